@@ -1,0 +1,41 @@
+# Short helpers that keep each folder's CMakeLists.txt to a few lines.
+
+# qw_library(<name> SOURCES ... LINKS ...): one static library per source folder,
+# its public headers under include/.
+function(qw_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# qw_program(<name> SOURCES ... LINKS ...): an executable of the program folder.
+function(qw_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  add_dependencies(${name} program_data)
+endfunction()
+
+# qw_test(<name> SOURCES ... LINKS ... [DEPENDS targets...]): one GoogleTest program.
+# Tests run with the program folder known (QW_BIN_DIR), the source tree's fixtures
+# (QW_TEST_DATA) and Qt's offscreen platform, so no test needs a display.
+function(qw_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    QW_BIN_DIR="${QW_BIN_DIR}" QW_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    QW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} program_data)
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

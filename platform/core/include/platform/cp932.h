@@ -1,0 +1,43 @@
+// Code page 932 (Windows-31J) at the file boundary.
+// In memory every string is UTF-8; on disk every text file is CP932. Widths, limits
+// and paddings are counted in CP932 bytes: a full-width character 2, ASCII and
+// half-width katakana 1.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// UTF-8 to CP932 bytes. nullopt when a character has no CP932 form (nothing is
+// ever written with replacement characters).
+std::optional<std::string> ToCp932(std::string_view utf8);
+
+// CP932 bytes to UTF-8. nullopt on a byte sequence that is not CP932.
+std::optional<std::string> FromCp932(std::string_view cp932);
+
+// CP932 bytes to UTF-8, a damaged byte becoming U+FFFD; for display of foreign text.
+std::string FromCp932Lossy(std::string_view cp932);
+
+// True when every character of the UTF-8 text has a CP932 form.
+bool IsCp932Encodable(std::string_view utf8);
+
+// Length of the UTF-8 text in CP932 bytes. A character without a CP932 form counts
+// as 1 (it would come back as "?").
+int Cp932Length(std::string_view utf8);
+
+// The longest prefix of the UTF-8 text whose CP932 form has at most max_bytes bytes;
+// never splits a character.
+std::string Cp932Truncate(std::string_view utf8, int max_bytes);
+
+// Pads with blanks to width CP932 bytes: left_align puts the blanks behind, otherwise
+// in front. A text already as wide or wider is returned unchanged (never truncated).
+std::string Cp932Pad(std::string_view utf8, int width, bool left_align);
+
+// printf-like formatting in which %s conversions take UTF-8 const char* and their
+// width and precision ("%-16s", "%12s", "%.60s") count CP932 bytes. Numeric
+// conversions behave as in snprintf under the C locale.
+std::string CFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace plat

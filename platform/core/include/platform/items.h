@@ -1,0 +1,80 @@
+// The sequential item reader and writer of the system's data files: items separated
+// by commas across line ends, strings in double quotes, whole-line text items.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/textfile.h"
+
+namespace plat {
+
+// A malformed item, a 16-bit item out of range or an unexpected end of file.
+// what() says which item on which line.
+class ItemError : public std::runtime_error {
+ public:
+  ItemError(const std::string& message, int line_no, int item_no)
+      : std::runtime_error(message), line_no_(line_no), item_no_(item_no) {}
+  int LineNo() const { return line_no_; }
+  int ItemNo() const { return item_no_; }
+
+ private:
+  int line_no_;
+  int item_no_;
+};
+
+// Collects items and writes them as one comma-separated line. Numbers use the general
+// number form (16-bit integers plain decimal); strings are quoted.
+class ItemWriter {
+ public:
+  explicit ItemWriter(TextWriter& out) : out_(out) {}
+
+  ItemWriter& Int(int value);
+  ItemWriter& Dbl(double value);
+  ItemWriter& Str(std::string_view utf8);  // written "like this"
+  // Ends the line of pending items (an empty line when none are pending).
+  bool EndLine();
+  // One whole-line text item written unchanged without quotes.
+  bool TextLine(std::string_view utf8);
+  // CP932 bytes of the pending line so far.
+  int PendingBytes() const;
+
+  TextWriter& Out() { return out_; }
+
+ private:
+  TextWriter& out_;
+  std::string line_;
+  bool has_items_ = false;
+};
+
+// Reads items one at a time across line ends. After the last item of a line the
+// reader stands at the start of the next line, so TextLine() then reads that line.
+class ItemReader {
+ public:
+  explicit ItemReader(TextReader& in) : in_(in) {}
+
+  int16_t Int();            // a 16-bit integer item (a real value rounds half to even)
+  int32_t Long();           // a 32-bit integer item
+  double Dbl();             // a number item: ".5", "0.5", "1E-05", "1e-5", "-3"
+  std::string Str();        // a quoted string or an unquoted item up to the comma
+  std::string TextLine();   // the rest of the current line (or the next whole line)
+  bool AtEof() const;
+
+  int LineNo() const { return line_no_; }
+
+ private:
+  std::string NextRaw(bool& quoted);
+  [[noreturn]] void Fail(const std::string& what) const;
+  bool FillLine();
+
+  TextReader& in_;
+  std::string line_;
+  std::size_t pos_ = 0;
+  bool have_line_ = false;
+  int line_no_ = 0;
+  int item_no_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,90 @@
+// Text files of the system: CP932 on disk, UTF-8 in memory, CR LF after every line.
+// Readers accept CR LF and LF and drop the CR.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Writes lines to a text file. In Atomic mode the lines go to a temporary file in the
+// same folder, renamed over the target by Commit(): a failed or abandoned write never
+// leaves a half file where a good one was. Replace and Append write in place.
+class TextWriter {
+ public:
+  enum class Mode { Replace, Append, Atomic };
+
+  TextWriter() = default;
+  ~TextWriter();  // abandons an uncommitted Atomic write, closes otherwise
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  bool Open(const std::filesystem::path& path, Mode mode = Mode::Replace);
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // Writes the UTF-8 text converted to CP932, then CR LF. False (and the writer
+  // failed) when the text has no CP932 form or the write fails.
+  bool WriteLine(std::string_view utf8);
+  // Writes the UTF-8 text without a line end.
+  bool Write(std::string_view utf8);
+  // Writes bytes that are already CP932, unchanged.
+  bool WriteRaw(std::string_view bytes);
+
+  bool Failed() const { return failed_; }
+  const std::string& Error() const { return error_; }
+
+  // Closes the file; in Atomic mode renames the temporary over the target. False when
+  // anything failed (the target is then left as it was).
+  bool Commit();
+  // Closes the file and, in Atomic mode, removes the temporary.
+  void Abandon();
+
+ private:
+  void Fail(std::string message);
+  std::FILE* file_ = nullptr;
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  Mode mode_ = Mode::Replace;
+  bool failed_ = false;
+  std::string error_;
+};
+
+// Reads a CP932 text file line by line into UTF-8.
+class TextReader {
+ public:
+  // False when the file cannot be opened or is not CP932 text.
+  bool Open(const std::filesystem::path& path);
+  // Opens on bytes already in memory (CP932), for tests and for buffers.
+  void OpenBytes(std::string cp932);
+
+  // Next line without its line end; false at end of file.
+  bool ReadLine(std::string& line);
+  bool AtEof() const { return next_ >= lines_.size(); }
+  // 1-based number of the line last read (0 before the first).
+  int LineNo() const { return static_cast<int>(next_); }
+  std::size_t LineCount() const { return lines_.size(); }
+  const std::string& Error() const { return error_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  std::string error_;
+};
+
+// Whole-file helpers.
+std::optional<std::vector<std::string>> ReadAllLines(const std::filesystem::path& path);
+bool WriteAllLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                   TextWriter::Mode mode = TextWriter::Mode::Atomic);
+// The file's bytes unchanged; nullopt when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// File names from users or older versions are matched without regard to letter case:
+// the entry of folder whose name equals name ignoring ASCII case, if any.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name);
+
+}  // namespace plat
