@@ -1,0 +1,222 @@
+// The operating-system services of the windowed programs on Qt: the application object,
+// message boxes, the common file dialog, per-user settings, shell open, waiting for a
+// child program, and the per-user single-instance lock.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/message.h"
+
+class QWidget;
+class QPaintDevice;
+class QPainter;
+
+namespace plat::qt {
+
+// ---- application ----------------------------------------------------------------
+
+// Creates the QApplication once when none exists (widget tests, small tools) and sets
+// the C numeric locale. Returns false when none can be created.
+bool EnsureApplication();
+// True when a real display is in use (not Qt's offscreen or minimal platform).
+bool HasDisplay();
+// Installs the Qt message service when a display is in use, else the console one.
+void InstallMessageService();
+
+// Message boxes as Qt dialogs (modal, the system's buttons and icons, the default
+// button preselected).
+class QtMessageService : public plat::MessageService {
+ public:
+  plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
+                    int default_button, const std::string& title) override;
+};
+
+// ---- the Qt painter behind Canvas -------------------------------------------------
+
+// Draws on a paint device in twips (15 per pixel), y down. The painter is opened per
+// call, so the canvas may outlive paint events; the device must outlive the canvas.
+class QtCanvas : public plat::Canvas {
+ public:
+  // on_change (if given) is called after every drawing call (to schedule a repaint).
+  explicit QtCanvas(QPaintDevice* device, std::function<void()> on_change = {});
+  void SetDevice(QPaintDevice* device) { device_ = device; }
+  void SetBackColor(plat::Rgb color) { back_ = color; }
+  plat::Rgb BackColor() const { return back_; }
+
+  void SetForeColor(plat::Rgb color) override { fore_ = color; }
+  void SetFillColor(plat::Rgb color) override { fill_ = color; }
+  void SetDrawWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
+  void SetDrawStyle(plat::DrawStyle style) override { style_ = style; }
+  void SetDrawMode(plat::DrawMode mode) override { mode_ = mode; }
+  void SetFont(std::string_view name, double size_points, bool bold = false) override;
+  plat::Rgb ForeColor() const override { return fore_; }
+  int DrawWidth() const override { return width_; }
+
+  void Cls() override;
+  void Line(double x1, double y1, double x2, double y2) override;
+  void LineTo(double x, double y) override;
+  void Box(double x1, double y1, double x2, double y2, bool filled) override;
+  void Circle(double x, double y, double r) override;
+  void PSet(double x, double y) override;
+  void Polygon(const std::vector<plat::PointD>& points, bool filled) override;
+  void Print(std::string_view utf8) override;
+
+  double CurrentX() const override { return cur_x_; }
+  double CurrentY() const override { return cur_y_; }
+  void SetCurrentX(double x) override { cur_x_ = x; }
+  void SetCurrentY(double y) override { cur_y_ = y; }
+
+  double TextWidth(std::string_view utf8) const override;
+  double TextHeight(std::string_view utf8) const override;
+  double ScaleWidth() const override;
+  double ScaleHeight() const override;
+
+ private:
+  void Setup(QPainter& p) const;
+  void Changed();
+  QPaintDevice* device_;
+  std::function<void()> on_change_;
+  plat::Rgb fore_ = 0, fill_ = 0, back_ = 0xFFFFFF;
+  int width_ = 1;
+  plat::DrawStyle style_ = plat::DrawStyle::Solid;
+  plat::DrawMode mode_ = plat::DrawMode::CopyPen;
+  std::string font_family_ = "Noto Sans Mono CJK JP";
+  double font_size_ = 9;
+  bool font_bold_ = false;
+  double cur_x_ = 0, cur_y_ = 0;
+};
+
+// ---- common file dialog -----------------------------------------------------------
+
+// What a form asks of the open or save dialog. Filter is the forms' "text|pattern|..."
+// form; FileName the proposed name.
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string filter;
+  int filter_index = 1;
+  std::string init_dir;
+  std::string file_name;
+  bool file_must_exist = false;
+  bool overwrite_prompt = false;
+};
+
+// Answers a request with the chosen path, or nullopt for Cancel.
+class FileDialogService {
+ public:
+  virtual ~FileDialogService() = default;
+  virtual std::optional<std::string> Ask(const FileDialogRequest& request) = 0;
+};
+
+// Real dialogs (only with a display; without one every dialog answers Cancel).
+class QtFileDialogService : public FileDialogService {
+ public:
+  std::optional<std::string> Ask(const FileDialogRequest& request) override;
+};
+
+// For tests: queued answers (a path, or nullopt for Cancel) and the requests seen. A
+// dialog with nothing queued counts as unexpected and answers Cancel.
+class ScriptedFileDialogService : public FileDialogService {
+ public:
+  void Expect(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+  std::optional<std::string> Ask(const FileDialogRequest& request) override;
+  const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+  int Unexpected() const { return unexpected_; }
+  std::size_t Pending() const { return answers_.size(); }
+
+ private:
+  std::deque<std::optional<std::string>> answers_;
+  std::vector<FileDialogRequest> requests_;
+  int unexpected_ = 0;
+};
+
+FileDialogService& FileDialogs();
+// Installs a service (not owned); nullptr restores the default one.
+void SetFileDialogService(FileDialogService* service);
+
+class ScopedFileDialogService {
+ public:
+  explicit ScopedFileDialogService(FileDialogService& s);
+  ~ScopedFileDialogService();
+
+ private:
+  FileDialogService* previous_;
+};
+
+// The common dialog control of a form (`dlg1`): set the properties, then ShowOpen or
+// ShowSave; true when a file was chosen (FileName then holds its full path).
+class CommonDialog {
+ public:
+  std::string Filter;
+  int FilterIndex = 1;
+  std::string InitDir;
+  std::string FileName;
+  std::string DialogTitle;
+  bool FileMustExist = false;
+  bool OverwritePrompt = false;
+  bool HideReadOnly = true;
+
+  bool ShowOpen();
+  bool ShowSave();
+  // The chosen file's name without its folder.
+  std::string FileTitle() const;
+
+ private:
+  bool Ask(bool save);
+};
+
+// ---- settings in place of the registry ----------------------------------------------
+
+// Per-user settings of application app: an INI file <config folder>/<app>.ini with one
+// group per section. A missing value gives def.
+std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
+                       std::string_view def = {});
+void SaveSetting(std::string_view app, std::string_view section, std::string_view key,
+                 std::string_view value);
+// Removes one key, or the whole section when key is empty.
+void DeleteSetting(std::string_view app, std::string_view section, std::string_view key = {});
+// The folder of the settings files; tests point it at a temporary folder. An empty
+// path restores the user's configuration folder.
+void SetSettingsFolder(const std::filesystem::path& folder);
+std::filesystem::path SettingsFile(std::string_view app);
+
+// ---- shell, child programs, single instance -----------------------------------------------
+
+// Opens a document (an existing local file) or a web page (http, https) with the
+// program the desktop associates with it. Anything else is refused (false).
+bool ShellOpen(std::string_view target);
+
+// Starts program with args in working_dir and waits for it with window disabled; the
+// window keeps painting meanwhile. Afterwards the window is enabled and activated again.
+// Returns the exit code, plat::kStartFailed when the program cannot start.
+int RunAndWaitDisabled(QWidget* window, const std::filesystem::path& program,
+                       const std::vector<std::string>& args,
+                       const std::filesystem::path& working_dir);
+
+// One running instance per user: Acquire takes a lock file of the given name in the
+// user's runtime folder (or folder, when given); false when another process (or another
+// lock object) holds it. The lock ends with the object or with the process.
+class SingleInstanceLock {
+ public:
+  SingleInstanceLock() = default;
+  ~SingleInstanceLock();
+  SingleInstanceLock(const SingleInstanceLock&) = delete;
+  SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+  bool Acquire(const std::string& name, const std::filesystem::path& folder = {});
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  int fd_ = -1;
+  std::filesystem::path path_;
+};
+
+}  // namespace plat::qt
