@@ -34,6 +34,10 @@ class TextWriter {
   // Writes bytes that are already CP932, unchanged.
   bool WriteRaw(std::string_view bytes);
 
+  // Marks the writer failed from outside (an item that cannot be written): every
+  // later write and the Commit() then fail, so no partial file replaces a good one.
+  void MarkFailed(std::string message);
+
   bool Failed() const { return failed_; }
   const std::string& Error() const { return error_; }
 
@@ -58,8 +62,9 @@ class TextReader {
  public:
   // False when the file cannot be opened or is not CP932 text.
   bool Open(const std::filesystem::path& path);
-  // Opens on bytes already in memory (CP932), for tests and for buffers.
-  void OpenBytes(std::string cp932);
+  // Opens on bytes already in memory (CP932), for tests and for buffers. False (and
+  // no lines) when the bytes are not CP932 text; Error() names the line.
+  bool OpenBytes(std::string cp932);
 
   // Next line without its line end; false at end of file.
   bool ReadLine(std::string& line);

@@ -1,0 +1,208 @@
+// Sequential items of the data files: the reader follows the forms' Input #
+// statement (items separated by commas across line ends, quoted strings, blanks
+// around unquoted items ignored), the writer its Write # statement.
+#include "platform/items.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/cp932.h"
+#include "platform/vb.h"
+
+namespace plat {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Parses a whole item as a decimal number: sign, digits, at most one point, an
+// optional exponent (E or D). ".5", "-.5", "1E-05", "1e-5" all read.
+bool ParseNumber(const std::string& item, double& value) {
+  std::string num;
+  std::size_t i = 0, n = item.size();
+  if (i < n && (item[i] == '+' || item[i] == '-')) {
+    if (item[i] == '-') num += '-';
+    ++i;
+  }
+  bool digits = false;
+  while (i < n && item[i] >= '0' && item[i] <= '9') num += item[i++], digits = true;
+  if (i < n && item[i] == '.') {
+    num += item[i++];
+    while (i < n && item[i] >= '0' && item[i] <= '9') num += item[i++], digits = true;
+  }
+  if (!digits) return false;
+  if (i < n && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
+    num += 'e';
+    ++i;
+    if (i < n && (item[i] == '+' || item[i] == '-')) num += item[i++];
+    bool exp_digits = false;
+    while (i < n && item[i] >= '0' && item[i] <= '9') num += item[i++], exp_digits = true;
+    if (!exp_digits) return false;
+  }
+  if (i != n) return false;
+  auto r = std::from_chars(num.data(), num.data() + num.size(), value);
+  if (r.ec != std::errc() || r.ptr != num.data() + num.size() || !std::isfinite(value))
+    return false;
+  if (value == 0) value = 0;  // no negative zero
+  return true;
+}
+
+double RoundHalfEven(double v) {
+  double f = std::floor(v);
+  double diff = v - f;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0)) return f + 1;
+  return f;
+}
+
+}  // namespace
+
+// ---- writer
+
+ItemWriter& ItemWriter::Int(int value) {
+  if (has_items_) line_ += ',';
+  line_ += std::to_string(value);
+  has_items_ = true;
+  return *this;
+}
+
+ItemWriter& ItemWriter::Dbl(double value) {
+  if (has_items_) line_ += ',';
+  line_ += vb::GeneralNumber(value);
+  has_items_ = true;
+  return *this;
+}
+
+ItemWriter& ItemWriter::Str(std::string_view utf8) {
+  if (has_items_) line_ += ',';
+  // A double quote cannot be written inside a string item: it would end the item
+  // early when read back, so the file is refused rather than corrupted.
+  if (utf8.find('"') != std::string_view::npos)
+    out_.MarkFailed("a text item cannot hold a double quote: " + std::string(utf8));
+  line_ += '"';
+  line_ += utf8;
+  line_ += '"';
+  has_items_ = true;
+  return *this;
+}
+
+bool ItemWriter::EndLine() {
+  bool ok = out_.WriteLine(line_);
+  line_.clear();
+  has_items_ = false;
+  return ok;
+}
+
+bool ItemWriter::TextLine(std::string_view utf8) {
+  if (has_items_ && !EndLine()) return false;
+  return out_.WriteLine(utf8);
+}
+
+int ItemWriter::PendingBytes() const { return Cp932Length(line_); }
+
+// ---- reader
+
+void ItemReader::Fail(const std::string& what) const {
+  throw ItemError("line " + std::to_string(line_no_) + ", item " + std::to_string(item_no_) +
+                      ": " + what,
+                  line_no_, item_no_);
+}
+
+bool ItemReader::FillLine() {
+  if (!in_.ReadLine(line_)) return false;
+  line_no_ = in_.LineNo();
+  pos_ = 0;
+  item_no_ = 0;
+  have_line_ = true;
+  return true;
+}
+
+bool ItemReader::AtEof() const { return !have_line_ && in_.AtEof(); }
+
+// The next item's text. An item ends at a comma or at the line end; after an item
+// that ends the line the reader stands at the start of the next line.
+std::string ItemReader::NextRaw(bool& quoted) {
+  if (!have_line_ && !FillLine()) {
+    ++item_no_;
+    throw ItemError("line " + std::to_string(in_.LineNo() + 1) +
+                        ": unexpected end of file (another item was expected)",
+                    in_.LineNo() + 1, 0);
+  }
+  ++item_no_;
+  while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+  std::string item;
+  quoted = pos_ < line_.size() && line_[pos_] == '"';
+  if (quoted) {
+    std::size_t close = line_.find('"', pos_ + 1);
+    if (close == std::string::npos) Fail("a quoted text has no closing quote");
+    item = line_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close + 1;
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+    if (pos_ < line_.size() && line_[pos_] != ',')
+      Fail("unexpected text after the quoted text \"" + item + "\"");
+  } else {
+    std::size_t comma = line_.find(',', pos_);
+    std::size_t end = comma == std::string::npos ? line_.size() : comma;
+    item = line_.substr(pos_, end - pos_);
+    while (!item.empty() && IsBlank(item.back())) item.pop_back();
+    pos_ = end;
+  }
+  if (pos_ < line_.size())
+    ++pos_;  // the comma; the next item follows on this line
+  else
+    have_line_ = false;
+  return item;
+}
+
+double ItemReader::Dbl() {
+  bool quoted = false;
+  std::string item = NextRaw(quoted);
+  if (item.empty() && !quoted) return 0;
+  double v = 0;
+  if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
+  return v;
+}
+
+int16_t ItemReader::Int() {
+  bool quoted = false;
+  std::string item = NextRaw(quoted);
+  if (item.empty() && !quoted) return 0;
+  double v = 0;
+  if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
+  double r = RoundHalfEven(v);
+  if (r < -32768 || r > 32767) Fail("out of the range -32768 to 32767: " + item);
+  return static_cast<int16_t>(r);
+}
+
+int32_t ItemReader::Long() {
+  bool quoted = false;
+  std::string item = NextRaw(quoted);
+  if (item.empty() && !quoted) return 0;
+  double v = 0;
+  if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
+  double r = RoundHalfEven(v);
+  if (r < -2147483648.0 || r > 2147483647.0)
+    Fail("out of the range -2147483648 to 2147483647: " + item);
+  return static_cast<int32_t>(r);
+}
+
+std::string ItemReader::Str() {
+  bool quoted = false;
+  return NextRaw(quoted);
+}
+
+std::string ItemReader::TextLine() {
+  if (have_line_) {
+    // The rest of a line whose items were partly read.
+    std::string rest = line_.substr(pos_);
+    have_line_ = false;
+    return rest;
+  }
+  if (!FillLine()) {
+    throw ItemError("line " + std::to_string(in_.LineNo() + 1) +
+                        ": unexpected end of file (a text line was expected)",
+                    in_.LineNo() + 1, 0);
+  }
+  have_line_ = false;
+  return line_;
+}
+
+}  // namespace plat

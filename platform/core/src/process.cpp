@@ -1,0 +1,125 @@
+// Child programs through posix_spawn and waitpid.
+#include "platform/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <thread>
+
+extern char** environ;
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int DecodeStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return kStartFailed;
+}
+
+}  // namespace
+
+ChildProcess::~ChildProcess() {
+  if (Running()) {
+    int code = 0;
+    Poll(code);
+  }
+}
+
+bool ChildProcess::Start(const fs::path& program, const std::vector<std::string>& args,
+                         const fs::path& working_dir) {
+  pid_ = -1;
+  done_ = false;
+  code_ = 0;
+  // The child changes folder before it starts the program, so a relative program
+  // path is made absolute first.
+  std::error_code ec;
+  fs::path exe = fs::absolute(program, ec);
+  if (ec) return false;
+  std::string exe_str = exe.string();
+  std::vector<std::string> argv_store;
+  argv_store.push_back(program.string());
+  argv_store.insert(argv_store.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_store) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  std::string dir = working_dir.string();
+  if (!dir.empty() && posix_spawn_file_actions_addchdir_np(&actions, dir.c_str()) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return false;
+  }
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, exe_str.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return false;
+  pid_ = pid;
+  return true;
+}
+
+bool ChildProcess::Poll(int& exit_code) {
+  if (pid_ <= 0) {
+    exit_code = kStartFailed;
+    return true;
+  }
+  if (done_) {
+    exit_code = code_;
+    return true;
+  }
+  int status = 0;
+  pid_t r;
+  do {
+    r = ::waitpid(pid_, &status, WNOHANG);
+  } while (r < 0 && errno == EINTR);
+  if (r == 0) return false;
+  done_ = true;
+  code_ = r == pid_ ? DecodeStatus(status) : kStartFailed;
+  exit_code = code_;
+  return true;
+}
+
+int ChildProcess::Wait() {
+  if (pid_ <= 0) return kStartFailed;
+  if (done_) return code_;
+  int status = 0;
+  pid_t r;
+  do {
+    r = ::waitpid(pid_, &status, 0);
+  } while (r < 0 && errno == EINTR);
+  done_ = true;
+  code_ = r == pid_ ? DecodeStatus(status) : kStartFailed;
+  return code_;
+}
+
+int RunAndWait(const fs::path& program, const std::vector<std::string>& args,
+               const fs::path& working_dir, const std::function<void()>& idle) {
+  ChildProcess child;
+  if (!child.Start(program, args, working_dir)) return kStartFailed;
+  if (!idle) return child.Wait();
+  int code = 0;
+  while (!child.Poll(code)) {
+    idle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return code;
+}
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec);
+  return exe.parent_path();
+}
+
+void UseCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+}  // namespace plat

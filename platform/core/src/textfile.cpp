@@ -1,0 +1,236 @@
+// Text files: CP932 on disk, UTF-8 in memory, CR LF after every line.
+#include "platform/textfile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/cp932.h"
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+TextWriter::~TextWriter() {
+  if (mode_ == Mode::Atomic)
+    Abandon();
+  else if (file_)
+    std::fclose(file_);
+}
+
+void TextWriter::Fail(std::string message) {
+  if (!failed_) error_ = std::move(message);
+  failed_ = true;
+}
+
+void TextWriter::MarkFailed(std::string message) { Fail(std::move(message)); }
+
+bool TextWriter::Open(const fs::path& path, Mode mode) {
+  Abandon();
+  failed_ = false;
+  error_.clear();
+  mode_ = mode;
+  target_ = path;
+  temp_.clear();
+  if (mode == Mode::Atomic) {
+    // The temporary lives beside the target so that the rename never crosses a
+    // file system.
+    fs::path dir = path.parent_path();
+    std::string templ = (dir / std::string(".").append(path.filename().string()).append(".tmpXXXXXX")).string();
+    int fd = mkstemp(templ.data());
+    if (fd < 0) {
+      Fail("cannot create a temporary file beside " + path.string() + ": " + std::strerror(errno));
+      return false;
+    }
+    // mkstemp makes the file private; give it the mode the target has or a new
+    // file would get.
+    struct stat st {};
+    mode_t perms;
+    if (::stat(path.c_str(), &st) == 0) {
+      perms = st.st_mode & 07777;
+    } else {
+      mode_t mask = ::umask(0);
+      ::umask(mask);
+      perms = 0666 & ~mask;
+    }
+    ::fchmod(fd, perms);
+    temp_ = templ;
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+      ::close(fd);
+      fs::remove(temp_);
+      temp_.clear();
+      Fail("cannot write " + path.string() + ": " + std::strerror(errno));
+      return false;
+    }
+    return true;
+  }
+  file_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+  if (!file_) {
+    Fail("cannot open " + path.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool TextWriter::WriteRaw(std::string_view bytes) {
+  if (!file_) {
+    Fail("the file is not open");
+    return false;
+  }
+  if (failed_) return false;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool TextWriter::Write(std::string_view utf8) {
+  if (failed_) return false;
+  std::optional<std::string> bytes = ToCp932(utf8);
+  if (!bytes) {
+    Fail("text without a CP932 form: \"" + std::string(utf8) + "\"");
+    return false;
+  }
+  return WriteRaw(*bytes);
+}
+
+bool TextWriter::WriteLine(std::string_view utf8) {
+  if (failed_) return false;
+  std::optional<std::string> bytes = ToCp932(utf8);
+  if (!bytes) {
+    Fail("text without a CP932 form: \"" + std::string(utf8) + "\"");
+    return false;
+  }
+  bytes->append("\r\n");
+  return WriteRaw(*bytes);
+}
+
+bool TextWriter::Commit() {
+  if (!file_) {
+    if (!failed_) Fail("the file is not open");
+    return false;
+  }
+  if (std::fflush(file_) != 0) Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+  if (mode_ == Mode::Atomic && !failed_ && ::fsync(::fileno(file_)) != 0)
+    Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+  if (std::fclose(file_) != 0) Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
+  file_ = nullptr;
+  if (mode_ == Mode::Atomic) {
+    if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0)
+      Fail("cannot replace " + target_.string() + ": " + std::strerror(errno));
+    if (failed_) {
+      std::error_code ec;
+      fs::remove(temp_, ec);
+    }
+    temp_.clear();
+  }
+  return !failed_;
+}
+
+void TextWriter::Abandon() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temp_.empty()) {
+    std::error_code ec;
+    fs::remove(temp_, ec);
+    temp_.clear();
+  }
+}
+
+bool TextReader::OpenBytes(std::string cp932) {
+  lines_.clear();
+  next_ = 0;
+  error_.clear();
+  std::size_t start = 0;
+  int line_no = 0;
+  while (start < cp932.size()) {
+    // 0x0A and 0x0D never occur as the second byte of a CP932 character.
+    std::size_t lf = cp932.find('\n', start);
+    std::size_t end = lf == std::string::npos ? cp932.size() : lf;
+    std::size_t stop = end;
+    if (stop > start && cp932[stop - 1] == '\r') --stop;
+    ++line_no;
+    std::optional<std::string> text = FromCp932(std::string_view(cp932).substr(start, stop - start));
+    if (!text) {
+      error_ = "line " + std::to_string(line_no) + ": not CP932 text";
+      lines_.clear();
+      return false;
+    }
+    lines_.push_back(std::move(*text));
+    if (lf == std::string::npos) break;
+    start = lf + 1;
+  }
+  return true;
+}
+
+bool TextReader::Open(const fs::path& path) {
+  lines_.clear();
+  next_ = 0;
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) {
+    error_ = "cannot open " + path.string();
+    return false;
+  }
+  if (!OpenBytes(std::move(*bytes))) {
+    error_ = path.string() + ", " + error_;
+    return false;
+  }
+  return true;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+  if (next_ >= lines_.size()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+std::optional<std::vector<std::string>> ReadAllLines(const fs::path& path) {
+  TextReader reader;
+  if (!reader.Open(path)) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+bool WriteAllLines(const fs::path& path, const std::vector<std::string>& lines,
+                   TextWriter::Mode mode) {
+  TextWriter writer;
+  if (!writer.Open(path, mode)) return false;
+  for (const std::string& line : lines)
+    if (!writer.WriteLine(line)) break;
+  return writer.Commit();
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  if (fs::exists(folder / name, ec)) return folder / name;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (entry.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < entry.size() && same; ++i) same = lower(entry[i]) == lower(name[i]);
+    if (same) return it->path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace plat
