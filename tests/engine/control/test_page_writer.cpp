@@ -1,0 +1,160 @@
+// Page language and drawing records: the lines as the viewer reads them, CP932 bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine_control/drawing_records.h"
+#include "engine_control/page_writer.h"
+#include "platform/message.h"
+#include "platform/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PageFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("qw_pages_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Bytes(const fs::path& p) { return plat::ReadFileBytes(p).value_or("<missing>"); }
+  std::string Golden(const char* name) {
+    return Bytes(fs::path(QW_TEST_DATA) / "engine/pages" / name);
+  }
+  fs::path dir_;
+};
+
+// Every directive form, with the spec's examples: both template-with-drawing paddings, the
+// drawing directive's eighteen blanks, "$H" with and without a name, "$R" as %d and %2d.
+TEST_F(PageFolder, DirectiveFormsMatchGoldenBytes) {
+  engine::PageWriter page;
+  ASSERT_TRUE(page.Open(dir_ / "03JIJYU.PDT"));
+  page.Line("自重の算定");
+  engine::RunStamp stamp{26, 3, 5, 9, 7, 2};
+  EXPECT_EQ(engine::write_pdt_header(page, stamp, "sample"), 0);
+  page.Heading(0, "自重の算定");
+  page.Heading(1, " H.W.L. +1.500m (R.W.L.= +2.000m)");
+  page.Heading(2, "常時");
+  page.Heading(3, "各ブロックの重量、重心座標");
+  page.Unnumbered(0, "入力チェックリスト");
+  page.Unnumbered(1, "検討条件図");
+  page.Template(1, "1行.PFM");
+  page.Template(0, "2行.PFM");
+  page.Field(1, "【壁体構成】");
+  page.Template(0, "VXM_DKK.PFM", "VXM_DKK.PZK");
+  page.Template(0, "VXM_MR00.PFM", "VXM_JK00.PZK");
+  page.Template(0, "VQZ_HTB23.PFM", "VQZ_HTB23.PZK");
+  page.TemplateLast(2, "VQZ_PSF01.PFM");
+  page.Drawing(0, "VXM_JG28.PZK");
+  page.Drawing(1, "BDV01.PZK");
+  page.TableHead("VXM_CHK31.PFM");
+  page.TableEnd();
+  page.KeepTogether(5);
+  page.KeepTogether(5, true);
+  page.KeepTogether(11);
+  page.KeepTogether(15, true);
+  page.Field(5, "");
+  page.Field(0, "    アンカーの検討");
+  page.Comment("# HSK END    31");
+  page.End();
+  ASSERT_TRUE(page.Close());
+  EXPECT_EQ(Bytes(dir_ / "03JIJYU.PDT"), Golden("directives.pdt"));
+}
+
+TEST(PageHeader, StampColumnsAndName) {
+  // 5 March 2026 at 09:07:02, data titled sample.
+  EXPECT_EQ(engine::pdt_header_line({26, 3, 5, 9, 7, 2}, "sample"),
+            "  26   3   5   9   7   2        sample");
+  EXPECT_EQ(engine::pdt_header_line({0, 12, 31, 23, 59, 59}, "試行くさび"),
+            "   0  12  31  23  59  59        試行くさび");
+}
+
+TEST(PageHeader, FileNamesCarryTwoDigitChapter) {
+  EXPECT_EQ(engine::page_file_name(3, "JIJYU", ".PDT"), "03JIJYU.PDT");
+  EXPECT_EQ(engine::page_file_name(0, "CHKLST", ".PDT"), "00CHKLST.PDT");
+  EXPECT_EQ(engine::page_file_name(24, "TRIALG", ".PZA"), "24TRIALG.PZA");
+}
+
+TEST_F(PageFolder, TemplateFileHoldsNameCountAndLines) {
+  ASSERT_TRUE(engine::write_pfm(dir_ / "CHKLST0.PFM", "CHKLST0.PFM", {"", "【設計条件－基本】"}));
+  EXPECT_EQ(Bytes(dir_ / "CHKLST0.PFM"),
+            std::string("CHKLST0.PFM\r\n2\r\n\r\n") + "\x81\x79\x90\xdd\x8c\x76\x8f\xf0\x8c\x8f"
+            "\x81\x7c\x8a\xee\x96\x7b\x81\x7a\r\n");
+  ASSERT_TRUE(engine::write_pfm(dir_ / "CHKLST1.PFM", "CHKLST1.PFM", {}));
+  EXPECT_EQ(Bytes(dir_ / "CHKLST1.PFM"), "CHKLST1.PFM\r\n0\r\n");
+}
+
+// A page that cannot be created: the box of the page topic, and nothing written.
+TEST_F(PageFolder, UncreatablePageShowsTopicMessage) {
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  boxes.Expect(plat::Answer::OK);
+  engine::PageWriter page;
+  EXPECT_FALSE(engine::open_report_page(page, dir_ / "no_such_folder" / "03JIJYU.PDT",
+                                        "自重の算定"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "帳票-自重の算定  PDTFile OPEN不可");
+  EXPECT_EQ(boxes.Shown()[0].title, "error");
+  page.Line("nothing");  // a closed writer writes nothing and does not crash
+  EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
+
+  boxes.Expect(plat::Answer::OK);
+  engine::DrawingWriter drawing;
+  EXPECT_FALSE(engine::open_drawing_collection(drawing, dir_ / "no_such_folder" / "x.PZA",
+                                               "中詰め土圧図"));
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, "帳票-中詰め土圧図  PZAFile OPEN不可");
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}
+
+TEST(DrawingColour, TwoHexDigitsPerChannelBlueFirst) {
+  struct Case {
+    int r, g, b;
+    const char* want;
+  } cases[] = {
+      {255, 128, 10, "0x0a80ff"},  // blue 10, green 128, red 255
+      {0, 0, 0, "0x000000"},
+      {255, 255, 255, "0xffffff"},
+      {1, 2, 3, "0x030201"},
+      {15, 16, 171, "0xab100f"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::colour_field(c.r, c.g, c.b), c.want) << c.r << "," << c.g << "," << c.b;
+  }
+}
+
+// Each record form, a collection of two drawings with both head-line blank counts and the
+// closing second "$E".
+TEST_F(PageFolder, DrawingRecordsMatchGoldenBytes) {
+  engine::DrawingWriter d;
+  ASSERT_TRUE(d.Open(dir_ / "03JIJYU.PZA"));
+  d.Begin("BDV01.PZK", 46, 12);
+  d.Comment("断面図-本体");
+  d.Line(1000, 450, 1800, 450, 0, 1);
+  d.Line(-10, 0, 9999, 2500, 3, 4);
+  d.Text(1000, 400, 40, 50, 90, 2, "ｑ\\DR=10.000 kN/m\\U2");
+  d.Text(10, 20, 40, 50, 0, 1, " ");
+  d.Dimension(1000, 2000, 1800, 2000, 40, 20, 2);
+  d.Circle(900, 450, 10, 2);
+  d.Triangle(1000, 450, 1020, 430, 1020, 470, 2);
+  d.Polygon(1, 3, engine::kColourBlack, 1, engine::colour_field(255, 128, 10), 1,
+            {{1000, 450}, {1800, 450}, {1800, 2250}, {1000, 2250}});
+  d.Polygon(1, 1, engine::kColourWhite, 1, engine::colour_field(255, 255, 255), 1,
+            {{10, 20}, {30, 40}, {50, 60}});
+  d.End();
+  d.Begin("REVURI1.PZK", 45, 30, true);
+  d.End();
+  d.EndCollection();
+  ASSERT_TRUE(d.Close());
+  EXPECT_EQ(Bytes(dir_ / "03JIJYU.PZA"), Golden("drawing.pza"));
+}
+
+}  // namespace
