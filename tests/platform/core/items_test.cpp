@@ -1,0 +1,181 @@
+// Sequential items of the data files: reading every form an older writer produced,
+// whole-line text items, and clear errors for damaged files.
+#include "platform/items.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/cp932.h"
+#include "temp_dir.h"
+
+namespace {
+
+// A reader over UTF-8 text stored as CP932, lines ending in CR LF.
+struct Fixture {
+  explicit Fixture(const std::string& utf8) {
+    bool ok = in.OpenBytes(plat::ToCp932(utf8).value());
+    EXPECT_TRUE(ok);
+  }
+  plat::TextReader in;
+  plat::ItemReader items{in};
+};
+
+TEST(ItemReader, NumberFormsOfOlderWriters) {
+  Fixture f(".5,0.5,1E-05,1e-5,-.5,1.5E+10, 7 ,  -3\r\n");
+  const double expected[] = {0.5, 0.5, 1e-5, 1e-5, -0.5, 1.5e10, 7, -3};
+  for (double e : expected) EXPECT_DOUBLE_EQ(f.items.Dbl(), e);
+  EXPECT_TRUE(f.items.AtEof());
+}
+
+TEST(ItemReader, ItemsRunAcrossLineEndsThenWholeLines) {
+  Fixture f(
+      "6008,\"壁体, 標準断面\",1\r\n"
+      "2.5,-1\r\n"
+      "#壁体構成\r\n"
+      "a, b,c\r\n"
+      "\r\n"
+      "\"x\",,9\r\n");
+  EXPECT_EQ(f.items.Int(), 6008);
+  EXPECT_EQ(f.items.Str(), "壁体, 標準断面");  // a quoted string holds commas
+  EXPECT_EQ(f.items.Int(), 1);
+  EXPECT_DOUBLE_EQ(f.items.Dbl(), 2.5);  // the next line, as Input # reads
+  EXPECT_EQ(f.items.Int(), -1);
+  EXPECT_EQ(f.items.TextLine(), "#壁体構成");  // after a line's last item: the next line
+  EXPECT_EQ(f.items.TextLine(), "a, b,c");     // a text line keeps commas and blanks
+  EXPECT_EQ(f.items.TextLine(), "");
+  EXPECT_EQ(f.items.Str(), "x");
+  EXPECT_EQ(f.items.Int(), 0);  // empty item between two commas
+  EXPECT_EQ(f.items.LineNo(), 6);
+  EXPECT_EQ(f.items.Long(), 9);
+  EXPECT_TRUE(f.items.AtEof());
+}
+
+TEST(ItemReader, EmptyItemsAndRoundingOfIntegerItems) {
+  Fixture f(",\r\n2.5,3.5,-2.5,\" \"\r\n");
+  EXPECT_DOUBLE_EQ(f.items.Dbl(), 0);
+  EXPECT_EQ(f.items.Str(), "");
+  EXPECT_EQ(f.items.Int(), 2);
+  EXPECT_EQ(f.items.Int(), 4);
+  EXPECT_EQ(f.items.Int(), -2);
+  EXPECT_EQ(f.items.Str(), " ");
+}
+
+// Runs the reads and returns the error, failing the test when none is thrown.
+template <class Fn>
+plat::ItemError ErrorOf(Fn fn) {
+  try {
+    fn();
+  } catch (const plat::ItemError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no ItemError";
+  return plat::ItemError("", 0, 0);
+}
+
+TEST(ItemReader, ErrorsNameTheLineAndTheItem) {
+  {
+    Fixture f("1,2\r\n3,abc,5\r\n");
+    auto e = ErrorOf([&] {
+      f.items.Int();
+      f.items.Int();
+      f.items.Int();
+      f.items.Dbl();
+    });
+    EXPECT_STREQ(e.what(), "line 2, item 2: not a number: \"abc\"");
+    EXPECT_EQ(e.LineNo(), 2);
+    EXPECT_EQ(e.ItemNo(), 2);
+  }
+  {
+    Fixture f("100,40000\r\n");
+    auto e = ErrorOf([&] {
+      f.items.Int();
+      f.items.Int();
+    });
+    EXPECT_EQ(e.LineNo(), 1);
+    EXPECT_EQ(e.ItemNo(), 2);
+    EXPECT_NE(std::string(e.what()).find("40000"), std::string::npos) << e.what();
+  }
+  {
+    Fixture f("1,2\r\n");
+    auto e = ErrorOf([&] {
+      f.items.Int();
+      f.items.Int();
+      f.items.Int();
+    });
+    EXPECT_NE(std::string(e.what()).find("end of file"), std::string::npos) << e.what();
+    EXPECT_EQ(e.LineNo(), 2);
+  }
+  {
+    Fixture f("\"title\r\n");
+    EXPECT_EQ(ErrorOf([&] { f.items.Str(); }).LineNo(), 1);
+  }
+  {
+    Fixture f("1.5.2\r\n");
+    EXPECT_EQ(ErrorOf([&] { f.items.Dbl(); }).ItemNo(), 1);
+  }
+  {
+    Fixture f("\"12\"\r\n");  // a number item is never a quoted text
+    ErrorOf([&] { f.items.Int(); });
+  }
+  {
+    Fixture f("");
+    ErrorOf([&] { f.items.TextLine(); });
+  }
+}
+
+TEST(ItemWriter, LinesOfTheDataFile) {
+  // The writer's lines are checked through the file's bytes.
+  TempDir dir;
+  std::string path = (dir / "items_writer_test.txt").string();
+  plat::TextWriter out;
+  ASSERT_TRUE(out.Open(path, plat::TextWriter::Mode::Atomic));
+  plat::ItemWriter w(out);
+  w.Int(6008).Int(-1).Dbl(24).Dbl(10.1).Dbl(0.5).Dbl(1e-5).Dbl(-0.0).Str("壁体, A");
+  EXPECT_EQ(w.PendingBytes(), 37);
+  EXPECT_TRUE(w.EndLine());
+  EXPECT_TRUE(w.TextLine("#壁体構成"));
+  EXPECT_TRUE(w.EndLine());  // an empty line
+  w.Dbl(9999).Int(9999);     // a 16-bit item and a double of one whole value: one text
+  EXPECT_TRUE(w.EndLine());
+  ASSERT_TRUE(out.Commit());
+  auto bytes = plat::ReadFileBytes(path);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(plat::FromCp932(*bytes).value(),
+            "6008,-1,24,10.1,0.5,1E-05,0,\"壁体, A\"\r\n#壁体構成\r\n\r\n9999,9999\r\n");
+}
+
+TEST(ItemWriter, RoundTripThroughTheReader) {
+  TempDir dir;
+  std::string path = (dir / "items_roundtrip_test.txt").string();
+  const double values[] = {0.1, -3.75, 1.0 / 3, 1e-7, 2.5e15, 123456.789};
+  {
+    plat::TextWriter out;
+    ASSERT_TRUE(out.Open(path, plat::TextWriter::Mode::Atomic));
+    plat::ItemWriter w(out);
+    for (double v : values) w.Dbl(v);
+    w.Str("ｹｰｿﾝ").EndLine();
+    ASSERT_TRUE(out.Commit());
+  }
+  plat::TextReader in;
+  ASSERT_TRUE(in.Open(path));
+  plat::ItemReader r(in);
+  for (double v : values) EXPECT_NEAR(r.Dbl(), v, std::fabs(v) * 1e-14);
+  EXPECT_EQ(r.Str(), "ｹｰｿﾝ");
+  EXPECT_TRUE(r.AtEof());
+}
+
+TEST(ItemWriter, TextItemWithAQuoteFailsTheFile) {
+  TempDir dir;
+  std::string path = (dir / "items_quote_test.txt").string();
+  plat::WriteAllLines(path, {"old"});
+  plat::TextWriter out;
+  ASSERT_TRUE(out.Open(path, plat::TextWriter::Mode::Atomic));
+  plat::ItemWriter w(out);
+  w.Str("say \"hi\"");
+  EXPECT_FALSE(w.EndLine());
+  EXPECT_FALSE(out.Commit());
+  EXPECT_EQ(plat::ReadAllLines(path).value(), std::vector<std::string>{"old"});
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Text files: CR LF on every line, CP932 on disk, atomic replacement and readers that
+// take LF or CR LF.
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/cp932.h"
+#include "temp_dir.h"
+
+namespace {
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(TextWriter, CrLfAfterEveryLineTheLastToo) {
+  TempDir dir;
+  auto path = dir / "a.txt";
+  ASSERT_TRUE(plat::WriteAllLines(path, {"壁体", "", "～"}));
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "\x95\xC7\x91\xCC\r\n\r\n\x81\x60\r\n");
+}
+
+TEST(TextWriter, AtomicWriteLeavesTheOldFileWhenAbandonedOrFailed) {
+  TempDir dir;
+  auto path = dir / "data.TJ3";
+  WriteBytes(path, "old\r\n");
+  {
+    plat::TextWriter w;
+    ASSERT_TRUE(w.Open(path, plat::TextWriter::Mode::Atomic));
+    EXPECT_TRUE(w.WriteLine("new"));
+    w.Abandon();
+  }
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "old\r\n");
+  {
+    plat::TextWriter w;  // destroyed without Commit
+    ASSERT_TRUE(w.Open(path, plat::TextWriter::Mode::Atomic));
+    w.WriteLine("new");
+  }
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "old\r\n");
+  {
+    plat::TextWriter w;
+    ASSERT_TRUE(w.Open(path, plat::TextWriter::Mode::Atomic));
+    EXPECT_TRUE(w.WriteLine("first"));
+    EXPECT_FALSE(w.WriteLine("名前😀"));  // no CP932 form: refused, never written as "?"
+    EXPECT_TRUE(w.Failed());
+    EXPECT_FALSE(w.WriteLine("after"));
+    EXPECT_FALSE(w.Error().empty());
+    EXPECT_FALSE(w.Commit());
+  }
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "old\r\n");
+  // No temporary is left behind.
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+  {
+    plat::TextWriter w;
+    ASSERT_TRUE(w.Open(path, plat::TextWriter::Mode::Atomic));
+    EXPECT_TRUE(w.WriteLine("new"));
+    EXPECT_TRUE(w.Commit());
+  }
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "new\r\n");
+}
+
+TEST(TextWriter, ReplaceAppendAndUnopenableFolder) {
+  TempDir dir;
+  auto path = dir / "log.txt";
+  ASSERT_TRUE(plat::WriteAllLines(path, {"1"}, plat::TextWriter::Mode::Replace));
+  ASSERT_TRUE(plat::WriteAllLines(path, {"2"}, plat::TextWriter::Mode::Append));
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "1\r\n2\r\n");
+  plat::TextWriter w;
+  EXPECT_FALSE(w.Open(dir / "missing" / "x.txt", plat::TextWriter::Mode::Atomic));
+  EXPECT_FALSE(w.Open(dir / "missing" / "x.txt"));
+  EXPECT_FALSE(w.Error().empty());
+  EXPECT_FALSE(w.WriteLine("x"));
+}
+
+TEST(TextReader, AcceptsLfAndCrLf) {
+  TempDir dir;
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\n\nb\r\n", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"\x95\xC7,\x81\x60\n", {"壁,～"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    WriteBytes(dir / "r.txt", c.bytes);
+    EXPECT_EQ(plat::ReadAllLines(dir / "r.txt").value(), c.lines);
+  }
+}
+
+TEST(TextReader, DamagedOrMissingFile) {
+  TempDir dir;
+  WriteBytes(dir / "bad.txt", "ok\r\n\x82\r\n");
+  plat::TextReader r;
+  EXPECT_FALSE(r.Open(dir / "bad.txt"));
+  EXPECT_NE(r.Error().find("line 2"), std::string::npos) << r.Error();
+  EXPECT_FALSE(r.Open(dir / "none.txt"));
+  EXPECT_FALSE(plat::ReadAllLines(dir / "none.txt").has_value());
+  EXPECT_FALSE(plat::ReadFileBytes(dir / "none.txt").has_value());
+}
+
+TEST(TextReader, LineNumbers) {
+  plat::TextReader r;
+  ASSERT_TRUE(r.OpenBytes("x\r\ny\r\n"));
+  std::string line;
+  EXPECT_EQ(r.LineNo(), 0);
+  EXPECT_TRUE(r.ReadLine(line));
+  EXPECT_EQ(r.LineNo(), 1);
+  EXPECT_TRUE(r.ReadLine(line));
+  EXPECT_EQ(line, "y");
+  EXPECT_TRUE(r.AtEof());
+  EXPECT_FALSE(r.ReadLine(line));
+}
+
+TEST(FindFileNoCase, MatchesIgnoringAsciiCase) {
+  TempDir dir;
+  WriteBytes(dir / "Marume.dat", "");
+  EXPECT_EQ(plat::FindFileNoCase(dir.path(), "MARUME.DAT").value(), dir / "Marume.dat");
+  EXPECT_EQ(plat::FindFileNoCase(dir.path(), "marume.dat").value(), dir / "Marume.dat");
+  EXPECT_FALSE(plat::FindFileNoCase(dir.path(), "MARUME.DA").has_value());
+  EXPECT_FALSE(plat::FindFileNoCase(dir / "none", "x").has_value());
+}
+
+}  // namespace
