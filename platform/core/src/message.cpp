@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 
 namespace plat {
 namespace {
@@ -25,7 +26,9 @@ Answer DefaultAnswer(Buttons buttons, int default_button) {
       {Answer::Yes, Answer::No},
       {Answer::Retry, Answer::Cancel},
   };
-  const std::vector<Answer>& set = kSets[static_cast<int>(buttons)];
+  int kind = static_cast<int>(buttons);
+  if (kind < 0 || kind >= static_cast<int>(std::size(kSets))) return Answer::OK;
+  const std::vector<Answer>& set = kSets[kind];
   if (default_button < 0 || default_button >= static_cast<int>(set.size())) return set[0];
   return set[static_cast<std::size_t>(default_button)];
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -58,8 +59,19 @@ bool ChildProcess::Start(const fs::path& program, const std::vector<std::string>
     posix_spawn_file_actions_destroy(&actions);
     return false;
   }
+  // The child starts with no blocked signals and default handlers, whatever the
+  // window toolkit of the parent has set.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, exe_str.c_str(), &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawn(&pid, exe_str.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
   pid_ = pid;

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/cp932.h"
 
@@ -211,12 +209,16 @@ bool WriteAllLines(const fs::path& path, const std::vector<std::string>& lines,
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  bool ok = !std::ferror(f);  // a folder opens but cannot be read
+  std::fclose(f);
+  if (!ok) return std::nullopt;
+  return bytes;
 }
 
 std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
