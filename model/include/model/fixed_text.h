@@ -1,0 +1,26 @@
+// Fixed-width fields of report pages and drawing records, counted in CP932 bytes (a
+// full-width character 2, a half-width one 1). Fields never truncate: a wider value
+// overflows its column.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// funFmtNum: value with exactly `decimals` decimals (decimal rounding, half away from
+// zero; leading zero; "-" sign; no point with 0 decimals), "+" in front of a positive
+// value when plus = 1, padded with blanks to width: in front when align = 0, behind
+// otherwise.
+std::string funFmtNum(double value, int16_t width, int16_t decimals, int16_t plus, int16_t align);
+
+// funPadStr: text padded with blanks to width bytes, in front when align = 0, behind
+// otherwise; never truncated.
+std::string funPadStr(std::string_view text, int16_t width, int16_t align);
+
+// funLenB: the length of the text in CP932 bytes. Measures only: the text is not
+// changed (a character without a CP932 form counts 1).
+int16_t funLenB(std::string_view text);
+
+}  // namespace model
