@@ -230,6 +230,7 @@ std::string CFormat(const char* fmt, ...) {
       precision = 0;
       if (*p == '*') {
         precision = va_arg(ap, int);
+        if (precision < 0) precision = -1;  // a negative precision counts as none
         ++p;
       } else {
         while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');

@@ -82,6 +82,8 @@ TEST(Cp932, CFormatPadsStringsByCp932Width) {
   EXPECT_EQ(plat::CFormat("%6s|", "ｹｰｿﾝ"), "  ｹｰｿﾝ|");
   EXPECT_EQ(plat::CFormat("%.3s|", "壁体"), "壁|");  // 3 bytes hold one and a half: one
   EXPECT_EQ(plat::CFormat("%-*s|", 5, "岸"), "岸   |");
+  // A negative precision counts as none; numbers round as C does (an exact tie to even).
+  EXPECT_EQ(plat::CFormat("%.*s|%.*f", -1, "壁体", 2, 0.125), "壁体|0.12");
   EXPECT_EQ(plat::CFormat("01  %7.3f %4d %s%%", 12.5, -3, "m"), "01   12.500   -3 m%");
   EXPECT_EQ(plat::CFormat("L %4d %4d %1d", 10, 200, 0), "L   10  200 0");
   EXPECT_EQ(plat::CFormat("%ld,%lf,%e", 123456789L, 1.5, 1e-5), "123456789,1.500000,1.000000e-05");
