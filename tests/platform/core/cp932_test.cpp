@@ -32,6 +32,11 @@ TEST(Cp932, WindowsMappingOfTheDisputedCharacters) {
   }
 }
 
+TEST(Cp932, LookAlikesEncodeOneWay) {
+  EXPECT_EQ(plat::ToCp932("〜").value(), "\x81\x60");  // WAVE DASH as FULLWIDTH TILDE
+  EXPECT_EQ(plat::ToCp932("−").value(), "\x81\x7C");  // MINUS SIGN as FULLWIDTH HYPHEN-MINUS
+}
+
 TEST(Cp932, UnencodableTextIsRefused) {
   EXPECT_FALSE(plat::ToCp932("壁体😀").has_value());
   EXPECT_FALSE(plat::IsCp932Encodable("😀"));
