@@ -1,0 +1,136 @@
+// REVURI as a program: run in a scratch folder, its exit codes and the files it leaves.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/message.h"
+#include "platform/process.h"
+#include "platform/textfile.h"
+#include "revuri/revuri.h"
+#include "wedge_fixture.h"
+
+using namespace revuri;
+using wedge_test::FlatGround;
+using wedge_test::Lines;
+using wedge_test::ScratchFolder;
+
+namespace {
+
+const std::filesystem::path kProgram = std::filesystem::path(QW_BIN_DIR) / "REVURI";
+
+bool Exists(const ScratchFolder& dir, const char* name) {
+  return std::filesystem::exists(dir / name);
+}
+
+TEST(RevuriProgram, CalculatesTheDefaultGroundOfTheFrontEnd) {
+  ScratchFolder dir;
+  auto s = std::make_unique<WedgeState>();
+  WedgeInput& in = s->in;
+  in.H = 5, in.B = 2, in.delta = 15, in.phi = 35, in.gamma = 18, in.gamma_sub = 10;
+  in.gamma_sat = 20, in.pitch = 1;
+  in.y[0] = -5;
+  in.x[2] = 3, in.y[2] = 2.5;
+  in.x[3] = 23, in.y[3] = 2.5, in.q[3] = 10;
+  in.x[4] = 1023, in.y[4] = 2.5;
+  wedge_test::WriteInputFile(dir.path(), in);
+  ASSERT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 0);
+  for (const char* f : {kAnswerFile, kResultListFile, kReportFile, kDrawingFile})
+    EXPECT_TRUE(Exists(dir, f)) << f;
+  const auto ans = Lines(dir / kAnswerFile);
+  ASSERT_EQ(ans.size(), 7u);
+  // The crossing lies on the level part 2.5 m up, loaded there.
+  EXPECT_NE(ans[5].find(",2.500000"), std::string::npos);
+  EXPECT_GT(std::stod(ans[1]), 0);
+  EXPECT_EQ(ans[6], "15.000000");
+  // 63 trial lines after the six head lines.
+  EXPECT_EQ(Lines(dir / kResultListFile).size(), 69u);
+}
+
+TEST(RevuriProgram, InputErrorsEndWithCodeOneAndWriteNothing) {
+  struct Case {
+    const char* name;
+    int what;  // 0 no file, 1 pitch 0, 2 short file, 3 no plane meets the ground
+  } cases[] = {{"missing REVURI.DAT", 0}, {"pitch 0", 1}, {"short file", 2},
+               {"ground out of reach", 3}};
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    auto s = FlatGround();
+    if (c.what == 1) s->in.pitch = 0;
+    if (c.what == 3) s->in.x[2] = 1, s->in.y[2] = 200, s->in.x[3] = 1001, s->in.y[3] = 200;
+    if (c.what != 0) wedge_test::WriteInputFile(dir.path(), s->in);
+    if (c.what == 2) {
+      auto lines = Lines(dir / kInputFile);
+      lines.resize(20);
+      plat::WriteAllLines(dir / kInputFile, lines);
+    }
+    EXPECT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 1) << c.name;
+    for (const char* f : {kAnswerFile, kResultListFile, kReportFile, kDrawingFile})
+      EXPECT_FALSE(Exists(dir, f)) << c.name << ": " << f;
+  }
+}
+
+TEST(RevuriProgram, NoPositivePressureIsAnAnswerOfZeros) {
+  ScratchFolder dir;
+  auto s = FlatGround();
+  s->in.phi = 89;
+  wedge_test::WriteInputFile(dir.path(), s->in);
+  EXPECT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 0);
+  EXPECT_EQ(Lines(dir / kAnswerFile)[1], "0.000000");
+  EXPECT_TRUE(Exists(dir, kReportFile));
+}
+
+TEST(WedgeInputReader, ReadsTheLayoutAndKeepsWhatDoesNotParse) {
+  ScratchFolder dir;
+  std::vector<std::string> l = {"\"Ver\",2", "5", "abc", "10", "15", "1", " 35", "18",
+                                "10", ".5", "0.1", "20", "1", "+0.5"};
+  l.push_back("0.87,-5,0");
+  l.push_back("0,0,0");
+  l.push_back("3, 2.5,7");
+  l.push_back("4;2");  // only x parses
+  for (int k = 4; k < 30; ++k) l.push_back("0,0,0");
+  l.push_back(std::string(300, '9'));  // lines after the profile are not read
+  plat::WriteAllLines(dir / kInputFile, l);
+  WedgeInput in;
+  in.B = 0;
+  plat::ScriptedMessageService msgs;
+  plat::ScopedMessageService guard(msgs);
+  ASSERT_EQ(read_wedge_input(dir.path(), in), 0);
+  EXPECT_EQ(in.H, 5);
+  EXPECT_EQ(in.B, 0);
+  // The converted ground angle sets alpha and delta to 0.
+  EXPECT_EQ(in.delta_option, 1);
+  EXPECT_EQ(in.alpha, 0);
+  EXPECT_EQ(in.delta, 0);
+  EXPECT_EQ(in.phi, 35);
+  EXPECT_EQ(in.Hw, 0.5);
+  EXPECT_EQ(in.Kh, 0.1);
+  EXPECT_EQ(in.gamma_sat, 20);
+  EXPECT_EQ(in.kh_option, 1);
+  EXPECT_EQ(in.pitch, 0.5);
+  EXPECT_EQ(in.x[0], 0.87);
+  EXPECT_EQ(in.y[0], -5);
+  EXPECT_EQ(in.x[2], 3);
+  EXPECT_EQ(in.y[2], 2.5);
+  EXPECT_EQ(in.q[2], 7);
+  EXPECT_EQ(in.x[3], 4);
+  EXPECT_EQ(in.y[3], 0);
+  EXPECT_TRUE(msgs.Shown().empty());
+}
+
+TEST(WedgeInputReader, MissingFileMessage) {
+  ScratchFolder dir;
+  plat::ScriptedMessageService msgs;
+  plat::ScopedMessageService guard(msgs);
+  msgs.Expect(plat::Answer::OK);
+  WedgeInput in;
+  EXPECT_EQ(read_wedge_input(dir.path(), in), 1);
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(msgs.Shown()[0].text, "REVURI.DAT が見つかりません。");
+  EXPECT_EQ(msgs.Shown()[0].title, "error");
+  EXPECT_EQ(msgs.Shown()[0].buttons, plat::Buttons::OK);
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+// The trial-wedge search: the input reader of REVURI.DAT and the loop over the
+// failure-plane angles that fills the trial table and the governing wedge.
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/message.h"
+#include "platform/textfile.h"
+#include "revuri/revuri.h"
+
+namespace revuri {
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kPi = 3.141592653589793;
+
+void ShowError(const std::string& text) {
+  plat::MsgBox(text, plat::Buttons::OK, plat::Icon::None, "error");
+}
+
+// The conversions of C's "%lf" and "%d" on a line, locale-independent: leading blanks
+// skipped, an optional sign, the longest number. False when no number starts there.
+void SkipBlanks(std::string_view s, std::size_t& pos) {
+  while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
+}
+
+bool ScanDouble(std::string_view s, std::size_t& pos, double& value) {
+  SkipBlanks(s, pos);
+  std::size_t p = pos;
+  bool negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+    negative = s[p] == '-';
+    ++p;
+  }
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) return false;
+  double v = 0;
+  const auto res = std::from_chars(s.data() + p, s.data() + s.size(), v);
+  if (res.ec != std::errc()) return false;
+  value = negative ? -v : v;
+  pos = static_cast<std::size_t>(res.ptr - s.data());
+  return true;
+}
+
+bool ScanInt(std::string_view s, std::size_t& pos, int& value) {
+  SkipBlanks(s, pos);
+  std::size_t p = pos;
+  bool negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+    negative = s[p] == '-';
+    ++p;
+  }
+  int v = 0;
+  const auto res = std::from_chars(s.data() + p, s.data() + s.size(), v);
+  if (res.ec != std::errc()) return false;
+  value = negative ? -v : v;
+  pos = static_cast<std::size_t>(res.ptr - s.data());
+  return true;
+}
+
+// "%lf,%lf,%lf": assigns in order up to the first item that does not match.
+void ScanPoint(std::string_view s, double& x, double& y, double& q) {
+  std::size_t pos = 0;
+  double* targets[3] = {&x, &y, &q};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (pos >= s.size() || s[pos] != ',') return;
+      ++pos;
+    }
+    double v;
+    if (!ScanDouble(s, pos, v)) return;
+    *targets[i] = v;
+  }
+}
+
+// The number of profile points that form the real ground: up to the last point that is
+// not a (0, 0, 0) filler (point 1, the wall top, is (0, 0, 0) itself).
+int RealProfilePoints(const WedgeInput& in) {
+  int last = 1;
+  for (int k = kProfileRead - 1; k > 1; --k) {
+    if (in.x[k] != 0 || in.y[k] != 0 || in.q[k] != 0) {
+      last = k;
+      break;
+    }
+  }
+  return last + 1;
+}
+
+// Adds the vertex to the polygon; false when the polygon is full.
+bool AddVertex(WedgePolygon& p, double x, double y) {
+  if (p.count >= kMaxVertices) return false;
+  p.x[p.count] = x;
+  p.y[p.count] = y;
+  ++p.count;
+  return true;
+}
+
+// The part of the wedge above (above = true) or below the water level y_w: the vertices
+// on that side (the level itself within tol) and the rounded crossings of the edges with
+// the water line. A crossing next to a vertex is left out only when that vertex is in
+// the part itself: a ground vertex just above the level (outside the narrower tolerance
+// of the part below) would otherwise take its crossing with it, and the part below would
+// lose the whole wedge.
+void SplitAtWater(const WedgePolygon& wedge, double y_w, bool above, WedgePolygon& out) {
+  out = WedgePolygon{};
+  const double tol = above ? 0.0001 : 0.00001;
+  const auto inside = [&](double yv) {
+    return (above ? yv > y_w : yv < y_w) || std::fabs(y_w - yv) < tol;
+  };
+  const double wx1 = wedge.x[0] - 100, wx2 = wedge.x[0] + 100;
+  const int nv = wedge.count;
+  for (int i = 0; i < nv; ++i) {
+    const int next = (i + 1) % nv;
+    const double xi = wedge.x[i], yi = wedge.y[i];
+    if (inside(yi)) AddVertex(out, xi, yi);
+    double cx, cy;
+    if (seg_cross(xi, yi, wedge.x[next], wedge.y[next], wx1, y_w, wx2, y_w, cx, cy) == 0) {
+      const bool at_start = std::fabs(cx - xi) < 0.0001 && std::fabs(cy - yi) < 0.0001;
+      const bool at_end = std::fabs(cx - wedge.x[next]) < 0.0001 &&
+                          std::fabs(cy - wedge.y[next]) < 0.0001;
+      const bool covered = (at_start && inside(yi)) || (at_end && inside(wedge.y[next]));
+      if (!covered) AddVertex(out, wedge_round(cx, 3), wedge_round(cy, 3));
+    }
+  }
+}
+
+}  // namespace
+
+int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in) {
+  const std::filesystem::path path = folder / kInputFile;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    ShowError("REVURI.DAT が見つかりません。");
+    return 1;
+  }
+  plat::TextReader reader;
+  if (!reader.Open(path)) {
+    ShowError("REVURI.DAT が読み込めません。");
+    return 1;
+  }
+  constexpr int kLines = 14 + kProfileRead;
+  std::string lines[kLines];
+  for (int i = 0; i < kLines; ++i) {
+    if (!reader.ReadLine(lines[i])) {
+      ShowError("REVURI.DAT のデータが不足しています。");
+      return 1;
+    }
+  }
+  // Lines 2 to 14, in file order; the option lines are integers.
+  double* reals[] = {&in.H,   &in.B,  &in.alpha,     &in.delta,     nullptr,
+                     &in.phi, &in.gamma, &in.gamma_sub, &in.Hw, &in.Kh,
+                     &in.gamma_sat, nullptr, &in.pitch};
+  int* ints[] = {nullptr, nullptr, nullptr, nullptr, &in.delta_option, nullptr, nullptr,
+                 nullptr, nullptr, nullptr, nullptr, &in.kh_option, nullptr};
+  for (int i = 0; i < 13; ++i) {
+    std::size_t pos = 0;
+    const std::string& line = lines[1 + i];
+    if (reals[i]) {
+      double v;
+      if (ScanDouble(line, pos, v)) *reals[i] = v;
+    } else {
+      int v;
+      if (ScanInt(line, pos, v)) *ints[i] = v;
+    }
+  }
+  // With the converted ground angle as delta the wall back counts as vertical.
+  if (in.delta_option == 1) {
+    in.alpha = 0;
+    in.delta = 0;
+  }
+  for (int k = 0; k < kProfileRead; ++k) ScanPoint(lines[14 + k], in.x[k], in.y[k], in.q[k]);
+  return 0;
+}
+
+int count_trials(const WedgeInput& in, int cap) {
+  const double limit = (in.alpha < 0 ? 89 + in.alpha : 89) - in.pitch;
+  int n = 0;
+  // The same accumulation as the search: omega grows by repeated addition.
+  for (double omega = 25; omega < limit && n < cap; omega += in.pitch) ++n;
+  return n;
+}
+
+int check_wedge_input(const WedgeInput& in) {
+  // Written so that a NaN pitch fails too.
+  if (!(in.pitch > 0)) {
+    ShowError("計算ピッチが正しくありません（0以下）。");
+    return 1;
+  }
+  if (count_trials(in) > kMaxTrials) {
+    ShowError("計算ピッチが小さすぎます（試行数が1800を超えます）。");
+    return 1;
+  }
+  return 0;
+}
+
+int search_wedges(WedgeState& s) {
+  WedgeInput& in = s.in;
+  s.n = 0;
+  for (auto& row : s.trials) row = WedgeTrial{};
+  s.gov = GoverningWedge{};
+  s.profile_points = RealProfilePoints(in);
+
+  const double x0 = in.x[0], y0 = in.y[0];
+  const double limit = (in.alpha < 0 ? 89 + in.alpha : 89) - in.pitch;
+  WedgePolygon wedge;
+  WedgePolygon above, below;
+
+  for (double omega = 25; omega < limit; omega += in.pitch) {
+    if (s.n >= kMaxTrials) break;  // check_wedge_input keeps the loop within the table
+    // Failure plane: 100 m from the heel at omega above the horizontal.
+    double fx, fy;
+    rotate_point(x0 + 100, y0, x0, y0, std::sin((90 - omega) * kDegToRad),
+                 std::cos((270 - omega) * kDegToRad), 1, x0, y0, fx, fy);
+
+    for (int v = 0; v < 30; ++v) wedge.x[v] = wedge.y[v] = 0;
+    double q = 0;
+    int j = 0;
+    bool crossed = false;
+    double cx = 0, cy = 0;
+    // Only the real ground: segments up to the point laid 1000 m out.
+    for (int i = 0; i + 1 < s.profile_points; ++i) {
+      wedge.x[j] = in.x[i];
+      wedge.y[j] = in.y[i];
+      const bool at_heel_i = in.x[i] == x0 && in.y[i] == y0;
+      const bool at_heel_next = in.x[i + 1] == x0 && in.y[i + 1] == y0;
+      if (at_heel_i || at_heel_next) continue;
+      double px, py;
+      const int hit = seg_cross(in.x[i], in.y[i], in.x[i + 1], in.y[i + 1], x0, y0, fx, fy, px, py);
+      if (hit != 0) {
+        const double dx = std::fabs(in.x[i] - in.x[i + 1]);
+        const double dy = std::fabs(in.y[i] - in.y[i + 1]);
+        if (dx < 0.0001) {
+          // a vertical segment carries no load
+        } else if (dy < 0.0001) {
+          q += dx * in.q[i + 1];
+        } else {
+          q += std::sqrt(dx * dx + dy * dy) * in.q[i + 1];  // load on the slope length
+        }
+        ++j;
+        continue;
+      }
+      cx = px;
+      cy = py;
+      wedge.x[j + 1] = wedge_round(cx, 3);
+      wedge.y[j + 1] = wedge_round(cy, 3);
+      if (in.delta_option == 1) {
+        // beta': from the wall top to the point at the crossing's height halfway between
+        // the second surface vertex and the crossing.
+        const double dyb = cy - wedge.y[0];
+        const double dxb = (cx - wedge.x[1]) * 0.5 + wedge.x[1] - wedge.x[0];
+        in.delta = wedge_round(std::atan(dyb / dxb) * 180 / kPi, 3);
+      }
+      const double dx = std::fabs(wedge.x[j] - wedge.x[j + 1]);
+      const double dy = std::fabs(wedge.y[j] - wedge.y[j + 1]);
+      if (dy < 0.0001) {
+        q += dx * in.q[i + 1];
+      } else {
+        q += std::sqrt(dx * dx + dy * dy) * in.q[i + 1];
+      }
+      crossed = true;
+      break;
+    }
+    // A failure plane that meets no ground segment has no wedge: the trial is skipped.
+    if (!crossed) continue;
+
+    q = wedge_round(q, 3);
+    wedge.x[j + 2] = x0;
+    wedge.y[j + 2] = y0;
+    wedge.count = j + 3;
+
+    double A1, A2;
+    if (in.Hw > 0.001) {
+      const double y_w = in.Hw - in.H;
+      SplitAtWater(wedge, y_w, true, above);
+      SplitAtWater(wedge, y_w, false, below);
+      A1 = rounded_area_centroid(above.x, above.y, above.count);
+      A2 = rounded_area_centroid(below.x, below.y, below.count);
+    } else {
+      above = wedge;
+      below = WedgePolygon{};
+      A1 = rounded_area_centroid(above.x, above.y, above.count);
+      A2 = 0;
+    }
+    A1 = wedge_round(A1, 3);
+    A2 = wedge_round(A2, 3);
+    const double W = in.gamma * A1 + in.gamma_sub * A2 + q;
+    const double W_sat = in.gamma * A1 + in.gamma_sat * A2 + q;
+    const double k = in.kh_option == 0 ? in.Kh : wedge_round(W_sat / W * in.Kh, 3);
+    const double theta = wedge_round(std::atan(k) * 180 / kPi, 3);
+    const double Pa = wedge_round(
+        W * std::sin((omega - in.phi + theta) * kDegToRad) /
+            (std::cos(theta * kDegToRad) *
+             std::cos((omega - in.phi - in.delta - in.alpha) * kDegToRad)),
+        3);
+
+    s.trials[s.n] = WedgeTrial{omega, Pa, W, W_sat, A1, A2, q, k};
+
+    // Strictly larger: on equal Pa the earlier, smaller omega stays.
+    if (s.gov.Pa < Pa) {
+      GoverningWedge& g = s.gov;
+      g.row = s.n;
+      g.omega = omega;
+      g.Pa = Pa;
+      const double ad = (in.alpha + in.delta) * kPi / 180;
+      g.Pah = wedge_round(std::cos(ad) * Pa, 3);
+      g.Pav = wedge_round(std::sin(ad) * Pa, 3);
+      g.W = W;
+      g.W_sat = W_sat;
+      g.k = k;
+      g.theta = theta;
+      g.cx = cx;
+      g.cy = cy;
+      g.nv = wedge.count;
+      g.above = above;
+      g.below = below;
+      g.A1 = A1;
+      g.A2 = A2;
+      g.q = q;
+      g.delta = in.delta;
+    }
+    ++s.n;
+  }
+  return s.n;
+}
+
+int trial_wedge(const std::filesystem::path& folder) {
+  // The tables are static, allocated once, as the calculator always had them.
+  static WedgeState state;
+  state = WedgeState{};
+  if (read_wedge_input(folder, state.in) != 0) return 1;
+  if (check_wedge_input(state.in) != 0) return 1;
+  search_wedges(state);
+  if (state.n == 0) {
+    ShowError("すべり面が地表面と交わりません。地表面形状を確認してください。");
+    return 1;
+  }
+  if (write_wedge_answer(folder, state) != 0) return 1;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  if (write_wedge_report(folder, state, local) != 0) return 1;
+  return 0;
+}
+
+int revuri_main() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::current_path(ec);
+  return trial_wedge(ec ? std::filesystem::path(".") : folder);
+}
+
+}  // namespace revuri
