@@ -35,7 +35,8 @@ Answer DefaultAnswer(Buttons buttons, int default_button) {
 
 MessageService& Messages() {
   MessageService* s = g_service.load();
-  return s ? *s : Console();
+  if (s) return *s;
+  return Console();
 }
 
 void SetMessageService(MessageService* service) { g_service.store(service); }
