@@ -11,12 +11,10 @@ namespace plat {
 
 Rgb QBColor(int index) {
   static constexpr Rgb kPalette[16] = {
-      MakeRgb(0, 0, 0),       MakeRgb(0, 0, 128),     MakeRgb(0, 128, 0),
-      MakeRgb(0, 128, 128),   MakeRgb(128, 0, 0),     MakeRgb(128, 0, 128),
-      MakeRgb(128, 128, 0),   MakeRgb(192, 192, 192), MakeRgb(128, 128, 128),
-      MakeRgb(0, 0, 255),     MakeRgb(0, 255, 0),     MakeRgb(0, 255, 255),
-      MakeRgb(255, 0, 0),     MakeRgb(255, 0, 255),   MakeRgb(255, 255, 0),
-      MakeRgb(255, 255, 255)};
+      MakeRgb(0, 0, 0),       MakeRgb(0, 0, 128),   MakeRgb(0, 128, 0),   MakeRgb(0, 128, 128),
+      MakeRgb(128, 0, 0),     MakeRgb(128, 0, 128), MakeRgb(128, 128, 0), MakeRgb(192, 192, 192),
+      MakeRgb(128, 128, 128), MakeRgb(0, 0, 255),   MakeRgb(0, 255, 0),   MakeRgb(0, 255, 255),
+      MakeRgb(255, 0, 0),     MakeRgb(255, 0, 255), MakeRgb(255, 255, 0), MakeRgb(255, 255, 255)};
   if (index < 0 || index > 15) return 0;
   return kPalette[index];
 }
@@ -146,7 +144,8 @@ double RecordingCanvas::TextWidth(std::string_view utf8) const {
   std::size_t start = 0;
   while (true) {
     std::size_t lf = utf8.find('\n', start);
-    std::string_view part = utf8.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
+    std::string_view part =
+        utf8.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
     if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
     widest = std::max(widest, Cp932Length(part));
     if (lf == std::string_view::npos) break;

@@ -101,9 +101,9 @@ int ItemWriter::PendingBytes() const { return Cp932Length(line_); }
 // ---- reader
 
 void ItemReader::Fail(const std::string& what) const {
-  throw ItemError("line " + std::to_string(line_no_) + ", item " + std::to_string(item_no_) +
-                      ": " + what,
-                  line_no_, item_no_);
+  throw ItemError(
+      "line " + std::to_string(line_no_) + ", item " + std::to_string(item_no_) + ": " + what,
+      line_no_, item_no_);
 }
 
 bool ItemReader::FillLine() {

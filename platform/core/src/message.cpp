@@ -46,8 +46,8 @@ Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::st
   return Messages().Show(text, buttons, icon, default_button, title);
 }
 
-Answer ConsoleMessageService::Show(const std::string& text, Buttons buttons, Icon, int default_button,
-                                   const std::string& title) {
+Answer ConsoleMessageService::Show(const std::string& text, Buttons buttons, Icon,
+                                   int default_button, const std::string& title) {
   std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
   std::fflush(stderr);
   return DefaultAnswer(buttons, default_button);

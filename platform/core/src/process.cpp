@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <thread>
 
 extern char** environ;

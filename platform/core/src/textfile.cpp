@@ -38,7 +38,8 @@ bool TextWriter::Open(const fs::path& path, Mode mode) {
     // The temporary lives beside the target so that the rename never crosses a
     // file system.
     fs::path dir = path.parent_path();
-    std::string templ = (dir / std::string(".").append(path.filename().string()).append(".tmpXXXXXX")).string();
+    std::string templ =
+        (dir / std::string(".").append(path.filename().string()).append(".tmpXXXXXX")).string();
     int fd = mkstemp(templ.data());
     if (fd < 0) {
       Fail("cannot create a temporary file beside " + path.string() + ": " + std::strerror(errno));
@@ -114,10 +115,12 @@ bool TextWriter::Commit() {
     if (!failed_) Fail("the file is not open");
     return false;
   }
-  if (std::fflush(file_) != 0) Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+  if (std::fflush(file_) != 0)
+    Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
   if (mode_ == Mode::Atomic && !failed_ && ::fsync(::fileno(file_)) != 0)
     Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
-  if (std::fclose(file_) != 0) Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
+  if (std::fclose(file_) != 0)
+    Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
   file_ = nullptr;
   if (mode_ == Mode::Atomic) {
     if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0)
@@ -156,7 +159,8 @@ bool TextReader::OpenBytes(std::string cp932) {
     std::size_t stop = end;
     if (stop > start && cp932[stop - 1] == '\r') --stop;
     ++line_no;
-    std::optional<std::string> text = FromCp932(std::string_view(cp932).substr(start, stop - start));
+    std::optional<std::string> text =
+        FromCp932(std::string_view(cp932).substr(start, stop - start));
     if (!text) {
       error_ = "line " + std::to_string(line_no) + ": not CP932 text";
       lines_.clear();

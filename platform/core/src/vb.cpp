@@ -91,7 +91,7 @@ struct Section {
   bool has_digits = false;  // any placeholder at all
   bool has_point = false;
   bool thousands = false;
-  std::string frac;         // "0"/"#" placeholders after the point
+  std::string frac;  // "0"/"#" placeholders after the point
   bool percent = false;
 };
 
@@ -289,7 +289,8 @@ std::string Format(double value, std::string_view pattern) {
     if (sec.percent && !d.IsZero()) d.point += 2;
     std::string int_part, frac_part;
     SplitFixed(d, static_cast<int>(sec.frac.size()), int_part, frac_part);
-    while (static_cast<int>(int_part.size()) < sec.int_zeros) int_part.insert(int_part.begin(), '0');
+    while (static_cast<int>(int_part.size()) < sec.int_zeros)
+      int_part.insert(int_part.begin(), '0');
     out += sec.thousands ? Group(int_part) : int_part;
     // Optional ("#") decimals drop their trailing zeros.
     std::size_t keep = frac_part.size();
@@ -338,7 +339,8 @@ int32_t CLng(double value) {
   if (!(value > -2147483648.5 && value < 2147483647.5))
     throw std::overflow_error("CLng: value out of the 32-bit range");
   int64_t r = RoundHalfEven(value);
-  if (r < INT32_MIN || r > INT32_MAX) throw std::overflow_error("CLng: value out of the 32-bit range");
+  if (r < INT32_MIN || r > INT32_MAX)
+    throw std::overflow_error("CLng: value out of the 32-bit range");
   return static_cast<int32_t>(r);
 }
 

@@ -78,7 +78,8 @@ TEST(Messages, DefaultAnswers) {
 TEST(Messages, ConsoleAnswersTheDefaultButton) {
   plat::SetMessageService(nullptr);
   testing::internal::CaptureStderr();
-  plat::Answer a = plat::MsgBox("続けますか？", plat::Buttons::YesNo, plat::Icon::Question, "Warning", 1);
+  plat::Answer a =
+      plat::MsgBox("続けますか？", plat::Buttons::YesNo, plat::Icon::Question, "Warning", 1);
   std::string printed = testing::internal::GetCapturedStderr();
   EXPECT_EQ(a, plat::Answer::No);  // a question with default No stops
   EXPECT_EQ(printed, "[Warning] 続けますか？\n");
@@ -89,7 +90,8 @@ TEST(Messages, ScriptedAnswersAndRecordsTheBoxes) {
   {
     plat::ScopedMessageService scope(script);
     script.Expect(plat::Answer::Yes);
-    EXPECT_EQ(plat::MsgBox("a", plat::Buttons::YesNo, plat::Icon::Question, "t1"), plat::Answer::Yes);
+    EXPECT_EQ(plat::MsgBox("a", plat::Buttons::YesNo, plat::Icon::Question, "t1"),
+              plat::Answer::Yes);
     EXPECT_EQ(plat::MsgBox("b", plat::Buttons::OKCancel, plat::Icon::Critical, "t2", 1),
               plat::Answer::Cancel);  // unexpected: answered with its default
   }

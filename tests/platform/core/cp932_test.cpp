@@ -14,12 +14,8 @@ TEST(Cp932, WindowsMappingOfTheDisputedCharacters) {
       {"～", "\x81\x60"},  // FULLWIDTH TILDE, not the wave dash of plain Shift_JIS
       {"－", "\x81\x7C"},  // FULLWIDTH HYPHEN-MINUS
       {"∑", "\x87\x94"},   // NEC special row
-      {"≦", "\x81\x85"},
-      {"≧", "\x81\x86"},
-      {"･", "\xA5"},
-      {"ﾟ", "\xDF"},
-      {"ｱｲｳ", "\xB1\xB2\xB3"},
-      {"A,b 1", "A,b 1"},
+      {"≦", "\x81\x85"},  {"≧", "\x81\x86"},       {"･", "\xA5"},
+      {"ﾟ", "\xDF"},      {"ｱｲｳ", "\xB1\xB2\xB3"}, {"A,b 1", "A,b 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -34,7 +30,7 @@ TEST(Cp932, WindowsMappingOfTheDisputedCharacters) {
 
 TEST(Cp932, LookAlikesEncodeOneWay) {
   EXPECT_EQ(plat::ToCp932("〜").value(), "\x81\x60");  // WAVE DASH as FULLWIDTH TILDE
-  EXPECT_EQ(plat::ToCp932("−").value(), "\x81\x7C");  // MINUS SIGN as FULLWIDTH HYPHEN-MINUS
+  EXPECT_EQ(plat::ToCp932("−").value(), "\x81\x7C");   // MINUS SIGN as FULLWIDTH HYPHEN-MINUS
 }
 
 TEST(Cp932, UnencodableTextIsRefused) {
@@ -47,7 +43,10 @@ TEST(Cp932, UnencodableTextIsRefused) {
 TEST(Cp932, DamagedBytes) {
   EXPECT_FALSE(plat::FromCp932("\x82").has_value());  // lead byte without its trail
   EXPECT_FALSE(plat::FromCp932("a\xFD").has_value());
-  EXPECT_EQ(plat::FromCp932Lossy("a\xFD" "b\x82\xA0"), "a\xEF\xBF\xBD" "bあ");
+  EXPECT_EQ(plat::FromCp932Lossy("a\xFD"
+                                 "b\x82\xA0"),
+            "a\xEF\xBF\xBD"
+            "bあ");
 }
 
 TEST(Cp932, WidthsCountBytes) {

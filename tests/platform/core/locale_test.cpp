@@ -24,8 +24,8 @@ class CommaLocale {
     if (std::filesystem::exists("/usr/share/i18n/locales/de_DE") &&
         std::filesystem::exists("/usr/bin/localedef")) {
       auto target = dir_ / "de_DE.UTF-8";
-      if (plat::RunAndWait("/usr/bin/localedef", {"-i", "de_DE", "-f", "UTF-8", target.string()}, {}) ==
-          0) {
+      if (plat::RunAndWait("/usr/bin/localedef", {"-i", "de_DE", "-f", "UTF-8", target.string()},
+                           {}) == 0) {
         ::setenv("LOCPATH", dir_.path().c_str(), 1);
         set_locpath_ = true;
         Try("de_DE.UTF-8");

@@ -17,8 +17,8 @@ TEST(Process, ExitCodesAndSignals) {
   } cases[] = {
       {"exit 0", 0},
       {"exit 1", 1},
-      {"exit 3", 3},                // the updater's "end the program"
-      {"kill -9 $$", 128 + 9},      // a crash is a non-zero code
+      {"exit 3", 3},            // the updater's "end the program"
+      {"kill -9 $$", 128 + 9},  // a crash is a non-zero code
       {"kill -15 $$", 128 + 15},
   };
   for (const Case& c : cases)
@@ -40,9 +40,10 @@ TEST(Process, MissingProgramFailsAtOnce) {
 
 TEST(Process, WorkingFolderAndArguments) {
   TempDir dir;
-  EXPECT_EQ(plat::RunAndWait("/bin/sh", {"-c", "pwd > out.txt; echo \"$1\" >> out.txt", "sh", "a b"},
-                             dir.path()),
-            0);
+  EXPECT_EQ(
+      plat::RunAndWait("/bin/sh", {"-c", "pwd > out.txt; echo \"$1\" >> out.txt", "sh", "a b"},
+                       dir.path()),
+      0);
   auto lines = plat::ReadAllLines(dir / "out.txt");
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 2u);
