@@ -1,0 +1,312 @@
+#include "geometry/block_points.h"
+
+#include <cmath>
+
+#include "fields.h"
+
+namespace geometry {
+namespace {
+
+using namespace model;
+using namespace fields;
+
+bool UsedSlot(const DesignModel& m, int slot) {
+  return slot >= 0 && slot <= 19 && m.Blocks[slot].TypeCode >= 0;
+}
+
+const ShoBlkShape* CatalogueEntry(const DesignModel& m, const BlockRecord& b) {
+  const int e = b.ShapeBlock.CatalogueIndex;
+  if (e < 0 || e >= Capacity(m.ShoBlkShapes)) return nullptr;
+  return &m.ShoBlkShapes[e];
+}
+
+// The nearest search the pickers share: a candidate replaces the result when it lies
+// within the best distance so far, so the last of equally near candidates wins.
+class Nearest {
+ public:
+  Nearest(double x, double y, double r) : x_(x), y_(y), R_(r), R2_(r * r) {}
+  bool Offer(double Xc, double Yc) {
+    const double dx = std::fabs(Xc - x_);
+    if (dx > R_) return false;
+    const double dy = std::fabs(Yc - y_);
+    if (dy > R_) return false;
+    const double d2 = dx * dx + dy * dy;
+    if (d2 > R2_) return false;
+    R_ = std::sqrt(d2);
+    R2_ = d2;
+    return true;
+  }
+
+ private:
+  double x_, y_, R_, R2_;
+};
+
+template <typename Visit>
+void ForEachVertex(const DesignModel& m, int slot, Visit visit) {
+  int16_t first = 0, end = 0;
+  GetBlockPointRange(m, static_cast<int16_t>(slot), first, end);
+  for (int16_t j = first; j < end; ++j) {
+    double X = 0, Y = 0;
+    GetBlockPoint(m, static_cast<int16_t>(slot), j, X, Y);
+    visit(X, Y);
+  }
+}
+
+}  // namespace
+
+void GetBlockPointRange(const DesignModel& m, int16_t slot, int16_t& first, int16_t& end) {
+  if (slot < 0 || slot > 19) return;
+  const BlockRecord& b = m.Blocks[slot];
+  int f, e;
+  switch (b.TypeCode) {
+    case 0:
+      f = 0;
+      e = Clamp(b.Polygon.PointCount, Capacity(b.Polygon.PointXs));
+      break;
+    case 1:
+      f = 10;
+      e = 14;
+      break;
+    case 2:
+    case 3:
+      f = 0;
+      e = Clamp(b.Caisson.OutlinePointTotal, Capacity(b.Caisson.OutlineXs));
+      break;
+    case 4:
+      f = 0;
+      e = 4;
+      break;
+    case 5: {
+      const auto& l = b.LBlock;
+      const int count =
+          l.ShapeType == 3 ? l.OutlineCount : l.OutlineCount + 4 + 3 * l.FillLineGroupCount;
+      f = 0;
+      e = Clamp(count, Capacity(l.OutlineXs));
+      break;
+    }
+    case 8: {
+      const ShoBlkShape* s = CatalogueEntry(m, b);
+      f = 1;
+      e = s ? Clamp(s->PointCount, Capacity(s->PointXs) - 1) + 1 : 1;
+      break;
+    }
+    default:
+      return;
+  }
+  first = static_cast<int16_t>(f);
+  end = static_cast<int16_t>(e);
+}
+
+void GetBlockPoint(const DesignModel& m, int16_t slot, int16_t j, double& X, double& Y) {
+  X = 9999;
+  Y = 9999;
+  if (slot < 0 || slot > 19 || j < 0) return;
+  const BlockRecord& b = m.Blocks[slot];
+  switch (b.TypeCode) {
+    case 0:
+    case 1: {
+      const auto& p = b.Polygon;
+      if (j >= Capacity(p.PointXs) || p.PointXs[j] == 9999 || p.PointYs[j] == 9999) return;
+      if (b.TypeCode == 0) {
+        X = p.PointXs[j] + p.ReferenceX;
+        Y = p.PointYs[j] + p.ReferenceY;
+      } else {
+        X = p.PointXs[j];
+        Y = p.PointYs[j];
+      }
+      return;
+    }
+    case 2:
+    case 3:
+      if (j >= Capacity(b.Caisson.OutlineXs)) return;
+      X = b.Caisson.OutlineXs[j];
+      Y = b.Caisson.OutlineYs[j];
+      return;
+    case 4:
+      if (j >= Capacity(b.WaveBlock.CornerXs)) return;
+      X = b.WaveBlock.CornerXs[j];
+      Y = b.WaveBlock.CornerYs[j];
+      return;
+    case 5:
+      if (j >= Capacity(b.LBlock.OutlineXs)) return;
+      X = b.LBlock.OutlineXs[j];
+      Y = b.LBlock.OutlineYs[j];
+      return;
+    case 8: {
+      const ShoBlkShape* s = CatalogueEntry(m, b);
+      if (s == nullptr || j >= Capacity(s->PointXs)) return;
+      const auto& sb = b.ShapeBlock;
+      X = sb.Facing == 0 ? s->PointXs[j] + sb.ReferenceX : s->Width - s->PointXs[j] + sb.ReferenceX;
+      Y = s->PointYs[j] + sb.ReferenceY;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SetBlockLabelPoint(DesignModel& m, int16_t slot) {
+  if (slot < 0 || slot > 19) return;
+  BlockRecord& b = m.Blocks[slot];
+  switch (b.TypeCode) {
+    case 0: {
+      auto& p = b.Polygon;
+      const int n = Clamp(p.PointCount, Capacity(p.PointXs));
+      double sx = 0, sy = 0;
+      int set = 0;
+      for (int j = 0; j < n; ++j) {
+        if (p.PointXs[j] == 9999 || p.PointYs[j] == 9999) continue;
+        sx += p.PointXs[j] + p.ReferenceX;
+        sy += p.PointYs[j] + p.ReferenceY;
+        ++set;
+      }
+      // Unset vertices take no part in the mean.
+      if (set == 0) return;
+      p.LabelX = sx / set;
+      p.LabelY = sy / set;
+      return;
+    }
+    case 1: {
+      auto& p = b.Polygon;
+      p.LabelX = p.ReferenceX + p.PointXs[0] / 2;
+      p.LabelY = p.ReferenceY + p.PointYs[0] / 2;
+      return;
+    }
+    case 2:
+    case 3: {
+      auto& c = b.Caisson;
+      c.LabelX = c.FootingType >= 5 ? c.ReferenceX + Width(c) / 2
+                                    : c.ReferenceX + FootingLength(c) + Width(c) / 2;
+      c.LabelY = c.ReferenceY + Height(c) / 2;
+      return;
+    }
+    case 4:
+      b.WaveBlock.LabelX = b.WaveBlock.CentroidX;
+      b.WaveBlock.LabelY = b.WaveBlock.CentroidY;
+      return;
+    case 5: {
+      auto& l = b.LBlock;
+      l.LabelX = l.ShapeType == 3 ? l.ReferenceX + TotalDepth(l) / 2
+                                  : l.ReferenceX + TotalDepth(l) / 2 + FootingLength(l);
+      l.LabelY = l.ReferenceY + TotalHeight(l) / 2;
+      return;
+    }
+    case 8: {
+      auto& s = b.ShapeBlock;
+      s.LabelX =
+          s.Facing == 0 ? s.CentroidX : s.ReferenceX + s.Width - (s.CentroidX - s.ReferenceX);
+      s.LabelY = s.CentroidY;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+int16_t PickNearestBlock(const DesignModel& m, double x, double y, double r) {
+  Nearest near(x, y, r);
+  int16_t result = -1;
+  for (int slot = 0; slot <= 19; ++slot) {
+    const BlockRecord& b = m.Blocks[slot];
+    double lx, ly;
+    switch (b.TypeCode) {
+      case 0:
+      case 1:
+        lx = b.Polygon.LabelX, ly = b.Polygon.LabelY;
+        break;
+      case 2:
+      case 3:
+        lx = b.Caisson.LabelX, ly = b.Caisson.LabelY;
+        break;
+      case 4:
+        lx = b.WaveBlock.LabelX, ly = b.WaveBlock.LabelY;
+        break;
+      case 8:
+        lx = b.ShapeBlock.LabelX, ly = b.ShapeBlock.LabelY;
+        break;
+      default:
+        lx = b.LBlock.LabelX, ly = b.LBlock.LabelY;
+        break;
+    }
+    if (b.TypeCode < 0) continue;
+    if (near.Offer(lx, ly)) result = static_cast<int16_t>(slot);
+  }
+  return result;
+}
+
+int16_t SnapToBlockPoint(const DesignModel& m, double x, double y, double r, double& X, double& Y,
+                         int16_t filter) {
+  Nearest near(x, y, r);
+  bool found = false;
+  double bx = 0, by = 0;
+  for (int slot = 0; slot <= 19; ++slot) {
+    if (!UsedSlot(m, slot) || (filter >= 0 && filter != slot)) continue;
+    ForEachVertex(m, slot, [&](double Xj, double Yj) {
+      if (Xj == 9999 || Yj == 9999) return;
+      if (near.Offer(Xj, Yj)) {
+        found = true;
+        bx = Xj;
+        by = Yj;
+      }
+    });
+  }
+  if (!found) return -1;
+  X = bx;
+  Y = by;
+  return 1;
+}
+
+int16_t PickEarthPressurePoint(const DesignModel& m, const FigureView& view, double x, double y,
+                               double r) {
+  const int cp = view.CurrentCheckPoint;
+  if (cp < 0 || cp >= Capacity(m.CheckPoints)) return -1;
+  const CheckPoint& p = m.CheckPoints[cp];
+  const int n = Clamp(p.ActionPointCount, Capacity(p.ActionPointXs));
+  Nearest near(x, y, r);
+  int16_t result = -1;
+  for (int i = 0; i < n; ++i)
+    if (near.Offer(p.ActionPointXs[i], p.ActionPointYs[i])) result = static_cast<int16_t>(i);
+  return result;
+}
+
+int16_t PickDimensionPoint(const DesignModel& m, double x, double y, double r, int16_t kind) {
+  if (kind < 0 || kind >= Capacity(m.DimensionLineCounts)) return -1;
+  const int n = Clamp(m.DimensionLineCounts[kind], Capacity(m.DimensionLineXs[kind]));
+  Nearest near(x, y, r);
+  int16_t result = -1;
+  for (int j = 0; j < n; ++j)
+    if (near.Offer(m.DimensionLineXs[kind][j], m.DimensionLineYs[kind][j]))
+      result = static_cast<int16_t>(j);
+  return result;
+}
+
+double GetBlockFrontX(const DesignModel& m, double Y) {
+  double result = -999;
+  for (int slot = 0; slot <= 19; ++slot) {
+    if (!UsedSlot(m, slot)) continue;
+    ForEachVertex(m, slot, [&](double Xj, double Yj) {
+      if (std::fabs(Yj - Y) < 0.00001 && Xj > result) result = Xj;
+    });
+  }
+  return result;
+}
+
+void funBottomXRange(const DesignModel& m, double& minimum, double& maximum) {
+  minimum = 9999.999;
+  maximum = -9999.999;
+  const int count = Clamp(m.CheckPointCount, Capacity(m.CheckPoints));
+  if (count < 1) return;
+  const CheckPoint& last = m.CheckPoints[count - 1];
+  const double level = last.Y;
+  for (int slot = 0; slot <= 19; ++slot) {
+    if (!UsedSlot(m, slot) || last.RelatedBlocks[slot] != 1) continue;
+    ForEachVertex(m, slot, [&](double Xj, double Yj) {
+      if (std::fabs(Yj - level) < 0.00001) {
+        if (Xj <= minimum) minimum = Xj;
+        if (Xj >= maximum) maximum = Xj;
+      }
+    });
+  }
+}
+
+}  // namespace geometry

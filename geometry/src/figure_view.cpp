@@ -1,0 +1,176 @@
+#include "geometry/figure_view.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "fields.h"
+#include "platform/cp932.h"
+
+namespace geometry {
+namespace {
+
+struct Bounds {
+  double minX, minY, maxX, maxY;
+  void Add(double X, double Y) {
+    if (X < minX) minX = X;
+    if (X > maxX) maxX = X;
+    if (Y < minY) minY = Y;
+    if (Y > maxY) maxY = Y;
+  }
+  void AddY(double Y) {
+    if (Y < minY) minY = Y;
+    if (Y > maxY) maxY = Y;
+  }
+};
+
+using namespace model;
+using fields::Capacity;
+using fields::Clamp;
+
+bool TideLevelChecked(const DesignModel& m, int t, int situations) {
+  for (int s = 0; s < situations; ++s)
+    if (m.CaseSelection[t][s] == 1) return true;
+  return false;
+}
+
+void AddBlockPoints(const BlockRecord& b, Bounds& box) {
+  switch (b.TypeCode) {
+    case 0: {
+      const auto& p = b.Polygon;
+      const int n = Clamp(p.PointCount, Capacity(p.PointXs));
+      for (int i = 0; i < n; ++i) {
+        if (p.PointXs[i] == 9999 || p.PointYs[i] == 9999) continue;
+        box.Add(p.PointXs[i] + p.ReferenceX, p.PointYs[i] + p.ReferenceY);
+      }
+      break;
+    }
+    case 1: {
+      const auto& p = b.Polygon;
+      for (int i = 10; i <= 13; ++i) {
+        if (p.PointXs[i] == 9999 || p.PointYs[i] == 9999) continue;
+        box.Add(p.PointXs[i], p.PointYs[i]);
+      }
+      break;
+    }
+    case 2:
+    case 3: {
+      const auto& c = b.Caisson;
+      const int n = Clamp(c.OutlineCount, Capacity(c.OutlineXs));
+      for (int i = 0; i < n; ++i) box.Add(c.OutlineXs[i], c.OutlineYs[i]);
+      break;
+    }
+    case 4:
+      for (int i = 0; i < 4; ++i) box.Add(b.WaveBlock.CornerXs[i], b.WaveBlock.CornerYs[i]);
+      break;
+    case 5: {
+      const auto& l = b.LBlock;
+      const int n = Clamp(l.OutlineCount, Capacity(l.OutlineXs));
+      for (int i = 0; i < n; ++i) box.Add(l.OutlineXs[i], l.OutlineYs[i]);
+      break;
+    }
+    case 8:
+      for (int i = 0; i < 4; ++i) box.Add(b.ShapeBlock.CornerXs[i], b.ShapeBlock.CornerYs[i]);
+      break;
+    default:
+      break;
+  }
+}
+
+// First the widened maximum, then the minimum with the already widened span.
+void Widen(double& lo, double& hi) {
+  if (hi - lo >= 10) {
+    hi = hi + 0.15 * (hi - lo);
+    lo = lo - 0.15 * (hi - lo);
+  } else {
+    hi = hi + 1;
+    lo = lo - 1;
+  }
+}
+
+}  // namespace
+
+void SetFigureExtents(FigureView& view, model::DesignModel& m) {
+  Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
+  bool anyBlock = false;
+  for (int slot = 0; slot < 20; ++slot) {
+    const model::BlockRecord& b = m.Blocks[slot];
+    if (b.TypeCode != -1) anyBlock = true;
+    AddBlockPoints(b, box);
+  }
+  view.CrownY = box.maxY;
+
+  const int embankment = Clamp(m.EmbankmentPointCount, Capacity(m.EmbankmentXs));
+  for (int i = 0; i < embankment; ++i) box.Add(m.EmbankmentXs[i], m.EmbankmentYs[i]);
+
+  view.WallMinX = box.minX;
+  view.WallMaxX = box.maxX;
+  view.WallBaseY = box.minY;
+  view.WallTopY = box.maxY;
+
+  box.AddY(m.TideLevels[0]);
+  box.AddY(m.TideLevels[1]);
+  if (TideLevelChecked(m, 2, 4)) box.AddY(m.TideLevels[2]);
+  if (TideLevelChecked(m, 3, 4)) box.AddY(m.TideLevels[3]);
+
+  if (box.minX == 9999.9) box.minX = 0;
+  if (box.maxX == -9999.9) box.maxX = 10;
+  if (box.minY == 9999.9) box.minY = 0;
+  if (box.maxY == -9999.9) box.maxY = 10;
+
+  Widen(box.minX, box.maxX);
+  Widen(box.minY, box.maxY);
+  view.MinX = box.minX;
+  view.MinY = box.minY;
+  view.MaxX = box.maxX;
+  view.MaxY = box.maxY;
+
+  // The automatic crown height follows the wall here, where the blocks changed, rather
+  // than while the levels are painted.
+  if (m.CrownLevelMode == 0 && anyBlock) m.CrownLevel = view.CrownY;
+
+  SetFigureScale(view, m);
+}
+
+void SetFigureScale(FigureView& view, const model::DesignModel& m) {
+  const double spanX = view.MaxX - view.MinX;
+  const double spanY = view.MaxY - view.MinY;
+  const double cx = view.MinX + spanX / 2;
+  const double cy = view.MinY + spanY / 2;
+  const double W = view.PictureWidth;
+  const double H = view.PictureHeight;
+
+  // The left strip holds the level labels; only level A's name widens it, and only when
+  // A is checked outside the tsunami situation.
+  int L = 6;
+  if (TideLevelChecked(m, 2, 3)) {
+    const int len = plat::Cp932Length(m.TideLevelNames[2]);
+    if (len > 6) L = len;
+  }
+  const double mX = 90.0 * (L + 8) + 645;
+  const double mY = 420;
+
+  const double sx = (W - mX) / spanX;
+  const double sy = (H - mY) / spanY;
+  view.Scale = (sx < sy) ? sx : sy;
+  if (view.Scale < 1) view.Scale = 1;
+
+  view.MinX = cx - (W - mX) * 0.5 / view.Scale - mX / view.Scale;
+  view.MinY = cy - (H - mY) * 0.5 / view.Scale;
+  view.MaxX = view.MinX + W / view.Scale;
+  view.MaxY = view.MinY + H / view.Scale;
+}
+
+int32_t TruncTwips(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);  // truncation toward zero
+}
+
+int64_t MapX(const FigureView& view, double X) { return TruncTwips((X - view.MinX) * view.Scale); }
+int64_t MapY(const FigureView& view, double Y) { return TruncTwips((view.MaxY - Y) * view.Scale); }
+double UnmapX(const FigureView& view, double x) { return x / view.Scale + view.MinX; }
+double UnmapY(const FigureView& view, double y) { return view.MaxY - y / view.Scale; }
+
+}  // namespace geometry
