@@ -14,6 +14,9 @@
 class QMainWindow;
 class QAction;
 class QMenu;
+class QToolBar;
+class QStatusBar;
+class QLabel;
 
 namespace plat::qt {
 
@@ -122,6 +125,8 @@ class MenuItem {
 
   QAction* Action() const { return action_; }
   QMenu* Menu();
+  // Takes an existing menu as this item's submenu (top-level menus of the menu bar).
+  void AdoptMenu(QMenu* menu);
 
  private:
   std::string name_;
@@ -163,7 +168,7 @@ class Toolbar {
   };
   std::string name_;
   QMainWindow* window_;
-  class QToolBar* bar_;
+  QToolBar* bar_;
   std::vector<Button> buttons_;
 };
 
@@ -180,8 +185,8 @@ class StatusBar {
 
  private:
   std::string name_;
-  class QStatusBar* bar_;
-  std::vector<class QLabel*> panels_;
+  QStatusBar* bar_;
+  std::vector<QLabel*> panels_;
 };
 
 }  // namespace plat::qt

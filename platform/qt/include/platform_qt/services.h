@@ -47,6 +47,8 @@ class QtCanvas : public plat::Canvas {
   // on_change (if given) is called after every drawing call (to schedule a repaint).
   explicit QtCanvas(QPaintDevice* device, std::function<void()> on_change = {});
   void SetDevice(QPaintDevice* device) { device_ = device; }
+  // on_clear (if given) is called by Cls, which begins a complete drawing.
+  void SetOnClear(std::function<void()> on_clear) { on_clear_ = std::move(on_clear); }
   void SetBackColor(plat::Rgb color) { back_ = color; }
   plat::Rgb BackColor() const { return back_; }
 
@@ -83,6 +85,7 @@ class QtCanvas : public plat::Canvas {
   void Changed();
   QPaintDevice* device_;
   std::function<void()> on_change_;
+  std::function<void()> on_clear_;
   plat::Rgb fore_ = 0, fill_ = 0, back_ = 0xFFFFFF;
   int width_ = 1;
   plat::DrawStyle style_ = plat::DrawStyle::Solid;

@@ -1,0 +1,652 @@
+// The simple controls: the common base with its focus events, and the text, button,
+// list and scroll controls.
+#include "platform_qt/controls.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "internal.h"
+#include "platform/cp932.h"
+#include "platform_qt/form.h"
+
+namespace plat::qt {
+
+int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+std::string MapFontFamily(std::string_view f) {
+  // The forms' fixed-pitch fonts carry "ゴシック" or "明朝" without the proportional "Ｐ".
+  const std::string s(f);
+  const bool proportional = s.find("Ｐ") != std::string::npos || s.find("UI") != std::string::npos;
+  if (s.empty()) return "Noto Sans CJK JP";
+  if ((s.find("ゴシック") != std::string::npos || s.find("明朝") != std::string::npos ||
+       s.find("Mono") != std::string::npos) && !proportional)
+    return "Noto Sans Mono CJK JP";
+  return "Noto Sans CJK JP";
+}
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string U(const QString& s) { return s.toStdString(); }
+QColor ToQColor(plat::Rgb c) { return QColor((c >> 16) & 255, (c >> 8) & 255, c & 255); }
+
+Parent::Parent(Form& form) : host_(form.Client()) {}
+Parent::Parent(Control& c) : host_(c.Host()) {}
+
+// ---- focus and key filter shared by every control ------------------------------------
+
+Control* ControlOf(QObject* o) {
+  while (o) {
+    QVariant v = o->property("plat_control");
+    if (v.isValid()) return static_cast<Control*>(v.value<void*>());
+    // An inner widget (a combo box's line edit) belongs to its parent's control.
+    o = o->parent();
+    if (o && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) break;
+  }
+  return nullptr;
+}
+
+class FocusFilter : public QObject {
+ public:
+  static FocusFilter& Instance() {
+    static FocusFilter* f = new FocusFilter;
+    return *f;
+  }
+
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    QVariant v = obj->property("plat_control");
+    if (!v.isValid()) return false;
+    auto* c = static_cast<Control*>(v.value<void*>());
+    switch (ev->type()) {
+      case QEvent::FocusIn:
+        if (c->refocusing_) {
+          c->refocusing_ = false;
+          return false;
+        }
+        c->GotFocus();
+        return false;
+      case QEvent::FocusOut: {
+        auto* fe = static_cast<QFocusEvent*>(ev);
+        if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
+          return false;
+        QWidget* next = QApplication::focusWidget();
+        Control* to = next ? ControlOf(next) : nullptr;
+        if (to != c && (!to || to->CausesValidation()) && !c->RaiseValidate()) {
+          // Cancelled: the focus goes back once the change under way has finished.
+          c->refocusing_ = true;
+          QWidget* w = c->Widget();
+          QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+          return false;
+        }
+        c->LostFocus();
+        return false;
+      }
+      case QEvent::KeyPress: {
+        auto* tb = dynamic_cast<TextBox*>(c);
+        if (!tb) return false;
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        int key = 0;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
+        else if (ke->key() == Qt::Key_Escape) key = 27;
+        else if (ke->key() == Qt::Key_Backspace) key = 8;
+        else if (!ke->text().isEmpty()) key = ke->text().at(0).unicode();
+        if (key == 0) return false;
+        return tb->FilterKey(key);
+      }
+      case QEvent::MouseButtonRelease: {
+        if (auto* l = dynamic_cast<Label*>(c)) l->Click();
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+};
+
+Control::Control(Parent parent, std::string name, int index, QWidget* widget)
+    : name_(std::move(name)), index_(index), widget_(widget) {
+  if (parent.Host()) widget_->setParent(parent.Host());
+  widget_->setObjectName(Q(FullName()));
+  widget_->setProperty("plat_control", QVariant::fromValue<void*>(this));
+  widget_->installEventFilter(&FocusFilter::Instance());
+  QObject::connect(widget_, &QObject::destroyed, widget_, [this] { widget_ = nullptr; });
+  QFont f(Q(MapFontFamily("ＭＳ Ｐゴシック")));
+  f.setPointSizeF(9);
+  widget_->setFont(f);
+  ApplyGeometry();
+  widget_->show();
+}
+
+Control::~Control() {
+  if (widget_) {
+    QWidget* w = widget_;
+    w->setProperty("plat_control", QVariant());
+    w->removeEventFilter(&FocusFilter::Instance());
+    delete w;
+  }
+}
+
+std::string Control::FullName() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::ApplyGeometry() {
+  if (!widget_) return;
+  widget_->setGeometry(TwipsToPixels(left_), TwipsToPixels(top_),
+                       std::max(0, TwipsToPixels(width_)), std::max(0, TwipsToPixels(height_)));
+}
+
+void Control::SetLeft(int t) { left_ = t; ApplyGeometry(); }
+void Control::SetTop(int t) { top_ = t; ApplyGeometry(); }
+void Control::SetWidth(int t) { width_ = t; ApplyGeometry(); }
+void Control::SetHeight(int t) { height_ = t; ApplyGeometry(); }
+void Control::Move(int l, int t, int w, int h) {
+  left_ = l; top_ = t; width_ = w; height_ = h;
+  ApplyGeometry();
+}
+
+void Control::SetVisible(bool on) {
+  visible_ = on;
+  if (widget_) widget_->setVisible(on);
+}
+void Control::SetEnabled(bool on) {
+  enabled_ = on;
+  if (widget_) widget_->setEnabled(on);
+}
+void Control::SetTabIndex(int i) { tab_index_ = i; }
+void Control::SetToolTipText(std::string_view t) {
+  if (widget_) widget_->setToolTip(Q(t));
+}
+void Control::SetFont(std::string_view name, double size, bool bold) {
+  if (!widget_) return;
+  QFont f(Q(MapFontFamily(name)));
+  f.setPointSizeF(size > 0 ? size : 9);
+  f.setBold(bold);
+  widget_->setFont(f);
+}
+void Control::SetForeColor(plat::Rgb c) {
+  if (!widget_) return;
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::WindowText, ToQColor(c));
+  p.setColor(QPalette::Text, ToQColor(c));
+  p.setColor(QPalette::ButtonText, ToQColor(c));
+  widget_->setPalette(p);
+}
+void Control::SetBackColor(plat::Rgb c) {
+  if (!widget_) return;
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Window, ToQColor(c));
+  p.setColor(QPalette::Base, ToQColor(c));
+  widget_->setPalette(p);
+  widget_->setAutoFillBackground(true);
+}
+void Control::SetCaption(std::string_view t) { caption_ = std::string(t); }
+
+void Control::SetFocus() {
+  if (!widget_) return;
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+bool Control::HasFocus() const { return widget_ && widget_->hasFocus(); }
+
+bool Control::RaiseValidate() {
+  if (!Validate.Connected()) return true;
+  bool cancel = false;
+  Validate(cancel);
+  return !cancel;
+}
+
+// ---- Label ---------------------------------------------------------------------------
+
+Label::Label(Parent parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QLabel) {
+  static_cast<QLabel*>(Widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+void Label::SetCaption(std::string_view t) {
+  if (caption_ == t) return;
+  caption_ = std::string(t);
+  if (Widget()) static_cast<QLabel*>(Widget())->setText(Q(t));
+  Change();
+}
+void Label::SetAlignment(Align a) {
+  auto* l = static_cast<QLabel*>(Widget());
+  l->setAlignment((a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight
+                                                                        : Qt::AlignHCenter) |
+                  Qt::AlignTop);
+}
+void Label::SetBorder(bool on) {
+  static_cast<QLabel*>(Widget())->setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+}
+void Label::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
+
+// ---- TextBox -------------------------------------------------------------------------
+
+TextBox::TextBox(Parent parent, std::string name, int index, bool multi_line)
+    : Control(parent, std::move(name), index,
+              multi_line ? static_cast<QWidget*>(new QPlainTextEdit) : new QLineEdit),
+      multi_line_(multi_line) {
+  if (multi_line_) {
+    auto* e = static_cast<QPlainTextEdit*>(Widget());
+    QObject::connect(e, &QPlainTextEdit::textChanged, e,
+                     [this, e] { OnEdited(U(e->toPlainText())); });
+  } else {
+    auto* e = static_cast<QLineEdit*>(Widget());
+    QObject::connect(e, &QLineEdit::textChanged, e,
+                     [this](const QString& t) { OnEdited(U(t)); });
+  }
+}
+
+std::string TextBox::Caption() const { return caption_; }
+
+void TextBox::OnEdited(const std::string& text) {
+  if (text == caption_) return;
+  if (max_length_ > 0 && plat::Cp932Length(text) > max_length_) {
+    // Refuse what does not fit: back to the text that did.
+    SetCaption(plat::Cp932Truncate(text, max_length_));
+    return;
+  }
+  caption_ = text;
+  Change();
+}
+
+void TextBox::SetCaption(std::string_view t) {
+  if (!Widget()) {
+    caption_ = std::string(t);
+    return;
+  }
+  if (multi_line_) {
+    auto* e = static_cast<QPlainTextEdit*>(Widget());
+    if (U(e->toPlainText()) != t) e->setPlainText(Q(t));
+  } else {
+    auto* e = static_cast<QLineEdit*>(Widget());
+    if (U(e->text()) != t) e->setText(Q(t));
+  }
+}
+
+void TextBox::SetLocked(bool on) {
+  locked_ = on;
+  if (multi_line_) static_cast<QPlainTextEdit*>(Widget())->setReadOnly(on);
+  else static_cast<QLineEdit*>(Widget())->setReadOnly(on);
+}
+
+void TextBox::SetAlignment(Align a) {
+  if (multi_line_) return;
+  static_cast<QLineEdit*>(Widget())->setAlignment(
+      (a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter) |
+      Qt::AlignVCenter);
+}
+
+void TextBox::SelectAll() {
+  if (multi_line_) static_cast<QPlainTextEdit*>(Widget())->selectAll();
+  else static_cast<QLineEdit*>(Widget())->selectAll();
+}
+
+bool TextBox::FilterKey(int& key) {
+  if (!KeyPress.Connected()) return false;
+  const int before = key;
+  KeyPress(key);
+  return key == 0 && before != 0;  // swallowed
+}
+
+// ---- CommandButton -------------------------------------------------------------------
+
+CommandButton::CommandButton(Parent parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QPushButton) {
+  auto* b = static_cast<QPushButton*>(Widget());
+  QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); });
+}
+void CommandButton::SetCaption(std::string_view t) {
+  caption_ = std::string(t);
+  static_cast<QPushButton*>(Widget())->setText(Q(t));
+}
+void CommandButton::SetPicture(const std::string& path) {
+  static_cast<QPushButton*>(Widget())->setIcon(QIcon(Q(path)));
+}
+void CommandButton::Press() {
+  if (Widget() && Widget()->isEnabled() && Enabled()) static_cast<QPushButton*>(Widget())->click();
+}
+void CommandButton::SetDefault(bool on) { static_cast<QPushButton*>(Widget())->setDefault(on); }
+
+// ---- OptionButton --------------------------------------------------------------------
+
+static QAbstractButton* MakeOption(bool graphical) {
+  if (!graphical) return new QRadioButton;
+  auto* b = new QToolButton;
+  b->setCheckable(true);
+  b->setAutoExclusive(true);
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setIconSize(QSize(20, 20));
+  return b;
+}
+
+OptionButton::OptionButton(Parent parent, std::string name, int index, bool graphical)
+    : Control(parent, std::move(name), index, MakeOption(graphical)), graphical_(graphical) {
+  auto* b = static_cast<QAbstractButton*>(Widget());
+  QObject::connect(b, &QAbstractButton::toggled, b, [this](bool on) { OnToggled(on); });
+  QObject::connect(b, &QAbstractButton::clicked, b, [this] { OnClicked(); });
+}
+void OptionButton::SetCaption(std::string_view t) {
+  caption_ = std::string(t);
+  static_cast<QAbstractButton*>(Widget())->setText(Q(t));
+}
+void OptionButton::SetPicture(const std::string& path) {
+  static_cast<QAbstractButton*>(Widget())->setIcon(QIcon(Q(path)));
+}
+bool OptionButton::Value() const {
+  return Widget() && static_cast<QAbstractButton*>(Widget())->isChecked();
+}
+void OptionButton::SetValue(bool on) {
+  auto* b = static_cast<QAbstractButton*>(Widget());
+  if (on) {
+    b->setChecked(true);  // toggled raises Click
+    return;
+  }
+  if (!b->isChecked()) return;
+  // An exclusive button cannot be cleared while exclusive.
+  b->setAutoExclusive(false);
+  b->setChecked(false);
+  b->setAutoExclusive(true);
+}
+void OptionButton::Press() {
+  if (Widget() && Widget()->isEnabled() && Enabled()) static_cast<QAbstractButton*>(Widget())->click();
+}
+void OptionButton::OnToggled(bool on) {
+  if (!on) return;
+  toggled_now_ = true;
+  Click();
+}
+void OptionButton::OnClicked() {
+  // A click on the selected button toggles nothing but is still a Click.
+  if (!toggled_now_) Click();
+  toggled_now_ = false;
+}
+
+// ---- CheckBox ------------------------------------------------------------------------
+
+CheckBox::CheckBox(Parent parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QCheckBox) {
+  auto* b = static_cast<QCheckBox*>(Widget());
+  QObject::connect(b, &QCheckBox::stateChanged, b, [this](int) { OnStateChanged(); });
+}
+void CheckBox::SetCaption(std::string_view t) {
+  caption_ = std::string(t);
+  static_cast<QCheckBox*>(Widget())->setText(Q(t));
+}
+int CheckBox::Value() const { return value_; }
+void CheckBox::SetValue(int v) {
+  auto* b = static_cast<QCheckBox*>(Widget());
+  b->setTristate(v == 2);
+  b->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+void CheckBox::Press() {
+  if (Widget() && Widget()->isEnabled() && Enabled()) static_cast<QCheckBox*>(Widget())->click();
+}
+void CheckBox::OnStateChanged() {
+  auto s = static_cast<QCheckBox*>(Widget())->checkState();
+  const int v = s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+  if (v == value_) return;
+  value_ = v;
+  Click();
+}
+
+// ---- ComboBox ------------------------------------------------------------------------
+
+ComboBox::ComboBox(Parent parent, std::string name, int index, int style)
+    : Control(parent, std::move(name), index, new QComboBox), style_(style) {
+  auto* c = static_cast<QComboBox*>(Widget());
+  c->setEditable(style_ == 0);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  QObject::connect(c, &QComboBox::currentIndexChanged, c, [this](int i) { OnIndexChanged(i); });
+  if (style_ == 0)
+    QObject::connect(c, &QComboBox::editTextChanged, c, [this](const QString&) { OnTextEdited(); });
+}
+std::string ComboBox::Caption() const {
+  auto* c = static_cast<QComboBox*>(Widget());
+  return U(c->currentText());
+}
+void ComboBox::SetCaption(std::string_view t) {
+  auto* c = static_cast<QComboBox*>(Widget());
+  if (style_ == 0) {
+    c->setEditText(Q(t));
+    return;
+  }
+  const int i = c->findText(Q(t));
+  if (i >= 0) SetListIndex(i);
+}
+void ComboBox::AddItem(std::string_view t, int index) {
+  auto* c = static_cast<QComboBox*>(Widget());
+  filling_ = true;
+  const int before = c->currentIndex();
+  if (index < 0 || index >= c->count()) c->addItem(Q(t));
+  else c->insertItem(index, Q(t));
+  // Adding items selects nothing, as in the forms.
+  if (before < 0 && c->currentIndex() >= 0) c->setCurrentIndex(-1);
+  last_index_ = c->currentIndex();
+  filling_ = false;
+}
+void ComboBox::RemoveItem(int index) {
+  auto* c = static_cast<QComboBox*>(Widget());
+  filling_ = true;
+  c->removeItem(index);
+  last_index_ = c->currentIndex();
+  filling_ = false;
+}
+void ComboBox::Clear() {
+  auto* c = static_cast<QComboBox*>(Widget());
+  filling_ = true;
+  c->clear();
+  last_index_ = -1;
+  filling_ = false;
+}
+int ComboBox::ListCount() const { return static_cast<QComboBox*>(Widget())->count(); }
+std::string ComboBox::List(int i) const { return U(static_cast<QComboBox*>(Widget())->itemText(i)); }
+int ComboBox::ListIndex() const { return static_cast<QComboBox*>(Widget())->currentIndex(); }
+void ComboBox::SetListIndex(int i) {
+  auto* c = static_cast<QComboBox*>(Widget());
+  if (i < -1 || i >= c->count()) return;
+  c->setCurrentIndex(i);
+}
+void ComboBox::OnIndexChanged(int i) {
+  if (filling_ || i == last_index_) return;
+  last_index_ = i;
+  Click();
+}
+void ComboBox::OnTextEdited() {
+  if (!filling_) Change();
+}
+
+// ---- Frame ---------------------------------------------------------------------------
+
+Frame::Frame(Parent parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new QGroupBox) {}
+void Frame::SetCaption(std::string_view t) {
+  caption_ = std::string(t);
+  static_cast<QGroupBox*>(Widget())->setTitle(Q(t));
+}
+void Frame::SetBorder(bool on) {
+  auto* g = static_cast<QGroupBox*>(Widget());
+  g->setFlat(!on);
+  g->setTitle(on ? Q(caption_) : QString());
+  g->setStyleSheet(on ? QString() : QStringLiteral("QGroupBox{border:0;margin:0;padding:0}"));
+}
+
+// ---- ListBox -------------------------------------------------------------------------
+
+ListBox::ListBox(Parent parent, std::string name, int index, bool multi_select)
+    : Control(parent, std::move(name), index, new QListWidget) {
+  auto* l = static_cast<QListWidget*>(Widget());
+  l->setSelectionMode(multi_select ? QAbstractItemView::MultiSelection
+                                   : QAbstractItemView::SingleSelection);
+  QObject::connect(l, &QListWidget::currentRowChanged, l, [this](int r) { OnRowChanged(r); });
+  QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this](QListWidgetItem*) { DblClick(); });
+}
+void ListBox::AddItem(std::string_view t, int index) {
+  auto* l = static_cast<QListWidget*>(Widget());
+  filling_ = true;
+  if (index < 0 || index >= l->count()) l->addItem(Q(t));
+  else l->insertItem(index, Q(t));
+  filling_ = false;
+}
+void ListBox::RemoveItem(int i) {
+  auto* l = static_cast<QListWidget*>(Widget());
+  filling_ = true;
+  delete l->takeItem(i);
+  filling_ = false;
+}
+void ListBox::Clear() {
+  auto* l = static_cast<QListWidget*>(Widget());
+  filling_ = true;
+  l->clear();
+  filling_ = false;
+}
+int ListBox::ListCount() const { return static_cast<QListWidget*>(Widget())->count(); }
+std::string ListBox::List(int i) const {
+  auto* it = static_cast<QListWidget*>(Widget())->item(i);
+  return it ? U(it->text()) : std::string();
+}
+void ListBox::SetList(int i, std::string_view t) {
+  auto* it = static_cast<QListWidget*>(Widget())->item(i);
+  if (it) it->setText(Q(t));
+}
+int ListBox::ListIndex() const { return static_cast<QListWidget*>(Widget())->currentRow(); }
+void ListBox::SetListIndex(int i) {
+  auto* l = static_cast<QListWidget*>(Widget());
+  if (i < -1 || i >= l->count()) return;
+  l->setCurrentRow(i);
+}
+bool ListBox::Selected(int i) const {
+  auto* it = static_cast<QListWidget*>(Widget())->item(i);
+  return it && it->isSelected();
+}
+void ListBox::SetSelected(int i, bool on) {
+  auto* it = static_cast<QListWidget*>(Widget())->item(i);
+  if (it) it->setSelected(on);
+}
+void ListBox::OnRowChanged(int) {
+  if (!filling_) Click();
+}
+
+// ---- ScrollBar -----------------------------------------------------------------------
+
+ScrollBar::ScrollBar(Parent parent, std::string name, int index, bool horizontal)
+    : Control(parent, std::move(name), index,
+              new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical)) {
+  auto* s = static_cast<QScrollBar*>(Widget());
+  s->setRange(0, 32767);
+  s->setTracking(false);  // Change after the thumb is released, Scroll while dragging
+  QObject::connect(s, &QScrollBar::valueChanged, s, [this](int) { OnValueChanged(); });
+  QObject::connect(s, &QScrollBar::sliderMoved, s, [this](int) { OnSliderMoved(); });
+}
+int ScrollBar::Min() const { return static_cast<QScrollBar*>(Widget())->minimum(); }
+int ScrollBar::Max() const { return static_cast<QScrollBar*>(Widget())->maximum(); }
+int ScrollBar::Value() const { return static_cast<QScrollBar*>(Widget())->value(); }
+void ScrollBar::SetMin(int v) { static_cast<QScrollBar*>(Widget())->setMinimum(v); }
+void ScrollBar::SetMax(int v) { static_cast<QScrollBar*>(Widget())->setMaximum(v); }
+void ScrollBar::SetValue(int v) { static_cast<QScrollBar*>(Widget())->setValue(v); }
+void ScrollBar::SetSmallChange(int v) { static_cast<QScrollBar*>(Widget())->setSingleStep(v); }
+void ScrollBar::SetLargeChange(int v) { static_cast<QScrollBar*>(Widget())->setPageStep(v); }
+void ScrollBar::OnValueChanged() { Change(); }
+void ScrollBar::OnSliderMoved() { Scroll(); }
+
+// ---- TabStrip ------------------------------------------------------------------------
+
+// A tab bar across the top and one page per tab covering the whole control, so that
+// controls on a tab are placed in the control's own coordinates (below the tab row).
+class TabWidget : public QFrame {
+ public:
+  TabWidget() {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    bar = new QTabBar(this);
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QFrame::resizeEvent(e);
+    for (QWidget* p : pages) p->setGeometry(0, 0, width(), height());
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    bar->raise();
+  }
+  QTabBar* bar;
+  std::vector<QWidget*> pages;
+};
+
+TabStrip::TabStrip(Parent parent, std::string name, int index)
+    : Control(parent, std::move(name), index, new TabWidget) {
+  auto* t = static_cast<TabWidget*>(Widget());
+  QObject::connect(t->bar, &QTabBar::currentChanged, t, [this](int i) { OnCurrentChanged(i); });
+}
+void TabStrip::SetTabs(const std::vector<std::string>& captions) {
+  auto* t = static_cast<TabWidget*>(Widget());
+  filling_ = true;
+  while (t->bar->count() > 0) t->bar->removeTab(t->bar->count() - 1);
+  for (QWidget* p : t->pages) delete p;
+  t->pages.clear();
+  for (const auto& c : captions) {
+    t->bar->addTab(Q(c));
+    auto* p = new QWidget(t);
+    p->setGeometry(0, 0, t->width(), t->height());
+    p->setVisible(false);
+    t->pages.push_back(p);
+  }
+  t->bar->raise();
+  filling_ = false;
+  current_ = -1;
+  if (!captions.empty()) {
+    current_ = t->bar->currentIndex();
+    if (current_ >= 0) t->pages[current_]->setVisible(true);
+  }
+}
+int TabStrip::Tabs() const { return static_cast<TabWidget*>(Widget())->bar->count(); }
+int TabStrip::Tab() const { return current_; }
+void TabStrip::SetTab(int tab) {
+  auto* t = static_cast<TabWidget*>(Widget());
+  if (tab < 0 || tab >= t->bar->count() || tab == current_) return;
+  t->bar->setCurrentIndex(tab);
+}
+std::string TabStrip::TabCaption(int tab) const {
+  return U(static_cast<TabWidget*>(Widget())->bar->tabText(tab));
+}
+void TabStrip::SetTabCaption(int tab, std::string_view text) {
+  static_cast<TabWidget*>(Widget())->bar->setTabText(tab, Q(text));
+}
+void TabStrip::SetTabEnabled(int tab, bool on) {
+  static_cast<TabWidget*>(Widget())->bar->setTabEnabled(tab, on);
+}
+void TabStrip::SetTabVisible(int tab, bool on) {
+  static_cast<TabWidget*>(Widget())->bar->setTabVisible(tab, on);
+}
+Parent TabStrip::Page(int tab) const {
+  auto* t = static_cast<TabWidget*>(Widget());
+  if (tab < 0 || tab >= static_cast<int>(t->pages.size()))
+    throw std::out_of_range(FullName() + ": no tab " + std::to_string(tab));
+  return Parent(t->pages[tab]);
+}
+void TabStrip::OnCurrentChanged(int tab) {
+  auto* t = static_cast<TabWidget*>(Widget());
+  if (filling_) return;
+  const int previous = current_;
+  if (tab == previous) return;
+  for (int i = 0; i < static_cast<int>(t->pages.size()); ++i) t->pages[i]->setVisible(i == tab);
+  current_ = tab;
+  Click(previous);
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,422 @@
+// The display grid and the input grid on one table widget. Fixed rows and columns are
+// ordinary cells shown shaded (Qt's own headers are hidden), so row and column indices
+// are the forms' indices.
+#include "platform_qt/grids.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "internal.h"
+#include "platform/vb.h"
+#include "platform_qt/form.h"
+
+namespace plat::qt {
+
+namespace {
+
+const QColor kFixedBack(0xD4, 0xD0, 0xC8);
+
+Qt::Alignment ToQt(int a, bool number) {
+  Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
+  switch (a) {
+    case 0: h = Qt::AlignLeft; v = Qt::AlignTop; break;
+    case 1: h = Qt::AlignLeft; break;
+    case 2: h = Qt::AlignLeft; v = Qt::AlignBottom; break;
+    case 3: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+    case 4: h = Qt::AlignHCenter; break;
+    case 5: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
+    case 6: h = Qt::AlignRight; v = Qt::AlignTop; break;
+    case 7: h = Qt::AlignRight; break;
+    case 8: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+    default: h = number ? Qt::AlignRight : Qt::AlignLeft; break;
+  }
+  return h | v;
+}
+
+bool IsNumber(const std::string& t) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  std::strtod(t.c_str(), &end);
+  while (end && *end == ' ') ++end;
+  return end && *end == '\0';
+}
+
+// Drop-down cells of type-1 columns.
+class ComboDelegate : public QStyledItemDelegate {
+ public:
+  explicit ComboDelegate(InputGrid* g, QObject* parent) : QStyledItemDelegate(parent), grid_(g) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o,
+                        const QModelIndex& idx) const override {
+    if (grid_->ColCellType(idx.column()) != 1) return QStyledItemDelegate::createEditor(parent, o, idx);
+    auto* c = new QComboBox(parent);
+    for (const auto& e : grid_->ComboEntries(idx.column())) c->addItem(Q(e));
+    return c;
+  }
+  void setEditorData(QWidget* e, const QModelIndex& idx) const override {
+    if (auto* c = dynamic_cast<QComboBox*>(e)) {
+      c->setCurrentIndex(c->findText(idx.data().toString()));
+      return;
+    }
+    QStyledItemDelegate::setEditorData(e, idx);
+  }
+  void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& idx) const override {
+    if (auto* c = dynamic_cast<QComboBox*>(e)) {
+      m->setData(idx, c->currentText());
+      return;
+    }
+    QStyledItemDelegate::setModelData(e, m, idx);
+  }
+
+ private:
+  InputGrid* grid_;
+};
+
+}  // namespace
+
+GridBase::GridBase(Parent parent, std::string name, int index, bool editable)
+    : Control(parent, std::move(name), index, new QTableWidget) {
+  table_ = static_cast<QTableWidget*>(Widget());
+  table_->horizontalHeader()->hide();
+  table_->verticalHeader()->hide();
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  table_->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                                         QAbstractItemView::EditKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setMinimumSectionSize(1);
+  table_->horizontalHeader()->setMinimumSectionSize(0);
+  table_->setRowCount(2);
+  table_->setColumnCount(2);
+  col_align_.assign(2, kAlignGeneral);
+  col_width_.assign(2, 960);
+  col_visible_.assign(2, true);
+  RestyleAll();
+  QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_, [this] { OnScroll(); });
+  QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_, [this] { OnScroll(); });
+  QObject::connect(table_, &QTableWidget::currentCellChanged, table_,
+                   [this](int r, int c, int, int) { OnCurrentChanged(r, c); });
+  QObject::connect(table_, &QTableWidget::cellClicked, table_, [this](int, int) { Click(); });
+  QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_, [this](int, int) { DblClick(); });
+}
+
+int GridBase::Rows() const { return table_->rowCount(); }
+int GridBase::Cols() const { return table_->columnCount(); }
+
+void GridBase::SetRows(int rows) {
+  if (rows < 0) rows = 0;
+  const int before = table_->rowCount();
+  filling_ = true;
+  table_->setRowCount(rows);
+  for (int r = before; r < rows; ++r) {
+    table_->setRowHeight(r, TwipsToPixels(default_row_height_));
+    for (int c = 0; c < Cols(); ++c) Restyle(r, c);
+  }
+  filling_ = false;
+}
+
+void GridBase::SetCols(int cols) {
+  if (cols < 0) cols = 0;
+  const int before = table_->columnCount();
+  filling_ = true;
+  table_->setColumnCount(cols);
+  col_align_.resize(cols, kAlignGeneral);
+  col_width_.resize(cols, 960);
+  col_visible_.resize(cols, true);
+  for (int c = before; c < cols; ++c) {
+    table_->setColumnWidth(c, TwipsToPixels(col_width_[c]));
+    for (int r = 0; r < Rows(); ++r) Restyle(r, c);
+  }
+  filling_ = false;
+}
+
+void GridBase::SetFixedRows(int n) {
+  fixed_rows_ = std::max(0, n);
+  RestyleAll();
+}
+void GridBase::SetFixedCols(int n) {
+  fixed_cols_ = std::max(0, n);
+  RestyleAll();
+}
+
+bool GridBase::CellEditable(int row, int col) const { return false && row + col; }
+
+void GridBase::Restyle(int row, int col) {
+  QTableWidgetItem* it = table_->item(row, col);
+  const bool was = filling_;
+  filling_ = true;
+  if (!it) {
+    it = new QTableWidgetItem;
+    table_->setItem(row, col, it);
+  }
+  const bool fixed = row < fixed_rows_ || col < fixed_cols_;
+  Qt::ItemFlags f = Qt::ItemIsEnabled;
+  if (!fixed) f |= Qt::ItemIsSelectable;
+  if (CellEditable(row, col)) f |= Qt::ItemIsEditable;
+  it->setFlags(f);
+  if (fixed) it->setBackground(kFixedBack);
+  else if (it->background().color() == kFixedBack) it->setBackground(QBrush());
+  const int align = row < fixed_rows_ ? header_align_
+                                      : (col < static_cast<int>(col_align_.size()) ? col_align_[col] : 9);
+  it->setTextAlignment(ToQt(align, IsNumber(U(it->text()))));
+  filling_ = was;
+}
+
+void GridBase::RestyleAll() {
+  table_->setUpdatesEnabled(false);
+  for (int r = 0; r < Rows(); ++r)
+    for (int c = 0; c < Cols(); ++c) Restyle(r, c);
+  table_->setUpdatesEnabled(redraw_);
+}
+
+std::string GridBase::CellText(int row, int col) const {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return {};
+  QTableWidgetItem* it = table_->item(row, col);
+  return it ? U(it->text()) : std::string();
+}
+
+void GridBase::SetCellText(int row, int col, std::string_view text) {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
+  filling_ = true;
+  QTableWidgetItem* it = table_->item(row, col);
+  if (!it) {
+    Restyle(row, col);
+    it = table_->item(row, col);
+  }
+  it->setText(Q(text));
+  Restyle(row, col);
+  filling_ = false;
+}
+
+void GridBase::SetRowText(int row, std::string_view t) {
+  int col = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = t.find('\t', start);
+    SetCellText(row, col, t.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+    ++col;
+  }
+}
+
+void GridBase::Clear() {
+  filling_ = true;
+  for (int r = 0; r < Rows(); ++r)
+    for (int c = 0; c < Cols(); ++c)
+      if (auto* it = table_->item(r, c)) it->setText(QString());
+  filling_ = false;
+}
+
+int GridBase::ColWidth(int col) const {
+  return col >= 0 && col < static_cast<int>(col_width_.size()) ? col_width_[col] : 0;
+}
+void GridBase::SetColWidth(int col, int twips) {
+  if (col < 0 || col >= Cols()) return;
+  col_width_[col] = twips;
+  table_->setColumnWidth(col, TwipsToPixels(twips));
+  table_->setColumnHidden(col, twips <= 0 || !col_visible_[col]);
+}
+int GridBase::RowHeight(int row) const {
+  return row >= 0 && row < Rows() ? PixelsToTwips(table_->rowHeight(row)) : 0;
+}
+void GridBase::SetRowHeight(int row, int twips) {
+  if (row < 0 || row >= Rows()) return;
+  table_->setRowHeight(row, std::max(1, TwipsToPixels(twips)));
+}
+void GridBase::SetDefaultRowHeight(int twips) {
+  default_row_height_ = twips;
+  for (int r = 0; r < Rows(); ++r) table_->setRowHeight(r, std::max(1, TwipsToPixels(twips)));
+}
+int GridBase::ColAlignment(int col) const {
+  return col >= 0 && col < static_cast<int>(col_align_.size()) ? col_align_[col] : kAlignGeneral;
+}
+void GridBase::SetColAlignment(int col, int a) {
+  if (col < 0 || col >= Cols()) return;
+  col_align_[col] = a;
+  for (int r = 0; r < Rows(); ++r) Restyle(r, col);
+}
+void GridBase::SetHeaderAlignment(int a) {
+  header_align_ = a;
+  RestyleAll();
+}
+bool GridBase::ColVisible(int col) const {
+  return col >= 0 && col < static_cast<int>(col_visible_.size()) && col_visible_[col];
+}
+void GridBase::SetColVisible(int col, bool on) {
+  if (col < 0 || col >= Cols()) return;
+  col_visible_[col] = on;
+  table_->setColumnHidden(col, !on || col_width_[col] <= 0);
+}
+
+int GridBase::Row() const { return table_->currentRow(); }
+int GridBase::Col() const { return table_->currentColumn(); }
+void GridBase::SetCurrentCell(int row, int col) { table_->setCurrentCell(row, col); }
+int GridBase::TopRow() const { return table_->rowAt(0) < 0 ? 0 : table_->rowAt(0); }
+int GridBase::LeftCol() const { return table_->columnAt(0) < 0 ? 0 : table_->columnAt(0); }
+void GridBase::SetTopRow(int row) {
+  if (row >= 0 && row < Rows()) table_->verticalScrollBar()->setValue(row);
+}
+void GridBase::SetLeftCol(int col) {
+  if (col < 0 || col >= Cols()) return;
+  // Per-item scrolling: the scroll value counts visible columns.
+  int v = 0;
+  for (int c = 0; c < col; ++c)
+    if (!table_->isColumnHidden(c)) ++v;
+  table_->horizontalScrollBar()->setValue(v);
+}
+
+void GridBase::SetRedraw(bool on) {
+  redraw_ = on;
+  table_->setUpdatesEnabled(on);
+  if (on) table_->viewport()->update();
+}
+
+void GridBase::SetCellBackColor(int row, int col, plat::Rgb color) {
+  if (auto* it = table_->item(row, col)) it->setBackground(ToQColor(color));
+}
+void GridBase::SetCellForeColor(int row, int col, plat::Rgb color) {
+  if (auto* it = table_->item(row, col)) it->setForeground(ToQColor(color));
+}
+
+void GridBase::OnScroll() {
+  const int top = TopRow(), left = LeftCol();
+  if (top == top_row_ && left == left_col_) return;
+  top_row_ = top;
+  left_col_ = left;
+  Scrolled(top, left);
+}
+void GridBase::OnCurrentChanged(int row, int col) {
+  if (row >= 0 && col >= 0) EnterCell();
+}
+
+FlexGrid::FlexGrid(Parent parent, std::string name, int index)
+    : GridBase(parent, std::move(name), index, false) {}
+
+// ---- InputGrid -----------------------------------------------------------------------
+
+InputGrid::InputGrid(Parent parent, std::string name, int index)
+    : GridBase(parent, std::move(name), index, true) {
+  table_->setItemDelegate(new ComboDelegate(this, table_));
+  RestyleAll();
+  QObject::connect(table_, &QTableWidget::cellChanged, table_, [this](int r, int c) { OnItemEdited(r, c); });
+  EnterCell.Add([this] {
+    const int c = Col();
+    if (!show_hints_ || !hint_bar_ || c < 0) return;
+    if (c < static_cast<int>(col_hint_.size()) && !col_hint_[c].empty())
+      hint_bar_->SetPanelText(hint_panel_, col_hint_[c]);
+  });
+}
+
+int InputGrid::DataRows() const {
+  for (int r = Rows() - 1; r >= fixed_rows_; --r)
+    for (int c = 0; c < Cols(); ++c)
+      if (!CellText(r, c).empty() && c >= fixed_cols_) return r - fixed_rows_ + 1;
+  return 0;
+}
+
+template <class T>
+static T At(const std::vector<T>& v, int i, T def) {
+  return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : def;
+}
+template <class T>
+static void Put(std::vector<T>& v, int i, T value) {
+  if (i < 0) return;
+  if (i >= static_cast<int>(v.size())) v.resize(i + 1);
+  v[i] = std::move(value);
+}
+
+std::string InputGrid::ColFormat(int col) const { return At(col_format_, col, std::string()); }
+void InputGrid::SetColFormat(int col, std::string_view p) { Put(col_format_, col, std::string(p)); }
+int InputGrid::ColCellType(int col) const { return At(col_type_, col, 0); }
+void InputGrid::SetColCellType(int col, int type) { Put(col_type_, col, type); }
+std::string InputGrid::ColComboList(int col) const { return At(col_list_, col, std::string()); }
+void InputGrid::SetColComboList(int col, std::string_view list) { Put(col_list_, col, std::string(list)); }
+std::vector<std::string> InputGrid::ComboEntries(int col) const {
+  std::vector<std::string> out;
+  const std::string l = ColComboList(col);
+  if (l.empty()) return out;
+  std::size_t s = 0;
+  while (true) {
+    const std::size_t bar = l.find('|', s);
+    out.push_back(l.substr(s, bar == std::string::npos ? std::string::npos : bar - s));
+    if (bar == std::string::npos) break;
+    s = bar + 1;
+  }
+  return out;
+}
+
+void InputGrid::LockColumnWhen(int col, int key_col, std::string_view text) {
+  locks_.push_back({col, key_col, std::string(text)});
+  RestyleAll();
+}
+void InputGrid::ClearColumnLocks() {
+  locks_.clear();
+  RestyleAll();
+}
+bool InputGrid::CellLocked(int row, int col) const {
+  for (const auto& l : locks_)
+    if (l.col == col && CellText(row, l.key_col) == l.text) return true;
+  return false;
+}
+
+bool InputGrid::CellEditable(int row, int col) const {
+  return grid_enabled_ && row >= fixed_rows_ && col >= fixed_cols_ && !CellLocked(row, col);
+}
+
+void InputGrid::SetGridEnabled(bool on) {
+  grid_enabled_ = on;
+  RestyleAll();
+}
+void InputGrid::SetColHint(int col, std::string_view hint) { Put(col_hint_, col, std::string(hint)); }
+void InputGrid::SetHintPanel(StatusBar* bar, int panel) {
+  hint_bar_ = bar;
+  hint_panel_ = panel;
+}
+void InputGrid::InitEditing(bool, int) {}
+void InputGrid::SetFixedColsAsCells(bool) {}
+
+void InputGrid::EndEdit() {
+  QWidget* editor = table_->indexWidget(table_->currentIndex());
+  if (!editor) editor = table_->focusWidget() != table_ ? table_->focusWidget() : nullptr;
+  if (editor && editor->parentWidget() == table_->viewport()) {
+    // Commit what the editor holds, then close it.
+    QMetaObject::invokeMethod(table_->itemDelegate(), "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(table_->itemDelegate(), "closeEditor", Q_ARG(QWidget*, editor));
+  }
+}
+
+std::string InputGrid::Normalise(int col, std::string_view text) const {
+  const std::string pattern = ColFormat(col);
+  std::string t(text);
+  if (!pattern.empty() && IsNumber(t)) return vb::Format(vb::Val(t), pattern);
+  return t;
+}
+
+bool InputGrid::UserEdit(int row, int col, std::string_view text) {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols() || !CellEditable(row, col)) return false;
+  table_->setCurrentCell(row, col);
+  QTableWidgetItem* it = table_->item(row, col);
+  it->setText(Q(text));  // cellChanged does the rest, as for typing
+  return true;
+}
+
+void InputGrid::OnItemEdited(int row, int col) {
+  if (filling_) return;
+  const std::string t = CellText(row, col);
+  const std::string n = Normalise(col, t);
+  if (n != t) {
+    filling_ = true;
+    table_->item(row, col)->setText(Q(n));
+    filling_ = false;
+  }
+  // A lock may now apply to other cells of the row.
+  if (!locks_.empty())
+    for (int c = 0; c < Cols(); ++c) Restyle(row, c);
+  CellEdited();
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,297 @@
+// Application set-up, message boxes, the file dialog, settings, shell open, waiting for
+// a child program and the single-instance lock.
+#include "platform_qt/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "internal.h"
+#include "platform/process.h"
+
+namespace plat::qt {
+
+// ---- application ----------------------------------------------------------------
+
+bool EnsureApplication() {
+  if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance());
+  static int argc = 1;
+  static char name[] = "quaywall";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  plat::UseCNumericLocale();
+  return true;
+}
+
+bool HasDisplay() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QString p = QGuiApplication::platformName();
+  return p != "offscreen" && p != "minimal" && !p.isEmpty();
+}
+
+void InstallMessageService() {
+  static QtMessageService qt_service;
+  plat::SetMessageService(HasDisplay() ? &qt_service : nullptr);
+}
+
+plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons buttons,
+                                    plat::Icon icon, int default_button, const std::string& title) {
+  if (!HasDisplay()) {
+    plat::ConsoleMessageService console;
+    return console.Show(text, buttons, icon, default_button, title);
+  }
+  using SB = QMessageBox::StandardButton;
+  std::vector<std::pair<SB, plat::Answer>> set;
+  switch (buttons) {
+    case plat::Buttons::OK: set = {{SB::Ok, plat::Answer::OK}}; break;
+    case plat::Buttons::OKCancel: set = {{SB::Ok, plat::Answer::OK}, {SB::Cancel, plat::Answer::Cancel}}; break;
+    case plat::Buttons::AbortRetryIgnore:
+      set = {{SB::Abort, plat::Answer::Abort}, {SB::Retry, plat::Answer::Retry}, {SB::Ignore, plat::Answer::Ignore}};
+      break;
+    case plat::Buttons::YesNoCancel:
+      set = {{SB::Yes, plat::Answer::Yes}, {SB::No, plat::Answer::No}, {SB::Cancel, plat::Answer::Cancel}};
+      break;
+    case plat::Buttons::YesNo: set = {{SB::Yes, plat::Answer::Yes}, {SB::No, plat::Answer::No}}; break;
+    case plat::Buttons::RetryCancel: set = {{SB::Retry, plat::Answer::Retry}, {SB::Cancel, plat::Answer::Cancel}}; break;
+  }
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(Q(title));
+  box.setText(Q(text));
+  switch (icon) {
+    case plat::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case plat::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case plat::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case plat::Icon::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  QMessageBox::StandardButtons all;
+  for (auto& [b, a] : set) all |= b;
+  box.setStandardButtons(all);
+  const int d = default_button >= 0 && default_button < static_cast<int>(set.size()) ? default_button : 0;
+  box.setDefaultButton(set[d].first);
+  if (set.size() == 1 || buttons == plat::Buttons::YesNoCancel || buttons == plat::Buttons::OKCancel ||
+      buttons == plat::Buttons::RetryCancel)
+    box.setEscapeButton(set.back().first);
+  const int r = box.exec();
+  for (auto& [b, a] : set)
+    if (r == b) return a;
+  return plat::DefaultAnswer(buttons, default_button);
+}
+
+// ---- file dialog ----------------------------------------------------------------------
+
+namespace {
+
+// "text|pattern|text|pattern" to Qt's "text (pattern);;text (pattern)".
+QString QtFilter(const std::string& f) {
+  QStringList parts = Q(f).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(';', ' ');
+    // Files of the system come in either letter case.
+    QStringList both;
+    for (const QString& p : pattern.split(' ', Qt::SkipEmptyParts)) {
+      both << p;
+      if (p.toLower() != p) both << p.toLower();
+    }
+    out << parts[i] + " (" + both.join(' ') + ")";
+  }
+  return out.join(";;");
+}
+
+FileDialogService* g_dialogs = nullptr;
+
+}  // namespace
+
+std::optional<std::string> QtFileDialogService::Ask(const FileDialogRequest& r) {
+  if (!HasDisplay()) return std::nullopt;
+  QFileDialog d(QApplication::activeWindow(), Q(r.title));
+  d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(r.save ? QFileDialog::AnyFile : (r.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+  const QStringList filters = QtFilter(r.filter).split(";;", Qt::SkipEmptyParts);
+  d.setNameFilters(filters);
+  if (r.filter_index >= 1 && r.filter_index <= filters.size()) d.selectNameFilter(filters[r.filter_index - 1]);
+  if (!r.init_dir.empty()) d.setDirectory(Q(r.init_dir));
+  if (!r.file_name.empty()) d.selectFile(Q(r.file_name));
+  d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return U(d.selectedFiles().front());
+}
+
+std::optional<std::string> ScriptedFileDialogService::Ask(const FileDialogRequest& r) {
+  requests_.push_back(r);
+  if (answers_.empty()) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  auto a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+FileDialogService& FileDialogs() {
+  static QtFileDialogService qt_dialogs;
+  return g_dialogs ? *g_dialogs : qt_dialogs;
+}
+void SetFileDialogService(FileDialogService* s) { g_dialogs = s; }
+ScopedFileDialogService::ScopedFileDialogService(FileDialogService& s) : previous_(g_dialogs) {
+  g_dialogs = &s;
+}
+ScopedFileDialogService::~ScopedFileDialogService() { g_dialogs = previous_; }
+
+bool CommonDialog::Ask(bool save) {
+  FileDialogRequest r;
+  r.save = save;
+  r.title = DialogTitle;
+  r.filter = Filter;
+  r.filter_index = FilterIndex;
+  r.init_dir = InitDir;
+  r.file_name = FileName;
+  r.file_must_exist = FileMustExist;
+  r.overwrite_prompt = OverwritePrompt;
+  auto answer = FileDialogs().Ask(r);
+  if (!answer) return false;
+  FileName = *answer;
+  return true;
+}
+bool CommonDialog::ShowOpen() { return Ask(false); }
+bool CommonDialog::ShowSave() { return Ask(true); }
+std::string CommonDialog::FileTitle() const {
+  return std::filesystem::path(FileName).filename().string();
+}
+
+// ---- settings ------------------------------------------------------------------------
+
+namespace {
+std::filesystem::path g_settings_folder;
+
+std::filesystem::path SettingsFolder() {
+  if (!g_settings_folder.empty()) return g_settings_folder;
+  QString c = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (c.isEmpty()) c = QDir::homePath() + "/.config";
+  return std::filesystem::path(U(c));
+}
+
+QString GroupKey(std::string_view section, std::string_view key) {
+  return Q(section) + "/" + Q(key);
+}
+}  // namespace
+
+std::filesystem::path SettingsFile(std::string_view app) {
+  return SettingsFolder() / (std::string(app) + ".ini");
+}
+
+std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
+                       std::string_view def) {
+  QSettings s(Q(SettingsFile(app).string()), QSettings::IniFormat);
+  QVariant v = s.value(GroupKey(section, key));
+  return v.isValid() ? U(v.toString()) : std::string(def);
+}
+
+void SaveSetting(std::string_view app, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  std::error_code ec;
+  std::filesystem::create_directories(SettingsFolder(), ec);
+  QSettings s(Q(SettingsFile(app).string()), QSettings::IniFormat);
+  s.setValue(GroupKey(section, key), Q(value));
+  s.sync();
+}
+
+void DeleteSetting(std::string_view app, std::string_view section, std::string_view key) {
+  QSettings s(Q(SettingsFile(app).string()), QSettings::IniFormat);
+  if (key.empty()) s.remove(Q(section));
+  else s.remove(GroupKey(section, key));
+  s.sync();
+}
+
+void SetSettingsFolder(const std::filesystem::path& folder) { g_settings_folder = folder; }
+
+// ---- shell open ---------------------------------------------------------------------
+
+bool ShellOpen(std::string_view target) {
+  const QString t = Q(target);
+  QUrl url;
+  if (t.startsWith("http://", Qt::CaseInsensitive) || t.startsWith("https://", Qt::CaseInsensitive)) {
+    url = QUrl(t, QUrl::StrictMode);
+    if (!url.isValid()) return false;
+  } else {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(std::string(target)), ec)) return false;
+    url = QUrl::fromLocalFile(t);
+  }
+  if (!HasDisplay()) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+// ---- waiting for a child ----------------------------------------------------------------
+
+int RunAndWaitDisabled(QWidget* window, const std::filesystem::path& program,
+                       const std::vector<std::string>& args, const std::filesystem::path& working_dir) {
+  if (window) window->setEnabled(false);
+  // Keep painting (and answering the window system) while the child runs; input to the
+  // disabled window is refused by Qt itself.
+  const int code = plat::RunAndWait(program, args, working_dir, [] {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
+  });
+  if (window) {
+    window->setEnabled(true);
+    window->raise();
+    window->activateWindow();
+  }
+  return code;
+}
+
+// ---- single instance ---------------------------------------------------------------
+
+SingleInstanceLock::~SingleInstanceLock() { Release(); }
+
+bool SingleInstanceLock::Acquire(const std::string& name, const std::filesystem::path& folder) {
+  Release();
+  std::filesystem::path dir = folder;
+  if (dir.empty()) {
+    // The runtime folder is per user; without one, the temp folder with the user id.
+    QString r = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!r.isEmpty()) dir = U(r);
+  }
+  std::string file = name + ".lock";
+  if (dir.empty()) {
+    dir = std::filesystem::temp_directory_path();
+    file = name + "-" + std::to_string(getuid()) + ".lock";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  path_ = dir / file;
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  // flock locks belong to the open file: a second open in this process is refused too,
+  // and the lock ends with the process however it ends.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void SingleInstanceLock::Release() {
+  if (fd_ >= 0) {
+    flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,304 @@
+// The controls raise the system's events synchronously, for code and for the user alike,
+// and keep their geometry in twips.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+#include "platform_qt/controls.h"
+#include "platform_qt/form.h"
+#include "platform_qt/services.h"
+
+using namespace plat::qt;
+
+namespace {
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(EnsureApplication());
+    form = std::make_unique<Form>("frmTest");
+    form->Resize(9000, 6000);
+    form->Show();
+    QApplication::setActiveWindow(form->Widget());
+    QApplication::processEvents();
+  }
+  std::unique_ptr<Form> form;
+};
+
+TEST_F(Controls, GeometryReadsBackInTwipsAndPlacesWholePixels) {
+  TextBox t(*form, "txt_a");
+  t.Move(1001, 300, 1500, 375);
+  EXPECT_EQ(t.Left(), 1001);
+  EXPECT_EQ(t.Width(), 1500);
+  EXPECT_EQ(t.Widget()->x(), 67);  // 1001 / 15 rounded
+  EXPECT_EQ(t.Widget()->width(), 100);
+  EXPECT_EQ(t.FullName(), "txt_a");
+  Label l(*form, "lbl_gm", 4);
+  EXPECT_EQ(l.FullName(), "lbl_gm(4)");
+}
+
+TEST_F(Controls, TextAndCaptionRaiseChangeFromCodeAndTyping) {
+  TextBox t(*form, "txt_gm1", 3);
+  Label l(*form, "lbl_x");
+  int text_changes = 0, label_changes = 0;
+  std::string seen;
+  t.Change = [&] { ++text_changes; seen = t.Text(); };
+  l.Change = [&] { ++label_changes; };
+
+  t.SetText("12.5");
+  EXPECT_EQ(text_changes, 1);
+  EXPECT_EQ(seen, "12.5");  // the handler already sees the new text
+  t.SetText("12.5");        // the same text: no change
+  EXPECT_EQ(text_changes, 1);
+
+  l.SetCaption("土圧");
+  l.SetCaption("土圧");
+  EXPECT_EQ(label_changes, 1);
+
+  t.SetText("");
+  text_changes = 0;
+  t.SetFocus();
+  QTest::keyClicks(t.Widget(), "3.0");
+  EXPECT_EQ(t.Text(), "3.0");
+  EXPECT_EQ(text_changes, 3);
+}
+
+TEST_F(Controls, MaxLengthCountsCp932Bytes) {
+  TextBox t(*form, "txt_name");
+  t.SetMaxLength(4);
+  t.SetText("土圧係");  // 6 bytes: cut to what fits
+  EXPECT_EQ(t.Text(), "土圧");
+  t.SetText("ab土");
+  EXPECT_EQ(plat::Cp932Length(t.Text()), 4);
+}
+
+TEST_F(Controls, KeyPressCanSwallowTheKey) {
+  TextBox t(*form, "txt_k");
+  t.KeyPress = [](int& k) {
+    if (k == 'x') k = 0;
+  };
+  t.SetFocus();
+  QTest::keyClicks(t.Widget(), "axb");
+  EXPECT_EQ(t.Text(), "ab");
+}
+
+TEST_F(Controls, OptionButtonsOfOneContainerExcludeEachOther) {
+  Frame fra(*form, "fra_gm1", 0);
+  fra.Move(0, 0, 4000, 2000);
+  ControlArray<OptionButton> opt("opt_gm1");
+  std::vector<int> clicks;
+  for (int i = 0; i < 3; ++i) {
+    opt.Load(i, fra).Move(100, 300 + 300 * i, 1500, 255);
+    opt(i).Click = [&clicks, i] { clicks.push_back(i); };
+  }
+  opt(1).SetValue(true);
+  EXPECT_EQ(clicks, std::vector<int>({1}));
+  opt(1).SetValue(true);  // already selected: no second Click
+  EXPECT_EQ(clicks.size(), 1u);
+  opt(2).Press();
+  EXPECT_FALSE(opt(1).Value());
+  EXPECT_TRUE(opt(2).Value());
+  opt(2).Press();  // a click on the selected button is still a Click
+  EXPECT_EQ(clicks, std::vector<int>({1, 2, 2}));
+  // Clearing and setting again runs the handler even for the selected button.
+  opt(2).SetValue(false);
+  EXPECT_FALSE(opt(2).Value());
+  opt(2).SetValue(true);
+  EXPECT_EQ(clicks.back(), 2);
+  EXPECT_EQ(clicks.size(), 4u);
+  EXPECT_THROW(opt(7), std::out_of_range);
+}
+
+TEST_F(Controls, CheckComboListAndScrollRaiseClickAndChange) {
+  CheckBox chk(*form, "Chk_KT3");
+  ComboBox cbo(*form, "cbo_a");
+  ListBox lst(*form, "lst_a");
+  ScrollBar hsb(*form, "hsb_gm");
+  int c_chk = 0, c_cbo = 0, c_lst = 0, c_hsb = 0;
+  chk.Click = [&] { ++c_chk; };
+  cbo.Click = [&] { ++c_cbo; };
+  lst.Click = [&] { ++c_lst; };
+  hsb.Change = [&] { ++c_hsb; };
+
+  chk.SetValue(1);
+  chk.SetValue(1);
+  chk.Press();
+  EXPECT_EQ(c_chk, 2);
+  EXPECT_EQ(chk.Value(), 0);
+
+  cbo.AddItem("L.W.L.");
+  cbo.AddItem("H.W.L.");
+  EXPECT_EQ(c_cbo, 0);  // filling raises nothing
+  EXPECT_EQ(cbo.ListIndex(), -1);
+  cbo.SetListIndex(1);
+  EXPECT_EQ(c_cbo, 1);
+  EXPECT_EQ(cbo.Text(), "H.W.L.");
+
+  lst.AddItem("A");
+  lst.AddItem("B");
+  lst.SetListIndex(0);
+  EXPECT_EQ(c_lst, 1);
+
+  hsb.SetMin(-100);
+  hsb.SetMax(100);
+  hsb.SetValue(0);
+  hsb.SetValue(5);
+  hsb.SetValue(500);  // clamped
+  EXPECT_EQ(hsb.Value(), 100);
+  EXPECT_EQ(c_hsb, 2);
+}
+
+TEST_F(Controls, TabStripRaisesClickWithThePreviousTab) {
+  TabStrip tab(*form, "tab_gm", 5);
+  tab.Move(0, 0, 6000, 4000);
+  tab.SetTabs({"検討点", "土圧作用点", "背面土条件"});
+  Frame f(tab.Page(1), "fra_tb5", 1);
+  std::vector<int> prev;
+  tab.Click = [&](int p) { prev.push_back(p); };
+  tab.SetTab(2);
+  tab.SetTab(2);
+  tab.SetTab(1);
+  EXPECT_EQ(prev, std::vector<int>({0, 2}));
+  EXPECT_EQ(tab.Tab(), 1);
+  EXPECT_TRUE(f.Widget()->isVisibleTo(tab.Widget()));
+  tab.SetTab(0);
+  EXPECT_FALSE(f.Widget()->isVisibleTo(tab.Widget()));
+}
+
+TEST_F(Controls, ValidateCancelKeepsTheFocus) {
+  TextBox a(*form, "txt_a"), b(*form, "txt_b");
+  a.Move(0, 0, 1500, 300);
+  b.Move(0, 600, 1500, 300);
+  bool refuse = true;
+  int lost = 0, validated = 0;
+  a.Validate = [&](bool& cancel) {
+    ++validated;
+    cancel = refuse;
+  };
+  a.LostFocus = [&] { ++lost; };
+  a.SetFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(a.HasFocus());
+  b.SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(validated, 1);
+  EXPECT_EQ(lost, 0);
+  EXPECT_TRUE(a.HasFocus());
+
+  refuse = false;
+  b.SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(validated, 2);
+  EXPECT_EQ(lost, 1);
+  EXPECT_TRUE(b.HasFocus());
+
+  // A control that does not cause validation is reached without Validate.
+  TextBox c(*form, "txt_c");
+  c.SetCausesValidation(false);
+  b.SetFocus();
+  a.SetFocus();
+  QApplication::processEvents();
+  const int before = validated;
+  c.SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(validated, before);
+}
+
+TEST_F(Controls, PictureBoxMouseEventsInTwipsAndPaint) {
+  PictureBox pic(*form, "pic_gm");
+  pic.Move(300, 300, 3000, 1500);
+  pic.SetBackColor(0x000000);
+  int paints = 0;
+  pic.Paint = [&] {
+    ++paints;
+    auto& c = pic.Canvas();
+    c.SetForeColor(0xFF0000);
+    c.Box(150, 150, 1500, 750, true);
+  };
+  std::vector<std::vector<double>> downs;
+  pic.MouseDown = [&](int b, int s, double x, double y) { downs.push_back({double(b), double(s), x, y}); };
+  QTest::mousePress(pic.Widget(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0], (std::vector<double>{2, 1, 300, 150}));
+
+  const QImage img = pic.Snapshot();
+  EXPECT_GE(paints, 1);
+  EXPECT_EQ(img.width(), 200);
+  EXPECT_EQ(QColor(img.pixel(50, 30)), QColor(255, 0, 0));  // inside the box
+  EXPECT_EQ(QColor(img.pixel(150, 80)), QColor(0, 0, 0));   // outside
+  EXPECT_DOUBLE_EQ(pic.ScaleWidth(), 3000);
+  paints = 0;
+  pic.Refresh();
+  EXPECT_EQ(paints, 1);
+}
+
+TEST(QtCanvasTest, PrintMovesToTheNextLineAndPenStateHolds) {
+  ASSERT_TRUE(EnsureApplication());
+  QImage img(300, 200, QImage::Format_RGB32);
+  QtCanvas c(&img);
+  c.SetBackColor(0x000000);
+  c.Cls();
+  c.SetForeColor(0xFFFFFF);
+  c.SetCurrentX(150);
+  c.SetCurrentY(300);
+  const double h = c.TextHeight("A");
+  EXPECT_GT(h, 0);
+  c.Print("地盤");
+  EXPECT_DOUBLE_EQ(c.CurrentX(), 150);
+  EXPECT_DOUBLE_EQ(c.CurrentY(), 300 + h);
+  // A full-width character is twice a half-width one in the fixed-pitch font.
+  EXPECT_NEAR(c.TextWidth("地"), 2 * c.TextWidth("a"), 1.0);
+  c.SetDrawWidth(3);
+  c.Line(0, 1500, 4500, 1500);  // 100 px down
+  EXPECT_EQ(QColor(img.pixel(10, 100)), QColor(255, 255, 255));
+  EXPECT_DOUBLE_EQ(c.CurrentX(), 4500);
+  EXPECT_DOUBLE_EQ(c.ScaleHeight(), 3000);
+}
+
+TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {
+  Form main("Form1", true);
+  MenuItem& file = main.AddMenu("mnuFile", "ファイル(&F)");
+  MenuItem& open = file.AddItem("open", "開く(&O)");
+  file.AddItem("sep", "-");
+  int opened = 0;
+  open.Click = [&] { ++opened; };
+  open.Press();
+  open.SetEnabled(false);
+  open.Press();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(file.Find("open"), &open);
+
+  Toolbar& tb = main.AddToolbar("Toolbar1");
+  tb.AddButton("new", "新規作成", "");
+  tb.AddButton("sep", "", "", 3);
+  tb.AddButton("zoom", "拡大", "", 1);
+  std::vector<int> pressed;
+  tb.ButtonClick = [&](int b) { pressed.push_back(b); };
+  tb.Press(1);
+  tb.Press(3);
+  EXPECT_EQ(pressed, std::vector<int>({1, 3}));
+  StatusBar& sb = main.AddStatusBar("stv_gm");
+  sb.AddPanel(0);
+  sb.SetPanelText(1, "ヒント");
+  EXPECT_EQ(sb.PanelText(1), "ヒント");
+
+  bool refuse = true;
+  int asked = 0;
+  main.QueryUnload = [&](bool& cancel, int) {
+    ++asked;
+    cancel = refuse;
+  };
+  main.Show();
+  EXPECT_FALSE(main.Unload());
+  EXPECT_TRUE(main.Visible());
+  main.Widget()->close();  // the user closes the window
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(main.Visible());
+  refuse = false;
+  EXPECT_TRUE(main.Unload());
+  EXPECT_FALSE(main.Visible());
+}
+
+}  // namespace

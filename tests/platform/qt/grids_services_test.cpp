@@ -1,0 +1,210 @@
+// The input and display grids, the file dialog, settings, the single-instance lock and
+// waiting for a child program.
+#include <QApplication>
+#include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/message.h"
+#include "platform/process.h"
+#include "platform_qt/form.h"
+#include "platform_qt/grids.h"
+#include "platform_qt/services.h"
+
+using namespace plat::qt;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("qw_platform_qt_" + name + "_" + std::to_string(getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+class Grids : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(EnsureApplication());
+    form = std::make_unique<Form>("frmGrid", true);
+    bar = &form->AddStatusBar("stv_gm");
+    bar->AddPanel(0);
+    grid = std::make_unique<InputGrid>(*form, "Aflg_gm2");
+    grid->Move(0, 500, 8000, 3000);
+    grid->SetRows(6);
+    grid->SetCols(4);
+    grid->SetFixedRows(1);
+    grid->SetRowText(0, "No\t荷重\t種別\t備考");
+    form->Show();
+  }
+  std::unique_ptr<Form> form;
+  StatusBar* bar = nullptr;
+  std::unique_ptr<InputGrid> grid;
+};
+
+TEST_F(Grids, RowTextFillsFromColumnZeroAndDataRowsCountsToTheLastEntry) {
+  EXPECT_EQ(grid->CellText(0, 1), "荷重");
+  EXPECT_EQ(grid->DataRows(), 0);
+  grid->SetRowText(1, "1\t10.0");
+  grid->SetRowText(3, "\t\t\tx");  // a gap: rows up to the last entry count
+  EXPECT_EQ(grid->DataRows(), 3);
+  EXPECT_EQ(grid->CellText(3, 3), "x");
+  EXPECT_EQ(grid->CellText(9, 9), "");  // outside: empty
+  grid->Clear();
+  EXPECT_EQ(grid->DataRows(), 0);
+  EXPECT_EQ(grid->Rows(), 6);
+}
+
+TEST_F(Grids, UserEditFormatsNumbersRaisesCellEditedAndRespectsLocks) {
+  grid->SetColFormat(1, "0.00");
+  grid->SetColCellType(2, 1);
+  grid->SetColComboList(2, "集中|分布");
+  EXPECT_EQ(grid->ComboEntries(2), (std::vector<std::string>{"集中", "分布"}));
+  int edited = 0;
+  grid->CellEdited = [&] { ++edited; };
+  grid->SetCellText(1, 1, "7");  // code: no event
+  EXPECT_EQ(edited, 0);
+  EXPECT_TRUE(grid->UserEdit(1, 1, "12.345"));
+  EXPECT_EQ(grid->CellText(1, 1), "12.35");
+  EXPECT_EQ(edited, 1);
+  EXPECT_TRUE(grid->UserEdit(1, 1, "abc"));  // text stays text
+  EXPECT_EQ(grid->CellText(1, 1), "abc");
+  EXPECT_FALSE(grid->UserEdit(0, 1, "9"));  // fixed row
+
+  grid->LockColumnWhen(3, 2, "集中");
+  EXPECT_TRUE(grid->UserEdit(2, 2, "集中"));
+  EXPECT_TRUE(grid->CellLocked(2, 3));
+  EXPECT_FALSE(grid->UserEdit(2, 3, "1"));
+  EXPECT_TRUE(grid->UserEdit(2, 2, "分布"));
+  EXPECT_TRUE(grid->UserEdit(2, 3, "1"));
+
+  grid->SetGridEnabled(false);
+  EXPECT_FALSE(grid->UserEdit(3, 1, "1"));
+}
+
+TEST_F(Grids, HintsColumnsAndScroll) {
+  grid->SetHintPanel(bar, 1);
+  grid->SetColHint(1, "荷重強度を入力します。");
+  grid->SetCurrentCell(2, 1);
+  EXPECT_EQ(bar->PanelText(1), "荷重強度を入力します。");
+
+  grid->SetColWidth(3, 0);
+  EXPECT_EQ(grid->ColWidth(3), 0);
+  EXPECT_TRUE(grid->Table()->isColumnHidden(3));
+  grid->SetColWidth(3, 900);
+  grid->SetColVisible(3, false);
+  EXPECT_TRUE(grid->Table()->isColumnHidden(3));
+  EXPECT_EQ(grid->ColWidth(3), 900);
+  grid->SetColVisible(3, true);
+  EXPECT_FALSE(grid->Table()->isColumnHidden(3));
+
+  grid->SetCols(30);
+  for (int c = 0; c < 30; ++c) grid->SetColWidth(c, 1200);
+  std::vector<std::pair<int, int>> scrolls;
+  grid->Scrolled = [&](int top, int left) { scrolls.emplace_back(top, left); };
+  grid->SetLeftCol(5);
+  QApplication::processEvents();
+  ASSERT_FALSE(scrolls.empty());
+  EXPECT_EQ(scrolls.back().second, 5);
+  EXPECT_EQ(grid->LeftCol(), 5);
+}
+
+TEST_F(Grids, FlexGridIsDisplayOnly) {
+  FlexGrid flg(*form, "FLG_Jsk");
+  flg.SetRows(3);
+  flg.SetCols(3);
+  flg.SetTextMatrix(1, 1, "1.000");
+  EXPECT_EQ(flg.TextMatrix(1, 1), "1.000");
+  EXPECT_FALSE(flg.Table()->item(1, 1)->flags() & Qt::ItemIsEditable);
+}
+
+TEST(FileDialog, CommonDialogPassesTheRequestAndCancelKeepsTheName) {
+  ASSERT_TRUE(EnsureApplication());
+  ScriptedFileDialogService script;
+  ScopedFileDialogService use(script);
+  CommonDialog dlg1;
+  dlg1.Filter = "Quorvin6 or 5 (*.TJ3)|*.TJ3";
+  dlg1.InitDir = "/data";
+  dlg1.FileName = "無題";
+  script.Expect(std::nullopt);
+  EXPECT_FALSE(dlg1.ShowSave());
+  EXPECT_EQ(dlg1.FileName, "無題");
+  script.Expect("/data/wall01.TJ3");
+  EXPECT_TRUE(dlg1.ShowOpen());
+  EXPECT_EQ(dlg1.FileName, "/data/wall01.TJ3");
+  EXPECT_EQ(dlg1.FileTitle(), "wall01.TJ3");
+  ASSERT_EQ(script.Requests().size(), 2u);
+  EXPECT_TRUE(script.Requests()[0].save);
+  EXPECT_EQ(script.Requests()[0].init_dir, "/data");
+  EXPECT_EQ(script.Unexpected(), 0);
+}
+
+TEST(Settings, SectionsWithBlanksRoundTripInTheTemporaryFolder) {
+  ASSERT_TRUE(EnsureApplication());
+  const fs::path dir = TempDir("settings");
+  SetSettingsFolder(dir);
+  EXPECT_EQ(GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag", "False"), "False");
+  SaveSetting("ZEK_WIN6", "Recent Files2", "RecentFile1", "/work/A.TJ3");
+  SaveSetting("ZEK_WIN6", "Recent Files2", "RecentFile2", "/作業/B.TJ3");
+  SaveSetting("ZEK_WIN6", "Settings", "VerCheckFlag", "True");
+  EXPECT_EQ(GetSetting("ZEK_WIN6", "Recent Files2", "RecentFile2"), "/作業/B.TJ3");
+  EXPECT_EQ(GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag", "False"), "True");
+  EXPECT_TRUE(fs::exists(dir / "ZEK_WIN6.ini"));
+  DeleteSetting("ZEK_WIN6", "Recent Files2");
+  EXPECT_EQ(GetSetting("ZEK_WIN6", "Recent Files2", "RecentFile1", "-"), "-");
+  EXPECT_EQ(GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag"), "True");
+  SetSettingsFolder({});
+  fs::remove_all(dir);
+}
+
+TEST(SingleInstance, ASecondLockIsRefusedUntilTheFirstEnds) {
+  const fs::path dir = TempDir("lock");
+  auto first = std::make_unique<SingleInstanceLock>();
+  SingleInstanceLock second;
+  EXPECT_TRUE(first->Acquire("PLOX_V6", dir));
+  EXPECT_FALSE(second.Acquire("PLOX_V6", dir));
+  first.reset();
+  EXPECT_TRUE(second.Acquire("PLOX_V6", dir));
+  fs::remove_all(dir);
+}
+
+TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
+  ASSERT_TRUE(EnsureApplication());
+  const fs::path dir = TempDir("child");
+  const fs::path prog = dir / "child.sh";
+  {
+    std::ofstream f(prog);
+    f << "#!/bin/sh\nsleep 0.3\nexit 3\n";
+  }
+  fs::permissions(prog, fs::perms::owner_all);
+  Form f("frmWait");
+  f.Show();
+  bool disabled_meanwhile = false;
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    if (!f.Widget()->isEnabled()) disabled_meanwhile = true;
+  });
+  timer.start(20);
+  EXPECT_EQ(RunAndWaitDisabled(f.Widget(), prog, {}, dir), 3);
+  EXPECT_TRUE(disabled_meanwhile);
+  EXPECT_GT(ticks, 2);
+  EXPECT_TRUE(f.Widget()->isEnabled());
+  EXPECT_EQ(RunAndWaitDisabled(f.Widget(), dir / "missing", {}, dir), plat::kStartFailed);
+  fs::remove_all(dir);
+}
+
+TEST(Services, OffscreenUsesTheConsoleBoxAndShellOpenRefusesOddTargets) {
+  ASSERT_TRUE(EnsureApplication());
+  EXPECT_FALSE(HasDisplay());
+  InstallMessageService();
+  EXPECT_NE(dynamic_cast<plat::ConsoleMessageService*>(&plat::Messages()), nullptr);
+  EXPECT_FALSE(ShellOpen("/no/such/file.csv"));
+  EXPECT_FALSE(ShellOpen("javascript:alert(1)"));
+}
+
+}  // namespace
