@@ -1,0 +1,54 @@
+// Paints laid-out sheets with QPainter: A4 portrait, fixed-pitch template lines, headings,
+// drawings from their records. The same painting serves the window, the printer and
+// the PDF export.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "viewer_core/layout.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace viewer {
+
+// Sheet geometry in painter units of 0.01 mm on an A4 sheet, origin at the top left.
+struct SheetGeometry {
+  static constexpr double kWidth = 21000, kHeight = 29700;
+  static constexpr double kLinePitch = 420;  // one page line, 100 drawing units
+  static constexpr double kUnit = kLinePitch / 100;  // one drawing unit
+  static constexpr double kContentWidth = 4300 * kUnit;
+  static constexpr double kLeft = (kWidth - kContentWidth) / 2;
+  static constexpr double kTop = 1500;
+  static constexpr double kColumn = 176;  // one CP932 column of the fixed-pitch font
+  static constexpr int kLines = 64;
+};
+
+// What a sheet's header and footer show.
+struct SheetFrame {
+  const Page* page = nullptr;
+  int number = 0;  // 1-based within the printed set
+  int count = 0;
+};
+
+// Paints one sheet; the painter's coordinates must be 0.01 mm units (see ScaleToSheet).
+void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetFrame& frame);
+
+// Scales the painter so that 0.01 mm units fill a device of the given pixel width.
+void ScaleToSheet(QPainter& painter, double device_width);
+
+// Paints every sheet onto a paged device (printer or PDF writer), one page each.
+// False when the device cannot be painted on.
+bool PaintSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
+                 const std::vector<const Page*>& pages);
+
+// Writes the sheets to a PDF file, through a temporary file renamed over the target when
+// complete. False with a message when it fails.
+bool WritePdf(const QString& path, const std::vector<Sheet>& sheets,
+              const std::vector<const Page*>& pages, QString* error);
+
+// The line-layout options that match the painting.
+LayoutOptions SheetLayoutOptions();
+
+}  // namespace viewer
