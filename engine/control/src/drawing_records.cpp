@@ -56,7 +56,11 @@ void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int 
   for (const DrawPoint& p : points) Put(plat::CFormat("%4d %4d", p.x, p.y));
 }
 
-void DrawingWriter::Comment(std::string_view text) { Put("#" + std::string(text)); }
+void DrawingWriter::Comment(std::string_view text) {
+  std::string line = "#";
+  line += text;
+  Put(line);
+}
 
 void DrawingWriter::End() { Put("$E"); }
 
@@ -70,8 +74,10 @@ bool DrawingWriter::Close() {
 bool open_drawing_collection(DrawingWriter& drawing, const std::filesystem::path& path,
                              std::string_view topic) {
   if (drawing.Open(path)) return true;
-  plat::MsgBox("帳票-" + std::string(topic) + "  PZAFile OPEN不可", plat::Buttons::OK,
-               plat::Icon::None, "error");
+  std::string text = "帳票-";
+  text += topic;
+  text += "  PZAFile OPEN不可";
+  plat::MsgBox(text, plat::Buttons::OK, plat::Icon::None, "error");
   return false;
 }
 

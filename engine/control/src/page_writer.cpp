@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine_control/tables.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 
 namespace engine {
 
 RunStamp run_stamp;
-std::string pdt_header_name;
 
 RunStamp take_run_stamp() {
   std::time_t now = std::time(nullptr);
@@ -70,7 +70,11 @@ void PageWriter::Drawing(int digit, std::string_view pzk) {
   Line(plat::CFormat("$%d", digit) + std::string(18, ' ') + std::string(pzk));
 }
 
-void PageWriter::TableHead(std::string_view pfm) { Line("$H  " + std::string(pfm)); }
+void PageWriter::TableHead(std::string_view pfm) {
+  std::string line = "$H  ";
+  line += pfm;
+  Line(line);
+}
 
 void PageWriter::TableEnd() { Line("$H  "); }
 
@@ -82,7 +86,11 @@ void PageWriter::Field(int nn, std::string_view text) {
   Line(plat::CFormat("%02d  ", nn) + std::string(text));
 }
 
-void PageWriter::Comment(std::string_view text) { Line("#" + std::string(text)); }
+void PageWriter::Comment(std::string_view text) {
+  std::string line = "#";
+  line += text;
+  Line(line);
+}
 
 void PageWriter::End() { Line("$E"); }
 
@@ -103,14 +111,16 @@ int write_pdt_header(PageWriter& page, const RunStamp& stamp, std::string_view n
 }
 
 int write_pdt_header(PageWriter& page) {
-  return write_pdt_header(page, run_stamp, pdt_header_name);
+  return write_pdt_header(page, run_stamp, eng.cond.title);
 }
 
 bool open_report_page(PageWriter& page, const std::filesystem::path& path,
                       std::string_view topic) {
   if (page.Open(path)) return true;
-  plat::MsgBox("帳票-" + std::string(topic) + "  PDTFile OPEN不可", plat::Buttons::OK,
-               plat::Icon::None, "error");
+  std::string text = "帳票-";
+  text += topic;
+  text += "  PDTFile OPEN不可";
+  plat::MsgBox(text, plat::Buttons::OK, plat::Icon::None, "error");
   return false;
 }
 

@@ -26,10 +26,8 @@ struct RunStamp {
   int second = 0;
 };
 
-// The stamp of the present run (set by run_engine before the first page is written) and
-// the name that page headers show (the data title, line 2 of VXMJKN.CAL).
+// The stamp of the present run, taken by run_engine before the first page is written.
 extern RunStamp run_stamp;
-extern std::string pdt_header_name;
 
 // The system clock as a RunStamp (local time, two-digit year).
 RunStamp take_run_stamp();
@@ -93,7 +91,7 @@ class PageWriter {
 
 // write_pdt_header: the header line, "%4d%4d%4d%4d%4d%4d        %s" with year, month,
 // day, hour, minute, second and the data name. The one-argument form uses run_stamp and
-// pdt_header_name. Returns 0.
+// the data title (`title` of the conditions, line 2 of VXMJKN.CAL). Returns 0.
 std::string pdt_header_line(const RunStamp& stamp, std::string_view name);
 int write_pdt_header(PageWriter& page, const RunStamp& stamp, std::string_view name);
 int write_pdt_header(PageWriter& page);
