@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine_control/anchor_catalogue.h"
 #include "engine_control/tables.h"
 
 namespace engine::cl {
@@ -86,16 +87,10 @@ inline const H19BearingFactors& h19() { return eng.h19; }
 inline const H30FactorTable& h30() { return eng.h30; }
 
 // The anchor catalogue of the chosen anchor kind.
-struct AnchorEntryView {
-  std::string ac_name;
-  double ac_tus = 0.0, ac_tys = 0.0;
-  std::array<double, 5> ac_allow{};
-};
-inline int anchor_count() { return 0; }
-inline const AnchorEntryView& anchor_entry(int) {
-  static const AnchorEntryView none;
-  return none;
+inline int anchor_count() {
+  return limit(anchor_catalogue.anchor_count, static_cast<int>(anchor_catalogue.entry.size()));
 }
+inline const AnchorEntry& anchor_entry(int i) { return anchor_catalogue.entry[i]; }
 
 // Which optional parts of the list are written.
 inline int checklist_method() { return eng.cond.PartialFactorMethod; }

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine_control/tables.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 
 namespace engine {
 
 RunStamp run_stamp;
+std::string pdt_header_name;
 
 RunStamp take_run_stamp() {
   std::time_t now = std::time(nullptr);
@@ -111,7 +111,7 @@ int write_pdt_header(PageWriter& page, const RunStamp& stamp, std::string_view n
 }
 
 int write_pdt_header(PageWriter& page) {
-  return write_pdt_header(page, run_stamp, eng.cond.title);
+  return write_pdt_header(page, run_stamp, pdt_header_name);
 }
 
 bool open_report_page(PageWriter& page, const std::filesystem::path& path,

@@ -68,7 +68,7 @@ class ChecklistFolder : public ::testing::Test {
     engine::reset_engine_tables();
     engine::engine_settings = engine::EngineSettings{};
     engine::run_stamp = {26, 3, 5, 9, 7, 2};
-    engine::eng.cond.title = "sample";
+    engine::pdt_header_name = "sample";
   }
   void TearDown() override {
     fs::current_path(old_);

@@ -26,8 +26,10 @@ struct RunStamp {
   int second = 0;
 };
 
-// The stamp of the present run, taken by run_engine before the first page is written.
+// The stamp of the present run and the name that page headers show (the data title,
+// line 2 of VXMJKN.CAL); run_engine sets both before the first page is written.
 extern RunStamp run_stamp;
+extern std::string pdt_header_name;
 
 // The system clock as a RunStamp (local time, two-digit year).
 RunStamp take_run_stamp();
@@ -91,7 +93,7 @@ class PageWriter {
 
 // write_pdt_header: the header line, "%4d%4d%4d%4d%4d%4d        %s" with year, month,
 // day, hour, minute, second and the data name. The one-argument form uses run_stamp and
-// the data title (`title` of the conditions, line 2 of VXMJKN.CAL). Returns 0.
+// pdt_header_name. Returns 0.
 std::string pdt_header_line(const RunStamp& stamp, std::string_view name);
 int write_pdt_header(PageWriter& page, const RunStamp& stamp, std::string_view name);
 int write_pdt_header(PageWriter& page);
