@@ -1,0 +1,778 @@
+#include "engine_control/condition_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <system_error>
+
+#include "engine_control/anchor_catalogue.h"
+#include "engine_control/settings.h"
+#include "engine_control/status.h"
+#include "engine_control/tables.h"
+#include "platform/cp932.h"
+#include "platform/textfile.h"
+
+namespace engine {
+
+// ---- Items ------------------------------------------------------------------------
+
+int is_prefix(std::string_view a, std::string_view b) {
+  return b.substr(0, a.size()) == a ? 1 : 0;
+}
+
+int csv_token(std::string& line, std::string& token) {
+  token.clear();
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == ',')) ++i;
+  std::size_t end = i;
+  if (i < line.size() && line[i] == '"') {
+    std::size_t j = i + 1;
+    while (j < line.size()) {
+      if (line[j] == '"') {
+        if (j + 1 < line.size() && line[j + 1] == '"') {
+          token.push_back('"');
+          j += 2;
+          continue;
+        }
+        ++j;  // the closing quote
+        break;
+      }
+      token.push_back(line[j++]);
+    }
+    end = j;
+  } else {
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != ',') ++j;
+    token.assign(line, i, j - i);
+    end = j;
+  }
+  if (!token.empty() && is_prefix(token, "-") && token.size() == 1) {
+    token.clear();
+    return 0;
+  }
+  line.erase(0, end);
+  return 1;
+}
+
+int parse_doubles(std::string& line, double* values, int n) {
+  std::string token;
+  bool stopped = false;
+  for (int i = 0; i < n; ++i) {
+    if (!stopped && csv_token(line, token) == 0) stopped = true;
+    values[i] = stopped ? 0.0 : leading_double(token);
+  }
+  return 0;
+}
+
+int parse_ints(std::string& line, int* values, int n) {
+  std::string token;
+  bool stopped = false;
+  for (int i = 0; i < n; ++i) {
+    if (!stopped && csv_token(line, token) == 0) stopped = true;
+    values[i] = stopped ? 0 : leading_int(token);
+  }
+  return 0;
+}
+
+int sjis_lead_byte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 1 : 0;
+}
+
+void sjis_truncate(std::string& text, std::size_t size, std::size_t n) {
+  if (size == 0) return;
+  if (text.size() > size - 1) text.resize(size - 1);
+  if (text.size() < n) return;
+  std::size_t count = 0;
+  while (count < text.size()) {
+    std::size_t w = sjis_lead_byte(static_cast<unsigned char>(text[count])) ? 2 : 1;
+    if (count + w > n) break;  // a double-byte character would pass n: ends before it
+    count += w;
+    if (count == n) break;
+  }
+  text.resize(count);
+}
+
+std::string cut_text(std::string_view utf8, std::size_t n) {
+  auto cp = plat::ToCp932(utf8);
+  if (!cp) return plat::Cp932Truncate(utf8, static_cast<int>(n));
+  std::string bytes = *cp;
+  sjis_truncate(bytes, bytes.size() + 1, n);
+  return plat::FromCp932Lossy(bytes);
+}
+
+int scan_line(std::string_view line, const std::vector<ScanField>& fields) {
+  std::size_t pos = 0;
+  int converted = 0;
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (f > 0) {
+      if (pos >= line.size() || line[pos] != ',') break;
+      ++pos;
+    }
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    std::size_t start = pos;
+    if (pos < line.size() && line[pos] == '+') ++start;
+    const char* first = line.data() + start;
+    const char* last = line.data() + line.size();
+    std::from_chars_result r{};
+    if (auto* ip = std::get_if<int*>(&fields[f])) {
+      long long v = 0;
+      r = std::from_chars(first, last, v);
+      if (r.ec == std::errc::result_out_of_range) {
+        v = (*first == '-') ? INT32_MIN : INT32_MAX;
+        r.ec = std::errc{};
+      }
+      if (r.ec != std::errc{}) break;
+      if (v > INT32_MAX) v = INT32_MAX;
+      if (v < INT32_MIN) v = INT32_MIN;
+      **ip = static_cast<int>(v);
+    } else {
+      double v = 0.0;
+      r = std::from_chars(first, last, v);
+      if (r.ec != std::errc{}) break;
+      *std::get<double*>(fields[f]) = v;
+    }
+    pos = static_cast<std::size_t>(r.ptr - line.data());
+    ++converted;
+  }
+  return converted;
+}
+
+// ---- The file -----------------------------------------------------------------------
+
+namespace {
+
+const char* kFileError = "条件設定ファイル (VXMJKN.CAL) ";
+
+// VXMJKN.CAL as lines, with the checks that keep the reading in step with the writer.
+class CalFile {
+ public:
+  explicit CalFile(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // The next line; a file that ends here is a stop.
+  const std::string& line() {
+    if (next_ >= lines_.size()) {
+      char text[256];
+      std::snprintf(text, sizeof text,
+                    "%sが途中で終わっています (%zu 行目の次)。\nデータを確認して下さい。",
+                    kFileError, lines_.size());
+      stop_run(text);
+    }
+    return lines_[next_++];
+  }
+  int line_no() const { return static_cast<int>(next_); }
+
+  void tag() { line(); }  // tag lines are read over, never compared
+  std::string text(std::size_t n) { return cut_text(line(), n); }
+  void scan(const std::vector<ScanField>& fields) { scan_line(line(), fields); }
+  void doubles(double* v, int n) {
+    std::string l = line();
+    parse_doubles(l, v, n);
+  }
+  void ints(int* v, int n) {
+    std::string l = line();
+    parse_ints(l, v, n);
+  }
+  double real() {
+    double v = 0.0;
+    scan({&v});
+    return v;
+  }
+  int integer() {
+    int v = 0;
+    scan({&v});
+    return v;
+  }
+
+  // A "%d" line that sizes what follows: it must hold a number from 0 to max.
+  int count(const char* what, int max) {
+    int v = strict_int(what);
+    if (v < 0 || v > max) {
+      char text[384];
+      std::snprintf(text, sizeof text,
+                    "%sの %d 行目: %sの数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                    kFileError, line_no(), what, v, max);
+      stop_run(text);
+    }
+    return v;
+  }
+  // A "%d" line that decides what follows (a block type, a point state).
+  int strict_int(const char* what) {
+    int v = 0;
+    if (scan_line(line(), {&v}) != 1) {
+      char text[384];
+      std::snprintf(text, sizeof text,
+                    "%sの %d 行目: %sが数値ではありません。\nデータを確認して下さい。",
+                    kFileError, line_no(), what);
+      stop_run(text);
+    }
+    return v;
+  }
+  [[noreturn]] void bad_value(const char* what, int value) {
+    char text[384];
+    std::snprintf(text, sizeof text,
+                  "%sの %d 行目: %s %d は読み込めません。\nデータを確認して下さい。", kFileError,
+                  line_no(), what, value);
+    stop_run(text);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// Field widths in CP932 bytes, without the terminator.
+constexpr std::size_t kTitleBytes = 279;
+constexpr std::size_t kNameBytes = 27;
+constexpr std::size_t kLayerNameBytes = 23;
+constexpr std::size_t kTideNameBytes = 15;
+constexpr std::size_t kTsunamiNameBytes = 31;
+constexpr std::size_t kShapeTextBytes = 63;
+constexpr std::size_t kReportNameBytes = 60;
+
+void read_head(CalFile& f) {
+  EngineConditions& c = eng.cond;
+  c.file_version = leading_int(f.line());
+  c.title = f.text(kTitleBytes);
+  c.job_name = f.text(kReportNameBytes);
+  f.scan({&c.standard, &c.road_overturn_mode});
+  f.scan({&c.PartialFactorMethod, &c.sf_reports_too});
+  for (auto& row : eng.psf.f) f.doubles(row.data(), kPsfColumns);
+  H19BearingFactors& h = eng.h19;
+  for (auto* row : {&h.gamma_q, &h.gamma_w, &h.gamma_tan_phi, &h.gamma_c, &h.gamma_a,
+                    &h.gamma_r_sandy, &h.gamma_r_clayey})
+    f.doubles(row->data(), 4);
+  for (auto& t : eng.tide) t.tide_name = f.text(kTideNameBytes);
+  for (auto& t : eng.tide) f.scan({&t.tide_level, &t.rwl});
+  for (auto& row : eng.cases.case_on) f.ints(row.data(), 4);
+  c.water_gamma = f.real();
+  f.doubles(c.kh.data(), 8);
+  c.apparent_kh_mode = f.integer();
+  for (auto& row : eng.safety.sf) f.doubles(row.data(), 4);
+  f.ints(eng.safety.e_limit.data(), 4);
+  f.ints(eng.safety.d_limit.data(), 4);
+  c.surcharge_mode = f.integer();
+  for (auto& sc : eng.surcharge) {
+    std::string l = f.line();
+    std::string token;
+    csv_token(l, token);
+    sc.sc_from = leading_double(token);
+    csv_token(l, token);
+    sc.sc_to = leading_double(token);
+    parse_doubles(l, sc.sc_value.data(), kCases);
+    bool any = false;
+    for (double v : sc.sc_value) any = any || v > 0.0001;
+    sc.sc_used = any && std::fabs(sc.sc_from - sc.sc_to) >= 0.0001 ? 1 : 0;
+  }
+  f.scan({&c.bearing_with_wall_surcharge, &c.stability_with_wall_surcharge});
+  f.scan({&c.embankment_mode, &c.embankment_angle_mode});
+  f.scan({&c.ep_component_mode, &c.ep_rwl_continuous, &c.ep_negative_vertical,
+          &c.multi_surcharge_mode, &c.ep_reduce_ratio, &c.ep_input_mode, &c.liquefaction_sw,
+          &c.liquefaction_gamma});
+  c.ep_reduce_flag = std::fabs(c.ep_reduce_ratio - 1.0) >= 0.0001 ? 1 : 0;
+
+  if (c.ep_input_mode == 1 || c.ep_input_mode == 2) {
+    for (int g = 0; g < kCases; ++g) {
+      int t = 0, s = 0;
+      f.scan({&t, &s});
+      if (t < 0 || t > 3) f.bad_value("土圧入力の潮位番号", t);
+      if (s < 0 || s > 3) f.bad_value("土圧入力の状態番号", s);
+      auto& cs = eng.ep_input[t * 4 + s];
+      int unused = 0, n = 0;
+      f.scan({&unused, &n});
+      if (n < 0 || n > kCheckPoints) {
+        // the count shares its line with the unused state: checked on its own
+        char text[384];
+        std::snprintf(text, sizeof text,
+                      "%sの %d 行目: 土圧入力の検討点の数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                      kFileError, f.line_no(), n, kCheckPoints);
+        stop_run(text);
+      }
+      for (int p = 0; p < n; ++p) {
+        EarthPressureInput& e = cs[p];
+        if (c.ep_input_mode == 1) {
+          e.epi_count = f.count("土圧強度の入力行", kEpBands);
+          for (int k = 0; k < e.epi_count; ++k)
+            f.scan({&e.epi_level_top[k], &e.epi_level_bottom[k], &e.epi_top[k],
+                    &e.epi_bottom[k]});
+        } else {
+          // entered loads: vertical, horizontal, vertical moment, horizontal moment
+          f.scan({&e.epi_v, &e.epi_h, &e.epi_mv, &e.epi_mh});
+        }
+      }
+    }
+  }
+
+  f.scan({&c.rwp_bottom_mode, &c.rwl_factor_mode});
+  f.scan({&c.seismic_dwp_sw, &c.dwp_ground_mode, &c.dwp_ground_level});
+  f.scan({&c.crown_mode, &c.crown_level, &c.wave_lower_mode, &c.wave_lower_level,
+          &c.backwash_uplift_mode});
+  f.scan({&c.reaction_negative_e, &c.spread_negative_e, &c.spread_back,
+          &c.second_layer_reaction, &c.reaction_width_mode, &c.reaction_width,
+          &c.inclined_report_mode});
+  CellularPullOut& cp = eng.cellular;
+  {
+    const std::string& l = f.line();
+    scan_line(l, {&cp.cp_sw, &cp.cp_k, &cp.cp_f, &cp.cp_surcharge, &cp.cp_load_count});
+    if (cp.cp_load_count < 0 || cp.cp_load_count > kCellularLoads) {
+      char text[384];
+      std::snprintf(text, sizeof text,
+                    "%sの %d 行目: セルラー抜出しの載荷重の数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                    kFileError, f.line_no(), cp.cp_load_count, kCellularLoads);
+      stop_run(text);
+    }
+  }
+  for (int i = 0; i < cp.cp_load_count; ++i)
+    f.scan({&cp.cp_from[i], &cp.cp_to[i], &cp.cp_gamma[i], &cp.cp_gamma_sub[i]});
+  f.scan({&c.poly_cut_dir, &c.caisson_buoyancy_mode});
+
+  AnchorConditions& a = eng.anchor;
+  a.anchor_sw = f.integer();
+  int unused = 0;
+  f.scan({&a.anchor_angle, &a.anchor_x, &a.anchor_y, &a.anchor_spacing, &unused});
+  f.scan({&a.anchor_tau_a[0], &a.anchor_tau, &a.anchor_length_unit, &a.anchor_min_length});
+  f.scan({&a.anchor_fs[0], &a.anchor_fs[1], &a.anchor_fs[2], &a.anchor_fs[3]});
+  f.scan({&a.anchor_tension[0], &a.anchor_tension[1], &a.anchor_tension[2],
+          &a.anchor_tension[3]});
+  a.anchor_per_point = f.integer();
+  f.ints(a.anchor_points.data(), kCheckPoints);
+  f.scan({&a.anchor_tas_f[0], &a.anchor_tas_f[1], &a.anchor_tas_f[2], &a.anchor_tas_f[3]});
+  f.scan({&a.anchor_tension[4], &a.anchor_tas_f[4], &a.anchor_fs[4]});
+
+  f.scan({&c.point_notation, &c.rounding_rule, &c.summary_figure, &c.summary_table,
+          &c.kh_digits, &c.heading_order, &c.heading1_print});
+  f.scan({&c.tide_trial_sw, &c.tide_trial_pitch});
+  auto& names = eng.situation_names.name;
+  for (int m = 0; m < 2; ++m) {
+    for (int s = 0; s < 4; ++s) names[m][s].sit_heading = f.text(kReportNameBytes);
+    for (int s = 0; s < 4; ++s) names[m][s].sit_short = f.text(kReportNameBytes);
+  }
+  names[0][4].sit_heading = f.text(kReportNameBytes);
+  names[0][4].sit_short = f.text(kReportNameBytes);
+  names[1][4].sit_heading = f.text(kReportNameBytes);
+  names[1][4].sit_short = f.text(kReportNameBytes);
+  c.backfill_layers = f.integer();
+  f.scan({&c.backfill_beta, &c.backfill_phi, &c.backfill_delta, &c.backfill_delta_e,
+          &c.backfill_wet, &c.backfill_sub, &c.backfill_sat, &c.backfill_liquefied});
+}
+
+// Section 1, #壁体構成.
+void read_wall_composition(CalFile& f) {
+  f.tag();
+  f.integer();  // the block count: a slot is used by its type
+  double d_unused = 0.0;
+  int i_unused = 0;
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    EngineBlock& b = eng.block[slot];
+    b.type = f.strict_int("ブロックの種類");
+    int& label = eng.block_label[slot];
+    switch (b.type) {
+      case 0:
+      case 1: {
+        PolygonPart& p = b.polygon;
+        p.name = f.text(kNameBytes);
+        f.doubles(p.gamma.data(), 6);
+        f.scan({&p.place_x, &p.place_y, &p.label_x, &p.label_y, &d_unused, &d_unused});
+        f.scan({&p.weight_length, &p.length_per_metre});
+        f.scan({&p.psf_class, &label});
+        f.scan({&d_unused, &i_unused});
+        if (b.type == 0) {
+          p.point_count = f.count("任意形状ブロックの頂点", kPolygonPoints);
+          for (int j = 0; j < p.point_count; ++j) f.scan({&p.point_x[j], &p.point_y[j]});
+        } else {
+          p.point_count = f.integer();  // the corners replace it when the outline is built
+          f.scan({&p.point_x[0], &p.point_y[0]});
+        }
+        break;
+      }
+      case 2:
+      case 3: {
+        CaissonPart& k = b.caisson;
+        k.name = f.text(kNameBytes);
+        k.footing_kind = f.integer();
+        f.doubles(k.gamma.data(), 6);
+        f.scan({&k.place_x, &k.place_y, &k.label_x, &k.label_y, &d_unused, &d_unused});
+        f.scan({&k.psf_class, &label});
+        double v[4];
+        f.doubles(v, 4);
+        k.height = v[0], k.bottom_slab = v[1], k.footing_height = v[2];
+        f.doubles(v, 4);
+        k.width = v[0], k.footing_width = v[1], k.side_wall_across = v[2],
+        k.partition_across = v[3];
+        f.doubles(v, 4);
+        k.length = v[0], k.side_wall_along = v[1], k.partition_along = v[2],
+        k.length_per_metre = v[3];
+        f.doubles(v, 4);
+        k.haunch_width = v[0], k.haunch_height = v[1], k.footing_haunch = v[2];
+        {
+          const std::string& l = f.line();
+          scan_line(l, {&k.cells_across, &k.cells_along});
+          if (k.cells_across < 0 || k.cells_across > kCells || k.cells_along < 0 ||
+              k.cells_along > kCells) {
+            char text[384];
+            std::snprintf(text, sizeof text,
+                          "%sの %d 行目: 室数 %d, %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                          kFileError, f.line_no(), k.cells_across, k.cells_along, kCells);
+            stop_run(text);
+          }
+        }
+        f.doubles(k.cell_across.data(), 8);
+        f.doubles(k.cell_along.data(), 8);
+        k.fill_mode = f.integer();
+        k.fill_count = f.count("中詰め材の層", kFillLayers);
+        for (int j = 0; j < k.fill_count; ++j) {
+          k.fill_name[j] = f.text(kLayerNameBytes);
+          f.doubles(k.fill_thickness[j].data(), 8);
+          f.scan({&k.fill_saturated[j], &k.fill_wet[j], &k.fill_submerged[j],
+                  &k.fill_psf_class[j], &k.fill_pullout[j]});
+        }
+        k.side_walls = f.integer();
+        for (auto& s : k.slit) {
+          f.scan({&s.slit_on, &s.depth, &s.height});
+          f.doubles(s.slit_width.data(), 8);
+        }
+        f.scan({&k.band_sw, &k.band_partition_lowered});
+        f.scan({&k.band_height, &k.band_depth, &k.band_haunch, &k.band_side_width,
+                &k.band_partition_width});
+        f.integer();  // the pitch count: the eight pitches follow whatever it says
+        f.doubles(k.pitch.data(), 8);
+        break;
+      }
+      case 4: {
+        WaveBlockPart& w = b.wave;
+        w.name = f.text(kNameBytes);
+        f.doubles(w.gamma.data(), 6);
+        f.scan({&w.place_x, &w.place_y, &w.label_x, &w.label_y, &w.centroid_x, &w.centroid_y});
+        f.scan({&w.wab_piece_weight, &w.volume});
+        f.scan({&w.size_across, &w.size_vertical, &w.size_along, &w.face_slope});
+        f.scan({&w.psf_class, &label});
+        break;
+      }
+      case 5: {
+        LBlockPart& l = b.lblock;
+        l.name = f.text(kNameBytes);
+        l.lshape = f.integer();
+        f.doubles(l.gamma.data(), 6);
+        f.scan({&l.place_x, &l.place_y, &l.label_x, &l.label_y, &d_unused, &d_unused});
+        f.scan({&l.psf_class, &label});
+        l.counterforts = f.integer();
+        double v[4];
+        f.doubles(v, 4);
+        l.total_height = v[0], l.bottom_slab = v[1], l.rib_back_height = v[2],
+        l.footing_height = v[3];
+        f.doubles(v, 4);
+        l.total_depth = v[0], l.front_wall = v[1], l.rib_top_length = v[2],
+        l.footing_length = v[3];
+        f.doubles(v, 4);
+        l.total_width = v[0], l.rib_thickness = v[1];
+        f.doubles(v, 4);
+        l.haunch_width = v[0], l.footing_haunch = v[1];
+        f.doubles(l.rib_list1.data(), 8);
+        f.doubles(l.rib_list2.data(), 8);
+        l.backfill_count = f.count("裏込め材の層", kFillLayers);
+        for (int j = 0; j < l.backfill_count; ++j) {
+          l.backfill_name[j] = f.text(kLayerNameBytes);
+          f.scan({&l.backfill_thickness[j], &l.backfill_saturated[j], &l.backfill_wet[j],
+                  &l.backfill_submerged[j], &l.backfill_psf_class[j]});
+        }
+        break;
+      }
+      case 8: {
+        ShapeBlockPart& s = b.shape;
+        s.name = f.text(kNameBytes);
+        f.doubles(s.gamma.data(), 6);
+        f.scan({&s.place_x, &s.place_y, &s.label_x, &s.label_y, &s.centroid_x, &s.centroid_y});
+        f.scan({&d_unused, &s.volume});
+        f.scan({&s.size_across, &s.size_vertical, &s.size_along, &d_unused});
+        f.scan({&s.psf_class, &label});
+        f.scan({&s.facing, &s.shape_index});
+        break;
+      }
+      default:
+        if (b.type >= 0) f.bad_value("ブロックの種類", b.type);
+        break;  // an empty slot has no further lines
+    }
+  }
+
+  EngineShoBlkCatalogue& cat = eng.sho_catalogue;
+  cat.count = f.count("消波ブロック形状", kShapeEntries);
+  for (int e = 0; e < cat.count; ++e) {
+    EngineShoBlkShape& s = cat.entry[e];
+    s.name = f.text(kShapeTextBytes);
+    s.kind = f.text(kShapeTextBytes);
+    f.scan({&s.width, &s.height, &s.depth, &s.volume, &s.centroid_x, &s.centroid_y,
+            &s.centroid_mode});
+    s.layer_count = f.count("消波ブロック形状の層", kShapeLayers);
+    for (int j = 0; j < s.layer_count; ++j)
+      f.scan({&s.layer_height[j], &s.layer_dv[j], &s.layer_v[j], &s.layer_gx[j]});
+    s.point_count = f.count("消波ブロック形状の点", kShapePoints);
+    for (int j = 1; j <= s.point_count; ++j) f.scan({&s.point_x[j], &s.point_y[j]});
+    s.edge_count = f.count("消波ブロック形状の辺", kShapeEdges);
+    for (int j = 1; j <= s.edge_count; ++j)
+      f.scan({&s.edge_start[j], &s.edge_end[j], &s.edge_attr[j]});
+  }
+}
+
+// Section 2, #検討点 and #受働抵抗.
+void read_check_points(CalFile& f) {
+  f.tag();
+  eng.check_point_count = f.count("検討点", kCheckPoints);
+  for (auto& p : eng.check_point) {
+    p.state = f.strict_int("検討点の状態");
+    if (p.state < 0) continue;
+    f.scan({&p.pos_x_in, &p.pos_y_in, &p.friction});
+    p.pos_x = p.pos_x_in;
+    p.pos_y = p.pos_y_in;
+    f.integer();  // the related-block count: the flags follow
+    f.ints(p.related.data(), kBlockSlots);
+    p.ep_count = f.count("土圧作用点", kActionPoints);
+    for (int j = 0; j < p.ep_count; ++j) f.scan({&p.ep_x[j], &p.ep_y[j]});
+    p.surface_slope = f.real();
+    for (int j = 0; j < p.ep_count; ++j)
+      f.scan({&p.soil_phi[j], &p.soil_delta[j], &p.soil_delta_e[j], &p.soil_wet[j],
+              &p.soil_submerged[j], &p.soil_saturated[j], &p.soil_liquefied[j]});
+    p.plane_angle = f.real();
+  }
+
+  f.tag();
+  PassiveResistanceInput& pr = eng.passive;
+  pr.pp_mode = f.integer();
+  pr.pp_in_bearing = f.integer();
+  pr.pp_no_conversion = f.integer();
+  for (int p = 0; p < eng.check_point_count; ++p) {
+    double v[2 * kCases];
+    f.doubles(v, 2 * kCases);
+    for (int c = 0; c < kCases; ++c) {
+      pr.pp_r[p][c] = v[2 * c];
+      pr.pp_mr[p][c] = v[2 * c + 1];
+    }
+  }
+  for (int p = 0; p < eng.check_point_count; ++p) {
+    EngineCheckPoint& cp = eng.check_point[p];
+    double d1 = 0.0, d2 = 0.0;
+    int i1 = 0;
+    // the writer's order: base width (底面幅) before crown width (天端幅)
+    f.scan({&cp.pp_sw, &cp.pp_crown_level, &cp.pp_base_width, &cp.pp_crown_width, &cp.pp_gamma,
+            &cp.pp_gamma_sub, &cp.pp_phi, &cp.pp_delta, &cp.pp_k, &d1, &d2, &i1});
+  }
+}
+
+// Section 3, #地盤条件.
+void read_ground(CalFile& f) {
+  f.tag();
+  eng.ground_count = f.count("地盤条件の断面", kGroundSections);
+  for (int g = 0; g < eng.ground_count; ++g) {
+    EngineGroundSection& s = eng.ground[g];
+    s.ground_type = f.integer();
+    f.scan({&s.gamma_a, &s.gamma_a_sub, &s.gamma_b, &s.gamma_b_sub, &s.gamma_c, &s.gamma_c_sub,
+            &s.ds1, &s.ds2, &s.dn1, &s.dn2, &s.d3});
+    f.scan({&s.shape_beta, &s.n_gamma, &s.n_q, &s.nq_mode, &s.phi, &s.n_value, &s.phi_formula});
+    f.scan({&s.clay_k, &s.clay_c, &s.clay_level});
+    f.scan({&s.scp_as, &s.scp_phi, &s.scp_gamma, &s.scp_nr, &s.scp_nq, &s.scp_k, &s.scp_c,
+            &s.scp_level});
+    f.scan({&s.l1, &s.s1, &s.l2, &s.s2, &s.tl1, &s.ts1, &s.tl2, &s.ts2});
+    f.scan({&s.bearing_method, &s.nq_gamma_mode});
+    s.rock_qa[0] = f.real();
+    s.n_count = f.count("N値表の行", kNRows);
+    for (int r = 0; r < s.n_count; ++r)
+      f.scan({&s.n_level[r], &s.n_n[r], &s.n_thickness[r], &s.n_gamma_row[r], &s.n_pvo[r],
+              &s.n_phi[r]});
+    int i1 = 0;
+    double d1 = 0.0, d2 = 0.0, d3 = 0.0;
+    f.scan({&i1, &d1, &d2, &s.n_mean});
+    f.scan({&d3, &s.phi_mean, &d1});
+  }
+}
+
+// Section 4, #他外力.
+void read_other_forces(CalFile& f) {
+  f.tag();
+  OtherForceInput& o = eng.other_force;
+  for (int c = 0; c < kCases; ++c) {
+    o.of_count[c] = f.count("他外力", kOtherForces);
+    for (int j = 0; j < o.of_count[c]; ++j) {
+      OtherForceRow& r = o.row[c][j];
+      r.of_name = f.text(kLayerNameBytes);
+      f.scan({&r.of_v, &r.of_h, &r.of_x, &r.of_y, &r.of_m_mode, &r.of_mv, &r.of_mh,
+              &r.of_factor[0], &r.of_factor[1], &r.of_factor[2], &r.of_factor[3],
+              &r.of_factor[4]});
+      f.ints(r.of_points.data(), kCheckPoints);
+    }
+  }
+}
+
+// Sections 5 to 8.
+void read_wave_to_tsunami(CalFile& f) {
+  f.tag();  // #波条件
+  WaveCondition& w = eng.wave;
+  w.wave_formula = f.integer();
+  for (auto& t : w.tide)
+    f.scan({&t.wave_len_mode, &t.wave_uplift_off, &t.wave_rwp_off, &t.wave_h, &t.wave_t,
+            &t.wave_l, &t.sea_bed_h, &t.sea_bed_d});
+  for (int p = 0; p < eng.check_point_count; ++p) {
+    UpliftToe& u = eng.uplift_toes[p];
+    f.scan({&u.front_x, &u.front_y, &u.rear_x, &u.rear_y});
+  }
+
+  f.tag();  // #寸法
+  for (auto& d : eng.dimension_lists) {
+    d.count = f.count("寸法線の構成点", kDimensionPoints);
+    for (int j = 0; j < d.count; ++j) f.scan({&d.x[j], &d.y[j]});
+  }
+
+  f.tag();  // #盛土形状
+  EmbankmentShape& e = eng.embankment;
+  e.emb_count = f.count("盛土形状の点", kEmbankmentPoints);
+  double d1 = 0.0, d2 = 0.0;
+  for (int j = 0; j < e.emb_count; ++j) f.scan({&e.emb_x[j], &e.emb_y[j], &d1, &d2});
+  e.emb_layer_count = f.count("盛土の層", kEmbankmentLayers);
+  for (int j = 0; j < e.emb_layer_count; ++j)
+    f.scan({&e.emb_top[j], &e.emb_gamma[j], &e.emb_gamma_sub[j], &e.emb_gamma_sat[j]});
+
+  f.tag();  // #津波押し波時
+  TsunamiTide& ts = eng.tsunami;
+  f.scan({&ts.tsunami_sw, &ts.tsunami_overturn_sf, &ts.tsunami_buoyancy_mode});
+  for (auto& t : ts.tide) {
+    t.tt_name = f.text(kTsunamiNameBytes);
+    f.scan({&t.tt_on, &t.tt_formula, &t.tt_overflow});
+    f.scan({&t.tt_level, &t.tt_ai, &t.tt_eta, &t.tt_alpha, &t.tt_u, &t.tt_cl, &t.tt_extra1,
+            &t.tt_extra2});
+  }
+  eng.tsunami_point_count = f.count("津波押し波時の検討点", kTsunamiPoints);
+  for (int k = 0; k < eng.tsunami_point_count; ++k) {
+    EngineTsunamiCheckPoint& p = eng.tsunami_point[k];
+    p.tp_state = f.integer();
+    f.scan({&p.x, &p.y, &p.front_x, &p.front_y, &p.rear_x, &p.rear_y});
+    f.integer();  // the related-block count: the flags follow
+    f.ints(p.tp_related.data(), kBlockSlots);
+    p.tp_anchor = f.integer();
+  }
+}
+
+// Sections 9 to 21.
+void read_later_sections(CalFile& f) {
+  f.tag();  // 9 #ハッチングSW
+  eng.cond.hatching_sw = f.integer();
+
+  f.tag();  // 10 #外力の低減
+  for (auto& r : eng.force_reduction) f.scan({&r.fr_on, &r.fr_factor, &r.fr_top, &r.fr_bottom});
+
+  f.tag();  // 11 #セルラー抜出し安全率
+  auto& sf = eng.cellular.cp_sf;
+  f.scan({&sf[0], &sf[1], &sf[2], &sf[3]});
+
+  f.tag();  // 12 #ケーソン室数増加分
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    EngineBlock& b = eng.block[slot];
+    b.type = f.strict_int("ブロックの種類");
+    if (b.type != 2) continue;
+    CaissonPart& k = b.caisson;
+    f.scan({&k.cell_across[8], &k.cell_across[9]});
+    f.scan({&k.cell_along[8], &k.cell_along[9]});
+    k.fill_count = f.count("中詰め材の層", kFillLayers);
+    for (int j = 0; j < k.fill_count; ++j)
+      f.scan({&k.fill_thickness[j][8], &k.fill_thickness[j][9]});
+  }
+
+  f.tag();  // 13 #地盤条件その２
+  eng.ground_count = f.count("地盤条件の断面", kGroundSections);
+  for (int g = 0; g < eng.ground_count; ++g) {
+    auto& q = eng.ground[g].rock_qa;
+    f.scan({&q[1], &q[2], &q[3]});
+  }
+
+  f.tag();  // 14 #H30港湾基準
+  H30FactorTable& h = eng.h30;
+  for (int s = 0; s < 4; ++s) {
+    f.scan({&h.sliding[s].gamma_r, &h.sliding[s].gamma_s, &h.sliding[s].m});
+    f.scan({&h.overturning[s].gamma_r, &h.overturning[s].gamma_s, &h.overturning[s].m});
+  }
+  for (int s = 0; s < 4; ++s)
+    f.scan({&h.pullout[s].gamma_r, &h.pullout[s].gamma_s, &h.pullout[s].m});
+  f.doubles(h.mb_sandy.data(), 4);
+  f.doubles(h.mb_clayey.data(), 4);
+  for (int s = 0; s < 4; ++s)
+    f.scan({&h.bishop[s].gamma_r, &h.bishop[s].gamma_s, &h.bishop[s].m});
+
+  f.tag();  // 15 #波条件その２
+  auto& w = eng.wave.tide;
+  f.scan({&w[0].wave_lambda0, &w[1].wave_lambda0, &w[2].wave_lambda0, &w[3].wave_lambda0});
+
+  AnchorConditions& a = eng.anchor;
+  f.tag();  // 16 #アンカー条件その２
+  f.scan({&a.anchor_h_mode, &a.anchor_m_mode, &a.anchor_in_bearing});
+
+  f.tag();  // 17 #アンカー条件その３
+  f.scan({&a.anchor_kind, &a.anchor_uplift, &a.anchor_base_x, &a.anchor_base_y,
+          &a.anchor_uplift_value, &a.anchor_drill_dia});
+  f.scan({&a.anchor_tau_a[1], &a.anchor_tau_a[2], &a.anchor_tau_a[3], &a.anchor_tau_a[4]});
+
+  f.tag();  // 18 #浮力ライン
+  eng.cond.buoyancy_line = f.integer();
+
+  f.tag();  // 19 #摩擦係数 桁数
+  eng.cond.friction_digits = f.integer();
+
+  f.tag();  // 20 #アンカー条件その４
+  for (auto* row : {&a.anchor_ta_gr, &a.anchor_ta_gs, &a.anchor_ta_m, &a.anchor_tas_pf}) {
+    auto& r = *row;
+    f.scan({&r[0], &r[1], &r[2], &r[3], &r[4]});
+  }
+
+  f.tag();  // 21 #偏心量eによる転倒照査
+  eng.cond.eccentric_overturn = f.integer();
+}
+
+// The earth-pressure reduction of the design conditions and row 0 of the reductions.
+void merge_earth_pressure_reduction() {
+  ForceReductionRow& r = eng.force_reduction[0];
+  EngineConditions& c = eng.cond;
+  if (r.fr_on == 1) {
+    c.ep_reduce_by_section = 1;
+  } else if (c.ep_reduce_flag == 1) {
+    r.fr_on = 1;
+    r.fr_factor = c.ep_reduce_ratio;
+    c.ep_reduce_by_section = 0;
+  } else {
+    r.fr_factor = 1.0;
+    c.ep_reduce_by_section = 0;
+  }
+}
+
+}  // namespace
+
+int read_condition_file(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    stop_run("条件設定ファイル (VXMJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。",
+             "error");
+  }
+  plat::TextReader in;
+  if (!in.Open(file)) {
+    stop_run(std::string(kFileError) +
+                 "が読み込めません。\nファイルが壊れている可能性があります。",
+             "error");
+  }
+  std::vector<std::string> lines;
+  lines.reserve(in.LineCount());
+  std::string l;
+  while (in.ReadLine(l)) lines.push_back(l);
+  CalFile f(std::move(lines));
+
+  read_head(f);
+  read_wall_composition(f);
+  read_check_points(f);
+  read_ground(f);
+  read_other_forces(f);
+  read_wave_to_tsunami(f);
+  read_later_sections(f);
+  // Items after the last section are not read.
+
+  hatch_color_read();
+  merge_earth_pressure_reduction();
+  auto& names = eng.situation_names.name;
+  names[2] = names[1];
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine_control/settings.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+
+#include "engine_control/condition_reader.h"
+#include "platform/cp932.h"
+#include "platform/textfile.h"
+
+namespace engine {
+
+EngineSettings engine_settings;
+
+int strip_newline(char* buf, int length) {
+  if (length <= 0) return 0;
+  for (int i = 0; i < length; ++i)
+    if (buf[i] == '\n') buf[i] = '\0';
+  buf[length - 1] = '\0';
+  return 0;
+}
+
+int leading_int(std::string_view text, std::size_t n) {
+  text = text.substr(0, n);
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  long long v = 0;
+  auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
+  if (r.ec == std::errc::result_out_of_range) return (text.size() > i && text[i] == '-') ? INT32_MIN : INT32_MAX;
+  if (r.ec != std::errc{}) return 0;
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(v);
+}
+
+double leading_double(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double v = 0.0;
+  auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
+  if (r.ec != std::errc{}) return 0.0;
+  return v;
+}
+
+namespace {
+
+// The lines of a setting file as the engine reads them (CP932, line ends dropped);
+// nullopt when the file does not open.
+std::optional<std::vector<std::string>> setting_lines(const std::filesystem::path& path) {
+  auto bytes = plat::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes->size()) {
+    std::size_t end = bytes->find('\n', start);
+    std::string l =
+        bytes->substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(std::move(l));  // still CP932 bytes
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The integer in the first n bytes of line `index`, 0 when the line is missing.
+int line_int(const std::vector<std::string>& lines, std::size_t index, std::size_t n) {
+  return index < lines.size() ? leading_int(lines[index], n) : 0;
+}
+
+}  // namespace
+
+void read_setting_files(const std::filesystem::path& folder) {
+  EngineSettings& s = engine_settings;
+  if (auto l = setting_lines(folder / "KESON")) s.keson = line_int(*l, 0, 4);
+  if (auto l = setting_lines(folder / "ARAYOKO.DAT")) s.arayoko = line_int(*l, 0, 4);
+  if (auto l = setting_lines(folder / "SETZANSU.DAT")) s.no_residual_water = line_int(*l, 0, 8);
+  if (auto l = setting_lines(folder / "MARUME.DAT")) s.marume_widen = line_int(*l, 1, 8);
+  if (auto l = setting_lines(folder / "SETSHOSANM.DAT"); l && !l->empty()) {
+    // The term field holds 31 bytes: a longer first line is cut there.
+    std::string term = (*l)[0];
+    sjis_truncate(term, term.size() + 1, 31);
+    s.ratio_term = plat::FromCp932Lossy(term);
+  }
+  if (auto l = setting_lines(folder / "KH_TRIAL.CAL")) {
+    s.kh_trial_switch = line_int(*l, 0, std::string::npos);
+    s.kh_trial_from = l->size() > 1 ? leading_double((*l)[1]) : 0.0;
+    s.kh_trial_to = l->size() > 2 ? leading_double((*l)[2]) : 0.0;
+    s.kh_trial_step = l->size() > 3 ? leading_double((*l)[3]) : 0.0;
+  }
+  if (auto l = setting_lines(folder / "PDT_NO.DAT")) {
+    s.page_no.fill(0);
+    // The table holds 64 entries; further lines are not read.
+    for (std::size_t i = 0; i < l->size() && i < kPageNoEntries; ++i)
+      s.page_no[i] = leading_int((*l)[i], 8);
+  }
+}
+
+std::optional<FormPos> read_formpos(const std::filesystem::path& file) {
+  auto l = setting_lines(file);
+  if (!l) return std::nullopt;
+  FormPos p;
+  p.top = line_int(*l, 0, std::string::npos);
+  p.left = line_int(*l, 1, std::string::npos);
+  p.height = line_int(*l, 2, std::string::npos);
+  p.width = line_int(*l, 3, std::string::npos);
+  return p;
+}
+
+WindowPlace engine_window_place(const std::optional<FormPos>& form, int screen_width,
+                                int screen_height) {
+  if (form)
+    return {form->left + (form->width - kEngineWindowWidth) / 2,
+            form->top + (form->height - kEngineWindowHeight) / 2};
+  return {(screen_width - kEngineWindowWidth) / 2, (screen_height - kEngineWindowHeight) / 2};
+}
+
+std::optional<std::string> read_dt_path(const std::filesystem::path& file) {
+  auto l = setting_lines(file);
+  if (!l) return std::nullopt;
+  std::string first = l->empty() ? std::string() : (*l)[0];
+  sjis_truncate(first, 512, 511);
+  return plat::FromCp932Lossy(first);
+}
+
+std::string chapter_file(int entry, std::string_view stem) {
+  char nn[16];
+  int chapter = entry >= 0 && entry < kPageNoEntries ? engine_settings.page_no[entry] : entry;
+  std::snprintf(nn, sizeof nn, "%02d", chapter);
+  return std::string(nn) + std::string(stem);
+}
+
+}  // namespace engine

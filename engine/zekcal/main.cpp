@@ -1,0 +1,42 @@
+// ZEKCAL: the calculation engine. Started by PLOX_V6 in the program folder (its
+// working folder), with no argument or "SPTRIAL" (a dimension-trial run: no window, no
+// closing message). Exit code 0 after a complete run, 1 after a stop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine_control/run_driver.h"
+#include "platform/process.h"
+
+#ifdef ZEKCAL_WITH_QT
+#include "zekcal_qt/progress_window.h"
+#endif
+
+namespace {
+
+// The phase routines and report writers of this build, by their names.
+engine::EnginePhases engine_phases() {
+  engine::EnginePhases phases;
+  return phases;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::UseCNumericLocale();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool sptrial = engine::is_sptrial(args);
+
+  engine::NullProgress silent;
+  if (sptrial) engine::set_progress_sink(&silent);
+#ifdef ZEKCAL_WITH_QT
+  std::unique_ptr<zekcal::ProgressWindow> window;
+  if (engine::display_available() && zekcal::start_qt(argc, argv)) {
+    window = std::make_unique<zekcal::ProgressWindow>(!sptrial);
+    engine::set_progress_sink(window.get());
+  }
+#endif
+  int code = engine::engine_main(args, engine_phases());
+  engine::set_progress_sink(nullptr);
+  return code;
+}
