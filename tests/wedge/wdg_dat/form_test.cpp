@@ -1,0 +1,253 @@
+// form1 on the offscreen platform, driven through its controls: typing, focus moves,
+// saving and opening a .ksb file, a real REVURI run and the result view, printing
+// through the viewer.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/message.h"
+#include "platform/process.h"
+#include "platform/textfile.h"
+#include "platform/vb.h"
+#include "platform_qt/services.h"
+#include "scratch.h"
+#include "wdg_dat/form1.h"
+
+using namespace wdg;
+using wdg_test::ScratchFolder;
+
+namespace {
+
+const std::filesystem::path kBin = QW_BIN_DIR;
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plat::qt::EnsureApplication());
+    std::filesystem::create_symlink(kBin / "REVURI", dir / "REVURI");
+  }
+  void TearDown() override {
+    EXPECT_EQ(msgs.Unexpected(), 0);
+    EXPECT_EQ(dialogs.Unexpected(), 0);
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+  }
+  std::unique_ptr<Form1> Open() {
+    auto f = std::make_unique<Form1>(Form1::Options{dir.path(), dir.path()});
+    EXPECT_TRUE(f->Start());
+    QApplication::setActiveWindow(f->form.Widget());
+    QApplication::processEvents();
+    return f;
+  }
+  // What a user does: click into the box, type, and leave it for the next one.
+  static void Type(plat::qt::TextBox& box, const std::string& text, plat::qt::Control& next) {
+    box.SetFocus();
+    QApplication::processEvents();
+    box.SetText(text);
+    next.SetFocus();
+    QApplication::processEvents();
+  }
+
+  ScratchFolder dir;
+  plat::ScriptedMessageService msgs;
+  plat::ScopedMessageService msg_guard{msgs};
+  plat::qt::ScriptedFileDialogService dialogs;
+  plat::qt::ScopedFileDialogService dialog_guard{dialogs};
+};
+
+TEST_F(Form1Test, TypedProfileSavedOpenedAndCalculated) {
+  auto f = Open();
+  EXPECT_EQ(f->form.Caption(), "試行くさび");
+  EXPECT_EQ(f->txt_jk(kH).Text(), "5.000");
+  EXPECT_EQ(f->txt_tkx(1).Text(), "20.000");
+  Type(f->txt_jk(kH), "6", f->txt_jk(kB));
+  EXPECT_EQ(f->txt_jk(kH).Text(), "6.000");  // reformatted on leaving the box
+  Type(f->txt_tkx(0), "4", f->txt_tky(0));
+  Type(f->txt_tky(0), "2", f->txt_tkj(0));
+  Type(f->txt_tkj(0), "5.5", f->txt_tkx(1));
+  Type(f->txt_jk(kHw), "2", f->txt_jk(kKh));
+  f->Opt_kh(1).Press();
+
+  const auto ksb = dir / "case.ksb";
+  dialogs.Expect(ksb.string());
+  f->Cmd_Save.Press();
+  ASSERT_TRUE(std::filesystem::exists(ksb));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_TRUE(dialogs.Requests()[0].save);
+  EXPECT_TRUE(dialogs.Requests()[0].overwrite_prompt);
+  EXPECT_EQ(dialogs.Requests()[0].filter, "試行くさびファイル (*.ksb)|*.ksb");
+
+  Type(f->txt_jk(kH), "9", f->txt_jk(kB));
+  f->Opt_kh(0).Press();
+  dialogs.Expect(ksb.string());
+  f->Cmd_Open.Press();
+  EXPECT_TRUE(dialogs.Requests()[1].file_must_exist);
+  EXPECT_EQ(f->txt_jk(kH).Text(), "6.000");
+  EXPECT_EQ(f->txt_tkj(0).Text(), "5.500");
+  EXPECT_TRUE(f->Opt_kh(1).Value());
+
+  f->cmd_cal.Press();
+  ASSERT_TRUE(f->fra_ans.Visible());
+  EXPECT_FALSE(f->fra_jkn.Visible());
+  // The labels show the values of REVURI.ANS, read here on their own.
+  std::ifstream ans(dir / "REVURI.ANS");
+  std::vector<double> v;
+  std::string line;
+  while (std::getline(ans, line)) {
+    double a = 0, b = 0;
+    const int got = std::sscanf(line.c_str(), "%lf,%lf", &a, &b);
+    v.push_back(a);
+    if (got == 2) v.push_back(b);
+  }
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_GT(v[1], 0);
+  EXPECT_EQ(f->lbl_ans(9).Caption(), vb::Format(v[1], "###0.000") + "(kN/m)");
+  EXPECT_EQ(f->lbl_ans(12).Caption(), vb::Format(v[2], "###0.000") + "(kN/m)");
+  EXPECT_EQ(f->lbl_ans(13).Caption(), vb::Format(v[3], "###0.000") + "(kN/m)");
+  EXPECT_EQ(f->lbl_ans(7).Caption(), vb::Format(v[4], "###0.000") + "(kN/m)");
+  EXPECT_EQ(f->lbl_ans(8).Caption(), vb::Format(v[0], "###0.0") + "(°)  ");
+  EXPECT_EQ(f->lbl_ans(2).Caption(), vb::Format(v[7], "###0.000"));
+  EXPECT_EQ(f->lbl_ans(0).Caption(), "6.000");
+  EXPECT_EQ(f->lbl_ans(6).Caption(), "2.000");
+  // REVURI read what the window wrote: H 6, the apparent seismic option.
+  const auto dat = plat::ReadAllLines(dir / "REVURI.DAT");
+  ASSERT_TRUE(dat);
+  EXPECT_EQ((*dat)[1], "6");
+  EXPECT_EQ((*dat)[12], "1");
+  EXPECT_EQ((*dat)[16], "4,2,5.5");
+
+  // The cursor position in metres of the picture's frame.
+  f->pic_ans.MouseMove(0, 0, 0, 0);
+  const UserScale s = f->AnswerScale();
+  EXPECT_EQ(f->lbl_ckx.Caption(), "X:" + std::string(7 - vb::Format(s.left, "####0.00").size(), ' ') +
+                                      vb::Format(s.left, "####0.00"));
+
+  f->cmd_ans.Press();
+  EXPECT_FALSE(f->fra_ans.Visible());
+  EXPECT_TRUE(f->fra_jkn.Visible());
+  EXPECT_TRUE(msgs.Shown().empty());
+}
+
+TEST_F(Form1Test, PitchOutsideItsRangeKeepsTheFocus) {
+  auto f = Open();
+  struct Case {
+    const char* typed;
+    bool refused;
+    const char* shown;
+  } cases[] = {{"0.05", true, "0.05"}, {"10.5", true, "10.5"}, {"abc", true, "abc"},
+               {"10", false, "10.0"},  {"0.1", false, "0.1"}};
+  for (const Case& c : cases) {
+    msgs.Reset();
+    if (c.refused) msgs.Expect(plat::Answer::OK);
+    Type(f->txt_jk(kPitch), c.typed, f->txt_jk(kH));
+    EXPECT_EQ(f->txt_jk(kPitch).HasFocus(), c.refused) << c.typed;
+    EXPECT_EQ(f->txt_jk(kPitch).Text(), c.shown) << c.typed;
+    ASSERT_EQ(msgs.Shown().size(), c.refused ? 1u : 0u) << c.typed;
+    if (c.refused) {
+      EXPECT_EQ(msgs.Shown()[0].text, "計算ピッチは0.1～10.0の範囲");
+      EXPECT_EQ(msgs.Shown()[0].buttons, plat::Buttons::OK);
+      f->txt_jk(kPitch).SetText("1.0");  // a valid value lets the focus go
+      f->txt_jk(kH).SetFocus();
+      QApplication::processEvents();
+    }
+  }
+}
+
+TEST_F(Form1Test, BetaDashHidesAlphaAndDelta) {
+  auto f = Open();
+  f->opt_dlt(1).Press();
+  EXPECT_FALSE(f->txt_jk(kAlpha).Visible());
+  EXPECT_FALSE(f->txt_jk(kDelta).Visible());
+  EXPECT_FALSE(f->lbl_ans(1).Visible());
+  EXPECT_EQ(f->diagram_image, 2);
+  EXPECT_EQ(f->Fields().delta_option, 1);
+  f->opt_dlt(0).Press();
+  EXPECT_TRUE(f->txt_jk(kAlpha).Visible());
+  EXPECT_TRUE(f->lbl_ans(1).Visible());
+  EXPECT_EQ(f->diagram_image, 1);
+}
+
+TEST_F(Form1Test, StartShowsTheLastRunAndRefusesASecondInstance) {
+  WedgeFields last = DefaultFields();
+  last.jk[kH] = "7.5";
+  last.delta_option = 1;
+  ASSERT_TRUE(WriteWedgeFile(dir / "REVURI.DAT", last, BuildGroundProfile(last)));
+  auto f = Open();
+  EXPECT_EQ(f->txt_jk(kH).Text(), "7.500");
+  EXPECT_TRUE(f->opt_dlt(1).Value());
+  EXPECT_FALSE(f->txt_jk(kAlpha).Visible());  // the option's reaction ran
+
+  msgs.Expect(plat::Answer::OK);
+  Form1 second(Form1::Options{dir.path(), dir.path()});
+  EXPECT_FALSE(second.Start());
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(msgs.Shown()[0].text, "このアプリケーションは既に起動しています。");
+  EXPECT_EQ(msgs.Shown()[0].title, "ロードエラー");
+  EXPECT_EQ(msgs.Shown()[0].icon, plat::Icon::Critical);
+}
+
+TEST_F(Form1Test, DamagedFileChangesNothingAndSaysSo) {
+  auto f = Open();
+  plat::WriteAllLines(dir / "bad.ksb", {"\"Ver\",2", "8", "zz"});
+  dialogs.Expect((dir / "bad.ksb").string());
+  msgs.Expect(plat::Answer::OK);
+  f->Cmd_Open.Press();
+  EXPECT_EQ(f->txt_jk(kH).Text(), "5.000");
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_NE(msgs.Shown()[0].text.find("bad.ksb"), std::string::npos);
+  // Cancel ends the reaction without a word.
+  dialogs.Expect(std::nullopt);
+  f->Cmd_Open.Press();
+  EXPECT_EQ(msgs.Shown().size(), 1u);
+}
+
+TEST_F(Form1Test, RevuriErrorKeepsTheInputView) {
+  auto f = Open();
+  // No ground a failure plane can reach: REVURI ends with code 1 after its message.
+  Type(f->txt_tky(0), "200", f->txt_tkj(0));
+  f->cmd_cal.Press();
+  EXPECT_FALSE(f->fra_ans.Visible());
+  EXPECT_TRUE(f->fra_jkn.Visible());
+  EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.ANS"));
+}
+
+// Printing starts the viewer with /PDTOPEN in the program folder and waits for it. A
+// stand-in records the call and, when the real viewer is built, has it export the page to
+// PDF, whose text is read back.
+TEST_F(Form1Test, PrintHandsThePageToTheViewer) {
+  const auto real = kBin / "ViewQEL2007";
+  const bool have_viewer = std::filesystem::exists(real);
+  {
+    std::ofstream s(dir / "ViewQEL2007");
+    s << "#!/bin/sh\n"
+      << "pwd > viewer_call.txt\necho \"$@\" >> viewer_call.txt\n";
+    if (have_viewer) s << "exec '" << real.string() << "' \"$@\" --pdf report.pdf\n";
+  }
+  std::filesystem::permissions(dir / "ViewQEL2007", std::filesystem::perms::owner_all);
+  auto f = Open();
+  f->cmd_cal.Press();
+  ASSERT_TRUE(f->fra_ans.Visible());
+  f->cmd_prn.Press();
+  std::ifstream call(dir / "viewer_call.txt");
+  std::string cwd, args;
+  std::getline(call, cwd);
+  std::getline(call, args);
+  EXPECT_EQ(std::filesystem::path(cwd), std::filesystem::canonical(dir.path()));
+  EXPECT_EQ(args, "/PDTOPEN");
+  EXPECT_TRUE(msgs.Shown().empty());
+  if (!have_viewer) GTEST_SKIP() << "ViewQEL2007 is not built; the PDF export is not checked";
+  ASSERT_TRUE(std::filesystem::exists(dir / "report.pdf"));
+  const std::string txt = (dir / "report.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -q '" + (dir / "report.pdf").string() + "' '" + txt + "'").c_str()), 0);
+  std::ifstream in(txt);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("試行くさび法"), std::string::npos);
+  EXPECT_NE(text.find(vb::Format(f->answer.Pa, "0.000")), std::string::npos) << text;
+}
+
+}  // namespace

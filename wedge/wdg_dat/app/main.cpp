@@ -1,0 +1,16 @@
+// WDG_DAT: the trial-wedge front end. No arguments; ends with 0 when its window is
+// closed, 1 when another instance is already running.
+
+#include <QApplication>
+
+#include "platform_qt/services.h"
+#include "wdg_dat/form1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  plat::qt::EnsureApplication();  // the C numeric locale
+  plat::qt::InstallMessageService();
+  wdg::Form1 form1;
+  if (!form1.Start()) return 1;
+  return QApplication::exec();
+}
