@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine_control/anchor_catalogue.h"
+#include "engine_control/checklist.h"
 #include "engine_control/condition_reader.h"
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
@@ -386,6 +387,7 @@ int run_engine(const EnginePhases& phases) {
   // 15. The previous run's report pages.
   delete_previous_reports();
   // 16. The input check list pages and texts (checklist_make).
+  checklist_make();
   // 17.
   write_psf_csv();
   // 18-19. The seismic-coefficient trial.
