@@ -1,0 +1,160 @@
+// ViewQEL2007 /PDTOPEN --pdf: a small page set of the forms the writers produce, written
+// to PDF without a window and read back with pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Capture(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+bool Have(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Text extraction maps some ideographs of the CJK fonts to their compatibility forms
+// (the radical 入 for 入); NFKC folds both sides to one form before they are compared.
+const char* kNfkc =
+    "python3 -c 'import sys,unicodedata;"
+    "sys.stdout.write(unicodedata.normalize(\"NFKC\",sys.stdin.read()))'";
+
+std::string Nfkc(const std::string& text) {
+  fs::path f = fs::temp_directory_path() / ("viewer_nfkc_" + std::to_string(getpid()));
+  std::ofstream(f, std::ios::binary) << text;
+  std::string out = Capture(std::string(kNfkc) + " < '" + f.string() + "'");
+  fs::remove(f);
+  return out;
+}
+
+class BatchPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"pdftotext", "pdfinfo"})
+      if (!Have(tool)) GTEST_SKIP() << tool << " (poppler-utils) is not installed";
+    if (Have("python3") && Capture("python3 -c 'import unicodedata;print(1)'") != "1\n")
+      GTEST_SKIP() << "python3 without unicodedata";
+    if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
+    char tmpl[] = "/tmp/viewer_batch_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+  void Write(const std::string& name, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(plat::WriteAllLines(dir_ / name, lines)) << name;
+  }
+  int Run(const std::string& pdf) {
+    return plat::RunAndWait(fs::path(QW_BIN_DIR) / "ViewQEL2007", {"/PDTOPEN", "--pdf", pdf}, dir_);
+  }
+  std::string Text(int page = 0) {
+    std::string range = page ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return Capture("pdftotext -layout" + range + " '" + (dir_ / "out.pdf").string() + "' - | " + kNfkc);
+  }
+  int PageCount() {
+    std::string info = Capture("pdfinfo '" + (dir_ / "out.pdf").string() + "'");
+    auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+  }
+  fs::path dir_;
+};
+
+}  // namespace
+
+// A check-list chapter as the engine writes it (generated templates, a block table with a
+// keep-together count, a template that is not installed, a "$1" break and no "$E"), a
+// chapter with a drawing from its collection, and the trial-wedge page.
+TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
+  const std::string stamp = "  26   3   5   9   7   2        岸壁(-7.5m)標準断面";
+  Write("CHKLST0.PFM", {"CHKLST0.PFM", "3", "  ＊＊＊ 入力データチェックリスト ＊＊＊",
+                        "  タイトル : 岸壁(-7.5m)標準断面", "  設計水深 :   -7.500 (m)"});
+  Write("CHKLST1.PFM", {"CHKLST1.PFM", "0"});
+  Write("00CHKLST.PDT", {"入力データチェックリスト", stamp, "$N0 入力チェックリスト",
+                         "$0  CHKLST0.PFM", "$0  CHKLST1.PFM", "$R  10", "$0  2行.PFM",
+                         "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《ケーソン》",
+                         "$0  VXM_NOTINSTALLED.PFM", "01      12.000", "02      15.500",
+                         "10  γ$SRC$Z", "$1  2行.PFM", "00  【部分係数一覧】",
+                         "01    滑動 γ$Sf$Z 1.00"});
+  Write("08JIJYU.PDT", {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  各ブロックの重量",
+                        "# 断面図", "$M1  H.W.L. +1.500m (R.W.L.= +2.000m)",
+                        "$0                  BDV01.PZK", "$E"});
+  Write("08JIJYU.PZA", {"BDV01.PZK", "46  12", "#断面図-本体", "L 1000  450 1800  450 0 1",
+                        "K 1000  400   40   50 0 2", "ｑ\\DR=10.000 kN/m\\U2",
+                        "D  4  1  3  0x000000 1  0xff 0 a 1", "1000  500", "1800  500",
+                        "1800  900", "1000  900", "$E", "$E"});
+  Write("REVURI.PDT", {"試行くさび法 土圧算定", "  26   3   5   9   7   2        試行くさび",
+                       "$0  1行.PFM", "00  すべり角 45.0", "$0                   REVURI1.PZK"});
+  Write("REVURI1.PZK", {"REVURI1.PZK", "45 30", "L 10 10 3000 2900 1 3", "K 500 1500 100 100 0 2",
+                        "すべり面"});
+
+  ASSERT_EQ(Run("out.pdf"), 0);
+  ASSERT_TRUE(fs::exists(dir_ / "out.pdf"));
+  // Check list: two sheets ("$1" before the factor list); self-weight one; trial wedge one.
+  EXPECT_EQ(PageCount(), 4);
+
+  const std::string first = Text(1);
+  for (const char* want : {"入力データチェックリスト", "入力チェックリスト", "岸壁(-7.5m)標準断面",
+                           "タイトル : 岸壁(-7.5m)標準断面", "【壁体構成】", "Aブロック 《ケーソン》",
+                           "様式 VXM_NOTINSTALLED.PFM がありません", "γRC"}) {
+    EXPECT_NE(first.find(Nfkc(want)), std::string::npos) << want << "\n" << first;
+  }
+  // The fields of the missing template, in field order, under the note.
+  auto note = first.find(Nfkc("VXM_NOTINSTALLED.PFM"));
+  auto f1 = first.find("12.000"), f2 = first.find("15.500");
+  ASSERT_NE(f1, std::string::npos);
+  ASSERT_NE(f2, std::string::npos);
+  EXPECT_LT(note, f1);
+  EXPECT_LT(f1, f2);
+  EXPECT_EQ(first.find(Nfkc("部分係数一覧")), std::string::npos);
+
+  const std::string second = Text(2);
+  EXPECT_NE(second.find(Nfkc("【部分係数一覧】")), std::string::npos) << second;
+  EXPECT_NE(second.find(Nfkc("滑動 γf 1.00")), std::string::npos) << second;
+
+  const std::string third = Text(3);
+  for (const char* want : {"1 自重の算定", "各ブロックの重量", "1.1   H.W.L. +1.500m (R.W.L.= +2.000m)",
+                           "R=10.000 kN/m2"}) {
+    EXPECT_NE(third.find(Nfkc(want)), std::string::npos) << want << "\n" << third;
+  }
+  const std::string fourth = Text(4);
+  EXPECT_NE(fourth.find(Nfkc("すべり角 45.0")), std::string::npos) << fourth;
+  EXPECT_NE(fourth.find(Nfkc("すべり面")), std::string::npos) << fourth;
+}
+
+TEST_F(BatchPdf, NoPagesOrNoWritableTargetFailsWithoutAFile) {
+  EXPECT_EQ(Run("out.pdf"), 1);
+  EXPECT_FALSE(fs::exists(dir_ / "out.pdf"));
+  Write("01A.PDT", {"題", "  26   3   5   9   7   2        x", "$0  1行.PFM", "00  a", "$E"});
+  EXPECT_EQ(Run("no/such/folder/out.pdf"), 1);
+  // A failed export leaves an existing file as it was.
+  std::ofstream(dir_ / "out.pdf") << "old";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  int code = Run("out.pdf");
+  fs::permissions(dir_, fs::perms::owner_all);
+  if (getuid() != 0) {  // root writes into a read-only folder anyway
+    EXPECT_EQ(code, 1);
+    std::ifstream in(dir_ / "out.pdf");
+    std::string s;
+    in >> s;
+    EXPECT_EQ(s, "old");
+  }
+}
