@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   plat::qt::EnsureApplication();  // the C numeric locale
   plat::qt::InstallMessageService();
   wdg::Form1 form1;
+  // Closing the window (the close box or "終了") ends the program.
+  form1.form.UnloadEvent.Add([](bool&) { QCoreApplication::quit(); });
   if (!form1.Start()) return 1;
   return QApplication::exec();
 }

@@ -116,9 +116,17 @@ void Form1::BuildControls() {
   Opt_kh.Load(1, Fra_kh).SetCaption("見かけの水平震度使用");
   Opt_kh(1).Move(120, 540, 2400, 270);
   Opt_kh(0).SetValue(true);
-  add_box(kPitch, "計算ピッチ(0.1～1.0°)", "", 3000, 1350, 1700);
+  add_box(kPitch, "計算ピッチ(0.1～1.0°)", "", 3000, 1350, 1900);
   lbl_kgo(kPitch).SetVisible(false);
-  txt_jk(kPitch).Move(4700, 1350, 895, 300);
+  txt_jk(kPitch).Move(4900, 1350, 695, 300);
+  // The small "3" over the blank of "kN/m " in the three unit-weight captions.
+  for (int box : {kGamma, kGammaSub, kGammaSat}) {
+    pq::Label& c = lbl_jk(box);
+    pq::Label& m3 = lbl_m3.Load(box, fra_jkn);
+    m3.SetCaption("3");
+    m3.SetFont("ＭＳ Ｐゴシック", 6);
+    m3.Move(c.Left() + 1290, c.Top() - 40, 120, 160);
+  }
 
   lbl_tk.SetCaption("地表面形状");
   lbl_tk.Move(0, 3030, 1500, 240);
@@ -164,11 +172,11 @@ void Form1::BuildControls() {
     const AnsRow& row = kAnsInputs[r];
     pq::Label& s = lbl_ansk.Load(row.index, fra_ans);
     s.SetCaption(row.symbol);
-    s.Move(5460, 180 + r * 330, 700, 270);
+    s.Move(5460, 180 + r * 310, 700, 290);
     pq::Label& v = lbl_ans.Load(row.index, fra_ans);
     v.SetAlignment(pq::Align::Right);
     v.SetBorder(true);
-    v.Move(6200, 180 + r * 330, 1500, 270);
+    v.Move(6200, 180 + r * 310, 1500, 290);
   }
   for (int k = 0; k < 5; ++k) {
     const AnsRow& row = kAnsBars[k];
@@ -176,11 +184,11 @@ void Form1::BuildControls() {
     c.SetCaption(row.symbol);
     c.SetBorder(true);
     c.SetFont("ＭＳ Ｐゴシック", 12, true);
-    c.Move(5460, 3600 + k * 440, 2600, 400);
+    c.Move(5460, 3330 + k * 490, 2600, 480);
     pq::Label& v = lbl_ans.Load(row.index, fra_ans);
     v.SetAlignment(pq::Align::Right);
     v.SetFont("ＭＳ Ｐゴシック", 12, true);
-    v.Move(6000, 3630 + k * 440, 2000, 340);
+    v.Move(6000, 3350 + k * 490, 2000, 440);
   }
   cmd_prn.SetCaption("帳票印刷");
   cmd_prn.Move(180, 4620, 1500, 400);
@@ -279,6 +287,11 @@ void Form1::form1_Load() {
   }
   MakeFolderCurrent();
   form.Resize(10260, 6660);
+  // Fixed single border without minimize and maximize boxes.
+  QWidget* w = form.Widget();
+  w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint);
+  w->setFixedSize(w->size());
   form.CenterOnScreen();
   fra_ans.Move(60, 60, 8175, 5895);
   // The input of the last run; the first start has none and keeps the defaults.
