@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/design_model.h"
 #include "platform/message.h"
 
 namespace geometry {
@@ -71,7 +72,7 @@ int16_t funPerpPoint(double X1, double Y1, double X2, double Y2, double D, doubl
 double funAtn2(double DX, double DY) {
   if (std::fabs(DX) <= 0.001 && std::fabs(DY) <= 0.001) {
     plat::MsgBox("in Function funAtn2 データが不正か座標が近すぎます", plat::Buttons::OK,
-                 plat::Icon::Exclamation);
+                 plat::Icon::Exclamation, model::kApplicationTitle);
     return -100;
   }
   double a;

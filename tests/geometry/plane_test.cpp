@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/design_model.h"
 #include "platform/message.h"
 
 namespace geometry {
@@ -120,6 +121,7 @@ TEST(PlaneGeometry, Atn2TooCloseShowsMessage) {
   EXPECT_EQ(boxes.Shown()[0].text, "in Function funAtn2 データが不正か座標が近すぎます");
   EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
   EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::OK);
+  EXPECT_EQ(boxes.Shown()[0].title, model::kApplicationTitle);
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
 
