@@ -87,13 +87,25 @@ class ChecklistModel : public ::testing::Test {
     return -1;
   }
   static bool Has(const Lines& lines, const std::string& text) { return Find(lines, text) >= 0; }
-  // The lines after the first one equal to first, as many as want holds, compared whole.
+  // want appears as consecutive lines somewhere in lines; on failure the run that matched
+  // longest is reported line by line.
   static void ExpectRun(const Lines& lines, const Lines& want) {
-    int at = Find(lines, want[0]);
-    ASSERT_GE(at, 0) << "missing: [" << want[0] << "]";
-    for (std::size_t k = 1; k < want.size(); ++k) {
-      ASSERT_LT(at + k, lines.size());
-      EXPECT_EQ(lines[at + k], want[k]) << "line " << k << " after [" << want[0] << "]";
+    int best = -1;
+    std::size_t best_len = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      std::size_t k = 0;
+      while (k < want.size() && at + k < lines.size() && lines[at + k] == want[k]) ++k;
+      if (k == want.size()) return;
+      if (k > best_len || best < 0) {
+        best = static_cast<int>(at);
+        best_len = k;
+      }
+    }
+    ADD_FAILURE() << "lines not found from [" << want[0] << "]; longest match " << best_len
+                  << " lines";
+    if (best_len == 0) return;
+    for (std::size_t k = 0; k < want.size() && best + k < lines.size(); ++k) {
+      EXPECT_EQ(lines[best + k], want[k]) << "line " << k << " of the run";
     }
   }
 
@@ -357,6 +369,112 @@ TEST_F(ChecklistModel, PortH30WithAnchors) {
   ExpectRun(pdt, {"$0  3行.PFM", "00     ※ 許容荷重  Ta = γ$SR$Z/(m・γ$SS$Z)・Tys",
                   "01        常  時    γ$SR$Z=1.00 , γ$SS$Z=1.00 , m=1.67",
                   "02        地震時    γ$SR$Z=1.00 , γ$SS$Z=1.00 , m=1.20"});
+}
+
+// Road-and-river standard with every optional section: backwash wave for one tide level,
+// a fill shape, entered earth-pressure forces, the tsunami push wave; two ground sections,
+// dimension lists of unequal length, two blocks of one letter sharing a catalogue shape,
+// and an EHD anchor catalogue that is empty.
+TEST_F(ChecklistModel, RoadStandardOptionalSections) {
+  auto& c = eng.cond;
+  c.standard = 3;
+  c.PartialFactorMethod = 0;
+  c.embankment_mode = 1;
+  c.ep_input_mode = 2;
+  eng.cases.case_on[0] = {1, 0, 1, 0};  // only L.W.L. is examined in the backwash situation
+  eng.wave.tide[0].wave_h = 2.5;
+  eng.wave.tide[0].wave_t = 8.0;
+  eng.tsunami.tsunami_sw = 1;
+  eng.tsunami.tide[0] = {1, 1.2, "第1波", 0, 0.8};
+  eng.tsunami.tide[1] = {0, 0.0, "第2波", 3};
+  eng.tsunami.tide[2] = {1, 2.0, "越流", 3, 0, 3.0, 1.1, 0, 4.5, 0.5};
+  eng.ground_count = 2;
+  eng.ground[1].ground_type = 3;
+  eng.dimension_lists[0].count = 2;
+  eng.dimension_lists[1].count = 4;
+  eng.dimension_lists[1].x = {1, 2, 3, 4};
+  eng.embankment.emb_count = 1;
+  eng.anchor.anchor_sw = 1;
+  eng.anchor.anchor_kind = 1;
+  eng.anchor.anchor_tas_f = {2.5, 1.5};
+
+  for (int slot : {0, 2}) {
+    eng.block[slot].type = 8;
+    eng.block_label[slot] = 0;
+    auto& w = eng.block[slot].shape;
+    w.name = slot == 0 ? "消波1" : "消波2";
+    w.place_x = w.centroid_x = 3.0;  // the centroid on the placement point
+    w.shape_index = 0;
+  }
+  eng.block[1].type = 1;
+  eng.block_label[1] = 1;
+  eng.block[1].polygon.name = "上部工";
+  eng.sho_catalogue.count = 2;
+  eng.sho_catalogue.entry[0].name = "形状X";
+  eng.sho_catalogue.entry[1].name = "形状Y";
+
+  engine::checklist_make();
+  const Lines tmp = Read(engine::kChecklistTmp);
+  const Lines txt = Read(engine::kChecklistText);
+
+  EXPECT_TRUE(Has(txt, " ◎ 設計基準                               道路、河川基準"));
+  EXPECT_TRUE(Has(txt, " ◎ 道路、河川基準での転倒照査方法         偏心量 e による照査"));
+  EXPECT_TRUE(Has(txt, "  ◇ 載荷重                                なし"));
+  // The second ground section opens a continuation section of its own.
+  ExpectRun(tmp, {"@-1", "", " ◎ 粘性土地盤"});
+  // Optional chapters open with "@-2"; every case of the earth-pressure input with "@-1".
+  ExpectRun(tmp, {"@-2", "", "", "【波浪引波時条件】", ""});
+  ExpectRun(tmp, {"@-2", "", "", "【盛土形状】", ""});
+  ExpectRun(tmp, {"@-2", "", "", "【土圧】", "", "@-1", "   ◎ L.W.L. 常  時",
+                  "                                           土圧水平力  土圧鉛直力  ",
+                  "        検討点    土圧水平力  土圧鉛直力   モーメント  モーメント  ",
+                  "           a          0.000       0.000        0.000       0.000   "});
+  ExpectRun(tmp, {"@-2", "", "", "【津波押し波時】", ""});
+
+  // Backwash: the tide levels not examined show the dash in every row.
+  const std::string dash = "    ─────";
+  EXPECT_TRUE(Has(txt, "      設計波高 HD                  2.500" + dash + dash + dash));
+  EXPECT_TRUE(Has(txt, "      周期   T                     8.000" + dash + dash + dash));
+  EXPECT_TRUE(Has(txt, "      波長   L            " + dash + dash + dash + dash));
+  EXPECT_TRUE(Has(txt, "      揚圧力SW                  考慮する" + dash + dash + dash));
+  // Tsunami: a level that is not examined shows its dash from the formula on.
+  const std::string dash6 = "    ──────";
+  EXPECT_TRUE(Has(txt, "      津波式                        谷本式" + dash6 + "        水工研式"));
+  EXPECT_TRUE(Has(txt, "      振幅ai(m)           " "           0.800" + dash6 + dash6));
+  EXPECT_TRUE(Has(txt, "      越流流速U(m/s)      " + dash6 + dash6 + "           4.500"));
+
+  // Dimension points: rows past the shorter upper list begin with 23 blanks.
+  ExpectRun(txt, {"       ◎ 上部用構成点                 ◎ 下部用構成点",
+                  "           Ｘ       Ｙ                     Ｘ       Ｙ",
+                  "         0.000    0.000                  1.000    0.000",
+                  "         0.000    0.000                  2.000    0.000",
+                  "                                         3.000    0.000",
+                  "                                         4.000    0.000", "",
+                  "       ◎ 右側用(内側)構成点           ◎ 右側用(外側)構成点",
+                  "           未登録                          未登録", ""});
+
+  // Two slots of letter A, both listed in slot order; their shape once; centroid 0.000.
+  const int a1 = Find(txt, "  ◎ Aブロック 《消波1》");
+  const int a2 = Find(txt, "  ◎ Aブロック 《消波2》");
+  const int b = Find(txt, "  ◎ Bブロック 《上部工》");
+  ASSERT_GE(a1, 0);
+  EXPECT_GT(a2, a1);
+  EXPECT_GT(b, a2);
+  EXPECT_EQ(txt[a1 + 7], "     ブロック重心         x         0.000");
+  EXPECT_EQ(std::count(txt.begin(), txt.end(), "【直立消波ブロック諸元】"), 1);
+  EXPECT_EQ(std::count(txt.begin(), txt.end(), "     名称[形状X]"), 1);
+  EXPECT_EQ(std::count(txt.begin(), txt.end(), "     名称[形状Y]"), 0);
+
+  // An empty catalogue leaves the anchor table with its three heading lines.
+  ASSERT_GE(txt.size(), 4u);
+  EXPECT_EQ(txt[txt.size() - 4], "【ＥＨＤアンカー】");
+  EXPECT_EQ(txt.back(), "                   Tus(kN)     Tys(kN)    1/2.5Tus    1/1.5Tus ");
+
+  const Lines pdt = Read("00CHKLST.PDT");
+  ExpectRun(pdt, {"$R  6", "$0  2行.PFM", "$0  1行.PFM", "00  【ＥＨＤアンカー】", "$0  VQZ_TBL11.PFM",
+                  "03  1/2.5Tus", "04  1/1.5Tus"});
+  ExpectRun(pdt, {"$1  2行.PFM", "00  【直立消波ブロック諸元】", "$0  2行.PFM", "00     名称[形状X]"});
+  for (const std::string& line : pdt) EXPECT_EQ(line.find("部分係数"), std::string::npos) << line;
 }
 
 }  // namespace
