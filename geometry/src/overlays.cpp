@@ -26,6 +26,13 @@ bool AllSlotsEmpty(const DesignModel& m) {
   return true;
 }
 
+bool CheckedInAnySituation(const DesignModel& m, int t) {
+  for (int s = 0; s < 4; ++s)
+    if (m.CaseSelection[t][s] == 1) return true;
+  return false;
+}
+
+// The sum of a tide level's four flags: the label list takes a level when it is positive.
 int CheckedFlags(const DesignModel& m, int t) {
   int sum = 0;
   for (int s = 0; s < 4; ++s) sum += m.CaseSelection[t][s];
@@ -151,7 +158,7 @@ void DrawWaterLevels(plat::Canvas& canvas, const DesignModel& m, const FigureVie
 
   int L = 6;
   for (int t : {2, 3}) {
-    if (CheckedFlags(m, t) == 0) continue;
+    if (!CheckedInAnySituation(m, t)) continue;
     const int len = plat::Cp932Length(m.TideLevelNames[t]);
     if (len > L) L = len;
   }
