@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -41,6 +42,14 @@ class FormWindow : public QMainWindow {
   void changeEvent(QEvent* e) override {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_) form_->ActivateEvent();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    int key = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = 13;
+    else if (e->key() == Qt::Key_Escape) key = 27;
+    else if (!e->text().isEmpty()) key = e->text().at(0).unicode();
+    if (form_ && key) form_->KeyPress(key);
+    QMainWindow::keyPressEvent(e);
   }
   void hideEvent(QHideEvent* e) override {
     QMainWindow::hideEvent(e);
@@ -172,6 +181,11 @@ void Form::Activate() {
   impl_->window->raise();
   impl_->window->activateWindow();
   ActivateEvent();
+}
+
+void Form::SetBorder(bool on) {
+  impl_->window->setWindowFlag(Qt::FramelessWindowHint, !on);
+  impl_->window->setWindowFlag(Qt::Tool, !on);
 }
 
 MenuItem& Form::AddMenu(std::string name, std::string_view caption) {

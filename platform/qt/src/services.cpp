@@ -210,6 +210,15 @@ void SaveSetting(std::string_view app, std::string_view section, std::string_vie
   s.sync();
 }
 
+std::vector<std::string> GetSettingKeys(std::string_view app, std::string_view section) {
+  QSettings s(Q(SettingsFile(app).string()), QSettings::IniFormat);
+  s.beginGroup(Q(section));
+  std::vector<std::string> keys;
+  for (const QString& k : s.childKeys()) keys.push_back(U(k));
+  s.endGroup();
+  return keys;
+}
+
 void DeleteSetting(std::string_view app, std::string_view section, std::string_view key) {
   QSettings s(Q(SettingsFile(app).string()), QSettings::IniFormat);
   if (key.empty()) s.remove(Q(section));

@@ -68,6 +68,8 @@ class Form {
   // Brings the form to the front and raises Activate.
   void Activate();
 
+  // Window decorations: false gives a window without border and title bar.
+  void SetBorder(bool on);
   // Menu bar (main windows): a top-level menu.
   MenuItem& AddMenu(std::string name, std::string_view caption);
   Toolbar& AddToolbar(std::string name);
@@ -81,6 +83,9 @@ class Form {
   // cancel, unload mode (0 user, 1 code)
   Event<bool&, int> QueryUnload;
   Event<bool&> UnloadEvent;
+  // A key typed while the form (or a control without its own handler) has the focus:
+  // its character code (13 Enter, 27 Esc).
+  Event<int> KeyPress;
 
   struct Impl;
 

@@ -183,6 +183,8 @@ std::string GetSetting(std::string_view app, std::string_view section, std::stri
                        std::string_view def = {});
 void SaveSetting(std::string_view app, std::string_view section, std::string_view key,
                  std::string_view value);
+// The keys of a section, in the file's order (empty when the section is absent).
+std::vector<std::string> GetSettingKeys(std::string_view app, std::string_view section);
 // Removes one key, or the whole section when key is empty.
 void DeleteSetting(std::string_view app, std::string_view section, std::string_view key = {});
 // The folder of the settings files; tests point it at a temporary folder. An empty

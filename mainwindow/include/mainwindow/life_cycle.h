@@ -1,0 +1,51 @@
+// The data-file life cycle's plain rules: the file-name values of the model, the path
+// limit, the work files of earlier runs and the side files that follow a save as.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/design_model.h"
+
+namespace mainwindow {
+
+inline constexpr const char* kUntitled = "無題";
+// Base path of the side files of an untitled data set, in the program folder.
+inline constexpr const char* kUntitledBase = "untitled";
+inline constexpr const char* kCaptionPrefix = "Quorvin6 Ver.";
+
+// SetDataFileName: fills the model's file-name values from path. An empty path makes
+// the data set untitled: title "無題", base paths <program folder>/untitled; the data
+// folder keeps its value.
+void SetDataFileName(model::DesignModel& m, const std::string& path);
+bool IsUntitled(const model::DesignModel& m);
+// The window caption: caption text, " - ", title.
+std::string WindowCaption(const model::DesignModel& m);
+
+// True when the path takes 255 bytes or more in CP932 (254 pass).
+bool PathTooLong(std::string_view path);
+// The five-line refusal of a long path; last line before "処理を中止します" differs
+// between open and save.
+std::string LongPathMessage(bool for_save);
+
+// The 41 patterns of the work files of earlier runs, in their order.
+extern const std::array<const char*, 41> kWorkFilePatterns;
+// Wildcard match of * and ?, ASCII letters without regard to case.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+// DeleteWorkFiles: deletes, pattern by pattern, the files of folder that match. Returns
+// the number of files deleted.
+int DeleteWorkFiles(const std::filesystem::path& folder);
+// The snapshots and hand-over files of an earlier run that the load sequence removes.
+extern const std::array<const char*, 13> kLeftOverFiles;
+void DeleteLeftOverFiles(const std::filesystem::path& folder);
+
+// Save as: copies <old>.KFD, .SBB and .SBL that exist to the new base path, overwriting;
+// a copy that fails is skipped. Nothing when both bases are equal.
+void CopySideFiles(const std::string& old_base, const std::string& new_base);
+
+// ShapeFolderSave: the shape folder as the one line of <program folder>/SHDTPATH.
+bool ShapeFolderSave(const model::DesignModel& m);
+
+}  // namespace mainwindow

@@ -1,0 +1,257 @@
+// Form1: new, open, save and save as, the change snapshots, the close prompt, the work
+// files and the recent files and folders.
+#include <system_error>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/life_cycle.h"
+#include "mainwindow/startup.h"
+#include "platform/message.h"
+
+namespace fs = std::filesystem;
+
+namespace mainwindow {
+
+namespace {
+
+constexpr const char* kOpenFilter =
+    "(*.TJ3) Quorvin6 or 5|*.TJ3|(*.TJ2) Quorvin2007 or システム２|*.TJ2|(*.TJK) Quorvinシステム|*.TJK";
+constexpr const char* kSaveFilter = "Quorvin6 or 5 (*.TJ3)|*.TJ3";
+
+// The file-name values, kept so that a failed save can put them back.
+struct NameFields {
+  std::string path, base, folder, title, export_base, export_title, data_title;
+  static NameFields Of(const model::DesignModel& m) {
+    return {m.DataFilePath, m.DataFileBase, m.DataFolder, m.DataFileTitle, m.ExportBase, m.ExportTitle, m.Title};
+  }
+  void Restore(model::DesignModel& m) const {
+    m.DataFilePath = path;
+    m.DataFileBase = base;
+    m.DataFolder = folder;
+    m.DataFileTitle = title;
+    m.ExportBase = export_base;
+    m.ExportTitle = export_title;
+    m.Title = data_title;
+  }
+};
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) !=
+        std::tolower(static_cast<unsigned char>(tail[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void Form1::SetCaptionFromModel() { SetCaption(WindowCaption(model_)); }
+
+void Form1::ReportSaveFailure(const std::string& path, const char* title) {
+  plat::MsgBox("ファイルを保存できませんでした。\r\n [" + path + "]\r\n\r\n" +
+                   "ファイル名およびファイルの保存場所を確認して下さい。",
+               plat::Buttons::OK, plat::Icon::Exclamation, title);
+}
+
+void Form1::DeleteWorkFiles() {
+  std::error_code ec;
+  fs::current_path(program_folder_, ec);
+  mainwindow::DeleteWorkFiles(program_folder_);
+}
+
+void Form1::NewData(int mode) {
+  if (mode == 0 && ConfirmSaveIfModified() == 2) return;
+  SetDataFileName(model_, "");
+  const fs::path initial = program_folder_ / (std::string(model::kInitialValuesName) + ".TJ3");
+  std::error_code ec;
+  bool read = false;
+  if (fs::is_regular_file(initial, ec))
+    read = model::ReadDataFile(model_, initial.string()) == model::ReadStatus::Ok;
+  // A damaged initial-values file has been reported by the reader: start from the defaults.
+  if (!read) model::InitAllData(model_);
+  model::WriteDataFile(model_, "ORG", 1);
+  SetCaptionFromModel();
+  ShowAllPages();
+  SelectPage(0);
+  DeleteWorkFiles();
+}
+
+bool Form1::OpenDataFile(const std::string& name, int mode) {
+  if (ConfirmSaveIfModified() == 2) return true;
+  std::string path = name;
+  if (mode == 0 || mode == 2) {
+    dlg1.InitDir = mode == 0 ? model_.DataFolder : name;
+    dlg1.Filter = kOpenFilter;
+    dlg1.FilterIndex = 1;
+    dlg1.FileMustExist = true;
+    dlg1.OverwritePrompt = false;
+    dlg1.HideReadOnly = true;
+    dlg1.FileName.clear();
+    dlg1.DialogTitle.clear();
+    if (!dlg1.ShowOpen()) return true;
+    path = dlg1.FileName;
+  }
+  if (PathTooLong(path)) {
+    plat::MsgBox(LongPathMessage(false), plat::Buttons::OK, plat::Icon::None, "開く エラー");
+    return true;
+  }
+  // The file is read into a copy: a read that fails leaves the data set, its name and
+  // its snapshots as they were.
+  auto work_copy = std::make_unique<model::DesignModel>(model_);
+  model::DesignModel& work = *work_copy;
+  model::InitAllData(work);
+  SetDataFileName(work, path);
+  bool ok = true;
+  if (!path.empty() && path.back() == '3') {
+    ok = model::ReadDataFile(work, path) == model::ReadStatus::Ok;
+    if (ok) model::ApplyVersionFixUps(work);
+  } else {
+    model::LoadDataFile(work, path);
+  }
+  if (!ok) {
+    if (mode != 1)
+      plat::MsgBox("ファイルを読み込めませんでした。\r\n [" + path + "]\r\n\r\n" + "現在のデータはそのまま残ります。",
+                   plat::Buttons::OK, plat::Icon::Exclamation, "開く エラー");
+    return false;
+  }
+  model_ = std::move(work);
+  model::WriteDataFile(model_, "ORG", 1);
+  SetCaptionFromModel();
+  geometry::SetFigureExtents(view_, model_);
+  view_.HScrollValue = 0;
+  view_.VScrollValue = 0;
+  vsb_gm->SetValue(0);
+  hsb_gm->SetValue(0);
+  bs_mode = 0;
+  if (model_.CrownLevelFromFigure != 0) model_.CrownLevel = view_.CrownY;
+  ShowAllPages();
+  SelectPage(4);
+  UpdateFileMenu(model_.DataFilePath);
+  UpdateDirMenu(model_.DataFolder);
+  DeleteWorkFiles();
+  return true;
+}
+
+std::string Form1::AskSaveFileName() {
+  dlg1.Filter = kSaveFilter;
+  dlg1.FilterIndex = 1;
+  dlg1.OverwritePrompt = true;
+  dlg1.FileMustExist = false;
+  dlg1.HideReadOnly = true;
+  dlg1.InitDir = model_.DataFolder;
+  dlg1.FileName = model_.DataFileTitle;
+  dlg1.DialogTitle.clear();
+  if (!dlg1.ShowSave()) return {};
+  std::string path = dlg1.FileName;
+  if (!EndsWithNoCase(path, ".TJ3")) path += ".TJ3";
+  if (PathTooLong(path)) {
+    plat::MsgBox(LongPathMessage(true), plat::Buttons::OK, plat::Icon::None, "名前を付けて保存");
+    return {};
+  }
+  return path;
+}
+
+void Form1::SaveDataFile(int mode) {
+  CommitInputPages(-1);
+  const NameFields before = NameFields::Of(model_);
+  const std::string old_base = (!IsUntitled(model_) && mode == -1) ? model_.DataFileBase : std::string();
+  std::string chosen;
+  if (IsUntitled(model_) || mode == -1) {
+    chosen = AskSaveFileName();
+    if (chosen.empty()) return;
+    SetDataFileName(model_, chosen);
+    model_.Title = model_.DataFileTitle;
+  }
+  if (!model::WriteDataFile(model_, model_.DataFileBase, 0)) {
+    // Nothing was written: the data set keeps its name and stays modified.
+    const std::string target = model_.DataFileBase + ".TJ3";
+    before.Restore(model_);
+    ReportSaveFailure(target, mode == -1 ? "名前を付けて保存" : "上書き保存");
+    return;
+  }
+  if (!old_base.empty()) CopySideFiles(old_base, model_.DataFileBase);
+  model::WriteDataFile(model_, "ORG", 1);
+  SetCaptionFromModel();
+  if (mode == -1) UpdateFileMenu(chosen);
+}
+
+int Form1::ConfirmSaveIfModified() {
+  if (!DataModified()) return 1;
+  const plat::Answer a = plat::MsgBox("現在開いているデータが保存されていません。保存しますか？",
+                                      plat::Buttons::YesNoCancel, plat::Icon::Information, "保存確認", 1);
+  if (a == plat::Answer::Cancel) return 2;
+  if (a == plat::Answer::No) return 1;
+  const NameFields before = NameFields::Of(model_);
+  std::string chosen;
+  if (IsUntitled(model_)) {
+    chosen = AskSaveFileName();
+    if (chosen.empty()) return 2;
+    SetDataFileName(model_, chosen);
+    model_.Title = model_.DataFileTitle;
+  }
+  if (!model::WriteDataFile(model_, model_.DataFileBase, 0)) {
+    // Going on would discard the unsaved data: the command stops.
+    const std::string target = model_.DataFileBase + ".TJ3";
+    before.Restore(model_);
+    ReportSaveFailure(target, "保存確認");
+    return 2;
+  }
+  if (!chosen.empty()) {
+    UpdateFileMenu(chosen);
+    SetCaptionFromModel();
+  }
+  model::WriteDataFile(model_, "ORG", 1);
+  return 1;
+}
+
+bool Form1::DataModified() {
+  CommitInputPages(-1);
+  model::WriteDataFile(model_, "EDT", 1);
+  return model::CompareJknFiles(model_, "EDT", "ORG");
+}
+
+void Form1::mnuNewDataOUT_Click() {
+  const fs::path base = program_folder_ / model::kInitialValuesName;
+  if (!model::WriteDataFile(model_, base.string(), 2)) {
+    ReportSaveFailure(base.string() + ".TJ3", kProgramTitle);
+    return;
+  }
+  plat::MsgBox("現在のデータを初期値として保存しました。\r\n新規作成時、次回起動時、この初期値がセットされます。",
+               plat::Buttons::OK, plat::Icon::None, kProgramTitle);
+}
+
+bool Form1::LastRecentFileExists() const {
+  const std::string first = recent_files_.Caption(1);
+  if (first == recent_files_.Placeholder(1) || first.empty()) return false;
+  std::error_code ec;
+  return fs::is_regular_file(first, ec);
+}
+
+void Form1::mnuRecentFile_Click(int index) {
+  const std::string caption = recent_files_.Caption(index);
+  std::error_code ec;
+  if (fs::is_regular_file(caption, ec) && OpenDataFile(caption, 1)) return;
+  plat::MsgBox("指定されたファイルが見つかりません。\r\n [" + caption + "]\r\n\r\n" +
+                   "ファイル名およびファイルの保存場所を確認して下さい。",
+               plat::Buttons::OK, plat::Icon::Exclamation, "確認");
+}
+
+void Form1::mnuRecentDir_Click(int index) {
+  const std::string caption = recent_dirs_.Caption(index);
+  std::error_code ec;
+  bool has_file = false;
+  for (const auto& e : fs::directory_iterator(caption, ec))
+    if (e.is_regular_file(ec)) {
+      has_file = true;
+      break;
+    }
+  if (has_file) {
+    OpenDataFile(caption, 2);
+    return;
+  }
+  plat::MsgBox("指定されたフォルダが見つかりません。\r\n [" + caption + "]\r\n\r\n" +
+                   "フォルダ名およびフォルダを確認して下さい。",
+               plat::Buttons::OK, plat::Icon::Exclamation, "確認");
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,19 @@
+// PLOX_V6: the main program the engineer works in.
+#include <QApplication>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/startup.h"
+#include "platform/process.h"
+#include "platform_qt/services.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  plat::UseCNumericLocale();
+  plat::qt::InstallMessageService();
+  mainwindow::StartOptions options;
+  options.program_folder = plat::ProgramFolder();
+  mainwindow::Running running;
+  const int code = mainwindow::StartApplication(options, running);
+  if (code != mainwindow::kKeepRunning) return code;
+  return app.exec();
+}
