@@ -70,8 +70,14 @@ int RunViewer(int argc, char** argv) {
     return 1;
   }
   const bool batch = !a.pdf.empty();
-  // A batch export needs no screen.
+  const bool screen = std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") ||
+                      std::getenv("WAYLAND_DISPLAY");
+  // A batch export needs no screen; a window without one would start nowhere.
   if (batch && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!batch && !screen) {
+    std::fprintf(stderr, "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
+    return 1;
+  }
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
 
@@ -110,9 +116,14 @@ int RunViewer(int argc, char** argv) {
     return 0;
   }
 
+  // On the offscreen platform nobody could see or close the window: end at once rather
+  // than leave the caller waiting for ever.
+  if (QGuiApplication::platformName() == "offscreen") {
+    std::fprintf(stderr, "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
+    return 1;
+  }
   BoxService boxes;
-  const bool offscreen = QGuiApplication::platformName() == "offscreen";
-  if (!offscreen) plat::SetMessageService(&boxes);
+  plat::SetMessageService(&boxes);
   ViewerWindow window(reports);
   window.show();
   int code = app.exec();

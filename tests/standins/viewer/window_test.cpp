@@ -1,0 +1,93 @@
+// The viewer's window on the offscreen platform: the page list, the sheets of the current
+// page, and export of the chosen pages only.
+#include "viewer/window.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/message.h"
+#include "platform/process.h"
+#include "platform/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "viewer_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class ViewerWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    char tmpl[] = "/tmp/viewer_window_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    const std::string stamp = "  26   3   5   9   7   2        data";
+    // Written out of order: the list shows file-name order.
+    Write("08JIJYU.PDT", {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  a", "$1  1行.PFM",
+                          "00  b", "$E"});
+    Write("00CHKLST.PDT", {"入力データチェックリスト", stamp, "$N0 入力チェックリスト", "$0  1行.PFM",
+                           "00  c"});
+    Write("1行.PFM", {"1行.PFM", "1", "{00}"});
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Write(const std::string& name, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(plat::WriteAllLines(dir_ / name, lines));
+  }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(ViewerWindowTest, ListsPagesInFileOrderAndExportsTheChosenOnes) {
+  viewer::ReportFolder folder(dir_);
+  viewer::ViewerWindow window(folder);
+  window.show();
+  ASSERT_EQ(window.PageList()->count(), 2);
+  EXPECT_TRUE(window.PageList()->item(0)->text().startsWith("00CHKLST.PDT"));
+  EXPECT_TRUE(window.PageList()->item(1)->text().contains(QString::fromUtf8("自重の算定")));
+  EXPECT_EQ(window.Chosen(), (std::vector<bool>{true, true}));
+
+  window.PageList()->setCurrentRow(1);  // two "$1" blocks: two sheets
+  EXPECT_EQ(window.PageList()->currentRow(), 1);
+
+  window.PageList()->item(0)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(window.Chosen(), (std::vector<bool>{false, true}));
+  const QString pdf = QString::fromStdString((dir_ / "chosen.pdf").string());
+  ASSERT_TRUE(window.ExportTo(pdf));
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+    FILE* p = popen(("pdfinfo '" + pdf.toStdString() + "' | grep Pages:").c_str(), "r");
+    char buf[128] = {};
+    fgets(buf, sizeof buf, p);
+    pclose(p);
+    EXPECT_NE(std::string(buf).find(" 2"), std::string::npos) << buf;
+  }
+
+  // Nothing chosen: a message and no file.
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService use(boxes);
+  boxes.Expect(plat::Answer::OK);
+  window.PageList()->item(1)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(window.ExportTo(QString::fromStdString((dir_ / "none.pdf").string())));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "出力する帳票が選ばれていません。");
+  EXPECT_FALSE(fs::exists(dir_ / "none.pdf"));
+}
+
+// Started for a window where no screen can show one, the viewer ends at once instead of
+// leaving its caller waiting.
+TEST_F(ViewerWindowTest, WindowWithoutAScreenEndsAtOnce) {
+  const int code = plat::RunAndWait(fs::path(QW_BIN_DIR) / "ViewQEL2007", {"/PDTOPEN"}, dir_);
+  EXPECT_EQ(code, 1);
+}
