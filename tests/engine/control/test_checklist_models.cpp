@@ -247,6 +247,16 @@ TEST_F(ChecklistModel, PortH19) {
   s.fill_thickness[0][0] = 3.0;
   s.fill_thickness[1][0] = 0.5;
   s.fill_pullout = {1, 2};
+  eng.block[2].type = 2;
+  eng.block_label[2] = 2;
+  auto& p = eng.block[2].caisson;
+  p.name = "隔室毎";
+  p.cells_across = 2;
+  p.cells_along = 1;
+  p.fill_count = 1;
+  p.fill_mode = 1;
+  p.fill_name = {"中詰砂"};
+  p.fill_thickness[0] = {3.0, 2.0};
 
   engine::checklist_make();
   const Lines txt = Read(engine::kChecklistText);
@@ -275,6 +285,10 @@ TEST_F(ChecklistModel, PortH19) {
   EXPECT_EQ(txt[quake + 4], "     土圧          γPH      1.00    1.00     －   ");
   EXPECT_TRUE(Has(txt, "     照査用震度    γKh      1.00    1.00     －   "));
   EXPECT_TRUE(Has(txt, "   ◇ 砂質土 γR         1.00      1.10      1.20      1.30"));
+  // One thickness per cell across: a column per cell.
+  ExpectRun(txt, {"      名称              層厚A  層厚B    飽和   湿潤   水中     部分係数  ",
+                  std::string("      ") + "中詰砂          " + "  " + " 3.000 " + " 2.000 " + "   0.000" +
+                      "  0.000" + "  0.000" + "   γRC "});
 
   const Lines pdt = Read("00CHKLST.PDT");
   // Caisson: 5 + 11 + 2 fill lines + 2 for the first block; five cell rows.
@@ -285,6 +299,11 @@ TEST_F(ChecklistModel, PortH19) {
                   "01           4.000", "$0  VXM_IB06.PFM", "00          ------", "01           4.000",
                   "$0  VXM_IB06.PFM", "00          ------", "01           4.000", "$R  18"});
   ExpectRun(pdt, {"$0  VXM_IB20.PFM", "$0  VXM_IB21.PFM", "10   3.000", "01  中詰砂          "});
+  // Per-cell caisson table for two cells: head 2c + 7, rows 2c + 8, thickness fields 10 and
+  // 11; its count 2 cells + 11 + (2 + 1 layer).
+  ExpectRun(pdt, {"$R  16", "$0  2行.PFM", "01     Cブロック 《隔室毎》"});
+  ExpectRun(pdt, {"$0  VXM_IB11.PFM", "$0  VXM_IB12.PFM", "01  中詰砂          ", "02   0.000", "03   0.000",
+                  "04   0.000", "05  γ$SRC$Z", "06  0  ", "10   3.000", "11   2.000"});
   // H19 tables: a new page, the keep-together counts of the four situations.
   ExpectRun(pdt, {"$1  2行.PFM", "00  【部分係数一覧】", "$R  22", "$0  1行.PFM", "00    永続状態",
                   "$0  VXM_CHK31.PFM", "00   滑動,転倒", "01   γ滑動", "02   γ転倒", "03   μ/Xk",
@@ -324,6 +343,10 @@ TEST_F(ChecklistModel, PortH30WithAnchors) {
   l.counterforts = 2;
   l.backfill_count = 2;
   l.backfill_name = {"裏込石", "砂"};
+  eng.block[1].type = 4;
+  eng.block_label[1] = 1;
+  eng.block[1].wave.name = "直立消波";
+  eng.block[1].wave.wab_piece_weight = 120.5;
 
   engine::checklist_make();
   const Lines txt = Read(engine::kChecklistText);
@@ -354,6 +377,7 @@ TEST_F(ChecklistModel, PortH30WithAnchors) {
   ExpectRun(pdt, {"$R  16", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《L型》",
                   "$0  VXM_IB07.PFM", "02  フーチング水平"});
   EXPECT_TRUE(Has(pdt, "13  2"));
+  ExpectRun(pdt, {"$R   9", "$0  2行.PFM", "01     Bブロック 《直立消波》", "$0  VXM_IB03.PFM", "02    120.500"});
   // Page: a factor of 1.0 in parentheses, m plain when both are 1.0, else m in parentheses.
   ExpectRun(pdt, {"$1  3行.PFM", "02  【部分係数一覧】", "$0  VQZ_PSF00.PFM", "02  抵抗項", "03  荷重項",
                   "04  調整係数", "12  γ$SR$Z", "13  γ$SS$Z", "14  m", "$2  VQZ_PSF01.PFM", "01   永続状態",
@@ -473,6 +497,9 @@ TEST_F(ChecklistModel, RoadStandardOptionalSections) {
   const Lines pdt = Read("00CHKLST.PDT");
   ExpectRun(pdt, {"$R  6", "$0  2行.PFM", "$0  1行.PFM", "00  【ＥＨＤアンカー】", "$0  VQZ_TBL11.PFM",
                   "03  1/2.5Tus", "04  1/1.5Tus"});
+  ExpectRun(pdt, {"$R  10", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《消波1》",
+                  "$0  VXM_IB04.PFM"});
+  ExpectRun(pdt, {"$R   8", "$0  2行.PFM", "01     Aブロック 《消波2》", "$0  VXM_IB04.PFM"});
   ExpectRun(pdt, {"$1  2行.PFM", "00  【直立消波ブロック諸元】", "$0  2行.PFM", "00     名称[形状X]"});
   for (const std::string& line : pdt) EXPECT_EQ(line.find("部分係数"), std::string::npos) << line;
 }
