@@ -146,10 +146,11 @@ void lblock_text(ChecklistOut& o, int slot) {
                b.total_depth, b.total_height, b.total_width);
   o << CFormat("     前壁厚       %6.3f      底版厚        %6.3f      扶壁厚          %6.3f\n",
                b.front_wall, b.bottom_slab, b.rib_thickness);
-  o << CFormat(b.lshape != 3
-                   ? "     扶壁頂長     %6.3f      扶壁背面高    %6.3f      ハンチ幅        %6.3f\n"
-                   : "     前壁水平長さ %6.3f      前壁鉛直部高  %6.3f      ハンチ幅        %6.3f\n",
-               b.rib_top_length, b.rib_back_height, b.haunch_width);
+  o << CFormat(
+      b.lshape != 3
+          ? "     扶壁頂長     %6.3f      扶壁背面高    %6.3f      ハンチ幅        %6.3f\n"
+          : "     前壁水平長さ %6.3f      前壁鉛直部高  %6.3f      ハンチ幅        %6.3f\n",
+      b.rib_top_length, b.rib_back_height, b.haunch_width);
   if (b.lshape <= 2) {
     o << CFormat("     フーチング長 %6.3f      フーチング高  %6.3f      フーチングハンチ%6.3f\n",
                  b.footing_length, b.footing_height, b.footing_haunch);
@@ -160,7 +161,8 @@ void lblock_text(ChecklistOut& o, int slot) {
   o << "\n";
   const int n = cl::limit(b.backfill_count, 8);
   if (n > 0) {
-    o << "     裏込め材\n" << "       名称               層厚    飽和   湿潤   水中    部分係数\n";
+    o << "     裏込め材\n"
+      << "       名称               層厚    飽和   湿潤   水中    部分係数\n";
     for (int i = 0; i < n; ++i) {
       o << CFormat("       %-16s  %6.3f  %6.3f %6.3f %6.3f   %s\n", cl::S(b.backfill_name[i]),
                    b.backfill_thickness[i], b.backfill_saturated[i], b.backfill_wet[i],
@@ -173,12 +175,13 @@ void lblock_text(ChecklistOut& o, int slot) {
 void caisson_text(ChecklistOut& o, int slot, bool cellular) {
   const auto& b = cl::caisson(slot);
   static const char* const kKind[] = {
-      "  水平形状、両側\n",       "  台形形状、両側\n",       "  水平形状、片側(海側)\n",
-      "  台形形状、片側(海側)\n", "  フーチングなし\n",       "  水平形状、片側(陸側)\n",
+      "  水平形状、両側\n",       "  台形形状、両側\n", "  水平形状、片側(海側)\n",
+      "  台形形状、片側(海側)\n", "  フーチングなし\n", "  水平形状、片側(陸側)\n",
       "  台形形状、片側(陸側)\n",
   };
   o << "     フーチング種類"
-    << (b.footing_kind >= 1 && b.footing_kind <= 7 ? kKind[b.footing_kind - 1] : "  フーチングなし\n");
+    << (b.footing_kind >= 1 && b.footing_kind <= 7 ? kKind[b.footing_kind - 1]
+                                                   : "  フーチングなし\n");
   o << CFormat("     配置基準               x    %8.3f\n", b.place_x);
   o << CFormat("                            y    %8.3f\n", b.place_y);
   o << CFormat("     単位体積重量 (kN/m3)  γ     %7.3f\n", b.gamma[0]);
@@ -187,23 +190,30 @@ void caisson_text(ChecklistOut& o, int slot, bool cellular) {
                std::abs(b.length_per_metre) >= 0.0001 ? b.length_per_metre : b.length);
   o << CFormat("     部分係数(H19)                  %s\n", class_text(b.psf_class));
   o << "\n";
-  o << CFormat("     幅                %6.3f      側壁厚(横断方向)  %6.3f      隔壁厚(横断方向)  %6.3f\n",
-               b.width, b.side_wall_across, b.partition_across);
-  o << CFormat("     延長              %6.3f      側壁厚(縦断方向)  %6.3f      隔壁厚(縦断方向)  %6.3f\n",
-               b.length, b.side_wall_along, b.partition_along);
-  o << CFormat("     高さ              %6.3f      底版厚            %6.3f\n", b.height, b.bottom_slab);
+  o << CFormat(
+      "     幅                %6.3f      側壁厚(横断方向)  %6.3f      隔壁厚(横断方向)  %6.3f\n",
+      b.width, b.side_wall_across, b.partition_across);
+  o << CFormat(
+      "     延長              %6.3f      側壁厚(縦断方向)  %6.3f      隔壁厚(縦断方向)  %6.3f\n",
+      b.length, b.side_wall_along, b.partition_along);
+  o << CFormat("     高さ              %6.3f      底版厚            %6.3f\n", b.height,
+               b.bottom_slab);
   o << CFormat("     ハンチ            %6.3f\n", b.haunch_width);
-  o << CFormat("     フーチング幅      %6.3f      フーチング高      %6.3f      フーチングハンチ  %6.3f\n",
-               b.footing_width, b.footing_height, b.footing_haunch);
+  o << CFormat(
+      "     フーチング幅      %6.3f      フーチング高      %6.3f      フーチングハンチ  %6.3f\n",
+      b.footing_width, b.footing_height, b.footing_haunch);
   o << "\n";
   const int across = cl::limit(b.cells_across, 10);
   const int along = cl::limit(b.cells_along, 10);
-  o << CFormat("     室数  (横断方向)  %3d         室数  (縦断方向)  %3d\n", b.cells_across, b.cells_along);
+  o << CFormat("     室数  (横断方向)  %3d         室数  (縦断方向)  %3d\n", b.cells_across,
+               b.cells_along);
   o << CFormat("     室寸法(横断方向)  %6.3f      室寸法(縦断方向)  %6.3f\n", b.cell_across[0],
                b.cell_along[0]);
   for (int r = 1; r < std::max(across, along); ++r) {
-    o << (r < across ? CFormat("                       %6.3f", b.cell_across[r]) : std::string(29, ' '));
-    o << (r < along ? CFormat("                        %6.3f", b.cell_along[r]) : std::string(29, ' '));
+    o << (r < across ? CFormat("                       %6.3f", b.cell_across[r])
+                     : std::string(29, ' '));
+    o << (r < along ? CFormat("                        %6.3f", b.cell_along[r])
+                    : std::string(29, ' '));
     o << "\n";
   }
   o << "\n";
@@ -211,11 +221,12 @@ void caisson_text(ChecklistOut& o, int slot, bool cellular) {
   if (layers > 0) {
     o << "     中詰め材\n";
     if (single_thickness(b)) {
-      o << "      名称              層厚    飽和   湿潤   水中     部分係数  " << (cellular ? "抜出SW\n" : "\n");
+      o << "      名称              層厚    飽和   湿潤   水中     部分係数  "
+        << (cellular ? "抜出SW\n" : "\n");
       for (int i = 0; i < layers; ++i) {
         o << CFormat("      %-16s  %6.3f  %6.3f %6.3f %6.3f   %s  ", cl::S(b.fill_name[i]),
-                     b.fill_thickness[i][0], b.fill_saturated[i], b.fill_wet[i], b.fill_submerged[i],
-                     class_text(b.fill_psf_class[i]));
+                     b.fill_thickness[i][0], b.fill_saturated[i], b.fill_wet[i],
+                     b.fill_submerged[i], class_text(b.fill_psf_class[i]));
         o << (cellular ? CFormat("%1d\n", b.fill_pullout[i]) : std::string("\n"));
       }
     } else {
@@ -226,12 +237,14 @@ void caisson_text(ChecklistOut& o, int slot, bool cellular) {
         o << CFormat("      %-16s  ", cl::S(b.fill_name[i]));
         for (int c = 0; c < across; ++c) o << CFormat("%6.3f ", b.fill_thickness[i][c]);
         o << CFormat("  %6.3f", b.fill_saturated[i]) << CFormat(" %6.3f", b.fill_wet[i])
-          << CFormat(" %6.3f", b.fill_submerged[i]) << CFormat("   %s ", class_text(b.fill_psf_class[i]));
+          << CFormat(" %6.3f", b.fill_submerged[i])
+          << CFormat("   %s ", class_text(b.fill_psf_class[i]));
         o << (cellular ? CFormat("  %1d  \n", b.fill_pullout[i]) : std::string("\n"));
       }
     }
   }
-  if (cellular) o << "     ※ 抜出SW  0:控除しない  1:控除する、載荷重としない  2:控除する、載荷重とする\n";
+  if (cellular)
+    o << "     ※ 抜出SW  0:控除しない  1:控除する、載荷重としない  2:控除する、載荷重とする\n";
   o << "\n";
 }
 
@@ -245,16 +258,18 @@ void shape_text(ChecklistOut& o, int e) {
   o << CFormat("     高さ:%7.3f (m)        重心位置 X Sw ", s.height)
     << (s.centroid_mode == 0 ? "  各層一定\n" : "  層毎に設定\n");
   o << CFormat("     体積:%7.3f (m3)\n", s.volume);
-  o << "\n" << "     層別体積\n";
+  o << "\n"
+    << "     層別体積\n";
   o << (gx ? "      No  高さ(m)   ⊿V       V       Gx         No  高さ(m)   ⊿V       V       Gx\n"
            : "      No  高さ(m)   ⊿V       V          No  高さ(m)   ⊿V       V\n");
   const int layers = cl::limit(s.layer_count, 50);
   for (int i = 0; i < layers; i += 2) {
-    o << CFormat("      %2d  %6.3f  %6.3f  %7.3f", i + 1, s.layer_height[i], s.layer_dv[i], s.layer_v[i]);
+    o << CFormat("      %2d  %6.3f  %6.3f  %7.3f", i + 1, s.layer_height[i], s.layer_dv[i],
+                 s.layer_v[i]);
     if (gx) o << CFormat("  %6.3f", s.layer_gx[i]);
     if (i + 1 < layers) {
-      o << CFormat("        %2d  %6.3f  %6.3f  %7.3f", i + 2, s.layer_height[i + 1], s.layer_dv[i + 1],
-                   s.layer_v[i + 1]);
+      o << CFormat("        %2d  %6.3f  %6.3f  %7.3f", i + 2, s.layer_height[i + 1],
+                   s.layer_dv[i + 1], s.layer_v[i + 1]);
       if (gx) o << CFormat("  %6.3f", s.layer_gx[i + 1]);
     } else {
       o << "        --    ----    ----     ----";
@@ -262,7 +277,8 @@ void shape_text(ChecklistOut& o, int e) {
     }
     o << "\n";
   }
-  o << "\n" << "     構成点座標\n";
+  o << "\n"
+    << "     構成点座標\n";
   o << "      No      X        Y        No      X        Y        No      X        Y\n";
   const int points = cl::limit(s.point_count, 99);
   for (int i = 1; i <= points; i += 3) {
@@ -273,7 +289,8 @@ void shape_text(ChecklistOut& o, int e) {
     }
     o << "\n";
   }
-  o << "\n" << "     構成線分\n";
+  o << "\n"
+    << "     構成線分\n";
   o << "      No   Ps   Pe       No   Ps   Pe       No   Ps   Pe       No   Ps   Pe\n";
   const int edges = cl::limit(s.edge_count, 199);
   for (int i = 1; i <= edges; i += 4) {
@@ -290,7 +307,9 @@ void shape_text(ChecklistOut& o, int e) {
 // ---- the check-list page ----
 
 // A value of the caisson field list: "------" below 0.0001.
-std::string size_or_dash(double v) { return v < 0.0001 ? std::string("------") : CFormat("%6.3f", v); }
+std::string size_or_dash(double v) {
+  return v < 0.0001 ? std::string("------") : CFormat("%6.3f", v);
+}
 
 int caisson_lines(int slot, bool cellular) {
   const auto& b = cl::caisson(slot);
@@ -302,17 +321,24 @@ int caisson_lines(int slot, bool cellular) {
 
 int block_lines(int slot) {
   switch (cl::block_type(slot)) {
-    case 0: return (cl::limit(cl::poly(slot).point_count, 118) + 2) / 3 + 7;
-    case 1: return 8;
-    case 4: return 9;
-    case 8: return 8;
+    case 0:
+      return (cl::limit(cl::poly(slot).point_count, 118) + 2) / 3 + 7;
+    case 1:
+      return 8;
+    case 4:
+      return 9;
+    case 8:
+      return 8;
     case 5: {
       const auto& b = cl::lblock(slot);
       return cl::limit(b.backfill_count, 8) + (b.lshape <= 3 ? 12 : 11);
     }
-    case 2: return caisson_lines(slot, false);
-    case 3: return caisson_lines(slot, true);
-    default: return 0;
+    case 2:
+      return caisson_lines(slot, false);
+    case 3:
+      return caisson_lines(slot, true);
+    default:
+      return 0;
   }
 }
 
@@ -455,20 +481,33 @@ void caisson_page(PageWriter& p, int slot, bool cellular) {
   p.Template(0, "VXM_IB05.PFM");
   const char* kind = "フーチングなし";
   switch (b.footing_kind) {
-    case 1: kind = "水平形状、両側"; break;
-    case 2: kind = "台形形状、両側"; break;
-    case 3: kind = "水平形状、片側"; break;
-    case 4: kind = "台形形状、片側"; break;
-    case 6: kind = "水平形状、片側(陸側)"; break;
-    case 7: kind = "台形形状、片側(陸側)"; break;
-    default: break;
+    case 1:
+      kind = "水平形状、両側";
+      break;
+    case 2:
+      kind = "台形形状、両側";
+      break;
+    case 3:
+      kind = "水平形状、片側";
+      break;
+    case 4:
+      kind = "台形形状、片側";
+      break;
+    case 6:
+      kind = "水平形状、片側(陸側)";
+      break;
+    case 7:
+      kind = "台形形状、片側(陸側)";
+      break;
+    default:
+      break;
   }
   p.Field(2, kind);
   p.Field(3, CFormat("%7.3f", b.gamma[0]));
   p.Field(4, CFormat("%7.3f", b.gamma[1]));
-  const double sizes[] = {b.width,  b.side_wall_across, b.partition_across, b.length,
-                          b.side_wall_along, b.partition_along, b.height,  b.bottom_slab,
-                          b.footing_width,   b.footing_height,  b.footing_haunch};
+  const double sizes[] = {b.width,           b.side_wall_across, b.partition_across, b.length,
+                          b.side_wall_along, b.partition_along,  b.height,           b.bottom_slab,
+                          b.footing_width,   b.footing_height,   b.footing_haunch};
   for (int i = 0; i < 11; ++i) p.Field(5 + i, size_or_dash(sizes[i]));
   p.Field(16, CFormat("%3d", b.cells_across));
   p.Field(17, CFormat("%3d", b.cells_along));
@@ -476,7 +515,8 @@ void caisson_page(PageWriter& p, int slot, bool cellular) {
   p.Field(21, CFormat("%8.3f", b.place_y));
   p.Field(22, CFormat("%6.3f", b.haunch_width));
   p.Field(23, class_page(b.psf_class));
-  p.Field(24, CFormat("%6.3f", std::abs(b.length_per_metre) >= 0.0001 ? b.length_per_metre : b.length));
+  p.Field(24,
+          CFormat("%6.3f", std::abs(b.length_per_metre) >= 0.0001 ? b.length_per_metre : b.length));
 
   const int across = cl::limit(b.cells_across, 10);
   const int along = cl::limit(b.cells_along, 10);
@@ -485,8 +525,10 @@ void caisson_page(PageWriter& p, int slot, bool cellular) {
   p.Line(CFormat("01  室寸法  %6.3f", b.cell_along[0]));
   for (int k = 1; k < std::max(across, along); ++k) {
     p.Template(0, "VXM_IB06.PFM");
-    p.Line(k < across ? CFormat("00          %6.3f", b.cell_across[k]) : std::string("00          ------"));
-    p.Line(k < along ? CFormat("01          %6.3f", b.cell_along[k]) : std::string("01          ------"));
+    p.Line(k < across ? CFormat("00          %6.3f", b.cell_across[k])
+                      : std::string("00          ------"));
+    p.Line(k < along ? CFormat("01          %6.3f", b.cell_along[k])
+                     : std::string("01          ------"));
   }
 
   const int layers = cl::limit(b.fill_count, 8);
@@ -564,8 +606,8 @@ void shape_page(PageWriter& p, int e, bool first) {
             : "01      No  高さ(m)   ⊿V       V          No  高さ(m)   ⊿V       V");
   const int layers = cl::limit(s.layer_count, 50);
   for (int i = 0; i < layers; i += 2) {
-    std::string line = CFormat("      %2d  %6.3f  %6.3f  %7.3f", i + 1, s.layer_height[i], s.layer_dv[i],
-                               s.layer_v[i]);
+    std::string line = CFormat("      %2d  %6.3f  %6.3f  %7.3f", i + 1, s.layer_height[i],
+                               s.layer_dv[i], s.layer_v[i]);
     if (gx) line += CFormat("  %6.3f", s.layer_gx[i]);
     if (i + 1 < layers) {
       line += CFormat("        %2d  %6.3f  %6.3f  %7.3f", i + 2, s.layer_height[i + 1],
@@ -609,18 +651,35 @@ void shape_page(PageWriter& p, int e, bool first) {
 }  // namespace
 
 void checklist_block_text(ChecklistOut& o) {
-  o << "【壁体構成】\n" << "\n";
+  o << "【壁体構成】\n"
+    << "\n";
   for (int slot : blocks_by_letter()) {
     o << CFormat("  ◎ %cブロック 《%s》\n", letter_of(slot), cl::S(cl::block_name(slot)));
     switch (cl::block_type(slot)) {
-      case 0: poly_text(o, slot, false); break;
-      case 1: poly_text(o, slot, true); break;
-      case 2: caisson_text(o, slot, false); break;
-      case 3: caisson_text(o, slot, true); break;
-      case 4: wab4_text(o, slot); break;
-      case 5: lblock_text(o, slot); break;
-      case 8: wab8_text(o, slot); break;
-      default: o << "\n"; break;
+      case 0:
+        poly_text(o, slot, false);
+        break;
+      case 1:
+        poly_text(o, slot, true);
+        break;
+      case 2:
+        caisson_text(o, slot, false);
+        break;
+      case 3:
+        caisson_text(o, slot, true);
+        break;
+      case 4:
+        wab4_text(o, slot);
+        break;
+      case 5:
+        lblock_text(o, slot);
+        break;
+      case 8:
+        wab8_text(o, slot);
+        break;
+      default:
+        o << "\n";
+        break;
     }
   }
   o << "\n";
@@ -644,14 +703,29 @@ void checklist_block_table(PageWriter& p) {
     p.Template(0, "2行.PFM");
     p.Field(1, CFormat("   %cブロック 《%s》", letter_of(slot), cl::S(cl::block_name(slot))));
     switch (cl::block_type(slot)) {
-      case 0: poly_page(p, slot); break;
-      case 1: rect_page(p, slot); break;
-      case 2: caisson_page(p, slot, false); break;
-      case 3: caisson_page(p, slot, true); break;
-      case 4: wab4_page(p, slot); break;
-      case 5: lblock_page(p, slot); break;
-      case 8: wab8_page(p, slot); break;
-      default: break;
+      case 0:
+        poly_page(p, slot);
+        break;
+      case 1:
+        rect_page(p, slot);
+        break;
+      case 2:
+        caisson_page(p, slot, false);
+        break;
+      case 3:
+        caisson_page(p, slot, true);
+        break;
+      case 4:
+        wab4_page(p, slot);
+        break;
+      case 5:
+        lblock_page(p, slot);
+        break;
+      case 8:
+        wab8_page(p, slot);
+        break;
+      default:
+        break;
     }
   }
   bool first_shape = true;

@@ -17,9 +17,7 @@ const char* pick(int code, std::initializer_list<std::pair<int, const char*>> te
   return other;
 }
 
-void chapter(ChecklistOut& o, const char* heading) {
-  o << "@-1\n\n\n" << heading << "\n\n";
-}
+void chapter(ChecklistOut& o, const char* heading) { o << "@-1\n\n\n" << heading << "\n\n"; }
 
 void section_basic(ChecklistOut& o) {
   const auto& c = cl::conditions();
@@ -49,8 +47,8 @@ void section_basic(ChecklistOut& o) {
   for (int t = 0; t < 4; ++t) {
     const auto& tide = cl::tide(t);
     o << CFormat("  ◇ %-16s            %1d       %1d       %1d       %1d    %+7.3f  %+7.3f\n",
-                 cl::S(tide.tide_name), cl::case_on(t, 0), cl::case_on(t, 1),
-                 cl::case_on(t, 2), cl::case_on(t, 3), tide.tide_level, tide.rwl);
+                 cl::S(tide.tide_name), cl::case_on(t, 0), cl::case_on(t, 1), cl::case_on(t, 2),
+                 cl::case_on(t, 3), tide.tide_level, tide.rwl);
   }
   o << "\n";
   o << " ◎ 検討ケース 津波押波時(海→陸の検討)\n";
@@ -119,9 +117,8 @@ void section_surcharge(ChecklistOut& o) {
     for (int r = 0; r < 5; ++r) {
       const auto& row = cl::surcharge(r);
       if (row.sc_used != 1) continue;
-      o << CFormat("                     %7.3f～%7.3f   %7.3f  %7.3f  %7.3f  %7.3f\n",
-                   row.sc_from, row.sc_to, row.sc_value[0], row.sc_value[1], row.sc_value[2],
-                   row.sc_value[3]);
+      o << CFormat("                     %7.3f～%7.3f   %7.3f  %7.3f  %7.3f  %7.3f\n", row.sc_from,
+                   row.sc_to, row.sc_value[0], row.sc_value[1], row.sc_value[2], row.sc_value[3]);
     }
   } else {
     o << "  ◇ ケース毎に設定する\n";
@@ -185,8 +182,7 @@ void section_earth(ChecklistOut& o) {
   o << " ◎ 残留水圧下端                       "
     << (c.rwp_bottom_mode == 0 ? "検討面まで作用\n" : "最下土圧作用点まで作用\n");
   o << " ◎ R.W.L.の部分係数                   "
-    << (c.rwl_factor_mode == 0 ? "水位   RWLd = RWL･γRWL\n"
-                               : "水位差 RWLd = WL + (RWL-WL)･γRWL\n");
+    << (c.rwl_factor_mode == 0 ? "水位   RWLd = RWL･γRWL\n" : "水位差 RWLd = WL + (RWL-WL)･γRWL\n");
 }
 
 void section_water(ChecklistOut& o) {
@@ -248,22 +244,26 @@ void section_wall(ChecklistOut& o) {
   const auto& cp = cl::cellular();
   chapter(o, "【設計条件－壁体】");
   o << " ◎ セルラー抜け出しの検討                     \n";
-  o << "  ◇ 検討SW                                " << (cp.cp_sw == 0 ? "検討しない\n" : "検討する\n");
+  o << "  ◇ 検討SW                                "
+    << (cp.cp_sw == 0 ? "検討しない\n" : "検討する\n");
   o << CFormat("  ◇ 土圧係数 K                            %5.2f\n", cp.cp_k);
   o << CFormat("  ◇ 摩擦係数 f                            %5.2f\n", cp.cp_f);
   o << CFormat("  ◇ 上載荷重                              %5.2f (kN/m2)\n", cp.cp_surcharge);
   if (cp.cp_load_count <= 0) {
-    o << "  ◇ 載荷重                                " << "なし\n";
+    o << "  ◇ 載荷重                                "
+      << "なし\n";
   } else {
-    o << "  ◇ 載荷重                                " << "\n";
+    o << "  ◇ 載荷重                                "
+      << "\n";
     o << "                     標高        単重(水上)  単重(水中)\n";
     for (int i = 0; i < cl::limit(cp.cp_load_count, 3); ++i) {
-      o << CFormat("            %1d  %6.3f ～ %6.3f    %6.3f      %6.3f  \n", i + 1,
-                   cp.cp_from[i], cp.cp_to[i], cp.cp_gamma[i], cp.cp_gamma_sub[i]);
+      o << CFormat("            %1d  %6.3f ～ %6.3f    %6.3f      %6.3f  \n", i + 1, cp.cp_from[i],
+                   cp.cp_to[i], cp.cp_gamma[i], cp.cp_gamma_sub[i]);
     }
   }
   o << "\n";
-  o << " ◎ 任意形状ブロック分割方向               " << (c.poly_cut_dir == 0 ? "縦切り\n" : "横切り\n");
+  o << " ◎ 任意形状ブロック分割方向               "
+    << (c.poly_cut_dir == 0 ? "縦切り\n" : "横切り\n");
   o << " ◎ ケーソン水没時の浮力計算               "
     << (c.caisson_buoyancy_mode == 0 ? "浮力部分断面積A×γw\n" : "部材体積V×(γt－γ')\n");
   o << " ◎ 直立消波ブロックの浮力計算             "
@@ -275,7 +275,8 @@ void section_anchor(ChecklistOut& o) {
   const auto& a = cl::anchor();
   chapter(o, "【設計条件－アンカー工法】");
   o << " ◎ アンカー工法による検討                     \n";
-  o << "  ◇ 検討SW                                " << (a.anchor_sw == 0 ? "検討しない\n" : "検討する\n");
+  o << "  ◇ 検討SW                                "
+    << (a.anchor_sw == 0 ? "検討しない\n" : "検討する\n");
   o << "  ◇ アンカー種類                          "
     << (a.anchor_kind == 0 ? "タイブルアンカー\n" : "ＥＨＤアンカー\n");
   o << CFormat("  ◇ 設置位置(x,y)                        (%7.3f,%7.3f)\n", a.anchor_x, a.anchor_y);
@@ -344,7 +345,8 @@ void section_anchor(ChecklistOut& o) {
   o << "\n";
   o << "  ◇ アンカー張力の考慮                    "
     << (a.anchor_per_point == 0 ? "全検討点で考慮する\n" : "検討点毎に指定する\n");
-  o << "  ◇ 浮き上りの考慮                        " << (a.anchor_uplift == 0 ? "考慮しない\n" : "考慮する\n");
+  o << "  ◇ 浮き上りの考慮                        "
+    << (a.anchor_uplift == 0 ? "考慮しない\n" : "考慮する\n");
   o << "  ◇ アンカー水平力の取扱い                "
     << (a.anchor_h_mode == 0 ? "作用力として\n" : "抵抗力として\n");
   o << "  ◇ アンカー水平力Ｍの取扱い              "
@@ -377,7 +379,8 @@ void section_other(ChecklistOut& o) {
                cl::S(cl::sit_short(4, 0)));
   o << "\n";
   o << " ◎ 帳票 見出し順序                        "
-    << (c.heading_order == 0 ? "潮位－状態(H.W.L.+9.999m 常時)\n" : "状態－潮位(常時 H.W.L.+9.999m)\n");
+    << (c.heading_order == 0 ? "潮位－状態(H.W.L.+9.999m 常時)\n"
+                             : "状態－潮位(常時 H.W.L.+9.999m)\n");
   o << " ◎ 帳票 見出し印字                        "
     << (c.heading1_print == 0 ? "見出し1 印字しない\n" : "見出し1 印字する\n");
   o << "\n";
@@ -386,8 +389,10 @@ void section_other(ChecklistOut& o) {
   o << " ◎ 丸め方法                               "
     << (c.rounding_rule == 0 ? "五捨五入（JIS Z8401 規則A）\n" : "四捨五入（JIS Z8401 規則B）\n");
   o << " ◎ 結果一覧表作成                         \n";
-  o << "  ◇ 図形式                                " << (c.summary_figure == 0 ? "作成しない\n" : "作成する\n");
-  o << "  ◇ 表形式(Word,Excelコンバータ用)        " << (c.summary_table == 0 ? "作成しない\n" : "作成する\n");
+  o << "  ◇ 図形式                                "
+    << (c.summary_figure == 0 ? "作成しない\n" : "作成する\n");
+  o << "  ◇ 表形式(Word,Excelコンバータ用)        "
+    << (c.summary_table == 0 ? "作成しない\n" : "作成する\n");
   o << " ◎ L.W.L.からH.W.L.まで検討               ";
   if (c.tide_trial_sw == 0) {
     o << "検討しない\n";

@@ -94,7 +94,8 @@ std::string h30_name(int s) { return " " + cl::sit_heading(s, 2); }
 
 void checklist_psf_h19_text(ChecklistOut& o) {
   const auto& b = cl::h19();
-  o << "\n" << "【部分係数一覧(H19港湾基準)】\n";
+  o << "\n"
+    << "【部分係数一覧(H19港湾基準)】\n";
   for (int s = 0; s < 4; ++s) {
     o << CFormat("  ◎ %s\n", cl::S(cl::sit_heading(s, 1)));
     o << "   ◇ 滑動,転倒用\n";
@@ -138,7 +139,8 @@ void checklist_psf_h19_text(ChecklistOut& o) {
 
 void checklist_psf_h30_text(ChecklistOut& o) {
   const auto& h = cl::h30();
-  o << "\n" << "【部分係数一覧(H30港湾基準)】\n";
+  o << "\n"
+    << "【部分係数一覧(H30港湾基準)】\n";
   o << "  ◎ 安定性(滑動、転倒)の照査\n";
   o << "                                           抵抗項   荷重項   調整係数\n";
   o << "                                            γR      γS        m    \n";
@@ -147,15 +149,18 @@ void checklist_psf_h30_text(ChecklistOut& o) {
     o << "                                   転倒  " << h30_text_triple(h.overturning[s]);
   }
   if (cl::cellular().cp_sw == 1 && cellular_related()) {
-    o << "\n" << "  ◎ セルラーブロック中詰め抜出しの照査\n";
+    o << "\n"
+      << "  ◎ セルラーブロック中詰め抜出しの照査\n";
     o << "                                           抵抗項   荷重項   調整係数\n";
     o << "                                            γR      γS        m    \n";
     for (int s = 0; s < 4; ++s) {
-      o << CFormat("   %-30s  転倒  ", cl::S(cl::sit_heading(s, 2))) << h30_text_triple(h.pullout[s]);
+      o << CFormat("   %-30s  転倒  ", cl::S(cl::sit_heading(s, 2)))
+        << h30_text_triple(h.pullout[s]);
     }
   }
   if (cl::ground_count() > 0) {
-    o << "\n" << "  ◎ 浅い基礎の支持力照査\n";
+    o << "\n"
+      << "  ◎ 浅い基礎の支持力照査\n";
     o << "                                            調整係数 mB \n";
     o << "                                           砂質土   粘性土\n";
     for (int s = 0; s < 4; ++s) {
@@ -183,8 +188,8 @@ void checklist_anchor_text(ChecklistOut& o) {
   }
   for (int i = 0; i < cl::anchor_count(); ++i) {
     const auto& e = cl::anchor_entry(i);
-    o << CFormat("  %-12s   %8.0f    %8.0f    %8.1f    %8.1f \n", cl::S(e.ac_name), e.ac_tus, e.ac_tys,
-                 e.ac_allow[0], e.ac_allow[1]);
+    o << CFormat("  %-12s   %8.0f    %8.0f    %8.1f    %8.1f \n", cl::S(e.ac_name), e.ac_tus,
+                 e.ac_tys, e.ac_allow[0], e.ac_allow[1]);
   }
   if (method == 2 && a.anchor_kind == 0) {
     o << "     ※ 許容荷重  Tas = γR/(m・γS)・Tys\n";

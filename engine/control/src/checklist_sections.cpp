@@ -17,7 +17,9 @@ char block_letter(int slot) { return static_cast<char>('A' + cl::block_label(slo
 
 void checklist_ground(ChecklistOut& o) {
   const int standard = cl::conditions().standard;
-  o << "@-1\n\n\n" << "【地盤条件】" << "\n\n";
+  o << "@-1\n\n\n"
+    << "【地盤条件】"
+    << "\n\n";
   const int count = cl::ground_count();
   o << CFormat(" ◎ 検討断面数                                  %d\n", count);
   for (int i = 0; i < count; ++i) {
@@ -25,8 +27,9 @@ void checklist_ground(ChecklistOut& o) {
     const int type = g.ground_type;
     if (i > 0) o << "@-1\n";
     static const char* const kType[] = {
-        "\n ◎ 砂質土地盤\n",          "\n ◎ 砂質土地盤＋粘性土地盤\n", "\n ◎ 粘性土地盤\n",
-        "\n ◎ 砂質土＋ＳＣＰ改良地盤\n", "\n ◎ ＳＣＰ改良地盤\n",       "\n ◎ 岩盤\n",
+        "\n ◎ 砂質土地盤\n",     "\n ◎ 砂質土地盤＋粘性土地盤\n",
+        "\n ◎ 粘性土地盤\n",     "\n ◎ 砂質土＋ＳＣＰ改良地盤\n",
+        "\n ◎ ＳＣＰ改良地盤\n", "\n ◎ 岩盤\n",
     };
     if (type >= 1 && type <= 6) o << kType[type - 1];
     const bool sand = type == 1 || type == 2 || type == 4;
@@ -60,12 +63,24 @@ void checklist_ground(ChecklistOut& o) {
       o << CFormat("  ◇ 平均Ｎ値                                   Ｎ   %5.1f\n", g.n_value);
       o << "  ◇ φを求める式                               ";
       switch (g.phi_formula) {
-        case 1: o << "φ = sqrt(12･N)+15ﾟ（港湾）\n"; break;
-        case 2: o << "φ = sqrt(12･N)+20ﾟ（港湾）\n"; break;
-        case 3: o << "φ = sqrt(12･N)+25ﾟ（港湾）\n"; break;
-        case 4: o << "φ = sqrt(20･N)+15ﾟ（漁港）\n"; break;
-        case 5: o << "φ = sqrt(15･N)+15ﾟ（道路･河川）\n"; break;
-        case 6: o << "入力値を使用\n"; break;
+        case 1:
+          o << "φ = sqrt(12･N)+15ﾟ（港湾）\n";
+          break;
+        case 2:
+          o << "φ = sqrt(12･N)+20ﾟ（港湾）\n";
+          break;
+        case 3:
+          o << "φ = sqrt(12･N)+25ﾟ（港湾）\n";
+          break;
+        case 4:
+          o << "φ = sqrt(20･N)+15ﾟ（漁港）\n";
+          break;
+        case 5:
+          o << "φ = sqrt(15･N)+15ﾟ（道路･河川）\n";
+          break;
+        case 6:
+          o << "入力値を使用\n";
+          break;
         default:
           o << "マイヤホフの式\n"
             << "                                                φ = 25+3.2*sqrt(100N/(70+pvo'))\n";
@@ -153,7 +168,9 @@ void checklist_check_points(ChecklistOut& o) {
   const auto& a = cl::anchor();
   const bool anchor_column = a.anchor_sw == 1 && a.anchor_per_point == 1;
   const int count = cl::check_point_count();
-  o << "@-1\n\n\n" << "【検討点】" << "\n\n";
+  o << "@-1\n\n\n"
+    << "【検討点】"
+    << "\n\n";
   o << " ◎ 検討点一覧                                μ";
   if (anchor_column) o << "      アンカー張力";
   o << "\n";
@@ -189,8 +206,10 @@ void checklist_check_points(ChecklistOut& o) {
       o << CFormat(" %d(%7.3f,%7.3f)\n", j + 1, p.ep_x[j], p.ep_y[j]);
     }
   }
-  o << "@-1\n\n\n" << " ◎ 背面土条件\n";
-  o << "  ◇ タイプ                                " << (c.backfill_layers == 1 ? "単  層\n" : "複数層\n");
+  o << "@-1\n\n\n"
+    << " ◎ 背面土条件\n";
+  o << "  ◇ タイプ                                "
+    << (c.backfill_layers == 1 ? "単  層\n" : "複数層\n");
   o << CFormat("  ◇ 地表面傾斜角 β (度)                  %6.3f\n", c.backfill_beta);
   if (c.backfill_layers == 1) {
     o << CFormat("  ◇ 内部摩擦角   φ (度)                  %6.3f\n", c.backfill_phi);
@@ -218,11 +237,14 @@ void checklist_check_points(ChecklistOut& o) {
 void checklist_other_forces(ChecklistOut& o) {
   static const char* const kTide[] = {"L.W.L. ", "H.W.L. ", "任意潮位A ", "任意潮位B "};
   static const char* const kSit[] = {" 常  時 ", " 地震時 ", " 引波時 ", " 津波時 "};
-  o << "@-1\n\n\n" << "【その他の外力】" << "\n\n";
+  o << "@-1\n\n\n"
+    << "【その他の外力】"
+    << "\n\n";
   bool any = false;
   for (int k = 0; k < 16; ++k) any = any || cl::of_count(k) > 0;
   if (!any) {
-    o << "    その他の外力は作用しない\n" << "\n";
+    o << "    その他の外力は作用しない\n"
+      << "\n";
     return;
   }
   const int points = cl::check_point_count();
@@ -239,7 +261,8 @@ void checklist_other_forces(ChecklistOut& o) {
       o << "     その他の外力は登録されていません\n";
     } else {
       o << "\n";
-      o << "       名    称           鉛直力    水平力     位置(X,Y)    M計算   鉛直力M   水平力M\n";
+      o << "       名    称           鉛直力    水平力     位置(X,Y)    M計算   鉛直力M   "
+           "水平力M\n";
       o << "                          滑動用    転倒用   平均値 支持力用  ";
       for (int i = 0; i < points; ++i) o << CFormat("%c", point_letter(i));
       o << "\n";
@@ -288,7 +311,9 @@ void dimension_pair(ChecklistOut& o, int left, int right) {
 }  // namespace
 
 void checklist_dimension_points(ChecklistOut& o) {
-  o << "@-1\n\n\n" << "【寸法線用構成点】" << "\n\n";
+  o << "@-1\n\n\n"
+    << "【寸法線用構成点】"
+    << "\n\n";
   o << "       ◎ 上部用構成点                 ◎ 下部用構成点\n";
   dimension_pair(o, 0, 1);
   o << "\n";
@@ -307,17 +332,20 @@ void checklist_dimension_points(ChecklistOut& o) {
 void checklist_backwash(ChecklistOut& o) {
   const auto& w = cl::wave();
   const char* const dash = "    ─────";
-  o << "@-2\n\n\n" << "【波浪引波時条件】" << "\n\n";
+  o << "@-2\n\n\n"
+    << "【波浪引波時条件】"
+    << "\n\n";
   o << " ◎ 波圧公式                          "
-    << (w.wave_formula == 0 ? "p'=0.5･w･H  \n"
+    << (w.wave_formula == 0   ? "p'=0.5･w･H  \n"
         : w.wave_formula == 1 ? "重複波or砕波\n"
                               : "p'=0.5･w･λ0･H  \n");
   o << " ◎ 波浪諸元\n";
   o << CFormat("                            %12s  %12s  %12s  %12s\n", cl::S(cl::tide(0).tide_name),
                cl::S(cl::tide(1).tide_name), cl::S(cl::tide(2).tide_name),
                cl::S(cl::tide(3).tide_name));
-  o << CFormat("      潮  位                %12.3f  %12.3f  %12.3f  %12.3f\n", cl::tide(0).tide_level,
-               cl::tide(1).tide_level, cl::tide(2).tide_level, cl::tide(3).tide_level);
+  o << CFormat("      潮  位                %12.3f  %12.3f  %12.3f  %12.3f\n",
+               cl::tide(0).tide_level, cl::tide(1).tide_level, cl::tide(2).tide_level,
+               cl::tide(3).tide_level);
   // One row: the label, then per tide level its value, or the dash where the level is not
   // examined in the backwash-wave situation (or the value does not apply).
   auto row = [&](const char* label, auto text_of) {
@@ -356,7 +384,9 @@ void checklist_backwash(ChecklistOut& o) {
 
 void checklist_fill_shape(ChecklistOut& o) {
   const auto& e = cl::embankment();
-  o << "@-2\n\n\n" << "【盛土形状】" << "\n\n";
+  o << "@-2\n\n\n"
+    << "【盛土形状】"
+    << "\n\n";
   o << " ◎ 盛土形状構成点       No       Ｘ         Ｙ\n";
   for (int i = 0; i < cl::limit(e.emb_count, 16); ++i) {
     o << CFormat("                         %2d    %7.3f    %7.3f\n", i + 1, e.emb_x[i], e.emb_y[i]);
@@ -386,8 +416,9 @@ void checklist_earth_input(ChecklistOut& o) {
       for (int i = 0; i < points; ++i) {
         const auto& e = cl::earth_input(k, i);
         for (int j = 0; j < cl::limit(e.epi_count, 16); ++j) {
-          o << CFormat("           %c       %+8.3f    %+8.3f     %8.3f    %8.3f  \n", point_letter(i),
-                       e.epi_level_top[j], e.epi_level_bottom[j], e.epi_top[j], e.epi_bottom[j]);
+          o << CFormat("           %c       %+8.3f    %+8.3f     %8.3f    %8.3f  \n",
+                       point_letter(i), e.epi_level_top[j], e.epi_level_bottom[j], e.epi_top[j],
+                       e.epi_bottom[j]);
         }
       }
     } else {
@@ -395,8 +426,8 @@ void checklist_earth_input(ChecklistOut& o) {
       o << "        検討点    土圧水平力  土圧鉛直力   モーメント  モーメント  \n";
       for (int i = 0; i < points; ++i) {
         const auto& e = cl::earth_input(k, i);
-        o << CFormat("           %c      %9.3f   %9.3f    %9.3f   %9.3f   \n", point_letter(i), e.epi_h,
-                     e.epi_v, e.epi_mh, e.epi_mv);
+        o << CFormat("           %c      %9.3f   %9.3f    %9.3f   %9.3f   \n", point_letter(i),
+                     e.epi_h, e.epi_v, e.epi_mh, e.epi_mv);
       }
     }
     o << "\n";
@@ -407,12 +438,16 @@ void checklist_tsunami(ChecklistOut& o) {
   const char* const dash = "    ──────";
   const auto& a = cl::anchor();
   const bool anchor_column = a.anchor_sw == 1 && a.anchor_per_point == 1;
-  o << "@-2\n\n\n" << "【津波押し波時】" << "\n\n";
+  o << "@-2\n\n\n"
+    << "【津波押し波時】"
+    << "\n\n";
   o << " ◎ 津波諸元\n";
-  o << CFormat("                              %12s    %12s    %12s\n", cl::S(cl::tsunami_tide(0).tt_name),
-               cl::S(cl::tsunami_tide(1).tt_name), cl::S(cl::tsunami_tide(2).tt_name));
-  o << CFormat("      前面水位                %12.3f    %12.3f    %12.3f\n", cl::tsunami_tide(0).tt_level,
-               cl::tsunami_tide(1).tt_level, cl::tsunami_tide(2).tt_level);
+  o << CFormat("                              %12s    %12s    %12s\n",
+               cl::S(cl::tsunami_tide(0).tt_name), cl::S(cl::tsunami_tide(1).tt_name),
+               cl::S(cl::tsunami_tide(2).tt_name));
+  o << CFormat("      前面水位                %12.3f    %12.3f    %12.3f\n",
+               cl::tsunami_tide(0).tt_level, cl::tsunami_tide(1).tt_level,
+               cl::tsunami_tide(2).tt_level);
   auto row = [&](const char* label, auto text_of) {
     o << label;
     for (int i = 0; i < 3; ++i) {
@@ -426,18 +461,27 @@ void checklist_tsunami(ChecklistOut& o) {
   };
   row("      津波式              ", [](const auto& tt) {
     switch (tt.tt_formula) {
-      case 0: return std::string("          谷本式");
-      case 1: return std::string("      修正谷本式");
-      case 2: return std::string("      静水圧差式");
-      case 3: return std::string("        水工研式");
-      default: return std::string();
+      case 0:
+        return std::string("          谷本式");
+      case 1:
+        return std::string("      修正谷本式");
+      case 2:
+        return std::string("      静水圧差式");
+      case 3:
+        return std::string("        水工研式");
+      default:
+        return std::string();
     }
   });
-  auto value = [dash](bool shown, double v) { return shown ? CFormat("    %12.3f", v) : std::string(dash); };
+  auto value = [dash](bool shown, double v) {
+    return shown ? CFormat("    %12.3f", v) : std::string(dash);
+  };
   row("      振幅ai(m)           ",
       [&](const auto& tt) { return value(tt.tt_formula == 0 || tt.tt_formula == 1, tt.tt_ai); });
-  row("      津波高η(m)         ", [&](const auto& tt) { return value(tt.tt_formula == 3, tt.tt_eta); });
-  row("      補正係数αI         ", [&](const auto& tt) { return value(tt.tt_formula == 3, tt.tt_alpha); });
+  row("      津波高η(m)         ",
+      [&](const auto& tt) { return value(tt.tt_formula == 3, tt.tt_eta); });
+  row("      補正係数αI         ",
+      [&](const auto& tt) { return value(tt.tt_formula == 3, tt.tt_alpha); });
   row("      越流流速U(m/s)      ",
       [&](const auto& tt) { return value(tt.tt_formula == 3 && tt.tt_overflow == 0, tt.tt_u); });
   row("      揚力係数CL          ",
@@ -452,7 +496,8 @@ void checklist_tsunami(ChecklistOut& o) {
     const auto& p = cl::tsunami_point(i);
     o << "             "
       << CFormat("%c点  (%7.3f,%7.3f) (%7.3f,%7.3f) (%7.3f,%7.3f)", point_letter(i), cl::tp_x(p),
-                 cl::tp_y(p), cl::tp_front_x(p), cl::tp_front_y(p), cl::tp_rear_x(p), cl::tp_rear_y(p));
+                 cl::tp_y(p), cl::tp_front_x(p), cl::tp_front_y(p), cl::tp_rear_x(p),
+                 cl::tp_rear_y(p));
     if (anchor_column) {
       o << (p.tp_anchor == 0 ? "  考慮しない\n" : "  考慮する\n");
     } else {

@@ -70,12 +70,17 @@ inline const std::string& block_name(int slot) {
   const EngineBlock& b = eng.block[slot];
   switch (b.type) {
     case 0:
-    case 1: return b.polygon.name;
+    case 1:
+      return b.polygon.name;
     case 2:
-    case 3: return b.caisson.name;
-    case 4: return b.wave.name;
-    case 5: return b.lblock.name;
-    default: return b.shape.name;
+    case 3:
+      return b.caisson.name;
+    case 4:
+      return b.wave.name;
+    case 5:
+      return b.lblock.name;
+    default:
+      return b.shape.name;
   }
 }
 inline int shape_count() { return limit(eng.sho_catalogue.count, kShapeEntries); }

@@ -29,8 +29,7 @@ void DrawingWriter::Line(int x1, int y1, int x2, int y2, int style, int pen) {
   Put(plat::CFormat("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, style, pen));
 }
 
-void DrawingWriter::Text(int x, int y, int w, int h, int angle, int pen,
-                         std::string_view text) {
+void DrawingWriter::Text(int x, int y, int w, int h, int angle, int pen, std::string_view text) {
   Put(plat::CFormat("K %4d %4d %4d %4d %d %d", x, y, w, h, angle, pen));
   Put(text);
 }

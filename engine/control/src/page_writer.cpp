@@ -58,8 +58,7 @@ void PageWriter::Template(int digit, std::string_view pfm) {
 void PageWriter::Template(int digit, std::string_view pfm, std::string_view pzk) {
   // The name padded to twelve, then four blanks: 11 characters give five blanks,
   // 12 and 13 give four.
-  Line(plat::CFormat("$%d  ", digit) + plat::Cp932Pad(pfm, 12, true) + "    " +
-       std::string(pzk));
+  Line(plat::CFormat("$%d  ", digit) + plat::Cp932Pad(pfm, 12, true) + "    " + std::string(pzk));
 }
 
 void PageWriter::TemplateLast(int digit, std::string_view pfm) {
@@ -100,8 +99,8 @@ bool PageWriter::Close() {
 }
 
 std::string pdt_header_line(const RunStamp& s, std::string_view name) {
-  return plat::CFormat("%4d%4d%4d%4d%4d%4d        ", s.year, s.month, s.day, s.hour,
-                       s.minute, s.second) +
+  return plat::CFormat("%4d%4d%4d%4d%4d%4d        ", s.year, s.month, s.day, s.hour, s.minute,
+                       s.second) +
          std::string(name);
 }
 
@@ -114,8 +113,7 @@ int write_pdt_header(PageWriter& page) {
   return write_pdt_header(page, run_stamp, pdt_header_name);
 }
 
-bool open_report_page(PageWriter& page, const std::filesystem::path& path,
-                      std::string_view topic) {
+bool open_report_page(PageWriter& page, const std::filesystem::path& path, std::string_view topic) {
   if (page.Open(path)) return true;
   std::string text = "帳票-";
   text += topic;

@@ -50,7 +50,8 @@ TEST(ChecklistPieces, LongLinesAreCutAtCharacterBoundaries) {
 }
 
 TEST(ChecklistPieces, SectionCountsExcludeMarkers) {
-  EXPECT_EQ(engine::checklist_section_counts({"@-1", "", "", "【設計条件－基本】", "", "x", "@-1", "@-2", "y"}),
+  EXPECT_EQ(engine::checklist_section_counts(
+                {"@-1", "", "", "【設計条件－基本】", "", "x", "@-1", "@-2", "y"}),
             (std::vector<int>{5, 0, 1}));
   EXPECT_TRUE(engine::checklist_section_counts({}).empty());
 }
@@ -84,8 +85,8 @@ class ChecklistFolder : public ::testing::Test {
 // the long line as two template lines, and the page naming the three in order.
 TEST_F(ChecklistFolder, SectionsBecomeTemplatesAndPageLines) {
   const std::string long_line = std::string(200, 'x') + repeat("あ", 50);  // 300 bytes
-  ASSERT_TRUE(plat::WriteAllLines(engine::kChecklistTmp,
-                                  {"@-1", "", "", "【設計条件－基本】", "", "@-1", "@-2", "", long_line, "end"}));
+  ASSERT_TRUE(plat::WriteAllLines(engine::kChecklistTmp, {"@-1", "", "", "【設計条件－基本】", "",
+                                                          "@-1", "@-2", "", long_line, "end"}));
   ASSERT_TRUE(engine::count_checklist_sections());
   EXPECT_EQ(Lines(engine::kChecklistCount), (std::vector<std::string>{"4", "0", "4"}));
   ASSERT_TRUE(engine::write_checklist_pdt());
@@ -93,17 +94,19 @@ TEST_F(ChecklistFolder, SectionsBecomeTemplatesAndPageLines) {
   EXPECT_EQ(Lines("CHKLST0.PFM"),
             (std::vector<std::string>{"CHKLST0.PFM", "4", "", "", "【設計条件－基本】", ""}));
   EXPECT_EQ(Lines("CHKLST1.PFM"), (std::vector<std::string>{"CHKLST1.PFM", "0"}));
-  EXPECT_EQ(Lines("CHKLST2.PFM"),
-            (std::vector<std::string>{"CHKLST2.PFM", "4", "", std::string(200, 'x') + repeat("あ", 27),
-                                      repeat("あ", 23), "end"}));
+  EXPECT_EQ(
+      Lines("CHKLST2.PFM"),
+      (std::vector<std::string>{"CHKLST2.PFM", "4", "", std::string(200, 'x') + repeat("あ", 27),
+                                repeat("あ", 23), "end"}));
   EXPECT_FALSE(fs::exists("CHKLST3.PFM"));
 
   // No block, no factor method, no anchors: the page is the template list alone, and it
   // ends with the file, without "$E".
-  EXPECT_EQ(Lines("00CHKLST.PDT"),
-            (std::vector<std::string>{"入力データチェックリスト", "  26   3   5   9   7   2        sample",
-                                      "$N0 入力チェックリスト", "$0  CHKLST0.PFM", "$0  CHKLST1.PFM",
-                                      "$0  CHKLST2.PFM"}));
+  EXPECT_EQ(
+      Lines("00CHKLST.PDT"),
+      (std::vector<std::string>{"入力データチェックリスト",
+                                "  26   3   5   9   7   2        sample", "$N0 入力チェックリスト",
+                                "$0  CHKLST0.PFM", "$0  CHKLST1.PFM", "$0  CHKLST2.PFM"}));
 }
 
 TEST_F(ChecklistFolder, PageNumberComesFromPageTable) {

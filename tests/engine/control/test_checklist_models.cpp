@@ -172,11 +172,11 @@ TEST_F(ChecklistModel, FishingPortSafetyFactors) {
                   "  ◇ 任意B                       0       0       0       0     -0.500   +0.200"});
   // Section 2: per tide level, the arbitrary names right-aligned in 16 bytes; the row with
   // equal ends is not listed.
-  ExpectRun(txt, {"                 0.000～999.000   L.W.L. 時   10.000   10.000   10.000   10.000",
-                  "                                  H.W.L. 時   10.000   10.000   10.000   10.000",
-                  "                         満潮位ＡＢＣＤＥ時   10.000   10.000   10.000   10.000",
-                  "                                    任意B時   10.000   10.000   10.000   10.000",
-                  ""});
+  ExpectRun(
+      txt, {"                 0.000～999.000   L.W.L. 時   10.000   10.000   10.000   10.000",
+            "                                  H.W.L. 時   10.000   10.000   10.000   10.000",
+            "                         満潮位ＡＢＣＤＥ時   10.000   10.000   10.000   10.000",
+            "                                    任意B時   10.000   10.000   10.000   10.000", ""});
   // Ground: a sand section under the fishing-port standard has the method, Nq and
   // shoulder lines.
   EXPECT_TRUE(Has(txt, "  ◇ 支持力検討方法                             旧基準の方法"));
@@ -187,30 +187,33 @@ TEST_F(ChecklistModel, FishingPortSafetyFactors) {
   // Other forces: an active case without forces, and the switch columns ending after
   // the third check point in twelve blanks.
   EXPECT_TRUE(Has(txt, " ◎ L.W.L.  地震時       その他の外力は登録されていません"));
-  ExpectRun(txt, {" ◎ L.W.L.  常  時  ",
-                  "       名    称           鉛直力    水平力     位置(X,Y)    M計算   鉛直力M   水平力M",
-                  "                          滑動用    転倒用   平均値 支持力用  abc",
-                  "  係船柱                  10.000     5.000(  1.000,  2.000)計算値     -----     -----",
-                  "                            1.00      1.00    1.000     1.00  101            "});
+  ExpectRun(
+      txt, {" ◎ L.W.L.  常  時  ",
+            "       名    称           鉛直力    水平力     位置(X,Y)    M計算   鉛直力M   水平力M",
+            "                          滑動用    転倒用   平均値 支持力用  abc",
+            "  係船柱                  10.000     5.000(  1.000,  2.000)計算値     -----     -----",
+            "                            1.00      1.00    1.000     1.00  101            "});
   // The block list in letter order; the polygon's second vertex row has two dash groups.
   const int a = Find(txt, "  ◎ Aブロック 《本体》");
   const int b = Find(txt, "  ◎ Bブロック 《上部工》");
   ASSERT_GE(a, 0);
   EXPECT_GT(b, a);
-  ExpectRun(txt, {"        No      X       Y        No      X       Y        No      X       Y",
-                  "         1    0.000   0.000       2    4.000   0.000       3    4.000  -8.000",
-                  "         4    0.000  -8.000      --    -----   -----      --    -----   -----", ""});
+  ExpectRun(txt,
+            {"        No      X       Y        No      X       Y        No      X       Y",
+             "         1    0.000   0.000       2    4.000   0.000       3    4.000  -8.000",
+             "         4    0.000  -8.000      --    -----   -----      --    -----   -----", ""});
   for (const std::string& line : txt) EXPECT_EQ(line.find("【部分係数一覧"), std::string::npos);
 
   // The page: keep-together counts by block type, the first block with the heading.
   const Lines pdt = Read("00CHKLST.PDT");
-  ExpectRun(pdt, {"$R  11", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《本体》",
-                  "$0  VXM_IB00.PFM"});
-  ExpectRun(pdt, {"$0  VXM_IB01.PFM", "00   1", "01     0.000", "02     0.000", "03   2", "04     4.000",
-                  "05     0.000", "06   3", "07     4.000", "08    -8.000", "$0  VXM_IB01.PFM", "00   4",
-                  "01     0.000", "02    -8.000", "03  -", "04  -----", "05  -----"});
-  ExpectRun(pdt, {"$R   8", "$0  2行.PFM", "01     Bブロック 《上部工》", "$0  VXM_IB02.PFM", "01     3.000",
-                  "02     1.500"});
+  ExpectRun(pdt, {"$R  11", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM",
+                  "01     Aブロック 《本体》", "$0  VXM_IB00.PFM"});
+  ExpectRun(pdt,
+            {"$0  VXM_IB01.PFM", "00   1", "01     0.000", "02     0.000", "03   2", "04     4.000",
+             "05     0.000", "06   3", "07     4.000", "08    -8.000", "$0  VXM_IB01.PFM", "00   4",
+             "01     0.000", "02    -8.000", "03  -", "04  -----", "05  -----"});
+  ExpectRun(pdt, {"$R   8", "$0  2行.PFM", "01     Bブロック 《上部工》", "$0  VXM_IB02.PFM",
+                  "01     3.000", "02     1.500"});
   EXPECT_FALSE(Has(pdt, "$E"));
 }
 
@@ -269,11 +272,12 @@ TEST_F(ChecklistModel, PortH19) {
                   "                                                      4.000",
                   "                                                      4.000", ""});
   // Cellular fill, one thickness per layer: the header and rows end with the pull-out switch.
-  ExpectRun(txt, {"     中詰め材",
-                  "      名称              層厚    飽和   湿潤   水中     部分係数  抜出SW",
-                  "      中詰砂             3.000   0.000  0.000  0.000   γRC  1",
-                  "      蓋コン             0.500   0.000  0.000  0.000   γRC  2",
-                  "     ※ 抜出SW  0:控除しない  1:控除する、載荷重としない  2:控除する、載荷重とする"});
+  ExpectRun(
+      txt,
+      {"     中詰め材", "      名称              層厚    飽和   湿潤   水中     部分係数  抜出SW",
+       "      中詰砂             3.000   0.000  0.000  0.000   γRC  1",
+       "      蓋コン             0.500   0.000  0.000  0.000   γRC  2",
+       "     ※ 抜出SW  0:控除しない  1:控除する、載荷重としない  2:控除する、載荷重とする"});
   // H19 list: the earthquake situation dashes the mean-value column of pattern-A rows.
   ExpectRun(txt, {"【部分係数一覧(H19港湾基準)】", "  ◎ 永続状態", "   ◇ 滑動,転倒用",
                   "                           γ滑動  γ転倒   μ/Xk",
@@ -287,32 +291,36 @@ TEST_F(ChecklistModel, PortH19) {
   EXPECT_TRUE(Has(txt, "   ◇ 砂質土 γR         1.00      1.10      1.20      1.30"));
   // One thickness per cell across: a column per cell.
   ExpectRun(txt, {"      名称              層厚A  層厚B    飽和   湿潤   水中     部分係数  ",
-                  std::string("      ") + "中詰砂          " + "  " + " 3.000 " + " 2.000 " + "   0.000" +
-                      "  0.000" + "  0.000" + "   γRC "});
+                  std::string("      ") + "中詰砂          " + "  " + " 3.000 " + " 2.000 " +
+                      "   0.000" + "  0.000" + "  0.000" + "   γRC "});
 
   const Lines pdt = Read("00CHKLST.PDT");
   // Caisson: 5 + 11 + 2 fill lines + 2 for the first block; five cell rows.
   ExpectRun(pdt, {"$R  20", "$0  2行.PFM", "01  【壁体構成】"});
   EXPECT_TRUE(Has(pdt, "02  水平形状、片側(陸側)"));
-  ExpectRun(pdt, {"$0  VXM_IB06.PFM", "00  室寸法   3.000", "01  室寸法   4.000", "$0  VXM_IB06.PFM",
-                  "00           3.000", "01           4.000", "$0  VXM_IB06.PFM", "00           3.000",
-                  "01           4.000", "$0  VXM_IB06.PFM", "00          ------", "01           4.000",
-                  "$0  VXM_IB06.PFM", "00          ------", "01           4.000", "$R  18"});
+  ExpectRun(pdt,
+            {"$0  VXM_IB06.PFM", "00  室寸法   3.000", "01  室寸法   4.000", "$0  VXM_IB06.PFM",
+             "00           3.000", "01           4.000", "$0  VXM_IB06.PFM", "00           3.000",
+             "01           4.000", "$0  VXM_IB06.PFM", "00          ------", "01           4.000",
+             "$0  VXM_IB06.PFM", "00          ------", "01           4.000", "$R  18"});
   ExpectRun(pdt, {"$0  VXM_IB20.PFM", "$0  VXM_IB21.PFM", "10   3.000", "01  中詰砂          "});
   // Per-cell caisson table for two cells: head 2c + 7, rows 2c + 8, thickness fields 10 and
   // 11; its count 2 cells + 11 + (2 + 1 layer).
   ExpectRun(pdt, {"$R  16", "$0  2行.PFM", "01     Cブロック 《隔室毎》"});
-  ExpectRun(pdt, {"$0  VXM_IB11.PFM", "$0  VXM_IB12.PFM", "01  中詰砂          ", "02   0.000", "03   0.000",
-                  "04   0.000", "05  γ$SRC$Z", "06  0  ", "10   3.000", "11   2.000"});
+  ExpectRun(pdt,
+            {"$0  VXM_IB11.PFM", "$0  VXM_IB12.PFM", "01  中詰砂          ", "02   0.000",
+             "03   0.000", "04   0.000", "05  γ$SRC$Z", "06  0  ", "10   3.000", "11   2.000"});
   // H19 tables: a new page, the keep-together counts of the four situations.
   ExpectRun(pdt, {"$1  2行.PFM", "00  【部分係数一覧】", "$R  22", "$0  1行.PFM", "00    永続状態",
                   "$0  VXM_CHK31.PFM", "00   滑動,転倒", "01   γ滑動", "02   γ転倒", "03   μ/Xk",
-                  "$0  VXM_CHK32.PFM /F", "00   摩擦係数      γ$Sf$Z", "01  0.95", "02  －  ", "03  －  "});
+                  "$0  VXM_CHK32.PFM /F", "00   摩擦係数      γ$Sf$Z", "01  0.95", "02  －  ",
+                  "03  －  "});
   EXPECT_TRUE(Has(pdt, "$R  24"));
   EXPECT_TRUE(Has(pdt, "$R  25"));
-  ExpectRun(pdt, {"$0  6行.PFM", "00  【部分係数一覧(浅い基礎の支持力)】",
-                  "01                                              永続      地震      波浪      津波",
-                  "02    ◇ 砂質土 γR                             1.00      1.10      1.20      1.30"});
+  ExpectRun(pdt,
+            {"$0  6行.PFM", "00  【部分係数一覧(浅い基礎の支持力)】",
+             "01                                              永続      地震      波浪      津波",
+             "02    ◇ 砂質土 γR                             1.00      1.10      1.20      1.30"});
 }
 
 // H30 partial factors: the parentheses rules differ between the text (a factor of 0 is
@@ -363,33 +371,56 @@ TEST_F(ChecklistModel, PortH30WithAnchors) {
   for (const std::string& line : txt) EXPECT_EQ(line.find("中詰め抜出しの照査"), std::string::npos);
   EXPECT_TRUE(Has(txt, "  ◎ 浅い基礎の支持力照査"));
   // Anchor table under H30 with tie rods: no rule after the head, the Ta factors below.
-  ExpectRun(txt, {"【タイブルアンカー】", "                    引張       降伏点       許容荷重 Tas(kN)   ",
-                  "  呼  称            荷重        荷重       常  時      地震時  ",
-                  "                   Tus(kN)     Tys(kN)    ",
-                  "  M30                 500         350       299.4       416.7 ",
-                  "  M36                 700         490       419.2       583.3 ",
-                  "     ※ 許容荷重  Tas = γR/(m・γS)・Tys",
-                  "        常  時    γR = 1.00 , γS = 1.00 , m=1.67",
-                  "        地震時    γR = 1.00 , γS = 1.00 , m=1.20"});
+  ExpectRun(
+      txt,
+      {"【タイブルアンカー】", "                    引張       降伏点       許容荷重 Tas(kN)   ",
+       "  呼  称            荷重        荷重       常  時      地震時  ",
+       "                   Tus(kN)     Tys(kN)    ",
+       "  M30                 500         350       299.4       416.7 ",
+       "  M36                 700         490       419.2       583.3 ",
+       "     ※ 許容荷重  Tas = γR/(m・γS)・Tys", "        常  時    γR = 1.00 , γS = 1.00 , m=1.67",
+       "        地震時    γR = 1.00 , γS = 1.00 , m=1.20"});
 
   const Lines pdt = Read("00CHKLST.PDT");
   // L-shaped block, shape 1 with two backfill layers: 2 + 12 + 2.
-  ExpectRun(pdt, {"$R  16", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《L型》",
-                  "$0  VXM_IB07.PFM", "02  フーチング水平"});
+  ExpectRun(pdt, {"$R  16", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM",
+                  "01     Aブロック 《L型》", "$0  VXM_IB07.PFM", "02  フーチング水平"});
   EXPECT_TRUE(Has(pdt, "13  2"));
-  ExpectRun(pdt, {"$R   9", "$0  2行.PFM", "01     Bブロック 《直立消波》", "$0  VXM_IB03.PFM", "02    120.500"});
+  ExpectRun(pdt, {"$R   9", "$0  2行.PFM", "01     Bブロック 《直立消波》", "$0  VXM_IB03.PFM",
+                  "02    120.500"});
   // Page: a factor of 1.0 in parentheses, m plain when both are 1.0, else m in parentheses.
-  ExpectRun(pdt, {"$1  3行.PFM", "02  【部分係数一覧】", "$0  VQZ_PSF00.PFM", "02  抵抗項", "03  荷重項",
-                  "04  調整係数", "12  γ$SR$Z", "13  γ$SS$Z", "14  m", "$2  VQZ_PSF01.PFM", "01   永続状態",
-                  "02  滑動", "03  (1.00)", "04  (1.00)", "05  1.10", "$2  VQZ_PSF01.PFM /F", "02  転倒",
-                  "03  0.00", "04  0.00", "05  (0.00)", "$2  VQZ_PSF01.PFM", "01   変動状態(レベル1地震動)",
-                  "02  滑動", "03  0.00", "04  0.00", "05  (1.10)"});
+  ExpectRun(pdt, {"$1  3行.PFM",
+                  "02  【部分係数一覧】",
+                  "$0  VQZ_PSF00.PFM",
+                  "02  抵抗項",
+                  "03  荷重項",
+                  "04  調整係数",
+                  "12  γ$SR$Z",
+                  "13  γ$SS$Z",
+                  "14  m",
+                  "$2  VQZ_PSF01.PFM",
+                  "01   永続状態",
+                  "02  滑動",
+                  "03  (1.00)",
+                  "04  (1.00)",
+                  "05  1.10",
+                  "$2  VQZ_PSF01.PFM /F",
+                  "02  転倒",
+                  "03  0.00",
+                  "04  0.00",
+                  "05  (0.00)",
+                  "$2  VQZ_PSF01.PFM",
+                  "01   変動状態(レベル1地震動)",
+                  "02  滑動",
+                  "03  0.00",
+                  "04  0.00",
+                  "05  (1.10)"});
   EXPECT_TRUE(Has(pdt, "01     支持力(ビショップ)の照査"));
   EXPECT_TRUE(Has(pdt, "$0  VQZ_PSF04.PFM"));  // mode 0 lists both soils
   // Anchor table: catalogue count + 9 under H30 with tie rods.
-  ExpectRun(pdt, {"$R  11", "$0  2行.PFM", "$0  1行.PFM", "00  【タイブルアンカー】", "$0  VQZ_TBL11.PFM",
-                  "$0  VQZ_TBL12.PFM", "01  M30", "02       500", "03       350", "04     299.4",
-                  "05     416.7"});
+  ExpectRun(pdt, {"$R  11", "$0  2行.PFM", "$0  1行.PFM", "00  【タイブルアンカー】",
+                  "$0  VQZ_TBL11.PFM", "$0  VQZ_TBL12.PFM", "01  M30", "02       500",
+                  "03       350", "04     299.4", "05     416.7"});
   ExpectRun(pdt, {"$0  3行.PFM", "00     ※ 許容荷重  Ta = γ$SR$Z/(m・γ$SS$Z)・Tys",
                   "01        常  時    γ$SR$Z=1.00 , γ$SS$Z=1.00 , m=1.67",
                   "02        地震時    γ$SR$Z=1.00 , γ$SS$Z=1.00 , m=1.20"});
@@ -464,7 +495,10 @@ TEST_F(ChecklistModel, RoadStandardOptionalSections) {
   // Tsunami: a level that is not examined shows its dash from the formula on.
   const std::string dash6 = "    ──────";
   EXPECT_TRUE(Has(txt, "      津波式                        谷本式" + dash6 + "        水工研式"));
-  EXPECT_TRUE(Has(txt, "      振幅ai(m)           " "           0.800" + dash6 + dash6));
+  EXPECT_TRUE(Has(txt,
+                  "      振幅ai(m)           "
+                  "           0.800" +
+                      dash6 + dash6));
   EXPECT_TRUE(Has(txt, "      越流流速U(m/s)      " + dash6 + dash6 + "           4.500"));
 
   // Dimension points: rows past the shorter upper list begin with 23 blanks.
@@ -495,12 +529,13 @@ TEST_F(ChecklistModel, RoadStandardOptionalSections) {
   EXPECT_EQ(txt.back(), "                   Tus(kN)     Tys(kN)    1/2.5Tus    1/1.5Tus ");
 
   const Lines pdt = Read("00CHKLST.PDT");
-  ExpectRun(pdt, {"$R  6", "$0  2行.PFM", "$0  1行.PFM", "00  【ＥＨＤアンカー】", "$0  VQZ_TBL11.PFM",
-                  "03  1/2.5Tus", "04  1/1.5Tus"});
-  ExpectRun(pdt, {"$R  10", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《消波1》",
-                  "$0  VXM_IB04.PFM"});
+  ExpectRun(pdt, {"$R  6", "$0  2行.PFM", "$0  1行.PFM", "00  【ＥＨＤアンカー】",
+                  "$0  VQZ_TBL11.PFM", "03  1/2.5Tus", "04  1/1.5Tus"});
+  ExpectRun(pdt, {"$R  10", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM",
+                  "01     Aブロック 《消波1》", "$0  VXM_IB04.PFM"});
   ExpectRun(pdt, {"$R   8", "$0  2行.PFM", "01     Aブロック 《消波2》", "$0  VXM_IB04.PFM"});
-  ExpectRun(pdt, {"$1  2行.PFM", "00  【直立消波ブロック諸元】", "$0  2行.PFM", "00     名称[形状X]"});
+  ExpectRun(pdt,
+            {"$1  2行.PFM", "00  【直立消波ブロック諸元】", "$0  2行.PFM", "00     名称[形状X]"});
   for (const std::string& line : pdt) EXPECT_EQ(line.find("部分係数"), std::string::npos) << line;
 }
 

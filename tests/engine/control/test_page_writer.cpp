@@ -1,10 +1,9 @@
 // Page language and drawing records: the lines as the viewer reads them, CP932 bytes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine_control/drawing_records.h"
 #include "engine_control/page_writer.h"
@@ -85,9 +84,9 @@ TEST(PageHeader, FileNamesCarryTwoDigitChapter) {
 
 TEST_F(PageFolder, TemplateFileHoldsNameCountAndLines) {
   ASSERT_TRUE(engine::write_pfm(dir_ / "CHKLST0.PFM", "CHKLST0.PFM", {"", "【設計条件－基本】"}));
-  EXPECT_EQ(Bytes(dir_ / "CHKLST0.PFM"),
-            std::string("CHKLST0.PFM\r\n2\r\n\r\n") + "\x81\x79\x90\xdd\x8c\x76\x8f\xf0\x8c\x8f"
-            "\x81\x7c\x8a\xee\x96\x7b\x81\x7a\r\n");
+  EXPECT_EQ(Bytes(dir_ / "CHKLST0.PFM"), std::string("CHKLST0.PFM\r\n2\r\n\r\n") +
+                                             "\x81\x79\x90\xdd\x8c\x76\x8f\xf0\x8c\x8f"
+                                             "\x81\x7c\x8a\xee\x96\x7b\x81\x7a\r\n");
   ASSERT_TRUE(engine::write_pfm(dir_ / "CHKLST1.PFM", "CHKLST1.PFM", {}));
   EXPECT_EQ(Bytes(dir_ / "CHKLST1.PFM"), "CHKLST1.PFM\r\n0\r\n");
 }
@@ -98,8 +97,8 @@ TEST_F(PageFolder, UncreatablePageShowsTopicMessage) {
   plat::ScopedMessageService scope(boxes);
   boxes.Expect(plat::Answer::OK);
   engine::PageWriter page;
-  EXPECT_FALSE(engine::open_report_page(page, dir_ / "no_such_folder" / "03JIJYU.PDT",
-                                        "自重の算定"));
+  EXPECT_FALSE(
+      engine::open_report_page(page, dir_ / "no_such_folder" / "03JIJYU.PDT", "自重の算定"));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "帳票-自重の算定  PDTFile OPEN不可");
   EXPECT_EQ(boxes.Shown()[0].title, "error");
@@ -108,8 +107,8 @@ TEST_F(PageFolder, UncreatablePageShowsTopicMessage) {
 
   boxes.Expect(plat::Answer::OK);
   engine::DrawingWriter drawing;
-  EXPECT_FALSE(engine::open_drawing_collection(drawing, dir_ / "no_such_folder" / "x.PZA",
-                                               "中詰め土圧図"));
+  EXPECT_FALSE(
+      engine::open_drawing_collection(drawing, dir_ / "no_such_folder" / "x.PZA", "中詰め土圧図"));
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].text, "帳票-中詰め土圧図  PZAFile OPEN不可");
   EXPECT_EQ(boxes.Unexpected(), 0);
@@ -121,10 +120,8 @@ TEST(DrawingColour, TwoHexDigitsPerChannelBlueFirst) {
     const char* want;
   } cases[] = {
       {255, 128, 10, "0x0a80ff"},  // blue 10, green 128, red 255
-      {0, 0, 0, "0x000000"},
-      {255, 255, 255, "0xffffff"},
-      {1, 2, 3, "0x030201"},
-      {15, 16, 171, "0xab100f"},
+      {0, 0, 0, "0x000000"},      {255, 255, 255, "0xffffff"},
+      {1, 2, 3, "0x030201"},      {15, 16, 171, "0xab100f"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::colour_field(c.r, c.g, c.b), c.want) << c.r << "," << c.g << "," << c.b;

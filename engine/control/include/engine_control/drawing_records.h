@@ -54,8 +54,8 @@ class DrawingWriter {
   void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen);
   // D: filled polygon; "D %2d  %d  %d  %s %d  %s %d" then one "%4d %4d" line per point.
   // outline and fill are colour fields.
-  void Polygon(int code1, int code2, std::string_view outline, int flag1,
-               std::string_view fill, int flag2, const std::vector<DrawPoint>& points);
+  void Polygon(int code1, int code2, std::string_view outline, int flag1, std::string_view fill,
+               int flag2, const std::vector<DrawPoint>& points);
   // "#..." comment line naming the part of the drawing that follows.
   void Comment(std::string_view text);
   // "$E": ends the drawing.

@@ -101,8 +101,7 @@ int write_pdt_header(PageWriter& page);
 // Opens a report page; when it cannot be created shows the box "帳票-<topic>  PDTFile
 // OPEN不可" (title "error") and returns false: the caller writes nothing and returns 1,
 // and the report set goes on with the next page.
-bool open_report_page(PageWriter& page, const std::filesystem::path& path,
-                      std::string_view topic);
+bool open_report_page(PageWriter& page, const std::filesystem::path& path, std::string_view topic);
 
 // Writes a line template: its own name, the line count, the lines. False when the file
 // cannot be created or written.
