@@ -210,7 +210,10 @@ TEST_F(Form1Test, RevuriErrorKeepsTheInputView) {
   auto f = Open();
   // No ground a failure plane can reach: REVURI ends with code 1 after its message.
   Type(f->txt_tky(0), "200", f->txt_tkj(0));
+  msgs.Expect(plat::Answer::OK);
   f->cmd_cal.Press();
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(msgs.Shown()[0].text, "試行くさびの計算ができませんでした。入力データを確認してください。");
   EXPECT_FALSE(f->fra_ans.Visible());
   EXPECT_TRUE(f->fra_jkn.Visible());
   EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.ANS"));

@@ -14,6 +14,8 @@ namespace wdg {
 namespace {
 
 constexpr const char* kTitle = "試行くさび";
+constexpr const char* kRevuriStopped =
+    "試行くさびの計算ができませんでした。入力データを確認してください。";
 constexpr const char* kKsbFilter = "試行くさびファイル (*.ksb)|*.ksb";
 
 // The condition boxes in the order of the first column, with caption and symbol.
@@ -319,7 +321,10 @@ void Form1::cmd_cal_Click() {
   }
   const int code = pq::RunAndWaitDisabled(form.Widget(), folder_ / kCalculator, {}, folder_);
   if (code == 1) {
-    form.Activate();  // REVURI has shown its own message
+    // REVURI has no window: its own message went to its console, so the window says
+    // that the run stopped.
+    ShowMessage(kRevuriStopped);
+    form.Activate();
     return;
   }
   if (code != 0) {
