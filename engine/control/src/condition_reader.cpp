@@ -94,6 +94,9 @@ void sjis_truncate(std::string& text, std::size_t size, std::size_t n) {
 }
 
 std::string cut_text(std::string_view utf8, std::size_t n) {
+  bool ascii = true;
+  for (char ch : utf8) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  if (ascii) return std::string(utf8.substr(0, n));
   auto cp = plat::ToCp932(utf8);
   if (!cp) return plat::Cp932Truncate(utf8, static_cast<int>(n));
   std::string bytes = *cp;
@@ -747,16 +750,38 @@ int read_condition_file(const std::filesystem::path& file) {
     stop_run("条件設定ファイル (VXMJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。",
              "error");
   }
-  plat::TextReader in;
-  if (!in.Open(file)) {
+  // Lines of ASCII, nearly all of the file, need no conversion; the others go through
+  // the CP932 codec, which also refuses bytes that are not CP932.
+  auto bytes = plat::ReadFileBytes(file);
+  std::vector<std::string> lines;
+  bool damaged = !bytes;
+  if (bytes) {
+    std::string_view all = *bytes;
+    lines.reserve(all.size() / 16);
+    std::size_t start = 0;
+    while (start < all.size() && !damaged) {
+      std::size_t end = all.find('\n', start);
+      std::string_view l = all.substr(start, end == std::string_view::npos ? all.size() - start
+                                                                          : end - start);
+      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+      bool ascii = true;
+      for (char ch : l) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+      if (ascii) {
+        lines.emplace_back(l);
+      } else if (auto u = plat::FromCp932(l)) {
+        lines.push_back(std::move(*u));
+      } else {
+        damaged = true;
+      }
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+  }
+  if (damaged) {
     stop_run(std::string(kFileError) +
                  "が読み込めません。\nファイルが壊れている可能性があります。",
              "error");
   }
-  std::vector<std::string> lines;
-  lines.reserve(in.LineCount());
-  std::string l;
-  while (in.ReadLine(l)) lines.push_back(l);
   CalFile f(std::move(lines));
 
   read_head(f);
