@@ -1,0 +1,286 @@
+// The page protocol and the data-file life cycle driven through the main window's
+// menus, buttons and a page's text box, as a user would.
+#include <QKeyEvent>
+#include <QTest>
+
+#include "fixture.h"
+#include "mainwindow/life_cycle.h"
+#include "platform/cp932.h"
+
+namespace mwtest {
+namespace {
+
+using plat::Answer;
+using plat::qt::TextBox;
+
+// A stand-in page 0: one text box bound to the job name, and a log of the routines run.
+class JobNamePage : public mainwindow::InputPages {
+ public:
+  void Build(mainwindow::Form1& f) override {
+    form = &f;
+    txt = std::make_unique<TextBox>(f.fra_tb1(0), "txt_gm1", 0);
+    txt->Move(100, 300, 3000, 300);
+  }
+  void ShowDesignConditions() override {
+    log.push_back("show0");
+    txt->SetText(form->Model().JobName);
+  }
+  void StoreDesignConditions() override {
+    log.push_back("store0");
+    form->Model().JobName = txt->Text();
+  }
+  void StoreGroundSection(int k) override { log.push_back("store1/" + std::to_string(k)); }
+  void StoreGroundSections() override { log.push_back("store1"); }
+  void ShowCheckPoints() override { log.push_back("show5"); }
+  void StoreCheckPoints() override { log.push_back("store5"); }
+  void ShowTsunamiConditions() override { log.push_back("show8"); }
+  mainwindow::Form1* form = nullptr;
+  std::unique_ptr<TextBox> txt;
+  std::vector<std::string> log;
+};
+
+class LifeCycle : public ProgramFolder {
+ protected:
+  mainwindow::Form1& Open() { return OpenMainWindow(&page); }
+  // Clears the box with the keyboard and types the text character by character.
+  void Type(const std::string& text) {
+    QWidget* w = page.txt->Widget();
+    page.txt->SetFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    for (const QChar ch : QString::fromStdString(text)) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(w, &press);
+    }
+  }
+  std::string Saved(const fs::path& p) {
+    auto lines = plat::ReadAllLines(p);
+    std::string all;
+    if (lines)
+      for (auto& l : *lines) all += l + "\n";
+    return all;
+  }
+  JobNamePage page;
+};
+
+TEST_F(LifeCycle, PageSwitchStoresTheLeftPageAndShowsTheNewOne) {
+  mainwindow::Form1& f = Open();
+  Type("岸壁A");
+  page.log.clear();
+  f.opt_menu(5).Press();
+  EXPECT_EQ(f.Model().JobName, "岸壁A");
+  EXPECT_EQ(page.log, (std::vector<std::string>{"store0", "show5"}));
+  EXPECT_EQ(f.tab_no, 5);
+  EXPECT_TRUE(f.FigureVisible());
+  EXPECT_EQ(f.kt_mode, 0);
+  EXPECT_TRUE(f.fra_tb5(0).Enabled());
+  EXPECT_FALSE(f.fra_tb1(0).Enabled());
+
+  // The menu item runs the same switch as the button.
+  page.log.clear();
+  f.inp_menu[8]->Press();
+  EXPECT_EQ(f.tab_no, 8);
+  EXPECT_TRUE(f.opt_menu(8).Value());
+  EXPECT_EQ(page.log, (std::vector<std::string>{"store5", "show8"}));
+  EXPECT_FALSE(f.FigureVisible());
+
+  f.opt_menu(4).Press();
+  EXPECT_EQ(f.ed_mode, 0);
+  EXPECT_EQ(f.stv_gm->PanelText(1), "登録するブロックタイプを指定して詳細設定ボタンを押してください。");
+  f.opt_menu(0).Press();
+  EXPECT_EQ(f.ed_mode, -1);
+  EXPECT_FALSE(f.FigureVisible());
+  EXPECT_EQ(page.txt->Text(), "岸壁A");
+
+  page.log.clear();
+  f.CommitInputPages(9);
+  f.CommitInputPages(-2);
+  EXPECT_TRUE(page.log.empty());
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, GroundSectionTabsStoreTheOpenSection) {
+  mainwindow::Form1& f = Open();
+  f.opt_menu(1).Press();
+  EXPECT_EQ(f.stv_gm->PanelText(1), "各検討断面のタイプを指定します。");
+  f.tab_gm(1).SetTab(3);  // section C
+  EXPECT_EQ(f.sec_no, 3);
+  EXPECT_TRUE(f.fra_tb2(1).Enabled());
+  page.log.clear();
+  f.tab_gm(1).SetTab(1);
+  EXPECT_EQ(page.log, (std::vector<std::string>{"store1/2"}));
+  page.log.clear();
+  f.CommitInputPages(-1);
+  ASSERT_GE(page.log.size(), 3u);
+  EXPECT_EQ(page.log[1], "store1/0");
+  EXPECT_EQ(page.log[2], "store1");
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, NewOpenModifySaveAndTheClosePrompt) {
+  mainwindow::Form1& f = Open();
+  const std::string a = (root / "data" / "wall01.TJ3").string();
+  // A value typed and typed back is no modification: nothing is asked.
+  Type("x");
+  Type("");
+  f.new_->Press();
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+
+  // Modify and save an untitled data set: the name is asked, the recent list stays.
+  Type("岸壁の検討");
+  dialogs.Expect((root / "data" / "wall01").string());  // ".TJ3" is added
+  f.save->Press();
+  EXPECT_TRUE(fs::exists(a));
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - wall01");
+  EXPECT_EQ(f.Model().Title, "wall01");
+  EXPECT_EQ(f.RecentFiles().Entries().size(), 0u);
+  EXPECT_FALSE(f.DataModified());
+
+  // Modify, then close: the prompt asks; Cancel keeps the window and the data.
+  Type("岸壁の検討2");
+  boxes.Expect(Answer::Cancel);
+  EXPECT_FALSE(f.Unload(0));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "現在開いているデータが保存されていません。保存しますか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "保存確認");
+  EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::YesNoCancel);
+  EXPECT_EQ(boxes.Shown()[0].default_button, 1);
+  EXPECT_EQ(page.txt->Text(), "岸壁の検討2");
+  // Yes saves under the file's name and closes.
+  boxes.Expect(Answer::Yes);
+  EXPECT_TRUE(f.Unload(0));
+  EXPECT_NE(Saved(a).find("岸壁の検討2"), std::string::npos);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}
+
+TEST_F(LifeCycle, OpenShowsPageFourAndADamagedFileLeavesTheDataUntouched) {
+  mainwindow::Form1& f = Open();
+  Type("既存");
+  dialogs.Expect((root / "data" / "good.TJ3").string());
+  f.add_save->Press();
+  f.new_->Press();
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - 無題");
+  EXPECT_EQ(page.txt->Text(), "");
+
+  dialogs.Expect((root / "data" / "good.TJ3").string());
+  f.open->Press();
+  EXPECT_EQ(f.tab_no, 4);
+  EXPECT_EQ(f.Model().JobName, "既存");
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - good");
+  ASSERT_FALSE(dialogs.Requests().empty());
+  EXPECT_EQ(dialogs.Requests().back().init_dir, (root / "data").string() + "/");
+  EXPECT_EQ(f.RecentDirs().Entries(), std::vector<std::string>{(root / "data").string() + "/"});
+
+  // A damaged file: a message, and the data set, its name and snapshot stay.
+  const std::string org_before = ReadBytes(folder / "VXMJKN.ORG");
+  WriteText(root / "data" / "bad.TJ3", ReadBytes(root / "data" / "good.TJ3").substr(0, 40));
+  boxes.Reset();
+  dialogs.Expect((root / "data" / "bad.TJ3").string());
+  f.open->Press();
+  EXPECT_GE(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown().back().title, "開く エラー");
+  EXPECT_EQ(f.Model().JobName, "既存");
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - good");
+  EXPECT_EQ(f.Model().DataFilePath, (root / "data" / "good.TJ3").string());
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.ORG"), org_before);
+  EXPECT_EQ(f.RecentFiles().Entries().size(), 1u);
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
+  mainwindow::Form1& f = Open();
+  fs::create_directories(root / "a");
+  fs::create_directories(root / "b");
+  Type("側");
+  dialogs.Expect((root / "a" / "x.TJ3").string());
+  f.add_save->Press();
+  WriteText(root / "a" / "x.KFD", "kfd");
+  WriteText(root / "a" / "x.SBL", "sbl");
+  dialogs.Expect((root / "b" / "y.TJ3").string());
+  f.add_save->Press();
+  EXPECT_EQ(ReadBytes(root / "b" / "y.KFD"), "kfd");
+  EXPECT_EQ(ReadBytes(root / "b" / "y.SBL"), "sbl");
+  EXPECT_FALSE(fs::exists(root / "b" / "y.SBB"));
+  EXPECT_TRUE(fs::exists(root / "a" / "x.KFD"));
+  EXPECT_EQ(f.RecentFiles().Entries(),
+            (std::vector<std::string>{(root / "b" / "y.TJ3").string(), (root / "a" / "x.TJ3").string()}));
+
+  // A save that cannot be written keeps the data set modified and its name.
+  Type("側2");
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  dialogs.Expect((root / "missing" / "z.TJ3").string());
+  f.add_save->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "名前を付けて保存");
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - y");
+  EXPECT_TRUE(f.DataModified());
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, PathLimitCountsCp932Bytes) {
+  // 254 bytes pass, 255 are refused.
+  const std::string base = (root / "data").string() + "/";
+  const int fill254 = 254 - plat::Cp932Length(base) - 4;
+  ASSERT_GT(fill254, 10);
+  std::string name(fill254 % 2, 'a');
+  while (plat::Cp932Length(name) < fill254) name += "岸";
+  const std::string ok = base + name + ".TJ3";
+  ASSERT_EQ(plat::Cp932Length(ok), 254);
+  EXPECT_FALSE(mainwindow::PathTooLong(ok));
+  EXPECT_TRUE(mainwindow::PathTooLong(base + name + "a.TJ3"));
+
+  mainwindow::Form1& f = Open();
+  boxes.Expect(Answer::OK);
+  dialogs.Expect(base + name + "a.TJ3");
+  f.open->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "開く エラー");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "ファイル名(フォルダ名含む)が255文字を超えます。\r\nフォルダ階層が深いことが原因として考えられます。\r\n\r\n"
+            "ファイルをフォルダ階層の浅い場所に移動させ、再度試して下さい。\r\n処理を中止します");
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, RecentListsKeepTheirOrderAndHoldEight) {
+  mainwindow::Form1& f = Open();
+  auto path = [&](const std::string& n) { return (root / "data" / (n + ".TJ3")).string(); };
+  for (const char* n : {"A", "B", "C"}) {
+    dialogs.Expect(path(n));
+    f.add_save->Press();
+  }
+  EXPECT_EQ(f.RecentFiles().Entries(), (std::vector<std::string>{path("C"), path("B"), path("A")}));
+  f.mnuRecentFile[3]->Press();  // A, opened from the list
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - A");
+  EXPECT_EQ(f.RecentFiles().Entries(), (std::vector<std::string>{path("A"), path("C"), path("B")}));
+  EXPECT_EQ(plat::qt::GetSetting("ZEK_WIN6", "Recent Files2", "RecentFile2"), path("C"));
+
+  for (const char* n : {"D", "E", "F", "G", "H", "I"}) {
+    dialogs.Expect(path(n));
+    f.add_save->Press();
+  }
+  const auto e = f.RecentFiles().Entries();
+  ASSERT_EQ(e.size(), 8u);
+  EXPECT_EQ(e.front(), path("I"));
+  EXPECT_EQ(e.back(), path("C"));  // B dropped
+  EXPECT_TRUE(f.mnuFileRecentClear[1]->Enabled());
+
+  // A missing file: the message, the list unchanged.
+  fs::remove(path("H"));
+  boxes.Expect(Answer::OK);
+  f.mnuRecentFile[2]->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "指定されたファイルが見つかりません。\r\n [" + path("H") +
+                                       "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。");
+  EXPECT_EQ(f.RecentFiles().Entries().size(), 8u);
+
+  f.mnuFileRecentClear[1]->Press();
+  EXPECT_TRUE(f.RecentFiles().Entries().empty());
+  EXPECT_FALSE(f.mnuRecentFile[1]->Visible());
+  EXPECT_FALSE(f.mnuFileRecentClear[1]->Enabled());
+  EXPECT_EQ(plat::qt::GetSetting("ZEK_WIN6", "Recent Files2", "RecentFile1", "-"), "-");
+  f.close_sw = 0;
+}
+
+}  // namespace
+}  // namespace mwtest
