@@ -53,8 +53,8 @@ TEST(RevuriProgram, InputErrorsEndWithCodeOneAndWriteNothing) {
   struct Case {
     const char* name;
     int what;  // 0 no file, 1 pitch 0, 2 short file, 3 no plane meets the ground
-  } cases[] = {{"missing REVURI.DAT", 0}, {"pitch 0", 1}, {"short file", 2},
-               {"ground out of reach", 3}};
+  } cases[] = {
+      {"missing REVURI.DAT", 0}, {"pitch 0", 1}, {"short file", 2}, {"ground out of reach", 3}};
   for (const Case& c : cases) {
     ScratchFolder dir;
     auto s = FlatGround();
@@ -84,8 +84,8 @@ TEST(RevuriProgram, NoPositivePressureIsAnAnswerOfZeros) {
 
 TEST(WedgeInputReader, ReadsTheLayoutAndKeepsWhatDoesNotParse) {
   ScratchFolder dir;
-  std::vector<std::string> l = {"\"Ver\",2", "5", "abc", "10", "15", "1", " 35", "18",
-                                "10", ".5", "0.1", "20", "1", "+0.5"};
+  std::vector<std::string> l = {"\"Ver\",2", "5",  "abc", "10",  "15", "1", " 35",
+                                "18",        "10", ".5",  "0.1", "20", "1", "+0.5"};
   l.push_back("0.87,-5,0");
   l.push_back("0,0,0");
   l.push_back("3, 2.5,7");

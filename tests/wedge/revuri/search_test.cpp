@@ -21,9 +21,16 @@ TEST(WedgeRound, StatedExamplesAndWideTies) {
   struct Case {
     double value, digits, expected;
   } cases[] = {
-      {2.5, 0, 2},          {3.5, 0, 4},          {-2.5, 0, -2},      {1.2345, 3, 1.234},
-      {1.2346, 3, 1.235},   {0, 3, 0},            {-1.2346, 3, -1.235},
-      {2.6, 0, 3},          {0.0004, 3, 0},       {12.0004999, 3, 12.0},
+      {2.5, 0, 2},
+      {3.5, 0, 4},
+      {-2.5, 0, -2},
+      {1.2345, 3, 1.234},
+      {1.2346, 3, 1.235},
+      {0, 3, 0},
+      {-1.2346, 3, -1.235},
+      {2.6, 0, 3},
+      {0.0004, 3, 0},
+      {12.0004999, 3, 12.0},
       // Area terms times 10^6 pass 2^31: the tie must look at the parity of 2147483649
       // (odd), not at a 32-bit overflow of it.
       {2147.4836495, 6, 2147.48365},
@@ -74,9 +81,8 @@ TEST(WedgeSearch, TrialCountFollowsPitchAndAlpha) {
     int trials;
     double last_omega;
   } cases[] = {
-      {0.1, 0, 640, 88.9}, {1.0, 0, 63, 87}, {10.0, 0, 6, 75},
-      {0.1, 10, 640, 88.9},
-      {1.0, -10, 53, 77},  // the limit drops to 79 - pitch
+      {0.1, 0, 640, 88.9},  {1.0, 0, 63, 87},   {10.0, 0, 6, 75},
+      {0.1, 10, 640, 88.9}, {1.0, -10, 53, 77},  // the limit drops to 79 - pitch
   };
   for (const Case& c : cases) {
     auto s = FlatGround(c.alpha);
@@ -94,9 +100,9 @@ TEST(WedgeSearch, PitchOutsideTheTablesIsRefused) {
     double pitch;
     bool accepted;
   } cases[] = {
-      {0, false},     {-1, false}, {std::numeric_limits<double>::quiet_NaN(), false},
-      {0.036, true},  // 1777 trials
-      {0.035, false}, // 1828 trials: more than the table holds
+      {0, false},      {-1, false}, {std::numeric_limits<double>::quiet_NaN(), false},
+      {0.036, true},   // 1777 trials
+      {0.035, false},  // 1828 trials: more than the table holds
       {1e-300, false},
   };
   for (const Case& c : cases) {
@@ -276,7 +282,7 @@ TEST(WedgeSearch, FillerPointsFormNoGroundAndMissedPlanesAreSkipped) {
   in.H = 5, in.delta = 15, in.phi = 35, in.gamma = 18, in.gamma_sub = 10, in.gamma_sat = 20;
   in.pitch = 1;
   in.y[0] = -5;
-  in.x[2] = 10, in.y[2] = 60;   // a steep rise to a level 60 m above the wall top
+  in.x[2] = 10, in.y[2] = 60;  // a steep rise to a level 60 m above the wall top
   in.x[3] = 1010, in.y[3] = 60;
   const int n = search_wedges(*s);
   // Only planes steeper than asin(65/100) reach the level within their 100 m.

@@ -42,7 +42,8 @@ TEST(WedgeTemplates, EveryFieldThePageFillsHasItsPlace) {
       const std::string& l = (*lines)[i];
       for (std::size_t p = l.find('{'); p != std::string::npos; p = l.find('{', p + 1)) {
         if (p + 3 < l.size() && std::isdigit(static_cast<unsigned char>(l[p + 1])) &&
-            std::isdigit(static_cast<unsigned char>(l[p + 2])) && (l[p + 3] == '}' || l[p + 3] == ':'))
+            std::isdigit(static_cast<unsigned char>(l[p + 2])) &&
+            (l[p + 3] == '}' || l[p + 3] == ':'))
           found.insert(std::stoi(l.substr(p + 1, 2)));
       }
     }

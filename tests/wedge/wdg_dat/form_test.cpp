@@ -2,9 +2,9 @@
 // saving and opening a .ksb file, a real REVURI run and the result view, printing
 // through the viewer.
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -124,8 +124,9 @@ TEST_F(Form1Test, TypedProfileSavedOpenedAndCalculated) {
   // The cursor position in metres of the picture's frame.
   f->pic_ans.MouseMove(0, 0, 0, 0);
   const UserScale s = f->AnswerScale();
-  EXPECT_EQ(f->lbl_ckx.Caption(), "X:" + std::string(7 - vb::Format(s.left, "####0.00").size(), ' ') +
-                                      vb::Format(s.left, "####0.00"));
+  EXPECT_EQ(f->lbl_ckx.Caption(),
+            "X:" + std::string(7 - vb::Format(s.left, "####0.00").size(), ' ') +
+                vb::Format(s.left, "####0.00"));
 
   f->cmd_ans.Press();
   EXPECT_FALSE(f->fra_ans.Visible());
@@ -139,8 +140,11 @@ TEST_F(Form1Test, PitchOutsideItsRangeKeepsTheFocus) {
     const char* typed;
     bool refused;
     const char* shown;
-  } cases[] = {{"0.05", true, "0.05"}, {"10.5", true, "10.5"}, {"abc", true, "abc"},
-               {"10", false, "10.0"},  {"0.1", false, "0.1"}};
+  } cases[] = {{"0.05", true, "0.05"},
+               {"10.5", true, "10.5"},
+               {"abc", true, "abc"},
+               {"10", false, "10.0"},
+               {"0.1", false, "0.1"}};
   for (const Case& c : cases) {
     msgs.Reset();
     if (c.refused) msgs.Expect(plat::Answer::OK);
@@ -213,7 +217,8 @@ TEST_F(Form1Test, RevuriErrorKeepsTheInputView) {
   msgs.Expect(plat::Answer::OK);
   f->cmd_cal.Press();
   ASSERT_EQ(msgs.Shown().size(), 1u);
-  EXPECT_EQ(msgs.Shown()[0].text, "試行くさびの計算ができませんでした。入力データを確認してください。");
+  EXPECT_EQ(msgs.Shown()[0].text,
+            "試行くさびの計算ができませんでした。入力データを確認してください。");
   EXPECT_FALSE(f->fra_ans.Visible());
   EXPECT_TRUE(f->fra_jkn.Visible());
   EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.ANS"));
@@ -246,7 +251,9 @@ TEST_F(Form1Test, PrintHandsThePageToTheViewer) {
   if (!have_viewer) GTEST_SKIP() << "ViewQEL2007 is not built; the PDF export is not checked";
   ASSERT_TRUE(std::filesystem::exists(dir / "report.pdf"));
   const std::string txt = (dir / "report.txt").string();
-  ASSERT_EQ(std::system(("pdftotext -q '" + (dir / "report.pdf").string() + "' '" + txt + "'").c_str()), 0);
+  ASSERT_EQ(
+      std::system(("pdftotext -q '" + (dir / "report.pdf").string() + "' '" + txt + "'").c_str()),
+      0);
   std::ifstream in(txt);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // (pdftotext gives some kanji as their radical forms: look for kana and numbers.)

@@ -1,6 +1,8 @@
 // The front end's logic: the ground profile, the input file in its three versions, the
 // answer file and the texts and drawing of the window.
 
+#include "wdg_dat/wedge_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "platform/canvas.h"
 #include "platform/textfile.h"
 #include "scratch.h"
-#include "wdg_dat/wedge_file.h"
 #include "wdg_dat/wedge_paint.h"
 
 using namespace wdg;
@@ -39,7 +40,7 @@ TEST(GroundProfile, DefaultWindowValues) {
 
 TEST(GroundProfile, EmptyRowsVanishVerticalRowsCarryNoLoad) {
   WedgeFields f = DefaultFields();
-  f.tkx[1] = "0.000", f.tky[1] = "0.000", f.tkj[1] = "9.000";  // skipped
+  f.tkx[1] = "0.000", f.tky[1] = "0.000", f.tkj[1] = "9.000";   // skipped
   f.tkx[2] = "0.000", f.tky[2] = "-1.000", f.tkj[2] = "7.000";  // vertical
   f.tkx[5] = "4.000", f.tky[5] = "0.000", f.tkj[5] = "5.000";
   const GroundProfile p = BuildGroundProfile(f);
@@ -65,9 +66,10 @@ TEST(WedgeFile, VersionTwoLayout) {
   const auto lines = plat::ReadAllLines(dir / "a.ksb");
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 64u);
-  const std::vector<std::string> head = {"\"Ver\",2", "5", "2", "10", "15", "1", "35", "18",
-                                         "10", "0", "0", "20", "1", "1", "0,-5,0", "0,0,0",
-                                         "3,2.5,0", "23,2.5,10", "1023,2.5,0", "0,0,0"};
+  const std::vector<std::string> head = {
+      "\"Ver\",2", "5",     "2",       "10",        "15",         "1",    "35",
+      "18",        "10",    "0",       "0",         "20",         "1",    "1",
+      "0,-5,0",    "0,0,0", "3,2.5,0", "23,2.5,10", "1023,2.5,0", "0,0,0"};
   EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + 20), head);
   EXPECT_EQ((*lines)[43], "0,0,0");  // profile point 29
   EXPECT_EQ((*lines)[44], "3,2.5,0");
@@ -114,8 +116,8 @@ TEST(WedgeFile, RoundTripAndFormats) {
 // without a version line, with 20 profile lines and 10 rows.
 TEST(WedgeFile, OlderVersions) {
   ScratchFolder dir;
-  std::vector<std::string> v1 = {"\"Ver\",1", "6", "2.5", "0", "15", "0", "30", "18", "9",
-                                 "1", "0.15"};
+  std::vector<std::string> v1 = {"\"Ver\",1", "6",  "2.5", "0", "15",  "0",
+                                 "30",        "18", "9",   "1", "0.15"};
   for (int k = 0; k < 30; ++k) v1.push_back("0,0,0");
   for (int r = 0; r < 20; ++r) v1.push_back(std::to_string(r + 1) + ",0.5,2");
   plat::WriteAllLines(dir / "v1.ksb", v1);
@@ -197,16 +199,16 @@ TEST(WindowTexts, BoxesPitchAndResults) {
     int box;
     const char* typed;
     const char* shown;
-  } boxes[] = {{kH, "3", "3.000"},       {kH, "abc", "0.000"}, {kPhi, "35.4567", "35.457"},
-               {kPitch, "1", "1.0"},     {kPitch, "0.25", "0.3"}, {kHw, "-2.5", "-2.500"},
+  } boxes[] = {{kH, "3", "3.000"},          {kH, "abc", "0.000"},    {kPhi, "35.4567", "35.457"},
+               {kPitch, "1", "1.0"},        {kPitch, "0.25", "0.3"}, {kHw, "-2.5", "-2.500"},
                {kB, "12345.6", "12345.600"}};
   for (const Case& c : boxes) EXPECT_EQ(FormatBox(c.box, c.typed), c.shown) << c.typed;
 
   struct Pitch {
     const char* text;
     bool ok;
-  } pitches[] = {{"0.05", false}, {"10.5", false}, {"10", true}, {"0.1", true},
-                 {"abc", false},  {"1.0", true}};
+  } pitches[] = {{"0.05", false}, {"10.5", false}, {"10", true},
+                 {"0.1", true},   {"abc", false},  {"1.0", true}};
   for (const Pitch& p : pitches) EXPECT_EQ(PitchAccepted(p.text), p.ok) << p.text;
 
   WedgeAnswer a{55, 106.27, 102.649, 27.505, 309.53, 5.251557, 2.5, 15};

@@ -71,8 +71,8 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
   out.WriteLine("# 形状");
   out.WriteLine(plat::CFormat("L  250 2000 %4d 2000 0 4", X(xc)));
 
-  int ymin = 9999;         // highest load line drawn
-  int ground_top = 9999;   // highest ground point drawn
+  int ymin = 9999;        // highest load line drawn
+  int ground_top = 9999;  // highest ground point drawn
   const int segments = std::min(20, st.profile_points - 1);
   for (int i = 0; i < segments; ++i) {
     if (std::fabs(x[i] - xc) < 0.0001) break;
@@ -124,7 +124,8 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
     d.L1(Xe, Yd, Xe - a, Yd - 10);
     d.L1(Xs, Yd - 50, Xs, Yd + 50);
     d.L1(Xe, Yd - 50, Xe, Yd + 50);
-    d.K50(Trunc((Xs + Xe) * 0.5 - 80), Yd - 10, plat::CFormat("b=%1.3lf", std::fabs(g.cx - x_from)));
+    d.K50(Trunc((Xs + Xe) * 0.5 - 80), Yd - 10,
+          plat::CFormat("b=%1.3lf", std::fabs(g.cx - x_from)));
   }
   if (beta) {
     const double xh = x_from;

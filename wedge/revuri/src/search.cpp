@@ -119,8 +119,8 @@ void SplitAtWater(const WedgePolygon& wedge, double y_w, bool above, WedgePolygo
     double cx, cy;
     if (seg_cross(xi, yi, wedge.x[next], wedge.y[next], wx1, y_w, wx2, y_w, cx, cy) == 0) {
       const bool at_start = std::fabs(cx - xi) < 0.0001 && std::fabs(cy - yi) < 0.0001;
-      const bool at_end = std::fabs(cx - wedge.x[next]) < 0.0001 &&
-                          std::fabs(cy - wedge.y[next]) < 0.0001;
+      const bool at_end =
+          std::fabs(cx - wedge.x[next]) < 0.0001 && std::fabs(cy - wedge.y[next]) < 0.0001;
       const bool covered = (at_start && inside(yi)) || (at_end && inside(wedge.y[next]));
       if (!covered) AddVertex(out, wedge_round(cx, 3), wedge_round(cy, 3));
     }
@@ -150,11 +150,10 @@ int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in) {
     }
   }
   // Lines 2 to 14, in file order; the option lines are integers.
-  double* reals[] = {&in.H,   &in.B,  &in.alpha,     &in.delta,     nullptr,
-                     &in.phi, &in.gamma, &in.gamma_sub, &in.Hw, &in.Kh,
-                     &in.gamma_sat, nullptr, &in.pitch};
+  double* reals[] = {&in.H,         &in.B,  &in.alpha, &in.delta,     nullptr, &in.phi,  &in.gamma,
+                     &in.gamma_sub, &in.Hw, &in.Kh,    &in.gamma_sat, nullptr, &in.pitch};
   int* ints[] = {nullptr, nullptr, nullptr, nullptr, &in.delta_option, nullptr, nullptr,
-                 nullptr, nullptr, nullptr, nullptr, &in.kh_option, nullptr};
+                 nullptr, nullptr, nullptr, nullptr, &in.kh_option,    nullptr};
   for (int i = 0; i < 13; ++i) {
     std::size_t pos = 0;
     const std::string& line = lines[1 + i];
@@ -290,11 +289,11 @@ int search_wedges(WedgeState& s) {
     const double W_sat = in.gamma * A1 + in.gamma_sat * A2 + q;
     const double k = in.kh_option == 0 ? in.Kh : wedge_round(W_sat / W * in.Kh, 3);
     const double theta = wedge_round(std::atan(k) * 180 / kPi, 3);
-    const double Pa = wedge_round(
-        W * std::sin((omega - in.phi + theta) * kDegToRad) /
-            (std::cos(theta * kDegToRad) *
-             std::cos((omega - in.phi - in.delta - in.alpha) * kDegToRad)),
-        3);
+    const double Pa =
+        wedge_round(W * std::sin((omega - in.phi + theta) * kDegToRad) /
+                        (std::cos(theta * kDegToRad) *
+                         std::cos((omega - in.phi - in.delta - in.alpha) * kDegToRad)),
+                    3);
 
     s.trials[s.n] = WedgeTrial{omega, Pa, W, W_sat, A1, A2, q, k};
 

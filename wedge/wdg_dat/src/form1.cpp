@@ -25,9 +25,9 @@ struct BoxRow {
   const char* symbol;
 };
 constexpr BoxRow kFirstColumn[] = {
-    {kH, "土圧作用高(m)", "Ｈ"},         {kB, "壁体底面幅(m)", "Ｂ"},
-    {kAlpha, "壁面傾斜角(°)", "α"},      {kDelta, "壁面摩擦角(°)", "δ"},
-    {kPhi, "内部摩擦角(°)", "φ"},        {kGamma, "空中重量(kN/m )", "γ"},
+    {kH, "土圧作用高(m)", "Ｈ"},          {kB, "壁体底面幅(m)", "Ｂ"},
+    {kAlpha, "壁面傾斜角(°)", "α"},       {kDelta, "壁面摩擦角(°)", "δ"},
+    {kPhi, "内部摩擦角(°)", "φ"},         {kGamma, "空中重量(kN/m )", "γ"},
     {kGammaSub, "水中重量(kN/m )", "γ’"}, {kGammaSat, "飽和重量(kN/m )", "γt"},
     {kHw, "水位WL(m)", "Ｈｗ"},
 };
@@ -37,8 +37,8 @@ struct AnsRow {
   int index;
   const char* symbol;
 };
-constexpr AnsRow kAnsInputs[] = {{0, "Ｈ"},  {11, "Ｂ"}, {1, "α"},  {2, "δ"},   {3, "φ"},
-                                 {4, "γ"},   {5, "γ’"}, {14, "γt"}, {6, "Ｈｗ"}, {10, "Kh"}};
+constexpr AnsRow kAnsInputs[] = {{0, "Ｈ"}, {11, "Ｂ"}, {1, "α"},   {2, "δ"},    {3, "φ"},
+                                 {4, "γ"},  {5, "γ’"},  {14, "γt"}, {6, "Ｈｗ"}, {10, "Kh"}};
 constexpr AnsRow kAnsBars[] = {{7, " W"}, {8, " ω"}, {9, " Pa"}, {12, " Pah"}, {13, " Pav"}};
 
 void ShowMessage(const std::string& text, plat::Icon icon = plat::Icon::Exclamation) {
@@ -83,7 +83,9 @@ void Form1::BuildControls() {
     pq::CommandButton& b;
     const char* caption;
     int left;
-  } buttons[] = {{Cmd_Open, "開く", 300}, {Cmd_Save, "保存", 1260}, {cmd_end, "終了", 2220},
+  } buttons[] = {{Cmd_Open, "開く", 300},
+                 {Cmd_Save, "保存", 1260},
+                 {cmd_end, "終了", 2220},
                  {cmd_cal, "計算", 3180}};
   for (auto& b : buttons) {
     b.b.SetCaption(b.caption);

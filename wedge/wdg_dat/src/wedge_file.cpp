@@ -19,7 +19,7 @@ constexpr const char* kPitchFormat = "###0.0";
 
 // The order of the values on lines 2 to 14 of the file (-1: the delta option, -2: the
 // seismic option).
-constexpr int kFileOrderV2[] = {kH,        kB,  kAlpha, kDelta,   -1, kPhi, kGamma,
+constexpr int kFileOrderV2[] = {kH,        kB,  kAlpha, kDelta,    -1, kPhi,  kGamma,
                                 kGammaSub, kHw, kKh,    kGammaSat, -2, kPitch};
 
 double Num(const std::string& text) { return vb::Val(text); }

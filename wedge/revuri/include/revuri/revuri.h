@@ -80,8 +80,8 @@ struct WedgeState {
   // 1000 m out. The (0, 0, 0) fillers after it form no segment.
   int profile_points = 0;
   WedgeTrial trials[kMaxTrials];
-  int n = 0;              // rows filled
-  int valid_trials = 0;   // trials whose failure plane met the ground
+  int n = 0;             // rows filled
+  int valid_trials = 0;  // trials whose failure plane met the ground
   GoverningWedge gov;
 };
 
