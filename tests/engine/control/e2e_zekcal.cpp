@@ -1,0 +1,82 @@
+// ZEKCAL run as a program in a scratch copy of the program folder: a complete run and
+// the stops, by exit code, mode.flg and the boxes the console service reports.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine_test_util.h"
+#include "platform/textfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine_test::read_bytes;
+
+class ZekcalProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The program and the installed data files (the other programs are not needed).
+    for (const auto& e : fs::directory_iterator(QW_BIN_DIR)) {
+      const auto name = e.path().filename().string();
+      if (e.is_regular_file() && (name == "ZEKCAL" || name.find('.') != std::string::npos))
+        fs::copy_file(e.path(), folder.path() / name);
+    }
+    fs::copy_file(engine_test::fixture("full_model.CAL"), folder.path() / "VXMJKN.CAL");
+  }
+  // Runs ZEKCAL with the arguments; returns its exit code.
+  int run(const std::string& args = "") {
+    std::string cmd = "cd '" + folder.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY ./ZEKCAL " +
+                      args + " >out.txt 2>err.txt";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string err() { return read_bytes(folder.path() / "err.txt"); }
+  std::string out() { return read_bytes(folder.path() / "out.txt"); }
+  std::string mode_flg() { return read_bytes(folder.path() / "mode.flg"); }
+
+  engine_test::ScratchFolder folder;
+};
+
+TEST_F(ZekcalProgram, CompleteRun) {
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(mode_flg(), "0\r\n");
+  EXPECT_NE(err().find("[END] 安定計算 正常終了しました。"), std::string::npos) << err();
+  EXPECT_NE(out().find("処理FILE [sample  ]"), std::string::npos) << out();
+  EXPECT_NE(out().find("帳票作成"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder.path() / "PSF.CSV"));
+}
+
+TEST_F(ZekcalProgram, SptrialRunHasNoClosingBox) {
+  EXPECT_EQ(run("SPTRIAL"), 0);
+  EXPECT_EQ(mode_flg(), "0\r\n");
+  EXPECT_EQ(err().find("[END]"), std::string::npos) << err();
+  EXPECT_EQ(run("sptrial"), 0);  // any other text is a normal run
+  EXPECT_NE(err().find("[END]"), std::string::npos);
+}
+
+TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {
+  fs::remove(folder.path() / "TIBULANK.DAT");
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  EXPECT_NE(err().find("タイブルアンカーファイル (TIBULANK.DAT) が見つかりません。"),
+            std::string::npos);
+
+  fs::remove(folder.path() / "VXMJKN.CAL");
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  EXPECT_NE(err().find("条件設定ファイル (VXMJKN.CAL) が見つかりません。"), std::string::npos);
+
+  // a damaged condition file: a check-point count beyond the table
+  auto lines = *plat::ReadAllLines(engine_test::fixture("full_model.CAL"));
+  auto it = std::find(lines.begin(), lines.end(), "#検討点");
+  ASSERT_NE(it, lines.end());
+  *(it + 1) = "16";
+  plat::WriteAllLines(folder.path() / "VXMJKN.CAL", lines);
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  EXPECT_NE(err().find("検討点の数 16"), std::string::npos) << err();
+}
+
+}  // namespace
