@@ -38,6 +38,8 @@ struct BlockPlacement {
   double LabelY = 0;
   double CentroidX = 0;  // absolute centroid; set for types 4 and 8
   double CentroidY = 0;
+
+  friend bool operator==(const BlockPlacement&, const BlockPlacement&) = default;
 };
 
 // One slit line of a caisson wall.
@@ -46,6 +48,8 @@ struct SlitShape {
   double SlitDepth = 0;
   double SlitHeight = 0;
   std::array<double, 8> SlitWidths{};
+
+  friend bool operator==(const SlitShape&, const SlitShape&) = default;
 };
 
 // Types 2 (caisson) and 3 (cellular block).
@@ -86,6 +90,8 @@ struct CaissonPart : BlockPlacement {
   double HeadBandPartitionThickness = 0;
   int16_t PitchCount = 0;  // 0-8
   std::array<double, 8> Pitches{};
+
+  friend bool operator==(const CaissonPart&, const CaissonPart&) = default;
 };
 
 // Types 0 (polygon of free shape) and 1 (rectangular block).
@@ -101,6 +107,8 @@ struct PolygonPart : BlockPlacement {
   std::array<double, 119> PointYs{};
   double WeightLength = 0;      // cleared 1.0
   double EquivalentLength = 0;  // cleared 1.0
+
+  friend bool operator==(const PolygonPart&, const PolygonPart&) = default;
 };
 
 // Type 4 (vertical wave-absorbing block by its dimensions).
@@ -114,6 +122,8 @@ struct WaveBlockPart : BlockPlacement {
   std::array<double, 5> CornerXs{};  // derived
   std::array<double, 5> CornerYs{};
   double FaceSlope = 0;
+
+  friend bool operator==(const WaveBlockPart&, const WaveBlockPart&) = default;
 };
 
 // Type 5 (L-shaped block).
@@ -141,6 +151,8 @@ struct LBlockPart : BlockPlacement {
   std::array<double, 75> OutlineXs{};
   std::array<double, 75> OutlineYs{};
   int16_t FillLineGroupCount = 0;  // derived
+
+  friend bool operator==(const LBlockPart&, const LBlockPart&) = default;
 };
 
 // Type 8 (wave-absorbing block from the shape catalogue).
@@ -157,6 +169,8 @@ struct ShapeBlockPart : BlockPlacement {
   double FaceSlope = 0;
   int16_t CatalogueIndex = 0;  // entry of ShoBlkShapes; cleared -1
   int16_t Facing = 0;          // 0 左向き, 1 右向き
+
+  friend bool operator==(const ShapeBlockPart&, const ShapeBlockPart&) = default;
 };
 
 // Block type codes.
@@ -178,6 +192,8 @@ struct BlockRecord {
   WaveBlockPart WaveBlock;
   LBlockPart LBlock;
   ShapeBlockPart ShapeBlock;
+
+  friend bool operator==(const BlockRecord&, const BlockRecord&) = default;
 };
 
 inline constexpr int kBlockSlots = 20;  // slots 0-19 used; Blocks has 21
@@ -205,6 +221,8 @@ struct ShoBlkShape {
   std::array<int16_t, 201> EdgeStarts{};
   std::array<int16_t, 201> EdgeEnds{};
   std::array<int16_t, 201> EdgeStyles{};  // 0 solid, other dotted
+
+  friend bool operator==(const ShoBlkShape&, const ShoBlkShape&) = default;
 };
 
 inline constexpr int kShoBlkShapeSlots = 21;
@@ -231,6 +249,8 @@ struct CheckPoint {
   std::array<double, 17> LayerSaturatedWeights{};
   std::array<int16_t, 17> LayerLiquefied{};
   double SurfaceInclination = 0;
+
+  friend bool operator==(const CheckPoint&, const CheckPoint&) = default;
 };
 
 // The φ-estimation block of a ground section, exchanged whole with the
@@ -242,6 +262,8 @@ struct PhiEstimation {
   int16_t TableSwitch = 0;
   std::array<double, 2> TableValuesB{};
   std::array<double, 3> TableValuesC{};
+
+  friend bool operator==(const PhiEstimation&, const PhiEstimation&) = default;
 };
 
 struct GroundSection : PhiEstimation {
@@ -268,6 +290,8 @@ struct GroundSection : PhiEstimation {
   int16_t NqGammaRule = 0;
   // TableRowCount .. TableValuesC: the PhiEstimation base.
   std::array<double, 4> RockBearingCapacities{};  // 常時, 地震時, 波圧時, 津波時
+
+  friend bool operator==(const GroundSection&, const GroundSection&) = default;
 };
 
 struct OtherForceRow {
@@ -278,6 +302,8 @@ struct OtherForceRow {
   double MomentH = 0;
   std::array<double, 6> Factors{};  // [0] 1.0, [1..4] H19 factors, [5] spare
   std::array<int16_t, 16> CheckPointSwitches{};
+
+  friend bool operator==(const OtherForceRow&, const OtherForceRow&) = default;
 };
 
 struct TsunamiTideLevel {
@@ -288,6 +314,8 @@ struct TsunamiTideLevel {
   std::array<double, 3> Values{};  // ai, η, αI
   int16_t Switch = 0;
   std::array<double, 4> OverflowValues{};  // U, CL, spare, spare
+
+  friend bool operator==(const TsunamiTideLevel&, const TsunamiTideLevel&) = default;
 };
 
 struct TsunamiCheckPoint {
@@ -298,6 +326,8 @@ struct TsunamiCheckPoint {
   int16_t RelatedBlockCount = 0;
   std::array<int16_t, 20> RelatedBlocks{};
   int16_t AnchorTension = 0;
+
+  friend bool operator==(const TsunamiCheckPoint&, const TsunamiCheckPoint&) = default;
 };
 
 struct EarthPressureInputCase {
@@ -309,6 +339,8 @@ struct EarthPressureInputCase {
   // [k][p]: 0 vertical force, 1 horizontal force, 2 moment of the vertical force,
   // 3 moment of the horizontal force (the order the dialog stores and the engine reads).
   Arr2<double, 4, 17> LoadValues{};
+
+  friend bool operator==(const EarthPressureInputCase&, const EarthPressureInputCase&) = default;
 };
 
 struct PassiveResistanceRow {
@@ -318,6 +350,8 @@ struct PassiveResistanceRow {
   std::array<double, 2> MoreValues{};
   int16_t Flag = 0;
   double ApparentSeismicCoefficient = 0;
+
+  friend bool operator==(const PassiveResistanceRow&, const PassiveResistanceRow&) = default;
 };
 
 struct ExternalForceReduction {
@@ -325,6 +359,8 @@ struct ExternalForceReduction {
   double Factor = 0;
   double UpperLevel = 0;
   double LowerLevel = 0;
+
+  friend bool operator==(const ExternalForceReduction&, const ExternalForceReduction&) = default;
 };
 
 struct SeismicTrialRangeRec {
@@ -332,6 +368,8 @@ struct SeismicTrialRangeRec {
   double Start = 0;
   double End = 0;
   double Pitch = 0;
+
+  friend bool operator==(const SeismicTrialRangeRec&, const SeismicTrialRangeRec&) = default;
 };
 
 // H19 partial factors. Element 1 + 4 × s + c: situation s, check c (0 滑動, 1 転倒,
@@ -351,6 +389,8 @@ struct PsfH19Tables {
   std::array<double, 18> PsfH19Row18{};  // 負の揚圧力
   // [a][s]: 0 q, 1 w', 2 tanφ', 3 c', 4 a (Bishop), 5 砂質土 γR, 6 粘性土 γR.
   Arr2<double, 7, 5> PsfH19Rows4{};
+
+  friend bool operator==(const PsfH19Tables&, const PsfH19Tables&) = default;
 };
 
 // H30 partial factors; [s][c] with c 0 sliding, 1 overturning, 2 spare.
@@ -366,6 +406,8 @@ struct PsfH30Tables {
   std::array<double, 5> PsfH30BishopGammaR{};
   std::array<double, 5> PsfH30BishopGammaS{};
   std::array<double, 5> PsfH30BishopM{};
+
+  friend bool operator==(const PsfH30Tables&, const PsfH30Tables&) = default;
 };
 
 // The older wave record; only the older-format import uses it (PressureFormula is a
@@ -379,6 +421,8 @@ struct LegacyWaveRecordRec {
   std::array<int16_t, 3> Switches{};
   std::array<double, 4> Levels{};
   std::array<std::string, 4> Names;  // "H.W.L", "L.W.L", "", ""
+
+  friend bool operator==(const LegacyWaveRecordRec&, const LegacyWaveRecordRec&) = default;
 };
 
 // Copy of the eight per-tide-level backwash arrays (older-format import only).
@@ -391,6 +435,8 @@ struct BackwashRows {
   std::array<double, 5> WaveLengths{};
   std::array<double, 5> SeaLevelsA{};
   std::array<double, 5> SeaBedLevelsB{};
+
+  friend bool operator==(const BackwashRows&, const BackwashRows&) = default;
 };
 
 // ---------------------------------------------------------------------------------
@@ -646,6 +692,8 @@ struct DesignModel {
   // plain concatenation, and the current shape.
   std::string ShapeFolder;
   ShoBlkShape CurrentShoBlkShape{};
+
+  friend bool operator==(const DesignModel&, const DesignModel&) = default;
 };
 
 // ---------------------------------------------------------------------------------

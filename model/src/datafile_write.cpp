@@ -1,0 +1,712 @@
+// WriteDataFile: the model as a .TJ3 data file, the hand-over files VXMJKN.* and the
+// initial-values file. The grouping of items into lines is binding: the engine reads
+// VXMJKN.CAL line by line and takes each line's items by position.
+#include <span>
+#include <string>
+
+#include "datafile_internal.h"
+#include "model/array_lines.h"
+#include "platform/cp932.h"
+#include "platform/items.h"
+#include "platform/process.h"
+#include "platform/textfile.h"
+
+namespace model {
+
+namespace detail {
+
+std::filesystem::path ProgramFolderOf(const DesignModel& m) {
+  if (!m.ProgramFolder.empty()) return std::filesystem::path(m.ProgramFolder);
+  return plat::ProgramFolder();
+}
+
+bool IsBlockType(int16_t type) {
+  switch (type) {
+    case kBlockEmpty:
+    case kBlockPolygon:
+    case kBlockRectangle:
+    case kBlockCaisson:
+    case kBlockCellular:
+    case kBlockWave:
+    case kBlockL:
+    case kBlockShape:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+using namespace detail;
+
+// Line-oriented output with the data file's checks.
+class Out {
+ public:
+  explicit Out(plat::TextWriter& file) : items_(file) {}
+
+  Out& I(int v) {
+    items_.Int(v);
+    return *this;
+  }
+  Out& D(double v) {
+    items_.Dbl(v);
+    return *this;
+  }
+  void End() {
+    if (items_.PendingBytes() > kMaxLineBytes) throw DataFileFault("an item line exceeds 1022 bytes");
+    items_.EndLine();
+  }
+  // A text line, written unchanged except that CR and LF become blanks (a line end
+  // inside would shift every later line).
+  void Text(std::string text) {
+    for (char& c : text)
+      if (c == '\r' || c == '\n') c = ' ';
+    if (plat::Cp932Length(text) > kMaxLineBytes)
+      throw DataFileFault("a text line exceeds 1022 bytes: " + plat::Cp932Truncate(text, 40));
+    items_.TextLine(text);
+  }
+  void Line(int v) { I(v).End(); }
+  void DblArray(std::span<const double> a, int n) { WriteDblArray(a, n, items_); }
+  void IntArray(std::span<const int16_t> a, int n) { WriteIntArray(a, n, items_); }
+  plat::ItemWriter& Items() { return items_; }
+
+ private:
+  plat::ItemWriter items_;
+};
+
+int Count(int n, int capacity, const char* what) {
+  if (n < 0 || n > capacity)
+    throw DataFileFault(std::string(what) + " " + std::to_string(n) + " exceeds its table of " +
+                        std::to_string(capacity));
+  return n;
+}
+
+// Counts that the model may hold as negative (no rows) but never above the table.
+int RowsUpTo(int n, int capacity, const char* what) {
+  if (n > capacity) Count(n, capacity, what);
+  return n < 0 ? 0 : n;
+}
+
+std::string TrimBlanks(const std::string& s) {
+  std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  std::size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+void Placement(Out& o, const BlockPlacement& p) {
+  o.D(p.ReferenceX).D(p.ReferenceY).D(p.LabelX).D(p.LabelY).D(p.CentroidX).D(p.CentroidY).End();
+}
+
+// ---- header
+
+void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
+  const bool init = mode == 2;
+  o.Line(kDataFileVersion);
+  if (init) {
+    o.Text(kInitialValuesName);
+  } else {
+    o.Text(m.Title.empty() ? "untitled" : m.Title);
+  }
+  if (init) {
+    o.Text(std::string(64, ' '));
+  } else {
+    m.JobName = TrimBlanks(m.JobName);
+    o.Text(m.JobName.empty() ? std::string(64, ' ') : m.JobName);
+  }
+  o.I(m.DesignStandard).I(m.OverturnByEccentricity).End();
+  o.I(m.PartialFactorMethod).I(m.H19SafetyFactorReport).End();
+  const PsfH19Tables& h = m.PsfH19;
+  o.DblArray(h.PsfH19Row1, 17);
+  o.DblArray(h.PsfH19Row2, 17);
+  o.DblArray(h.PsfH19Row3, 17);
+  WriteDblArray2(h.PsfH19Table4, 4, 17, o.Items());
+  WriteDblArray2(h.PsfH19Table5, 4, 17, o.Items());
+  for (auto* row : {&h.PsfH19Row12, &h.PsfH19Row13, &h.PsfH19Row14, &h.PsfH19Row15, &h.PsfH19Row16,
+                    &h.PsfH19Row17, &h.PsfH19Row18})
+    o.DblArray(*row, 17);
+  for (const auto& row : h.PsfH19Rows4) o.DblArray(row, 4);
+  // 31-34 tide-level names.
+  for (int t = 0; t < 4; ++t) {
+    if (init)
+      o.Text(t == 0 ? "L.W.L." : t == 1 ? "H.W.L." : "");
+    else
+      o.Text(m.TideLevelNames[t]);
+  }
+  // 35-38
+  for (int t = 0; t < 4; ++t) {
+    if (init)
+      o.I(0).I(0).End();
+    else
+      o.D(m.TideLevels[t]).D(m.ResidualWaterLevels[t]).End();
+  }
+  // 39-42
+  for (int t = 0; t < 4; ++t) {
+    for (int s = 0; s < 4; ++s) o.I(init ? (t == 0 && s < 2 ? 1 : 0) : m.CaseSelection[t][s]);
+    o.End();
+  }
+  o.D(m.WaterUnitWeight).End();
+  if (init)
+    o.D(0.1).I(0).D(0.1).D(0.1).I(0).I(0).I(0).I(0).End();
+  else
+    o.DblArray(m.SeismicCoefficients, 8);
+  o.Line(m.ApparentSeismicMethod);
+  for (int k = 0; k < 8; ++k) {
+    for (int s = 0; s < 4; ++s) o.D(m.SafetyFactors[s][k]);
+    o.End();
+  }
+  o.IntArray(m.EccentricityLimitChoice, 4);
+  o.IntArray(m.ActionPointLimitChoice, 4);
+  o.Line(m.SurchargeGrouping);
+  for (int n = 0; n < 5; ++n) {
+    o.D(m.SurchargeXmins[n]).D(m.SurchargeXmaxs[n]);
+    for (int t = 0; t < 4; ++t)
+      for (int s = 0; s < 4; ++s) o.D(m.SurchargeIntensities[n][t][s]);
+    o.End();
+  }
+  o.I(m.SurchargeOnWallCalc).I(m.SurchargeOnWallCalc2).End();
+  o.I(m.GroundSurfaceShape).I(m.EmbankmentFailureAngle).End();
+  o.I(m.EarthForceMethod).I(m.ResidualLevelContinuity).I(m.NegativeVerticalForce)
+      .I(m.MultiSurchargeOmega).D(m.EarthPressureReduction).I(init ? 0 : m.EarthPressureMode)
+      .I(m.LiquefactionOn).D(m.LiquefactionValue).End();
+
+  // E: entered earth pressure, cases in order t outer, s inner.
+  if (!init && (m.EarthPressureMode == 1 || m.EarthPressureMode == 2)) {
+    for (int t = 0; t < 4; ++t)
+      for (int s = 0; s < 4; ++s) {
+        const EarthPressureInputCase& e = m.EarthPressureInputCases[t][s];
+        o.I(t).I(s).End();
+        o.I(e.State).I(e.CheckPointCount).End();
+        int points = RowsUpTo(e.CheckPointCount, kMaxEpCheckPoints, "entered earth-pressure check points");
+        for (int p = 0; p < points; ++p) {
+          if (m.EarthPressureMode == 1) {
+            o.Line(e.LevelCounts[p]);
+            int levels = RowsUpTo(e.LevelCounts[p], kMaxEpLevels, "entered earth-pressure levels");
+            for (int j = 0; j < levels; ++j)
+              o.D(e.IntensityTables[2][p][j]).D(e.IntensityTables[3][p][j])
+                  .D(e.IntensityTables[0][p][j]).D(e.IntensityTables[1][p][j]).End();
+          } else {
+            for (int k = 0; k < 4; ++k) o.D(e.LoadValues[k][p]);
+            o.End();
+          }
+        }
+      }
+  }
+
+  o.I(m.ResidualPressureBottom).I(m.RwlFactorMode).End();
+  o.I(m.DynamicWaterPressure).I(m.DynamicPressureGroundMode).D(m.DynamicPressureGroundLevel).End();
+  o.I(m.CrownLevelMode).D(m.CrownLevel).I(m.WaveBottomMode).D(m.WaveBottomLevel).I(m.NegativeUplift).End();
+  o.I(m.NegativeEccentricityReaction).I(m.NegativeEccentricitySpread).I(m.BackSpreadAngle)
+      .I(m.SecondLayerReaction).I(m.ReactionWidthMode).D(m.ReactionWidth)
+      .I(m.BishopSmallInclinationReport).End();
+  o.I(init ? 0 : m.CellularPullOutOn).D(m.CellularEarthPressureFactor).D(m.CellularFrictionFactor)
+      .D(m.CellularSurcharge).I(init ? 0 : m.CellularLoadLayerCount).End();
+  if (!init) {
+    int layers = RowsUpTo(m.CellularLoadLayerCount, kMaxCellularLayers, "cellular load layers");
+    for (int i = 0; i < layers; ++i)
+      o.D(m.CellularLayerTops[i]).D(m.CellularLayerBottoms[i]).D(m.CellularLayerWeightsAbove[i])
+          .D(m.CellularLayerWeightsBelow[i]).End();
+  }
+  o.I(m.PolygonSplitDirection).I(m.CaissonBuoyancyMode).End();
+  // A1-A9 anchor.
+  o.Line(init ? 0 : m.AnchorCheckOn);
+  if (init)
+    o.I(45).I(0).I(0).I(0).I(0).End();
+  else
+    o.D(m.AnchorAngle).D(m.AnchorX).D(m.AnchorY).D(m.AnchorSpacing).I(m.AnchorMisc).End();
+  o.D(m.AnchorBondStresses[0]).D(m.AnchorSkinFriction).D(m.AnchorLengthRounding).D(m.AnchorMinLength).End();
+  o.DblArray(m.AnchorLengthSafetyFactors, 4);
+  if (init)
+    o.I(0).I(0).I(0).I(0).End();
+  else
+    o.DblArray(m.AnchorDesignTensions, 4);
+  o.Line(init ? 0 : m.AnchorPerCheckPoint);
+  if (init) {
+    for (int i = 0; i < 15; ++i) o.I(0);
+    o.End();
+  } else {
+    o.IntArray(m.AnchorCheckPointSwitches, 15);
+  }
+  o.DblArray(m.AnchorTasSafetyFactors, 4);
+  if (init)
+    o.I(0);
+  else
+    o.D(m.AnchorDesignTensionTsunamiPush);
+  o.D(m.AnchorTasSafetyFactorTsunamiPush).D(m.AnchorLengthSafetyFactorTsunamiPush).End();
+  // R1-R7 report settings and names.
+  o.I(m.CheckPointNotation).I(m.RoundingRule).I(m.SummaryFigure).I(m.SummaryTable).I(m.SeismicDigits)
+      .I(m.HeadingOrder).I(m.HeadingPrint).End();
+  o.I(m.TideTrialOn).D(m.TideTrialPitch).End();
+  for (int col = 0; col < 2; ++col) {
+    for (int s = 0; s < 4; ++s) o.Text(m.SituationNames[s][col]);
+    for (int s = 0; s < 4; ++s) o.Text(m.SituationShortNames[s][col]);
+  }
+  o.Text(m.TsunamiPushName);
+  o.Text(m.TsunamiPushShortName);
+  o.Text(m.TsunamiPushName2);
+  o.Text(m.TsunamiPushShortName2);
+  // S1-S2 single-layer soil (element 0 only).
+  o.Line(init ? 1 : m.SoilLayerMode);
+  if (init)
+    o.I(0).I(40).I(15).I(15).I(18).I(10).I(20).I(0).End();
+  else
+    o.D(m.SurfaceSlopeAngle).D(m.SingleLayerPhis[0]).D(m.SingleLayerDeltas[0])
+        .D(m.SingleLayerSeismicDeltas[0]).D(m.SingleLayerWetWeights[0])
+        .D(m.SingleLayerSubmergedWeights[0]).D(m.SingleLayerSaturatedWeights[0])
+        .I(m.SingleLayerLiquefied[0]).End();
+}
+
+// ---- 1 wall composition
+
+void WriteShape(Out& o, const ShoBlkShape& e) {
+  o.Text(e.Name);
+  o.Text(e.Kind);
+  o.D(e.Width).D(e.Height).D(e.Length).D(e.Volume).D(e.CentroidX).D(e.CentroidY).I(e.LayerSwitch).End();
+  o.Line(e.LayerCount);
+  int rows = RowsUpTo(e.LayerCount, kMaxShapeLayers, "shape layer rows");
+  for (int r = 0; r < rows; ++r) o.DblArray(e.LayerRows[r], 4);
+  o.Line(e.PointCount);
+  int points = RowsUpTo(e.PointCount, kMaxShapePoints, "shape points");
+  for (int p = 1; p <= points; ++p) o.D(e.PointXs[p]).D(e.PointYs[p]).End();
+  o.Line(e.EdgeCount);
+  int edges = RowsUpTo(e.EdgeCount, kMaxShapeEdges, "shape edges");
+  for (int g = 1; g <= edges; ++g) o.I(e.EdgeStarts[g]).I(e.EdgeEnds[g]).I(e.EdgeStyles[g]).End();
+}
+
+void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagWall);
+  if (mode == 2) {
+    o.Line(0);
+    for (int i = 0; i < kBlockSlots; ++i) o.Line(-1);
+    o.Line(0);
+    return;
+  }
+  o.Line(m.BlockCount);
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const BlockRecord& b = m.Blocks[slot];
+    if (!IsBlockType(b.TypeCode)) throw DataFileFault("unknown block type " + std::to_string(b.TypeCode));
+    o.Line(b.TypeCode);
+    const int16_t no = m.BlockNos[slot];
+    switch (b.TypeCode) {
+      case kBlockPolygon:
+      case kBlockRectangle: {
+        const PolygonPart& p = b.Polygon;
+        o.Text(p.Name);
+        o.DblArray(p.UnitWeights, 6);
+        Placement(o, p);
+        o.D(p.WeightLength).D(p.EquivalentLength).End();
+        o.I(p.WeightKind).I(no).End();
+        o.D(p.Volume).I(p.PolygonSpare).End();
+        o.Line(p.PointCount);
+        if (b.TypeCode == kBlockPolygon) {
+          int n = RowsUpTo(p.PointCount, kMaxPolygonPoints, "polygon vertices");
+          for (int k = 0; k < n; ++k) o.D(p.PointXs[k]).D(p.PointYs[k]).End();
+        } else {
+          o.D(p.PointXs[0]).D(p.PointYs[0]).End();
+        }
+        break;
+      }
+      case kBlockCaisson:
+      case kBlockCellular: {
+        const CaissonPart& c = b.Caisson;
+        o.Text(c.Name);
+        o.Line(c.FootingType);
+        o.DblArray(c.UnitWeights, 6);
+        Placement(o, c);
+        o.I(c.WeightKind).I(no).End();
+        o.DblArray(c.HeightDims, 4);
+        o.DblArray(c.WidthDims, 4);
+        o.DblArray(c.LengthDims, 4);
+        o.DblArray(c.HaunchDims, 4);
+        o.I(c.CellsAcross).I(c.CellsAlong).End();
+        o.DblArray(c.CellWidths, 8);
+        o.DblArray(c.CellLengths, 8);
+        o.Line(c.FillThicknessMode);
+        o.Line(c.FillLayerCount);
+        int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
+        for (int i = 0; i < layers; ++i) {
+          o.Text(c.FillLayerNames[i]);
+          o.DblArray(c.FillLayerThicknesses[i], 8);
+          o.D(c.FillUnitWeightsSaturated[i]).D(c.FillUnitWeightsWet[i]).D(c.FillUnitWeightsSubmerged[i])
+              .I(c.FillWeightKinds[i]).I(c.FillPullOutSwitches[i]).End();
+        }
+        o.Line(c.SideWallMode);
+        for (const SlitShape& s : c.SlitShapes) {
+          o.I(s.HasSlit).D(s.SlitDepth).D(s.SlitHeight).End();
+          o.DblArray(s.SlitWidths, 8);
+        }
+        o.I(c.HasHeadBand).I(c.PartitionsLowered).End();
+        o.D(c.HeadBandHeight).D(c.HeadBandDepth).D(c.HeadBandHaunchHeight).D(c.HeadBandWallThickness)
+            .D(c.HeadBandPartitionThickness).End();
+        o.Line(c.PitchCount);
+        o.DblArray(c.Pitches, 8);
+        break;
+      }
+      case kBlockWave: {
+        const WaveBlockPart& w = b.WaveBlock;
+        o.Text(w.Name);
+        o.DblArray(w.UnitWeights, 6);
+        Placement(o, w);
+        o.D(w.Weight).D(w.Volume).End();
+        o.D(w.Width).D(w.Height).D(w.Length).D(w.FaceSlope).End();
+        o.I(w.WeightKind).I(no).End();
+        break;
+      }
+      case kBlockL: {
+        const LBlockPart& l = b.LBlock;
+        o.Text(l.Name);
+        o.Line(l.ShapeType);
+        o.DblArray(l.UnitWeights, 6);
+        Placement(o, l);
+        o.I(l.WeightKind).I(no).End();
+        o.Line(l.CounterfortCount);
+        o.DblArray(l.HeightDims, 4);
+        o.DblArray(l.DepthDims, 4);
+        o.DblArray(l.WidthDims, 4);
+        o.DblArray(l.HaunchDims, 4);
+        o.DblArray(l.CounterfortValues, 8);
+        o.DblArray(l.CounterfortOffsets, 8);
+        o.Line(l.FillLayerCount);
+        int layers = RowsUpTo(l.FillLayerCount, kMaxFillLayers, "backfill layers");
+        for (int i = 0; i < layers; ++i) {
+          o.Text(l.FillLayerNames[i]);
+          o.D(l.FillLayerThicknesses[i]).D(l.FillUnitWeightsSaturated[i]).D(l.FillUnitWeightsWet[i])
+              .D(l.FillUnitWeightsSubmerged[i]).I(l.FillWeightKinds[i]).End();
+        }
+        break;
+      }
+      case kBlockShape: {
+        const ShapeBlockPart& s = b.ShapeBlock;
+        o.Text(s.Name);
+        o.DblArray(s.UnitWeights, 6);
+        Placement(o, s);
+        o.D(s.Weight).D(s.Volume).End();
+        o.D(s.Width).D(s.Height).D(s.Length).D(s.FaceSlope).End();
+        o.I(s.WeightKind).I(no).End();
+        o.I(s.Facing).I(s.CatalogueIndex).End();
+        break;
+      }
+      default:
+        break;  // an empty slot has no further lines
+    }
+  }
+  int entries = Count(m.ShoBlkShapeCount, kShoBlkShapeSlots, "shape catalogue entries");
+  o.Line(m.ShoBlkShapeCount);
+  for (int e = 0; e < entries; ++e) WriteShape(o, m.ShoBlkShapes[e]);
+}
+
+// ---- 2, 3 check points, passive resistance, ground
+
+// The layer whose values a check point's layer k carries: a layer of zero thickness
+// (two action points at the same level) repeats its neighbour. The level after the
+// 17th point, which the arrays do not hold, counts as different.
+int LayerSource(const CheckPoint& p, int k) {
+  bool differs = k + 1 >= kMaxActionPoints || p.ActionPointYs[k] != p.ActionPointYs[k + 1];
+  if (differs) return k;
+  return k > 0 ? k - 1 : 1;
+}
+
+void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagCheckPoints);
+  if (mode == 2) {
+    o.Line(0);
+    for (int c = 0; c < 15; ++c) o.Line(-1);
+    o.Text(kTagPassive);
+    o.Line(0);
+    o.Line(m.PassiveResistanceModeA);
+    o.Line(m.PassiveResistanceModeB);
+    return;
+  }
+  int count = Count(m.CheckPointCount, kMaxCheckPoints, "check points");
+  o.Line(m.CheckPointCount);
+  for (int c = 0; c < 15; ++c) {
+    const CheckPoint& p = m.CheckPoints[c];
+    o.Line(p.State);
+    if (p.State < 0) continue;
+    o.D(p.X).D(p.Y).D(p.Friction).End();
+    o.Line(p.RelatedBlockCount);
+    o.IntArray(p.RelatedBlocks, 20);
+    int n = Count(p.ActionPointCount, kMaxActionPoints, "earth-pressure action points");
+    o.Line(n);
+    for (int k = 0; k < n; ++k) o.D(p.ActionPointXs[k]).D(p.ActionPointYs[k]).End();
+    o.D(p.SpareValue).End();
+    for (int k = 0; k < n; ++k) {
+      int s = LayerSource(p, k);
+      o.D(p.LayerPhis[s]).D(p.LayerDeltas[s]).D(p.LayerSeismicDeltas[s]).D(p.LayerWetWeights[s])
+          .D(p.LayerSubmergedWeights[s]).D(p.LayerSaturatedWeights[s]).I(p.LayerLiquefied[s]).End();
+    }
+    o.D(p.SurfaceInclination).End();
+  }
+  o.Text(kTagPassive);
+  o.Line(m.PassiveResistanceOn);
+  o.Line(m.PassiveResistanceModeA);
+  o.Line(m.PassiveResistanceModeB);
+  for (int c = 0; c < count; ++c) {
+    for (int t = 0; t < 4; ++t)
+      for (int s = 0; s < 4; ++s)
+        o.D(m.PassiveResistanceValues[0][t][s][c]).D(m.PassiveResistanceValues[1][t][s][c]);
+    o.End();
+  }
+  for (int c = 0; c < count; ++c) {
+    const PassiveResistanceRow& r = m.PassiveResistanceRows[c];
+    o.I(r.Switch).D(r.Values[0]).D(r.Values[1]).D(r.Values[2]);
+    for (double v : r.SoilValues) o.D(v);
+    o.D(r.ApparentSeismicCoefficient).D(r.MoreValues[0]).D(r.MoreValues[1]).I(r.Flag).End();
+  }
+}
+
+void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagGround);
+  if (mode == 2) {
+    o.Line(0);
+    return;
+  }
+  int count = Count(m.GroundSectionCount, kMaxGroundSections, "ground sections");
+  o.Line(count);
+  for (int i = 0; i < count; ++i) {
+    const GroundSection& g = m.GroundSections[i];
+    o.Line(g.GroundType);
+    o.D(g.GammaA).D(g.GammaASub).D(g.GammaB).D(g.GammaBSub).D(g.GammaC).D(g.GammaCSub).D(g.Ds1).D(g.Ds2)
+        .D(g.Dn1).D(g.Dn2).D(g.D3).End();
+    o.D(g.ShapeFactor).D(g.NGamma).D(g.Nq).I(g.NFactorSource).D(g.Phi).D(g.MeanN).I(g.PhiFormula).End();
+    o.D(g.ClayCohesionGrowth).D(g.ClayCohesion).D(g.ClayReferenceLevel).End();
+    o.DblArray(g.ScpValues, 8);
+    for (double v : g.FishingPortDistances) o.D(v);
+    for (double v : g.FishingPortTs) o.D(v);
+    o.End();
+    o.I(g.FishingPortBearingMethod).I(g.NqGammaRule).End();
+    o.D(g.RockBearingCapacities[0]).End();
+    int rows = Count(g.TableRowCount, kMaxTableRows, "friction-angle table rows");
+    o.Line(rows);
+    for (int r = 0; r < rows; ++r) o.DblArray(g.TableColumns[r], 6);
+    o.I(g.TableSwitch).D(g.TableValueA).D(g.TableValuesB[0]).D(g.TableValuesB[1]).End();
+    o.DblArray(g.TableValuesC, 3);
+  }
+}
+
+void WriteGroundConditions2(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagGround2);
+  if (mode == 2) {
+    o.Line(0);
+    return;
+  }
+  int count = Count(m.GroundSectionCount, kMaxGroundSections, "ground sections");
+  o.Line(count);
+  for (int i = 0; i < count; ++i) {
+    const auto& r = m.GroundSections[i].RockBearingCapacities;
+    o.D(r[1]).D(r[2]).D(r[3]).End();
+  }
+}
+
+// ---- 4-8
+
+void WriteOtherForces(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagOtherForces);
+  for (int c = 0; c < 16; ++c) {
+    int t = c / 4, s = c % 4;
+    if (mode == 2) {
+      o.Line(0);
+      continue;
+    }
+    int rows = Count(m.OtherForceRowCounts[t][s], kMaxOtherForceRows, "other-force rows");
+    o.Line(rows);
+    for (int j = 0; j < rows; ++j) {
+      const OtherForceRow& f = m.OtherForceRows[j][t][s];
+      o.Text(f.Name);
+      for (double v : f.Values) o.D(v);
+      o.I(f.MomentInput).D(f.MomentV).D(f.MomentH);
+      for (int k = 0; k < 5; ++k) o.D(f.Factors[k]);
+      o.End();
+      o.IntArray(f.CheckPointSwitches, 15);
+    }
+  }
+}
+
+void WriteWaveConditions(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagWave);
+  if (mode == 2) {
+    o.Line(0);
+    for (int i = 0; i < 4; ++i) {
+      for (int k = 0; k < 8; ++k) o.I(0);
+      o.End();
+    }
+    return;
+  }
+  o.Line(m.PressureFormula);
+  for (int i = 0; i < 4; ++i)
+    o.I(m.WaveLengthModes[i]).I(m.UpliftSwitches[i]).I(m.ResidualPressureSwitches[i]).D(m.WaveHeights[i])
+        .D(m.WavePeriods[i]).D(m.WaveLengths[i]).D(m.SeaLevelsA[i]).D(m.SeaBedLevelsB[i]).End();
+  int count = Count(m.CheckPointCount, kMaxCheckPoints, "check points");
+  for (int k = 0; k < count; ++k)
+    o.D(m.ToePoints[k][0]).D(m.ToePoints[k][3]).D(m.ToePoints[k][1]).D(m.ToePoints[k][4]).End();
+}
+
+void WriteDimensionLines(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagDimensions);
+  for (int k = 0; k < 5; ++k) {
+    if (mode == 2) {
+      o.Line(0);
+      continue;
+    }
+    int n = Count(m.DimensionLineCounts[k], kMaxDimensionPoints, "dimension-line points");
+    o.Line(n);
+    for (int j = 0; j < n; ++j) o.D(m.DimensionLineXs[k][j]).D(m.DimensionLineYs[k][j]).End();
+  }
+}
+
+void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagEmbankment);
+  if (mode == 2) {
+    o.Line(0);
+    o.Line(0);
+    return;
+  }
+  int n = Count(m.EmbankmentPointCount, kMaxEmbankmentPoints, "embankment points");
+  o.Line(n);
+  for (int i = 0; i < n; ++i)
+    o.D(m.EmbankmentXs[i]).D(m.EmbankmentYs[i]).D(m.EmbankmentValuesA[i]).D(m.EmbankmentValuesB[i]).End();
+  int layers = Count(m.EmbankmentLayerCount, kMaxEmbankmentLayers, "embankment layers");
+  o.Line(layers);
+  for (int i = 0; i < layers; ++i)
+    o.D(m.EmbankmentLayerTops[i]).D(m.EmbankmentLayerWeights[i]).D(m.EmbankmentLayerSubmergedWeights[i])
+        .D(m.EmbankmentLayerSpares[i]).End();
+}
+
+void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
+  const bool init = mode == 2;
+  o.Text(kTagTsunami);
+  o.I(init ? 0 : m.TsunamiOn).D(m.TsunamiOverturnSafetyFactor).I(m.TsunamiBuoyancyMode).End();
+  for (int i = 0; i < 4; ++i) {
+    const TsunamiTideLevel& l = m.TsunamiTideLevels[i];
+    o.Text(l.Name);
+    o.I(init ? 0 : l.Checked).I(l.Formula).I(l.Switch).End();
+    o.D(l.Level);
+    for (double v : l.Values) o.D(v);
+    for (double v : l.OverflowValues) o.D(v);
+    o.End();
+  }
+  if (init) {
+    o.Line(0);
+    return;
+  }
+  int count = Count(m.TsunamiCheckPointCount, kMaxTsunamiCheckPoints, "tsunami check points");
+  o.Line(count);
+  for (int k = 0; k < count; ++k) {
+    const TsunamiCheckPoint& p = m.TsunamiCheckPoints[k];
+    o.Line(p.State);
+    o.D(p.X).D(p.Y).D(p.FrontToeX).D(p.FrontToeY).D(p.RearToeX).D(p.RearToeY).End();
+    o.Line(p.RelatedBlockCount);
+    o.IntArray(p.RelatedBlocks, 20);
+    o.Line(p.AnchorTension);
+  }
+}
+
+// ---- 9-21
+
+void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
+  o.Text(kTagHatching);
+  o.Line(m.HatchingOn);
+
+  o.Text(kTagReduction);
+  for (const ExternalForceReduction& r : m.ExternalForceReductions) {
+    if (mode == 2)
+      o.I(0).I(1).I(0).I(0).End();
+    else
+      o.I(r.Flag).D(r.Factor).D(r.UpperLevel).D(r.LowerLevel).End();
+  }
+
+  o.Text(kTagCellular);
+  o.DblArray(m.CellularPullOutOverturnFactors, 4);
+
+  o.Text(kTagRoomIncrease);
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const BlockRecord& b = m.Blocks[slot];
+    if (mode == 2) {
+      o.Line(-1);
+      continue;
+    }
+    o.Line(b.TypeCode);
+    if (b.TypeCode != kBlockCaisson) continue;
+    const CaissonPart& c = b.Caisson;
+    o.D(c.CellWidths[8]).D(c.CellWidths[9]).End();
+    o.D(c.CellLengths[8]).D(c.CellLengths[9]).End();
+    o.Line(c.FillLayerCount);
+    int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
+    for (int j = 0; j < layers; ++j) o.D(c.FillLayerThicknesses[j][8]).D(c.FillLayerThicknesses[j][9]).End();
+  }
+
+  WriteGroundConditions2(o, m, mode);
+
+  o.Text(kTagH30);
+  const PsfH30Tables& h = m.PsfH30;
+  for (int s = 0; s < 4; ++s)
+    for (int c = 0; c < 2; ++c) o.D(h.PsfH30GammaR[s][c]).D(h.PsfH30GammaS[s][c]).D(h.PsfH30M[s][c]).End();
+  for (int s = 0; s < 4; ++s) o.D(h.PsfH30InfillGammaR[s]).D(h.PsfH30InfillGammaS[s]).D(h.PsfH30InfillM[s]).End();
+  o.DblArray(h.PsfH30MbSand, 4);
+  o.DblArray(h.PsfH30MbClay, 4);
+  for (int s = 0; s < 4; ++s) o.D(h.PsfH30BishopGammaR[s]).D(h.PsfH30BishopGammaS[s]).D(h.PsfH30BishopM[s]).End();
+
+  o.Text(kTagWave2);
+  o.DblArray(m.WaveHeightFactors, 4);
+
+  o.Text(kTagAnchor2);
+  o.I(m.AnchorHorizontalAsAction).I(m.AnchorMomentAsResisting).I(m.AnchorTensionInBearing).End();
+
+  o.Text(kTagAnchor3);
+  o.I(m.AnchorKind).I(m.AnchorUplift).D(m.AnchorUpliftValues[1]).D(m.AnchorUpliftValues[2])
+      .D(m.AnchorUpliftValues[0]).D(m.AnchorHoleDiameter).End();
+  o.D(m.AnchorBondStresses[1]).D(m.AnchorBondStresses[2]).D(m.AnchorBondStresses[3])
+      .D(m.AnchorBondStressTsunamiPush).End();
+
+  o.Text(kTagBuoyancy);
+  o.Line(m.WaveBlockBuoyancyFront);
+
+  o.Text(kTagFriction);
+  o.Line(m.FrictionDigits);
+
+  o.Text(kTagAnchor4);
+  auto five = [&](const std::array<double, 5>& a, double push) {
+    for (int s = 0; s < 4; ++s) o.D(a[s]);
+    o.D(push).End();
+  };
+  five(m.AnchorTaGammaRs, m.AnchorTaGammaRTsunamiPush);
+  five(m.AnchorTaGammaSs, m.AnchorTaGammaSTsunamiPush);
+  five(m.AnchorTaMs, m.AnchorTaMTsunamiPush);
+  five(m.AnchorTasPartialFactors, m.AnchorTasPartialFactorTsunamiPush);
+
+  o.Text(kTagEccentric);
+  o.Line(m.EccentricityOverturnCheck);
+}
+
+}  // namespace
+
+bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode) {
+  std::filesystem::path path = (mode == 0 || mode == 2)
+                                   ? std::filesystem::path(name + ".TJ3")
+                                   : ProgramFolderOf(m) / (std::string(kHandOverBase) + name);
+  plat::TextWriter file;
+  if (!file.Open(path, plat::TextWriter::Mode::Atomic)) return false;
+  try {
+    Out o(file);
+    WriteHeader(o, m, mode);
+    WriteWallComposition(o, m, mode);
+    WriteCheckPoints(o, m, mode);
+    WriteGroundConditions(o, m, mode);
+    WriteOtherForces(o, m, mode);
+    WriteWaveConditions(o, m, mode);
+    WriteDimensionLines(o, m, mode);
+    WriteEmbankment(o, m, mode);
+    WriteTsunamiPush(o, m, mode);
+    WriteLaterSections(o, m, mode);
+  } catch (const std::exception&) {
+    // DataFileFault or a count beyond an array line: nothing replaces the target.
+    file.Abandon();
+    return false;
+  }
+  return file.Commit();
+}
+
+}  // namespace model

@@ -1,0 +1,484 @@
+// The data file: defaults of a new data set, the initial-values form, the round trip of
+// a rich model, version gates and the reader's refusal of damaged files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/testing/rich_model.h"
+#include "model_test_support.h"
+
+using namespace model;
+using namespace model_test;
+
+namespace {
+
+TEST_F(ModelFolder, NewDataSetWritesTheStatedFile) {
+  auto m = NewModel();
+  ASSERT_TRUE(WriteDataFile(*m, Base("NEW"), 0));
+  // Expected bytes built line by line from the stated defaults (make_new_data_set.py).
+  EXPECT_EQ(Bytes(dir_ / "NEW.TJ3"), Bytes(fs::path(QW_TEST_DATA) / "model" / "new_data_set.TJ3"));
+  auto lines = Lines(dir_ / "NEW.TJ3");
+  ASSERT_GE(lines.size(), 53u);
+  EXPECT_EQ(lines[38], "1,1,0,0");  // line 39: L.W.L. in 常時 and 地震時
+  EXPECT_EQ(lines[42], "10.1");      // line 43
+  EXPECT_EQ(After(lines, "#H30港湾基準", 1), std::vector<std::string>{"0.87,1.06,1"});
+}
+
+TEST_F(ModelFolder, InitAllDataKeepsWhatItDoesNotName) {
+  auto m = NewModel();
+  m->SeismicCoefficients[1] = 0.2;
+  m->SeismicCoefficients[0] = 0.3;
+  m->FileVersion = 5003;
+  m->DataFileTitle = "無題";
+  m->MarumeSetting = 1;
+  m->AnchorPerCheckPoint = 1;
+  m->H19SafetyFactorReport = 1;
+  m->CheckPoints[15].X = 7;
+  m->GroundSections[5].Phi = 33;
+  m->OtherForceRows[10][0][0].Name = "x";
+  m->Blocks[0].TypeCode = kBlockCaisson;
+  m->Title = "t";
+  InitAllData(*m);
+  EXPECT_EQ(m->SeismicCoefficients[1], 0.2);
+  EXPECT_EQ(m->SeismicCoefficients[0], 0.1);
+  EXPECT_EQ(m->FileVersion, 5003);
+  EXPECT_EQ(m->DataFileTitle, "無題");
+  EXPECT_EQ(m->MarumeSetting, 1);
+  EXPECT_EQ(m->AnchorPerCheckPoint, 1);
+  EXPECT_EQ(m->H19SafetyFactorReport, 1);
+  EXPECT_EQ(m->CheckPoints[15].X, 7);
+  EXPECT_EQ(m->GroundSections[5].Phi, 33);
+  EXPECT_EQ(m->OtherForceRows[10][0][0].Name, "x");
+  EXPECT_EQ(m->Blocks[0].TypeCode, kBlockEmpty);
+  EXPECT_EQ(m->Blocks[0].Caisson.UnitWeights[0], 24.0);
+  EXPECT_EQ(m->Blocks[0].ShapeBlock.UnitWeights[1], 12.5);
+  EXPECT_EQ(m->Blocks[0].ShapeBlock.CatalogueIndex, -1);
+  EXPECT_EQ(m->Title, "");
+  auto twice = std::make_unique<DesignModel>(*m);
+  InitAllData(*twice);
+  EXPECT_TRUE(*twice == *m);
+}
+
+TEST_F(ModelFolder, InitialValuesFormTakesOnlyTheStatedModelValues) {
+  auto m = fixtures::MakeRichModel(2);
+  m->ProgramFolder = dir_.string();
+  m->TsunamiOverturnSafetyFactor = 1.2;
+  m->TsunamiBuoyancyMode = 1;
+  m->JobName = "  業務  ";
+  auto before = std::make_unique<DesignModel>(*m);
+  ASSERT_TRUE(WriteDataFile(*m, Base(kInitialValuesName), 2));
+  EXPECT_TRUE(*m == *before) << "mode 2 changes nothing in the model";
+  auto lines = Lines(dir_ / "初期値.TJ3");
+  ASSERT_GT(lines.size(), 70u);
+  EXPECT_EQ(lines[1], "初期値");
+  EXPECT_EQ(lines[2], std::string(64, ' '));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 30, lines.begin() + 42),
+            (std::vector<std::string>{"L.W.L.", "H.W.L.", "", "", "0,0", "0,0", "0,0", "0,0", "1,1,0,0",
+                                      "0,0,0,0", "0,0,0,0", "0,0,0,0"}));
+  EXPECT_EQ(lines[43], "0.1,0,0.1,0.1,0,0,0,0");
+  // Line 64 carries earth-pressure mode 0 and no input block follows.
+  EXPECT_EQ(lines[63], "1,0,0,2,0.9,0,1,25.5");
+  EXPECT_EQ(lines[64], "1,1");  // C1 of the model
+  EXPECT_EQ(lines[68], "0,0.6,0.7,10,0");  // C5: switch and count 0, no layer lines
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 70, lines.begin() + 79),
+            (std::vector<std::string>{"0", "45,0,0,0,0", "0.8,0.1,0.5,3", "2.5,2,2.5,2.5", "0,0,0,0", "0",
+                                      "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "3.8,2.5,3.8,3.8", "0,3.8,2.5"}));
+  int s1 = Find(lines, "#壁体構成") - 2;
+  EXPECT_EQ(lines[s1], "1");
+  EXPECT_EQ(lines[s1 + 1], "0,40,15,15,18,10,20,0");
+
+  std::vector<std::string> wall = {"0"};
+  for (const auto& l : Repeat("-1", 20)) wall.push_back(l);
+  wall.push_back("0");
+  EXPECT_EQ(After(lines, "#壁体構成", 22), wall);
+  std::vector<std::string> checks = {"0"};
+  for (const auto& l : Repeat("-1", 15)) checks.push_back(l);
+  checks.insert(checks.end(), {"#受働抵抗", "0", "1", "0"});
+  EXPECT_EQ(After(lines, "#検討点", 20), checks);
+  EXPECT_EQ(After(lines, "#地盤条件", 2), (std::vector<std::string>{"0", "#他外力"}));
+  EXPECT_EQ(After(lines, "#他外力", 16), Repeat("0", 16));
+  EXPECT_EQ(After(lines, "#波条件", 6),
+            (std::vector<std::string>{"0", "0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0",
+                                      "0,0,0,0,0,0,0,0", "#寸法"}));
+  EXPECT_EQ(After(lines, "#寸法", 5), Repeat("0", 5));
+  EXPECT_EQ(After(lines, "#盛土形状", 3), (std::vector<std::string>{"0", "0", "#津波押し波時"}));
+  EXPECT_EQ(After(lines, "#津波押し波時", 4),
+            (std::vector<std::string>{"0,1.2,1", "S.W.L.", "0,2,0", "1.8,1.5,3,1.05,2,0.5,0,0"}));
+  EXPECT_EQ(After(lines, "#ハッチングSW", 1), std::vector<std::string>{"0"});
+  EXPECT_EQ(After(lines, "#外力の低減", 4), Repeat("0,1,0,0", 4));
+  EXPECT_EQ(After(lines, "#セルラー抜出し安全率", 1), std::vector<std::string>{"1.3,1.15,1.25,1.2"});
+  EXPECT_EQ(After(lines, "#ケーソン室数増加分", 21)[20], "#地盤条件その２");
+  EXPECT_EQ(After(lines, "#ケーソン室数増加分", 20), Repeat("-1", 20));
+  EXPECT_EQ(After(lines, "#地盤条件その２", 1), std::vector<std::string>{"0"});
+  EXPECT_EQ(After(lines, "#摩擦係数 桁数", 1), std::vector<std::string>{"3"});
+  EXPECT_EQ(After(lines, "#アンカー条件その３", 2),
+            (std::vector<std::string>{"1,1,9.87,-6.5,0.25,135", "0.9,1,1.1,1.2"}));
+  EXPECT_EQ(lines.back(), "1");
+  // The tsunami section: names from the model, every level unchecked, no check points.
+  int t = Find(lines, "#津波押し波時");
+  EXPECT_EQ(lines[t + 14], "0");
+  EXPECT_EQ(lines[t + 15], "#ハッチングSW");
+}
+
+// Every line ends with CR LF and holds at most 1022 bytes.
+void ExpectLineForm(const std::string& bytes) {
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    std::string line = bytes.substr(start, end - start);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare CR or LF";
+    EXPECT_LE(line.size(), 1022u);
+    start = end + 2;
+  }
+}
+
+int g_outline_calls = 0;
+void CountOutline(DesignModel&, int) { ++g_outline_calls; }
+
+class DataFileRoundTrip : public ModelFolder, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DataFileRoundTrip, WriteReadWriteIsByteIdentical) {
+  auto rich = fixtures::MakeRichModel(static_cast<int16_t>(GetParam()));
+  rich->ProgramFolder = dir_.string();
+  ASSERT_TRUE(WriteDataFile(*rich, Base("RICH"), 0));
+  ASSERT_TRUE(WriteDataFile(*rich, "EDT", 1));
+  const std::string first = Bytes(dir_ / "RICH.TJ3");
+  EXPECT_EQ(first, Bytes(dir_ / "VXMJKN.EDT")) << "modes 0 and 1 write the same text";
+  ExpectLineForm(first);
+
+  auto back = NewModel();
+  g_outline_calls = 0;
+  SetBlockOutlineBuilder(CountOutline);
+  EXPECT_EQ(ReadDataFile(*back, (dir_ / "RICH.TJ3").string()), ReadStatus::Ok);
+  SetBlockOutlineBuilder(nullptr);
+  EXPECT_EQ(g_outline_calls, 20);
+  EXPECT_TRUE(*back == *rich) << "the file reads back into an equal model";
+  ASSERT_TRUE(WriteDataFile(*back, "CAL", 1));
+  EXPECT_EQ(Bytes(dir_ / "VXMJKN.CAL"), first);
+  EXPECT_FALSE(CompareJknFiles(*back, "EDT", "CAL"));
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EarthPressureModes, DataFileRoundTrip, ::testing::Values(0, 1, 2));
+
+TEST_F(ModelFolder, EnteredEarthPressureBlockLayout) {
+  for (int mode : {1, 2}) {
+    auto m = fixtures::MakeRichModel(static_cast<int16_t>(mode));
+    m->ProgramFolder = dir_.string();
+    ASSERT_TRUE(WriteDataFile(*m, "CAL", 1));
+    auto lines = Lines(dir_ / "VXMJKN.CAL");
+    std::vector<std::string> expected;
+    if (mode == 1)  // upper level, lower level, upper intensity, lower intensity
+      expected = {"0,0", "1,2", "1", "3,2,10,20", "2", "3,2,10,20", "2,1,11,21", "0,1"};
+    else  // in the array's order: V, H, MV, MH
+      expected = {"0,0", "1,2", "100,200,300,400", "100.25,200.25,300.25,400.25", "0,1"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 64, lines.begin() + 64 + expected.size()), expected)
+        << "mode " << mode;
+  }
+}
+
+TEST_F(ModelFolder, CheckPointLayersOfZeroThicknessRepeatANeighbour) {
+  auto m = NewModel();
+  m->CheckPointCount = 2;
+  struct Case {
+    std::vector<double> levels;
+    std::vector<int> sources;  // the layer whose values each written layer carries
+  };
+  const Case cases[] = {{{5, 5, 3}, {1, 1, 2}}, {{5, 3, 3, 1}, {0, 0, 2, 3}}};
+  for (int c = 0; c < 2; ++c) {
+    CheckPoint& p = m->CheckPoints[c];
+    p.State = 0;
+    p.ActionPointCount = static_cast<int16_t>(cases[c].levels.size());
+    for (std::size_t k = 0; k < cases[c].levels.size(); ++k) {
+      p.ActionPointYs[k] = cases[c].levels[k];
+      p.LayerPhis[k] = 30 + k;  // marks the layer
+    }
+  }
+  ASSERT_TRUE(WriteDataFile(*m, "CAL", 1));
+  auto lines = Lines(dir_ / "VXMJKN.CAL");
+  int at = Find(lines, "#検討点") + 2;
+  for (int c = 0; c < 2; ++c) {
+    int n = static_cast<int>(cases[c].levels.size());
+    int first_layer = at + 1 + 4 + n + 1;  // State, X Y μ, count, blocks, n, points, spare
+    for (int k = 0; k < n; ++k)
+      EXPECT_EQ(lines[first_layer + k].substr(0, 3), std::to_string(30 + cases[c].sources[k]) + ",")
+          << "check point " << c << " layer " << k;
+    at = first_layer + n + 1;
+  }
+}
+
+TEST_F(ModelFolder, TextItemsJobNameAndLineLength) {
+  auto m = NewModel();
+  m->JobName = "   ";
+  m->Title = "題名\r\n二行目";
+  m->TideLevelNames[2] = "任意\nA";
+  ASSERT_TRUE(WriteDataFile(*m, Base("T"), 0));
+  EXPECT_EQ(m->JobName, "");
+  auto lines = Lines(dir_ / "T.TJ3");
+  EXPECT_EQ(lines.size(), 265u) << "a line end inside a text shifts no line";
+  EXPECT_EQ(lines[1], "題名  二行目");
+  EXPECT_EQ(lines[2], std::string(64, ' '));
+  EXPECT_EQ(lines[32], "任意 A");
+
+  // A job-name line of 64 blanks reads back as 64 blanks, and writes back the same.
+  auto back = NewModel();
+  ASSERT_EQ(ReadDataFile(*back, (dir_ / "T.TJ3").string()), ReadStatus::Ok);
+  EXPECT_EQ(back->JobName, std::string(64, ' '));
+  m->JobName = "  港湾  ";
+  ASSERT_TRUE(WriteDataFile(*m, Base("T"), 0));
+  EXPECT_EQ(m->JobName, "港湾");
+
+  // A line beyond the engine's buffer, or text without a CP932 form, is refused and the
+  // file written before stays as it was.
+  const std::string good = Bytes(dir_ / "T.TJ3");
+  for (const std::string& title : {std::string(1023, 'x'), std::string(1021, 'x') + "あ",
+                                   std::string("\xF0\x9F\x98\x80")}) {
+    auto bad = NewModel();
+    bad->Title = title;
+    EXPECT_FALSE(WriteDataFile(*bad, Base("T"), 0));
+    EXPECT_EQ(Bytes(dir_ / "T.TJ3"), good);
+  }
+  auto widest = NewModel();
+  widest->Title = std::string(1020, 'x') + "あ";  // 1022 bytes: accepted
+  EXPECT_TRUE(WriteDataFile(*widest, Base("W"), 0));
+  fs::remove(dir_ / "W.TJ3");
+  auto bad = NewModel();
+  bad->OtherForceRowCounts[1][2] = 12;
+  EXPECT_FALSE(WriteDataFile(*bad, Base("T"), 0));
+  EXPECT_EQ(Bytes(dir_ / "T.TJ3"), good);
+  EXPECT_FALSE(WriteDataFile(*NewModel(), (dir_ / "no such folder" / "T").string(), 0));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"T.TJ3"}) << "no temporary file is left behind";
+}
+
+// ---- reading older versions
+
+class DataFileVersions : public ModelFolder {
+ protected:
+  // The rich model's file with another version number, cut before the tag line of
+  // section `stop` (nothing cut when stop is empty).
+  std::string Variant(int version, const std::string& stop = "") {
+    auto rich = fixtures::MakeRichModel(2);
+    rich->ProgramFolder = dir_.string();
+    for (int s = 0; s < 4; ++s) rich->SafetyFactors[s][1] = 1.4 + 0.1 * s;
+    EXPECT_TRUE(WriteDataFile(*rich, Base("V"), 0));
+    auto lines = Lines(dir_ / "V.TJ3");
+    lines[0] = std::to_string(version);
+    if (!stop.empty()) lines.resize(Find(lines, stop));
+    std::string name = "V" + std::to_string(version) + ".TJ3";
+    WriteLines(dir_ / name, lines);
+    return (dir_ / name).string();
+  }
+};
+
+TEST_F(DataFileVersions, Version5001EndingAfterSection8) {
+  auto m = NewModel();
+  LoadDataFile(*m, Variant(5001, "#ハッチングSW"));
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(m->FileVersion, 5001);
+  EXPECT_EQ(m->HatchingOn, 1);  // not read: the new data set's value
+  EXPECT_EQ(m->ExternalForceReductions[0].Flag, 0);
+  for (int s = 0; s < 4; ++s) EXPECT_DOUBLE_EQ(m->CellularPullOutOverturnFactors[s], 1.4 + 0.1 * s);
+  EXPECT_EQ(m->GroundSections[0].RockBearingCapacities, (std::array<double, 4>{1000, 1000, 1000, 1000}));
+  EXPECT_EQ(m->GroundSections[1].RockBearingCapacities, (std::array<double, 4>{1001, 1001, 1001, 1001}));
+  EXPECT_EQ(m->Blocks[0].Caisson.CellWidths[8], 0);
+  EXPECT_EQ(m->SeismicCoefficients[3], 0.15);  // fix-up: element 0
+  EXPECT_EQ(m->AnchorMomentAsResisting, 0);
+  EXPECT_EQ(m->AnchorTensionInBearing, 1);
+  EXPECT_EQ(m->AnchorBondStresses[2], 0.8);
+  EXPECT_EQ(m->Blocks[7].TypeCode, kBlockShape);  // sections 1-8 are all read
+  EXPECT_EQ(m->TsunamiCheckPointCount, 2);
+}
+
+TEST_F(DataFileVersions, Version5003ReadsHatchingAndReductionsOnly) {
+  auto m = NewModel();
+  LoadDataFile(*m, Variant(5003));
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(m->HatchingOn, 0);
+  EXPECT_EQ(m->ExternalForceReductions[0].Factor, 0.8);
+  for (int s = 0; s < 4; ++s) EXPECT_DOUBLE_EQ(m->CellularPullOutOverturnFactors[s], 1.4 + 0.1 * s);
+  EXPECT_EQ(m->Blocks[0].Caisson.CellWidths[8], 0);  // cells 9 and 10 keep 0
+  EXPECT_EQ(m->FrictionDigits, 2);
+  EXPECT_EQ(m->PsfH30.PsfH30MbClay[3], 1.5);
+}
+
+TEST_F(DataFileVersions, Version6003AnchorFixUps) {
+  auto m = NewModel();
+  LoadDataFile(*m, Variant(6003));
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(m->Blocks[0].Caisson.CellWidths[8], 0.88);
+  EXPECT_EQ(m->PsfH30.PsfH30MbClay[3], 1.4);
+  EXPECT_EQ(m->AnchorHorizontalAsAction, 0);
+  EXPECT_EQ(m->AnchorMomentAsResisting, 1);  // read, kept
+  EXPECT_EQ(m->AnchorTensionInBearing, 1);
+  EXPECT_EQ(m->AnchorKind, 0);  // section 17 not read
+  for (int s = 1; s < 4; ++s) EXPECT_EQ(m->AnchorBondStresses[s], 0.8);
+  EXPECT_EQ(m->AnchorBondStressTsunamiPush, 0.8);
+  EXPECT_EQ(m->SeismicCoefficients[3], 0.17);
+}
+
+TEST_F(DataFileVersions, Version6008EndingAfterSection19) {
+  auto m = NewModel();
+  LoadDataFile(*m, Variant(6008, "#アンカー条件その４"));
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(m->FrictionDigits, 3);
+  EXPECT_EQ(m->AnchorTaMs[1], 1.67);  // the new data set's value
+  EXPECT_EQ(m->EccentricityOverturnCheck, 0);
+  EXPECT_EQ(m->AnchorKind, 1);
+  EXPECT_EQ(m->AnchorBondStresses[2], 1);
+}
+
+TEST_F(DataFileVersions, NewerVersionReadsLikeTheCurrentOne) {
+  std::string path = Variant(6010);
+  auto lines = Lines(path);
+  lines.push_back("#後の版の区分");
+  lines.push_back("1,2,3");
+  WriteLines(path, lines);
+  auto m = NewModel();
+  LoadDataFile(*m, path);
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(m->FileVersion, 6010);
+  EXPECT_EQ(m->EccentricityOverturnCheck, 1);
+}
+
+TEST(VersionFixUps, ByVersion) {
+  struct Case {
+    int16_t version;
+    double seismic3;
+    int16_t horizontal, moment, bearing;
+    double bond2;
+  };
+  const Case cases[] = {
+      {5006, 0.15, 0, 0, 1, 0.8}, {6002, 0.17, 0, 0, 1, 0.8}, {6003, 0.17, 0, 1, 1, 0.8},
+      {6004, 0.17, 1, 1, 0, 1},   {6008, 0.17, 1, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    auto m = fixtures::MakeRichModel();
+    m->AnchorHorizontalAsAction = 1;
+    m->AnchorTensionInBearing = 0;
+    m->FileVersion = c.version;
+    ApplyVersionFixUps(*m);
+    EXPECT_EQ(m->SeismicCoefficients[3], c.seismic3) << c.version;
+    EXPECT_EQ(m->AnchorHorizontalAsAction, c.horizontal) << c.version;
+    EXPECT_EQ(m->AnchorMomentAsResisting, c.moment) << c.version;
+    EXPECT_EQ(m->AnchorTensionInBearing, c.bearing) << c.version;
+    EXPECT_EQ(m->AnchorBondStresses[2], c.bond2) << c.version;
+  }
+}
+
+// ---- damaged files
+
+class DamagedFiles : public DataFileVersions {
+ protected:
+  // Reads the file into a prepared model; expects "ReadFileError" and no change.
+  void ExpectRefused(const std::vector<std::string>& lines, const std::string& what) {
+    WriteLines(dir_ / "BAD.TJ3", lines);
+    auto m = fixtures::MakeRichModel(1);
+    m->ProgramFolder = dir_.string();
+    m->DataFilePath = "/data/before.TJ3";
+    auto before = std::make_unique<DesignModel>(*m);
+    boxes_.Reset();
+    boxes_.Expect(plat::Answer::OK);
+    g_outline_calls = 0;
+    SetBlockOutlineBuilder(CountOutline);
+    EXPECT_EQ(ReadDataFile(*m, (dir_ / "BAD.TJ3").string()), ReadStatus::Failed) << what;
+    SetBlockOutlineBuilder(nullptr);
+    EXPECT_EQ(g_outline_calls, 0) << what;
+    EXPECT_TRUE(*m == *before) << what << ": the model is left as it was";
+    ASSERT_EQ(boxes_.Shown().size(), 1u) << what;
+    const auto& box = boxes_.Shown()[0];
+    EXPECT_EQ(box.text, "ReadFileError");
+    EXPECT_EQ(box.title, "PLOX_V6");
+    EXPECT_EQ(box.buttons, plat::Buttons::OK);
+    EXPECT_EQ(box.icon, plat::Icon::None);
+  }
+  std::vector<std::string> Good() { return Lines(Variant(6008)); }
+};
+
+TEST_F(DamagedFiles, TruncatedAnywhereInsideTheHeaderOrASection) {
+  auto good = Good();
+  for (std::size_t keep : {std::size_t{1}, std::size_t{40}, std::size_t{120}}) {
+    auto lines = good;
+    lines.resize(keep);
+    ExpectRefused(lines, "cut after line " + std::to_string(keep));
+  }
+  auto lines = good;
+  lines.resize(Find(lines, "#アンカー条件その４") + 2);  // inside section 20
+  ExpectRefused(lines, "cut inside section 20");
+  lines = good;
+  lines.resize(Find(lines, "#アンカー条件その４"));
+  lines.push_back("");  // an empty line is not the end of the file
+  ExpectRefused(lines, "empty line where section 20 should start");
+}
+
+TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
+  auto good = Good();
+  struct Edit {
+    const char* what;
+    const char* after_tag;  // "" for the header
+    int offset;             // line after the tag (or header line index)
+    const char* text;
+  };
+  const Edit edits[] = {
+      {"damaged number", "", 42, "10.1x"},
+      {"16-bit item out of range", "", 3, "40000,0"},
+      {"unknown block type", "#壁体構成", 2, "7"},
+      {"block count beyond the table", "#壁体構成", 1, "21"},
+      {"other-force rows beyond the table", "#他外力", 1, "12"},
+      {"check-point count beyond the table", "#検討点", 1, "17"},
+      {"dimension line of 52 points", "#寸法", 1, "52"},
+      {"earth-pressure case outside its table", "", 64, "5,0"},
+      {"infill layers beyond the table", "#ケーソン室数増加分", 4, "10"},
+  };
+  for (const Edit& e : edits) {
+    auto lines = good;
+    int at = e.after_tag[0] ? Find(lines, e.after_tag) + e.offset : e.offset;
+    lines[at] = e.text;
+    ExpectRefused(lines, e.what);
+  }
+  // A catalogue block naming an entry the catalogue does not hold.
+  auto lines = good;
+  int shape_block = Find(lines, "A-1");
+  lines[shape_block + 6] = "1,2";
+  ExpectRefused(lines, "catalogue index 2 of 2 entries");
+  // A shape edge naming a point the shape does not have.
+  lines = good;
+  lines[Find(lines, "1,2,0")] = "1,9,0";
+  ExpectRefused(lines, "edge to point 9 of 4");
+}
+
+TEST_F(DamagedFiles, MissingFileChangesNothingAndShowsNothing) {
+  auto m = NewModel();
+  m->Title = "before";
+  auto before = std::make_unique<DesignModel>(*m);
+  EXPECT_EQ(ReadDataFile(*m, (dir_ / "初期値.TJ3").string()), ReadStatus::CannotOpen);
+  LoadDataFile(*m, (dir_ / "NONE.TJ3").string());
+  EXPECT_TRUE(*m == *before);
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(ModelFolder, CompareJknFiles) {
+  auto m = NewModel();
+  const std::vector<std::string> a = {"6008", "x", ""};
+  auto longer = a;
+  longer.push_back("1");
+  auto changed = a;
+  changed[1] = "X";
+  WriteLines(dir_ / "VXMJKN.CAL", a);
+  WriteLines(dir_ / "VXMJKN.EDT", a);
+  EXPECT_FALSE(CompareJknFiles(*m, "EDT", "CAL"));
+  WriteLines(dir_ / "VXMJKN.ORG", longer);
+  EXPECT_TRUE(CompareJknFiles(*m, "ORG", "EDT"));
+  EXPECT_TRUE(CompareJknFiles(*m, "EDT", "ORG"));
+  WriteLines(dir_ / "VXMJKN.ORG", changed);
+  EXPECT_TRUE(CompareJknFiles(*m, "EDT", "ORG"));
+  WriteLines(dir_ / "VXMJKN.STR", {});
+  EXPECT_TRUE(CompareJknFiles(*m, "STR", "EDT"));  // an empty first file differs too
+  EXPECT_TRUE(CompareJknFiles(*m, "EDT", "XXX"));  // a missing file counts as different
+}
+
+}  // namespace
