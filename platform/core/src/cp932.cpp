@@ -169,13 +169,13 @@ locale_t CLocale() {
 
 // snprintf of one conversion under the C locale, whatever the program's locale.
 template <class T>
-void AppendOne(std::string& out, const std::string& spec, T value) {
+void AppendOne(std::string& out, const std::string& piece_fmt, T value) {
   locale_t old = uselocale(CLocale());
   char buf[512];
-  int n = std::snprintf(buf, sizeof buf, spec.c_str(), value);
+  int n = std::snprintf(buf, sizeof buf, piece_fmt.c_str(), value);
   if (n >= static_cast<int>(sizeof buf)) {
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), piece_fmt.c_str(), value);
     big.resize(static_cast<std::size_t>(n));
     out += big;
   } else if (n > 0) {
@@ -245,14 +245,14 @@ std::string CFormat(const char* fmt, ...) {
       break;
     }
     ++p;
-    std::string spec = "%" + flags;
-    if (width >= 0) spec += std::to_string(width);
+    std::string piece_fmt = "%" + flags;
+    if (width >= 0) piece_fmt += std::to_string(width);
     if (precision >= 0) {
-      spec += '.';
-      spec += std::to_string(precision);
+      piece_fmt += '.';
+      piece_fmt += std::to_string(precision);
     }
-    spec += length;
-    spec += conv;
+    piece_fmt += length;
+    piece_fmt += conv;
     switch (conv) {
       case 's': {
         const char* s = va_arg(ap, const char*);
@@ -268,14 +268,14 @@ std::string CFormat(const char* fmt, ...) {
       case 'x':
       case 'X':
         if (length == "ll" || length == "q" || length == "j")
-          AppendOne(out, spec, va_arg(ap, long long));
+          AppendOne(out, piece_fmt, va_arg(ap, long long));
         else if (length == "l" || length == "z" || length == "t")
-          AppendOne(out, spec, va_arg(ap, long));
+          AppendOne(out, piece_fmt, va_arg(ap, long));
         else
-          AppendOne(out, spec, va_arg(ap, int));
+          AppendOne(out, piece_fmt, va_arg(ap, int));
         break;
       case 'c':
-        AppendOne(out, spec, va_arg(ap, int));
+        AppendOne(out, piece_fmt, va_arg(ap, int));
         break;
       case 'f':
       case 'F':
@@ -286,12 +286,12 @@ std::string CFormat(const char* fmt, ...) {
       case 'a':
       case 'A':
         if (length == "L")
-          AppendOne(out, spec, va_arg(ap, long double));
+          AppendOne(out, piece_fmt, va_arg(ap, long double));
         else
-          AppendOne(out, spec, va_arg(ap, double));
+          AppendOne(out, piece_fmt, va_arg(ap, double));
         break;
       case 'p':
-        AppendOne(out, spec, va_arg(ap, void*));
+        AppendOne(out, piece_fmt, va_arg(ap, void*));
         break;
       default:  // unknown conversion: copied as written
         out.append(start, static_cast<std::size_t>(p - start));

@@ -31,7 +31,7 @@ class PageFolder : public ::testing::Test {
   fs::path dir_;
 };
 
-// Every directive form, with the spec's examples: both template-with-drawing paddings, the
+// Every directive form, with the stated examples: both template-with-drawing paddings, the
 // drawing directive's eighteen blanks, "$H" with and without a name, "$R" as %d and %2d.
 TEST_F(PageFolder, DirectiveFormsMatchGoldenBytes) {
   engine::PageWriter page;
