@@ -15,7 +15,8 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -75,7 +76,8 @@ std::optional<Handover> ParseHandover(const std::vector<std::string>& lines, std
   h.plot_path = std::string(Trim(lines[3]));
   h.dxf_path = std::string(Trim(lines[4]));
   if (h.plot_path.empty() || h.dxf_path.empty()) {
-    Fail(error, std::string(kHandoverFile) + "にプロットファイル名またはDXFファイル名がありません。");
+    Fail(error,
+         std::string(kHandoverFile) + "にプロットファイル名またはDXFファイル名がありません。");
     return std::nullopt;
   }
   return h;
@@ -166,7 +168,8 @@ std::vector<std::string> DxfLines(const Plot& plot, const std::string& font) {
   std::vector<std::pair<std::string, int>> table;  // name, colour; unique names
   std::set<std::string> names;
   auto add = [&](const std::string& name, int colour) {
-    if (names.insert(name).second) table.emplace_back(name, colour >= 1 && colour <= 255 ? colour : 7);
+    if (names.insert(name).second)
+      table.emplace_back(name, colour >= 1 && colour <= 255 ? colour : 7);
   };
   for (const Layer& l : plot.layers) {
     std::string name = l.name.empty() ? std::to_string(l.number) : l.name;
@@ -202,8 +205,8 @@ std::vector<std::string> DxfLines(const Plot& plot, const std::string& font) {
   }
   g(0, "ENDTAB");
   g(0, "TABLE"), g(2, "STYLE"), g(70, "1");
-  g(0, "STYLE"), g(2, "STANDARD"), g(70, "0"), g(40, "0.0"), g(41, "1.0"), g(50, "0.0"),
-      g(71, "0"), g(42, "2.0"), g(3, font), g(4, "");
+  g(0, "STYLE"), g(2, "STANDARD"), g(70, "0"), g(40, "0.0"), g(41, "1.0"), g(50, "0.0"), g(71, "0"),
+      g(42, "2.0"), g(3, font), g(4, "");
   g(0, "ENDTAB");
   g(0, "ENDSEC");
 
@@ -242,13 +245,15 @@ bool Convert(const fs::path& folder, std::string* error) {
   if (!handover) return Fail(error, why);
   const fs::path plot_path = resolve(handover->plot_path);
   auto plot_lines = plat::ReadAllLines(plot_path);
-  if (!plot_lines) return Fail(error, "プロットファイル[" + handover->plot_path + "]を読めません。");
+  if (!plot_lines)
+    return Fail(error, "プロットファイル[" + handover->plot_path + "]を読めません。");
   auto plot = ParsePlot(*plot_lines, &why);
   if (!plot) return Fail(error, "プロットファイル[" + handover->plot_path + "] " + why);
 
   // Everything is read: the engine may now overwrite both files for its next block.
   const fs::path dxf_path = resolve(handover->dxf_path);
-  if (!plat::WriteAllLines(dxf_path, DxfLines(*plot, handover->font), plat::TextWriter::Mode::Atomic))
+  if (!plat::WriteAllLines(dxf_path, DxfLines(*plot, handover->font),
+                           plat::TextWriter::Mode::Atomic))
     return Fail(error, "DXFファイル[" + handover->dxf_path + "]を書けません。");
   return true;
 }

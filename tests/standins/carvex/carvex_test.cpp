@@ -32,20 +32,30 @@ std::string Capture(const std::string& command) {
 
 // The engine's block plot as it writes it: six decimals, one layer.
 const std::vector<std::string> kBlockPlot = {
-    "ブロック形状図", "SC100,0,0", "EM0,0,420,297", "SZ420,297", "LT1,1,1,1,DOT10-10",
-    "LT2,2,2,2,HIDDEN20-20", "LT10,1,3,3,CENTER100-10", "LT10,1,4,4,PHANTOM100-10",
-    "LY7,0,25,1,ブロック形状", "#断面図-本体",
+    "ブロック形状図",
+    "SC100,0,0",
+    "EM0,0,420,297",
+    "SZ420,297",
+    "LT1,1,1,1,DOT10-10",
+    "LT2,2,2,2,HIDDEN20-20",
+    "LT10,1,3,3,CENTER100-10",
+    "LT10,1,4,4,PHANTOM100-10",
+    "LY7,0,25,1,ブロック形状",
+    "#断面図-本体",
     "DL0,1,-1,-1,-1,10.000000,180.000000,130.000000,180.000000",
-    "DL0,1,-1,-1,-1,130.000000,180.000000,130.000000,300.250000", "#平面図-周囲",
+    "DL0,1,-1,-1,-1,130.000000,180.000000,130.000000,300.250000",
+    "#平面図-周囲",
     "DL0,1,-1,-1,-1,10.000000,10.000000,10.000000,160.000000"};
 
 // The main program's section plot: plain reals, text records, layers used undeclared.
 std::vector<std::string> SectionPlot() {
-  std::vector<std::string> p = {"Quorvin断面図", "SC100,0,0", "EM0,0,420,297", "SZ420,297",
-                                "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20",
+  std::vector<std::string> p = {"Quorvin断面図",           "SC100,0,0",
+                                "EM0,0,420,297",           "SZ420,297",
+                                "LT1,1,1,1,DOT10-10",      "LT2,2,2,2,HIDDEN20-20",
                                 "LT10,1,3,3,CENTER100-10", "LT10,1,4,4,PHANTOM100-10"};
   const char* letters = "ABCDEFGHIJKLMNOPQRST";
-  for (int n = 1; n <= 20; ++n) p.push_back("LY7,0,25," + std::to_string(n) + ",ブロック" + letters[n - 1]);
+  for (int n = 1; n <= 20; ++n)
+    p.push_back("LY7,0,25," + std::to_string(n) + ",ブロック" + letters[n - 1]);
   p.push_back("LY7,0,25,21,マウンド");
   p.push_back("LY7,0,25,22,根固ブロック港外側");
   p.push_back("LY7,0,25,23,根固ブロック港内側");
@@ -56,7 +66,7 @@ std::vector<std::string> SectionPlot() {
   p.push_back("DL0,24,-1,-1,-1,-2,195,18,195");
   p.push_back("VJ0,24,-1,-1,-1,0,160.2,2,2,0,0,天端高    0.000");
   p.push_back("DL0,21,-1,-1,-1,.2,-.5,1E-05,3");
-  p.push_back("DL0,30,-1,-1,-1,1,2,3,4");  // layer 30 used but not declared
+  p.push_back("DL0,30,-1,-1,-1,1,2,3,4");             // layer 30 used but not declared
   p.push_back("VJ0,22,-1,-1,-1,5,6,2,2,0,0,a, b,c");  // a text may hold commas
   return p;
 }
@@ -65,7 +75,8 @@ std::vector<std::string> SectionPlot() {
 
 TEST(CarvexHandover, FiveLinesAndErrors) {
   std::string error;
-  auto h = carvex::ParseHandover({"0.000000", "0.000000", "ＭＳ ゴシック", "寸法図.PLT", "/d/w-寸法図1.DXF"}, &error);
+  auto h = carvex::ParseHandover(
+      {"0.000000", "0.000000", "ＭＳ ゴシック", "寸法図.PLT", "/d/w-寸法図1.DXF"}, &error);
   ASSERT_TRUE(h);
   EXPECT_EQ(h->font, "ＭＳ ゴシック");
   EXPECT_EQ(h->plot_path, "寸法図.PLT");
@@ -126,8 +137,8 @@ class CarvexRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   // DXF_CONV.TMP as the writers leave it: CP932, the last line without a line end.
   void Handover(const std::string& plot, const std::string& dxf, const char* eol = "\r\n") {
-    std::string text = std::string("0.000000") + eol + "0.000000" + eol + "ＭＳ ゴシック" + eol + plot +
-                       eol + dxf;
+    std::string text =
+        std::string("0.000000") + eol + "0.000000" + eol + "ＭＳ ゴシック" + eol + plot + eol + dxf;
     std::ofstream(dir_ / carvex::kHandoverFile, std::ios::binary) << *plat::ToCp932(text);
   }
   int Run() { return plat::RunAndWait(fs::path(QW_BIN_DIR) / "Carvex", {"Carvex"}, dir_); }
@@ -154,9 +165,13 @@ TEST_F(CarvexRun, ConvertedDxfReadsBackWithEveryRecord) {
       "d=ezdxf.readfile(sys.argv[1])\n"
       "for e in d.modelspace():\n"
       "  if e.dxftype()=='LINE':\n"
-      "    print('L|%s|%r|%r|%r|%r'%(e.dxf.layer,e.dxf.start.x,e.dxf.start.y,e.dxf.end.x,e.dxf.end.y))\n"
+      "    "
+      "print('L|%s|%r|%r|%r|%r'%(e.dxf.layer,e.dxf.start.x,e.dxf.start.y,e.dxf.end.x,e.dxf.end.y))"
+      "\n"
       "  elif e.dxftype()=='TEXT':\n"
-      "    print('T|%s|%r|%r|%r|%s'%(e.dxf.layer,e.dxf.insert.x,e.dxf.insert.y,e.dxf.height,e.dxf.text))\n"
+      "    "
+      "print('T|%s|%r|%r|%r|%s'%(e.dxf.layer,e.dxf.insert.x,e.dxf.insert.y,e.dxf.height,e.dxf.text)"
+      ")\n"
       "  else: print('?|'+e.dxftype())\n";
   std::ofstream(dir_ / "read.py") << script;
   std::string out = Capture(python + " '" + (dir_ / "read.py").string() + "' '" +
@@ -173,8 +188,8 @@ TEST_F(CarvexRun, ConvertedDxfReadsBackWithEveryRecord) {
   names[30] = "30";
   for (const auto& rec : plot->records) {
     if (const auto* l = std::get_if<carvex::Line>(&rec))
-      want << "L|" << names[l->layer] << "|" << r(l->x1) << "|" << r(l->y1) << "|" << r(l->x2) << "|"
-           << r(l->y2) << "\n";
+      want << "L|" << names[l->layer] << "|" << r(l->x1) << "|" << r(l->y1) << "|" << r(l->x2)
+           << "|" << r(l->y2) << "\n";
     else {
       const auto& t = std::get<carvex::Text>(rec);
       want << "T|" << names[t.layer] << "|" << r(t.x) << "|" << r(t.y) << "|" << r(t.height) << "|"

@@ -1,12 +1,11 @@
 // Lumdoc: the conversion to a word-processor document is not provided; it says so and
 // fails, so no caller mistakes it for a conversion done.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <sys/wait.h>
 
 TEST(Lumdoc, RefusesWithAMessageAndExitCodeOne) {
   const std::string program = (std::filesystem::path(QW_BIN_DIR) / "Lumdoc").string();

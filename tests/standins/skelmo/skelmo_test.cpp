@@ -10,5 +10,6 @@ TEST(Skelmo, ExitsZeroForEveryCallOfTheMainProgram) {
   const std::filesystem::path program = std::filesystem::path(QW_BIN_DIR) / "Skelmo";
   const std::vector<std::vector<std::string>> calls = {{"True"}, {"False"}, {}};
   for (const auto& args : calls)
-    EXPECT_EQ(plat::RunAndWait(program, args, QW_BIN_DIR), 0) << (args.empty() ? "no argument" : args[0]);
+    EXPECT_EQ(plat::RunAndWait(program, args, QW_BIN_DIR), 0)
+        << (args.empty() ? "no argument" : args[0]);
 }

@@ -68,7 +68,8 @@ class BatchPdf : public ::testing::Test {
   }
   std::string Text(int page = 0) {
     std::string range = page ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-    return Capture("pdftotext -layout" + range + " '" + (dir_ / "out.pdf").string() + "' - | " + kNfkc);
+    return Capture("pdftotext -layout" + range + " '" + (dir_ / "out.pdf").string() + "' - | " +
+                   kNfkc);
   }
   int PageCount() {
     std::string info = Capture("pdfinfo '" + (dir_ / "out.pdf").string() + "'");
@@ -88,23 +89,23 @@ TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
   Write("CHKLST0.PFM", {"CHKLST0.PFM", "3", "  ＊＊＊ 入力データチェックリスト ＊＊＊",
                         "  タイトル : 岸壁(-7.5m)標準断面", "  設計水深 :   -7.500 (m)"});
   Write("CHKLST1.PFM", {"CHKLST1.PFM", "0"});
-  Write("00CHKLST.PDT", {"入力データチェックリスト", stamp, "$N0 入力チェックリスト",
-                         "$0  CHKLST0.PFM", "$0  CHKLST1.PFM", "$R  10", "$0  2行.PFM",
-                         "01  【壁体構成】", "$0  2行.PFM", "01     Aブロック 《ケーソン》",
-                         "$0  VXM_NOTINSTALLED.PFM", "01      12.000", "02      15.500",
-                         "10  γ$SRC$Z", "$1  2行.PFM", "00  【部分係数一覧】",
-                         "01    滑動 γ$Sf$Z 1.00"});
-  Write("08JIJYU.PDT", {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  各ブロックの重量",
-                        "# 断面図", "$M1  H.W.L. +1.500m (R.W.L.= +2.000m)",
-                        "$0                  BDV01.PZK", "$E"});
+  Write("00CHKLST.PDT",
+        {"入力データチェックリスト", stamp, "$N0 入力チェックリスト", "$0  CHKLST0.PFM",
+         "$0  CHKLST1.PFM", "$R  10", "$0  2行.PFM", "01  【壁体構成】", "$0  2行.PFM",
+         "01     Aブロック 《ケーソン》", "$0  VXM_NOTINSTALLED.PFM", "01      12.000",
+         "02      15.500", "10  γ$SRC$Z", "$1  2行.PFM", "00  【部分係数一覧】",
+         "01    滑動 γ$Sf$Z 1.00"});
+  Write("08JIJYU.PDT",
+        {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  各ブロックの重量", "# 断面図",
+         "$M1  H.W.L. +1.500m (R.W.L.= +2.000m)", "$0                  BDV01.PZK", "$E"});
   Write("08JIJYU.PZA", {"BDV01.PZK", "46  12", "#断面図-本体", "L 1000  450 1800  450 0 1",
                         "K 1000  400   40   50 0 2", "ｑ\\DR=10.000 kN/m\\U2",
-                        "D  4  1  3  0x000000 1  0xff 0 a 1", "1000  500", "1800  500",
-                        "1800  900", "1000  900", "$E", "$E"});
+                        "D  4  1  3  0x000000 1  0xff 0 a 1", "1000  500", "1800  500", "1800  900",
+                        "1000  900", "$E", "$E"});
   Write("REVURI.PDT", {"試行くさび法 土圧算定", "  26   3   5   9   7   2        試行くさび",
                        "$0  1行.PFM", "00  すべり角 45.0", "$0                   REVURI1.PZK"});
-  Write("REVURI1.PZK", {"REVURI1.PZK", "45 30", "L 10 10 3000 2900 1 3", "K 500 1500 100 100 0 2",
-                        "すべり面"});
+  Write("REVURI1.PZK",
+        {"REVURI1.PZK", "45 30", "L 10 10 3000 2900 1 3", "K 500 1500 100 100 0 2", "すべり面"});
 
   ASSERT_EQ(Run("out.pdf"), 0);
   ASSERT_TRUE(fs::exists(dir_ / "out.pdf"));
@@ -112,9 +113,10 @@ TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
   EXPECT_EQ(PageCount(), 4);
 
   const std::string first = Text(1);
-  for (const char* want : {"入力データチェックリスト", "入力チェックリスト", "岸壁(-7.5m)標準断面",
-                           "タイトル : 岸壁(-7.5m)標準断面", "【壁体構成】", "Aブロック 《ケーソン》",
-                           "様式 VXM_NOTINSTALLED.PFM がありません", "γRC"}) {
+  for (const char* want :
+       {"入力データチェックリスト", "入力チェックリスト", "岸壁(-7.5m)標準断面",
+        "タイトル : 岸壁(-7.5m)標準断面", "【壁体構成】", "Aブロック 《ケーソン》",
+        "様式 VXM_NOTINSTALLED.PFM がありません", "γRC"}) {
     EXPECT_NE(first.find(Nfkc(want)), std::string::npos) << want << "\n" << first;
   }
   // The fields of the missing template, in field order, under the note.
@@ -131,8 +133,8 @@ TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
   EXPECT_NE(second.find(Nfkc("滑動 γf 1.00")), std::string::npos) << second;
 
   const std::string third = Text(3);
-  for (const char* want : {"1 自重の算定", "各ブロックの重量", "1.1   H.W.L. +1.500m (R.W.L.= +2.000m)",
-                           "R=10.000 kN/m2"}) {
+  for (const char* want : {"1 自重の算定", "各ブロックの重量",
+                           "1.1   H.W.L. +1.500m (R.W.L.= +2.000m)", "R=10.000 kN/m2"}) {
     EXPECT_NE(third.find(Nfkc(want)), std::string::npos) << want << "\n" << third;
   }
   const std::string fourth = Text(4);

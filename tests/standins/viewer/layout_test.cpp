@@ -1,8 +1,8 @@
 // Page breaking of the viewer: which block lands on which sheet, with a sheet of ten
 // lines so that every rule shows on a few lines of input.
-#include <gtest/gtest.h>
-
 #include "viewer_core/layout.h"
+
+#include <gtest/gtest.h>
 
 using namespace viewer;
 
@@ -14,7 +14,8 @@ class MemoryLibrary : public ReportLibrary {
     for (int n = 1; n <= 9; ++n) {
       Template t;
       t.name = std::to_string(n) + "行.PFM";
-      for (int k = 0; k < n; ++k) t.lines.push_back("{" + std::string(k < 10 ? "0" : "") + std::to_string(k) + "}");
+      for (int k = 0; k < n; ++k)
+        t.lines.push_back("{" + std::string(k < 10 ? "0" : "") + std::to_string(k) + "}");
       templates[t.name] = t;
     }
     Drawing tall;
@@ -51,10 +52,10 @@ std::vector<std::vector<std::string>> Show(const std::vector<Sheet>& sheets) {
   for (const Sheet& s : sheets) {
     std::vector<std::string> items;
     for (const SheetItem& it : s.items) {
-      std::string text = it.kind == SheetItem::Kind::Heading ? it.heading
+      std::string text = it.kind == SheetItem::Kind::Heading   ? it.heading
                          : it.kind == SheetItem::Kind::Drawing ? it.drawing->name
-                         : it.lines.empty() ? std::string("-")
-                                            : it.lines.front().text;
+                         : it.lines.empty()                    ? std::string("-")
+                                                               : it.lines.front().text;
       items.push_back(std::to_string(it.top) + ":" + text + (it.repeated_head ? "(head)" : ""));
     }
     out.push_back(items);
@@ -103,13 +104,15 @@ TEST(Layout, KeepTogetherCountsTemplateLines) {
 
 TEST(Layout, HeadingsGoWithTheirSectionAndAreNumbered) {
   MemoryLibrary lib;
-  auto s = Lay({Body({"$M0 章", "$1  1行.PFM", "00  a", "$0  6行.PFM", "00  b", "$M1 節", "$0  2行.PFM",
-                      "00  c"}),
+  auto s = Lay({Body({"$M0 章", "$1  1行.PFM", "00  a", "$0  6行.PFM", "00  b", "$M1 節",
+                      "$0  2行.PFM", "00  c"}),
                 Body({"$M0 次の章", "$M1 節", "$M2 項", "$0  1行.PFM", "00  d", "$N1 番号なし",
                       "$0  1行.PFM", "00  e"})},
                lib);
-  EXPECT_EQ(Show(s), (Sheets{{"0:1 章", "2:a", "3:b"}, {"0:1.1 節", "1:c"},
-                             {"0:2 次の章", "2:2.1 節", "3:2.1.1 項", "4:d", "5:番号なし", "6:e"}}));
+  EXPECT_EQ(Show(s),
+            (Sheets{{"0:1 章", "2:a", "3:b"},
+                    {"0:1.1 節", "1:c"},
+                    {"0:2 次の章", "2:2.1 節", "3:2.1.1 項", "4:d", "5:番号なし", "6:e"}}));
 }
 
 TEST(Layout, OneUnderHeadingBreaksBeforeTheHeading) {
@@ -138,7 +141,8 @@ TEST(Layout, TableHeadRepeatsOnAContinuedSheet) {
 
 TEST(Layout, MissingTemplateShowsNoteAndFieldsInOrder) {
   MemoryLibrary lib;
-  auto s = Lay({Body({"$0  VXM_NONE.PFM", "03  three", "01  one", "02  ", "$0  1行.PFM", "00  next"})}, lib);
+  auto s = Lay(
+      {Body({"$0  VXM_NONE.PFM", "03  three", "01  one", "02  ", "$0  1行.PFM", "00  next"})}, lib);
   ASSERT_EQ(s.size(), 1u);
   ASSERT_EQ(s[0].items.size(), 2u);
   const SheetItem& it = s[0].items[0];
@@ -156,8 +160,8 @@ TEST(Layout, DrawingsAndLongTemplates) {
   longer.name = "LONG.PFM";
   for (int k = 0; k < 23; ++k) longer.lines.push_back("line" + std::to_string(k));
   lib.templates["LONG.PFM"] = longer;
-  auto s = Lay({Body({"$0                  TALL.PZK", "$0  1行.PFM     SMALL.PZK", "00  with drawing",
-                      "$0                  MISSING.PZK", "$0  LONG.PFM /F"})},
+  auto s = Lay({Body({"$0                  TALL.PZK", "$0  1行.PFM     SMALL.PZK",
+                      "00  with drawing", "$0                  MISSING.PZK", "$0  LONG.PFM /F"})},
                lib);
   ASSERT_GE(s.size(), 5u);
   // A drawing taller than a sheet is shrunk onto one sheet.

@@ -1,7 +1,7 @@
 // The reader's side of the page language, the templates and the drawing records.
-#include <gtest/gtest.h>
-
 #include "viewer_core/report.h"
+
+#include <gtest/gtest.h>
 
 using namespace viewer;
 using Runs = std::vector<viewer::Run>;
@@ -42,8 +42,8 @@ TEST(PageParser, DirectiveTable) {
       {"$0  VXM_DKK.PFM     VXM_DKK.PZK", "T0[VXM_DKK.PFM][VXM_DKK.PZK][]"},
       {"$0  VQZ_HTB23.PFM    VQZ_HTB23.PZK", "T0[VQZ_HTB23.PFM][VQZ_HTB23.PZK][]"},
       {"$2  VQZ_PSF01.PFM /F", "T2[VQZ_PSF01.PFM][][/F]"},
-      {"$0                  VXM_JG28.PZK", "D0[VXM_JG28.PZK]"},    // eighteen blanks
-      {"$0                   REVURI1.PZK", "D0[REVURI1.PZK]"},     // nineteen blanks
+      {"$0                  VXM_JG28.PZK", "D0[VXM_JG28.PZK]"},  // eighteen blanks
+      {"$0                   REVURI1.PZK", "D0[REVURI1.PZK]"},   // nineteen blanks
       {"$1                  BDV01.PZK", "D1[BDV01.PZK]"},
       {"$H  VXM_CHK31.PFM", "H[VXM_CHK31.PFM]"},
       {"$H  ", "H[]"},
@@ -63,10 +63,11 @@ TEST(PageParser, DirectiveTable) {
         [](const auto& it) -> std::string {
           using T = std::decay_t<decltype(it)>;
           if constexpr (std::is_same_v<T, Heading>)
-            return std::string(it.numbered ? "M" : "N") + std::to_string(it.level) + "[" + it.text + "]";
+            return std::string(it.numbered ? "M" : "N") + std::to_string(it.level) + "[" + it.text +
+                   "]";
           else if constexpr (std::is_same_v<T, Placement>)
-            return "T" + std::to_string(it.digit) + "[" + it.template_name + "][" + it.drawing_name +
-                   "][" + (it.closes_group ? "/F" : "") + "]";
+            return "T" + std::to_string(it.digit) + "[" + it.template_name + "][" +
+                   it.drawing_name + "][" + (it.closes_group ? "/F" : "") + "]";
           else if constexpr (std::is_same_v<T, DrawingPlacement>)
             return "D" + std::to_string(it.digit) + "[" + it.drawing_name + "]";
           else if constexpr (std::is_same_v<T, TableHead>)
@@ -82,8 +83,8 @@ TEST(PageParser, DirectiveTable) {
 }
 
 TEST(PageParser, FieldLinesKeepTheirBlanksAndEmptyTexts) {
-  Page p = Parse({"$0  VXM_IB02.PFM", "01      インデント", "05  ", "02", "07  %8.3f    1.500",
-                  "01  上書き"});
+  Page p = Parse(
+      {"$0  VXM_IB02.PFM", "01      インデント", "05  ", "02", "07  %8.3f    1.500", "01  上書き"});
   ASSERT_EQ(p.items.size(), 1u);
   const auto& f = std::get<Placement>(p.items[0]).fields;
   EXPECT_EQ(f.at(1), "上書き");  // a field written twice keeps the later text
@@ -94,9 +95,22 @@ TEST(PageParser, FieldLinesKeepTheirBlanksAndEmptyTexts) {
   EXPECT_EQ(std::get<Placement>(q.items[0]).fields.at(0), "    four blanks in front");
 }
 
+// Guards the open template across later items: the fields still reach it however many
+// keep-together and table-head lines stand between.
+TEST(PageParser, FieldsAfterTableHeadAndKeepTogetherFillTheOpenTemplate) {
+  std::vector<std::string> body{"$0  VXM_CHK31.PFM", "00   滑動,転倒"};
+  for (int k = 0; k < 40; ++k) body.push_back(k % 2 ? "$R  5" : "$H  VXM_CHK31.PFM");
+  body.push_back("01   γ滑動");
+  Page p = Parse(body);
+  ASSERT_EQ(p.items.size(), 41u);
+  const auto& f = std::get<Placement>(p.items[0]).fields;
+  EXPECT_EQ(f.at(0), " 滑動,転倒");
+  EXPECT_EQ(f.at(1), " γ滑動");
+}
+
 TEST(PageParser, CommentsAnywhereAndAPageWithoutEnd) {
-  Page p = Parse({"# 先頭", "$0  2行.PFM", "## HSK END    31", "01  【壁体構成】", "#", "$0  1行.PFM",
-                  "00  last"},
+  Page p = Parse({"# 先頭", "$0  2行.PFM", "## HSK END    31", "01  【壁体構成】", "#",
+                  "$0  1行.PFM", "00  last"},
                  /*end=*/false);
   EXPECT_FALSE(p.has_end);
   ASSERT_EQ(p.items.size(), 2u);
@@ -110,13 +124,11 @@ TEST(PageParser, CommentsAnywhereAndAPageWithoutEnd) {
 }
 
 TEST(Markup, PageRuns) {
-  EXPECT_EQ(SplitPageMarkup("kN/m$U2$Z"),
-            (Runs{{"kN/m", Script::Normal}, {"2", Script::Super}}));
-  EXPECT_EQ(SplitPageMarkup("μ$SRWL$Z/RWL$Sk$Z"),
-            (Runs{{"μ", Script::Normal},
-                              {"RWL", Script::Sub},
-                              {"/RWL", Script::Normal},
-                              {"k", Script::Sub}}));
+  EXPECT_EQ(SplitPageMarkup("kN/m$U2$Z"), (Runs{{"kN/m", Script::Normal}, {"2", Script::Super}}));
+  EXPECT_EQ(SplitPageMarkup("μ$SRWL$Z/RWL$Sk$Z"), (Runs{{"μ", Script::Normal},
+                                                        {"RWL", Script::Sub},
+                                                        {"/RWL", Script::Normal},
+                                                        {"k", Script::Sub}}));
   EXPECT_EQ(SplitPageMarkup("tan$U-1$Z φ"),
             (Runs{{"tan", Script::Normal}, {"-1", Script::Super}, {" φ", Script::Normal}}));
   EXPECT_EQ(SplitPageMarkup("$5 stays"), (Runs{{"$5 stays", Script::Normal}}));
@@ -124,11 +136,10 @@ TEST(Markup, PageRuns) {
 }
 
 TEST(Markup, DrawingRunsRaiseOrLowerOneCharacter) {
-  EXPECT_EQ(SplitDrawingMarkup("ｑ\\DR=10.000 kN/m\\U2"),
-            (Runs{{"ｑ", Script::Normal},
-                              {"R", Script::Sub},
-                              {"=10.000 kN/m", Script::Normal},
-                              {"2", Script::Super}}));
+  EXPECT_EQ(SplitDrawingMarkup("ｑ\\DR=10.000 kN/m\\U2"), (Runs{{"ｑ", Script::Normal},
+                                                                {"R", Script::Sub},
+                                                                {"=10.000 kN/m", Script::Normal},
+                                                                {"2", Script::Super}}));
   EXPECT_EQ(SplitDrawingMarkup("(kN/m\\U3)"),
             (Runs{{"(kN/m", Script::Normal}, {"3", Script::Super}, {")", Script::Normal}}));
 }
@@ -168,16 +179,31 @@ TEST(Drawing, ColourFields) {
 }
 
 TEST(Drawing, CollectionWithEveryRecordForm) {
-  DrawingFile f = ParseDrawings({
-      "BDV01.PZK", "46  12", "#断面図-本体", "L 1000  450 1800  450 0 1",
-      "K 1000  400   40   50 90 2", "ｑ\\DR=10.000 kN/m\\U2",
-      "K   10   20   40   50 0 1", " ",  // a text of one blank still has its line
-      "Y 1000 2000 1800 2000 40 20 2", "A  900  450   10 2", "P 1000  450 1020  430 1020  470 2",
-      "D  4  1  3  0x000000 1  0xff 0 a 1", "1000  450", "1800  450", "1800 2250", "1000 2250",
-      "$E",
-      "FYJ.PZK", "45 30", "L 0 0 10 10 3 4", "$E",
-      "$E",  // a second "$E": no further drawing
-      "LOST.PZK", "46  1", "$E"});
+  DrawingFile f = ParseDrawings({"BDV01.PZK",
+                                 "46  12",
+                                 "#断面図-本体",
+                                 "L 1000  450 1800  450 0 1",
+                                 "K 1000  400   40   50 90 2",
+                                 "ｑ\\DR=10.000 kN/m\\U2",
+                                 "K   10   20   40   50 0 1",
+                                 " ",  // a text of one blank still has its line
+                                 "Y 1000 2000 1800 2000 40 20 2",
+                                 "A  900  450   10 2",
+                                 "P 1000  450 1020  430 1020  470 2",
+                                 "D  4  1  3  0x000000 1  0xff 0 a 1",
+                                 "1000  450",
+                                 "1800  450",
+                                 "1800 2250",
+                                 "1000 2250",
+                                 "$E",
+                                 "FYJ.PZK",
+                                 "45 30",
+                                 "L 0 0 10 10 3 4",
+                                 "$E",
+                                 "$E",  // a second "$E": no further drawing
+                                 "LOST.PZK",
+                                 "46  1",
+                                 "$E"});
   EXPECT_TRUE(f.problems.empty()) << f.problems.front();
   ASSERT_EQ(f.drawings.size(), 2u);
   const Drawing& d = f.drawings[0];

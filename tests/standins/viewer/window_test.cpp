@@ -2,11 +2,11 @@
 // page, and export of the chosen pages only.
 #include "viewer/window.h"
 
-#include <QApplication>
-#include <QListWidget>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QListWidget>
 #include <cstdio>
 #include <filesystem>
 
@@ -35,10 +35,10 @@ class ViewerWindowTest : public ::testing::Test {
     dir_ = tmpl;
     const std::string stamp = "  26   3   5   9   7   2        data";
     // Written out of order: the list shows file-name order.
-    Write("08JIJYU.PDT", {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  a", "$1  1行.PFM",
-                          "00  b", "$E"});
-    Write("00CHKLST.PDT", {"入力データチェックリスト", stamp, "$N0 入力チェックリスト", "$0  1行.PFM",
-                           "00  c"});
+    Write("08JIJYU.PDT", {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  a",
+                          "$1  1行.PFM", "00  b", "$E"});
+    Write("00CHKLST.PDT",
+          {"入力データチェックリスト", stamp, "$N0 入力チェックリスト", "$0  1行.PFM", "00  c"});
     Write("1行.PFM", {"1行.PFM", "1", "{00}"});
   }
   void TearDown() override { fs::remove_all(dir_); }

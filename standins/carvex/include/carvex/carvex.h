@@ -38,7 +38,7 @@ struct Line {
 
 struct Text {
   int layer = 0;
-  double x = 0, y = 0;          // lower-left corner
+  double x = 0, y = 0;           // lower-left corner
   double height = 0, width = 0;  // character height and width
   double angle = 0;              // first of the two trailing reals: rotation in degrees
   std::string text;
@@ -46,7 +46,7 @@ struct Text {
 
 struct Plot {
   std::string title;
-  std::vector<Layer> layers;  // as declared, in file order
+  std::vector<Layer> layers;                      // as declared, in file order
   std::vector<std::variant<Line, Text>> records;  // in file order
 };
 

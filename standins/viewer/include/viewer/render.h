@@ -16,7 +16,7 @@ namespace viewer {
 // Sheet geometry in painter units of 0.01 mm on an A4 sheet, origin at the top left.
 struct SheetGeometry {
   static constexpr double kWidth = 21000, kHeight = 29700;
-  static constexpr double kLinePitch = 420;  // one page line, 100 drawing units
+  static constexpr double kLinePitch = 420;          // one page line, 100 drawing units
   static constexpr double kUnit = kLinePitch / 100;  // one drawing unit
   static constexpr double kContentWidth = 4300 * kUnit;
   static constexpr double kLeft = (kWidth - kContentWidth) / 2;

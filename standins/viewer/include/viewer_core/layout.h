@@ -72,7 +72,7 @@ struct SheetItem {
   bool rule_after = false;  // "/F" closing rule under the last line
   // Drawing (alone, or under the lines of its template).
   const Drawing* drawing = nullptr;
-  double drawing_scale = 1.0;  // < 1 when a drawing taller than a sheet is shrunk
+  double drawing_scale = 1.0;   // < 1 when a drawing taller than a sheet is shrunk
   std::string missing_drawing;  // name of a drawing that was not found
 };
 

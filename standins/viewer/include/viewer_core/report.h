@@ -47,7 +47,7 @@ struct Heading {
 struct Placement {
   int digit = 0;
   std::string template_name;
-  std::string drawing_name;  // installed drawing that belongs to the template, or empty
+  std::string drawing_name;   // installed drawing that belongs to the template, or empty
   bool closes_group = false;  // "/F"
   std::map<int, std::string> fields;
   int line_no = 0;

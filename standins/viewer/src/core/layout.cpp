@@ -45,11 +45,14 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
 }  // namespace
 
 std::string MissingTemplateNote(const std::string& name, const std::string& problem) {
-  if (!problem.empty()) return "※ 様式 " + name + " を読めません(" + problem + ")。記入内容のみ示します。";
+  if (!problem.empty())
+    return "※ 様式 " + name + " を読めません(" + problem + ")。記入内容のみ示します。";
   return "※ 様式 " + name + " がありません。記入内容のみ示します。";
 }
 
-std::string MissingDrawingNote(const std::string& name) { return "※ 図 " + name + " がありません。"; }
+std::string MissingDrawingNote(const std::string& name) {
+  return "※ 図 " + name + " がありません。";
+}
 
 // ---- folder ----
 
@@ -66,8 +69,10 @@ ReportFolder::ReportFolder(fs::path folder, std::vector<fs::path> extra)
     PageFile pf;
     pf.file_name = f.filename().string();
     auto lines = ReadLines(f);
-    if (lines) pf.page = ParsePage(*lines);
-    else pf.problem = "読めません";
+    if (lines)
+      pf.page = ParsePage(*lines);
+    else
+      pf.problem = "読めません";
     pages_.push_back(std::move(pf));
   }
 }
@@ -144,8 +149,7 @@ const Drawing* ReportFolder::FindDrawing(const std::string& name) {
       auto lines = ReadLines(*path);
       if (!lines) continue;
       DrawingFile df = ParseDrawings(*lines);
-      for (auto& p : df.problems)
-        drawing_problems_.push_back(path->filename().string() + " " + p);
+      for (auto& p : df.problems) drawing_problems_.push_back(path->filename().string() + " " + p);
       if (!df.drawings.empty()) {
         drawings_[key] = std::make_unique<Drawing>(std::move(df.drawings.front()));
         return drawings_[key].get();
@@ -207,7 +211,8 @@ struct Block {
 
 class Packer {
  public:
-  Packer(std::vector<Sheet>& sheets, const std::vector<Block>& blocks, int page_index, int per_sheet)
+  Packer(std::vector<Sheet>& sheets, const std::vector<Block>& blocks, int page_index,
+         int per_sheet)
       : sheets_(sheets), blocks_(blocks), page_index_(page_index), P_(per_sheet) {}
 
   void Run() {
@@ -353,7 +358,7 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
     const Page& page = *pages[pi];
     std::vector<Block> blocks;
     std::size_t heading_no = 0;
-    int keep_left = 0;       // template lines of a "$R" range still to come
+    int keep_left = 0;        // template lines of a "$R" range still to come
     bool keep_first = false;  // the next block opens the "$R" range
     bool after_heading = false;
     bool table_start = false;
@@ -384,7 +389,8 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
         active_head = -1;
         if (!t->template_name.empty()) {
           for (int k = static_cast<int>(blocks.size()) - 1; k >= 0; --k) {
-            if (Upper(blocks[static_cast<std::size_t>(k)].template_name) == Upper(t->template_name)) {
+            if (Upper(blocks[static_cast<std::size_t>(k)].template_name) ==
+                Upper(t->template_name)) {
               active_head = k;
               break;
             }
@@ -417,7 +423,8 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
         }
       } else if (const auto* s = std::get_if<StrayLine>(&item)) {
         b.item.kind = SheetItem::Kind::Lines;
-        b.item.lines.push_back({"※ " + std::to_string(s->line_no) + "行目を解釈できません: " + s->text, false});
+        b.item.lines.push_back(
+            {"※ " + std::to_string(s->line_no) + "行目を解釈できません: " + s->text, false});
         b.item.missing_note = true;
         b.item.height = 1;
       }

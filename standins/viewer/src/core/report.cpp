@@ -93,10 +93,14 @@ std::vector<Run> SplitPageMarkup(std::string_view text) {
       char c = text[i + 1];
       Script next = script;
       bool code = true;
-      if (c == 'S') next = Script::Sub;
-      else if (c == 'U') next = Script::Super;
-      else if (c == 'Z') next = Script::Normal;
-      else code = false;
+      if (c == 'S')
+        next = Script::Sub;
+      else if (c == 'U')
+        next = Script::Super;
+      else if (c == 'Z')
+        next = Script::Normal;
+      else
+        code = false;
       if (code) {
         flush();
         script = next;
@@ -121,8 +125,8 @@ std::vector<Run> SplitDrawingMarkup(std::string_view text) {
     if (text[i] == '\\' && i + 2 < text.size() + 0 && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
       std::size_t len = Utf8Len(static_cast<unsigned char>(text[i + 2]));
       flush();
-      runs.push_back({std::string(text.substr(i + 2, len)),
-                      text[i + 1] == 'U' ? Script::Super : Script::Sub});
+      runs.push_back(
+          {std::string(text.substr(i + 2, len)), text[i + 1] == 'U' ? Script::Super : Script::Sub});
       i += 1 + len;
       continue;
     }
@@ -161,10 +165,12 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
   Page page;
   if (!raw_lines.empty()) page.title = StripCr(raw_lines[0]);
   if (raw_lines.size() > 1) page.header = ParsePageHeader(StripCr(raw_lines[1]));
-  Placement* open = nullptr;  // the template whose fields are being filled
+  // Index of the template whose fields are being filled (an index: items grows).
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t open = kNone;
   auto stray = [&](const std::string& s, int no) {
     page.items.push_back(StrayLine{s, no});
-    open = nullptr;
+    open = kNone;
   };
   for (std::size_t i = 2; i < raw_lines.size(); ++i) {
     const std::string line = StripCr(raw_lines[i]);
@@ -191,7 +197,7 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
         if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
         h.text = std::string(text);
         page.items.push_back(std::move(h));
-        open = nullptr;
+        open = kNone;
         continue;
       }
       if (d == '0' || d == '1' || d == '2') {
@@ -201,15 +207,15 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
           continue;
         }
         std::size_t lead = rest.find_first_not_of(' ');
-        bool is_drawing = EndsWithNoCase(tokens[0], ".PZK") ||
-                          (!EndsWithNoCase(tokens[0], ".PFM") && lead > 2);
+        bool is_drawing =
+            EndsWithNoCase(tokens[0], ".PZK") || (!EndsWithNoCase(tokens[0], ".PFM") && lead > 2);
         if (is_drawing) {
           if (tokens.size() != 1 || d == '2') {
             stray(line, no);
             continue;
           }
           page.items.push_back(DrawingPlacement{d - '0', std::string(tokens[0]), no});
-          open = nullptr;
+          open = kNone;
           continue;
         }
         Placement p;
@@ -218,16 +224,19 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
         p.line_no = no;
         bool ok = true;
         for (std::size_t t = 1; t < tokens.size(); ++t) {
-          if (tokens[t] == "/F" || tokens[t] == "/f") p.closes_group = true;
-          else if (p.drawing_name.empty()) p.drawing_name = std::string(tokens[t]);
-          else ok = false;
+          if (tokens[t] == "/F" || tokens[t] == "/f")
+            p.closes_group = true;
+          else if (p.drawing_name.empty())
+            p.drawing_name = std::string(tokens[t]);
+          else
+            ok = false;
         }
         if (!ok) {
           stray(line, no);
           continue;
         }
         page.items.push_back(std::move(p));
-        open = &std::get<Placement>(page.items.back());
+        open = page.items.size() - 1;
         continue;
       }
       if (d == 'H') {
@@ -236,8 +245,8 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
           stray(line, no);
           continue;
         }
+        // The head template stays open: fields written after "$H" still fill it.
         page.items.push_back(TableHead{tokens.empty() ? std::string() : std::string(tokens[0])});
-        open = nullptr;
         continue;
       }
       if (d == 'R') {
@@ -247,21 +256,21 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
           continue;
         }
         page.items.push_back(KeepTogether{*n});
-        open = nullptr;
         continue;
       }
       stray(line, no);
       continue;
     }
     if (line.size() >= 2 && IsDigit(line[0]) && IsDigit(line[1])) {
-      if (open == nullptr || (line.size() > 2 && line[2] != ' ')) {
+      if (open == kNone || (line.size() > 2 && line[2] != ' ')) {
         stray(line, no);
         continue;
       }
       // Two blanks follow the field number; further blanks belong to the text.
       std::string_view text = std::string_view(line).substr(2);
       for (int k = 0; k < 2 && !text.empty() && text.front() == ' '; ++k) text.remove_prefix(1);
-      open->fields[(line[0] - '0') * 10 + (line[1] - '0')] = std::string(text);
+      std::get<Placement>(page.items[open]).fields[(line[0] - '0') * 10 + (line[1] - '0')] =
+          std::string(text);
       continue;
     }
     stray(line, no);
@@ -292,7 +301,8 @@ std::optional<Template> ParseTemplate(const std::vector<std::string>& lines, std
   return t;
 }
 
-std::vector<FilledLine> FillTemplate(const Template& tpl, const std::map<int, std::string>& fields) {
+std::vector<FilledLine> FillTemplate(const Template& tpl,
+                                     const std::map<int, std::string>& fields) {
   std::vector<FilledLine> out;
   for (const std::string& src : tpl.lines) {
     FilledLine fl;
@@ -354,11 +364,16 @@ std::optional<Rgb> ParseColor(std::string_view f) {
   std::array<int, 6> d{};
   for (std::size_t i = 0; i < 6; ++i) {
     char c = f[2 + i];
-    if (c == ' ') d[i] = 0;
-    else if (IsDigit(c)) d[i] = c - '0';
-    else if (c >= 'a' && c <= 'f') d[i] = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d[i] = c - 'A' + 10;
-    else return std::nullopt;
+    if (c == ' ')
+      d[i] = 0;
+    else if (IsDigit(c))
+      d[i] = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d[i] = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d[i] = c - 'A' + 10;
+    else
+      return std::nullopt;
   }
   Rgb rgb;
   rgb.b = static_cast<uint8_t>(d[0] * 16 + d[1]);
@@ -415,8 +430,10 @@ int LowestY(const Drawing& d) {
           using T = std::decay_t<decltype(rec)>;
           if constexpr (std::is_same_v<T, LineRec> || std::is_same_v<T, DimensionRec>)
             y = std::max({y, rec.y1, rec.y2});
-          else if constexpr (std::is_same_v<T, TextRec>) y = std::max(y, rec.y);
-          else if constexpr (std::is_same_v<T, CircleRec>) y = std::max(y, rec.y + rec.r);
+          else if constexpr (std::is_same_v<T, TextRec>)
+            y = std::max(y, rec.y);
+          else if constexpr (std::is_same_v<T, CircleRec>)
+            y = std::max(y, rec.y + rec.r);
           else if constexpr (std::is_same_v<T, TriangleRec>)
             y = std::max({y, rec.y[0], rec.y[1], rec.y[2]});
           else
@@ -455,8 +472,8 @@ DrawingFile ParseDrawings(const std::vector<std::string>& raw) {
         ++i;
       } else {
         problem(i, "図の見出し行(種別と行数)が読めません");
-        if (!StripCr(raw[i]).empty() && std::string("LKYAPD$#").find(StripCr(raw[i])[0]) ==
-                                            std::string::npos)
+        if (!StripCr(raw[i]).empty() &&
+            std::string("LKYAPD$#").find(StripCr(raw[i])[0]) == std::string::npos)
           ++i;
       }
     }
@@ -472,8 +489,10 @@ DrawingFile ParseDrawings(const std::vector<std::string>& raw) {
       switch (code) {
         case 'L': {
           auto v = Ints(rest, 6);
-          if (v) d.records.push_back(LineRec{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]});
-          else ok = false;
+          if (v)
+            d.records.push_back(LineRec{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]});
+          else
+            ok = false;
           break;
         }
         case 'K': {
@@ -482,7 +501,8 @@ DrawingFile ParseDrawings(const std::vector<std::string>& raw) {
           std::optional<double> angle;
           if (tokens.size() == 6) {
             std::string ints;
-            for (int k : {0, 1, 2, 3, 5}) ints += std::string(tokens[static_cast<std::size_t>(k)]) + " ";
+            for (int k : {0, 1, 2, 3, 5})
+              ints += std::string(tokens[static_cast<std::size_t>(k)]) + " ";
             v = Ints(ints, 5);
             angle = ToDouble(tokens[4]);
           }
@@ -501,20 +521,25 @@ DrawingFile ParseDrawings(const std::vector<std::string>& raw) {
           if (v)
             d.records.push_back(
                 DimensionRec{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5], (*v)[6]});
-          else ok = false;
+          else
+            ok = false;
           break;
         }
         case 'A': {
           auto v = Ints(rest, 4);
-          if (v) d.records.push_back(CircleRec{(*v)[0], (*v)[1], (*v)[2], (*v)[3]});
-          else ok = false;
+          if (v)
+            d.records.push_back(CircleRec{(*v)[0], (*v)[1], (*v)[2], (*v)[3]});
+          else
+            ok = false;
           break;
         }
         case 'P': {
           auto v = Ints(rest, 7);
           if (v)
-            d.records.push_back(TriangleRec{{(*v)[0], (*v)[2], (*v)[4]}, {(*v)[1], (*v)[3], (*v)[5]}, (*v)[6]});
-          else ok = false;
+            d.records.push_back(
+                TriangleRec{{(*v)[0], (*v)[2], (*v)[4]}, {(*v)[1], (*v)[3], (*v)[5]}, (*v)[6]});
+          else
+            ok = false;
           break;
         }
         case 'D': {

@@ -24,11 +24,20 @@ class BoxService : public plat::MessageService {
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title));
     switch (icon) {
-      case plat::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-      case plat::Icon::Question: box.setIcon(QMessageBox::Question); break;
-      case plat::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-      case plat::Icon::Information: box.setIcon(QMessageBox::Information); break;
-      default: break;
+      case plat::Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case plat::Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case plat::Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case plat::Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
     }
     // The viewer asks no questions; every box it shows has the OK button alone.
     (void)buttons;
@@ -70,12 +79,14 @@ int RunViewer(int argc, char** argv) {
     return 1;
   }
   const bool batch = !a.pdf.empty();
-  const bool screen = std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") ||
-                      std::getenv("WAYLAND_DISPLAY");
+  const bool screen =
+      std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   // A batch export needs no screen; a window without one would start nowhere.
   if (batch && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!batch && !screen) {
-    std::fprintf(stderr, "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
+    std::fprintf(
+        stderr,
+        "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
     return 1;
   }
   QApplication app(argc, argv);
@@ -86,17 +97,17 @@ int RunViewer(int argc, char** argv) {
   std::vector<fs::path> extra;
   for (const fs::path& p : {plat::ProgramFolder() / "templates", folder / "templates"}) {
     std::error_code ec;
-    if (fs::is_directory(p, ec) &&
-        std::find_if(extra.begin(), extra.end(), [&](const fs::path& q) {
-          return fs::equivalent(p, q, ec);
-        }) == extra.end())
+    if (fs::is_directory(p, ec) && std::find_if(extra.begin(), extra.end(), [&](const fs::path& q) {
+                                     return fs::equivalent(p, q, ec);
+                                   }) == extra.end())
       extra.push_back(p);
   }
   ReportFolder reports(folder, extra);
 
   if (batch) {
     if (reports.Pages().empty()) {
-      std::fprintf(stderr, "ViewQEL2007: 帳票ファイル(.PDT)がありません。[%s]\n", folder.string().c_str());
+      std::fprintf(stderr, "ViewQEL2007: 帳票ファイル(.PDT)がありません。[%s]\n",
+                   folder.string().c_str());
       return 1;
     }
     std::vector<const Page*> pages;
@@ -119,7 +130,9 @@ int RunViewer(int argc, char** argv) {
   // On the offscreen platform nobody could see or close the window: end at once rather
   // than leave the caller waiting for ever.
   if (QGuiApplication::platformName() == "offscreen") {
-    std::fprintf(stderr, "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
+    std::fprintf(
+        stderr,
+        "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
     return 1;
   }
   BoxService boxes;

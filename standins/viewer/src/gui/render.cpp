@@ -23,7 +23,9 @@ using G = SheetGeometry;
 // its digits when a PDF reader extracts the text, and a report must stay searchable.
 const char* kMono = "Noto Sans Mono CJK JP";
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QFont MakeFont(const char* family, double pixels, bool bold = false) {
   QFont f(QString::fromLatin1(family));
@@ -82,10 +84,17 @@ QPen RecordPen(int pen, int style = 0) {
   qp.setWidthF(widths[(pen >= 0 && pen <= 4) ? pen : 1]);
   qp.setCapStyle(Qt::FlatCap);
   switch (style) {
-    case 1: qp.setStyle(Qt::DashLine); break;
-    case 2: qp.setStyle(Qt::DashDotLine); break;
-    case 3: qp.setStyle(Qt::DotLine); break;
-    default: qp.setStyle(Qt::SolidLine);
+    case 1:
+      qp.setStyle(Qt::DashLine);
+      break;
+    case 2:
+      qp.setStyle(Qt::DashDotLine);
+      break;
+    case 3:
+      qp.setStyle(Qt::DotLine);
+      break;
+    default:
+      qp.setStyle(Qt::SolidLine);
   }
   return qp;
 }
@@ -158,7 +167,9 @@ void DrawDrawing(QPainter& p, const Drawing& d, double left, double top, double 
       p.drawEllipse(QPointF(c->x * u, c->y * u), c->r * u, c->r * u);
     } else if (const auto* tr = std::get_if<TriangleRec>(&rec)) {
       QPolygonF poly;
-      for (int k = 0; k < 3; ++k) poly << QPointF(tr->x[static_cast<std::size_t>(k)] * u, tr->y[static_cast<std::size_t>(k)] * u);
+      for (int k = 0; k < 3; ++k)
+        poly << QPointF(tr->x[static_cast<std::size_t>(k)] * u,
+                        tr->y[static_cast<std::size_t>(k)] * u);
       p.setPen(RecordPen(1));
       p.setBrush(Qt::black);
       p.drawPolygon(poly);
@@ -191,7 +202,8 @@ void DrawRule(QPainter& p, double y, double width = 15) {
 QString StampText(const PageHeader& h) {
   if (!h.valid) return Q(h.raw).trimmed();
   const auto& s = h.stamp;
-  return QString::asprintf("%02d/%02d/%02d %02d:%02d:%02d", s[0] % 100, s[1], s[2], s[3], s[4], s[5]);
+  return QString::asprintf("%02d/%02d/%02d %02d:%02d:%02d", s[0] % 100, s[1], s[2], s[3], s[4],
+                           s[5]);
 }
 
 }  // namespace
@@ -313,8 +325,8 @@ bool WritePdf(const QString& path, const std::vector<Sheet>& sheets,
   }
   {
     QPdfWriter writer(&file);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(600);
     writer.setCreator(QString::fromLatin1("ViewQEL2007"));
     if (!pages.empty() && pages.front()) writer.setTitle(Q(pages.front()->title));

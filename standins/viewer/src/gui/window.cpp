@@ -20,7 +20,9 @@
 namespace viewer {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 const char* kTitle = "ViewQEL2007";
 }  // namespace
 
@@ -118,8 +120,10 @@ ViewerWindow::ViewerWindow(ReportFolder& folder, QWidget* parent)
   bar->addAction(QString::fromUtf8("閉じる(&X)"), this, [this] { close(); });
 
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { ShowPage(row); });
-  if (list_->count() > 0) list_->setCurrentRow(0);
-  else ShowPage(-1);
+  if (list_->count() > 0)
+    list_->setCurrentRow(0);
+  else
+    ShowPage(-1);
   resize(1200, 900);
 }
 
@@ -131,7 +135,8 @@ std::vector<const Page*> ViewerWindow::AllPages() const {
 
 std::vector<bool> ViewerWindow::Chosen() const {
   std::vector<bool> chosen;
-  for (int i = 0; i < list_->count(); ++i) chosen.push_back(list_->item(i)->checkState() == Qt::Checked);
+  for (int i = 0; i < list_->count(); ++i)
+    chosen.push_back(list_->item(i)->checkState() == Qt::Checked);
   return chosen;
 }
 
@@ -144,14 +149,17 @@ void ViewerWindow::ShowPage(int i) {
   std::vector<bool> one(pages.size(), false);
   one[static_cast<std::size_t>(i)] = true;
   auto sheets = LayoutPages(pages, folder_, one, SheetLayoutOptions());
-  statusBar()->showMessage(QString::fromUtf8("%1  %2 枚").arg(Q(folder_.Pages()[static_cast<std::size_t>(i)].file_name)).arg(sheets.size()));
+  statusBar()->showMessage(QString::fromUtf8("%1  %2 枚")
+                               .arg(Q(folder_.Pages()[static_cast<std::size_t>(i)].file_name))
+                               .arg(sheets.size()));
   view_->SetSheets(std::move(sheets), pages);
 }
 
 void ViewerWindow::PrintChosen() {
   auto chosen = Chosen();
   if (std::find(chosen.begin(), chosen.end(), true) == chosen.end()) {
-    plat::MsgBox("印刷する帳票が選ばれていません。", plat::Buttons::OK, plat::Icon::Information, kTitle);
+    plat::MsgBox("印刷する帳票が選ばれていません。", plat::Buttons::OK, plat::Icon::Information,
+                 kTitle);
     return;
   }
   auto pages = AllPages();
@@ -168,9 +176,9 @@ void ViewerWindow::PrintChosen() {
 }
 
 void ViewerWindow::ExportChosen() {
-  QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("PDF出力"),
-                                              QDir::current().filePath(QString::fromUtf8("帳票.pdf")),
-                                              QString::fromUtf8("PDF (*.pdf)"));
+  QString path = QFileDialog::getSaveFileName(
+      this, QString::fromUtf8("PDF出力"), QDir::current().filePath(QString::fromUtf8("帳票.pdf")),
+      QString::fromUtf8("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   ExportTo(path);
 }
@@ -178,7 +186,8 @@ void ViewerWindow::ExportChosen() {
 bool ViewerWindow::ExportTo(const QString& path) {
   auto chosen = Chosen();
   if (std::find(chosen.begin(), chosen.end(), true) == chosen.end()) {
-    plat::MsgBox("出力する帳票が選ばれていません。", plat::Buttons::OK, plat::Icon::Information, kTitle);
+    plat::MsgBox("出力する帳票が選ばれていません。", plat::Buttons::OK, plat::Icon::Information,
+                 kTitle);
     return false;
   }
   auto pages = AllPages();
@@ -188,7 +197,8 @@ bool ViewerWindow::ExportTo(const QString& path) {
     plat::MsgBox(error.toStdString(), plat::Buttons::OK, plat::Icon::Exclamation, kTitle);
     return false;
   }
-  statusBar()->showMessage(QString::fromUtf8("%1 に %2 枚を出力しました。").arg(path).arg(sheets.size()));
+  statusBar()->showMessage(
+      QString::fromUtf8("%1 に %2 枚を出力しました。").arg(path).arg(sheets.size()));
   return true;
 }
 
