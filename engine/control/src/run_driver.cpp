@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "engine_control/anchor_catalogue.h"
+#include "engine_control/block_points.h"
 #include "engine_control/checklist.h"
 #include "engine_control/condition_reader.h"
+#include "engine_control/outlines.h"
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
@@ -374,6 +376,10 @@ int run_engine(const EnginePhases& phases) {
   // 1-3. The tables from the condition file, then the anchor catalogue.
   clear_block_tables();
   read_condition_file();
+  // The close of the condition file: the block outlines, then the water-line ends
+  // from them, both before the setting files can widen a rounding.
+  make_block_outlines();
+  find_water_line_ends(engine_block_points());
   anchor_cat_read();
   // 5. The setting files, after the condition file: roundings made while it and the
   // catalogue were read are never widened.
@@ -381,6 +387,9 @@ int run_engine(const EnginePhases& phases) {
   // 6. One date-and-time stamp for every page of the run.
   run_stamp = take_run_stamp();
   pdt_header_name = eng.cond.title;
+  // 7, 9. The earth-pressure work areas and the wall's lowest level.
+  alloc_point_work();
+  lowest_block_level();
   // 4, 8, 10-14. Derived values (the point work areas and the lowest block level come
   // with the block point access).
   derive_run_values();
