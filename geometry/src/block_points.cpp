@@ -15,9 +15,7 @@ bool UsedSlot(const DesignModel& m, int slot) {
 }
 
 const ShoBlkShape* CatalogueEntry(const DesignModel& m, const BlockRecord& b) {
-  const int e = b.ShapeBlock.CatalogueIndex;
-  if (e < 0 || e >= Capacity(m.ShoBlkShapes)) return nullptr;
-  return &m.ShoBlkShapes[e];
+  return UsableCatalogueEntry(m, b);
 }
 
 // The nearest search the pickers share: a candidate replaces the result when it lies
@@ -229,6 +227,7 @@ int16_t PickNearestBlock(const DesignModel& m, double x, double y, double r) {
         break;
     }
     if (b.TypeCode < 0) continue;
+    if (b.TypeCode == 8 && CatalogueEntry(m, b) == nullptr) continue;
     if (near.Offer(lx, ly)) result = static_cast<int16_t>(slot);
   }
   return result;

@@ -258,26 +258,11 @@ void DrawLBlock(plat::Canvas& canvas, Pen& pen, const BlockRecord& blk) {
   });
 }
 
-// The catalogue entry of a type-8 block when it and every point its edges and dots name
-// lie within their tables; nullptr otherwise.
-const ShoBlkShape* CatalogueShape(const DesignModel& m, const BlockRecord& blk) {
-  const int e = blk.ShapeBlock.CatalogueIndex;
-  if (e < 0 || e >= Capacity(m.ShoBlkShapes)) return nullptr;
-  const ShoBlkShape& s = m.ShoBlkShapes[e];
-  const int points = Capacity(s.PointXs);
-  if (s.EdgeCount < 0 || s.EdgeCount >= Capacity(s.EdgeStarts)) return nullptr;
-  auto inTable = [&](int k) { return k >= 0 && k < points; };
-  for (int i = 0; i <= s.EdgeCount || i < 4; ++i)
-    if (!inTable(s.EdgeEnds[i]) || (i >= 1 && i <= s.EdgeCount && !inTable(s.EdgeStarts[i])))
-      return nullptr;
-  return &s;
-}
-
 // Catalogue block: the edges of its catalogue shape, dotted where the edge says so,
 // mirrored when it faces right.
 void DrawCatalogueBlock(plat::Canvas& canvas, const FigureView& view, const DesignModel& m,
                         const BlockRecord& blk) {
-  const ShoBlkShape* e = CatalogueShape(m, blk);
+  const ShoBlkShape* e = UsableCatalogueEntry(m, blk);
   if (e == nullptr) return;
   const auto& sb = blk.ShapeBlock;
   Pen pen(canvas, view, /*floorMapping=*/true);
@@ -295,6 +280,11 @@ void DrawCatalogueBlock(plat::Canvas& canvas, const FigureView& view, const Desi
     out = at(e->EdgeEnds[k]);
     return true;
   });
+}
+
+// A catalogue block whose entry is out of its tables draws nothing at all.
+bool Drawable(const DesignModel& m, const BlockRecord& b) {
+  return b.TypeCode != 8 || UsableCatalogueEntry(m, b) != nullptr;
 }
 
 Pt ReferencePoint(const BlockRecord& b) {
@@ -337,7 +327,7 @@ void DrawBlock(plat::Canvas& canvas, const model::DesignModel& m, const FigureVi
                int16_t slot, int16_t mode) {
   if (slot < 0 || slot > 19) return;
   const model::BlockRecord& b = m.Blocks[slot];
-  if (b.TypeCode < 0) return;
+  if (b.TypeCode < 0 || !Drawable(m, b)) return;
   Pen pen(canvas, view);
 
   canvas.SetDrawStyle(plat::DrawStyle::Solid);
@@ -380,7 +370,7 @@ void DrawBlockLabel(plat::Canvas& canvas, const model::DesignModel& m, const Fig
                     int16_t slot, int16_t mode) {
   if (slot < 0 || slot > 19) return;
   const model::BlockRecord& b = m.Blocks[slot];
-  if (b.TypeCode < 0) return;
+  if (b.TypeCode < 0 || !Drawable(m, b)) return;
   const std::string letter(1, static_cast<char>('A' + m.BlockNos[slot] % 26));
   const Pt p = LabelPoint(b);
   canvas.SetDrawMode(plat::DrawMode::CopyPen);

@@ -51,4 +51,23 @@ QW_GEOMETRY_FIELD(LBlockPart, FootingHaunch, HaunchDims, 1)
 
 #undef QW_GEOMETRY_FIELD
 
+// The catalogue entry of a type-8 block when the entry and every point its edges and
+// vertex dots name lie within their tables; nullptr otherwise. Such a block is neither
+// drawn nor picked, so that no routine reads outside the catalogue.
+inline const model::ShoBlkShape* UsableCatalogueEntry(const model::DesignModel& m,
+                                                      const model::BlockRecord& b) {
+  const int e = b.ShapeBlock.CatalogueIndex;
+  if (e < 0 || e >= Capacity(m.ShoBlkShapes)) return nullptr;
+  const model::ShoBlkShape& s = m.ShoBlkShapes[e];
+  if (s.EdgeCount < 0 || s.EdgeCount >= Capacity(s.EdgeStarts)) return nullptr;
+  const int points = Capacity(s.PointXs);
+  auto inTable = [&](int k) { return k >= 0 && k < points; };
+  // Edges 1..EdgeCount, and the ends of edges 0..3 that carry the vertex dots.
+  for (int i = 0; i <= s.EdgeCount || i < 4; ++i) {
+    if (!inTable(s.EdgeEnds[i])) return nullptr;
+    if (i >= 1 && i <= s.EdgeCount && !inTable(s.EdgeStarts[i])) return nullptr;
+  }
+  return &s;
+}
+
 }  // namespace geometry::fields

@@ -132,11 +132,23 @@ TEST_F(MirroredCatalogueBlock, VerticesAndLabelReflectWithinTheWidth) {
   EXPECT_EQ(m->Blocks[5].ShapeBlock.LabelY, -1.0);
 }
 
-TEST_F(MirroredCatalogueBlock, EntryOutsideTheCatalogueHasNoVertices) {
-  m->Blocks[5].ShapeBlock.CatalogueIndex = 21;
-  EXPECT_TRUE(Vertices(*m, 5).empty());
-  double x = 1, y = 2;
-  EXPECT_EQ(SnapToBlockPoint(*m, 10, -2, 5, x, y, -1), -1);
+TEST_F(MirroredCatalogueBlock, EntryOutsideTheCatalogueIsNeverPicked) {
+  SetBlockLabelPoint(*m, 5);
+  EXPECT_EQ(PickNearestBlock(*m, 11, -1, 1), 5);
+  for (int variant = 0; variant < 2; ++variant) {
+    SCOPED_TRACE(variant);
+    SetUp();
+    SetBlockLabelPoint(*m, 5);
+    if (variant == 0) m->Blocks[5].ShapeBlock.CatalogueIndex = 21;
+    if (variant == 1) {  // an edge naming a point before the table
+      m->ShoBlkShapes[0].EdgeCount = 1;
+      m->ShoBlkShapes[0].EdgeStarts[1] = -3;
+    }
+    EXPECT_TRUE(Vertices(*m, 5).empty());
+    double x = 1, y = 2;
+    EXPECT_EQ(SnapToBlockPoint(*m, 10, -2, 5, x, y, -1), -1);
+    EXPECT_EQ(PickNearestBlock(*m, 11, -1, 1), -1);
+  }
 }
 
 TEST(BlockPoints, RangeByType) {

@@ -313,15 +313,18 @@ TEST_F(CatalogueDrawing, FacingRightIsTheMirrorImage) {
   EXPECT_EQ(lines[7], "PSet 700 400 color=FF0000 width=2 style=0");
 }
 
-TEST_F(CatalogueDrawing, EntryOrEdgeOutsideItsTableDrawsNoFigure) {
-  for (int variant = 0; variant < 3; ++variant) {
+TEST_F(CatalogueDrawing, EntryOrEdgeOutsideItsTableDrawsNothing) {
+  for (int variant = 0; variant < 4; ++variant) {
     SCOPED_TRACE(variant);
     SetUp();
     if (variant == 0) m->Blocks[2].ShapeBlock.CatalogueIndex = -1;
-    if (variant == 1) m->ShoBlkShapes[1].EdgeEnds[2] = 101;
-    if (variant == 2) m->ShoBlkShapes[1].EdgeCount = 201;
-    const Lines lines = Draw();
-    EXPECT_EQ(lines.size(), 3u);  // cross and letter
+    if (variant == 1) m->Blocks[2].ShapeBlock.CatalogueIndex = 21;
+    if (variant == 2) m->ShoBlkShapes[1].EdgeEnds[2] = 101;
+    if (variant == 3) m->ShoBlkShapes[1].EdgeCount = 201;
+    EXPECT_TRUE(Draw().empty());
+    plat::RecordingCanvas canvas;
+    DrawBlockLabel(canvas, *m, HundredTwipsPerMetre(), 2, 0);
+    EXPECT_TRUE(canvas.Calls().empty());
   }
 }
 
