@@ -28,7 +28,8 @@ void GetBlockPoint(const model::DesignModel& m, int16_t slot, int16_t j, double&
 void SetBlockLabelPoint(model::DesignModel& m, int16_t slot);
 
 // PickNearestBlock: the used slot whose label point is nearest to (x, y) within r metres,
-// the higher slot among equally near ones; -1 when none.
+// the higher slot among equally near ones; -1 when none. A catalogue block whose entry
+// lies outside the catalogue's tables is not a candidate.
 int16_t PickNearestBlock(const model::DesignModel& m, double x, double y, double r);
 
 // SnapToBlockPoint: the nearest vertex within r of (x, y) over the used slots (all when

@@ -12,13 +12,14 @@
 namespace geometry {
 
 // DrawBlock: draws the block in `slot` (0-19) in mode 0 (white outline, light red cross)
-// or 1 (yellow). An empty slot draws nothing. Leaves the line style solid and the pen
+// or 1 (yellow). An empty slot, and a catalogue block whose entry lies outside the
+// catalogue's tables, draw nothing. Leaves the line style solid and the pen
 // width at 1; the pen colour stays that of the outline.
 void DrawBlock(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
                int16_t slot, int16_t mode);
 
 // DrawBlockLabel: prints the block's letter (A + BlockNos mod 26) at its label point, in
-// light magenta (mode 0) or yellow. An empty slot draws nothing.
+// light magenta (mode 0) or yellow. Nothing for the slots DrawBlock leaves out.
 void DrawBlockLabel(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
                     int16_t slot, int16_t mode);
 
