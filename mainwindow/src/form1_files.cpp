@@ -227,8 +227,9 @@ bool Form1::LastRecentFileExists() const {
   return fs::is_regular_file(first, ec);
 }
 
-void Form1::mnuRecentFile_Click(int index) {
-  const std::string caption = recent_files_.Caption(index);
+void Form1::mnuRecentFile_Click(int index) { OpenNamedFile(recent_files_.Caption(index)); }
+
+void Form1::OpenNamedFile(const std::string& caption) {
   std::error_code ec;
   if (fs::is_regular_file(caption, ec) && OpenDataFile(caption, 1)) return;
   plat::MsgBox("指定されたファイルが見つかりません。\r\n [" + caption + "]\r\n\r\n" +

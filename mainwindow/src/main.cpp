@@ -15,5 +15,8 @@ int main(int argc, char** argv) {
   mainwindow::Running running;
   const int code = mainwindow::StartApplication(options, running);
   if (code != mainwindow::kKeepRunning) return code;
+  // One optional argument: a data file opened once the window is up (the run command
+  // opens the example this way).
+  if (argc > 1) running.main->OpenNamedFile(argv[1]);
   return app.exec();
 }

@@ -90,6 +90,9 @@ class Form1 : public plat::qt::Form {
   void GetRecentDirs() { recent_dirs_.Get(); }
   bool LastRecentFileExists() const;
   void mnuRecentFile_Click(int index);
+  // Opens the named file without a dialog, as an entry of the recent-file list does;
+  // a file that is missing or cannot be read is reported with the list's message.
+  void OpenNamedFile(const std::string& path);
   void mnuRecentDir_Click(int index);
   void mnuFileRecentClear_Click(int) { recent_files_.Clear(); }
   void mnuFileRecentDirClear_Click(int) { recent_dirs_.Clear(); }
