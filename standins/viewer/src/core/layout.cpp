@@ -69,10 +69,13 @@ ReportFolder::ReportFolder(fs::path folder, std::vector<fs::path> extra)
     PageFile pf;
     pf.file_name = f.filename().string();
     auto lines = ReadLines(f);
-    if (lines)
+    if (lines) {
       pf.page = ParsePage(*lines);
-    else
+    } else {
       pf.problem = "読めません";
+      pf.page.title = pf.file_name;
+      pf.page.items.push_back(StrayLine{"帳票ファイル " + pf.file_name + " を読めません。", 0});
+    }
     pages_.push_back(std::move(pf));
   }
 }
@@ -255,11 +258,14 @@ class Packer {
     used_ = 0;
     if (for_block >= 0) {
       int head = blocks_[static_cast<std::size_t>(for_block)].head;
+      const Block& b = blocks_[static_cast<std::size_t>(for_block)];
       if (head >= 0 && head != for_block) {
         SheetItem copy = blocks_[static_cast<std::size_t>(head)].item;
         copy.repeated_head = true;
         copy.rule_after = false;
-        if (copy.height <= P_ / 2) Place(std::move(copy));
+        // Only where the row still fits under it (or can be cut to fit).
+        if (copy.height <= P_ / 2 && (b.splittable || copy.height + b.item.height <= P_))
+          Place(std::move(copy));
       }
     }
   }
@@ -424,7 +430,9 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
       } else if (const auto* s = std::get_if<StrayLine>(&item)) {
         b.item.kind = SheetItem::Kind::Lines;
         b.item.lines.push_back(
-            {"※ " + std::to_string(s->line_no) + "行目を解釈できません: " + s->text, false});
+            {s->line_no > 0 ? "※ " + std::to_string(s->line_no) + "行目を解釈できません: " + s->text
+                            : "※ " + s->text,
+             false});
         b.item.missing_note = true;
         b.item.height = 1;
       }

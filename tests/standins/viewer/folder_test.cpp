@@ -1,0 +1,91 @@
+// The report folder: which pages are listed, where templates and drawings are found, and
+// that a damaged file is still shown.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/textfile.h"
+#include "viewer_core/layout.h"
+
+namespace fs = std::filesystem;
+using namespace viewer;
+
+namespace {
+
+class Folder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/viewer_folder_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::create_directory(dir_ / "templates");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Write(const fs::path& p, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(plat::WriteAllLines(dir_ / p, lines)) << p;
+  }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(Folder, PagesInFileNameOrderOnlyPdt) {
+  Write("10DOSUI.PDT", {"動水圧", "h", "$E"});
+  Write("00CHKLST.pdt", {"チェックリスト", "h"});
+  Write("08JIJYU.PDT", {"自重の算定", "h", "$E"});
+  Write("08JIJYU.PZA", {"BDV01.PZK", "46  3", "$E"});
+  Write("note.txt", {"x"});
+  ReportFolder f(dir_);
+  ASSERT_EQ(f.Pages().size(), 3u);
+  EXPECT_EQ(f.Pages()[0].file_name, "00CHKLST.pdt");
+  EXPECT_EQ(f.Pages()[1].page.title, "自重の算定");
+  EXPECT_EQ(f.Pages()[2].file_name, "10DOSUI.PDT");
+}
+
+TEST_F(Folder, TemplatesFromThePagesFolderFirstThenInstalled) {
+  Write("CHKLST0.PFM", {"CHKLST0.PFM", "1", "generated"});
+  Write("templates/1行.PFM", {"1行.PFM", "1", "{00}"});
+  Write("templates/chklst0.pfm", {"chklst0.pfm", "1", "installed copy"});
+  Write("templates/BAD.PFM", {"BAD.PFM", "many"});
+  ReportFolder f(dir_, {dir_ / "templates"});
+  std::string problem;
+  const Template* t = f.FindTemplate("CHKLST0.PFM", &problem);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->lines.front(), "generated");
+  ASSERT_NE(f.FindTemplate("1行.pfm", &problem), nullptr);  // letter case does not matter
+  EXPECT_EQ(f.FindTemplate("NONE.PFM", &problem), nullptr);
+  EXPECT_TRUE(problem.empty());
+  EXPECT_EQ(f.FindTemplate("BAD.PFM", &problem), nullptr);
+  EXPECT_FALSE(problem.empty());  // present but unreadable: the note says why
+}
+
+TEST_F(Folder, DrawingsFromSingleFilesAndCollections) {
+  Write("18SHIJI.PZA",
+        {"KENTO01.PZK", "46  5", "L 0 0 1 1 0 1", "$E", "KENTO02.PZK", "46 7", "$E"});
+  Write("M_FU011.PZK", {"M_FU011.PZK", "46  26", "A 10 10 10 2", "$E"});
+  Write("templates/VXM_DKK.PZK", {"VXM_DKK.PZK", "46  9", "$E"});
+  ReportFolder f(dir_, {dir_ / "templates"});
+  const Drawing* d = f.FindDrawing("KENTO02.PZK");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->height_lines, 7);
+  ASSERT_NE(f.FindDrawing("m_fu011.pzk"), nullptr);
+  EXPECT_EQ(f.FindDrawing("M_FU011.PZK")->records.size(), 1u);
+  ASSERT_NE(f.FindDrawing("VXM_DKK.PZK"), nullptr);
+  EXPECT_EQ(f.FindDrawing("NONE.PZK"), nullptr);
+}
+
+TEST_F(Folder, ADamagedByteDoesNotHideThePage) {
+  // 0x82 0x20 is no CP932 character; the rest of the page is good.
+  std::ofstream(dir_ / "01X.PDT", std::ios::binary)
+      << "\x8c\x9f\x93\xa2 \x82\x20\r\n  26   1   1   1   1   1        d\r\n$0  "
+         "1\x8d\x73.PFM\r\n00  ok\r\n$E\r\n";
+  ReportFolder f(dir_);
+  ASSERT_EQ(f.Pages().size(), 1u);
+  const Page& p = f.Pages()[0].page;
+  EXPECT_EQ(p.title.rfind("検討 ", 0), 0u) << p.title;
+  EXPECT_NE(p.title.find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD in place of the bad byte
+  ASSERT_EQ(p.items.size(), 1u);
+  EXPECT_EQ(std::get<Placement>(p.items[0]).template_name, "1行.PFM");
+}
