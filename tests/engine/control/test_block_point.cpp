@@ -1,10 +1,15 @@
 // Block point access and the level queries over all blocks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine_control/block_points.h"
 #include "engine_control/outlines.h"
+#include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
+#include "engine_test_util.h"
+#include "platform/message.h"
 
 namespace {
 
@@ -169,6 +174,31 @@ TEST_F(BlockPoints, WaterLineEndsFromTheOutlines) {
   engine::find_water_line_ends(engine::engine_block_points());
   EXPECT_EQ(eng.tide[0].front_line_end, 1.5);
   EXPECT_EQ(eng.tide[0].back_line_start, 2.0);
+}
+
+// The driver builds every outline of a rich model after the condition file, then the
+// work areas and the wall's lowest level (the caisson's base, -10.0).
+TEST_F(BlockPoints, DriverBuildsOutlinesWorkAreasAndBottomLevel) {
+  engine_test::ScratchFolder folder;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService guard(boxes);
+  engine::NullProgress progress;
+  engine::set_progress_sink(&progress);
+  std::filesystem::copy_file(engine_test::fixture("full_model.CAL"), "VXMJKN.CAL");
+  engine_test::write_bytes("TIBULANK.DAT", "h\r\nh\r\n1\r\nA\r\n602,500,0,0,32,0,115\r\n");
+  engine::block_outlines.fill({});
+  engine::fill_regions.fill({});
+  engine::d.clear();
+  engine::wall_bottom_level = 0.0;
+  EXPECT_EQ(engine::run_engine(engine::EnginePhases{}), 0);
+  engine::set_progress_sink(nullptr);
+  for (int slot = 0; slot < engine::kBlockSlots; ++slot) {
+    const auto& b = eng.block[slot];
+    if (b.used() && b.type != 8) EXPECT_GE(engine::block_outlines[slot].count, 4) << slot;
+  }
+  EXPECT_GT(engine::fill_regions[0].count, 0);
+  EXPECT_EQ(engine::d.size(), static_cast<std::size_t>(eng.check_point_count + 1));
+  EXPECT_EQ(engine::wall_bottom_level, -10.0);
 }
 
 }  // namespace
