@@ -126,10 +126,10 @@ class CaissonDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     m = EmptyModel();
-    fixture::Caisson spec;
-    spec.n = 3;
-    spec.cells[0] = 2.5, spec.cells[1] = 2.5, spec.cells[2] = 2.5;
-    fixture::SetCaisson(*m, 0, spec);
+    fixture::Caisson caisson;
+    caisson.n = 3;
+    caisson.cells[0] = 2.5, caisson.cells[1] = 2.5, caisson.cells[2] = 2.5;
+    fixture::SetCaisson(*m, 0, caisson);
     BuildBlockOutline(*m, 0);
   }
   std::string Segment(int c1, int k1, int c2, int k2) const {
@@ -195,18 +195,18 @@ TEST_F(CaissonDrawing, InfillBoundariesWhereTheLevelMeetsBothFaces) {
 
 TEST(CellularDrawing, WallsOpeningsAndBoundaries) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  spec.type = 3;
-  spec.footing = 5;
-  spec.x0 = 0;
-  spec.y0 = -10;
-  spec.H = 10;
-  spec.W = 9;
-  spec.Tw = 0.5;
-  spec.Tp = 0.5;
-  spec.cells[0] = 4.0, spec.cells[1] = 3.5;
-  spec.Ch = 0;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  caisson.type = 3;
+  caisson.footing = 5;
+  caisson.x0 = 0;
+  caisson.y0 = -10;
+  caisson.H = 10;
+  caisson.W = 9;
+  caisson.Tw = 0.5;
+  caisson.Tp = 0.5;
+  caisson.cells[0] = 4.0, caisson.cells[1] = 3.5;
+  caisson.Ch = 0;
+  fixture::SetCaisson(*m, 0, caisson);
   auto& c = m->Blocks[0].Caisson;
   BuildBlockOutline(*m, 0);  // cell faces at 0.5, 4.5 and 5.0, 8.5
   auto& partitions = c.SlitShapes[3];
@@ -245,10 +245,10 @@ TEST(CellularDrawing, WallsOpeningsAndBoundaries) {
 
 TEST(LBlockDrawing, CrossAtTheReferenceAndInnerLines) {
   auto m = EmptyModel();
-  fixture::LBlock spec;
-  spec.x0 = 1;
-  spec.y0 = -6;
-  fixture::SetLBlock(*m, 0, spec);
+  fixture::LBlock caisson;
+  caisson.x0 = 1;
+  caisson.y0 = -6;
+  fixture::SetLBlock(*m, 0, caisson);
   auto& l = m->Blocks[0].LBlock;
   l.FillLayerCount = 1;
   fixture::SetFillLayer(l, 0, 2.0);
