@@ -393,6 +393,11 @@ void ReadWallComposition(In& in, DesignModel& m) {
   }
   m.ShoBlkShapeCount = in.Count(kShoBlkShapeSlots, "shape catalogue entries");
   for (int e = 0; e < m.ShoBlkShapeCount; ++e) ReadShape(in, m.ShoBlkShapes[e]);
+}
+
+// Every catalogue block must name an entry the catalogue holds. Checked after the whole
+// file, since "#ケーソン室数増加分" reads the block types once more.
+void CheckCatalogueIndices(In& in, const DesignModel& m) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
     if (b.TypeCode == kBlockShape &&
@@ -762,6 +767,7 @@ void ReadAll(In& in, DesignModel& m) {
       }
     }
   }
+  CheckCatalogueIndices(in, m);
 }
 
 }  // namespace

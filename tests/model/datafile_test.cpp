@@ -433,6 +433,7 @@ TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
       {"dimension line of 52 points", "#寸法", 1, "52"},
       {"earth-pressure case outside its table", "", 64, "5,0"},
       {"infill layers beyond the table", "#ケーソン室数増加分", 4, "10"},
+      {"an empty slot turned into a catalogue block without an entry", "#ケーソン室数増加分", 12, "8"},
   };
   for (const Edit& e : edits) {
     auto lines = good;
