@@ -282,5 +282,55 @@ TEST_F(LifeCycle, RecentListsKeepTheirOrderAndHoldEight) {
   f.close_sw = 0;
 }
 
+TEST_F(LifeCycle, InitialValuesAreSavedAndUsedByTheNextNewDataSet) {
+  mainwindow::Form1& f = Open();
+  Type("初期の業務");
+  f.CommitInputPages(0);
+  boxes.Expect(Answer::OK);
+  f.mnuNewDataOUT->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "現在のデータを初期値として保存しました。\r\n新規作成時、次回起動時、この初期値がセットされます。");
+  EXPECT_TRUE(fs::exists(folder / "初期値.TJ3"));
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - 無題");  // the data set keeps its name
+  boxes.Expect(Answer::No);
+  f.new_->Press();
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - 無題");
+  EXPECT_EQ(f.Model().ExportBase, (folder / "untitled").string());
+  EXPECT_EQ(f.tab_no, 0);
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, RecentFolderOpensTheDialogThereOrSaysItIsMissing) {
+  mainwindow::Form1& f = Open();
+  dialogs.Expect((root / "data" / "w.TJ3").string());
+  f.add_save->Press();
+  dialogs.Expect(std::nullopt);
+  f.open->Press();  // cancelled: nothing changes
+  dialogs.Expect((root / "data" / "w.TJ3").string());
+  f.open->Press();
+  ASSERT_EQ(f.RecentDirs().Entries().size(), 1u);
+  dialogs.Expect(std::nullopt);
+  f.mnuRecentDir[1]->Press();
+  EXPECT_EQ(dialogs.Requests().back().init_dir, (root / "data").string() + "/");
+  fs::remove_all(root / "data");
+  boxes.Expect(Answer::OK);
+  f.mnuRecentDir[1]->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "指定されたフォルダが見つかりません。\r\n [" + (root / "data").string() +
+                                       "/]\r\n\r\nフォルダ名およびフォルダを確認して下さい。");
+  EXPECT_EQ(dialogs.Unexpected(), 0);
+  f.close_sw = 0;
+}
+
+TEST_F(LifeCycle, UnloadWritesTheShapeFolderAndTheVersionCheckSwitch) {
+  mainwindow::Form1& f = Open();
+  mainwindow::Program().version_check = true;
+  EXPECT_TRUE(f.Unload(1));  // nothing modified: no prompt
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_EQ(plat::qt::GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag"), "True");
+  EXPECT_TRUE(fs::exists(folder / "SHDTPATH"));
+}
+
 }  // namespace
 }  // namespace mwtest

@@ -380,10 +380,9 @@ void InputGrid::InitEditing(bool, int) {}
 void InputGrid::SetFixedColsAsCells(bool) {}
 
 void InputGrid::EndEdit() {
-  QWidget* editor = table_->indexWidget(table_->currentIndex());
-  if (!editor) editor = table_->focusWidget() != table_ ? table_->focusWidget() : nullptr;
-  if (editor && editor->parentWidget() == table_->viewport()) {
-    // Commit what the editor holds, then close it.
+  // An open cell editor is a direct child of the viewport: commit what it holds, close it.
+  for (QWidget* editor : table_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!editor->isVisible()) continue;
     QMetaObject::invokeMethod(table_->itemDelegate(), "commitData", Q_ARG(QWidget*, editor));
     QMetaObject::invokeMethod(table_->itemDelegate(), "closeEditor", Q_ARG(QWidget*, editor));
   }

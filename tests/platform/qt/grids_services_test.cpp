@@ -1,6 +1,7 @@
 // The input and display grids, the file dialog, settings, the single-instance lock and
 // waiting for a child program.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -83,6 +84,23 @@ TEST_F(Grids, UserEditFormatsNumbersRaisesCellEditedAndRespectsLocks) {
 
   grid->SetGridEnabled(false);
   EXPECT_FALSE(grid->UserEdit(3, 1, "1"));
+}
+
+TEST_F(Grids, EndEditCommitsTheTypedTextOfAnOpenEditor) {
+  int edited = 0;
+  grid->CellEdited = [&] { ++edited; };
+  QApplication::setActiveWindow(form->Widget());
+  grid->SetCurrentCell(2, 1);
+  grid->Table()->editItem(grid->Table()->item(2, 1));
+  auto* editor = grid->Table()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("3.5");
+  EXPECT_EQ(grid->CellText(2, 1), "");  // still in the editor
+  grid->EndEdit();
+  EXPECT_EQ(grid->CellText(2, 1), "3.5");
+  EXPECT_EQ(edited, 1);
+  grid->EndEdit();  // nothing open: nothing happens
+  EXPECT_EQ(edited, 1);
 }
 
 TEST_F(Grids, HintsColumnsAndScroll) {
