@@ -31,14 +31,16 @@ class In {
   // A count read into a table of the given capacity: 0 to capacity.
   int16_t Count(int capacity, const char* what) {
     int16_t n = I();
-    if (n < 0 || n > capacity) Fail(std::string(what) + " " + std::to_string(n) + " is outside 0 to " +
-                                    std::to_string(capacity));
+    if (n < 0 || n > capacity)
+      Fail(std::string(what) + " " + std::to_string(n) + " is outside 0 to " +
+           std::to_string(capacity));
     return n;
   }
   // A count that may be negative (no rows) but not above the table.
   int16_t RowsUpTo(int capacity, const char* what) {
     int16_t n = I();
-    if (n > capacity) Fail(std::string(what) + " " + std::to_string(n) + " exceeds " + std::to_string(capacity));
+    if (n > capacity)
+      Fail(std::string(what) + " " + std::to_string(n) + " exceeds " + std::to_string(capacity));
     return n;
   }
   [[noreturn]] void Fail(const std::string& what) const {
@@ -467,8 +469,8 @@ void ReadGroundConditions(In& in, DesignModel& m) {
   for (int i = 0; i < m.GroundSectionCount; ++i) {
     GroundSection& g = m.GroundSections[i];
     g.GroundType = in.I();
-    for (double* v : {&g.GammaA, &g.GammaASub, &g.GammaB, &g.GammaBSub, &g.GammaC, &g.GammaCSub, &g.Ds1,
-                      &g.Ds2, &g.Dn1, &g.Dn2, &g.D3})
+    for (double* v : {&g.GammaA, &g.GammaASub, &g.GammaB, &g.GammaBSub, &g.GammaC, &g.GammaCSub,
+                      &g.Ds1, &g.Ds2, &g.Dn1, &g.Dn2, &g.D3})
       *v = in.D();
     g.ShapeFactor = in.D();
     g.NGamma = in.D();
@@ -743,10 +745,10 @@ void ReadAll(In& in, DesignModel& m) {
     Reader read;
   };
   const Gate later[] = {
-      {5002, ReadHatchingSw},     {5003, ReadForceReduction},    {5004, ReadCellularPullOut},
+      {5002, ReadHatchingSw},          {5003, ReadForceReduction},    {5004, ReadCellularPullOut},
       {5005, ReadCaissonRoomIncrease}, {5006, ReadGroundConditions2}, {6001, ReadH30Factors},
-      {6002, ReadWaveConditions2}, {6003, ReadAnchorConditions2}, {6004, ReadAnchorConditions3},
-      {6005, ReadBuoyancyLine},   {6006, ReadFrictionDigits},    {6007, ReadAnchorConditions4},
+      {6002, ReadWaveConditions2},     {6003, ReadAnchorConditions2}, {6004, ReadAnchorConditions3},
+      {6005, ReadBuoyancyLine},        {6006, ReadFrictionDigits},    {6007, ReadAnchorConditions4},
       {6008, ReadEccentricOverturn},
   };
   bool at_end = false;

@@ -56,7 +56,8 @@ class Out {
     return *this;
   }
   void End() {
-    if (items_.PendingBytes() > kMaxLineBytes) throw DataFileFault("an item line exceeds 1022 bytes");
+    if (items_.PendingBytes() > kMaxLineBytes)
+      throw DataFileFault("an item line exceeds 1022 bytes");
     items_.EndLine();
   }
   // A text line, written unchanged except that CR and LF become blanks (a line end
@@ -169,9 +170,15 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
   }
   o.I(m.SurchargeOnWallCalc).I(m.SurchargeOnWallCalc2).End();
   o.I(m.GroundSurfaceShape).I(m.EmbankmentFailureAngle).End();
-  o.I(m.EarthForceMethod).I(m.ResidualLevelContinuity).I(m.NegativeVerticalForce)
-      .I(m.MultiSurchargeOmega).D(m.EarthPressureReduction).I(init ? 0 : m.EarthPressureMode)
-      .I(m.LiquefactionOn).D(m.LiquefactionValue).End();
+  o.I(m.EarthForceMethod)
+      .I(m.ResidualLevelContinuity)
+      .I(m.NegativeVerticalForce)
+      .I(m.MultiSurchargeOmega)
+      .D(m.EarthPressureReduction)
+      .I(init ? 0 : m.EarthPressureMode)
+      .I(m.LiquefactionOn)
+      .D(m.LiquefactionValue)
+      .End();
 
   // E: entered earth pressure, cases in order t outer, s inner.
   if (!init && (m.EarthPressureMode == 1 || m.EarthPressureMode == 2)) {
@@ -180,14 +187,18 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
         const EarthPressureInputCase& e = m.EarthPressureInputCases[t][s];
         o.I(t).I(s).End();
         o.I(e.State).I(e.CheckPointCount).End();
-        int points = RowsUpTo(e.CheckPointCount, kMaxEpCheckPoints, "entered earth-pressure check points");
+        int points =
+            RowsUpTo(e.CheckPointCount, kMaxEpCheckPoints, "entered earth-pressure check points");
         for (int p = 0; p < points; ++p) {
           if (m.EarthPressureMode == 1) {
             o.Line(e.LevelCounts[p]);
             int levels = RowsUpTo(e.LevelCounts[p], kMaxEpLevels, "entered earth-pressure levels");
             for (int j = 0; j < levels; ++j)
-              o.D(e.IntensityTables[2][p][j]).D(e.IntensityTables[3][p][j])
-                  .D(e.IntensityTables[0][p][j]).D(e.IntensityTables[1][p][j]).End();
+              o.D(e.IntensityTables[2][p][j])
+                  .D(e.IntensityTables[3][p][j])
+                  .D(e.IntensityTables[0][p][j])
+                  .D(e.IntensityTables[1][p][j])
+                  .End();
           } else {
             for (int k = 0; k < 4; ++k) o.D(e.LoadValues[k][p]);
             o.End();
@@ -198,17 +209,34 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
 
   o.I(m.ResidualPressureBottom).I(m.RwlFactorMode).End();
   o.I(m.DynamicWaterPressure).I(m.DynamicPressureGroundMode).D(m.DynamicPressureGroundLevel).End();
-  o.I(m.CrownLevelMode).D(m.CrownLevel).I(m.WaveBottomMode).D(m.WaveBottomLevel).I(m.NegativeUplift).End();
-  o.I(m.NegativeEccentricityReaction).I(m.NegativeEccentricitySpread).I(m.BackSpreadAngle)
-      .I(m.SecondLayerReaction).I(m.ReactionWidthMode).D(m.ReactionWidth)
-      .I(m.BishopSmallInclinationReport).End();
-  o.I(init ? 0 : m.CellularPullOutOn).D(m.CellularEarthPressureFactor).D(m.CellularFrictionFactor)
-      .D(m.CellularSurcharge).I(init ? 0 : m.CellularLoadLayerCount).End();
+  o.I(m.CrownLevelMode)
+      .D(m.CrownLevel)
+      .I(m.WaveBottomMode)
+      .D(m.WaveBottomLevel)
+      .I(m.NegativeUplift)
+      .End();
+  o.I(m.NegativeEccentricityReaction)
+      .I(m.NegativeEccentricitySpread)
+      .I(m.BackSpreadAngle)
+      .I(m.SecondLayerReaction)
+      .I(m.ReactionWidthMode)
+      .D(m.ReactionWidth)
+      .I(m.BishopSmallInclinationReport)
+      .End();
+  o.I(init ? 0 : m.CellularPullOutOn)
+      .D(m.CellularEarthPressureFactor)
+      .D(m.CellularFrictionFactor)
+      .D(m.CellularSurcharge)
+      .I(init ? 0 : m.CellularLoadLayerCount)
+      .End();
   if (!init) {
     int layers = RowsUpTo(m.CellularLoadLayerCount, kMaxCellularLayers, "cellular load layers");
     for (int i = 0; i < layers; ++i)
-      o.D(m.CellularLayerTops[i]).D(m.CellularLayerBottoms[i]).D(m.CellularLayerWeightsAbove[i])
-          .D(m.CellularLayerWeightsBelow[i]).End();
+      o.D(m.CellularLayerTops[i])
+          .D(m.CellularLayerBottoms[i])
+          .D(m.CellularLayerWeightsAbove[i])
+          .D(m.CellularLayerWeightsBelow[i])
+          .End();
   }
   o.I(m.PolygonSplitDirection).I(m.CaissonBuoyancyMode).End();
   // A1-A9 anchor.
@@ -217,7 +245,11 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
     o.I(45).I(0).I(0).I(0).I(0).End();
   else
     o.D(m.AnchorAngle).D(m.AnchorX).D(m.AnchorY).D(m.AnchorSpacing).I(m.AnchorMisc).End();
-  o.D(m.AnchorBondStresses[0]).D(m.AnchorSkinFriction).D(m.AnchorLengthRounding).D(m.AnchorMinLength).End();
+  o.D(m.AnchorBondStresses[0])
+      .D(m.AnchorSkinFriction)
+      .D(m.AnchorLengthRounding)
+      .D(m.AnchorMinLength)
+      .End();
   o.DblArray(m.AnchorLengthSafetyFactors, 4);
   if (init)
     o.I(0).I(0).I(0).I(0).End();
@@ -237,8 +269,14 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
     o.D(m.AnchorDesignTensionTsunamiPush);
   o.D(m.AnchorTasSafetyFactorTsunamiPush).D(m.AnchorLengthSafetyFactorTsunamiPush).End();
   // R1-R7 report settings and names.
-  o.I(m.CheckPointNotation).I(m.RoundingRule).I(m.SummaryFigure).I(m.SummaryTable).I(m.SeismicDigits)
-      .I(m.HeadingOrder).I(m.HeadingPrint).End();
+  o.I(m.CheckPointNotation)
+      .I(m.RoundingRule)
+      .I(m.SummaryFigure)
+      .I(m.SummaryTable)
+      .I(m.SeismicDigits)
+      .I(m.HeadingOrder)
+      .I(m.HeadingPrint)
+      .End();
   o.I(m.TideTrialOn).D(m.TideTrialPitch).End();
   for (int col = 0; col < 2; ++col) {
     for (int s = 0; s < 4; ++s) o.Text(m.SituationNames[s][col]);
@@ -253,10 +291,15 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
   if (init)
     o.I(0).I(40).I(15).I(15).I(18).I(10).I(20).I(0).End();
   else
-    o.D(m.SurfaceSlopeAngle).D(m.SingleLayerPhis[0]).D(m.SingleLayerDeltas[0])
-        .D(m.SingleLayerSeismicDeltas[0]).D(m.SingleLayerWetWeights[0])
-        .D(m.SingleLayerSubmergedWeights[0]).D(m.SingleLayerSaturatedWeights[0])
-        .I(m.SingleLayerLiquefied[0]).End();
+    o.D(m.SurfaceSlopeAngle)
+        .D(m.SingleLayerPhis[0])
+        .D(m.SingleLayerDeltas[0])
+        .D(m.SingleLayerSeismicDeltas[0])
+        .D(m.SingleLayerWetWeights[0])
+        .D(m.SingleLayerSubmergedWeights[0])
+        .D(m.SingleLayerSaturatedWeights[0])
+        .I(m.SingleLayerLiquefied[0])
+        .End();
 }
 
 // ---- 1 wall composition
@@ -264,7 +307,14 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
 void WriteShape(Out& o, const ShoBlkShape& e) {
   o.Text(e.Name);
   o.Text(e.Kind);
-  o.D(e.Width).D(e.Height).D(e.Length).D(e.Volume).D(e.CentroidX).D(e.CentroidY).I(e.LayerSwitch).End();
+  o.D(e.Width)
+      .D(e.Height)
+      .D(e.Length)
+      .D(e.Volume)
+      .D(e.CentroidX)
+      .D(e.CentroidY)
+      .I(e.LayerSwitch)
+      .End();
   o.Line(e.LayerCount);
   int rows = RowsUpTo(e.LayerCount, kMaxShapeLayers, "shape layer rows");
   for (int r = 0; r < rows; ++r) o.DblArray(e.LayerRows[r], 4);
@@ -287,7 +337,8 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
   o.Line(m.BlockCount);
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
-    if (!IsBlockType(b.TypeCode)) throw DataFileFault("unknown block type " + std::to_string(b.TypeCode));
+    if (!IsBlockType(b.TypeCode))
+      throw DataFileFault("unknown block type " + std::to_string(b.TypeCode));
     o.Line(b.TypeCode);
     const int16_t no = m.BlockNos[slot];
     switch (b.TypeCode) {
@@ -330,8 +381,12 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         for (int i = 0; i < layers; ++i) {
           o.Text(c.FillLayerNames[i]);
           o.DblArray(c.FillLayerThicknesses[i], 8);
-          o.D(c.FillUnitWeightsSaturated[i]).D(c.FillUnitWeightsWet[i]).D(c.FillUnitWeightsSubmerged[i])
-              .I(c.FillWeightKinds[i]).I(c.FillPullOutSwitches[i]).End();
+          o.D(c.FillUnitWeightsSaturated[i])
+              .D(c.FillUnitWeightsWet[i])
+              .D(c.FillUnitWeightsSubmerged[i])
+              .I(c.FillWeightKinds[i])
+              .I(c.FillPullOutSwitches[i])
+              .End();
         }
         o.Line(c.SideWallMode);
         for (const SlitShape& s : c.SlitShapes) {
@@ -339,8 +394,12 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
           o.DblArray(s.SlitWidths, 8);
         }
         o.I(c.HasHeadBand).I(c.PartitionsLowered).End();
-        o.D(c.HeadBandHeight).D(c.HeadBandDepth).D(c.HeadBandHaunchHeight).D(c.HeadBandWallThickness)
-            .D(c.HeadBandPartitionThickness).End();
+        o.D(c.HeadBandHeight)
+            .D(c.HeadBandDepth)
+            .D(c.HeadBandHaunchHeight)
+            .D(c.HeadBandWallThickness)
+            .D(c.HeadBandPartitionThickness)
+            .End();
         o.Line(c.PitchCount);
         o.DblArray(c.Pitches, 8);
         break;
@@ -373,8 +432,12 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         int layers = RowsUpTo(l.FillLayerCount, kMaxFillLayers, "backfill layers");
         for (int i = 0; i < layers; ++i) {
           o.Text(l.FillLayerNames[i]);
-          o.D(l.FillLayerThicknesses[i]).D(l.FillUnitWeightsSaturated[i]).D(l.FillUnitWeightsWet[i])
-              .D(l.FillUnitWeightsSubmerged[i]).I(l.FillWeightKinds[i]).End();
+          o.D(l.FillLayerThicknesses[i])
+              .D(l.FillUnitWeightsSaturated[i])
+              .D(l.FillUnitWeightsWet[i])
+              .D(l.FillUnitWeightsSubmerged[i])
+              .I(l.FillWeightKinds[i])
+              .End();
         }
         break;
       }
@@ -435,8 +498,14 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
     o.D(p.SpareValue).End();
     for (int k = 0; k < n; ++k) {
       int s = LayerSource(p, k);
-      o.D(p.LayerPhis[s]).D(p.LayerDeltas[s]).D(p.LayerSeismicDeltas[s]).D(p.LayerWetWeights[s])
-          .D(p.LayerSubmergedWeights[s]).D(p.LayerSaturatedWeights[s]).I(p.LayerLiquefied[s]).End();
+      o.D(p.LayerPhis[s])
+          .D(p.LayerDeltas[s])
+          .D(p.LayerSeismicDeltas[s])
+          .D(p.LayerWetWeights[s])
+          .D(p.LayerSubmergedWeights[s])
+          .D(p.LayerSaturatedWeights[s])
+          .I(p.LayerLiquefied[s])
+          .End();
     }
     o.D(p.SurfaceInclination).End();
   }
@@ -469,9 +538,26 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
   for (int i = 0; i < count; ++i) {
     const GroundSection& g = m.GroundSections[i];
     o.Line(g.GroundType);
-    o.D(g.GammaA).D(g.GammaASub).D(g.GammaB).D(g.GammaBSub).D(g.GammaC).D(g.GammaCSub).D(g.Ds1).D(g.Ds2)
-        .D(g.Dn1).D(g.Dn2).D(g.D3).End();
-    o.D(g.ShapeFactor).D(g.NGamma).D(g.Nq).I(g.NFactorSource).D(g.Phi).D(g.MeanN).I(g.PhiFormula).End();
+    o.D(g.GammaA)
+        .D(g.GammaASub)
+        .D(g.GammaB)
+        .D(g.GammaBSub)
+        .D(g.GammaC)
+        .D(g.GammaCSub)
+        .D(g.Ds1)
+        .D(g.Ds2)
+        .D(g.Dn1)
+        .D(g.Dn2)
+        .D(g.D3)
+        .End();
+    o.D(g.ShapeFactor)
+        .D(g.NGamma)
+        .D(g.Nq)
+        .I(g.NFactorSource)
+        .D(g.Phi)
+        .D(g.MeanN)
+        .I(g.PhiFormula)
+        .End();
     o.D(g.ClayCohesionGrowth).D(g.ClayCohesion).D(g.ClayReferenceLevel).End();
     o.DblArray(g.ScpValues, 8);
     for (double v : g.FishingPortDistances) o.D(v);
@@ -537,8 +623,15 @@ void WriteWaveConditions(Out& o, const DesignModel& m, int16_t mode) {
   }
   o.Line(m.PressureFormula);
   for (int i = 0; i < 4; ++i)
-    o.I(m.WaveLengthModes[i]).I(m.UpliftSwitches[i]).I(m.ResidualPressureSwitches[i]).D(m.WaveHeights[i])
-        .D(m.WavePeriods[i]).D(m.WaveLengths[i]).D(m.SeaLevelsA[i]).D(m.SeaBedLevelsB[i]).End();
+    o.I(m.WaveLengthModes[i])
+        .I(m.UpliftSwitches[i])
+        .I(m.ResidualPressureSwitches[i])
+        .D(m.WaveHeights[i])
+        .D(m.WavePeriods[i])
+        .D(m.WaveLengths[i])
+        .D(m.SeaLevelsA[i])
+        .D(m.SeaBedLevelsB[i])
+        .End();
   int count = Count(m.CheckPointCount, kMaxCheckPoints, "check points");
   for (int k = 0; k < count; ++k)
     o.D(m.ToePoints[k][0]).D(m.ToePoints[k][3]).D(m.ToePoints[k][1]).D(m.ToePoints[k][4]).End();
@@ -567,12 +660,19 @@ void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
   int n = Count(m.EmbankmentPointCount, kMaxEmbankmentPoints, "embankment points");
   o.Line(n);
   for (int i = 0; i < n; ++i)
-    o.D(m.EmbankmentXs[i]).D(m.EmbankmentYs[i]).D(m.EmbankmentValuesA[i]).D(m.EmbankmentValuesB[i]).End();
+    o.D(m.EmbankmentXs[i])
+        .D(m.EmbankmentYs[i])
+        .D(m.EmbankmentValuesA[i])
+        .D(m.EmbankmentValuesB[i])
+        .End();
   int layers = Count(m.EmbankmentLayerCount, kMaxEmbankmentLayers, "embankment layers");
   o.Line(layers);
   for (int i = 0; i < layers; ++i)
-    o.D(m.EmbankmentLayerTops[i]).D(m.EmbankmentLayerWeights[i]).D(m.EmbankmentLayerSubmergedWeights[i])
-        .D(m.EmbankmentLayerSpares[i]).End();
+    o.D(m.EmbankmentLayerTops[i])
+        .D(m.EmbankmentLayerWeights[i])
+        .D(m.EmbankmentLayerSubmergedWeights[i])
+        .D(m.EmbankmentLayerSpares[i])
+        .End();
 }
 
 void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
@@ -635,7 +735,8 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
     o.D(c.CellLengths[8]).D(c.CellLengths[9]).End();
     o.Line(c.FillLayerCount);
     int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
-    for (int j = 0; j < layers; ++j) o.D(c.FillLayerThicknesses[j][8]).D(c.FillLayerThicknesses[j][9]).End();
+    for (int j = 0; j < layers; ++j)
+      o.D(c.FillLayerThicknesses[j][8]).D(c.FillLayerThicknesses[j][9]).End();
   }
 
   WriteGroundConditions2(o, m, mode);
@@ -643,11 +744,14 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
   o.Text(kTagH30);
   const PsfH30Tables& h = m.PsfH30;
   for (int s = 0; s < 4; ++s)
-    for (int c = 0; c < 2; ++c) o.D(h.PsfH30GammaR[s][c]).D(h.PsfH30GammaS[s][c]).D(h.PsfH30M[s][c]).End();
-  for (int s = 0; s < 4; ++s) o.D(h.PsfH30InfillGammaR[s]).D(h.PsfH30InfillGammaS[s]).D(h.PsfH30InfillM[s]).End();
+    for (int c = 0; c < 2; ++c)
+      o.D(h.PsfH30GammaR[s][c]).D(h.PsfH30GammaS[s][c]).D(h.PsfH30M[s][c]).End();
+  for (int s = 0; s < 4; ++s)
+    o.D(h.PsfH30InfillGammaR[s]).D(h.PsfH30InfillGammaS[s]).D(h.PsfH30InfillM[s]).End();
   o.DblArray(h.PsfH30MbSand, 4);
   o.DblArray(h.PsfH30MbClay, 4);
-  for (int s = 0; s < 4; ++s) o.D(h.PsfH30BishopGammaR[s]).D(h.PsfH30BishopGammaS[s]).D(h.PsfH30BishopM[s]).End();
+  for (int s = 0; s < 4; ++s)
+    o.D(h.PsfH30BishopGammaR[s]).D(h.PsfH30BishopGammaS[s]).D(h.PsfH30BishopM[s]).End();
 
   o.Text(kTagWave2);
   o.DblArray(m.WaveHeightFactors, 4);
@@ -656,10 +760,18 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
   o.I(m.AnchorHorizontalAsAction).I(m.AnchorMomentAsResisting).I(m.AnchorTensionInBearing).End();
 
   o.Text(kTagAnchor3);
-  o.I(m.AnchorKind).I(m.AnchorUplift).D(m.AnchorUpliftValues[1]).D(m.AnchorUpliftValues[2])
-      .D(m.AnchorUpliftValues[0]).D(m.AnchorHoleDiameter).End();
-  o.D(m.AnchorBondStresses[1]).D(m.AnchorBondStresses[2]).D(m.AnchorBondStresses[3])
-      .D(m.AnchorBondStressTsunamiPush).End();
+  o.I(m.AnchorKind)
+      .I(m.AnchorUplift)
+      .D(m.AnchorUpliftValues[1])
+      .D(m.AnchorUpliftValues[2])
+      .D(m.AnchorUpliftValues[0])
+      .D(m.AnchorHoleDiameter)
+      .End();
+  o.D(m.AnchorBondStresses[1])
+      .D(m.AnchorBondStresses[2])
+      .D(m.AnchorBondStresses[3])
+      .D(m.AnchorBondStressTsunamiPush)
+      .End();
 
   o.Text(kTagBuoyancy);
   o.Line(m.WaveBlockBuoyancyFront);

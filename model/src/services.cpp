@@ -40,7 +40,8 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001; }
 bool SameShape(const ShoBlkShape& a, const ShoBlkShape& b) {
   if (a.Name != b.Name || a.Kind != b.Kind) return false;
   if (!Near(a.Width, b.Width) || !Near(a.Length, b.Length) || !Near(a.Height, b.Height) ||
-      !Near(a.CentroidX, b.CentroidX) || !Near(a.CentroidY, b.CentroidY) || !Near(a.Volume, b.Volume))
+      !Near(a.CentroidX, b.CentroidX) || !Near(a.CentroidY, b.CentroidY) ||
+      !Near(a.Volume, b.Volume))
     return false;
   if (a.LayerSwitch != b.LayerSwitch || a.LayerCount != b.LayerCount) return false;
   for (int r = 0; r < a.LayerCount && r < kMaxShapeLayers; ++r)

@@ -82,7 +82,8 @@ class Lines {
         free_pos_ = 0;
         have_free_ = true;
       }
-      while (free_pos_ < free_.size() && (free_[free_pos_] == ' ' || free_[free_pos_] == '\t')) ++free_pos_;
+      while (free_pos_ < free_.size() && (free_[free_pos_] == ' ' || free_[free_pos_] == '\t'))
+        ++free_pos_;
       if (free_pos_ >= free_.size()) {
         have_free_ = false;
         continue;
@@ -95,7 +96,8 @@ class Lines {
       if (end == std::string::npos) end = free_.size();
       std::string item = free_.substr(free_pos_, end - free_pos_);
       free_pos_ = end;
-      while (free_pos_ < free_.size() && (free_[free_pos_] == ' ' || free_[free_pos_] == '\t')) ++free_pos_;
+      while (free_pos_ < free_.size() && (free_[free_pos_] == ' ' || free_[free_pos_] == '\t'))
+        ++free_pos_;
       if (free_pos_ < free_.size() && free_[free_pos_] == ',') ++free_pos_;
       if (free_pos_ >= free_.size()) have_free_ = false;
       return item;

@@ -20,7 +20,7 @@ TEST_F(ModelFolder, NewDataSetWritesTheStatedFile) {
   auto lines = Lines(dir_ / "NEW.TJ3");
   ASSERT_GE(lines.size(), 53u);
   EXPECT_EQ(lines[38], "1,1,0,0");  // line 39: L.W.L. in 常時 and 地震時
-  EXPECT_EQ(lines[42], "10.1");      // line 43
+  EXPECT_EQ(lines[42], "10.1");     // line 43
   EXPECT_EQ(After(lines, "#H30港湾基準", 1), std::vector<std::string>{"0.87,1.06,1"});
 }
 
@@ -73,16 +73,17 @@ TEST_F(ModelFolder, InitialValuesFormTakesOnlyTheStatedModelValues) {
   EXPECT_EQ(lines[1], "初期値");
   EXPECT_EQ(lines[2], std::string(64, ' '));
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 30, lines.begin() + 42),
-            (std::vector<std::string>{"L.W.L.", "H.W.L.", "", "", "0,0", "0,0", "0,0", "0,0", "1,1,0,0",
-                                      "0,0,0,0", "0,0,0,0", "0,0,0,0"}));
+            (std::vector<std::string>{"L.W.L.", "H.W.L.", "", "", "0,0", "0,0", "0,0", "0,0",
+                                      "1,1,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}));
   EXPECT_EQ(lines[43], "0.1,0,0.1,0.1,0,0,0,0");
   // Line 64 carries earth-pressure mode 0 and no input block follows.
   EXPECT_EQ(lines[63], "1,0,0,2,0.9,0,1,25.5");
-  EXPECT_EQ(lines[64], "1,1");  // C1 of the model
+  EXPECT_EQ(lines[64], "1,1");             // C1 of the model
   EXPECT_EQ(lines[68], "0,0.6,0.7,10,0");  // C5: switch and count 0, no layer lines
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 70, lines.begin() + 79),
-            (std::vector<std::string>{"0", "45,0,0,0,0", "0.8,0.1,0.5,3", "2.5,2,2.5,2.5", "0,0,0,0", "0",
-                                      "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "3.8,2.5,3.8,3.8", "0,3.8,2.5"}));
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + 70, lines.begin() + 79),
+      (std::vector<std::string>{"0", "45,0,0,0,0", "0.8,0.1,0.5,3", "2.5,2,2.5,2.5", "0,0,0,0", "0",
+                                "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "3.8,2.5,3.8,3.8", "0,3.8,2.5"}));
   int s1 = Find(lines, "#壁体構成") - 2;
   EXPECT_EQ(lines[s1], "1");
   EXPECT_EQ(lines[s1 + 1], "0,40,15,15,18,10,20,0");
@@ -106,7 +107,8 @@ TEST_F(ModelFolder, InitialValuesFormTakesOnlyTheStatedModelValues) {
             (std::vector<std::string>{"0,1.2,1", "S.W.L.", "0,2,0", "1.8,1.5,3,1.05,2,0.5,0,0"}));
   EXPECT_EQ(After(lines, "#ハッチングSW", 1), std::vector<std::string>{"0"});
   EXPECT_EQ(After(lines, "#外力の低減", 4), Repeat("0,1,0,0", 4));
-  EXPECT_EQ(After(lines, "#セルラー抜出し安全率", 1), std::vector<std::string>{"1.3,1.15,1.25,1.2"});
+  EXPECT_EQ(After(lines, "#セルラー抜出し安全率", 1),
+            std::vector<std::string>{"1.3,1.15,1.25,1.2"});
   EXPECT_EQ(After(lines, "#ケーソン室数増加分", 21)[20], "#地盤条件その２");
   EXPECT_EQ(After(lines, "#ケーソン室数増加分", 20), Repeat("-1", 20));
   EXPECT_EQ(After(lines, "#地盤条件その２", 1), std::vector<std::string>{"0"});
@@ -175,7 +177,8 @@ TEST_F(ModelFolder, EnteredEarthPressureBlockLayout) {
       expected = {"0,0", "1,2", "1", "3,2,10,20", "2", "3,2,10,20", "2,1,11,21", "0,1"};
     else  // in the array's order: V, H, MV, MH
       expected = {"0,0", "1,2", "100,200,300,400", "100.25,200.25,300.25,400.25", "0,1"};
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 64, lines.begin() + 64 + expected.size()), expected)
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 64, lines.begin() + 64 + expected.size()),
+              expected)
         << "mode " << mode;
   }
 }
@@ -234,8 +237,8 @@ TEST_F(ModelFolder, TextItemsJobNameAndLineLength) {
   // A line beyond the engine's buffer, or text without a CP932 form, is refused and the
   // file written before stays as it was.
   const std::string good = Bytes(dir_ / "T.TJ3");
-  for (const std::string& title : {std::string(1023, 'x'), std::string(1021, 'x') + "あ",
-                                   std::string("\xF0\x9F\x98\x80")}) {
+  for (const std::string& title :
+       {std::string(1023, 'x'), std::string(1021, 'x') + "あ", std::string("\xF0\x9F\x98\x80")}) {
     auto bad = NewModel();
     bad->Title = title;
     EXPECT_FALSE(WriteDataFile(*bad, Base("T"), 0));
@@ -283,8 +286,10 @@ TEST_F(DataFileVersions, Version5001EndingAfterSection8) {
   EXPECT_EQ(m->HatchingOn, 1);  // not read: the new data set's value
   EXPECT_EQ(m->ExternalForceReductions[0].Flag, 0);
   for (int s = 0; s < 4; ++s) EXPECT_DOUBLE_EQ(m->CellularPullOutOverturnFactors[s], 1.4 + 0.1 * s);
-  EXPECT_EQ(m->GroundSections[0].RockBearingCapacities, (std::array<double, 4>{1000, 1000, 1000, 1000}));
-  EXPECT_EQ(m->GroundSections[1].RockBearingCapacities, (std::array<double, 4>{1001, 1001, 1001, 1001}));
+  EXPECT_EQ(m->GroundSections[0].RockBearingCapacities,
+            (std::array<double, 4>{1000, 1000, 1000, 1000}));
+  EXPECT_EQ(m->GroundSections[1].RockBearingCapacities,
+            (std::array<double, 4>{1001, 1001, 1001, 1001}));
   EXPECT_EQ(m->Blocks[0].Caisson.CellWidths[8], 0);
   EXPECT_EQ(m->SeismicCoefficients[3], 0.15);  // fix-up: element 0
   EXPECT_EQ(m->AnchorMomentAsResisting, 0);
@@ -433,7 +438,8 @@ TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
       {"dimension line of 52 points", "#寸法", 1, "52"},
       {"earth-pressure case outside its table", "", 64, "5,0"},
       {"infill layers beyond the table", "#ケーソン室数増加分", 4, "10"},
-      {"an empty slot turned into a catalogue block without an entry", "#ケーソン室数増加分", 12, "8"},
+      {"an empty slot turned into a catalogue block without an entry", "#ケーソン室数増加分", 12,
+       "8"},
   };
   for (const Edit& e : edits) {
     auto lines = good;

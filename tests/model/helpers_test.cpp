@@ -83,7 +83,8 @@ TEST(FunRound, ModelOverloadUsesRuleAndMarumeButDigitsIgnoreMarume) {
   m->MarumeSetting = 1;
   EXPECT_EQ(funRound(*m, 2.5, 1, 0), 2);
   EXPECT_NEAR(funRound(*m, 1.2345, 0.001, 0), 1.23, 1e-12);
-  EXPECT_NEAR(funRoundDigits(*m, 1.2345, 3, 0), 1.234, 1e-12);  // rule A, no widening: 1234.5 ties to even
+  EXPECT_NEAR(funRoundDigits(*m, 1.2345, 3, 0), 1.234,
+              1e-12);  // rule A, no widening: 1234.5 ties to even
   m->RoundingRule = kRuleB;
   EXPECT_NEAR(funRoundDigits(*m, 1.2345, 3, 0), 1.235, 1e-12);
   EXPECT_NEAR(funRoundDigits(*m, 0.3, 1, 1), 0.3, 1e-12);
@@ -123,7 +124,8 @@ class TempDir : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("model_helpers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("model_helpers_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -154,14 +156,10 @@ TEST_F(PzkRecords, WritesStatedRecordsAndSkipsEmptyOnes) {
   auto lines = plat::ReadAllLines(file);
   ASSERT_TRUE(lines);
   const std::vector<std::string> expected = {
-      "L  100  200  300  200 0 2",
-      "L  -50    0   10    0 0 2",
-      "L-10000    0   10    0 0 2",
-      "Y    0    0  100    0  30  18   2",
-      "P    1    2    3    4    5    6   7",
-      "A   10   20  10 2",
-      "K   10   20   9   9   0 2",
-      "検討点",
+      "L  100  200  300  200 0 2",           "L  -50    0   10    0 0 2",
+      "L-10000    0   10    0 0 2",          "Y    0    0  100    0  30  18   2",
+      "P    1    2    3    4    5    6   7", "A   10   20  10 2",
+      "K   10   20   9   9   0 2",           "検討点",
   };
   EXPECT_EQ(*lines, expected);
   EXPECT_EQ((*lines)[0].size(), 25u);

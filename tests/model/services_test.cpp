@@ -54,15 +54,30 @@ TEST(SjKeisu, ShippedTable) {
 TEST(CheckFileNameTest, ForbiddenCharacters) {
   EXPECT_TRUE(CheckFileName("a/b"));
   EXPECT_TRUE(CheckFileName("abc|"));
-  for (const char* bad : {"a\\b", "c:", "*", "?", "\"", "<", ">"}) EXPECT_TRUE(CheckFileName(bad)) << bad;
+  for (const char* bad : {"a\\b", "c:", "*", "?", "\"", "<", ">"})
+    EXPECT_TRUE(CheckFileName(bad)) << bad;
   EXPECT_FALSE(CheckFileName("Tide.2+A"));
   EXPECT_FALSE(CheckFileName("任意潮位Ａ"));
 }
 
 // The stated version-2 shape file.
-const std::vector<std::string> kShapeA1 = {
-    "#直立消波ブロック2", "A-1,,", "kind A", "3.0,2.0,1.5,7.2,1.4,0.9", "1", "2.0,0.0,7.2", "4",
-    "0,0", "3,0", "3,2", "0,2", "4", "1,2,0", "2,3,0", "3,4,0", "4,1,1", "1,1.3"};
+const std::vector<std::string> kShapeA1 = {"#直立消波ブロック2",
+                                           "A-1,,",
+                                           "kind A",
+                                           "3.0,2.0,1.5,7.2,1.4,0.9",
+                                           "1",
+                                           "2.0,0.0,7.2",
+                                           "4",
+                                           "0,0",
+                                           "3,0",
+                                           "3,2",
+                                           "0,2",
+                                           "4",
+                                           "1,2,0",
+                                           "2,3,0",
+                                           "3,4,0",
+                                           "4,1,1",
+                                           "1,1.3"};
 
 class ShapeFiles : public ModelFolder {
  protected:
@@ -120,8 +135,11 @@ TEST_F(ShapeFiles, VersionsBoundsAndRejections) {
     if (drop_from >= 0) lines.resize(drop_from);
     return lines;
   };
-  std::vector<std::string> v0 = with({{0, "#直立消波ブロック"}, {12, "1,2"}, {13, "2,3"}, {14, "3,4"}, {15, "4,1"}}, 16);
-  std::vector<std::string> v1_three_lines = with({{0, "#直立消波ブロック1"}, {4, "2"}, {12, "1,2"}, {13, "2,3"}, {14, "3,4"}, {15, "4,1"}}, 16);
+  std::vector<std::string> v0 =
+      with({{0, "#直立消波ブロック"}, {12, "1,2"}, {13, "2,3"}, {14, "3,4"}, {15, "4,1"}}, 16);
+  std::vector<std::string> v1_three_lines = with(
+      {{0, "#直立消波ブロック1"}, {4, "2"}, {12, "1,2"}, {13, "2,3"}, {14, "3,4"}, {15, "4,1"}},
+      16);
   v1_three_lines.insert(v1_three_lines.begin() + 6, "3.0,0.0,7.2");
   for (const char* l : {"1", "0.52", "0.61"}) v1_three_lines.push_back(l);
   const Case cases[] = {
@@ -129,7 +147,8 @@ TEST_F(ShapeFiles, VersionsBoundsAndRejections) {
       {"version 0 ends after its edges", v0, true},
       {"version 1, free items on three lines", v1_three_lines, true},
       {"blank before the version", with({{0, "#直立消波ブロック 2"}}), true},
-      {"comma before the version: version 0, edges need two items", with({{0, "#直立消波ブロック,2"}}, 16), true},
+      {"comma before the version: version 0, edges need two items",
+       with({{0, "#直立消波ブロック,2"}}, 16), true},
       {"full-width number sign", with({{0, "＃直立消波ブロック2"}}), false},
       {"five numbers", with({{3, "3.0,2.0,1.5,7.2,1.4"}}), false},
       {"eight numbers", with({{3, "3.0,2.0,1.5,7.2,1.4,0.9,5,6"}}), true},
@@ -148,6 +167,12 @@ TEST_F(ShapeFiles, VersionsBoundsAndRejections) {
   EXPECT_EQ(s.LayerSwitch, 1);
   EXPECT_EQ(s.LayerRows[0][3], 0.52);
   EXPECT_EQ(s.LayerRows[1][3], 0.61);
+  // Point numbers of edges round half to even.
+  Shape("T.CSV", with({{12, "1.5,2.5,0"}, {13, "3.5,3,0"}}));
+  ASSERT_TRUE(ShoBlkShapeRead(*m_, s, "T"));
+  EXPECT_EQ(s.EdgeStarts[1], 2);
+  EXPECT_EQ(s.EdgeEnds[1], 2);
+  EXPECT_EQ(s.EdgeStarts[2], 4);
   Shape("T.CSV", v0);
   ASSERT_TRUE(ShoBlkShapeRead(*m_, s, "T"));
   EXPECT_EQ(s.EdgeStyles[4], 0);

@@ -32,9 +32,9 @@ using Arr3 = std::array<std::array<std::array<T, C>, B>, A>;
 struct BlockPlacement {
   double ReferenceX = 0;  // 配置基準 (m)
   double ReferenceY = 0;
-  double Volume = 0;                      // m3; set for types 4 and 8
-  std::array<double, 6> UnitWeights{};    // kN/m3; meaning per part, 3-5 only stored
-  double LabelX = 0;                      // where the block letter is drawn
+  double Volume = 0;                    // m3; set for types 4 and 8
+  std::array<double, 6> UnitWeights{};  // kN/m3; meaning per part, 3-5 only stored
+  double LabelX = 0;                    // where the block letter is drawn
   double LabelY = 0;
   double CentroidX = 0;  // absolute centroid; set for types 4 and 8
   double CentroidY = 0;
@@ -61,10 +61,11 @@ struct CaissonPart : BlockPlacement {
   int16_t CellsAcross = 0;
   int16_t CellsAlong = 0;
   std::array<double, 4> HeightDims{};  // Height, BottomSlabThickness, FootingHeight, InnerHeight
-  std::array<double, 4> WidthDims{};   // Width, FootingLength, SideWallThickness, PartitionThickness
-  std::array<double, 4> LengthDims{};  // Length, SideWallThicknessAlong, PartitionThicknessAlong, EquivalentLength
-  std::array<double, 4> HaunchDims{};  // HaunchWidth, HaunchHeight, FootingHaunch, spare
-  std::array<double, 11> CellWidths{};   // cells 1..CellsAcross at 0..
+  std::array<double, 4> WidthDims{};  // Width, FootingLength, SideWallThickness, PartitionThickness
+  std::array<double, 4>
+      LengthDims{};  // Length, SideWallThicknessAlong, PartitionThicknessAlong, EquivalentLength
+  std::array<double, 4> HaunchDims{};   // HaunchWidth, HaunchHeight, FootingHaunch, spare
+  std::array<double, 11> CellWidths{};  // cells 1..CellsAcross at 0..
   std::array<double, 11> CellLengths{};
   int16_t FillLayerCount = 0;  // at most 9
   std::array<std::string, 9> FillLayerNames;
@@ -128,14 +129,16 @@ struct WaveBlockPart : BlockPlacement {
 
 // Type 5 (L-shaped block).
 struct LBlockPart : BlockPlacement {
-  int16_t ShapeType = 0;   // 1-4; cleared 1
+  int16_t ShapeType = 0;  // 1-4; cleared 1
   int16_t WeightKind = 0;
   std::string Name;
   // UnitWeights [0] 水上 (cleared 24.0), [1] 水中 (cleared 13.9).
   int16_t CounterfortCount = 0;  // cleared 1
   int16_t LBlockSpare = 0;
-  std::array<double, 4> HeightDims{};  // TotalHeight, BaseSlabThickness, CounterfortBackHeight, FootingHeight
-  std::array<double, 4> DepthDims{};   // TotalDepth, FrontWallThickness, CounterfortTopLength, FootingLength
+  std::array<double, 4>
+      HeightDims{};  // TotalHeight, BaseSlabThickness, CounterfortBackHeight, FootingHeight
+  std::array<double, 4>
+      DepthDims{};  // TotalDepth, FrontWallThickness, CounterfortTopLength, FootingLength
   std::array<double, 4> WidthDims{};   // TotalWidth, CounterfortThickness, spare, spare
   std::array<double, 4> HaunchDims{};  // HaunchWidth, FootingHaunch, spare, spare
   std::array<double, 8> CounterfortValues{};
@@ -204,9 +207,9 @@ inline constexpr int kBlockSlots = 20;  // slots 0-19 used; Blocks has 21
 struct ShoBlkShape {
   std::string Name;
   std::string Kind;
-  double Width = 0;   // B (m)
-  double Length = 0;  // L
-  double Height = 0;  // H
+  double Width = 0;      // B (m)
+  double Length = 0;     // L
+  double Height = 0;     // H
   double CentroidX = 0;  // Gx, from the bottom-left corner facing left
   double CentroidY = 0;  // Gy
   double Volume = 0;     // V (m3)
@@ -331,8 +334,8 @@ struct TsunamiCheckPoint {
 };
 
 struct EarthPressureInputCase {
-  int16_t State = 0;            // -1 nothing entered
-  int16_t CheckPointCount = 0;  // at most 17
+  int16_t State = 0;                      // -1 nothing entered
+  int16_t CheckPointCount = 0;            // at most 17
   std::array<int16_t, 17> LevelCounts{};  // at most 17 each
   // [table][p][j]: 0 upper intensity, 1 lower intensity, 2 upper level, 3 lower level.
   Arr3<double, 4, 17, 17> IntensityTables{};
@@ -344,7 +347,7 @@ struct EarthPressureInputCase {
 };
 
 struct PassiveResistanceRow {
-  int16_t Switch = 0;  // 1 計算しない, 2 計算する
+  int16_t Switch = 0;                  // 1 計算しない, 2 計算する
   std::array<double, 3> Values{};      // 天端標高, 底面幅, 天端幅
   std::array<double, 4> SoilValues{};  // γ, γ', φ, δ
   std::array<double, 2> MoreValues{};
@@ -375,11 +378,11 @@ struct SeismicTrialRangeRec {
 // H19 partial factors. Element 1 + 4 × s + c: situation s, check c (0 滑動, 1 転倒,
 // 2 平均値の偏り, 3 支持力); element 0 is 1.0, element 17 spare.
 struct PsfH19Tables {
-  std::array<double, 18> PsfH19Row1{};  // 摩擦係数 f
-  std::array<double, 18> PsfH19Row2{};  // 土圧水平 PH
-  std::array<double, 18> PsfH19Row3{};  // 土圧鉛直 PV
-  Arr2<double, 5, 18> PsfH19Table4{};   // 残留水位 RWL (lines 0-3)
-  Arr2<double, 5, 18> PsfH19Table5{};   // 単重: RC, NC, Sand, fourth kind
+  std::array<double, 18> PsfH19Row1{};   // 摩擦係数 f
+  std::array<double, 18> PsfH19Row2{};   // 土圧水平 PH
+  std::array<double, 18> PsfH19Row3{};   // 土圧鉛直 PV
+  Arr2<double, 5, 18> PsfH19Table4{};    // 残留水位 RWL (lines 0-3)
+  Arr2<double, 5, 18> PsfH19Table5{};    // 単重: RC, NC, Sand, fourth kind
   std::array<double, 18> PsfH19Row12{};  // 構造解析係数
   std::array<double, 18> PsfH19Row13{};  // 照査用震度
   std::array<double, 18> PsfH19Row14{};
@@ -515,9 +518,9 @@ struct DesignModel {
   int16_t HeadingOrder = 0;
   int16_t HeadingPrint = 0;
   // Counts
-  int16_t GroundSectionCount = 0;  // 0-5
-  int16_t BlockCount = 0;          // 0-20
-  int16_t CheckPointCount = 0;     // 0-15
+  int16_t GroundSectionCount = 0;             // 0-5
+  int16_t BlockCount = 0;                     // 0-20
+  int16_t CheckPointCount = 0;                // 0-15
   Arr2<int16_t, 5, 5> OtherForceRowCounts{};  // [t][s]
   // Safety factors
   Arr2<double, 5, 8> SafetyFactors{};  // [s][k]
@@ -720,8 +723,8 @@ using OldDataSetReader = void (*)(DesignModel&, const std::string& path);
 void SetOldDataSetReader(OldDataSetReader reader);
 
 // File names of the program folder, one spelling each.
-inline constexpr const char* kInitialValuesName = "初期値";      // + ".TJ3"
-inline constexpr const char* kHandOverBase = "VXMJKN.";          // + CAL, EDT, ORG, STR
+inline constexpr const char* kInitialValuesName = "初期値";  // + ".TJ3"
+inline constexpr const char* kHandOverBase = "VXMJKN.";      // + CAL, EDT, ORG, STR
 inline constexpr const char* kSjKeisuFile = "sj_keisu";
 inline constexpr const char* kShapeFolderFile = "SHDTPATH";
 inline constexpr const char* kApplicationTitle = "PLOX_V6";  // caption of the reader's box

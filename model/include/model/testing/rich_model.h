@@ -63,10 +63,10 @@ inline std::unique_ptr<DesignModel> MakeRichModel(int16_t earth_pressure_mode = 
         if (earth_pressure_mode == 1) {
           e.LevelCounts[p] = static_cast<int16_t>(p + 1);
           for (int j = 0; j <= p; ++j) {
-            e.IntensityTables[0][p][j] = 10 + j;       // upper intensity
-            e.IntensityTables[1][p][j] = 20 + j;       // lower intensity
-            e.IntensityTables[2][p][j] = 3 - j;        // upper level
-            e.IntensityTables[3][p][j] = 2 - j;        // lower level
+            e.IntensityTables[0][p][j] = 10 + j;  // upper intensity
+            e.IntensityTables[1][p][j] = 20 + j;  // lower intensity
+            e.IntensityTables[2][p][j] = 3 - j;   // upper level
+            e.IntensityTables[3][p][j] = 2 - j;   // lower level
           }
         } else {
           for (int k = 0; k < 4; ++k) e.LoadValues[k][p] = 100 * (k + 1) + 10 * t + s + 0.25 * p;
