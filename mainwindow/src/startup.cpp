@@ -111,7 +111,7 @@ frmSplash::frmSplash(const std::string& picture_path) : Form("frmSplash") {
   lblVersion->SetForeColor(0xFFFFFF);
   lblVersion->SetAlignment(plat::qt::Align::Right);
   lblProductName->Move(1830, 960, 2400, 450);
-  lblProductName->SetFont("ＭＳ Ｐゴシック", 18, true);
+  lblProductName->SetFont("ＭＳ Ｐゴシック", 18, true, true);
   lblProductName->SetForeColor(0xFFFFFF);
   lblProductName->SetAlignment(plat::qt::Align::Center);
   LoadEvent = [this] { Form_Load(); };

@@ -176,11 +176,12 @@ void Control::SetTabIndex(int i) { tab_index_ = i; }
 void Control::SetToolTipText(std::string_view t) {
   if (widget_) widget_->setToolTip(Q(t));
 }
-void Control::SetFont(std::string_view name, double size, bool bold) {
+void Control::SetFont(std::string_view name, double size, bool bold, bool italic) {
   if (!widget_) return;
   QFont f(Q(MapFontFamily(name)));
   f.setPointSizeF(size > 0 ? size : 9);
   f.setBold(bold);
+  f.setItalic(italic);
   widget_->setFont(f);
 }
 void Control::SetForeColor(plat::Rgb c) {

@@ -49,9 +49,18 @@ struct PictureBox::Impl {
     canvas.SetDevice(&image);
     dirty = true;
   }
+  // The background (colour and picture) as the window system would restore it.
+  void Background() {
+    image.fill(ToQColor(back));
+    if (!picture.isNull()) {
+      QPainter p(&image);
+      p.drawImage(0, 0, picture);
+    }
+  }
   void RaisePaint() {
     if (painting) return;
     painting = true;
+    Background();
     dirty = false;
     owner->Paint();
     painting = false;
@@ -144,16 +153,12 @@ void PictureBox::SetPicture(const std::string& path) {
 }
 void PictureBox::Refresh() {
   impl_->Ensure();
-  impl_->canvas.Cls();
   impl_->RaisePaint();
   if (Widget()) Widget()->update();
 }
 QImage PictureBox::Snapshot() const {
   impl_->Ensure();
-  if (impl_->dirty) {
-    impl_->canvas.Cls();
-    impl_->RaisePaint();
-  }
+  if (impl_->dirty) impl_->RaisePaint();
   return impl_->image;
 }
 bool PictureBox::SavePng(const std::string& path) const { return Snapshot().save(Q(path), "PNG"); }

@@ -83,7 +83,7 @@ class Control {
   void SetTabIndex(int index);
   void SetToolTipText(std::string_view text);
   // Font by the forms' names ("ＭＳ ゴシック" maps to the fixed-pitch font).
-  void SetFont(std::string_view name, double size_points, bool bold = false);
+  void SetFont(std::string_view name, double size_points, bool bold = false, bool italic = false);
   void SetForeColor(plat::Rgb color);
   void SetBackColor(plat::Rgb color);
 
