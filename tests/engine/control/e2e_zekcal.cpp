@@ -9,6 +9,11 @@
 #include "engine_test_util.h"
 #include "platform/textfile.h"
 
+#ifdef QW_HAVE_MODEL
+#include "model/design_model.h"
+#include "model/testing/rich_model.h"
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,5 +83,20 @@ TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {
   EXPECT_EQ(mode_flg(), "-1\r\n");
   EXPECT_NE(err().find("検討点の数 16"), std::string::npos) << err();
 }
+
+#ifdef QW_HAVE_MODEL
+// The hand-over as PLOX_V6 makes it: the model written by its data-file writer.
+TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    auto m = model::fixtures::MakeRichModel(static_cast<int16_t>(mode));
+    for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);  // as the pages allow
+    m->ProgramFolder = folder.path().string();
+    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+    EXPECT_EQ(run(), 0) << err();
+    EXPECT_EQ(mode_flg(), "0\r\n");
+  }
+}
+#endif
 
 }  // namespace
