@@ -20,16 +20,20 @@ using namespace plat::qt;
 namespace mainwindow {
 
 const std::array<const char*, kPageCount> kPageButtonCaptions{
-    "設計条件", "地盤条件", "他外力", "波浪引波", "壁体構成", "検討点", "寸法線", "盛土形状", "津波条件", "津波検討点"};
+    "設計条件", "地盤条件", "他外力",   "波浪引波", "壁体構成",
+    "検討点",   "寸法線",   "盛土形状", "津波条件", "津波検討点"};
 const std::array<const char*, kPageCount> kPageMenuCaptions{
-    "設計条件", "地盤条件", "その他の外力", "引波条件", "壁体構成", "検討点", "寸法線", "盛土形状", "津波条件", "津波検討点"};
+    "設計条件", "地盤条件", "その他の外力", "引波条件", "壁体構成",
+    "検討点",   "寸法線",   "盛土形状",     "津波条件", "津波検討点"};
 
 namespace {
 
 const std::array<std::vector<const char*>, kPageCount> kSubTabs{{
-    {"基本", "上載荷重,盛土", "土圧,残留水圧", "動水圧,波圧", "支持力", "壁体", "アンカー", "その他"},
+    {"基本", "上載荷重,盛土", "土圧,残留水圧", "動水圧,波圧", "支持力", "壁体", "アンカー",
+     "その他"},
     {"地盤条件", "断面－Ａ", "断面－Ｂ", "断面－Ｃ", "断面－Ｄ", "断面－Ｅ"},
-    {"L.W.L.時", "L.W.L.時", "H.W.L.時", "H.W.L.時", "任意潮位A", "任意潮位A", "任意潮位B", "任意潮位B"},
+    {"L.W.L.時", "L.W.L.時", "H.W.L.時", "H.W.L.時", "任意潮位A", "任意潮位A", "任意潮位B",
+     "任意潮位B"},
     {"波浪引波条件"},
     {"壁体構成"},
     {"検討点", "土圧作用点", "背面土条件", "負の揚圧力"},
@@ -39,9 +43,11 @@ const std::array<std::vector<const char*>, kPageCount> kSubTabs{{
     {"検討点"},
 }};
 
-constexpr std::array<int, kPageCount> kButtonLefts{0, 840, 1680, 2520, 3480, 4320, 5160, 6000, 7140, 8160};
+constexpr std::array<int, kPageCount> kButtonLefts{0,    840,  1680, 2520, 3480,
+                                                   4320, 5160, 6000, 7140, 8160};
 constexpr const char* kTypeTabHint = "各検討断面のタイプを指定します。";
-constexpr const char* kBlockPageHint = "登録するブロックタイプを指定して詳細設定ボタンを押してください。";
+constexpr const char* kBlockPageHint =
+    "登録するブロックタイプを指定して詳細設定ボタンを押してください。";
 
 bool WidePage(int i) { return i <= 3 || i == 8; }
 
@@ -66,7 +72,8 @@ class TraceFile {
   fs::path path_;
 };
 
-Form1::Form1(fs::path program_folder) : Form("Form1", true), program_folder_(std::move(program_folder)) {
+Form1::Form1(fs::path program_folder)
+    : Form("Form1", true), program_folder_(std::move(program_folder)) {
   geometry::RegisterGeometryWithModel();
   model::InitAllData(model_);
   BuildMenus();
@@ -101,14 +108,18 @@ void Form1::BuildMenus() {
   mnuFile->AddItem("mnuFileSep4", "-");
   mnuRecentFileM = &mnuFile->AddItem("mnuRecentFileM", "最近開いたファイル一覧");
   for (int i = 0; i <= kRecentEntries; ++i)
-    mnuRecentFile[i] = &mnuRecentFileM->AddItem("mnuRecentFile", i == 0 ? "-" : "RecentFile" + std::to_string(i), i);
+    mnuRecentFile[i] = &mnuRecentFileM->AddItem("mnuRecentFile",
+                                                i == 0 ? "-" : "RecentFile" + std::to_string(i), i);
   mnuFileRecentClear[0] = &mnuRecentFileM->AddItem("mnuFileRecentClear", "-", 0);
-  mnuFileRecentClear[1] = &mnuRecentFileM->AddItem("mnuFileRecentClear", "最近開いたファイル一覧の消去(&C)", 1);
+  mnuFileRecentClear[1] =
+      &mnuRecentFileM->AddItem("mnuFileRecentClear", "最近開いたファイル一覧の消去(&C)", 1);
   mnuRecentDirM = &mnuFile->AddItem("mnuRecentDirM", "最近開いたフォルダ一覧");
   for (int i = 0; i <= kRecentEntries; ++i)
-    mnuRecentDir[i] = &mnuRecentDirM->AddItem("mnuRecentDir", i == 0 ? "-" : "RecentDir" + std::to_string(i), i);
+    mnuRecentDir[i] =
+        &mnuRecentDirM->AddItem("mnuRecentDir", i == 0 ? "-" : "RecentDir" + std::to_string(i), i);
   mnuFileRecentDirClear[0] = &mnuRecentDirM->AddItem("mnuFileRecentDirClear", "-", 0);
-  mnuFileRecentDirClear[1] = &mnuRecentDirM->AddItem("mnuFileRecentDirClear", "最近開いたフォルダ一覧の消去(&D)", 1);
+  mnuFileRecentDirClear[1] =
+      &mnuRecentDirM->AddItem("mnuFileRecentDirClear", "最近開いたフォルダ一覧の消去(&D)", 1);
   mnuFile->AddItem("mnuFileSep5", "-");
   end = &mnuFile->AddItem("end", "Quorvin6の終了(&X)");
 
@@ -118,7 +129,8 @@ void Form1::BuildMenus() {
   syukusyou1 = &mnuDisp->AddItem("syukusyou1", "縮小");
 
   mnuInput = &AddMenu("mnuInput", "データ入力(&I)");
-  for (int i = 0; i < kPageCount; ++i) inp_menu[i] = &mnuInput->AddItem("inp_menu", kPageMenuCaptions[i], i);
+  for (int i = 0; i < kPageCount; ++i)
+    inp_menu[i] = &mnuInput->AddItem("inp_menu", kPageMenuCaptions[i], i);
   mnuInput->AddItem("mnuInputSep", "-");
   mnuDataMov = &mnuInput->AddItem("mnuDataMov", "沈下によるデータ移動...");
   mnuDataMovRot = &mnuInput->AddItem("mnuDataMovRot", "データの移動・回転...");
@@ -183,14 +195,22 @@ void Form1::BuildToolbar() {
     const char* picture;
     int style;
   };
-  const B buttons[14] = {{"new", "新規", "tb_new.png", 0},        {"open", "開く", "tb_open.png", 0},
-                         {"save", "上書き保存", "tb_save.png", 0}, {"sep1", "", "", 3},
-                         {"calc", "計算", "tb_calc.png", 0},       {"print", "印刷", "tb_print.png", 0},
-                         {"sep2", "", "", 3},                      {"fit", "全表示", "tb_fit.png", 0},
-                         {"zoomin", "拡大", "tb_zoomin.png", 1},   {"zoomout", "縮小", "tb_zoomout.png", 1},
-                         {"sep3", "", "", 3},                      {"help", "ヘルプ", "tb_help.png", 0},
-                         {"sep4", "", "", 3},                      {"scene3d", "壁体の3次元表示", "tb_3d.png", 0}};
-  for (const B& b : buttons) Toolbar1->AddButton(b.key, b.text, *b.picture ? pics + b.picture : "", b.style);
+  const B buttons[14] = {{"new", "新規", "tb_new.png", 0},
+                         {"open", "開く", "tb_open.png", 0},
+                         {"save", "上書き保存", "tb_save.png", 0},
+                         {"sep1", "", "", 3},
+                         {"calc", "計算", "tb_calc.png", 0},
+                         {"print", "印刷", "tb_print.png", 0},
+                         {"sep2", "", "", 3},
+                         {"fit", "全表示", "tb_fit.png", 0},
+                         {"zoomin", "拡大", "tb_zoomin.png", 1},
+                         {"zoomout", "縮小", "tb_zoomout.png", 1},
+                         {"sep3", "", "", 3},
+                         {"help", "ヘルプ", "tb_help.png", 0},
+                         {"sep4", "", "", 3},
+                         {"scene3d", "壁体の3次元表示", "tb_3d.png", 0}};
+  for (const B& b : buttons)
+    Toolbar1->AddButton(b.key, b.text, *b.picture ? pics + b.picture : "", b.style);
   Toolbar1->ButtonClick = [this](int b) { Toolbar1_ButtonClick(b); };
   stv_gm = &AddStatusBar("stv_gm");
   stv_gm->AddPanel(0);
@@ -277,8 +297,10 @@ void Form1::Form_Load() {
   GetRecentDirs();
   Trace("GetRecentFiles OK");
   for (int i = 0; i < kPageCount; ++i) {
-    if (WidePage(i)) tab_gm(i).Move(60, 1020, 11775, 6915);
-    else tab_gm(i).Move(7500, 1060, 4335, 6855);
+    if (WidePage(i))
+      tab_gm(i).Move(60, 1020, 11775, 6915);
+    else
+      tab_gm(i).Move(7500, 1060, 4335, 6855);
     tab_gm(i).SetVisible(false);
     tab_gm(i).SetEnabled(false);
   }
@@ -344,8 +366,10 @@ void Form1::Form_Resize() {
   view_.PictureWidth = pic_gm->Width() - 60;
   view_.PictureHeight = pic_gm->Height() - 60;
   for (int i = 0; i < kPageCount; ++i) {
-    if (WidePage(i)) tab_gm(i).Move(60, 1020, W - 345, H - 2310);
-    else tab_gm(i).Move(W - 4650, 1060, 4335, H - 2370);
+    if (WidePage(i))
+      tab_gm(i).Move(60, 1020, W - 345, H - 2310);
+    else
+      tab_gm(i).Move(W - 4650, 1060, 4335, H - 2370);
   }
   // The sub-tab frames fill their page below the tab row.
   for (int i = 0; i < kPageCount; ++i)
@@ -390,8 +414,10 @@ void Form1::pic_gm_Paint() {
   c.Cls();
   geometry::DrawSectionGrid(c, view_);
   c.SetDrawStyle(plat::DrawStyle::Solid);
-  for (int16_t slot = 0; slot < model::kBlockSlots; ++slot) geometry::DrawBlock(c, model_, view_, slot, 0);
-  for (int16_t slot = 0; slot < model::kBlockSlots; ++slot) geometry::DrawBlockLabel(c, model_, view_, slot, 0);
+  for (int16_t slot = 0; slot < model::kBlockSlots; ++slot)
+    geometry::DrawBlock(c, model_, view_, slot, 0);
+  for (int16_t slot = 0; slot < model::kBlockSlots; ++slot)
+    geometry::DrawBlockLabel(c, model_, view_, slot, 0);
   geometry::DrawWaterLevels(c, model_, view_);
 }
 
@@ -409,17 +435,38 @@ void Form1::Toolbar1_ButtonClick(int button) {
     if (f) f();
   };
   switch (button) {
-    case 1: new_Click(); break;
-    case 2: open_Click(); break;
-    case 3: save_Click(); break;
-    case 5: call(OnRun); break;
-    case 6: call(OnPrint); break;
-    case 8: zentai_Click(); break;
-    case 9: call(OnZoomIn); break;
-    case 10: call(OnZoomOut); break;
-    case 12: call(OnHelp); break;
-    case 14: call(OnScene3D); break;
-    default: break;
+    case 1:
+      new_Click();
+      break;
+    case 2:
+      open_Click();
+      break;
+    case 3:
+      save_Click();
+      break;
+    case 5:
+      call(OnRun);
+      break;
+    case 6:
+      call(OnPrint);
+      break;
+    case 8:
+      zentai_Click();
+      break;
+    case 9:
+      call(OnZoomIn);
+      break;
+    case 10:
+      call(OnZoomOut);
+      break;
+    case 12:
+      call(OnHelp);
+      break;
+    case 14:
+      call(OnScene3D);
+      break;
+    default:
+      break;
   }
 }
 
@@ -434,15 +481,32 @@ void Form1::DisableSubTabFrames() {
 void Form1::EnableSelectedFrame(int page) {
   const int tab = tab_gm(page).Tab();
   switch (page) {
-    case 0: fra_tb1(tab).SetEnabled(true); break;
-    case 1: fra_tb2(tab == 0 ? 0 : 1).SetEnabled(true); break;
-    case 2: fra_tb3(tab).SetEnabled(true); break;
-    case 3: fra_tb4(0).SetEnabled(true); break;
-    case 5: fra_tb5(tab).SetEnabled(true); break;
-    case 7: fra_tb7->SetEnabled(true); break;
-    case 8: fra_tb8->SetEnabled(true); break;
-    case 9: fra_tb9->SetEnabled(true); break;
-    default: break;
+    case 0:
+      fra_tb1(tab).SetEnabled(true);
+      break;
+    case 1:
+      fra_tb2(tab == 0 ? 0 : 1).SetEnabled(true);
+      break;
+    case 2:
+      fra_tb3(tab).SetEnabled(true);
+      break;
+    case 3:
+      fra_tb4(0).SetEnabled(true);
+      break;
+    case 5:
+      fra_tb5(tab).SetEnabled(true);
+      break;
+    case 7:
+      fra_tb7->SetEnabled(true);
+      break;
+    case 8:
+      fra_tb8->SetEnabled(true);
+      break;
+    case 9:
+      fra_tb9->SetEnabled(true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -592,19 +656,36 @@ void Form1::CommitInputPages(int p) {
       ed_mode = -1;
       sn_mode = -1;
       break;
-    case 0: pages_->StoreDesignConditions(); break;
+    case 0:
+      pages_->StoreDesignConditions();
+      break;
     case 1:
       if (sec_no >= 1) pages_->StoreGroundSection(sec_no - 1);
       pages_->StoreGroundSections();
       break;
-    case 2: pages_->StoreExternalForces(); break;
-    case 3: pages_->StoreBackwashWave(); break;
-    case 4: ed_mode = -1; break;
-    case 5: pages_->StoreCheckPoints(); break;
-    case 6: sn_mode = -1; break;
-    case 7: pages_->StoreEmbankment(); break;
-    case 8: pages_->StoreTsunamiConditions(); break;
-    default: break;
+    case 2:
+      pages_->StoreExternalForces();
+      break;
+    case 3:
+      pages_->StoreBackwashWave();
+      break;
+    case 4:
+      ed_mode = -1;
+      break;
+    case 5:
+      pages_->StoreCheckPoints();
+      break;
+    case 6:
+      sn_mode = -1;
+      break;
+    case 7:
+      pages_->StoreEmbankment();
+      break;
+    case 8:
+      pages_->StoreTsunamiConditions();
+      break;
+    default:
+      break;
   }
 }
 

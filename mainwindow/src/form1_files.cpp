@@ -14,14 +14,16 @@ namespace mainwindow {
 namespace {
 
 constexpr const char* kOpenFilter =
-    "(*.TJ3) Quorvin6 or 5|*.TJ3|(*.TJ2) Quorvin2007 or システム２|*.TJ2|(*.TJK) Quorvinシステム|*.TJK";
+    "(*.TJ3) Quorvin6 or 5|*.TJ3|(*.TJ2) Quorvin2007 or システム２|*.TJ2|(*.TJK) "
+    "Quorvinシステム|*.TJK";
 constexpr const char* kSaveFilter = "Quorvin6 or 5 (*.TJ3)|*.TJ3";
 
 // The file-name values, kept so that a failed save can put them back.
 struct NameFields {
   std::string path, base, folder, title, export_base, export_title, data_title;
   static NameFields Of(const model::DesignModel& m) {
-    return {m.DataFilePath, m.DataFileBase, m.DataFolder, m.DataFileTitle, m.ExportBase, m.ExportTitle, m.Title};
+    return {m.DataFilePath, m.DataFileBase, m.DataFolder, m.DataFileTitle,
+            m.ExportBase,   m.ExportTitle,  m.Title};
   }
   void Restore(model::DesignModel& m) const {
     m.DataFilePath = path;
@@ -110,7 +112,8 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
   }
   if (!ok) {
     if (mode != 1)
-      plat::MsgBox("ファイルを読み込めませんでした。\r\n [" + path + "]\r\n\r\n" + "現在のデータはそのまま残ります。",
+      plat::MsgBox("ファイルを読み込めませんでした。\r\n [" + path + "]\r\n\r\n" +
+                       "現在のデータはそのまま残ります。",
                    plat::Buttons::OK, plat::Icon::Exclamation, "開く エラー");
     return false;
   }
@@ -154,7 +157,8 @@ std::string Form1::AskSaveFileName() {
 void Form1::SaveDataFile(int mode) {
   CommitInputPages(-1);
   const NameFields before = NameFields::Of(model_);
-  const std::string old_base = (!IsUntitled(model_) && mode == -1) ? model_.DataFileBase : std::string();
+  const std::string old_base =
+      (!IsUntitled(model_) && mode == -1) ? model_.DataFileBase : std::string();
   std::string chosen;
   if (IsUntitled(model_) || mode == -1) {
     chosen = AskSaveFileName();
@@ -177,8 +181,9 @@ void Form1::SaveDataFile(int mode) {
 
 int Form1::ConfirmSaveIfModified() {
   if (!DataModified()) return 1;
-  const plat::Answer a = plat::MsgBox("現在開いているデータが保存されていません。保存しますか？",
-                                      plat::Buttons::YesNoCancel, plat::Icon::Information, "保存確認", 1);
+  const plat::Answer a =
+      plat::MsgBox("現在開いているデータが保存されていません。保存しますか？",
+                   plat::Buttons::YesNoCancel, plat::Icon::Information, "保存確認", 1);
   if (a == plat::Answer::Cancel) return 2;
   if (a == plat::Answer::No) return 1;
   const NameFields before = NameFields::Of(model_);
@@ -216,8 +221,10 @@ void Form1::mnuNewDataOUT_Click() {
     ReportSaveFailure(base.string() + ".TJ3", kProgramTitle);
     return;
   }
-  plat::MsgBox("現在のデータを初期値として保存しました。\r\n新規作成時、次回起動時、この初期値がセットされます。",
-               plat::Buttons::OK, plat::Icon::None, kProgramTitle);
+  plat::MsgBox(
+      "現在のデータを初期値として保存しました。\r\n新規作成時、次回起動時、この初期値がセットされま"
+      "す。",
+      plat::Buttons::OK, plat::Icon::None, kProgramTitle);
 }
 
 bool Form1::LastRecentFileExists() const {

@@ -57,26 +57,27 @@ std::string LongPathMessage(bool for_save) {
 }
 
 const std::array<const char*, 41> kWorkFilePatterns{
-    "*.PDT",          "VXM*.PDT",       "B*.PFM",         "F*.PFM",         "M_*.PFM",
-    "M_*.PZK",        "CHKLST*.PFM",    "CHKCNT.TMP",     "CHKLIST.TMP",    "REVURI1.PZK",
-    "VXMRES.DAT",     "VXMHSK.DAT",     "VXMSBL.DAT",     "VXMMTM.DAT",     "TR_RES.CSV",
-    "VXMRES_T.DAT",   "ANKT.DAT",       "*SKJKN.PZA",     "*SKJKNS.PZA",    "*DOATSU.PZA",
-    "*JSKAJY.PZA",    "*ZANSUI.PZA",    "*HAATSU.PZA",    "*JIJYU.PZA",     "*FURYOKUA.PZA",
-    "*FURYOKUB.PZA",  "*DOSUI.PZA",     "*SHIJI.PZA",     "*KEKA.PZA",      "*KEKB.PZA",
-    "*SUBERIL.PZA",   "*HSKKJ.PZA",     "*SNAKA.PZA",     "*TRIALG.PZA",    "*URAGOME.PZA",
-    "VXMKHBSP.DAT",   "*TSU_HAATSU.PZA", "*TSU_JIJYUU.PZA", "*TSU_FURYOK.PZA", "KSN_XYZ_*.CSV",
+    "*.PDT",         "VXM*.PDT",        "B*.PFM",          "F*.PFM",          "M_*.PFM",
+    "M_*.PZK",       "CHKLST*.PFM",     "CHKCNT.TMP",      "CHKLIST.TMP",     "REVURI1.PZK",
+    "VXMRES.DAT",    "VXMHSK.DAT",      "VXMSBL.DAT",      "VXMMTM.DAT",      "TR_RES.CSV",
+    "VXMRES_T.DAT",  "ANKT.DAT",        "*SKJKN.PZA",      "*SKJKNS.PZA",     "*DOATSU.PZA",
+    "*JSKAJY.PZA",   "*ZANSUI.PZA",     "*HAATSU.PZA",     "*JIJYU.PZA",      "*FURYOKUA.PZA",
+    "*FURYOKUB.PZA", "*DOSUI.PZA",      "*SHIJI.PZA",      "*KEKA.PZA",       "*KEKB.PZA",
+    "*SUBERIL.PZA",  "*HSKKJ.PZA",      "*SNAKA.PZA",      "*TRIALG.PZA",     "*URAGOME.PZA",
+    "VXMKHBSP.DAT",  "*TSU_HAATSU.PZA", "*TSU_JIJYUU.PZA", "*TSU_FURYOK.PZA", "KSN_XYZ_*.CSV",
     "LBLK_XYZ_*.CSV"};
 
 const std::array<const char*, 13> kLeftOverFiles{
-    "VXMJKN.CAL", "VXMBLK.CAL", "VXMKNT.CAL", "VXMDAP.CAL", "VXMJKN.ORG",
-    "VXMBLK.ORG", "VXMKNT.ORG", "VXMDAP.ORG", "VXMJKN.EDT", "VXMBLK.EDT",
+    "VXMJKN.CAL", "VXMBLK.CAL", "VXMKNT.CAL",  "VXMDAP.CAL", "VXMJKN.ORG",
+    "VXMBLK.ORG", "VXMKNT.ORG", "VXMDAP.ORG",  "VXMJKN.EDT", "VXMBLK.EDT",
     "VXMKNT.EDT", "VXMDAP.EDT", "KH_TRIAL.CAL"};
 
 bool WildcardMatch(std::string_view p, std::string_view n) {
   // Iterative match with one back-track point for the last '*'.
   std::size_t pi = 0, ni = 0, star = std::string_view::npos, mark = 0;
   auto eq = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   };
   while (ni < n.size()) {
     if (pi < p.size() && (p[pi] == '?' || (p[pi] != '*' && eq(p[pi], n[ni])))) {

@@ -17,8 +17,8 @@ RecentList::RecentList(std::string section, std::string key_prefix)
   }
 }
 
-void RecentList::Bind(plat::qt::MenuItem* entries[kRecentEntries + 1], plat::qt::MenuItem* clear_sep,
-                      plat::qt::MenuItem* clear) {
+void RecentList::Bind(plat::qt::MenuItem* entries[kRecentEntries + 1],
+                      plat::qt::MenuItem* clear_sep, plat::qt::MenuItem* clear) {
   for (int i = 0; i <= kRecentEntries; ++i) {
     items_[i] = entries[i];
     items_[i]->SetVisible(false);
@@ -50,8 +50,8 @@ void RecentList::Write(const std::string& name, int position) const {
 
 void RecentList::Get() {
   if (GetSetting(kSettingsApp, section_, prefix_ + "1").empty()) return;
-  const int keys = std::min<int>(kRecentEntries,
-                                 static_cast<int>(plat::qt::GetSettingKeys(kSettingsApp, section_).size()));
+  const int keys = std::min<int>(
+      kRecentEntries, static_cast<int>(plat::qt::GetSettingKeys(kSettingsApp, section_).size()));
   for (int i = 1; i <= keys; ++i) {
     captions_[i] = GetSetting(kSettingsApp, section_, prefix_ + std::to_string(i));
     if (items_[i]) {

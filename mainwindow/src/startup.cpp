@@ -1,9 +1,10 @@
 // StartApplication, ReadSysVer and the splash window.
 #include "mainwindow/startup.h"
 
-#include <QApplication>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QApplication>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/splash.h"
@@ -25,7 +26,8 @@ std::optional<std::string> FindMissingCompanion(const fs::path& folder) {
   for (const auto& c : kCompanions) {
     const fs::path p = folder / c.file;
     struct stat st {};
-    const bool ok = ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
+    const bool ok =
+        ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
     if (!ok) return std::string(c.shown);
   }
   return std::nullopt;
@@ -49,8 +51,8 @@ void ReadSysVer(const fs::path& folder) {
   plat::TextReader in;
   std::string line;
   if (!in.Open(folder / kSysVerFile) || !in.ReadLine(line) || SysVerItem(line).empty()) {
-    plat::MsgBox("システムファイルを確認して下さい。[SYSVER.DAT]", plat::Buttons::OK, plat::Icon::None,
-                 kProgramTitle);
+    plat::MsgBox("システムファイルを確認して下さい。[SYSVER.DAT]", plat::Buttons::OK,
+                 plat::Icon::None, kProgramTitle);
     return;
   }
   Program().version_text = SysVerItem(line);
@@ -61,7 +63,8 @@ int StartApplication(const StartOptions& o, Running& running) {
   // 1. The installation must be complete.
   if (auto missing = FindMissingCompanion(folder)) {
     plat::MsgBox("実行ファイル[" + *missing + "]が見つかりません。\r\n" +
-                     "セットアップが正常に行われていない可能性があります。\r\n" + "システムを終了します。",
+                     "セットアップが正常に行われていない可能性があります。\r\n" +
+                     "システムを終了します。",
                  plat::Buttons::OK, plat::Icon::Critical, "エラー");
     return 1;
   }
@@ -73,15 +76,17 @@ int StartApplication(const StartOptions& o, Running& running) {
   // 4. One running instance per user.
   auto lock = std::make_shared<plat::qt::SingleInstanceLock>();
   if (!lock->Acquire("PLOX_V6", o.lock_folder)) {
-    plat::MsgBox("このアプリケーションは既に起動しています。", plat::Buttons::OK, plat::Icon::Critical,
-                 "ロードエラー");
+    plat::MsgBox("このアプリケーションは既に起動しています。", plat::Buttons::OK,
+                 plat::Icon::Critical, "ロードエラー");
     splash->Unload();
     return 1;
   }
   // 5-8. The updater, waited for while the splash stays painted.
-  Program().version_check = plat::qt::GetSetting(kSettingsApp, "Settings", "VerCheckFlag", "False") == "True";
-  const int code = plat::RunAndWait(folder / "Skelmo", {Program().version_check ? "True" : "False"}, folder,
-                                    [] { QApplication::processEvents(QEventLoop::AllEvents, 30); });
+  Program().version_check =
+      plat::qt::GetSetting(kSettingsApp, "Settings", "VerCheckFlag", "False") == "True";
+  const int code =
+      plat::RunAndWait(folder / "Skelmo", {Program().version_check ? "True" : "False"}, folder,
+                       [] { QApplication::processEvents(QEventLoop::AllEvents, 30); });
   if (code == 3) {
     splash->Unload();
     return 0;

@@ -32,8 +32,8 @@ void MakeCaissonExample(model::DesignModel& m) {
   c.FootingType = 1;
   c.ReferenceX = 0.0;
   c.ReferenceY = -12.0;
-  c.HeightDims = {10.5, 0.6, 0.8, 9.9};   // height, bottom slab, footing, inner height
-  c.WidthDims = {10.0, 1.0, 0.5, 0.25};   // width, footing length, side wall, partition
+  c.HeightDims = {10.5, 0.6, 0.8, 9.9};  // height, bottom slab, footing, inner height
+  c.WidthDims = {10.0, 1.0, 0.5, 0.25};  // width, footing length, side wall, partition
   c.LengthDims = {15.0, 0.4, 0.2, 15.0};
   c.HaunchDims = {0.3, 0.3, 0.3, 0};
   c.CellsAcross = 3;

@@ -3,6 +3,7 @@
 // message and file-dialog services installed.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
@@ -54,7 +53,8 @@ class ProgramFolder : public ::testing::Test {
     for (const auto& c : mainwindow::kCompanions) WriteScript(folder / c.file, "exit 0");
     WriteText(folder / "SYSVER.DAT", "6.10,x\r\n");
     std::error_code ec;
-    fs::copy(fs::path(QW_SOURCE_DIR) / "data" / "pictures", folder / "pictures", fs::copy_options::recursive, ec);
+    fs::copy(fs::path(QW_SOURCE_DIR) / "data" / "pictures", folder / "pictures",
+             fs::copy_options::recursive, ec);
     plat::SetMessageService(&boxes);
     plat::qt::SetFileDialogService(&dialogs);
     mainwindow::Program() = {};

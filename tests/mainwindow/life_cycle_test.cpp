@@ -1,10 +1,11 @@
 // The page protocol and the data-file life cycle driven through the main window's
 // menus, buttons and a page's text box, as a user would.
+#include "mainwindow/life_cycle.h"
+
 #include <QKeyEvent>
 #include <QTest>
 
 #include "fixture.h"
-#include "mainwindow/life_cycle.h"
 #include "platform/cp932.h"
 
 namespace mwtest {
@@ -86,7 +87,8 @@ TEST_F(LifeCycle, PageSwitchStoresTheLeftPageAndShowsTheNewOne) {
 
   f.opt_menu(4).Press();
   EXPECT_EQ(f.ed_mode, 0);
-  EXPECT_EQ(f.stv_gm->PanelText(1), "登録するブロックタイプを指定して詳細設定ボタンを押してください。");
+  EXPECT_EQ(f.stv_gm->PanelText(1),
+            "登録するブロックタイプを指定して詳細設定ボタンを押してください。");
   f.opt_menu(0).Press();
   EXPECT_EQ(f.ed_mode, -1);
   EXPECT_FALSE(f.FigureVisible());
@@ -202,8 +204,8 @@ TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
   EXPECT_EQ(ReadBytes(root / "b" / "y.SBL"), "sbl");
   EXPECT_FALSE(fs::exists(root / "b" / "y.SBB"));
   EXPECT_TRUE(fs::exists(root / "a" / "x.KFD"));
-  EXPECT_EQ(f.RecentFiles().Entries(),
-            (std::vector<std::string>{(root / "b" / "y.TJ3").string(), (root / "a" / "x.TJ3").string()}));
+  EXPECT_EQ(f.RecentFiles().Entries(), (std::vector<std::string>{(root / "b" / "y.TJ3").string(),
+                                                                 (root / "a" / "x.TJ3").string()}));
 
   // A save that cannot be written keeps the data set modified and its name.
   Type("側2");
@@ -237,7 +239,8 @@ TEST_F(LifeCycle, PathLimitCountsCp932Bytes) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "開く エラー");
   EXPECT_EQ(boxes.Shown()[0].text,
-            "ファイル名(フォルダ名含む)が255文字を超えます。\r\nフォルダ階層が深いことが原因として考えられます。\r\n\r\n"
+            "ファイル名(フォルダ名含む)"
+            "が255文字を超えます。\r\nフォルダ階層が深いことが原因として考えられます。\r\n\r\n"
             "ファイルをフォルダ階層の浅い場所に移動させ、再度試して下さい。\r\n処理を中止します");
   f.close_sw = 0;
 }
@@ -270,8 +273,9 @@ TEST_F(LifeCycle, RecentListsKeepTheirOrderAndHoldEight) {
   boxes.Expect(Answer::OK);
   f.mnuRecentFile[2]->Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "指定されたファイルが見つかりません。\r\n [" + path("H") +
-                                       "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "指定されたファイルが見つかりません。\r\n [" + path("H") +
+                "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。");
   EXPECT_EQ(f.RecentFiles().Entries().size(), 8u);
 
   f.mnuFileRecentClear[1]->Press();
@@ -290,7 +294,8 @@ TEST_F(LifeCycle, InitialValuesAreSavedAndUsedByTheNextNewDataSet) {
   f.mnuNewDataOUT->Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
-            "現在のデータを初期値として保存しました。\r\n新規作成時、次回起動時、この初期値がセットされます。");
+            "現在のデータを初期値として保存しました。\r\n新規作成時、次回起動時、この初期値がセット"
+            "されます。");
   EXPECT_TRUE(fs::exists(folder / "初期値.TJ3"));
   EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - 無題");  // the data set keeps its name
   boxes.Expect(Answer::No);
@@ -317,7 +322,8 @@ TEST_F(LifeCycle, RecentFolderOpensTheDialogThereOrSaysItIsMissing) {
   boxes.Expect(Answer::OK);
   f.mnuRecentDir[1]->Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "指定されたフォルダが見つかりません。\r\n [" + (root / "data").string() +
+  EXPECT_EQ(boxes.Shown()[0].text, "指定されたフォルダが見つかりません。\r\n [" +
+                                       (root / "data").string() +
                                        "/]\r\n\r\nフォルダ名およびフォルダを確認して下さい。");
   EXPECT_EQ(dialogs.Unexpected(), 0);
   f.close_sw = 0;

@@ -12,15 +12,17 @@ using mainwindow::ReadProgramOptions;
 class Load : public ProgramFolder {};
 
 TEST_F(Load, TraceLinesAndWorkFilesOfAnEarlierRun) {
-  for (const char* f : {"VXMJKN.CAL", "VXMJKN.ORG", "VXMBLK.EDT", "KH_TRIAL.CAL", "VXMRES.DAT", "01JIJYU.PDT",
-                        "M_ANCHOR.PFM", "KENTOU.PFM", "FORMPOS.DAT"})
+  for (const char* f : {"VXMJKN.CAL", "VXMJKN.ORG", "VXMBLK.EDT", "KH_TRIAL.CAL", "VXMRES.DAT",
+                        "01JIJYU.PDT", "M_ANCHOR.PFM", "KENTOU.PFM", "FORMPOS.DAT"})
     WriteText(folder / f, "x\r\n");
   WriteText(folder / "ErrorCheck.txt", "old\r\n");
   mainwindow::Form1& f = OpenMainWindow();
   EXPECT_EQ(ReadBytes(folder / "ErrorCheck.txt"),
-            "Form_Load Start\r\nGetRecentFiles OK\r\nDelete CheckFiles OK\r\nFileNew OK\r\nParameterSet OK\r\n"
+            "Form_Load Start\r\nGetRecentFiles OK\r\nDelete CheckFiles OK\r\nFileNew "
+            "OK\r\nParameterSet OK\r\n"
             "SHB_DataPath_Read OK\r\nForm_Load END\r\n");
-  for (const char* gone : {"VXMJKN.CAL", "VXMBLK.EDT", "KH_TRIAL.CAL", "VXMRES.DAT", "01JIJYU.PDT", "M_ANCHOR.PFM"})
+  for (const char* gone :
+       {"VXMJKN.CAL", "VXMBLK.EDT", "KH_TRIAL.CAL", "VXMRES.DAT", "01JIJYU.PDT", "M_ANCHOR.PFM"})
     EXPECT_FALSE(fs::exists(folder / gone)) << gone;
   // Shipped templates and the engine's hand-over files stay.
   EXPECT_TRUE(fs::exists(folder / "KENTOU.PFM"));
@@ -40,7 +42,8 @@ TEST_F(Load, TraceLinesAndWorkFilesOfAnEarlierRun) {
 
 TEST_F(Load, DataFolderFromTheFirstRecentFile) {
   WriteText(root / "data" / "A.TJ3", "x");
-  plat::qt::SaveSetting("ZEK_WIN6", "Recent Files2", "RecentFile1", (root / "data" / "A.TJ3").string());
+  plat::qt::SaveSetting("ZEK_WIN6", "Recent Files2", "RecentFile1",
+                        (root / "data" / "A.TJ3").string());
   mainwindow::Form1& f = OpenMainWindow();
   EXPECT_EQ(f.Model().DataFolder, (root / "data").string() + "/");
   EXPECT_EQ(f.Model().DataFileTitle, "無題");
@@ -52,7 +55,7 @@ TEST_F(Load, DataFolderFromTheFirstRecentFile) {
 TEST_F(Load, OptionFiles) {
   struct Case {
     const char* name;
-    const char* marume;   // nullptr: absent
+    const char* marume;  // nullptr: absent
     const char* pdt_no;
     const char* shosanm;
     int rounding;
@@ -62,9 +65,27 @@ TEST_F(Load, OptionFiles) {
   };
   const Case cases[] = {
       {"absent", nullptr, nullptr, nullptr, 0, {0, 1, 2}, 3, 63, 0, "作用耐力比"},
-      {"pdt 5 7 12", "x\r\n1\r\n", "5\r\n7\r\n12\r\n", "照査比\r\n", 1, {5, 7, 12}, 0, 0, 0, "照査比"},
+      {"pdt 5 7 12",
+       "x\r\n1\r\n",
+       "5\r\n7\r\n12\r\n",
+       "照査比\r\n",
+       1,
+       {5, 7, 12},
+       0,
+       0,
+       0,
+       "照査比"},
       {"empty pdt, marume 1.5", "x\r\n1.5\r\n", "", nullptr, 2, {0, 0, 0}, 0, 0, 0, "作用耐力比"},
-      {"marume 2.5 halves to even", "x\r\n2.5\r\n", nullptr, "", 2, {0, 1, 2}, 3, 63, 0, "作用耐力比"},
+      {"marume 2.5 halves to even",
+       "x\r\n2.5\r\n",
+       nullptr,
+       "",
+       2,
+       {0, 1, 2},
+       3,
+       63,
+       0,
+       "作用耐力比"},
       {"marume one line", "1\r\n", nullptr, nullptr, 0, {0, 1, 2}, 3, 63, 0, "作用耐力比"},
   };
   for (const Case& c : cases) {
@@ -75,7 +96,8 @@ TEST_F(Load, OptionFiles) {
     if (c.shosanm) WriteText(folder / "SETSHOSANM.DAT", *plat::ToCp932(c.shosanm));
     const auto o = ReadProgramOptions(folder);
     EXPECT_EQ(o.rounding_switch, c.rounding);
-    for (std::size_t i = 0; i < c.chapters_head.size(); ++i) EXPECT_EQ(o.chapter_numbers[i], c.chapters_head[i]);
+    for (std::size_t i = 0; i < c.chapters_head.size(); ++i)
+      EXPECT_EQ(o.chapter_numbers[i], c.chapters_head[i]);
     EXPECT_EQ(o.chapter_numbers[3], c.entry3);
     EXPECT_EQ(o.chapter_numbers[63], c.entry63);
     EXPECT_EQ(o.chapter_numbers[64], c.entry64);
@@ -84,7 +106,8 @@ TEST_F(Load, OptionFiles) {
 }
 
 TEST_F(Load, PresenceSwitchesReachTheModelAndTheMenus) {
-  for (const char* f : {"ECOHSLIT.DAT", "SETKSNZR.DAT", "KH_TRIAL.DAT", "KNTLVROT.DAT"}) WriteText(folder / f, "");
+  for (const char* f : {"ECOHSLIT.DAT", "SETKSNZR.DAT", "KH_TRIAL.DAT", "KNTLVROT.DAT"})
+    WriteText(folder / f, "");
   fs::create_directory(folder / "SP_TRIAL.DAT");  // a folder is no option file
   WriteText(folder / "MARUME.DAT", "x\r\n1\r\n");
   mainwindow::Form1& f = OpenMainWindow();

@@ -44,16 +44,18 @@ TEST_F(Startup, EachMissingCompanionIsNamedInOrder) {
       fs::remove(folder / c.as_directory);
       fs::create_directory(folder / c.as_directory);
     }
-    if (!c.not_executable.empty()) fs::permissions(folder / c.not_executable, fs::perms::owner_read | fs::perms::owner_write);
+    if (!c.not_executable.empty())
+      fs::permissions(folder / c.not_executable, fs::perms::owner_read | fs::perms::owner_write);
     boxes.Reset();
     boxes.Expect(plat::Answer::OK);
     Running running;
     EXPECT_EQ(Start(running), 1);
     EXPECT_EQ(running.main, nullptr);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "実行ファイル[" + c.expected + "]が見つかりません。\r\n" +
-                                         "セットアップが正常に行われていない可能性があります。\r\n" +
-                                         "システムを終了します。");
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "実行ファイル[" + c.expected + "]が見つかりません。\r\n" +
+                  "セットアップが正常に行われていない可能性があります。\r\n" +
+                  "システムを終了します。");
     EXPECT_EQ(boxes.Shown()[0].title, "エラー");
     EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
   }

@@ -115,8 +115,8 @@ class Form1 : public plat::qt::Form {
   std::unique_ptr<plat::qt::CommandButton> CmdSpTrial;
   plat::qt::ControlArray<plat::qt::TabStrip> tab_gm{"tab_gm"};
   // Page hosts: the sub-tab frames of each page.
-  plat::qt::ControlArray<plat::qt::Frame> fra_tb1{"fra_tb1"}, fra_tb2{"fra_tb2"}, fra_tb3{"fra_tb3"},
-      fra_tb4{"fra_tb4"}, fra_tb5{"fra_tb5"};
+  plat::qt::ControlArray<plat::qt::Frame> fra_tb1{"fra_tb1"}, fra_tb2{"fra_tb2"},
+      fra_tb3{"fra_tb3"}, fra_tb4{"fra_tb4"}, fra_tb5{"fra_tb5"};
   std::unique_ptr<plat::qt::Frame> fra_tb7, fra_tb8, fra_tb9;
   std::unique_ptr<plat::qt::ScrollBar> vsb_gm, hsb_gm;
   std::unique_ptr<plat::qt::PictureBox> pic_gm;
@@ -126,9 +126,9 @@ class Form1 : public plat::qt::Form {
   // the commands that own them).
   plat::qt::MenuItem *mnuFile = nullptr, *mnuDisp = nullptr, *mnuInput = nullptr, *mnuCal = nullptr,
                      *mnuKentou = nullptr, *mnuHelp = nullptr, *mnuOpt = nullptr;
-  plat::qt::MenuItem *new_ = nullptr, *open = nullptr, *mnuFileOpenVXBBLK = nullptr, *save = nullptr,
-                     *add_save = nullptr, *mnuFileBlkXY = nullptr, *mnuNewDataOUT = nullptr,
-                     *printout = nullptr, *end = nullptr;
+  plat::qt::MenuItem *new_ = nullptr, *open = nullptr, *mnuFileOpenVXBBLK = nullptr,
+                     *save = nullptr, *add_save = nullptr, *mnuFileBlkXY = nullptr,
+                     *mnuNewDataOUT = nullptr, *printout = nullptr, *end = nullptr;
   plat::qt::MenuItem *mnuRecentFileM = nullptr, *mnuRecentDirM = nullptr;
   std::array<plat::qt::MenuItem*, kRecentEntries + 1> mnuRecentFile{}, mnuRecentDir{};
   std::array<plat::qt::MenuItem*, 2> mnuFileRecentClear{}, mnuFileRecentDirClear{};
@@ -136,7 +136,8 @@ class Form1 : public plat::qt::Form {
   std::array<plat::qt::MenuItem*, kPageCount> inp_menu{};
   plat::qt::MenuItem *mnuDataMov = nullptr, *mnuDataMovRot = nullptr;
   plat::qt::MenuItem *mnuCalCal = nullptr, *kekka = nullptr, *mnuDispResultP = nullptr,
-                     *mnuDispResultKh_Sepa = nullptr, *mnuCalCalKh = nullptr, *mnuDispResultKh = nullptr;
+                     *mnuDispResultKh_Sepa = nullptr, *mnuCalCalKh = nullptr,
+                     *mnuDispResultKh = nullptr;
   plat::qt::MenuItem *MnuFuyuji = nullptr, *henshin = nullptr, *henshin_OLD = nullptr,
                      *mnuSuberi = nullptr, *matome = nullptr, *mnuRevuri = nullptr;
   plat::qt::MenuItem *help = nullptr, *helpB = nullptr, *helpC = nullptr, *ver = nullptr,

@@ -14,18 +14,18 @@ namespace mainwindow {
 inline constexpr int kChapterEntries = 65;
 
 struct ProgramOptions {
-  int16_t side_wall = 0;          // -1 when ECOHSLIT.DAT exists
-  int16_t head_band = 0;          // -1 when KSNHACHI.DAT exists
-  int16_t inclined_plane = 0;     // -1 when KNTLVROT.DAT exists
-  int16_t caisson_zero_size = 0;  // 1 when SETKSNZR.DAT exists
-  int16_t wide_caisson = 0;       // 1 when SETKSNMX.DAT exists
-  std::string report_term = "作用耐力比";  // first line of SETSHOSANM.DAT
-  int16_t rounding_switch = 0;    // MARUME.DAT, second line
+  int16_t side_wall = 0;                                   // -1 when ECOHSLIT.DAT exists
+  int16_t head_band = 0;                                   // -1 when KSNHACHI.DAT exists
+  int16_t inclined_plane = 0;                              // -1 when KNTLVROT.DAT exists
+  int16_t caisson_zero_size = 0;                           // 1 when SETKSNZR.DAT exists
+  int16_t wide_caisson = 0;                                // 1 when SETKSNMX.DAT exists
+  std::string report_term = "作用耐力比";                  // first line of SETSHOSANM.DAT
+  int16_t rounding_switch = 0;                             // MARUME.DAT, second line
   std::array<int16_t, kChapterEntries> chapter_numbers{};  // PDT_NO.DAT
-  bool kh_trial = false;          // KH_TRIAL.DAT exists
-  bool liquefaction = false;      // SETEKIDO.DAT exists
-  bool force_reduction = false;   // SETDTTEI.DAT exists
-  bool dimension_trial = false;   // SP_TRIAL.DAT exists
+  bool kh_trial = false;                                   // KH_TRIAL.DAT exists
+  bool liquefaction = false;                               // SETEKIDO.DAT exists
+  bool force_reduction = false;                            // SETDTTEI.DAT exists
+  bool dimension_trial = false;                            // SP_TRIAL.DAT exists
 };
 
 // Reads the twelve option files of folder in their order. A file that cannot be read

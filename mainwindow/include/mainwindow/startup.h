@@ -24,12 +24,12 @@ struct Companion {
   const char* shown;
 };
 inline constexpr std::array<Companion, 7> kCompanions{{{"ZEKCAL", "ZEKCAL.EXE"},
-                                                      {"Skelmo", "Skelmo.exe"},
-                                                      {"ViewQEL2007", "ViewQEL2007.exe"},
-                                                      {"Lumdoc", "Lumdoc.exe"},
-                                                      {"Carvex", "Carvex.exe"},
-                                                      {"WDG_DAT", "WDG_DAT.exe"},
-                                                      {"REVURI", "REVURI.exe"}}};
+                                                       {"Skelmo", "Skelmo.exe"},
+                                                       {"ViewQEL2007", "ViewQEL2007.exe"},
+                                                       {"Lumdoc", "Lumdoc.exe"},
+                                                       {"Carvex", "Carvex.exe"},
+                                                       {"WDG_DAT", "WDG_DAT.exe"},
+                                                       {"REVURI", "REVURI.exe"}}};
 
 // The program-wide values of a run.
 struct ProgramValues {

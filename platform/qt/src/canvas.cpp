@@ -33,19 +33,30 @@ void QtCanvas::Setup(QPainter& p) const {
   Qt::PenStyle s = Qt::SolidLine;
   if (width_ == 1) {
     switch (style_) {
-      case plat::DrawStyle::Dash: s = Qt::DashLine; break;
-      case plat::DrawStyle::Dot: s = Qt::DotLine; break;
-      case plat::DrawStyle::DashDot: s = Qt::DashDotLine; break;
-      case plat::DrawStyle::DashDotDot: s = Qt::DashDotDotLine; break;
-      default: break;
+      case plat::DrawStyle::Dash:
+        s = Qt::DashLine;
+        break;
+      case plat::DrawStyle::Dot:
+        s = Qt::DotLine;
+        break;
+      case plat::DrawStyle::DashDot:
+        s = Qt::DashDotLine;
+        break;
+      case plat::DrawStyle::DashDotDot:
+        s = Qt::DashDotDotLine;
+        break;
+      default:
+        break;
     }
   }
   pen.setStyle(s);
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
-  if (mode_ == plat::DrawMode::XorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  else if (mode_ == plat::DrawMode::Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+  if (mode_ == plat::DrawMode::XorPen)
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  else if (mode_ == plat::DrawMode::Invert)
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
   QFont f(Q(font_family_));
   f.setPointSizeF(font_size_);
   f.setBold(font_bold_);
@@ -84,8 +95,10 @@ void QtCanvas::Box(double x1, double y1, double x2, double y2, bool filled) {
     QPainter p(device_);
     Setup(p);
     QRectF r(Px(std::min(x1, x2), std::min(y1, y2)), Px(std::max(x1, x2), std::max(y1, y2)));
-    if (filled) p.fillRect(r, ToQColor(fore_));
-    else p.drawRect(r);
+    if (filled)
+      p.fillRect(r, ToQColor(fore_));
+    else
+      p.drawRect(r);
   }
   cur_x_ = x2;
   cur_y_ = y2;

@@ -40,12 +40,15 @@ std::string MapFontFamily(std::string_view f) {
   const bool proportional = s.find("Ｐ") != std::string::npos || s.find("UI") != std::string::npos;
   if (s.empty()) return "Noto Sans CJK JP";
   if ((s.find("ゴシック") != std::string::npos || s.find("明朝") != std::string::npos ||
-       s.find("Mono") != std::string::npos) && !proportional)
+       s.find("Mono") != std::string::npos) &&
+      !proportional)
     return "Noto Sans Mono CJK JP";
   return "Noto Sans CJK JP";
 }
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 std::string U(const QString& s) { return s.toStdString(); }
 QColor ToQColor(plat::Rgb c) { return QColor((c >> 16) & 255, (c >> 8) & 255, c & 255); }
 
@@ -105,10 +108,14 @@ class FocusFilter : public QObject {
         if (!tb) return false;
         auto* ke = static_cast<QKeyEvent*>(ev);
         int key = 0;
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = 13;
-        else if (ke->key() == Qt::Key_Escape) key = 27;
-        else if (ke->key() == Qt::Key_Backspace) key = 8;
-        else if (!ke->text().isEmpty()) key = ke->text().at(0).unicode();
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+          key = 13;
+        else if (ke->key() == Qt::Key_Escape)
+          key = 27;
+        else if (ke->key() == Qt::Key_Backspace)
+          key = 8;
+        else if (!ke->text().isEmpty())
+          key = ke->text().at(0).unicode();
         if (key == 0) return false;
         return tb->FilterKey(key);
       }
@@ -155,12 +162,27 @@ void Control::ApplyGeometry() {
                        std::max(0, TwipsToPixels(width_)), std::max(0, TwipsToPixels(height_)));
 }
 
-void Control::SetLeft(int t) { left_ = t; ApplyGeometry(); }
-void Control::SetTop(int t) { top_ = t; ApplyGeometry(); }
-void Control::SetWidth(int t) { width_ = t; ApplyGeometry(); }
-void Control::SetHeight(int t) { height_ = t; ApplyGeometry(); }
+void Control::SetLeft(int t) {
+  left_ = t;
+  ApplyGeometry();
+}
+void Control::SetTop(int t) {
+  top_ = t;
+  ApplyGeometry();
+}
+void Control::SetWidth(int t) {
+  width_ = t;
+  ApplyGeometry();
+}
+void Control::SetHeight(int t) {
+  height_ = t;
+  ApplyGeometry();
+}
 void Control::Move(int l, int t, int w, int h) {
-  left_ = l; top_ = t; width_ = w; height_ = h;
+  left_ = l;
+  top_ = t;
+  width_ = w;
+  height_ = h;
   ApplyGeometry();
 }
 
@@ -229,12 +251,14 @@ void Label::SetCaption(std::string_view t) {
 }
 void Label::SetAlignment(Align a) {
   auto* l = static_cast<QLabel*>(Widget());
-  l->setAlignment((a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight
-                                                                        : Qt::AlignHCenter) |
+  l->setAlignment((a == Align::Left    ? Qt::AlignLeft
+                   : a == Align::Right ? Qt::AlignRight
+                                       : Qt::AlignHCenter) |
                   Qt::AlignTop);
 }
 void Label::SetBorder(bool on) {
-  static_cast<QLabel*>(Widget())->setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  static_cast<QLabel*>(Widget())->setFrameStyle(on ? QFrame::Panel | QFrame::Sunken
+                                                   : QFrame::NoFrame);
 }
 void Label::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
 
@@ -250,8 +274,7 @@ TextBox::TextBox(Parent parent, std::string name, int index, bool multi_line)
                      [this, e] { OnEdited(U(e->toPlainText())); });
   } else {
     auto* e = static_cast<QLineEdit*>(Widget());
-    QObject::connect(e, &QLineEdit::textChanged, e,
-                     [this](const QString& t) { OnEdited(U(t)); });
+    QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) { OnEdited(U(t)); });
   }
 }
 
@@ -284,20 +307,25 @@ void TextBox::SetCaption(std::string_view t) {
 
 void TextBox::SetLocked(bool on) {
   locked_ = on;
-  if (multi_line_) static_cast<QPlainTextEdit*>(Widget())->setReadOnly(on);
-  else static_cast<QLineEdit*>(Widget())->setReadOnly(on);
+  if (multi_line_)
+    static_cast<QPlainTextEdit*>(Widget())->setReadOnly(on);
+  else
+    static_cast<QLineEdit*>(Widget())->setReadOnly(on);
 }
 
 void TextBox::SetAlignment(Align a) {
   if (multi_line_) return;
-  static_cast<QLineEdit*>(Widget())->setAlignment(
-      (a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter) |
-      Qt::AlignVCenter);
+  static_cast<QLineEdit*>(Widget())->setAlignment((a == Align::Left    ? Qt::AlignLeft
+                                                   : a == Align::Right ? Qt::AlignRight
+                                                                       : Qt::AlignHCenter) |
+                                                  Qt::AlignVCenter);
 }
 
 void TextBox::SelectAll() {
-  if (multi_line_) static_cast<QPlainTextEdit*>(Widget())->selectAll();
-  else static_cast<QLineEdit*>(Widget())->selectAll();
+  if (multi_line_)
+    static_cast<QPlainTextEdit*>(Widget())->selectAll();
+  else
+    static_cast<QLineEdit*>(Widget())->selectAll();
 }
 
 bool TextBox::FilterKey(int& key) {
@@ -367,7 +395,8 @@ void OptionButton::SetValue(bool on) {
   b->setAutoExclusive(true);
 }
 void OptionButton::Press() {
-  if (Widget() && Widget()->isEnabled() && Enabled()) static_cast<QAbstractButton*>(Widget())->click();
+  if (Widget() && Widget()->isEnabled() && Enabled())
+    static_cast<QAbstractButton*>(Widget())->click();
 }
 void OptionButton::OnToggled(bool on) {
   if (!on) return;
@@ -436,8 +465,10 @@ void ComboBox::AddItem(std::string_view t, int index) {
   auto* c = static_cast<QComboBox*>(Widget());
   filling_ = true;
   const int before = c->currentIndex();
-  if (index < 0 || index >= c->count()) c->addItem(Q(t));
-  else c->insertItem(index, Q(t));
+  if (index < 0 || index >= c->count())
+    c->addItem(Q(t));
+  else
+    c->insertItem(index, Q(t));
   // Adding items selects nothing, as in the forms.
   if (before < 0 && c->currentIndex() >= 0) c->setCurrentIndex(-1);
   last_index_ = c->currentIndex();
@@ -458,7 +489,9 @@ void ComboBox::Clear() {
   filling_ = false;
 }
 int ComboBox::ListCount() const { return static_cast<QComboBox*>(Widget())->count(); }
-std::string ComboBox::List(int i) const { return U(static_cast<QComboBox*>(Widget())->itemText(i)); }
+std::string ComboBox::List(int i) const {
+  return U(static_cast<QComboBox*>(Widget())->itemText(i));
+}
 int ComboBox::ListIndex() const { return static_cast<QComboBox*>(Widget())->currentIndex(); }
 void ComboBox::SetListIndex(int i) {
   auto* c = static_cast<QComboBox*>(Widget());
@@ -502,8 +535,10 @@ ListBox::ListBox(Parent parent, std::string name, int index, bool multi_select)
 void ListBox::AddItem(std::string_view t, int index) {
   auto* l = static_cast<QListWidget*>(Widget());
   filling_ = true;
-  if (index < 0 || index >= l->count()) l->addItem(Q(t));
-  else l->insertItem(index, Q(t));
+  if (index < 0 || index >= l->count())
+    l->addItem(Q(t));
+  else
+    l->insertItem(index, Q(t));
   filling_ = false;
 }
 void ListBox::RemoveItem(int i) {

@@ -31,8 +31,10 @@ class FormWindow : public QMainWindow {
   void closeEvent(QCloseEvent* e) override {
     if (!form_) return QMainWindow::closeEvent(e);
     // Closed by the user (or the window system): ask the form.
-    if (form_->Unload(0)) e->accept();
-    else e->ignore();
+    if (form_->Unload(0))
+      e->accept();
+    else
+      e->ignore();
   }
   void resizeEvent(QResizeEvent* e) override {
     QMainWindow::resizeEvent(e);
@@ -45,9 +47,12 @@ class FormWindow : public QMainWindow {
   }
   void keyPressEvent(QKeyEvent* e) override {
     int key = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = 13;
-    else if (e->key() == Qt::Key_Escape) key = 27;
-    else if (!e->text().isEmpty()) key = e->text().at(0).unicode();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+      key = 13;
+    else if (e->key() == Qt::Key_Escape)
+      key = 27;
+    else if (!e->text().isEmpty())
+      key = e->text().at(0).unicode();
     if (form_ && key) form_->KeyPress(key);
     QMainWindow::keyPressEvent(e);
   }
@@ -63,7 +68,8 @@ struct Form::Impl {
   bool main = false;
 };
 
-Form::Form(std::string name, bool main_window) : name_(std::move(name)), impl_(std::make_unique<Impl>()) {
+Form::Form(std::string name, bool main_window)
+    : name_(std::move(name)), impl_(std::make_unique<Impl>()) {
   impl_->main = main_window;
   impl_->window = new FormWindow(this);
   impl_->window->setObjectName(Q(name_));
@@ -137,8 +143,10 @@ bool Form::Enabled() const { return impl_->window->isEnabled(); }
 void Form::SetEnabled(bool on) { impl_->window->setEnabled(on); }
 bool Form::Visible() const { return impl_->window->isVisible(); }
 void Form::SetMousePointer(int pointer) {
-  if (pointer == 11) impl_->window->setCursor(Qt::WaitCursor);
-  else impl_->window->unsetCursor();
+  if (pointer == 11)
+    impl_->window->setCursor(Qt::WaitCursor);
+  else
+    impl_->window->unsetCursor();
 }
 
 void Form::Load() {
@@ -218,7 +226,8 @@ MenuItem::MenuItem(QMenu* owner, std::string name, int index, std::string_view c
   } else {
     action_ = nullptr;
   }
-  if (action_) action_->setObjectName(Q(index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"));
+  if (action_)
+    action_->setObjectName(Q(index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"));
 }
 
 MenuItem::~MenuItem() { children_.clear(); }

@@ -22,16 +22,42 @@ const QColor kFixedBack(0xD4, 0xD0, 0xC8);
 Qt::Alignment ToQt(int a, bool number) {
   Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
   switch (a) {
-    case 0: h = Qt::AlignLeft; v = Qt::AlignTop; break;
-    case 1: h = Qt::AlignLeft; break;
-    case 2: h = Qt::AlignLeft; v = Qt::AlignBottom; break;
-    case 3: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
-    case 4: h = Qt::AlignHCenter; break;
-    case 5: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
-    case 6: h = Qt::AlignRight; v = Qt::AlignTop; break;
-    case 7: h = Qt::AlignRight; break;
-    case 8: h = Qt::AlignRight; v = Qt::AlignBottom; break;
-    default: h = number ? Qt::AlignRight : Qt::AlignLeft; break;
+    case 0:
+      h = Qt::AlignLeft;
+      v = Qt::AlignTop;
+      break;
+    case 1:
+      h = Qt::AlignLeft;
+      break;
+    case 2:
+      h = Qt::AlignLeft;
+      v = Qt::AlignBottom;
+      break;
+    case 3:
+      h = Qt::AlignHCenter;
+      v = Qt::AlignTop;
+      break;
+    case 4:
+      h = Qt::AlignHCenter;
+      break;
+    case 5:
+      h = Qt::AlignHCenter;
+      v = Qt::AlignBottom;
+      break;
+    case 6:
+      h = Qt::AlignRight;
+      v = Qt::AlignTop;
+      break;
+    case 7:
+      h = Qt::AlignRight;
+      break;
+    case 8:
+      h = Qt::AlignRight;
+      v = Qt::AlignBottom;
+      break;
+    default:
+      h = number ? Qt::AlignRight : Qt::AlignLeft;
+      break;
   }
   return h | v;
 }
@@ -50,7 +76,8 @@ class ComboDelegate : public QStyledItemDelegate {
   explicit ComboDelegate(InputGrid* g, QObject* parent) : QStyledItemDelegate(parent), grid_(g) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o,
                         const QModelIndex& idx) const override {
-    if (grid_->ColCellType(idx.column()) != 1) return QStyledItemDelegate::createEditor(parent, o, idx);
+    if (grid_->ColCellType(idx.column()) != 1)
+      return QStyledItemDelegate::createEditor(parent, o, idx);
     auto* c = new QComboBox(parent);
     for (const auto& e : grid_->ComboEntries(idx.column())) c->addItem(Q(e));
     return c;
@@ -84,7 +111,8 @@ GridBase::GridBase(Parent parent, std::string name, int index, bool editable)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  table_->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+  table_->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
+                                         QAbstractItemView::AnyKeyPressed |
                                          QAbstractItemView::EditKeyPressed
                                    : QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setMinimumSectionSize(1);
@@ -95,12 +123,15 @@ GridBase::GridBase(Parent parent, std::string name, int index, bool editable)
   col_width_.assign(2, 960);
   col_visible_.assign(2, true);
   RestyleAll();
-  QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_, [this] { OnScroll(); });
-  QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_, [this] { OnScroll(); });
+  QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, table_,
+                   [this] { OnScroll(); });
+  QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_,
+                   [this] { OnScroll(); });
   QObject::connect(table_, &QTableWidget::currentCellChanged, table_,
                    [this](int r, int c, int, int) { OnCurrentChanged(r, c); });
   QObject::connect(table_, &QTableWidget::cellClicked, table_, [this](int, int) { Click(); });
-  QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_, [this](int, int) { DblClick(); });
+  QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_,
+                   [this](int, int) { DblClick(); });
 }
 
 int GridBase::Rows() const { return table_->rowCount(); }
@@ -142,7 +173,8 @@ void GridBase::SetFixedCols(int n) {
   RestyleAll();
 }
 
-bool GridBase::CellEditable(int row, int col) const { return false && row + col; }
+// The display grid edits nothing.
+bool GridBase::CellEditable(int, int) const { return false; }
 
 void GridBase::Restyle(int row, int col) {
   QTableWidgetItem* it = table_->item(row, col);
@@ -157,10 +189,13 @@ void GridBase::Restyle(int row, int col) {
   if (!fixed) f |= Qt::ItemIsSelectable;
   if (CellEditable(row, col)) f |= Qt::ItemIsEditable;
   it->setFlags(f);
-  if (fixed) it->setBackground(kFixedBack);
-  else if (it->background().color() == kFixedBack) it->setBackground(QBrush());
-  const int align = row < fixed_rows_ ? header_align_
-                                      : (col < static_cast<int>(col_align_.size()) ? col_align_[col] : 9);
+  if (fixed)
+    it->setBackground(kFixedBack);
+  else if (it->background().color() == kFixedBack)
+    it->setBackground(QBrush());
+  const int align = row < fixed_rows_
+                        ? header_align_
+                        : (col < static_cast<int>(col_align_.size()) ? col_align_[col] : 9);
   it->setTextAlignment(ToQt(align, IsNumber(U(it->text()))));
   filling_ = was;
 }
@@ -196,7 +231,9 @@ void GridBase::SetRowText(int row, std::string_view t) {
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = t.find('\t', start);
-    SetCellText(row, col, t.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    SetCellText(
+        row, col,
+        t.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
     if (tab == std::string_view::npos) break;
     start = tab + 1;
     ++col;
@@ -302,7 +339,8 @@ InputGrid::InputGrid(Parent parent, std::string name, int index)
     : GridBase(parent, std::move(name), index, true) {
   table_->setItemDelegate(new ComboDelegate(this, table_));
   RestyleAll();
-  QObject::connect(table_, &QTableWidget::cellChanged, table_, [this](int r, int c) { OnItemEdited(r, c); });
+  QObject::connect(table_, &QTableWidget::cellChanged, table_,
+                   [this](int r, int c) { OnItemEdited(r, c); });
   EnterCell.Add([this] {
     const int c = Col();
     if (!show_hints_ || !hint_bar_ || c < 0) return;
@@ -334,7 +372,9 @@ void InputGrid::SetColFormat(int col, std::string_view p) { Put(col_format_, col
 int InputGrid::ColCellType(int col) const { return At(col_type_, col, 0); }
 void InputGrid::SetColCellType(int col, int type) { Put(col_type_, col, type); }
 std::string InputGrid::ColComboList(int col) const { return At(col_list_, col, std::string()); }
-void InputGrid::SetColComboList(int col, std::string_view list) { Put(col_list_, col, std::string(list)); }
+void InputGrid::SetColComboList(int col, std::string_view list) {
+  Put(col_list_, col, std::string(list));
+}
 std::vector<std::string> InputGrid::ComboEntries(int col) const {
   std::vector<std::string> out;
   const std::string l = ColComboList(col);
@@ -371,7 +411,9 @@ void InputGrid::SetGridEnabled(bool on) {
   grid_enabled_ = on;
   RestyleAll();
 }
-void InputGrid::SetColHint(int col, std::string_view hint) { Put(col_hint_, col, std::string(hint)); }
+void InputGrid::SetColHint(int col, std::string_view hint) {
+  Put(col_hint_, col, std::string(hint));
+}
 void InputGrid::SetHintPanel(StatusBar* bar, int panel) {
   hint_bar_ = bar;
   hint_panel_ = panel;

@@ -165,10 +165,18 @@ bool PictureBox::SavePng(const std::string& path) const { return Snapshot().save
 void PictureBox::SetMousePointer(int pointer) {
   if (!Widget()) return;
   switch (pointer) {
-    case 2: Widget()->setCursor(Qt::CrossCursor); break;
-    case 11: Widget()->setCursor(Qt::WaitCursor); break;
-    case 99: Widget()->setCursor(Qt::CrossCursor); break;
-    default: Widget()->unsetCursor(); break;
+    case 2:
+      Widget()->setCursor(Qt::CrossCursor);
+      break;
+    case 11:
+      Widget()->setCursor(Qt::WaitCursor);
+      break;
+    case 99:
+      Widget()->setCursor(Qt::CrossCursor);
+      break;
+    default:
+      Widget()->unsetCursor();
+      break;
   }
 }
 

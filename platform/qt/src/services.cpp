@@ -2,6 +2,10 @@
 // a child program and the single-instance lock.
 #include "platform_qt/services.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,9 +18,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "internal.h"
 #include "platform/process.h"
@@ -26,7 +27,8 @@ namespace plat::qt {
 // ---- application ----------------------------------------------------------------
 
 bool EnsureApplication() {
-  if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (QCoreApplication::instance())
+    return qobject_cast<QApplication*>(QCoreApplication::instance());
   static int argc = 1;
   static char name[] = "quaywall";
   static char* argv[] = {name, nullptr};
@@ -46,8 +48,8 @@ void InstallMessageService() {
   plat::SetMessageService(HasDisplay() ? &qt_service : nullptr);
 }
 
-plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons buttons,
-                                    plat::Icon icon, int default_button, const std::string& title) {
+plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
+                                    int default_button, const std::string& title) {
   if (!HasDisplay()) {
     plat::ConsoleMessageService console;
     return console.Show(text, buttons, icon, default_button, title);
@@ -55,34 +57,56 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   using SB = QMessageBox::StandardButton;
   std::vector<std::pair<SB, plat::Answer>> set;
   switch (buttons) {
-    case plat::Buttons::OK: set = {{SB::Ok, plat::Answer::OK}}; break;
-    case plat::Buttons::OKCancel: set = {{SB::Ok, plat::Answer::OK}, {SB::Cancel, plat::Answer::Cancel}}; break;
+    case plat::Buttons::OK:
+      set = {{SB::Ok, plat::Answer::OK}};
+      break;
+    case plat::Buttons::OKCancel:
+      set = {{SB::Ok, plat::Answer::OK}, {SB::Cancel, plat::Answer::Cancel}};
+      break;
     case plat::Buttons::AbortRetryIgnore:
-      set = {{SB::Abort, plat::Answer::Abort}, {SB::Retry, plat::Answer::Retry}, {SB::Ignore, plat::Answer::Ignore}};
+      set = {{SB::Abort, plat::Answer::Abort},
+             {SB::Retry, plat::Answer::Retry},
+             {SB::Ignore, plat::Answer::Ignore}};
       break;
     case plat::Buttons::YesNoCancel:
-      set = {{SB::Yes, plat::Answer::Yes}, {SB::No, plat::Answer::No}, {SB::Cancel, plat::Answer::Cancel}};
+      set = {{SB::Yes, plat::Answer::Yes},
+             {SB::No, plat::Answer::No},
+             {SB::Cancel, plat::Answer::Cancel}};
       break;
-    case plat::Buttons::YesNo: set = {{SB::Yes, plat::Answer::Yes}, {SB::No, plat::Answer::No}}; break;
-    case plat::Buttons::RetryCancel: set = {{SB::Retry, plat::Answer::Retry}, {SB::Cancel, plat::Answer::Cancel}}; break;
+    case plat::Buttons::YesNo:
+      set = {{SB::Yes, plat::Answer::Yes}, {SB::No, plat::Answer::No}};
+      break;
+    case plat::Buttons::RetryCancel:
+      set = {{SB::Retry, plat::Answer::Retry}, {SB::Cancel, plat::Answer::Cancel}};
+      break;
   }
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(Q(title));
   box.setText(Q(text));
   switch (icon) {
-    case plat::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case plat::Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case plat::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case plat::Icon::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case plat::Icon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case plat::Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case plat::Icon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case plat::Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   QMessageBox::StandardButtons all;
   for (auto& [b, a] : set) all |= b;
   box.setStandardButtons(all);
-  const int d = default_button >= 0 && default_button < static_cast<int>(set.size()) ? default_button : 0;
+  const int d =
+      default_button >= 0 && default_button < static_cast<int>(set.size()) ? default_button : 0;
   box.setDefaultButton(set[d].first);
-  if (set.size() == 1 || buttons == plat::Buttons::YesNoCancel || buttons == plat::Buttons::OKCancel ||
-      buttons == plat::Buttons::RetryCancel)
+  if (set.size() == 1 || buttons == plat::Buttons::YesNoCancel ||
+      buttons == plat::Buttons::OKCancel || buttons == plat::Buttons::RetryCancel)
     box.setEscapeButton(set.back().first);
   const int r = box.exec();
   for (auto& [b, a] : set)
@@ -120,10 +144,12 @@ std::optional<std::string> QtFileDialogService::Ask(const FileDialogRequest& r) 
   if (!HasDisplay()) return std::nullopt;
   QFileDialog d(QApplication::activeWindow(), Q(r.title));
   d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  d.setFileMode(r.save ? QFileDialog::AnyFile : (r.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+  d.setFileMode(r.save ? QFileDialog::AnyFile
+                       : (r.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
   const QStringList filters = QtFilter(r.filter).split(";;", Qt::SkipEmptyParts);
   d.setNameFilters(filters);
-  if (r.filter_index >= 1 && r.filter_index <= filters.size()) d.selectNameFilter(filters[r.filter_index - 1]);
+  if (r.filter_index >= 1 && r.filter_index <= filters.size())
+    d.selectNameFilter(filters[r.filter_index - 1]);
   if (!r.init_dir.empty()) d.setDirectory(Q(r.init_dir));
   if (!r.file_name.empty()) d.selectFile(Q(r.file_name));
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
@@ -221,8 +247,10 @@ std::vector<std::string> GetSettingKeys(std::string_view app, std::string_view s
 
 void DeleteSetting(std::string_view app, std::string_view section, std::string_view key) {
   QSettings s(Q(SettingsFile(app).string()), QSettings::IniFormat);
-  if (key.empty()) s.remove(Q(section));
-  else s.remove(GroupKey(section, key));
+  if (key.empty())
+    s.remove(Q(section));
+  else
+    s.remove(GroupKey(section, key));
   s.sync();
 }
 
@@ -233,7 +261,8 @@ void SetSettingsFolder(const std::filesystem::path& folder) { g_settings_folder 
 bool ShellOpen(std::string_view target) {
   const QString t = Q(target);
   QUrl url;
-  if (t.startsWith("http://", Qt::CaseInsensitive) || t.startsWith("https://", Qt::CaseInsensitive)) {
+  if (t.startsWith("http://", Qt::CaseInsensitive) ||
+      t.startsWith("https://", Qt::CaseInsensitive)) {
     url = QUrl(t, QUrl::StrictMode);
     if (!url.isValid()) return false;
   } else {
@@ -248,7 +277,8 @@ bool ShellOpen(std::string_view target) {
 // ---- waiting for a child ----------------------------------------------------------------
 
 int RunAndWaitDisabled(QWidget* window, const std::filesystem::path& program,
-                       const std::vector<std::string>& args, const std::filesystem::path& working_dir) {
+                       const std::vector<std::string>& args,
+                       const std::filesystem::path& working_dir) {
   if (window) window->setEnabled(false);
   // Keep painting (and answering the window system) while the child runs; input to the
   // disabled window is refused by Qt itself.

@@ -1,12 +1,14 @@
 // The controls raise the system's events synchronously, for code and for the user alike,
 // and keep their geometry in twips.
+#include "platform_qt/controls.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/cp932.h"
-#include "platform_qt/controls.h"
 #include "platform_qt/form.h"
 #include "platform_qt/services.h"
 
@@ -44,7 +46,10 @@ TEST_F(Controls, TextAndCaptionRaiseChangeFromCodeAndTyping) {
   Label l(*form, "lbl_x");
   int text_changes = 0, label_changes = 0;
   std::string seen;
-  t.Change = [&] { ++text_changes; seen = t.Text(); };
+  t.Change = [&] {
+    ++text_changes;
+    seen = t.Text();
+  };
   l.Change = [&] { ++label_changes; };
 
   t.SetText("12.5");
@@ -218,7 +223,9 @@ TEST_F(Controls, PictureBoxMouseEventsInTwipsAndPaint) {
     c.Box(150, 150, 1500, 750, true);
   };
   std::vector<std::vector<double>> downs;
-  pic.MouseDown = [&](int b, int s, double x, double y) { downs.push_back({double(b), double(s), x, y}); };
+  pic.MouseDown = [&](int b, int s, double x, double y) {
+    downs.push_back({double(b), double(s), x, y});
+  };
   QTest::mousePress(pic.Widget(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
   ASSERT_EQ(downs.size(), 1u);
   EXPECT_EQ(downs[0], (std::vector<double>{2, 1, 300, 150}));

@@ -1,12 +1,13 @@
 // The input and display grids, the file dialog, settings, the single-instance lock and
 // waiting for a child program.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "platform/message.h"
 #include "platform/process.h"
@@ -20,7 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path TempDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("qw_platform_qt_" + name + "_" + std::to_string(getpid()));
+  fs::path d =
+      fs::temp_directory_path() / ("qw_platform_qt_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;

@@ -248,9 +248,9 @@ class CheckBox : public Control {
  public:
   CheckBox(Parent parent, std::string name, int index = -1);
   void SetCaption(std::string_view text) override;
-  int Value() const;           // 0 unchecked, 1 checked, 2 grayed
-  void SetValue(int value);    // raises Click when it changes
-  void Press();                // a user's click: toggles 0 and 1
+  int Value() const;         // 0 unchecked, 1 checked, 2 grayed
+  void SetValue(int value);  // raises Click when it changes
+  void Press();              // a user's click: toggles 0 and 1
   Event<> Click;
 
   void OnStateChanged();  // internal

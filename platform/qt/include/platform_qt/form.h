@@ -41,12 +41,12 @@ class Form {
 
   int Left() const;
   int Top() const;
-  int Width() const;   // outer size, twips
+  int Width() const;  // outer size, twips
   int Height() const;
   void Move(int left, int top, int width, int height);
   void Resize(int width, int height);
   void CenterOnScreen();
-  int ScaleWidth() const;   // client size, twips
+  int ScaleWidth() const;  // client size, twips
   int ScaleHeight() const;
 
   bool Enabled() const;

@@ -24,9 +24,16 @@ class StatusBar;
 // Cell alignments as the forms number them: 0-2 left (top, centre, bottom), 3-5 centre,
 // 6-8 right, 9 general (text left, numbers right).
 enum CellAlign {
-  kAlignLeftTop = 0, kAlignLeftCenter = 1, kAlignLeftBottom = 2,
-  kAlignCenterTop = 3, kAlignCenterCenter = 4, kAlignCenterBottom = 5,
-  kAlignRightTop = 6, kAlignRightCenter = 7, kAlignRightBottom = 8, kAlignGeneral = 9
+  kAlignLeftTop = 0,
+  kAlignLeftCenter = 1,
+  kAlignLeftBottom = 2,
+  kAlignCenterTop = 3,
+  kAlignCenterCenter = 4,
+  kAlignCenterBottom = 5,
+  kAlignRightTop = 6,
+  kAlignRightCenter = 7,
+  kAlignRightBottom = 8,
+  kAlignGeneral = 9
 };
 
 // What both grids share.
@@ -85,7 +92,7 @@ class GridBase : public Control {
   Event<> EnterCell;
 
   QTableWidget* Table() const { return table_; }
-  void OnScroll();                        // internal
+  void OnScroll();                          // internal
   void OnCurrentChanged(int row, int col);  // internal
 
  protected:
