@@ -60,8 +60,8 @@ std::vector<std::string> largest_model() {
     if (l == "#ケーソン室数増加分") section = 12;
     if (l == "#地盤条件その２") section = 0;
     if (section == 1 && l == "-1") {
-      for (const char* s : {"0", "多角形", "24,14,21,0,0,0", "0,0,1,1,0,0", "1,1", "0,7",
-                            "0,0", "118"})
+      for (const char* s :
+           {"0", "多角形", "24,14,21,0,0,0", "0,0,1,1,0,0", "1,1", "0,7", "0,0", "118"})
         out.push_back(s);
       for (int k = 0; k < 118; ++k)
         out.push_back(std::to_string(k < 59 ? 0.0 : 2.0) + "," + std::to_string(k % 59 * 0.05));

@@ -26,7 +26,8 @@ std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& 
   std::size_t start = 0;
   while (start < bytes->size()) {
     std::size_t end = bytes->find('\n', start);
-    std::string l = bytes->substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string l =
+        bytes->substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(plat::FromCp932Lossy(l));
     if (end == std::string::npos) break;
@@ -37,9 +38,8 @@ std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& 
 
 [[noreturn]] void catalogue_error(const char* file, int line_no, const char* what) {
   char text[384];
-  std::snprintf(text, sizeof text,
-                "アンカーファイル (%s) の %d 行目: %s\nデータを確認して下さい。", file, line_no,
-                what);
+  std::snprintf(text, sizeof text, "アンカーファイル (%s) の %d 行目: %s\nデータを確認して下さい。",
+                file, line_no, what);
   stop_run(text, "error");
 }
 
@@ -51,12 +51,15 @@ int anchor_cat_read(const std::filesystem::path& folder) {
   const char* name = tie_rod ? kTieRodCatalogue : kGroundAnchorCatalogue;
   auto lines = read_lines(folder / name);
   if (!lines) {
-    stop_run(tie_rod ? "タイブルアンカーファイル (TIBULANK.DAT) が見つかりません。\nインストールが正常に行われていない可能性があります。"
-                     : "EHDアンカーファイル (EHDANK.DAT) が見つかりません。\nインストールが正常に行われていない可能性があります。",
+    stop_run(tie_rod ? "タイブルアンカーファイル (TIBULANK.DAT) "
+                       "が見つかりません。\nインストールが正常に行われていない可能性があります。"
+                     : "EHDアンカーファイル (EHDANK.DAT) "
+                       "が見つかりません。\nインストールが正常に行われていない可能性があります。",
              "error");
   }
   const auto& l = *lines;
-  if (l.size() < 3) catalogue_error(name, static_cast<int>(l.size()) + 1, "アンカー数がありません。");
+  if (l.size() < 3)
+    catalogue_error(name, static_cast<int>(l.size()) + 1, "アンカー数がありません。");
   int count = 0;
   if (scan_line(l[2], {&count}) != 1 || count < 0)
     catalogue_error(name, 3, "アンカー数が読み込めません。");
@@ -97,9 +100,16 @@ int anchor_cat_read(const std::filesystem::path& folder) {
 }
 
 std::array<HatchColour, kHatchColours> default_hatch_colours() {
-  return {{{226, 226, 226}, {242, 242, 242}, {252, 213, 180}, {192, 255, 255},
-           {250, 192, 144}, {221, 255, 255}, {221, 255, 255}, {221, 255, 255},
-           {221, 255, 255}, {221, 255, 255}}};
+  return {{{226, 226, 226},
+           {242, 242, 242},
+           {252, 213, 180},
+           {192, 255, 255},
+           {250, 192, 144},
+           {221, 255, 255},
+           {221, 255, 255},
+           {221, 255, 255},
+           {221, 255, 255},
+           {221, 255, 255}}};
 }
 
 int hatch_color_read(const std::filesystem::path& folder) {

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr double kSame = 0.0001;   // same position, in millimetres
-constexpr double kPiece = 0.001;   // a length worth a piece; the neighbour search
+constexpr double kSame = 0.0001;  // same position, in millimetres
+constexpr double kPiece = 0.001;  // a length worth a piece; the neighbour search
 constexpr double kPi = 3.141592653589793;
 // Each pass removes a vertex or cuts off a piece; a polygon that still needs this many
 // passes is not dividing and is refused rather than looped on.
@@ -196,8 +196,7 @@ bool blocks(const std::vector<Pt>& p, int k, Pt L2, Pt L1, Pt R1, Pt R2) {
 
 }  // namespace
 
-int blk_dv(const double* pt_x, const double* pt_y, int pt_count, BlockDivision& out,
-           int cut_dir) {
+int blk_dv(const double* pt_x, const double* pt_y, int pt_count, BlockDivision& out, int cut_dir) {
   out = BlockDivision{};
   if (pt_count > kDivisionVertices) {
     char text[160];
@@ -316,9 +315,10 @@ int blk_dv(const double* pt_x, const double* pt_y, int pt_count, BlockDivision& 
   auto& key = div.keys_;
   for (int i = 0; i < pc; ++i) {
     for (int j = i + 1; j < pc; ++j) {
-      bool exchange = cut_dir == 1
-                          ? (key[i] < key[j] || (key[i] == key[j] && out.piece_cx[j] <= out.piece_cx[i]))
-                          : (key[j] < key[i] || (key[i] == key[j] && out.piece_cy[i] <= out.piece_cy[j]));
+      bool exchange =
+          cut_dir == 1
+              ? (key[i] < key[j] || (key[i] == key[j] && out.piece_cx[j] <= out.piece_cx[i]))
+              : (key[j] < key[i] || (key[i] == key[j] && out.piece_cy[i] <= out.piece_cy[j]));
       if (!exchange) continue;
       std::swap(key[i], key[j]);
       std::swap(out.piece_cx[i], out.piece_cx[j]);

@@ -17,9 +17,7 @@ namespace engine {
 
 // ---- Items ------------------------------------------------------------------------
 
-int is_prefix(std::string_view a, std::string_view b) {
-  return b.substr(0, a.size()) == a ? 1 : 0;
-}
+int is_prefix(std::string_view a, std::string_view b) { return b.substr(0, a.size()) == a ? 1 : 0; }
 
 int csv_token(std::string& line, std::string& token) {
   token.clear();
@@ -192,9 +190,10 @@ class CalFile {
     int v = strict_int(what);
     if (v < 0 || v > max) {
       char text[384];
-      std::snprintf(text, sizeof text,
-                    "%sの %d 行目: %sの数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
-                    kFileError, line_no(), what, v, max);
+      std::snprintf(
+          text, sizeof text,
+          "%sの %d 行目: %sの数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+          kFileError, line_no(), what, v, max);
       stop_run(text);
     }
     return v;
@@ -205,8 +204,8 @@ class CalFile {
     if (scan_line(line(), {&v}) != 1) {
       char text[384];
       std::snprintf(text, sizeof text,
-                    "%sの %d 行目: %sが数値ではありません。\nデータを確認して下さい。",
-                    kFileError, line_no(), what);
+                    "%sの %d 行目: %sが数値ではありません。\nデータを確認して下さい。", kFileError,
+                    line_no(), what);
       stop_run(text);
     }
     return v;
@@ -287,7 +286,8 @@ void read_head(CalFile& f) {
         // the count shares its line with the unused state: checked on its own
         char text[384];
         std::snprintf(text, sizeof text,
-                      "%sの %d 行目: 土圧入力の検討点の数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                      "%sの %d 行目: 土圧入力の検討点の数 %d が範囲 (0～%d) "
+                      "を超えています。\nデータを確認して下さい。",
                       kFileError, f.line_no(), n, kCheckPoints);
         stop_run(text);
       }
@@ -296,8 +296,7 @@ void read_head(CalFile& f) {
         if (c.ep_input_mode == 1) {
           e.epi_count = f.count("土圧強度の入力行", kEpBands);
           for (int k = 0; k < e.epi_count; ++k)
-            f.scan({&e.epi_level_top[k], &e.epi_level_bottom[k], &e.epi_top[k],
-                    &e.epi_bottom[k]});
+            f.scan({&e.epi_level_top[k], &e.epi_level_bottom[k], &e.epi_top[k], &e.epi_bottom[k]});
         } else {
           // entered loads: vertical, horizontal, vertical moment, horizontal moment
           f.scan({&e.epi_v, &e.epi_h, &e.epi_mv, &e.epi_mh});
@@ -310,9 +309,8 @@ void read_head(CalFile& f) {
   f.scan({&c.seismic_dwp_sw, &c.dwp_ground_mode, &c.dwp_ground_level});
   f.scan({&c.crown_mode, &c.crown_level, &c.wave_lower_mode, &c.wave_lower_level,
           &c.backwash_uplift_mode});
-  f.scan({&c.reaction_negative_e, &c.spread_negative_e, &c.spread_back,
-          &c.second_layer_reaction, &c.reaction_width_mode, &c.reaction_width,
-          &c.inclined_report_mode});
+  f.scan({&c.reaction_negative_e, &c.spread_negative_e, &c.spread_back, &c.second_layer_reaction,
+          &c.reaction_width_mode, &c.reaction_width, &c.inclined_report_mode});
   CellularPullOut& cp = eng.cellular;
   {
     const std::string& l = f.line();
@@ -320,7 +318,8 @@ void read_head(CalFile& f) {
     if (cp.cp_load_count < 0 || cp.cp_load_count > kCellularLoads) {
       char text[384];
       std::snprintf(text, sizeof text,
-                    "%sの %d 行目: セルラー抜出しの載荷重の数 %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                    "%sの %d 行目: セルラー抜出しの載荷重の数 %d が範囲 (0～%d) "
+                    "を超えています。\nデータを確認して下さい。",
                     kFileError, f.line_no(), cp.cp_load_count, kCellularLoads);
       stop_run(text);
     }
@@ -335,15 +334,14 @@ void read_head(CalFile& f) {
   f.scan({&a.anchor_angle, &a.anchor_x, &a.anchor_y, &a.anchor_spacing, &unused});
   f.scan({&a.anchor_tau_a[0], &a.anchor_tau, &a.anchor_length_unit, &a.anchor_min_length});
   f.scan({&a.anchor_fs[0], &a.anchor_fs[1], &a.anchor_fs[2], &a.anchor_fs[3]});
-  f.scan({&a.anchor_tension[0], &a.anchor_tension[1], &a.anchor_tension[2],
-          &a.anchor_tension[3]});
+  f.scan({&a.anchor_tension[0], &a.anchor_tension[1], &a.anchor_tension[2], &a.anchor_tension[3]});
   a.anchor_per_point = f.integer();
   f.ints(a.anchor_points.data(), kCheckPoints);
   f.scan({&a.anchor_tas_f[0], &a.anchor_tas_f[1], &a.anchor_tas_f[2], &a.anchor_tas_f[3]});
   f.scan({&a.anchor_tension[4], &a.anchor_tas_f[4], &a.anchor_fs[4]});
 
-  f.scan({&c.point_notation, &c.rounding_rule, &c.summary_figure, &c.summary_table,
-          &c.kh_digits, &c.heading_order, &c.heading1_print});
+  f.scan({&c.point_notation, &c.rounding_rule, &c.summary_figure, &c.summary_table, &c.kh_digits,
+          &c.heading_order, &c.heading1_print});
   f.scan({&c.tide_trial_sw, &c.tide_trial_pitch});
   auto& names = eng.situation_names.name;
   for (int m = 0; m < 2; ++m) {
@@ -414,7 +412,8 @@ void read_wall_composition(CalFile& f) {
               k.cells_along > kCells) {
             char text[384];
             std::snprintf(text, sizeof text,
-                          "%sの %d 行目: 室数 %d, %d が範囲 (0～%d) を超えています。\nデータを確認して下さい。",
+                          "%sの %d 行目: 室数 %d, %d が範囲 (0～%d) "
+                          "を超えています。\nデータを確認して下さい。",
                           kFileError, f.line_no(), k.cells_across, k.cells_along, kCells);
             stop_run(text);
           }
@@ -426,8 +425,8 @@ void read_wall_composition(CalFile& f) {
         for (int j = 0; j < k.fill_count; ++j) {
           k.fill_name[j] = f.text(kLayerNameBytes);
           f.doubles(k.fill_thickness[j].data(), 8);
-          f.scan({&k.fill_saturated[j], &k.fill_wet[j], &k.fill_submerged[j],
-                  &k.fill_psf_class[j], &k.fill_pullout[j]});
+          f.scan({&k.fill_saturated[j], &k.fill_wet[j], &k.fill_submerged[j], &k.fill_psf_class[j],
+                  &k.fill_pullout[j]});
         }
         k.side_walls = f.integer();
         for (auto& s : k.slit) {
@@ -464,8 +463,7 @@ void read_wall_composition(CalFile& f) {
         l.total_height = v[0], l.bottom_slab = v[1], l.rib_back_height = v[2],
         l.footing_height = v[3];
         f.doubles(v, 4);
-        l.total_depth = v[0], l.front_wall = v[1], l.rib_top_length = v[2],
-        l.footing_length = v[3];
+        l.total_depth = v[0], l.front_wall = v[1], l.rib_top_length = v[2], l.footing_length = v[3];
         f.doubles(v, 4);
         l.total_width = v[0], l.rib_thickness = v[1];
         f.doubles(v, 4);
@@ -503,8 +501,8 @@ void read_wall_composition(CalFile& f) {
     EngineShoBlkShape& s = cat.entry[e];
     s.name = f.text(kShapeTextBytes);
     s.kind = f.text(kShapeTextBytes);
-    f.scan({&s.width, &s.height, &s.depth, &s.volume, &s.centroid_x, &s.centroid_y,
-            &s.centroid_mode});
+    f.scan(
+        {&s.width, &s.height, &s.depth, &s.volume, &s.centroid_x, &s.centroid_y, &s.centroid_mode});
     s.layer_count = f.count("消波ブロック形状の層", kShapeLayers);
     for (int j = 0; j < s.layer_count; ++j)
       f.scan({&s.layer_height[j], &s.layer_dv[j], &s.layer_v[j], &s.layer_gx[j]});
@@ -596,9 +594,8 @@ void read_other_forces(CalFile& f) {
     for (int j = 0; j < o.of_count[c]; ++j) {
       OtherForceRow& r = o.row[c][j];
       r.of_name = f.text(kLayerNameBytes);
-      f.scan({&r.of_v, &r.of_h, &r.of_x, &r.of_y, &r.of_m_mode, &r.of_mv, &r.of_mh,
-              &r.of_factor[0], &r.of_factor[1], &r.of_factor[2], &r.of_factor[3],
-              &r.of_factor[4]});
+      f.scan({&r.of_v, &r.of_h, &r.of_x, &r.of_y, &r.of_m_mode, &r.of_mv, &r.of_mh, &r.of_factor[0],
+              &r.of_factor[1], &r.of_factor[2], &r.of_factor[3], &r.of_factor[4]});
       f.ints(r.of_points.data(), kCheckPoints);
     }
   }
@@ -610,8 +607,8 @@ void read_wave_to_tsunami(CalFile& f) {
   WaveCondition& w = eng.wave;
   w.wave_formula = f.integer();
   for (auto& t : w.tide)
-    f.scan({&t.wave_len_mode, &t.wave_uplift_off, &t.wave_rwp_off, &t.wave_h, &t.wave_t,
-            &t.wave_l, &t.sea_bed_h, &t.sea_bed_d});
+    f.scan({&t.wave_len_mode, &t.wave_uplift_off, &t.wave_rwp_off, &t.wave_h, &t.wave_t, &t.wave_l,
+            &t.sea_bed_h, &t.sea_bed_d});
   for (int p = 0; p < eng.check_point_count; ++p) {
     UpliftToe& u = eng.uplift_toes[p];
     f.scan({&u.front_x, &u.front_y, &u.rear_x, &u.rear_y});
@@ -694,8 +691,7 @@ void read_later_sections(CalFile& f) {
     f.scan({&h.pullout[s].gamma_r, &h.pullout[s].gamma_s, &h.pullout[s].m});
   f.doubles(h.mb_sandy.data(), 4);
   f.doubles(h.mb_clayey.data(), 4);
-  for (int s = 0; s < 4; ++s)
-    f.scan({&h.bishop[s].gamma_r, &h.bishop[s].gamma_s, &h.bishop[s].m});
+  for (int s = 0; s < 4; ++s) f.scan({&h.bishop[s].gamma_r, &h.bishop[s].gamma_s, &h.bishop[s].m});
 
   f.tag();  // 15 #波条件その２
   auto& w = eng.wave.tide;
@@ -747,8 +743,10 @@ void merge_earth_pressure_reduction() {
 int read_condition_file(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    stop_run("条件設定ファイル (VXMJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。",
-             "error");
+    stop_run(
+        "条件設定ファイル (VXMJKN.CAL) "
+        "が見つかりません。\nインストールが正常に行われていない可能性があります。",
+        "error");
   }
   // Lines of ASCII, nearly all of the file, need no conversion; the others go through
   // the CP932 codec, which also refuses bytes that are not CP932.
@@ -761,8 +759,8 @@ int read_condition_file(const std::filesystem::path& file) {
     std::size_t start = 0;
     while (start < all.size() && !damaged) {
       std::size_t end = all.find('\n', start);
-      std::string_view l = all.substr(start, end == std::string_view::npos ? all.size() - start
-                                                                          : end - start);
+      std::string_view l =
+          all.substr(start, end == std::string_view::npos ? all.size() - start : end - start);
       if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
       bool ascii = true;
       for (char ch : l) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
@@ -778,8 +776,7 @@ int read_condition_file(const std::filesystem::path& file) {
     }
   }
   if (damaged) {
-    stop_run(std::string(kFileError) +
-                 "が読み込めません。\nファイルが壊れている可能性があります。",
+    stop_run(std::string(kFileError) + "が読み込めません。\nファイルが壊れている可能性があります。",
              "error");
   }
   CalFile f(std::move(lines));

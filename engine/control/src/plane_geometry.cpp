@@ -52,8 +52,7 @@ int project_point_segment(double x1, double y1, double x2, double y2, double qx,
   return (t > 1 || t < 0) ? 1 : 0;
 }
 
-int extend_point(double x1, double y1, double x2, double y2, double e, double& rx,
-                 double& ry) {
+int extend_point(double x1, double y1, double x2, double y2, double e, double& rx, double& ry) {
   double l = dist(x1, y1, x2, y2);
   if (l < tol_len) return -1;
   double f = (l + e) / l;
@@ -62,8 +61,7 @@ int extend_point(double x1, double y1, double x2, double y2, double e, double& r
   return 0;
 }
 
-int offset_point(double x1, double y1, double x2, double y2, double e, double& rx,
-                 double& ry) {
+int offset_point(double x1, double y1, double x2, double y2, double e, double& rx, double& ry) {
   double l = dist(x1, y1, x2, y2);
   if (l < tol_len) return -1;
   double h = e / l;
@@ -144,8 +142,8 @@ int polygon_corner_mean(const double* x, const double* y, int n, double& mx, dou
   return 0;
 }
 
-int clip_polygon_by_line(int n, const double* x, const double* y, double ax, double ay,
-                         double bx, double by, int& m, double* xo, double* yo, int side) {
+int clip_polygon_by_line(int n, const double* x, const double* y, double ax, double ay, double bx,
+                         double by, int& m, double* xo, double* yo, int side) {
   m = 0;
   for (int i = 0; i < n; ++i) {
     double px = x[i], py = y[i];

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-double round_unit_with(double value, double unit, int rule, int rounding_rule,
-                       int marume_widen) {
+double round_unit_with(double value, double unit, int rule, int rounding_rule, int marume_widen) {
   if (marume_widen == 1 && std::fabs(unit - 0.001) < 0.0001) unit = 0.01;
   if (!(unit > 0.0)) return value;
 
@@ -47,8 +46,7 @@ double round_unit_with(double value, double unit, int rule, int rounding_rule,
 }
 
 double round_unit(double value, double unit, int rule) {
-  return round_unit_with(value, unit, rule, eng.cond.rounding_rule,
-                         engine_settings.marume_widen);
+  return round_unit_with(value, unit, rule, eng.cond.rounding_rule, engine_settings.marume_widen);
 }
 
 }  // namespace engine

@@ -96,9 +96,9 @@ namespace {
 void call(const Phase& phase, const char* name) {
   if (!phase) return;
   if (phase() != 0) {
-    stop_run(std::string("計算処理 (") + name +
-                 ") が正常に終了しませんでした。\n処理を中止します。",
-             "error");
+    stop_run(
+        std::string("計算処理 (") + name + ") が正常に終了しませんでした。\n処理を中止します。",
+        "error");
   }
 }
 
@@ -190,8 +190,8 @@ std::vector<ReportCall> report_calls() {
     for (const char* w :
          {"weight_csv", "point_weight_csv", "jijyu_pdt", "furyoku_pdt", "wave_csv", "haatsu_pdt",
           "earth_csv", "doatsu_pdt", "residual_water_csv", "zansui_pdt", "dosui_pdt",
-          "dynamic_water_csv", "surcharge_csv", "jskajyu_pdt", "other_force_csv",
-          "gairyoku_pdt", "write_case_force_csv", "write_point_result_csv"})
+          "dynamic_water_csv", "surcharge_csv", "jskajyu_pdt", "other_force_csv", "gairyoku_pdt",
+          "write_case_force_csv", "write_point_result_csv"})
       add(w);
     if (eng.anchor.anchor_sw == 1) {
       add("anchor_pdt");
@@ -241,14 +241,14 @@ int dispatch_reports(const EnginePhases& phases) {
 // ---- Files of the run -------------------------------------------------------------------
 
 const std::array<const char*, 40> kPreviousRunFiles = {
-    "00CHKLST.PDT",   "00SKJKN.PDT",    "01DOATSU.PDT",  "02ZANSUI.PDT",  "03HAATSU.PDT",
-    "03JIJYU.PDT",    "04FURYOKU.PDT",  "05DOSUI.PDT",   "06JSKAJYU.PDT", "07GAIRYOKU.PDT",
-    "07SHOUSA.PDT",   "08SHOUSA.PDT",   "09HENSIN.PDT",  "11SHIJI.PDT",   "12KEKA.PDT",
-    "12KEKB.PDT",     "13KEKA.PDT",     "13KEKB.PDT",    "14SUBERIL.PDT", "16HSKKJ.PDT",
-    "19SNAKA.PDT",    "20KTWAKU.PDT",   "23TRIALG.PDT",  "00SKJKN.PZA",   "00SKJKNS.PZA",
-    "01DOATSU.PZA",   "01JSKAJY.PZA",   "02ZANSUI.PZA",  "03HAATSU.PZA",  "03JIJYU.PZA",
-    "04FURYOKUA.PZA", "04FURYOKUB.PZA", "05DOSUI.PZA",   "11SHIJI.PZA",   "12KEKA.PZA",
-    "12KEKB.PZA",     "14SUBERIL.PZA",  "16HSKKJ.PZA",   "19SNAKA.PZA",   "23TRIALG.PZA",
+    "00CHKLST.PDT",   "00SKJKN.PDT",    "01DOATSU.PDT", "02ZANSUI.PDT",  "03HAATSU.PDT",
+    "03JIJYU.PDT",    "04FURYOKU.PDT",  "05DOSUI.PDT",  "06JSKAJYU.PDT", "07GAIRYOKU.PDT",
+    "07SHOUSA.PDT",   "08SHOUSA.PDT",   "09HENSIN.PDT", "11SHIJI.PDT",   "12KEKA.PDT",
+    "12KEKB.PDT",     "13KEKA.PDT",     "13KEKB.PDT",   "14SUBERIL.PDT", "16HSKKJ.PDT",
+    "19SNAKA.PDT",    "20KTWAKU.PDT",   "23TRIALG.PDT", "00SKJKN.PZA",   "00SKJKNS.PZA",
+    "01DOATSU.PZA",   "01JSKAJY.PZA",   "02ZANSUI.PZA", "03HAATSU.PZA",  "03JIJYU.PZA",
+    "04FURYOKUA.PZA", "04FURYOKUB.PZA", "05DOSUI.PZA",  "11SHIJI.PZA",   "12KEKA.PZA",
+    "12KEKB.PZA",     "14SUBERIL.PZA",  "16HSKKJ.PZA",  "19SNAKA.PZA",   "23TRIALG.PZA",
 };
 
 int delete_previous_reports() {
@@ -263,28 +263,28 @@ int write_psf_csv() {
   static const struct {
     const char* label;
     int row;
-  } kRows[18] = {{",摩擦係数", 0},      {",水平土圧", 1},       {",鉛直土圧", 2},
-                 {",潮位 L.W.L.", 3},   {",潮位 H.W.L.", 4},    {",潮位 任意", 5},
-                 {",潮位 予備", 6},     {",自重 鉄筋C", 7},     {",自重 無筋C", 8},
-                 {",自重 中詰砂", 9},   {",自重 その他", 10},   {",照査用震度", 12},
+  } kRows[18] = {{",摩擦係数", 0},      {",水平土圧", 1},        {",鉛直土圧", 2},
+                 {",潮位 L.W.L.", 3},   {",潮位 H.W.L.", 4},     {",潮位 任意", 5},
+                 {",潮位 予備", 6},     {",自重 鉄筋C", 7},      {",自重 無筋C", 8},
+                 {",自重 中詰砂", 9},   {",自重 その他", 10},    {",照査用震度", 12},
                  {",動水圧", 13},       {",上載荷重慣性力", 14}, {",上載荷重", 15},
-                 {",構造解析係数", 11}, {",引き波波力", 16},    {",負の揚圧力", 17}};
+                 {",構造解析係数", 11}, {",引き波波力", 16},     {",負の揚圧力", 17}};
   const H19BearingFactors& h = eng.h19;
   const std::array<double, 4> none{};
   const struct {
     const char* label;
     const std::array<double, 4>* v;
-  } kGroups[9] = {{",上載荷重 q", &h.gamma_q},      {",水平土圧 Ph", &none},
-                  {",照査用震度 Kh", &none},        {",残留水位 RWL", &none},
-                  {",引き波波圧 pn", &none},        {",分割片重量w'", &h.gamma_w},
-                  {",tanφ'", &h.gamma_tan_phi},     {",粘着力c'", &h.gamma_c},
-                  {",構造解析係数γa", &h.gamma_a}};
+  } kGroups[9] = {
+      {",上載荷重 q", &h.gamma_q},  {",水平土圧 Ph", &none},   {",照査用震度 Kh", &none},
+      {",残留水位 RWL", &none},     {",引き波波圧 pn", &none}, {",分割片重量w'", &h.gamma_w},
+      {",tanφ'", &h.gamma_tan_phi}, {",粘着力c'", &h.gamma_c}, {",構造解析係数γa", &h.gamma_a}};
 
   std::vector<std::string> lines;
   lines.push_back("");
   lines.push_back(",,,常時,,,,地震時,,,,引波時");
   lines.push_back(
-      ",,特性値,滑  動,転  倒,平均値,支持力,滑  動,転  倒,平均値,支持力,滑  動,転  倒,平均値,支持力");
+      ",,特性値,滑  動,転  倒,平均値,支持力,滑  動,転  倒,平均値,支持力,滑  動,転  "
+      "倒,平均値,支持力");
   char num[64];
   for (const auto& r : kRows) {
     std::string l = r.label;
@@ -305,8 +305,7 @@ int write_psf_csv() {
   group(",粘性土地盤のγR", h.gamma_r_clayey);
 
   if (!plat::WriteAllLines("PSF.CSV", lines, plat::TextWriter::Mode::Atomic))
-    plat::MsgBox("PSF.CSV が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation,
-                 "error");
+    plat::MsgBox("PSF.CSV が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation, "error");
   return 0;
 }
 
@@ -318,14 +317,20 @@ void closing_messages() {
   }
   const char* kTitle = "支持力・偏心傾斜荷重";
   if (eccentric_position_flag == 1 && eng.cond.reaction_negative_e == 0) {
-    plat::MsgBox("偏心位置が底面幅より後に位置する結果となりました。\n等分布として底面反力、偏心傾斜の載荷重を計算していますが値を確認して下さい。\n",
-                 plat::Buttons::OK, plat::Icon::Exclamation, kTitle);
+    plat::MsgBox(
+        "偏心位置が底面幅より後に位置する結果となりました。\n等分布として底面反力、偏心傾斜の載荷重"
+        "を計算していますが値を確認して下さい。\n",
+        plat::Buttons::OK, plat::Icon::Exclamation, kTitle);
   } else if (eccentric_position_flag == 1) {
-    plat::MsgBox("偏心位置が堤体後趾より後に位置する結果となりました。\n底面反力、偏心傾斜荷重(載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
-                 plat::Buttons::OK, plat::Icon::Critical, kTitle);
+    plat::MsgBox(
+        "偏心位置が堤体後趾より後に位置する結果となりました。\n底面反力、偏心傾斜荷重("
+        "載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
+        plat::Buttons::OK, plat::Icon::Critical, kTitle);
   } else if (eccentric_position_flag == 2) {
-    plat::MsgBox("偏心位置が堤体前趾より前に位置する結果となりました。\n底面反力、偏心傾斜荷重(載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
-                 plat::Buttons::OK, plat::Icon::Critical, kTitle);
+    plat::MsgBox(
+        "偏心位置が堤体前趾より前に位置する結果となりました。\n底面反力、偏心傾斜荷重("
+        "載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
+        plat::Buttons::OK, plat::Icon::Critical, kTitle);
   }
   if (negative_reaction_flag == 0 && eccentric_position_flag == 0 && sptrial_mode == 0)
     plat::MsgBox("安定計算 正常終了しました。", plat::Buttons::OK, plat::Icon::None, "END");
@@ -452,9 +457,9 @@ int engine_main(const std::vector<std::string>& args, const EnginePhases& phases
     return finish_process(stop);
   } catch (const std::exception& e) {
     // A fault of the program itself: said as such, and the run counts as stopped.
-    plat::MsgBox(std::string("計算中に内部エラーが発生しました。\n") + e.what() +
-                     "\n処理を中止します。",
-                 plat::Buttons::OK, plat::Icon::Critical, "error");
+    plat::MsgBox(
+        std::string("計算中に内部エラーが発生しました。\n") + e.what() + "\n処理を中止します。",
+        plat::Buttons::OK, plat::Icon::Critical, "error");
     return finish_process(EngineStop{-1, true});
   }
 }

@@ -1,8 +1,8 @@
 #include "engine_control/settings.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine_control/condition_reader.h"
@@ -28,7 +28,8 @@ int leading_int(std::string_view text, std::size_t n) {
   if (i < text.size() && text[i] == '+') ++i;
   long long v = 0;
   auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
-  if (r.ec == std::errc::result_out_of_range) return (text.size() > i && text[i] == '-') ? INT32_MIN : INT32_MAX;
+  if (r.ec == std::errc::result_out_of_range)
+    return (text.size() > i && text[i] == '-') ? INT32_MIN : INT32_MAX;
   if (r.ec != std::errc{}) return 0;
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;

@@ -32,8 +32,9 @@ class ZekcalProgram : public ::testing::Test {
   }
   // Runs ZEKCAL with the arguments; returns its exit code.
   int run(const std::string& args = "") {
-    std::string cmd = "cd '" + folder.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY ./ZEKCAL " +
-                      args + " >out.txt 2>err.txt";
+    std::string cmd = "cd '" + folder.path().string() +
+                      "' && env -u DISPLAY -u WAYLAND_DISPLAY ./ZEKCAL " + args +
+                      " >out.txt 2>err.txt";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -65,12 +65,14 @@ TEST_F(AnchorCatalogueFile, MissingCatalogueStops) {
   EXPECT_EQ(stop->code, -1);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
-            "タイブルアンカーファイル (TIBULANK.DAT) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+            "タイブルアンカーファイル (TIBULANK.DAT) "
+            "が見つかりません。\nインストールが正常に行われていない可能性があります。");
   eng.anchor.anchor_kind = 1;
   boxes.Reset();
   engine_test::stop_of([] { anchor_cat_read(); });
   EXPECT_EQ(boxes.Shown()[0].text,
-            "EHDアンカーファイル (EHDANK.DAT) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+            "EHDアンカーファイル (EHDANK.DAT) "
+            "が見つかりません。\nインストールが正常に行われていない可能性があります。");
 }
 
 TEST_F(AnchorCatalogueFile, CountBeyondTheEntriesStops) {

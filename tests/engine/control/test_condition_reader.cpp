@@ -353,15 +353,16 @@ TEST_F(ConditionFile, ReductionSwitchedOnInItsSection) {
 
 TEST_F(ConditionFile, MissingFileStops) {
   EXPECT_EQ(stop_text(),
-            "条件設定ファイル (VXMJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+            "条件設定ファイル (VXMJKN.CAL) "
+            "が見つかりません。\nインストールが正常に行われていない可能性があります。");
   EXPECT_EQ(boxes.Shown()[0].title, "error");
 }
 
 TEST_F(ConditionFile, CountsBeyondTheirTablesStop) {
   struct Case {
-    const char* after;   // the line before the count line
-    const char* count;   // the count line that exceeds the table
-    const char* names;   // what the message names
+    const char* after;  // the line before the count line
+    const char* count;  // the count line that exceeds the table
+    const char* names;  // what the message names
   } cases[] = {
       {"#検討点", "16", "検討点の数 16"},
       {"#地盤条件", "6", "地盤条件の断面の数 6"},

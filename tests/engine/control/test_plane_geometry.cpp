@@ -21,7 +21,7 @@ TEST(PlaneGeometry, SegCross) {
   x = y = -7;
   EXPECT_EQ(seg_cross(0, 0, 2, 0, 0, 1, 2, 1, x, y), -1);  // parallel: X untouched
   EXPECT_EQ(x, -7);
-  EXPECT_EQ(seg_cross(0, 0, 2, 0, 1, 1, 1, 2, x, y), 2);   // outside the second only
+  EXPECT_EQ(seg_cross(0, 0, 2, 0, 1, 1, 1, 2, x, y), 2);  // outside the second only
   EXPECT_EQ(seg_cross(0, 0, 2, 0, 3, 1, 3, 2, x, y), 3);
 }
 
@@ -53,9 +53,9 @@ TEST(PlaneGeometry, AnglesDistancesAndOnSegment) {
   EXPECT_NEAR(angle_between(0, 0, 1, 0, 0, 1), kPi / 2, 1e-15);
   EXPECT_NEAR(angle_between(0, 0, 0, 1, 1, 0), 3 * kPi / 2, 1e-15);
   EXPECT_EQ(angle_between(0, 0, 0, 0, 1, 0), 0.0);
-  EXPECT_DOUBLE_EQ(pt_line_dist(0, 0, 2, 0, 1, 3), 3);    // left of P1->P2 is positive
+  EXPECT_DOUBLE_EQ(pt_line_dist(0, 0, 2, 0, 1, 3), 3);  // left of P1->P2 is positive
   EXPECT_DOUBLE_EQ(pt_line_dist(0, 0, 2, 0, 1, -3), -3);
-  EXPECT_DOUBLE_EQ(pt_line_dist(1, 1, 1, 1, 4, 5), 5);    // degenerate line: |P1Q|
+  EXPECT_DOUBLE_EQ(pt_line_dist(1, 1, 1, 1, 4, 5), 5);  // degenerate line: |P1Q|
   EXPECT_EQ(point_on_segment(0, 0, 2, 0, 1, 0.00001), 1);
   EXPECT_EQ(point_on_segment(0, 0, 2, 0, 3, 0), 0);
 }
@@ -71,8 +71,8 @@ TEST(PlaneGeometry, AreasAndMeans) {
   };
   for (const auto& p : polys) {
     double mx, my, twice, strip[8];
-    double a = polygon_area_centroid(p.x.data(), p.y.data(), static_cast<int>(p.x.size()), mx,
-                                     my, strip, twice);
+    double a = polygon_area_centroid(p.x.data(), p.y.data(), static_cast<int>(p.x.size()), mx, my,
+                                     strip, twice);
     EXPECT_DOUBLE_EQ(a, p.area);
     EXPECT_DOUBLE_EQ(twice, 2 * p.area);
     EXPECT_DOUBLE_EQ(mx, p.mx);

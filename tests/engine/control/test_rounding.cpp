@@ -16,9 +16,9 @@ struct Case {
 
 TEST(RoundUnit, StatedExamples) {
   const Case cases[] = {
-      {2.345, 0.01, 0, 0, 0, 2.34},      // rule A: the half goes to the even 234
-      {2.345, 0.01, 0, 1, 0, 2.35},      // rule B
-      {2.355, 0.01, 0, 0, 0, 2.36},      // 235 is odd: up under rule A too
+      {2.345, 0.01, 0, 0, 0, 2.34},  // rule A: the half goes to the even 234
+      {2.345, 0.01, 0, 1, 0, 2.35},  // rule B
+      {2.355, 0.01, 0, 0, 0, 2.36},  // 235 is odd: up under rule A too
       {2.355, 0.01, 0, 1, 0, 2.36},
       {-2.345, 0.01, 0, 0, 0, -2.34},
       {-2.345, 0.01, 0, 1, 0, -2.35},
@@ -26,15 +26,15 @@ TEST(RoundUnit, StatedExamples) {
       {12.5, 1, 0, 1, 0, 13},
       {13.5, 1, 0, 0, 0, 14},
       {13.5, 1, 0, 1, 0, 14},
-      {100.05, 0.1, 0, 0, 0, 100.0},     // a hair below the half: inside the half window
-      {100.05, 0.1, 0, 1, 0, 100.1},     // the epsilon lifts it over the half
+      {100.05, 0.1, 0, 0, 0, 100.0},  // a hair below the half: inside the half window
+      {100.05, 0.1, 0, 1, 0, 100.1},  // the epsilon lifts it over the half
       {1.23456, 0.001, 0, 1, 0, 1.235},
-      {1.23456, 0.001, 0, 1, 1, 1.23},   // widened to 0.01
+      {1.23456, 0.001, 0, 1, 1, 1.23},  // widened to 0.01
       {2.3495, 0.01, 1, 0, 0, 2.34},
-      {2.349995, 0.01, 1, 0, 0, 2.35},   // within 0.001 of the unit below 2.35
+      {2.349995, 0.01, 1, 0, 0, 2.35},  // within 0.001 of the unit below 2.35
       {-2.349, 0.01, 1, 0, 0, -2.34},
       {2.3402, 0.01, 2, 0, 0, 2.35},
-      {2.340005, 0.01, 2, 0, 0, 2.34},   // within 0.001 of the unit above 2.34
+      {2.340005, 0.01, 2, 0, 0, 2.34},  // within 0.001 of the unit above 2.34
       {-2.3402, 0.01, 2, 0, 0, -2.35},
       {0.0, 0.01, 0, 0, 0, 0.0},
       {0.0, 0.01, 0, 1, 0, 0.0},
@@ -47,7 +47,7 @@ TEST(RoundUnit, StatedExamples) {
       // rule A just outside the half window rounds half up
       {0.4998, 1, 0, 0, 0, 0.0},
       {0.5002, 1, 0, 0, 0, 1.0},
-      {2.5, 1, 0, 0, 0, 2.0},            // inside the window: to even
+      {2.5, 1, 0, 0, 0, 2.0},  // inside the window: to even
   };
   for (const Case& c : cases) {
     double got = round_unit_with(c.value, c.unit, c.rule, c.rounding_rule, c.widen);

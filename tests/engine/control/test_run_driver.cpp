@@ -30,7 +30,12 @@ class RecordingProgress : public ProgressSink {
 // Every phase and writer appends its name; the trials run one step each.
 EnginePhases recording_phases(std::vector<std::string>& log) {
   EnginePhases p;
-  auto rec = [&log](const char* name) { return [&log, name] { log.push_back(name); return 0; }; };
+  auto rec = [&log](const char* name) {
+    return [&log, name] {
+      log.push_back(name);
+      return 0;
+    };
+  };
   p.calc_wall_weight = rec("calc_wall_weight");
   p.calc_buoyancy = rec("calc_buoyancy");
   p.calc_backwash = rec("calc_backwash");
@@ -48,8 +53,14 @@ EnginePhases recording_phases(std::vector<std::string>& log) {
   p.run_infill = rec("run_infill");
   p.run_tsunami = rec("run_tsunami");
   p.anchor_select = rec("anchor_select");
-  p.store_kh_trial = [&log](int, double) { log.push_back("store_kh_trial"); return 0; };
-  p.store_tide_trial = [&log](int, double) { log.push_back("store_tide_trial"); return 0; };
+  p.store_kh_trial = [&log](int, double) {
+    log.push_back("store_kh_trial");
+    return 0;
+  };
+  p.store_tide_trial = [&log](int, double) {
+    log.push_back("store_tide_trial");
+    return 0;
+  };
   p.kh_trial = [&log](const EnginePhases& ph) {
     log.push_back("kh_trial");
     return run_kh_trial_step(ph, 0, 0.15);
@@ -58,14 +69,17 @@ EnginePhases recording_phases(std::vector<std::string>& log) {
     log.push_back("tide_trial");
     return run_tide_trial_step(ph, 0, 1.0);
   };
-  p.reports["anchorsel_pdt"] = [&log](int) { log.push_back("anchorsel_pdt"); return 0; };
+  p.reports["anchorsel_pdt"] = [&log](int) {
+    log.push_back("anchorsel_pdt");
+    return 0;
+  };
   return p;
 }
 
 const std::vector<std::string> kForcePhases = {
-    "calc_wall_weight",  "calc_buoyancy",  "calc_backwash",    "calc_earth_pressure",
-    "run_residual_water", "calc_dynamic_water", "run_surcharge", "calc_other_forces",
-    "sum_case_forces"};
+    "calc_wall_weight",    "calc_buoyancy",      "calc_backwash",
+    "calc_earth_pressure", "run_residual_water", "calc_dynamic_water",
+    "run_surcharge",       "calc_other_forces",  "sum_case_forces"};
 
 std::vector<std::string> then(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -100,8 +114,8 @@ TEST_F(RunDriver, MainRunOrderUnderTheSafetyFactorMethod) {
   auto expected = then({"tide_trial"}, kForcePhases);
   expected = then(expected, {"run_stability", "run_bearing", "store_tide_trial"});
   expected = then(expected, kForcePhases);
-  expected = then(expected, {"run_stability", "eccentric_load_params", "run_bearing",
-                             "run_infill", "run_tsunami", "anchor_select", "anchorsel_pdt"});
+  expected = then(expected, {"run_stability", "eccentric_load_params", "run_bearing", "run_infill",
+                             "run_tsunami", "anchor_select", "anchorsel_pdt"});
   EXPECT_EQ(log, expected);
   EXPECT_EQ(point_label, "Sec.");
   EXPECT_DOUBLE_EQ(crown_level_used, 3.5);
@@ -134,12 +148,12 @@ TEST_F(RunDriver, SeismicTrialAndPartialFactorMethods) {
   };
   run_engine(p);
   auto expected = then({"kh_trial"}, kForcePhases);
-  expected = then(expected, {"run_stability", "eccentric_load_h19", "run_bearing",
-                             "store_kh_trial"});
+  expected =
+      then(expected, {"run_stability", "eccentric_load_h19", "run_bearing", "store_kh_trial"});
   expected = then(expected, kForcePhases);
-  expected = then(expected, {"run_stability", "eccentric_load_h19", "eccentric_load_params",
-                             "run_bearing", "run_infill", "run_tsunami", "anchor_select",
-                             "anchorsel_pdt"});
+  expected =
+      then(expected, {"run_stability", "eccentric_load_h19", "eccentric_load_params", "run_bearing",
+                      "run_infill", "run_tsunami", "anchor_select", "anchorsel_pdt"});
   EXPECT_EQ(log, expected);
   // the trial's negative reaction is told; the main run's omits the closing box
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -155,9 +169,9 @@ TEST_F(RunDriver, H30MainRunTakesItsStability) {
   EnginePhases p = recording_phases(log);
   p.tide_trial = nullptr;
   run_engine(p);
-  auto expected = then(kForcePhases, {"run_stability_h30", "eccentric_load_params",
-                                      "run_bearing", "run_infill", "run_tsunami",
-                                      "anchor_select", "anchorsel_pdt"});
+  auto expected =
+      then(kForcePhases, {"run_stability_h30", "eccentric_load_params", "run_bearing", "run_infill",
+                          "run_tsunami", "anchor_select", "anchorsel_pdt"});
   EXPECT_EQ(log, expected);
 }
 
@@ -186,12 +200,11 @@ TEST_F(RunDriver, ProgressLines) {
   EXPECT_EQ(l[3].x, 50);
   EXPECT_EQ(l[3].y, 100);
   EXPECT_EQ(l[3].text, std::string(25, ' '));
-  const char* phases[] = {"壁体重量の算定            ", "浮力の算定                ",
-                          "引き波波力の算定          ", "土圧の算定                ",
-                          "残留水圧の算定            ", "動水圧の算定              ",
-                          "壁体上の上載荷重の算定    ", "他外力の算定              ",
-                          "安定検討                  ", "支持力の検討              ",
-                          "帳票作成                  "};
+  const char* phases[] = {
+      "壁体重量の算定            ", "浮力の算定                ", "引き波波力の算定          ",
+      "土圧の算定                ", "残留水圧の算定            ", "動水圧の算定              ",
+      "壁体上の上載荷重の算定    ", "他外力の算定              ", "安定検討                  ",
+      "支持力の検討              ", "帳票作成                  "};
   for (int n = 1; n <= 11; ++n) {
     const Pos& p = l[13 + n];
     EXPECT_EQ(p.x, 50);
@@ -212,9 +225,10 @@ TEST_F(RunDriver, PsfCsv) {
   ASSERT_EQ(lines->size(), 3u + 18 + 1 + 9 + 1 + 2);
   EXPECT_EQ((*lines)[0], "");
   EXPECT_EQ((*lines)[1], ",,,常時,,,,地震時,,,,引波時");
-  EXPECT_EQ((*lines)[3],
-            ",摩擦係数,1.000,1.010,1.020,1.030,1.040,1.050,1.060,1.070,1.080,1.090,1.100,1.110,1.120");
-  EXPECT_EQ((*lines)[3 + 11].rfind(",照査用震度,1.000,13.010,", 0), 0u);  // row 12 after row 10
+  EXPECT_EQ(
+      (*lines)[3],
+      ",摩擦係数,1.000,1.010,1.020,1.030,1.040,1.050,1.060,1.070,1.080,1.090,1.100,1.110,1.120");
+  EXPECT_EQ((*lines)[3 + 11].rfind(",照査用震度,1.000,13.010,", 0), 0u);    // row 12 after row 10
   EXPECT_EQ((*lines)[3 + 15].rfind(",構造解析係数,1.000,12.010,", 0), 0u);  // row 11 after row 15
   EXPECT_EQ((*lines)[22], ",上載荷重 q,1.000,1.010,1.020");
   EXPECT_EQ((*lines)[23], ",水平土圧 Ph,0.000,0.000,0.000");
@@ -265,8 +279,8 @@ TEST_F(RunDriver, ClosingMessages) {
     std::vector<std::string> titles;
   } cases[] = {
       {0, 0, 0, 0, 0, 0, 0, {"END"}},
-      {0, 0, 0, 0, 0, 0, 1, {}},                       // SPTRIAL: only the END box goes
-      {1, 1, 10.5, 0, 0, 0, 1, {"Warning"}},           // anchor body over 10 m
+      {0, 0, 0, 0, 0, 0, 1, {}},              // SPTRIAL: only the END box goes
+      {1, 1, 10.5, 0, 0, 0, 1, {"Warning"}},  // anchor body over 10 m
       {1, 1, 10.0, 0, 0, 0, 0, {"END"}},
       {0, 0, 0, 2, 0, 0, 0, {"支持力・偏心傾斜荷重"}},  // in front of the toe, no END box
       {0, 0, 0, 1, 1, 0, 0, {"支持力・偏心傾斜荷重"}},
@@ -330,8 +344,7 @@ TEST_F(RunDriver, ReportSetOrderAndConditions) {
   EXPECT_EQ(count(w, "shousa_pdt:0"), 0);  // one page, of the safety-factor kind
   EXPECT_EQ(count(w, "shousa_sf_pdt:0"), 1);
   EXPECT_EQ(count(w, "anchor_pdt:0"), 0);
-  EXPECT_EQ(*(std::find(w.begin(), w.end(), "write_result_file:0") + 1),
-            "write_bearing_table:0");
+  EXPECT_EQ(*(std::find(w.begin(), w.end(), "write_result_file:0") + 1), "write_bearing_table:0");
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST_F(SettingFiles, ContentsTable) {
     int EngineSettings::*field;
     int expected;
   } cases[] = {
-      {"KESON", "0\r\n", &EngineSettings::keson, 0},     // the 1/3 centroid rule
-      {"KESON", "", &EngineSettings::keson, 0},          // empty: no number gives 0
-      {"KESON", "12345\r\n", &EngineSettings::keson, 1234},  // first 4 characters
+      {"KESON", "0\r\n", &EngineSettings::keson, 0},                     // the 1/3 centroid rule
+      {"KESON", "", &EngineSettings::keson, 0},                          // empty: no number gives 0
+      {"KESON", "12345\r\n", &EngineSettings::keson, 1234},              // first 4 characters
       {"SETZANSU.DAT", "2\r\n", &EngineSettings::no_residual_water, 2},  // computed, as 0
       {"SETZANSU.DAT", "1\n", &EngineSettings::no_residual_water, 1},
       {"MARUME.DAT", "0\r\n1\r\n", &EngineSettings::marume_widen, 1},  // line 2
@@ -84,13 +84,12 @@ TEST_F(SettingFiles, InstalledPageNumbersGiveTheDeletedNames) {
   const struct {
     int entry;
     const char* name;
-  } pages[] = {{0, "00CHKLST.PDT"}, {1, "00SKJKN.PDT"},    {3, "01DOATSU.PDT"},
-               {4, "02ZANSUI.PDT"}, {5, "03HAATSU.PDT"},   {8, "03JIJYU.PDT"},
-               {9, "04FURYOKU.PDT"}, {10, "05DOSUI.PDT"},  {11, "06JSKAJYU.PDT"},
-               {12, "07GAIRYOKU.PDT"}, {13, "07SHOUSA.PDT"}, {14, "08SHOUSA.PDT"},
-               {15, "09HENSIN.PDT"}, {18, "11SHIJI.PDT"},  {25, "12KEKA.PDT"},
-               {26, "12KEKB.PDT"},  {17, "19SNAKA.PDT"},   {23, "20KTWAKU.PDT"},
-               {24, "23TRIALG.PDT"}};
+  } pages[] = {
+      {0, "00CHKLST.PDT"},   {1, "00SKJKN.PDT"},     {3, "01DOATSU.PDT"},  {4, "02ZANSUI.PDT"},
+      {5, "03HAATSU.PDT"},   {8, "03JIJYU.PDT"},     {9, "04FURYOKU.PDT"}, {10, "05DOSUI.PDT"},
+      {11, "06JSKAJYU.PDT"}, {12, "07GAIRYOKU.PDT"}, {13, "07SHOUSA.PDT"}, {14, "08SHOUSA.PDT"},
+      {15, "09HENSIN.PDT"},  {18, "11SHIJI.PDT"},    {25, "12KEKA.PDT"},   {26, "12KEKB.PDT"},
+      {17, "19SNAKA.PDT"},   {23, "20KTWAKU.PDT"},   {24, "23TRIALG.PDT"}};
   for (const auto& p : pages) {
     std::string stem = std::string(p.name).substr(2);
     EXPECT_EQ(chapter_file(p.entry, stem), p.name);

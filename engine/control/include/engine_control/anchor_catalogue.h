@@ -15,13 +15,13 @@ inline constexpr const char* kGroundAnchorCatalogue = "EHDANK.DAT";
 inline constexpr const char* kHatchColourFile = "HATCHCLR.DAT";
 
 struct AnchorEntry {
-  std::string ac_name;              // at most 23 bytes
-  double ac_tus = 0.0;              // tensile load Tus (kN per anchor)
+  std::string ac_name;               // at most 23 bytes
+  double ac_tus = 0.0;               // tensile load Tus (kN per anchor)
   std::array<double, 5> ac_allow{};  // allowable load per situation 0-3 and the push wave
-  double ac_tendon = 0.0;           // bond dimension (mm): diameter (tie rod) or perimeter
+  double ac_tendon = 0.0;            // bond dimension (mm): diameter (tie rod) or perimeter
   double ac_unused = 0.0;
-  double ac_drill_dia = 0.0;        // drilling diameter (mm)
-  double ac_tys = 0.0;              // yield-point load Tys (kN per anchor)
+  double ac_drill_dia = 0.0;  // drilling diameter (mm)
+  double ac_tys = 0.0;        // yield-point load Tys (kN per anchor)
 };
 
 struct AnchorCatalogue {

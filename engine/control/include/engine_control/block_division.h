@@ -32,7 +32,6 @@ struct BlockDivision {
 // Fewer than 3 vertices give no piece. Returns 0. Stops the run: no usable corner
 // (" ERROR:ブロック分割 ", mode.flg -1), more than 200 vertices (mode.flg -1), more
 // than 100 pieces or 300 lines (exit code 1, no mode.flg).
-int blk_dv(const double* pt_x, const double* pt_y, int pt_count, BlockDivision& out,
-           int cut_dir);
+int blk_dv(const double* pt_x, const double* pt_y, int pt_count, BlockDivision& out, int cut_dir);
 
 }  // namespace engine

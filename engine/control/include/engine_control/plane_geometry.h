@@ -22,12 +22,10 @@ int project_point_segment(double x1, double y1, double x2, double y2, double qx,
                           double& fx, double& fy);
 
 // extend_point: the point on line P1P2 at distance |P1P2| + e from P1. -1 degenerate.
-int extend_point(double x1, double y1, double x2, double y2, double e, double& rx,
-                 double& ry);
+int extend_point(double x1, double y1, double x2, double y2, double e, double& rx, double& ry);
 
 // offset_point: P2 moved by e at right angles to P1->P2, to its left (right for e < 0).
-int offset_point(double x1, double y1, double x2, double y2, double e, double& rx,
-                 double& ry);
+int offset_point(double x1, double y1, double x2, double y2, double e, double& rx, double& ry);
 
 // vec_dot: (B - A) . (D - C); vec_cross: (Bx-Ax)(Dy-Cy) - (By-Ay)(Dx-Cx).
 double vec_dot(double ax, double ay, double bx, double by, double cx, double cy, double dx,
@@ -60,8 +58,8 @@ int polygon_corner_mean(const double* x, const double* y, int n, double& mx, dou
 // clip_polygon_by_line: the polygon's points on or below (side 0) or on or above
 // (side 1) the ground line A-B with its horizontal continuations, with the crossings
 // on A-B added. xo, yo need room for 2n points. Returns 0.
-int clip_polygon_by_line(int n, const double* x, const double* y, double ax, double ay,
-                         double bx, double by, int& m, double* xo, double* yo, int side);
+int clip_polygon_by_line(int n, const double* x, const double* y, double ax, double ay, double bx,
+                         double by, int& m, double* xo, double* yo, int side);
 
 // range_position: 1 c at a, 3 c at b (within tol_pos; a first), 0 below a, 4 above b,
 // 2 strictly inside.

@@ -17,7 +17,6 @@ double round_unit(double value, double unit, int rule);
 
 // The same with the rule and the widening given, for callers that must not see the
 // run's settings (and for tests).
-double round_unit_with(double value, double unit, int rule, int rounding_rule,
-                       int marume_widen);
+double round_unit_with(double value, double unit, int rule, int rounding_rule, int marume_widen);
 
 }  // namespace engine

@@ -15,13 +15,13 @@ namespace engine {
 
 // ---- Values owned by the driver (static, read by the phases) ----------------------
 
-extern int sptrial_mode;          // 1 when the command line is exactly "SPTRIAL"
-extern std::string point_label;   // "Sec."
-extern int lblock_related;        // an L-shaped block is related to some check point
-extern int caisson_related;       // a caisson is related to some check point
-extern double crown_level_used;   // the crown level the phases use
-extern std::array<int, 4> tide_any;       // per tide level: some case on
-extern std::array<int, 4> situation_any;  // per situation: some case on
+extern int sptrial_mode;                       // 1 when the command line is exactly "SPTRIAL"
+extern std::string point_label;                // "Sec."
+extern int lblock_related;                     // an L-shaped block is related to some check point
+extern int caisson_related;                    // a caisson is related to some check point
+extern double crown_level_used;                // the crown level the phases use
+extern std::array<int, 4> tide_any;            // per tide level: some case on
+extern std::array<int, 4> situation_any;       // per situation: some case on
 extern double tide_trial_from, tide_trial_to;  // L.W.L. and H.W.L.
 extern double kh_inertia_used;                 // kh[2]
 extern std::array<int, 16> case_order_earth, case_order_other;
@@ -30,7 +30,7 @@ extern std::array<int, 16> case_order_earth, case_order_other;
 extern int negative_reaction_flag;   // a negative base reaction in some case
 extern int eccentric_position_flag;  // 0 none, 1 behind the heel, 2 in front of the toe
 extern int anchor_needed, tsunami_anchor_needed;
-extern double anchor_body_length;    // m
+extern double anchor_body_length;  // m
 extern int earth_warning_answered;
 
 // ---- Progress -----------------------------------------------------------------------
@@ -71,10 +71,10 @@ using Phase = std::function<int()>;
 
 // The routines the driver calls, by their names; a routine not yet set is skipped.
 struct EnginePhases {
-  Phase calc_wall_weight, calc_buoyancy, calc_backwash, calc_earth_pressure,
-      run_residual_water, calc_dynamic_water, run_surcharge, calc_other_forces,
-      sum_case_forces, run_stability, run_stability_h30, eccentric_load_h19,
-      eccentric_load_params, run_bearing, run_infill, run_tsunami, anchor_select;
+  Phase calc_wall_weight, calc_buoyancy, calc_backwash, calc_earth_pressure, run_residual_water,
+      calc_dynamic_water, run_surcharge, calc_other_forces, sum_case_forces, run_stability,
+      run_stability_h30, eccentric_load_h19, eccentric_load_params, run_bearing, run_infill,
+      run_tsunami, anchor_select;
   // The trial bookkeeping after each step: step number and coefficient or level.
   std::function<int(int step, double value)> store_kh_trial, store_tide_trial;
   // The two trials (they loop over their coefficients or levels and call

@@ -16,12 +16,12 @@ inline constexpr int kPageNoEntries = 64;
 
 // EngineSettings: filled by read_setting_files, read-only afterwards.
 struct EngineSettings {
-  int keson = 1;              // KESON: 0 the 1/3 centroid rule, other the 3/8 rule
-  int arayoko = 0;            // ARAYOKO.DAT: the way soil layers are gathered for k'
-  int no_residual_water = 0;  // SETZANSU.DAT: 1 = no residual water pressure
-  int marume_widen = 0;       // MARUME.DAT line 2: 1 = roundings to 0.001 go to 0.01
+  int keson = 1;                          // KESON: 0 the 1/3 centroid rule, other the 3/8 rule
+  int arayoko = 0;                        // ARAYOKO.DAT: the way soil layers are gathered for k'
+  int no_residual_water = 0;              // SETZANSU.DAT: 1 = no residual water pressure
+  int marume_widen = 0;                   // MARUME.DAT line 2: 1 = roundings to 0.001 go to 0.01
   std::string ratio_term = "作用耐力比";  // SETSHOSANM.DAT line 1, at most 31 bytes
-  int kh_trial_switch = 0;    // KH_TRIAL.CAL: 1 = run the seismic-coefficient trial
+  int kh_trial_switch = 0;                // KH_TRIAL.CAL: 1 = run the seismic-coefficient trial
   double kh_trial_from = 0.0, kh_trial_to = 0.0, kh_trial_step = 0.0;
   std::array<int, kPageNoEntries> page_no = identity_page_numbers();  // chapter numbers
 

@@ -11,7 +11,7 @@ namespace engine {
 // Thrown by mode_flg_exit and the few stops that write no mode.flg; caught only by
 // engine_main, which writes mode.flg (when asked) and ends with the exit code.
 struct EngineStop {
-  int code = 0;               // 0 normal end, -1 a stop
+  int code = 0;                // 0 normal end, -1 a stop
   bool write_mode_flg = true;  // false for the stops that leave mode.flg alone
 };
 

@@ -28,17 +28,17 @@ inline constexpr int kFillLayers = 8;       // fill and backfill layers
 inline constexpr int kActionPoints = 16;    // earth-pressure action points per point
 inline constexpr int kShapeEntries = 20;    // wave-absorbing shape catalogue
 inline constexpr int kShapeLayers = 50;
-inline constexpr int kShapePoints = 99;     // numbered from 1
-inline constexpr int kShapeEdges = 199;     // numbered from 1
+inline constexpr int kShapePoints = 99;  // numbered from 1
+inline constexpr int kShapeEdges = 199;  // numbered from 1
 inline constexpr int kGroundSections = 5;
-inline constexpr int kNRows = 52;           // N-value table rows
-inline constexpr int kOtherForces = 10;     // per case
+inline constexpr int kNRows = 52;        // N-value table rows
+inline constexpr int kOtherForces = 10;  // per case
 inline constexpr int kDimensionPoints = 50;
 inline constexpr int kEmbankmentPoints = 16;
 inline constexpr int kEmbankmentLayers = 5;
 inline constexpr int kTsunamiPoints = 15;
 inline constexpr int kCellularLoads = 3;
-inline constexpr int kEpBands = 16;         // bands of the user's earth-pressure intensity
+inline constexpr int kEpBands = 16;  // bands of the user's earth-pressure intensity
 inline constexpr int kCases = 16;
 inline constexpr int kOutlinePoints = 200;  // caisson working outline with cell lines
 inline constexpr int kLBlockPoints = 74;    // L-shaped envelope, inner points, layer lines
@@ -55,7 +55,7 @@ struct SlitGroup {
 struct CaissonPart {
   int footing_kind = 0;  // 1..7 (1 horizontal both sides ... 5 none ... 7 trapezoid land)
   int psf_class = 0;
-  std::string name;      // 28 bytes
+  std::string name;  // 28 bytes
   double place_x = 0.0, place_y = 0.0;
   std::array<double, 6> gamma{};  // [0] above water, [1] under water
   double label_x = 0.0, label_y = 0.0;
@@ -65,7 +65,7 @@ struct CaissonPart {
   double length = 0.0, side_wall_along = 0.0, partition_along = 0.0, length_per_metre = 0.0;
   double haunch_width = 0.0, haunch_height = 0.0, footing_haunch = 0.0;
   std::array<double, kCells> cell_across{}, cell_along{};
-  int fill_count = 0;  // top layer first
+  int fill_count = 0;                              // top layer first
   std::array<std::string, kFillLayers> fill_name;  // 24 bytes each
   std::array<std::array<double, kCells>, kFillLayers> fill_thickness{};
   std::array<double, kFillLayers> fill_saturated{}, fill_wet{}, fill_submerged{};
@@ -73,8 +73,8 @@ struct CaissonPart {
   std::array<double, kOutlinePoints> outline_x{}, outline_y{};
   std::array<int, kFillLayers> fill_psf_class{};
   std::array<int, kFillLayers> fill_pullout{};  // 0..3, role in the infill pull-out check
-  int fill_mode = 0;   // 0 one thickness per layer, 1 per layer and cell
-  int side_walls = 0;  // 0 both faces, 1 front only, 2 back only
+  int fill_mode = 0;                            // 0 one thickness per layer, 1 per layer and cell
+  int side_walls = 0;                           // 0 both faces, 1 front only, 2 back only
   std::array<SlitGroup, 5> slit{};
   int band_sw = 0, band_partition_lowered = 0;
   double band_height = 0.0, band_depth = 0.0, band_haunch = 0.0, band_side_width = 0.0,
@@ -188,9 +188,9 @@ struct EngineShoBlkCatalogue {
 struct EngineCheckPoint {
   int state = -1;  // 0 or more: set; -1 empty slot
   double pos_x = 0.0, pos_x_in = 0.0, pos_y = 0.0, pos_y_in = 0.0;
-  double friction = 0.0;  // μ at the check surface
+  double friction = 0.0;                   // μ at the check surface
   std::array<int, kBlockSlots> related{};  // 1 = the block stands above this point
-  int ep_count = 0;  // earth-pressure action points, from the top down
+  int ep_count = 0;                        // earth-pressure action points, from the top down
   std::array<double, kActionPoints> ep_x{}, ep_y{};
   double surface_slope = 0.0;  // β (overwritten by the earth-pressure phase)
   // soil layer j lies between action points j and j + 1
@@ -265,8 +265,7 @@ struct EngineConditions {
   int tide_trial_sw = 0;
   double tide_trial_pitch = 0.0;
   int backfill_layers = 0;  // 1 single layer, 2 layers per check point
-  double backfill_beta = 0.0, backfill_phi = 0.0, backfill_delta = 0.0,
-         backfill_delta_e = 0.0;
+  double backfill_beta = 0.0, backfill_phi = 0.0, backfill_delta = 0.0, backfill_delta_e = 0.0;
   double backfill_wet = 0.0, backfill_sub = 0.0, backfill_sat = 0.0;
   int backfill_liquefied = 0;
   int hatching_sw = 0;
@@ -324,8 +323,8 @@ struct EngineGroundSection {
   double phi = 0.0, n_value = 0.0;
   int phi_formula = 0;
   double clay_k = 0.0, clay_c = 0.0, clay_level = 0.0;
-  double scp_as = 0.0, scp_phi = 0.0, scp_gamma = 0.0, scp_nr = 0.0, scp_nq = 0.0,
-         scp_k = 0.0, scp_c = 0.0, scp_level = 0.0;
+  double scp_as = 0.0, scp_phi = 0.0, scp_gamma = 0.0, scp_nr = 0.0, scp_nq = 0.0, scp_k = 0.0,
+         scp_c = 0.0, scp_level = 0.0;
   double l1 = 0.0, s1 = 0.0, l2 = 0.0, s2 = 0.0;
   int bearing_method = 0;
   double tl1 = 0.0, ts1 = 0.0, tl2 = 0.0, ts2 = 0.0;
@@ -491,7 +490,7 @@ int clear_block_tables();
 
 // The outline points of a block as the phases see them (block point access).
 struct BlockPointAccess {
-  std::function<std::pair<int, int>(int slot)> range;              // (first, end)
+  std::function<std::pair<int, int>(int slot)> range;  // (first, end)
   std::function<std::pair<double, double>(int slot, int index)> point;
 };
 

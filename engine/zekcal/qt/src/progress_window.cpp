@@ -47,8 +47,7 @@ struct ProgressWindow::Impl {
 ProgressWindow::ProgressWindow(bool show) : impl_(std::make_unique<Impl>()) {
   QRect screen(0, 0, 1024, 768);
   if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry();
-  auto place = engine::engine_window_place(engine::read_formpos(), screen.width(),
-                                           screen.height());
+  auto place = engine::engine_window_place(engine::read_formpos(), screen.width(), screen.height());
   impl_->window.move(place.x, place.y);
   if (show) {
     impl_->window.show();
