@@ -30,6 +30,11 @@ class FormWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override {
     if (!form_) return QMainWindow::closeEvent(e);
+    // A window disabled while it waits for a child program cannot be closed meanwhile.
+    if (!isEnabled()) {
+      e->ignore();
+      return;
+    }
     // Closed by the user (or the window system): ask the form.
     if (form_->Unload(0))
       e->accept();
@@ -181,7 +186,8 @@ bool Form::Unload(int mode) {
   unloading_ = false;
   if (cancel) return false;
   loaded_ = false;
-  impl_->window->hide();
+  // Closing (not only hiding) lets the application end with its last window.
+  impl_->window->close();
   return true;
 }
 

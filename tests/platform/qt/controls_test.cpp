@@ -298,6 +298,11 @@ TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {
     cancel = refuse;
   };
   main.Show();
+  main.SetEnabled(false);  // waiting for a child: the user cannot close it
+  main.Widget()->close();
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(main.Visible());
+  main.SetEnabled(true);
   EXPECT_FALSE(main.Unload());
   EXPECT_TRUE(main.Visible());
   main.Widget()->close();  // the user closes the window
