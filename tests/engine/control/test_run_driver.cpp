@@ -3,6 +3,8 @@
 // line, on the hand-written full model.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -345,6 +347,35 @@ TEST_F(RunDriver, ReportSetOrderAndConditions) {
   EXPECT_EQ(count(w, "shousa_sf_pdt:0"), 1);
   EXPECT_EQ(count(w, "anchor_pdt:0"), 0);
   EXPECT_EQ(*(std::find(w.begin(), w.end(), "write_result_file:0") + 1), "write_bearing_table:0");
+}
+
+}  // namespace
+
+namespace {
+
+// The window is shown only with a display that is not Qt's offscreen platform.
+TEST(DisplayAvailable, FromTheEnvironment) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
+  for (auto& s : saved)
+    if (const char* v = std::getenv(s.name)) s.value = v;
+  auto set = [](const char* d, const char* w, const char* q) {
+    for (auto [name, v] : {std::pair{"DISPLAY", d}, {"WAYLAND_DISPLAY", w}, {"QT_QPA_PLATFORM", q}})
+      v ? setenv(name, v, 1) : unsetenv(name);
+  };
+  set(":0", nullptr, nullptr);
+  EXPECT_TRUE(engine::display_available());
+  set(nullptr, "wayland-0", "wayland");
+  EXPECT_TRUE(engine::display_available());
+  set(":0", nullptr, "offscreen");
+  EXPECT_FALSE(engine::display_available());
+  set(nullptr, nullptr, nullptr);
+  EXPECT_FALSE(engine::display_available());
+  set("", nullptr, nullptr);
+  EXPECT_FALSE(engine::display_available());
+  for (auto& s : saved) s.value ? setenv(s.name, s.value->c_str(), 1) : unsetenv(s.name);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -63,10 +64,23 @@ void ProgressWindow::DrawText(int x, int y, const std::string& text) {
   QApplication::processEvents();
 }
 
+QWidget* ProgressWindow::widget() const { return &impl_->window; }
+
+std::string ProgressWindow::text_at(int x, int y) const {
+  auto it = impl_->window.lines.find({x, y});
+  return it == impl_->window.lines.end() ? std::string() : it->second.toStdString();
+}
+
 bool start_qt(int& argc, char** argv) {
+  // A display that cannot be reached must not end the run: Qt falls back to its
+  // offscreen platform, and the run then goes on the console.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", wayland && *wayland ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
+  }
   static QApplication* app = nullptr;
   if (!app) app = new QApplication(argc, argv);
-  plat::SetMessageService(nullptr);
+  if (!plat::qt::HasDisplay()) return false;
   static plat::qt::QtMessageService boxes;
   plat::SetMessageService(&boxes);
   return true;

@@ -8,6 +8,8 @@
 
 #include "engine_control/run_driver.h"
 
+class QWidget;
+
 namespace zekcal {
 
 class ProgressWindow : public engine::ProgressSink {
@@ -16,6 +18,10 @@ class ProgressWindow : public engine::ProgressSink {
   ProgressWindow(bool show);
   ~ProgressWindow() override;
   void DrawText(int x, int y, const std::string& text) override;
+
+  // The window, and the text drawn last at a position (empty when none).
+  QWidget* widget() const;
+  std::string text_at(int x, int y) const;
 
  private:
   struct Impl;

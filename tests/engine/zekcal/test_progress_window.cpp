@@ -1,0 +1,54 @@
+// The progress window: placed from FORMPOS.DAT, caption only, 640 x 480, and a text
+// drawn at a position replaces the one drawn there before.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "engine_control/run_driver.h"
+#include "zekcal_qt/progress_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "zekcal_qt_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication a(argc, argv);
+  return a;
+}
+
+TEST(ProgressWindow, PlacedFromFormposAndDrawsByPosition) {
+  app();
+  const fs::path previous = fs::current_path();
+  char tmpl[] = "/tmp/zekcal_qt_XXXXXX";
+  const fs::path dir = mkdtemp(tmpl);
+  fs::current_path(dir);
+  std::ofstream("FORMPOS.DAT", std::ios::binary) << "100\r\n200\r\n600\r\n800\r\n";
+
+  zekcal::ProgressWindow window(false);
+  QWidget* w = window.widget();
+  EXPECT_EQ(w->windowTitle(), "Quorvin6");
+  EXPECT_EQ(w->size(), QSize(640, 480));
+  EXPECT_EQ(w->pos(), QPoint(280, 160));
+  EXPECT_FALSE(w->isVisible());  // hidden, as in SPTRIAL runs
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+  engine::set_progress_sink(&window);
+  engine::show_progress(4);
+  EXPECT_EQ(window.text_at(50, 175), "土圧の算定                ");
+  engine::show_progress(0);  // the header blanks the phase lines
+  EXPECT_EQ(window.text_at(50, 175), std::string(25, ' '));
+  engine::set_progress_sink(nullptr);
+
+  fs::current_path(previous);
+  fs::remove_all(dir);
+}
+
+}  // namespace
