@@ -42,7 +42,10 @@ int earth_warning_answered = 0;
 namespace {
 ConsoleProgress console_progress;
 ProgressSink* progress = nullptr;
-ProgressSink& sink() { return progress ? *progress : console_progress; }
+ProgressSink& sink() {
+  if (progress) return *progress;
+  return console_progress;
+}
 
 const char* const kPhaseLines[12] = {
     "",
