@@ -40,6 +40,8 @@ void MakeCaissonExample(model::DesignModel& m) {
   c.CellsAlong = 4;
   c.CellWidths = {2.9, 2.8, 2.8};
   c.CellLengths = {3.5, 3.5, 3.5, 3.5};
+  c.LabelX = 6.0;  // the block letters in the middle of each block
+  c.LabelY = -7.0;
   c.UnitWeights[0] = 24.0;
   c.UnitWeights[1] = 13.9;
   c.FillLayerCount = 1;
@@ -55,6 +57,8 @@ void MakeCaissonExample(model::DesignModel& m) {
   s.Polygon.ReferenceY = -1.5;
   s.Polygon.PointXs[0] = 10.0;
   s.Polygon.PointYs[0] = 4.5;
+  s.Polygon.LabelX = 6.0;
+  s.Polygon.LabelY = 0.75;
   s.Polygon.UnitWeights[0] = 24.0;
   s.Polygon.UnitWeights[1] = 14.0;
   m.BlockCount = 2;
