@@ -76,6 +76,7 @@ int line_int(const std::vector<std::string>& lines, std::size_t index, std::size
 
 void read_setting_files(const std::filesystem::path& folder) {
   EngineSettings& s = engine_settings;
+  s = EngineSettings{};  // a missing file leaves its default
   if (auto l = setting_lines(folder / "KESON")) s.keson = line_int(*l, 0, 4);
   if (auto l = setting_lines(folder / "ARAYOKO.DAT")) s.arayoko = line_int(*l, 0, 4);
   if (auto l = setting_lines(folder / "SETZANSU.DAT")) s.no_residual_water = line_int(*l, 0, 8);
