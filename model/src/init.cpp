@@ -295,11 +295,12 @@ void InitAllData(DesignModel& m) {
         FillN(f.CheckPointSwitches, 15, int16_t{0});
       }
 
-  // 12. Dimension lines 0-4, all 51 points.
+  // 12. Dimension lines 0-4, points 0-49 (point 50 keeps what it held, like every
+  // element the reset does not name).
   for (int k = 0; k < 5; ++k) {
     m.DimensionLineCounts[k] = 0;
-    m.DimensionLineXs[k].fill(0.0);
-    m.DimensionLineYs[k].fill(0.0);
+    FillN(m.DimensionLineXs[k], 50, 0.0);
+    FillN(m.DimensionLineYs[k], 50, 0.0);
   }
 
   // 13. Wave conditions.

@@ -59,6 +59,44 @@ TEST_F(ModelFolder, InitAllDataKeepsWhatItDoesNotName) {
   EXPECT_TRUE(*twice == *m);
 }
 
+// Elements beyond the ranges a new data set names keep what they held: situation 4,
+// element 16 of the (0 To 16) arrays, seismic coefficients 1 and 4-8, dimension point
+// 50, catalogue entry 20, the third name column, the second push-wave names.
+TEST_F(ModelFolder, InitAllDataLeavesElementsBeyondItsRanges) {
+  auto m = NewModel();
+  m->SafetyFactors[4][0] = 9;
+  m->AnchorBondStresses[4] = 9;
+  m->CaseSelection[4][4] = 9;
+  m->LegacyCaseCodesA[3] = 9;
+  m->SingleLayerPhis[16] = 9;
+  m->CheckPoints[0].LayerPhis[16] = 9;
+  for (int e = 4; e <= 8; ++e) m->SeismicCoefficients[e] = e;
+  m->DimensionLineXs[0][50] = 9;
+  m->DimensionLineYs[4][50] = 9;
+  m->DimensionLineXs[0][49] = 9;
+  m->ShoBlkShapes[20].Name = "S";
+  m->SituationNames[1][2] = "copy";
+  m->TsunamiPushName2 = "押波2";
+  m->PsfH19.PsfH19Row1[17] = 9;
+  m->EmbankmentLayerTops[3] = 9;
+  InitAllData(*m);
+  EXPECT_EQ(m->SafetyFactors[4][0], 9);
+  EXPECT_EQ(m->AnchorBondStresses[4], 9);
+  EXPECT_EQ(m->CaseSelection[4][4], 9);
+  EXPECT_EQ(m->LegacyCaseCodesA[3], 9);
+  EXPECT_EQ(m->SingleLayerPhis[16], 9);
+  EXPECT_EQ(m->CheckPoints[0].LayerPhis[16], 9);
+  for (int e = 4; e <= 8; ++e) EXPECT_EQ(m->SeismicCoefficients[e], e);
+  EXPECT_EQ(m->DimensionLineXs[0][50], 9);
+  EXPECT_EQ(m->DimensionLineYs[4][50], 9);
+  EXPECT_EQ(m->DimensionLineXs[0][49], 0);  // points 0-49 are cleared
+  EXPECT_EQ(m->ShoBlkShapes[20].Name, "S");
+  EXPECT_EQ(m->SituationNames[1][2], "copy");
+  EXPECT_EQ(m->TsunamiPushName2, "押波2");
+  EXPECT_EQ(m->PsfH19.PsfH19Row1[17], 9);
+  EXPECT_EQ(m->EmbankmentLayerTops[3], 9);
+}
+
 TEST_F(ModelFolder, InitialValuesFormTakesOnlyTheStatedModelValues) {
   auto m = fixtures::MakeRichModel(2);
   m->ProgramFolder = dir_.string();
