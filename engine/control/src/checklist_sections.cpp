@@ -90,7 +90,8 @@ void checklist_ground(ChecklistOut& o) {
         o << "   □ N値→φ\n";
         o << "                     標高     N値     単重     層厚       pvo'   φ   \n";
         const int rows = cl::limit(g.n_count, 52);
-        if (rows > 0) o << CFormat("                   %+7.2f\n", g.n_level[0]);
+        // The top level stands above the first row even when the table has no rows.
+        o << CFormat("                   %+7.2f\n", g.n_level[0]);
         for (int j = 1; j < rows; ++j) {
           o << CFormat("                   %+7.2f   %5.1f   %6.2f   %6.2f   %7.2f  %5.1f\n",
                        g.n_level[j], g.n_n[j], g.n_gamma_row[j], g.n_thickness[j], g.n_pvo[j],

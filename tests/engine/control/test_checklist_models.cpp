@@ -539,4 +539,42 @@ TEST_F(ChecklistModel, RoadStandardOptionalSections) {
   for (const std::string& line : pdt) EXPECT_EQ(line.find("部分係数"), std::string::npos) << line;
 }
 
+// The N-value table of a sand group with the Meyerhof formula: the top level on a line of its
+// own, then one row per further level; a table without rows still shows its top level.
+TEST_F(ChecklistModel, GroundNValueTable) {
+  eng.ground_count = 2;
+  auto& g = eng.ground[0];
+  g.ground_type = 1;
+  g.phi_formula = 7;
+  g.phi = 30.0;
+  g.n_count = 3;
+  g.n_level = {3.0, 1.0, -1.5};
+  g.n_n = {0.0, 10.0, 12.5};
+  g.n_gamma_row = {0.0, 18.0, 17.5};
+  g.n_thickness = {0.0, 2.0, 2.5};
+  g.n_pvo = {0.0, 36.0, 58.5};
+  g.n_phi = {0.0, 35.0, 36.2};
+  g.n_mean = 11.3;
+  g.phi_mean = 35.6;
+  auto& e = eng.ground[1];
+  e.ground_type = 4;
+  e.phi_formula = 7;
+  e.n_count = 0;
+  e.n_level[0] = -1.0;
+
+  engine::checklist_make();
+  const Lines txt = Read(engine::kChecklistText);
+
+  const std::string head = "                     標高     N値     単重     層厚       pvo'   φ   ";
+  ExpectRun(txt, {"  ◇ φを求める式                               マイヤホフの式",
+                  "                                                φ = 25+3.2*sqrt(100N/(70+pvo'))",
+                  "                                                φ   30.000", "   □ N値→φ",
+                  head, "                     +3.00",
+                  "                     +1.00    10.0    18.00     2.00     36.00   35.0",
+                  "                     -1.50    12.5    17.50     2.50     58.50   36.2",
+                  "                     平均N値  11.3                       平均φ  35.6", ""});
+  ExpectRun(txt, {"   □ N値→φ", head, "                     -1.00",
+                  "                     平均N値   0.0                       平均φ   0.0", ""});
+}
+
 }  // namespace
