@@ -221,6 +221,29 @@ TEST_F(ModelFolder, EnteredEarthPressureBlockLayout) {
   }
 }
 
+// Wall-composition lines of a rectangular block (its point count and exactly one point
+// line), a catalogue block and a catalogue entry (points and edges from 1).
+TEST_F(ModelFolder, WallCompositionLinesOfRectangleAndCatalogueBlocks) {
+  auto m = fixtures::MakeRichModel();
+  m->ProgramFolder = dir_.string();
+  ASSERT_TRUE(WriteDataFile(*m, "CAL", 1));
+  auto lines = Lines(dir_ / "VXMJKN.CAL");
+  int rect = Find(lines, "矩形ブロック") - 1;
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + rect, lines.begin() + rect + 10),
+            (std::vector<std::string>{"1", "矩形ブロック", "0,0,0,0,0,0", "10,-13.5,0,0,0,0", "1,1",
+                                      "1,3", "0,0", "3", "4,1.5", "4"}));
+  int shape = Find(lines, "A-1") - 1;
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + shape, lines.begin() + shape + 27),
+            (std::vector<std::string>{"8", "A-1", "22.6,12.5,0,0,0,0",
+                                      "30,-12,31.6,-11.1,31.4,-11.1", "162.72,7.2", "3,2,1.5,0",
+                                      "1,19", "1,1", "-1", "-1", "-1", "-1", "-1", "-1", "-1",
+                                      "-1", "-1", "-1", "-1", "-1", "2", "B-2", "kind A",
+                                      "3,2,1.5,7.2,1.4,0.9,1", "2", "1,0,3.6,1.3", "2,0,7.2,1.4"}));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + shape + 27, lines.begin() + shape + 37),
+            (std::vector<std::string>{"4", "0,0", "3,0", "3,2", "0,2", "4", "1,2,0", "2,3,0",
+                                      "3,4,0", "4,1,1"}));
+}
+
 TEST_F(ModelFolder, CheckPointLayersOfZeroThicknessRepeatANeighbour) {
   auto m = NewModel();
   m->CheckPointCount = 2;
@@ -411,6 +434,36 @@ TEST(VersionFixUps, ByVersion) {
     EXPECT_EQ(m->AnchorTensionInBearing, c.bearing) << c.version;
     EXPECT_EQ(m->AnchorBondStresses[2], c.bond2) << c.version;
   }
+}
+
+std::vector<std::string> g_old_reads;
+void FakeOldReader(DesignModel& m, const std::string& path) {
+  g_old_reads.push_back(path);
+  m.FileVersion = 5000;
+  m.SeismicCoefficients[0] = 0.3;
+}
+
+// The last character of the path chooses the reader; the fix-ups follow either.
+TEST_F(DataFileVersions, LoadDataFileChoosesTheReaderByTheLastCharacter) {
+  SetOldDataSetReader(FakeOldReader);
+  g_old_reads.clear();
+  for (const char* name : {"OLD.TJ2", "OLD.TJK"}) {
+    auto m = NewModel();
+    LoadDataFile(*m, (dir_ / name).string());
+    EXPECT_EQ(m->SeismicCoefficients[3], 0.3) << name;  // version 5000 fixed up
+    EXPECT_EQ(m->AnchorHorizontalAsAction, 0) << name;
+    EXPECT_EQ(m->AnchorMomentAsResisting, 0) << name;
+  }
+  std::string tj3 = Variant(6008);
+  std::string other = (dir_ / "COPY.DA3").string();
+  fs::copy_file(tj3, other);
+  auto m = NewModel();
+  LoadDataFile(*m, other);
+  SetOldDataSetReader(nullptr);
+  EXPECT_EQ(g_old_reads,
+            (std::vector<std::string>{(dir_ / "OLD.TJ2").string(), (dir_ / "OLD.TJK").string()}));
+  EXPECT_EQ(m->FileVersion, 6008);
+  EXPECT_EQ(m->EccentricityOverturnCheck, 1);
 }
 
 // ---- damaged files
