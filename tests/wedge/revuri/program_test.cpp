@@ -82,6 +82,27 @@ TEST(RevuriProgram, NoPositivePressureIsAnAnswerOfZeros) {
   EXPECT_TRUE(Exists(dir, kReportFile));
 }
 
+// A wall back inclined -60 degrees with pitch 10 puts the upper limit (89 - 60 - 10 = 19)
+// below the first angle, 25: no trial at all. That is the answer of zeros, not a plane
+// that misses the ground.
+TEST(RevuriProgram, NoAngleBelowTheLimitIsAnAnswerOfZeros) {
+  ScratchFolder dir;
+  auto s = FlatGround(-60);
+  s->in.pitch = 10;
+  wedge_test::WriteInputFile(dir.path(), s->in);
+  EXPECT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 0);
+  EXPECT_EQ(Lines(dir / kAnswerFile),
+            (std::vector<std::string>{"0.000000", "0.000000", "0.000000", "0.000000", "0.000000",
+                                      "0.000000,0.000000", "0.000000"}));
+  const auto csv = Lines(dir / kResultListFile);
+  ASSERT_EQ(csv.size(), 6u);
+  EXPECT_EQ(csv[2],
+            "5.000000,2.000000,0.000000,-60.000000,35.000000,15.000000,0.000000,"
+            "0.000000,18.000000,10.000000,20.000000");
+  EXPECT_TRUE(Exists(dir, kReportFile));
+  EXPECT_TRUE(Exists(dir, kDrawingFile));
+}
+
 TEST(WedgeInputReader, ReadsTheLayoutAndKeepsWhatDoesNotParse) {
   ScratchFolder dir;
   std::vector<std::string> l = {"\"Ver\",2", "5",  "abc", "10",  "15", "1", " 35",

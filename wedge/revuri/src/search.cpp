@@ -332,7 +332,10 @@ int trial_wedge(const std::filesystem::path& folder) {
   if (read_wedge_input(folder, state.in) != 0) return 1;
   if (check_wedge_input(state.in) != 0) return 1;
   search_wedges(state);
-  if (state.n == 0) {
+  // Angles were tried but no failure plane reached the ground: no answer. With no angle
+  // below the limit at all (a steep negative wall inclination) nothing was tried, and the
+  // answer is the governing wedge's zeros, as when no trial gives a positive pressure.
+  if (state.n == 0 && count_trials(state.in) > 0) {
     ShowError("すべり面が地表面と交わりません。地表面形状を確認してください。");
     return 1;
   }
