@@ -1,0 +1,89 @@
+// The commands of the main window that hand the design model to the calculation engine
+// ZEKCAL or to the report viewer and wait for them: the run ("計算・帳票作成"), the
+// seismic-coefficient trial run, printing ("帳票印刷") and the entry of the dimension
+// trial. The model travels as VXMJKN.CAL; FORMPOS.DAT and DT_PATH go beside it in the
+// program folder, the working folder of every run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/design_model.h"
+
+namespace mainwindow {
+
+class Form1;
+
+// Hand-over files and programs of the program folder, one spelling each.
+inline constexpr const char* kFormPosFile = "FORMPOS.DAT";
+inline constexpr const char* kDtPathFile = "DT_PATH";
+inline constexpr const char* kKhTrialCalFile = "KH_TRIAL.CAL";
+inline constexpr const char* kResultFile = "VXMRES.DAT";
+inline constexpr const char* kTsunamiResultFile = "VXMRES_T.DAT";
+inline constexpr const char* kWedgeReportFile = "REVURI.PDT";
+inline constexpr const char* kEngineProgram = "ZEKCAL";
+inline constexpr const char* kViewerProgram = "ViewQEL2007";
+inline constexpr const char* kViewerArgument = "/PDTOPEN";
+inline constexpr const char* kDimensionTrialArgument = "SPTRIAL";
+
+// The four lines of FORMPOS.DAT: top, left, height and width of the main window, each
+// twips / 15 rounded towards minus infinity (-70 twips give -5).
+std::vector<std::string> FormPosLines(int top, int left, int height, int width);
+// Writes FORMPOS.DAT into folder; false when it cannot be written.
+bool WriteFormPos(const std::filesystem::path& folder, int top, int left, int height, int width);
+
+// The line of DT_PATH: the data file's path without its extension, or
+// <program folder>/untitled for an untitled data set, whatever its base path says.
+std::string DtPathLine(const model::DesignModel& m, const std::filesystem::path& program_folder);
+bool WriteDtPath(const model::DesignModel& m, const std::filesystem::path& program_folder);
+
+// What a run leaves for the engine (steps 6 to 9 of the run): DT_PATH, VXMJKN.CAL, the
+// previous results deleted and, unless keep_trial, the seismic-coefficient trial
+// switched off and KH_TRIAL.CAL deleted. Stops at the first file that cannot be
+// written, with its message (title the command's); false then, nothing deleted.
+bool WriteHandOverFiles(model::DesignModel& m, const std::filesystem::path& program_folder, bool keep_trial,
+                        const char* title);
+
+// After the engine: 0 shows the results; any other code only gives the window back.
+enum class RunEnd { ShowResults, Nothing };
+RunEnd EngineRunEnd(int exit_code);
+
+// Printing's preconditions, on the files of the program folder (VXMJKN.EDT written).
+// Something to print: VXMRES.DAT, VXMRES_T.DAT or REVURI.PDT exists, or the floating-
+// stability pages were written.
+bool HasPagesToPrint(const model::DesignModel& m, const std::filesystem::path& program_folder);
+// The stale-results notice: engine results exist and the model differs from the one
+// they were calculated from (VXMJKN.CAL against VXMJKN.EDT).
+bool ResultsAreStale(const model::DesignModel& m, const std::filesystem::path& program_folder);
+
+// The windows that other parts of the program provide. Unset: the results are shown as
+// the report pages in the viewer, and a trial dialog counts as cancelled.
+struct RunDialogs {
+  // kekka_Click: the results window.
+  std::function<void(Form1&)> show_results;
+  // FrmTrialKh: returns its cancel flag (-1 cancelled, 0 run); on run it has set the
+  // trial switch of the model and written KH_TRIAL.CAL.
+  std::function<int16_t(Form1&)> seismic_trial;
+  // FrmTrialSp: runs the engine itself with SPTRIAL.
+  std::function<void(Form1&)> dimension_trial;
+};
+RunDialogs& RunWindows();
+
+// StartAndWait: starts program (a file of the program folder) with args there and
+// waits with the main window disabled and painting; enables it again and gives it the
+// focus. Returns the exit code. A program missing from the program folder is reported
+// (title the command's) and gives plat::kStartFailed.
+int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args, const char* title);
+
+// The commands, as the handlers of Form1 call them.
+void RunCalculation(Form1& f);         // mnuCalCal_Click
+void RunSeismicTrial(Form1& f);        // mnuCalCalKh_Click
+void PrintReports(Form1& f);           // printout_Click
+void StartDimensionTrial(Form1& f);    // CmdSpTrial_Click
+// The report pages of the program folder in the viewer.
+void OpenReportViewer(Form1& f, const char* title);
+
+}  // namespace mainwindow

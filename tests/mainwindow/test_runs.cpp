@@ -1,0 +1,311 @@
+// Calculation runs from the main window: the hand-over files a fake ZEKCAL finds (a small
+// script in the scratch program folder that copies them aside and exits with a chosen
+// code), the window disabled while it waits, the exit-code branch, the seismic trial's
+// cancel, printing's preconditions, the dimension-trial entry, and one run of the real
+// ZEKCAL on the example data set.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+
+#include "fixture.h"
+#include "mainwindow/life_cycle.h"
+#include "mainwindow/runs.h"
+#include "model/design_model.h"
+
+namespace mwtest {
+
+void BuildCleanModel(model::DesignModel& m);
+
+namespace {
+
+using plat::Answer;
+
+struct FormPosCase {
+  int top, left, height, width;
+  std::vector<std::string> lines;
+};
+
+TEST(FormPos, TwipsArePixelsRoundedDown) {
+  const FormPosCase cases[] = {
+      {1200, 600, 9225, 12120, {"80", "40", "615", "808"}},
+      {-70, -70, 14, 16, {"-5", "-5", "0", "1"}},  // rounded down, not towards zero
+      {-60, -15, 15, 29, {"-4", "-1", "1", "1"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(mainwindow::FormPosLines(c.top, c.left, c.height, c.width), c.lines) << c.top << "," << c.left;
+}
+
+class Runs : public ProgramFolder {
+ protected:
+  // ZEKCAL copies what it finds aside, lists the folder, waits a little so that the test
+  // can look at the window, and exits with the code in engine_code (0 when absent).
+  void InstallFakeEngine() {
+    WriteScript(folder / "ZEKCAL",
+                "mkdir -p seen\n"
+                "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL; do [ -f \"$f\" ] && cp \"$f\" seen/; done\n"
+                "ls > seen/listing\n"
+                "sleep 0.4\n"
+                "exit $(cat engine_code 2>/dev/null || echo 0)");
+    WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
+  }
+  mainwindow::Form1& Ready() {
+    InstallFakeEngine();
+    mainwindow::Form1& f = OpenMainWindow();
+    BuildCleanModel(f.Model());
+    f.Move(600, 1200, 12120, 9225);
+    QApplication::processEvents();
+    return f;
+  }
+  bool Seen(const char* name) { return fs::exists(folder / "seen" / name); }
+  std::string SeenText(const char* name) { return ReadBytes(folder / "seen" / name); }
+  bool Listed(const std::string& name) {
+    const std::string l = SeenText("listing");
+    return l.find(name + "\n") != std::string::npos;
+  }
+  // Runs the command, sampling the main window's state while the program runs.
+  void RunWatching(mainwindow::Form1& f, const std::function<void(mainwindow::Form1&)>& command) {
+    enabled_during = true;
+    QTimer::singleShot(200, [&] { enabled_during = f.Widget()->isEnabled(); });
+    command(f);
+  }
+  void LeavePreviousRun() {
+    WriteText(folder / "VXMRES.DAT", "old\r\n");
+    WriteText(folder / "01DOATSU.PDT", "old\r\n");
+    WriteText(folder / "KH_TRIAL.CAL", "1\r\n0.1\r\n0.2\r\n0.05\r\n");
+    WriteText(folder / "VXMJKN.CAL", "previous model\r\n");
+  }
+  bool enabled_during = true;
+};
+
+TEST_F(Runs, NamedDataSetHandsItsFilesOverAndOpensTheReportOnSuccess) {
+  mainwindow::Form1& f = Ready();
+  const std::string path = (root / "data" / "wall01.TJ3").string();
+  mainwindow::SetDataFileName(f.Model(), path);
+  f.Model().SeismicTrialRange.Switch = 1;
+  LeavePreviousRun();
+  const std::string formpos = [&] {
+    std::string s;
+    for (const auto& l : mainwindow::FormPosLines(f.Top(), f.Left(), f.Height(), f.Width())) s += l + "\r\n";
+    return s;
+  }();
+  boxes.Expect(Answer::No);  // the save prompt
+  RunWatching(f, mainwindow::RunCalculation);
+
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"現在開いているデータが保存されていません。保存しますか？"});
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  ASSERT_TRUE(Seen("listing")) << "the engine was not started";
+  EXPECT_EQ(SeenText("FORMPOS.DAT"), formpos);
+  EXPECT_EQ(SeenText("DT_PATH"), (root / "data" / "wall01").string() + "\r\n");
+  // The engine's model is a mode-1 write of the model as it is now (trial switch off).
+  EXPECT_EQ(f.Model().SeismicTrialRange.Switch, 0);
+  ASSERT_TRUE(model::WriteDataFile(f.Model(), "EDT", 1));
+  EXPECT_EQ(SeenText("VXMJKN.CAL"), ReadBytes(folder / "VXMJKN.EDT"));
+  // The previous results and the trial file were gone before the engine started.
+  EXPECT_FALSE(Seen("KH_TRIAL.CAL"));
+  EXPECT_FALSE(Listed("VXMRES.DAT"));
+  EXPECT_FALSE(Listed("01DOATSU.PDT"));
+  EXPECT_FALSE(enabled_during) << "the main window took input while the engine ran";
+  EXPECT_TRUE(f.Widget()->isEnabled());
+  // Exit code 0: the report pages in the viewer, started in the program folder.
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, UntitledDataSetAndAFailedEngineOnlyGiveTheWindowBack) {
+  mainwindow::Form1& f = Ready();
+  mainwindow::SetDataFileName(f.Model(), "");
+  f.Model().DataFileBase = (root / "data" / "elsewhere").string();  // ignored when untitled
+  f.Model().DataFilePath = (root / "data" / "elsewhere.TJ3").string();
+  WriteText(folder / "engine_code", "1\n");
+  boxes.Expect(Answer::No);
+  RunWatching(f, mainwindow::RunCalculation);
+  ASSERT_TRUE(Seen("listing"));
+  EXPECT_EQ(SeenText("DT_PATH"), (folder / "untitled").string() + "\r\n");
+  EXPECT_FALSE(enabled_during);
+  EXPECT_TRUE(f.Widget()->isEnabled());
+  EXPECT_FALSE(fs::exists(folder / "viewer_args")) << "exit code 1 opened the report";
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, AFailedInputCheckLeavesThePreviousRunUntouched) {
+  mainwindow::Form1& f = Ready();
+  LeavePreviousRun();
+  f.Model().ReactionWidthMode = 1;
+  f.Model().ReactionWidth = 0;
+  boxes.Expect(Answer::OK);
+  mainwindow::RunCalculation(f);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_FALSE(Seen("listing"));
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+  EXPECT_TRUE(fs::exists(folder / "VXMRES.DAT"));
+  EXPECT_TRUE(fs::exists(folder / "KH_TRIAL.CAL"));
+  EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, CancelledSaveEndsTheRunBeforeAnyHandOver) {
+  mainwindow::Form1& f = Ready();
+  LeavePreviousRun();
+  boxes.Expect(Answer::Cancel);
+  mainwindow::RunCalculation(f);
+  EXPECT_FALSE(Seen("listing"));
+  EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, SeismicTrialCancelledWritesAndDeletesNothing) {
+  mainwindow::Form1& f = Ready();
+  LeavePreviousRun();
+  fs::remove(folder / "KH_TRIAL.CAL");
+  int shown = 0;
+  mainwindow::RunWindows().seismic_trial = [&](mainwindow::Form1&) -> int16_t {
+    ++shown;
+    return -1;
+  };
+  boxes.Expect(Answer::No);
+  mainwindow::RunSeismicTrial(f);
+  mainwindow::RunWindows() = {};
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(Seen("listing"));
+  EXPECT_FALSE(fs::exists(folder / "FORMPOS.DAT"));
+  EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+  EXPECT_TRUE(fs::exists(folder / "VXMRES.DAT"));
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, SeismicTrialConfirmedKeepsItsSettingFileForTheEngine) {
+  mainwindow::Form1& f = Ready();
+  LeavePreviousRun();
+  fs::remove(folder / "KH_TRIAL.CAL");
+  mainwindow::RunWindows().seismic_trial = [&](mainwindow::Form1& form) -> int16_t {
+    form.Model().SeismicTrialRange = {1, 0.1, 0.2, 0.05};
+    WriteText(folder / "KH_TRIAL.CAL", "1\r\n0.1\r\n0.2\r\n0.05\r\n");
+    return 0;
+  };
+  boxes.Expect(Answer::No);
+  RunWatching(f, mainwindow::RunSeismicTrial);
+  mainwindow::RunWindows() = {};
+  ASSERT_TRUE(Seen("listing"));
+  EXPECT_TRUE(Seen("KH_TRIAL.CAL"));
+  EXPECT_FALSE(Listed("VXMRES.DAT"));
+  EXPECT_EQ(f.Model().SeismicTrialRange.Switch, 1);
+  EXPECT_FALSE(enabled_during);
+  // No results window and no report after a trial.
+  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, PrintingNeedsPagesAndNotesStaleResults) {
+  mainwindow::Form1& f = Ready();
+  // Nothing calculated: the notice and no viewer.
+  boxes.Expect(Answer::OK);
+  mainwindow::PrintReports(f);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "未計算の為、印刷する帳票はありません。");
+  EXPECT_EQ(boxes.Shown()[0].title, "帳票印刷");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Information);
+  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+
+  // Only the trial-wedge report: the viewer without a notice.
+  boxes.Reset();
+  WriteText(folder / "REVURI.PDT", "x\r\n");
+  mainwindow::PrintReports(f);
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+
+  // Results of a model since changed: the notice, and the viewer still starts.
+  boxes.Reset();
+  fs::remove(folder / "viewer_args");
+  ASSERT_TRUE(model::WriteDataFile(f.Model(), "CAL", 1));
+  WriteText(folder / "VXMRES.DAT", "r\r\n");
+  f.Model().JobName = "changed";
+  boxes.Expect(Answer::OK);
+  mainwindow::PrintReports(f);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。");
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, DimensionTrialNeedsBlocksAndCheckPoints) {
+  mainwindow::Form1& f = Ready();
+  int shown = 0;
+  mainwindow::RunWindows().dimension_trial = [&](mainwindow::Form1&) { ++shown; };
+  f.Model().CheckPointCount = 0;
+  boxes.Expect(Answer::OK);
+  mainwindow::StartDimensionTrial(f);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "「寸法トライアル」は、壁体・検討点など全ての条件を設定した状態で行って下さい。");
+  EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::None);
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(fs::exists(folder / "VXMJKN.STR"));
+
+  f.Model().CheckPointCount = 1;
+  mainwindow::StartDimensionTrial(f);
+  mainwindow::RunWindows() = {};
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(fs::exists(folder / "VXMJKN.STR"));
+  ASSERT_TRUE(model::WriteDataFile(f.Model(), "EDT", 1));
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.STR"), ReadBytes(folder / "VXMJKN.EDT"));
+  f.close_sw = 0;
+}
+
+TEST_F(Runs, AMissingEngineIsReportedAndTheWindowStaysUsable) {
+  mainwindow::Form1& f = Ready();
+  fs::remove(folder / "ZEKCAL");
+  boxes.Expect(Answer::No);
+  boxes.Expect(Answer::OK);
+  mainwindow::RunCalculation(f);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, "実行ファイル[ZEKCAL]が見つかりません。\r\n処理を中止します。");
+  EXPECT_TRUE(f.Widget()->isEnabled());
+  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+  f.close_sw = 0;
+}
+
+// The real engine on the example data set, in a scratch copy of the program folder.
+class RealEngine : public ProgramFolder {};
+
+TEST_F(RealEngine, TheExampleIsCalculatedAndItsCheckListWritten) {
+  const fs::path bin = QW_BIN_DIR;
+  if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
+  std::error_code ec;
+  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  // The viewer only records that it was asked (its window needs a display).
+  WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
+  mainwindow::Form1& f = OpenMainWindow();
+  const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  fs::copy_file(example, root / "data" / example.filename());
+  f.OpenNamedFile((root / "data" / example.filename()).string());
+  ASSERT_EQ(f.Model().BlockCount, 2);
+  // The case flags that storing the design-conditions page derives from the case
+  // selection (that page is not installed here): no earthquake, backwash or tsunami case.
+  f.Model().SeismicCaseOn = 2;
+  f.Model().BackwashCaseOn = 2;
+  f.Model().TsunamiOn = 0;
+  boxes.Reset();
+  // The example's blocks carry no check point: the warning asks, Yes goes on.
+  boxes.Expect(Answer::Yes);
+  boxes.Expect(Answer::No);  // the save prompt: the flags changed the data set
+  mainwindow::RunCalculation(f);
+  ASSERT_EQ(boxes.Shown().size(), 2u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "検討点：関連ブロック設定");
+  EXPECT_EQ(boxes.Shown()[1].title, "保存確認");
+  EXPECT_EQ(ReadBytes(folder / "DT_PATH"), (root / "data" / "caisson_quay_wall").string() + "\r\n");
+  EXPECT_TRUE(fs::exists(folder / "CHECKLIST.TXT"));
+  bool pages = false;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().find("CHKLST.PDT") != std::string::npos) pages = true;
+  EXPECT_TRUE(pages) << "no check-list pages";
+  // Exit code 0: the report pages opened.
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
+}  // namespace
+}  // namespace mwtest
