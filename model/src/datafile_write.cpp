@@ -323,7 +323,13 @@ void WriteShape(Out& o, const ShoBlkShape& e) {
   for (int p = 1; p <= points; ++p) o.D(e.PointXs[p]).D(e.PointYs[p]).End();
   o.Line(e.EdgeCount);
   int edges = RowsUpTo(e.EdgeCount, kMaxShapeEdges, "shape edges");
-  for (int g = 1; g <= edges; ++g) o.I(e.EdgeStarts[g]).I(e.EdgeEnds[g]).I(e.EdgeStyles[g]).End();
+  for (int g = 1; g <= edges; ++g) {
+    for (int16_t point : {e.EdgeStarts[g], e.EdgeEnds[g]})
+      if (point < 1 || point > e.PointCount)
+        throw DataFileFault("shape edge " + std::to_string(g) + " names point " +
+                            std::to_string(point) + " outside the shape");
+    o.I(e.EdgeStarts[g]).I(e.EdgeEnds[g]).I(e.EdgeStyles[g]).End();
+  }
 }
 
 void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
@@ -334,11 +340,15 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
-  o.Line(m.BlockCount);
+  // What the reader refuses is not written: a saved file must open again.
+  o.Line(Count(m.BlockCount, kBlockSlots, "block count"));
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
     if (!IsBlockType(b.TypeCode))
       throw DataFileFault("unknown block type " + std::to_string(b.TypeCode));
+    if (b.TypeCode == kBlockShape &&
+        (b.ShapeBlock.CatalogueIndex < 0 || b.ShapeBlock.CatalogueIndex >= m.ShoBlkShapeCount))
+      throw DataFileFault("block " + std::to_string(slot + 1) + " names no shape entry");
     o.Line(b.TypeCode);
     const int16_t no = m.BlockNos[slot];
     switch (b.TypeCode) {

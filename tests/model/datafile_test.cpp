@@ -319,6 +319,32 @@ TEST_F(ModelFolder, TextItemsJobNameAndLineLength) {
   EXPECT_EQ(left, std::vector<std::string>{"T.TJ3"}) << "no temporary file is left behind";
 }
 
+// A model whose file the reader would refuse is not written: the file saved before
+// stays, so a save never leaves a file that no longer opens.
+TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
+  ASSERT_TRUE(WriteDataFile(*fixtures::MakeRichModel(), Base("S"), 0));
+  const std::string good = Bytes(dir_ / "S.TJ3");
+  struct Case {
+    const char* what;
+    void (*spoil)(DesignModel&);
+  };
+  const Case cases[] = {
+      {"a catalogue block without an entry (-1 from AddShoBlkShape)",
+       [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = -1; }},
+      {"a catalogue block naming an entry past the catalogue",
+       [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = 2; }},
+      {"a block count beyond the 20 slots", [](DesignModel& m) { m.BlockCount = 21; }},
+      {"a shape edge naming a point the shape does not have",
+       [](DesignModel& m) { m.ShoBlkShapes[0].EdgeEnds[2] = 5; }},
+  };
+  for (const Case& c : cases) {
+    auto m = fixtures::MakeRichModel();
+    c.spoil(*m);
+    EXPECT_FALSE(WriteDataFile(*m, Base("S"), 0)) << c.what;
+    EXPECT_EQ(Bytes(dir_ / "S.TJ3"), good) << c.what;
+  }
+}
+
 // ---- reading older versions
 
 class DataFileVersions : public ModelFolder {
