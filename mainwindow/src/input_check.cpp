@@ -69,7 +69,8 @@ void CheckConditions(const model::DesignModel& m, int16_t& result) {
     result = 1;
   }
   if (m.SeismicCaseOn == 1 && m.ApparentSeismicMethod == 1 && m.SeismicCoefficients[1] < 0.0001) {
-    ErrorBox("見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。", "設計条件－基本");
+    ErrorBox("見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。",
+             "設計条件－基本");
     result = 1;
   }
 }
@@ -126,12 +127,14 @@ void CheckLevelsAndTides(const model::DesignModel& m, double base_y, int16_t& re
     for (int t = 0; t <= 2; ++t) {
       if (!Selected(m, t, 2) || !(m.TideLevels[t] < base_y)) continue;
       lines += kCrLf;
-      lines += "  検討潮位(" + m.TideLevelNames[t] + ") = " + F3(m.TideLevels[t]) + " ,   壁体底面高 = " + F3(base_y);
+      lines += "  検討潮位(" + m.TideLevelNames[t] + ") = " + F3(m.TideLevels[t]) +
+               " ,   壁体底面高 = " + F3(base_y);
     }
     if (!lines.empty()) {
-      ErrorBox("引き波時の検討潮位が壁体設置高より下にあります。" + lines + kCrLf + kCrLf +
-                   "この検討潮位では引き波波圧が作用しません。引き波時の検討チェックを外して下さい。",
-               "引き波時：検討潮位");
+      ErrorBox(
+          "引き波時の検討潮位が壁体設置高より下にあります。" + lines + kCrLf + kCrLf +
+              "この検討潮位では引き波波圧が作用しません。引き波時の検討チェックを外して下さい。",
+          "引き波時：検討潮位");
       result = 1;
     }
   }
@@ -144,7 +147,8 @@ void CheckLevelsAndTides(const model::DesignModel& m, double base_y, int16_t& re
     bool missing = false;
     for (int i = 0; i < PointCount(m); ++i) {
       const auto& toe = m.ToePoints[i];
-      if ((toe[0] == kUnset && toe[3] == kUnset) || (toe[1] == kUnset && toe[4] == kUnset)) missing = true;
+      if ((toe[0] == kUnset && toe[3] == kUnset) || (toe[1] == kUnset && toe[4] == kUnset))
+        missing = true;
     }
     if (missing) {
       ErrorBox("引波時の揚圧力作用点(前趾または後趾点)が設定されていません。設定を確認して下さい。",
@@ -185,7 +189,9 @@ void CheckSurcharges(const model::DesignModel& m, int16_t& result) {
   for (int i = 0; i <= 3; ++i) {
     if (EmptyRow(xmin[i + 1], xmax[i + 1], 0.00001, false)) break;
     if (xmax[i] > xmin[i + 1]) {
-      ErrorBox(std::string("上載荷重の設定順が逆になっています。") + kCrLf + "海側から順番に設定して下さい。", kTitle);
+      ErrorBox(std::string("上載荷重の設定順が逆になっています。") + kCrLf +
+                   "海側から順番に設定して下さい。",
+               kTitle);
       result = 1;
     }
   }
@@ -195,8 +201,8 @@ void CheckSurcharges(const model::DesignModel& m, int16_t& result) {
     for (int r = 0; r <= 4; ++r)
       if (xmin[r] > 0.0001 || xmax[r] > 0.0001) ++rows;
     if (rows >= 2) {
-      ErrorBox(std::string("地表面傾斜角βを考慮する場合、上載荷重は１つのみ有効となります。") + kCrLf +
-                   "上載荷重を１つに変更して下さい。",
+      ErrorBox(std::string("地表面傾斜角βを考慮する場合、上載荷重は１つのみ有効となります。") +
+                   kCrLf + "上載荷重を１つに変更して下さい。",
                kTitle);
       result = 1;
     }
@@ -214,8 +220,8 @@ void CheckSurcharges(const model::DesignModel& m, int16_t& result) {
   for (int i = 0; i < PointCount(m); ++i) {
     const double x = m.CheckPoints[i].ActionPointXs[0];
     if (!(x < start)) continue;
-    const std::string label =
-        m.CheckPointNotation == 0 ? " , 検討点" + CheckPointLabel(m, i, false) : " , " + CheckPointLabel(m, i, false);
+    const std::string label = m.CheckPointNotation == 0 ? " , 検討点" + CheckPointLabel(m, i, false)
+                                                        : " , " + CheckPointLabel(m, i, false);
     lines += "上載荷重開始点=" + F3(start) + label + " 土圧作用点X=" + F3(x) + kCrLf;
   }
   if (lines.empty()) return;
@@ -234,7 +240,8 @@ int EmbankmentCount(const model::DesignModel& m) {
 // The first embankment point within 0.0001 of (x, y), or -1.
 int EmbankmentMatch(const model::DesignModel& m, double x, double y) {
   for (int k = 0; k < EmbankmentCount(m); ++k)
-    if (std::fabs(m.EmbankmentXs[k] - x) < 0.0001 && std::fabs(m.EmbankmentYs[k] - y) < 0.0001) return k;
+    if (std::fabs(m.EmbankmentXs[k] - x) < 0.0001 && std::fabs(m.EmbankmentYs[k] - y) < 0.0001)
+      return k;
   return -1;
 }
 
@@ -255,9 +262,9 @@ void CheckEmbankment(const model::DesignModel& m, int16_t& result) {
   // 16
   const double top = m.EmbankmentLayerTops[0];
   if (m.EmbankmentLayerCount > 0 && std::fabs(ymax - top) >= 0.0001 && ymax > top) {
-    ErrorBox(std::string("盛土部分の指定土層が盛土形状の構成点Ｙｍａｘより下に設定されています。") + kCrLf +
-                 "  構成点のＹｍａｘ = " + vb::GeneralNumber(ymax) + kCrLf + "  土層条件の層上限 = " +
-                 vb::GeneralNumber(top),
+    ErrorBox(std::string("盛土部分の指定土層が盛土形状の構成点Ｙｍａｘより下に設定されています。") +
+                 kCrLf + "  構成点のＹｍａｘ = " + vb::GeneralNumber(ymax) + kCrLf +
+                 "  土層条件の層上限 = " + vb::GeneralNumber(top),
              kLayers);
     result = 1;
   }
@@ -306,10 +313,13 @@ void CheckWallInclination(const model::DesignModel& m, int16_t& result) {
       const double phi = m.SoilLayerMode == 1 ? m.SingleLayerPhis[0] : c.LayerPhis[l];
       if (!(psi + 90 < phi)) continue;
       const std::string text = "壁面が傾斜しすぎているためψ=" + vb::FormatFixed(psi, 1) +
-                               " 土圧係数の計算範囲を超えます。" + kCrLf + "処理を選択して下さい。" + kCrLf +
-                               kCrLf + "計算を続行する。[はい(Y)] " + kCrLf +
+                               " 土圧係数の計算範囲を超えます。" + kCrLf +
+                               "処理を選択して下さい。" + kCrLf + kCrLf +
+                               "計算を続行する。[はい(Y)] " + kCrLf +
                                "土圧作用点の位置を変更する等データを修正する。[いいえ(N)]";
-      if (plat::MsgBox(text, Buttons::YesNo, Icon::Exclamation, "検討点：土圧作用点", 0) == Answer::No) result = 1;
+      if (plat::MsgBox(text, Buttons::YesNo, Icon::Exclamation, "検討点：土圧作用点", 0) ==
+          Answer::No)
+        result = 1;
       return;
     }
   }
@@ -339,7 +349,8 @@ void CheckEnteredIntensities(const model::DesignModel& m, int16_t& result) {
       }
     }
   if (off) {
-    ErrorBox(std::string("入力した土圧強度の作用レベルと土圧作用点がずれています。") + kCrLf + "作用レベルを確認して下さい。",
+    ErrorBox(std::string("入力した土圧強度の作用レベルと土圧作用点がずれています。") + kCrLf +
+                 "作用レベルを確認して下さい。",
              "設計条件：土圧強度入力");
     result = 1;
   }
@@ -349,7 +360,8 @@ void CheckEnteredIntensities(const model::DesignModel& m, int16_t& result) {
 void CheckFishingPortGround(const model::DesignModel& m, int16_t& result) {
   if (m.DesignStandard != 2) return;
   std::string items;
-  const int sections = std::clamp<int>(m.GroundSectionCount, 0, static_cast<int>(m.GroundSections.size()));
+  const int sections =
+      std::clamp<int>(m.GroundSectionCount, 0, static_cast<int>(m.GroundSections.size()));
   for (int i = 0; i < sections; ++i) {
     const auto& g = m.GroundSections[i];
     if (g.FishingPortBearingMethod != 1) continue;
@@ -372,11 +384,14 @@ void CheckFishingPortGround(const model::DesignModel& m, int16_t& result) {
       return std::any_of(w.begin(), w.end(), [](double v) { return v == 0; });
     };
     const std::string letter(1, static_cast<char>('A' + i));
-    if (mound && has_zero(g.FishingPortDistances)) items += "  マウンド幅（" + letter + "断面）" + kCrLf;
-    if (excavation && has_zero(g.FishingPortTs)) items += "  床掘り幅（" + letter + "断面）" + kCrLf;
+    if (mound && has_zero(g.FishingPortDistances))
+      items += "  マウンド幅（" + letter + "断面）" + kCrLf;
+    if (excavation && has_zero(g.FishingPortTs))
+      items += "  床掘り幅（" + letter + "断面）" + kCrLf;
   }
   if (items.empty()) return;
-  ErrorBox("マウンド形状または床掘り形状を設定して下さい。" + std::string(kCrLf) + items, "地盤条件");
+  ErrorBox("マウンド形状または床掘り形状を設定して下さい。" + std::string(kCrLf) + items,
+           "地盤条件");
   result = 1;
 }
 
@@ -384,11 +399,13 @@ void CheckFishingPortGround(const model::DesignModel& m, int16_t& result) {
 void CheckTsunami(model::DesignModel& m, int16_t& result) {
   if (m.TsunamiOn != 1) return;
   if (m.TsunamiCheckPointCount < 1) {
-    ErrorBox(std::string("津波押波時用の検討点が設定されていません。") + kCrLf, "津波押波時：検討点", Icon::None);
+    ErrorBox(std::string("津波押波時用の検討点が設定されていません。") + kCrLf,
+             "津波押波時：検討点", Icon::None);
     result = 1;
   }
   bool unrelated = false;
-  const int count = std::clamp<int>(m.TsunamiCheckPointCount, 0, static_cast<int>(m.TsunamiCheckPoints.size()));
+  const int count =
+      std::clamp<int>(m.TsunamiCheckPointCount, 0, static_cast<int>(m.TsunamiCheckPoints.size()));
   for (int k = 0; k < count; ++k) {
     auto& p = m.TsunamiCheckPoints[k];
     if (p.RelatedBlockCount < 0) continue;
@@ -399,7 +416,8 @@ void CheckTsunami(model::DesignModel& m, int16_t& result) {
     if (related < 1) unrelated = true;
   }
   if (unrelated) {
-    ErrorBox(std::string("津波押波時用の検討点に対する関連ブロックが未設定です。") + kCrLf + "関連ブロックの設定を行ってください。",
+    ErrorBox(std::string("津波押波時用の検討点に対する関連ブロックが未設定です。") + kCrLf +
+                 "関連ブロックの設定を行ってください。",
              "津波押波時 検討点：関連ブロック");
     result = 1;
   }
@@ -414,14 +432,18 @@ void CheckAnchor(model::DesignModel& m, int16_t& result) {
     ErrorBox(std::string(sentence) + kCrLf, kMethod);
     result = 1;
   };
-  refuse(m.DesignStandard == 3, "道路・河川基準による検討の場合、[アンカー工法による検討] は行えません。");
-  refuse(m.PartialFactorMethod == 1, "H19港湾基準 部分係数法による検討の場合、[アンカー工法による検討] は行えません。");
-  refuse(m.PassiveResistanceOn != 0, "受働抵抗を考慮する場合、[アンカー工法による検討] は行えません。");
+  refuse(m.DesignStandard == 3,
+         "道路・河川基準による検討の場合、[アンカー工法による検討] は行えません。");
+  refuse(m.PartialFactorMethod == 1,
+         "H19港湾基準 部分係数法による検討の場合、[アンカー工法による検討] は行えません。");
+  refuse(m.PassiveResistanceOn != 0,
+         "受働抵抗を考慮する場合、[アンカー工法による検討] は行えません。");
   bool inclined = false;
   for (int i = 0; i < PointCount(m); ++i)
     if (std::fabs(m.CheckPoints[i].SurfaceInclination) >= 0.0001) inclined = true;
   refuse(inclined, "検討面に傾斜がある場合、[アンカー工法による検討] は行えません。");
-  refuse(m.CellularPullOutOn == 1, "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。");
+  refuse(m.CellularPullOutOn == 1,
+         "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。");
   // 29: one box per situation in use.
   for (int s = 0; s <= 3; ++s) {
     if (!SituationSelected(m, s) || !(m.AnchorBondStresses[s] < 0.0001)) continue;
@@ -442,17 +464,21 @@ void CheckAnchor(model::DesignModel& m, int16_t& result) {
     // or a read of a check point that does not exist.
     const std::string text =
         PointCount(m) < 1
-            ? std::string("検討点が設定されていないため、アンカーと壁体底面の交点を求められません。") + kCrLf +
-                  "壁体底面の検討点を設定して下さい。"
-            : std::string("アンカーの傾斜角αが水平のため、アンカーと壁体底面の交点を求められません。") + kCrLf +
-                  "[設計条件]-[アンカー]-[傾斜角α]を確認して下さい。";
+            ? std::string(
+                  "検討点が設定されていないため、アンカーと壁体底面の交点を求められません。") +
+                  kCrLf + "壁体底面の検討点を設定して下さい。"
+            : std::string(
+                  "アンカーの傾斜角αが水平のため、アンカーと壁体底面の交点を求められません。") +
+                  kCrLf + "[設計条件]-[アンカー]-[傾斜角α]を確認して下さい。";
     ErrorBox(text, kAnchor);
     result = 1;
     return;
   }
   if (c.code != 0) {
-    ErrorBox(std::string("壁体底面の後側にアンカーが配置されるため、浮き上がりの考慮は必要ありません。") + kCrLf +
-                 "設定を見直してください。" + kCrLf + "[設計条件]-[アンカー]-[浮き上りの考慮] →「考慮しない」",
+    ErrorBox(std::string(
+                 "壁体底面の後側にアンカーが配置されるため、浮き上がりの考慮は必要ありません。") +
+                 kCrLf + "設定を見直してください。" + kCrLf +
+                 "[設計条件]-[アンカー]-[浮き上りの考慮] →「考慮しない」",
              kAnchor, Icon::Exclamation);
     result = 1;
     return;
@@ -474,12 +500,12 @@ bool Warnings(const model::DesignModel& m) {
     for (int i = 0; i < PointCount(m); ++i) {
       const auto& c = m.CheckPoints[i];
       if (funOnBlockPoint(m, c.X, c.Y) != 0) continue;
-      items += std::string(kCrLf) + "  " + CheckPointLabel(m, i, true) + " (" + Coordinate(c.X) + "," +
-               Coordinate(c.Y) + ")";
+      items += std::string(kCrLf) + "  " + CheckPointLabel(m, i, true) + " (" + Coordinate(c.X) +
+               "," + Coordinate(c.Y) + ")";
     }
-    if (!items.empty() &&
-        !AskGoOn("以下の検討点がブロック構成点からずれています。" + std::string(kCrLf) + items + kCrLf + kCrLf + q,
-                 "検討点：検討点位置", Icon::None))
+    if (!items.empty() && !AskGoOn("以下の検討点がブロック構成点からずれています。" +
+                                       std::string(kCrLf) + items + kCrLf + kCrLf + q,
+                                   "検討点：検討点位置", Icon::None))
       return false;
   }
   // 2
@@ -490,15 +516,16 @@ bool Warnings(const model::DesignModel& m) {
       bool listed = false;
       for (int j = 0; j < ActionCount(c); ++j) {
         if (funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) != 0) continue;
-        items += std::string(kCrLf) + "   検討 " + CheckPointLabel(m, i, true) + "   No." + std::to_string(j + 1) +
-                 "(" + Coordinate(c.ActionPointXs[j]) + "," + Coordinate(c.ActionPointYs[j]) + ")";
+        items += std::string(kCrLf) + "   検討 " + CheckPointLabel(m, i, true) + "   No." +
+                 std::to_string(j + 1) + "(" + Coordinate(c.ActionPointXs[j]) + "," +
+                 Coordinate(c.ActionPointYs[j]) + ")";
         listed = true;
       }
       if (listed) items += kCrLf;
     }
-    if (!items.empty() &&
-        !AskGoOn("以下の土圧作用点がブロック構成点からずれています。" + std::string(kCrLf) + items + kCrLf + kCrLf + q,
-                 "検討点：土圧作用点位置", Icon::None))
+    if (!items.empty() && !AskGoOn("以下の土圧作用点がブロック構成点からずれています。" +
+                                       std::string(kCrLf) + items + kCrLf + kCrLf + q,
+                                   "検討点：土圧作用点位置", Icon::None))
       return false;
   }
   // 3
@@ -509,16 +536,19 @@ bool Warnings(const model::DesignModel& m) {
       bool carried = false;
       for (int i = 0; i < PointCount(m); ++i)
         if (m.CheckPoints[i].RelatedBlocks[slot] == 1) carried = true;
-      if (!carried) items += std::string(kCrLf) + "   ブロック" + static_cast<char>('A' + m.BlockNos[slot]);
+      if (!carried)
+        items += std::string(kCrLf) + "   ブロック" + static_cast<char>('A' + m.BlockNos[slot]);
     }
     if (!items.empty() &&
         !AskGoOn("検討点に関連付けられていないブロックがあります。" + items + kCrLf + kCrLf +
                      "これらのブロックは重量計算に考慮されません。" + kCrLf + q + kCrLf + kCrLf +
-                     " ※重量を考慮するには[いいえ]をクリックし、検討点の関連ブロック設定を行って下さい。",
+                     " ※重量を考慮するには[いいえ]"
+                     "をクリックし、検討点の関連ブロック設定を行って下さい。",
                  "検討点：関連ブロック設定", Icon::None))
       return false;
   }
-  const int sections = std::clamp<int>(m.GroundSectionCount, 0, static_cast<int>(m.GroundSections.size()));
+  const int sections =
+      std::clamp<int>(m.GroundSectionCount, 0, static_cast<int>(m.GroundSections.size()));
   // 4 and 5
   if (m.PartialFactorMethod == 1 || m.PartialFactorMethod == 2) {
     bool beta = false, factors = false;
@@ -528,13 +558,17 @@ bool Warnings(const model::DesignModel& m) {
       if (std::fabs(g.ShapeFactor - 0.5) < 0.0001) beta = true;
       if (g.NFactorSource == 0) factors = true;
     }
-    if (beta && !AskGoOn(std::string("支持地盤の形状係数βが0.5となっています。") + kCrLf +
-                             "部分係数法(H19,H30港湾基準)では連続基礎のβは1.0となります。" + kCrLf + q,
-                         "地盤条件：形状係数β", Icon::Exclamation))
+    if (beta &&
+        !AskGoOn(std::string("支持地盤の形状係数βが0.5となっています。") + kCrLf +
+                     "部分係数法(H19,H30港湾基準)では連続基礎のβは1.0となります。" + kCrLf + q,
+                 "地盤条件：形状係数β", Icon::Exclamation))
       return false;
-    if (factors && !AskGoOn(std::string("支持地盤のNγ,Nqの算出SWが[入力値]となっています。") + kCrLf +
-                                "部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。" + kCrLf + q,
-                            "地盤条件：Nγ,Nqの算出", Icon::Exclamation))
+    if (factors &&
+        !AskGoOn(
+            std::string("支持地盤のNγ,Nqの算出SWが[入力値]となっています。") + kCrLf +
+                "部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。" +
+                kCrLf + q,
+            "地盤条件：Nγ,Nqの算出", Icon::Exclamation))
       return false;
   }
   // 6
@@ -545,9 +579,10 @@ bool Warnings(const model::DesignModel& m) {
     bool unusual = false;
     for (int s = 0; s <= 3 && clay; ++s)
       if (SituationSelected(m, s) && m.SafetyFactors[s][3] != 1.5) unusual = true;
-    if (unusual && !AskGoOn(std::string("支持力（粘性土地盤）の安全率を確認してください。") + kCrLf +
-                                "港湾基準(旧)の安全率は1.5が標準となっています。" + kCrLf + q,
-                            "設計条件－基本：安全率", Icon::Exclamation))
+    if (unusual &&
+        !AskGoOn(std::string("支持力（粘性土地盤）の安全率を確認してください。") + kCrLf +
+                     "港湾基準(旧)の安全率は1.5が標準となっています。" + kCrLf + q,
+                 "設計条件－基本：安全率", Icon::Exclamation))
       return false;
   }
   // 7 and 8: a tie-rod anchor placed through the wall's base takes the persistent factors.
@@ -559,8 +594,11 @@ bool Warnings(const model::DesignModel& m) {
       std::string text;
       if (m.PartialFactorMethod == 2) {
         for (int s = 0; s <= 3; ++s)
-          if (m.AnchorTaGammaRs[s] == 1.0 || m.AnchorTaGammaSs[s] == 1.0 || m.AnchorTaMs[s] == 1.67) holds = true;
-        text = "鉛直配置(壁体底面内)の場合、許容荷重Taの部分係数は常時の値(γR=0.64、γS=1.29、m=1.00)として下さい。";
+          if (m.AnchorTaGammaRs[s] == 1.0 || m.AnchorTaGammaSs[s] == 1.0 || m.AnchorTaMs[s] == 1.67)
+            holds = true;
+        text =
+            "鉛直配置(壁体底面内)の場合、許容荷重Taの部分係数は常時の値(γR=0.64、γS=1.29、m=1.00)"
+            "として下さい。";
       } else {
         for (int s = 0; s <= 3; ++s)
           if (m.AnchorTasSafetyFactors[s] == 2.5) holds = true;
@@ -570,7 +608,8 @@ bool Warnings(const model::DesignModel& m) {
       bool fs = false;
       for (int s = 0; s <= 3; ++s)
         if (m.AnchorLengthSafetyFactors[s] == 2.0) fs = true;
-      if (fs && !AskGoOn(std::string("鉛直配置(壁体底面内)の場合、定着長la 算定式の安全率は常時の値Fs=2.5として下さい。") +
+      if (fs && !AskGoOn(std::string("鉛直配置(壁体底面内)の場合、定着長la "
+                                     "算定式の安全率は常時の値Fs=2.5として下さい。") +
                              kCrLf + q,
                          kAnchor, Icon::Exclamation))
         return false;

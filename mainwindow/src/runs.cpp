@@ -31,7 +31,8 @@ bool Exists(const fs::path& p) {
 }
 
 void CannotWrite(const fs::path& path, const char* title) {
-  plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" + path.string() + "]\r\n\r\n処理を中止します。",
+  plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" + path.string() +
+                   "]\r\n\r\n処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
 
@@ -45,8 +46,10 @@ int16_t CheckForRun(Form1& f) {
 }
 
 void ShowResults(Form1& f) {
-  if (RunWindows().show_results) RunWindows().show_results(f);
-  else OpenReportViewer(f, kRunTitle);
+  if (RunWindows().show_results)
+    RunWindows().show_results(f);
+  else
+    OpenReportViewer(f, kRunTitle);
 }
 
 void MakeProgramFolderCurrent(const fs::path& folder) {
@@ -79,7 +82,8 @@ bool WriteDtPath(const model::DesignModel& m, const fs::path& program_folder) {
                              plat::TextWriter::Mode::Atomic);
 }
 
-bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, bool keep_trial, const char* title) {
+bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, bool keep_trial,
+                        const char* title) {
   MakeProgramFolderCurrent(program_folder);
   if (!WriteDtPath(m, program_folder)) {
     CannotWrite(program_folder / kDtPathFile, title);
@@ -99,11 +103,13 @@ bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, b
   return true;
 }
 
-RunEnd EngineRunEnd(int exit_code) { return exit_code == 0 ? RunEnd::ShowResults : RunEnd::Nothing; }
+RunEnd EngineRunEnd(int exit_code) {
+  return exit_code == 0 ? RunEnd::ShowResults : RunEnd::Nothing;
+}
 
 bool HasPagesToPrint(const model::DesignModel& m, const fs::path& folder) {
-  return Exists(folder / kResultFile) || Exists(folder / kTsunamiResultFile) || m.FloatingReportMade != 0 ||
-         Exists(folder / kWedgeReportFile);
+  return Exists(folder / kResultFile) || Exists(folder / kTsunamiResultFile) ||
+         m.FloatingReportMade != 0 || Exists(folder / kWedgeReportFile);
 }
 
 bool ResultsAreStale(const model::DesignModel& m, const fs::path& folder) {
@@ -116,11 +122,12 @@ RunDialogs& RunWindows() {
   return dialogs;
 }
 
-int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args, const char* title) {
+int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
+                 const char* title) {
   const fs::path exe = f.ProgramFolder() / program;
   if (!Exists(exe)) {
-    plat::MsgBox("実行ファイル[" + program + "]が見つかりません。\r\n処理を中止します。", plat::Buttons::OK,
-                 plat::Icon::Critical, title);
+    plat::MsgBox("実行ファイル[" + program + "]が見つかりません。\r\n処理を中止します。",
+                 plat::Buttons::OK, plat::Icon::Critical, title);
     return plat::kStartFailed;
   }
   return plat::qt::RunAndWaitDisabled(f.Widget(), exe, args, f.ProgramFolder());
@@ -164,20 +171,21 @@ void PrintReports(Form1& f) {
   f.CommitInputPages(-1);
   model::WriteDataFile(f.Model(), "EDT", 1);
   if (!HasPagesToPrint(f.Model(), folder)) {
-    plat::MsgBox("未計算の為、印刷する帳票はありません。", plat::Buttons::OK, plat::Icon::Information, kPrintTitle);
+    plat::MsgBox("未計算の為、印刷する帳票はありません。", plat::Buttons::OK,
+                 plat::Icon::Information, kPrintTitle);
     return;
   }
   if (ResultsAreStale(f.Model(), folder))
-    plat::MsgBox("前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。", plat::Buttons::OK,
-                 plat::Icon::Information, kPrintTitle);
+    plat::MsgBox("前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。",
+                 plat::Buttons::OK, plat::Icon::Information, kPrintTitle);
   StartAndWait(f, kViewerProgram, {kViewerArgument}, kPrintTitle);
 }
 
 void StartDimensionTrial(Form1& f) {
   const model::DesignModel& m = f.Model();
   if (m.BlockCount < 1 || m.CheckPointCount < 1) {
-    plat::MsgBox("「寸法トライアル」は、壁体・検討点など全ての条件を設定した状態で行って下さい。", plat::Buttons::OK,
-                 plat::Icon::None, kProgramTitle);
+    plat::MsgBox("「寸法トライアル」は、壁体・検討点など全ての条件を設定した状態で行って下さい。",
+                 plat::Buttons::OK, plat::Icon::None, kProgramTitle);
     return;
   }
   f.CommitInputPages(-1);

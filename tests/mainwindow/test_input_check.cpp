@@ -3,12 +3,12 @@
 // and the warning chain. Each case starts from a small clean model built in code: one
 // rectangular block from (0, -10) to (10, 0) and one check point at its rear bottom
 // corner, with earth-pressure action points on the block's rear face.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
@@ -69,9 +69,6 @@ struct Box {
 };
 
 Box Error(std::string title, std::string text) { return {std::move(title), std::move(text)}; }
-Box Question(std::string title, std::string text, Icon icon) {
-  return {std::move(title), std::move(text), Buttons::YesNo, icon, 1};
-}
 
 const std::string Q = "このまま処理を続けますか？";
 
@@ -112,7 +109,9 @@ void VerticalAnchor(model::DesignModel& m, double x) {
 }
 
 const std::string kSurchargeTitle = "設計条件－上載荷重";
-const std::string kOverlap = "上載荷重の作用範囲がオーバーラップして設定されています。\r\nオーバーラップしないように設定して下さい。";
+const std::string kOverlap =
+    "上載荷重の作用範囲がオーバーラップして設定されています。\r\nオーバーラップしないように設定して"
+    "下さい。";
 const std::string kOrder = "上載荷重の設定順が逆になっています。\r\n海側から順番に設定して下さい。";
 const std::string kAnchorTitle = "設計条件：アンカー";
 
@@ -124,7 +123,8 @@ std::vector<Case> Cases() {
          m.ReactionWidthMode = 1;
          m.ReactionWidth = 0.0001;
        },
-       {Error("設計条件－支持力", "反力計算時の底面幅が0.0に設定されています。値を確認して下さい。")},
+       {Error("設計条件－支持力",
+              "反力計算時の底面幅が0.0に設定されています。値を確認して下さい。")},
        {},
        1},
       {"check 2: pitch of the L.W.L. to H.W.L. study 0",
@@ -132,7 +132,9 @@ std::vector<Case> Cases() {
          m.TideTrialOn = 1;
          m.TideTrialPitch = 0;
        },
-       {Error("設計条件－その他", "L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。値を確認して下さい。")},
+       {Error(
+           "設計条件－その他",
+           "L.W.L.からH.W.L.まで検討する際のピッチが0.0に設定されています。値を確認して下さい。")},
        {},
        1},
       {"check 3: k' entered as 0 with an earthquake case",
@@ -141,7 +143,8 @@ std::vector<Case> Cases() {
          m.ApparentSeismicMethod = 1;
          m.SeismicCoefficients[1] = 0.00009;
        },
-       {Error("設計条件－基本", "見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。")},
+       {Error("設計条件－基本",
+              "見かけの震度 k' 入力値が0.0に設定されています。値を確認して下さい。")},
        {},
        1},
       {"check 3 passes with a proposal formula",
@@ -166,11 +169,14 @@ std::vector<Case> Cases() {
          }
        },
        {Error("検討点：関連ブロック",
-              "以下の検討点に対して「関連ブロック」が未設定です。\r\n  b点  d点\r\n[検討点]-[関連ブロック]の設定を行ってください。"),
+              "以下の検討点に対して「関連ブロック」が未設定です。\r\n  b点  "
+              "d点\r\n[検討点]-[関連ブロック]の設定を行ってください。"),
         Error("検討点：土圧作用点",
-              "以下の検討点に対して「土圧作用点」が未設定です。\r\n  b点  d点\r\n[検討点]-[土圧作用点]の設定を行ってください。"),
+              "以下の検討点に対して「土圧作用点」が未設定です。\r\n  b点  "
+              "d点\r\n[検討点]-[土圧作用点]の設定を行ってください。"),
         Error("検討点：摩擦係数",
-              "以下の検討点に対して「μ:摩擦係数」が未設定です。\r\n  b点  d点\r\n[検討点]-[摩擦係数]の設定を行ってください。")},
+              "以下の検討点に対して「μ:摩擦係数」が未設定です。\r\n  b点  "
+              "d点\r\n[検討点]-[摩擦係数]の設定を行ってください。")},
        {},
        1},
       {"check 4 with section numbers",
@@ -180,7 +186,8 @@ std::vector<Case> Cases() {
          m.CheckPoints[1].RelatedBlockCount = 0;
        },
        {Error("検討点：関連ブロック",
-              "以下の検討点に対して「関連ブロック」が未設定です。\r\n  Sec.2\r\n[検討点]-[関連ブロック]の設定を行ってください。")},
+              "以下の検討点に対して「関連ブロック」が未設定です。\r\n  "
+              "Sec.2\r\n[検討点]-[関連ブロック]の設定を行ってください。")},
        {},
        1},
       {"check 7: a free slot higher than the one before it, one box for two pairs",
@@ -192,7 +199,9 @@ std::vector<Case> Cases() {
          m.CheckPoints[1].Y = -5;
          m.CheckPoints[3].Y = -9.9998;
        },
-       {Error("検討点", "検討レベルが上下逆転している箇所があります。\r\n検討点は標高の高いレベルから低いレベルに設定して下さい。")},
+       {Error("検討点",
+              "検討レベルが上下逆転している箇所があります。\r\n検討点は標高の高いレベルから低いレベ"
+              "ルに設定して下さい。")},
        {},
        1},
       {"check 7 passes for a rise below 0.0001",
@@ -227,7 +236,9 @@ std::vector<Case> Cases() {
          m.CaseSelection[3][2] = 1;
          m.UpliftSwitches[3] = 0;
        },
-       {Error("検討点：負の揚圧力", "引波時の揚圧力作用点(前趾または後趾点)が設定されていません。設定を確認して下さい。")},
+       {Error(
+           "検討点：負の揚圧力",
+           "引波時の揚圧力作用点(前趾または後趾点)が設定されていません。設定を確認して下さい。")},
        {},
        1},
       {"check 9: a toe point with one coordinate set counts as set",
@@ -235,7 +246,7 @@ std::vector<Case> Cases() {
          NoCases(m);
          m.CaseSelection[0][2] = 1;
          m.UpliftSwitches[0] = 0;
-         m.ToePoints[0][0] = 0;  // front X only
+         m.ToePoints[0][0] = 0;    // front X only
          m.ToePoints[0][4] = -10;  // rear Y only
        },
        {},
@@ -251,27 +262,39 @@ std::vector<Case> Cases() {
        {},
        0},
       {"check 10: a row with its start landward of its end",
-       [](model::DesignModel& m) { Surcharges(m, {{5, 2}}); },
-       {Error(kSurchargeTitle, "上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。\r\nXmin<Xmaxとなるように設定して下さい。")},
+       [](model::DesignModel& m) {
+         Surcharges(m, {{5, 2}});
+       },
+       {Error(kSurchargeTitle,
+              "上載荷重の作用位置(Xmin,Xmax)が逆に設定されています。\r\nXmin<"
+              "Xmaxとなるように設定して下さい。")},
        {},
        1},
       {"checks 10 to 12 pass for rows 1-5 and 5-8",
-       [](model::DesignModel& m) { Surcharges(m, {{1, 5}, {5, 8}}); },
+       [](model::DesignModel& m) {
+         Surcharges(m, {{1, 5}, {5, 8}});
+       },
        {},
        {},
        0},
       {"rows 1-5 and 3-8 fail checks 11 and 12",
-       [](model::DesignModel& m) { Surcharges(m, {{1, 5}, {3, 8}}); },
+       [](model::DesignModel& m) {
+         Surcharges(m, {{1, 5}, {3, 8}});
+       },
        {Error(kSurchargeTitle, kOverlap), Error(kSurchargeTitle, kOrder)},
        {},
        1},
       {"rows 3-8 and 1-2 fail check 12 once and not check 11",
-       [](model::DesignModel& m) { Surcharges(m, {{3, 8}, {1, 2}}); },
+       [](model::DesignModel& m) {
+         Surcharges(m, {{3, 8}, {1, 2}});
+       },
        {Error(kSurchargeTitle, kOrder)},
        {},
        1},
       {"check 12: two reversed pairs give two boxes",
-       [](model::DesignModel& m) { Surcharges(m, {{8, 9}, {5, 6}, {1, 2}}); },
+       [](model::DesignModel& m) {
+         Surcharges(m, {{8, 9}, {5, 6}, {1, 2}});
+       },
        {Error(kSurchargeTitle, kOrder), Error(kSurchargeTitle, kOrder)},
        {},
        1},
@@ -289,7 +312,8 @@ std::vector<Case> Cases() {
          Surcharges(m, {{10, 20}, {20, 999}});
        },
        {Error(kSurchargeTitle,
-              "地表面傾斜角βを考慮する場合、上載荷重は１つのみ有効となります。\r\n上載荷重を１つに変更して下さい。")},
+              "地表面傾斜角βを考慮する場合、上載荷重は１つのみ有効となります。\r\n上載荷重を１つに"
+              "変更して下さい。")},
        {},
        1},
       {"check 14: the surcharge starts landward of the first action point",
@@ -298,7 +322,8 @@ std::vector<Case> Cases() {
          m.CheckPoints[0].ActionPointXs[0] = 1.5;
        },
        {Error(kSurchargeTitle,
-              "上載荷重開始位置は土圧作用点より海側に設定する必要があります。\r\n上載荷重の開始位置をチェックして下さい。\r\n"
+              "上載荷重開始位置は土圧作用点より海側に設定する必要があります。\r\n上載荷重の開始位置"
+              "をチェックして下さい。\r\n"
               "上載荷重開始点=2.000 , 検討点a 土圧作用点X=1.500\r\n")},
        {},
        1},
@@ -309,7 +334,8 @@ std::vector<Case> Cases() {
          m.CheckPoints[0].ActionPointXs[0] = 1.5;
        },
        {Error(kSurchargeTitle,
-              "上載荷重開始位置は土圧作用点より海側に設定する必要があります。\r\n上載荷重の開始位置をチェックして下さい。\r\n"
+              "上載荷重開始位置は土圧作用点より海側に設定する必要があります。\r\n上載荷重の開始位置"
+              "をチェックして下さい。\r\n"
               "上載荷重開始点=2.000 , Sec.1 土圧作用点X=1.500\r\n")},
        {},
        1},
@@ -324,7 +350,8 @@ std::vector<Case> Cases() {
          m.EmbankmentLayerCount = 0;
        },
        {Error("盛土形状：土層条件", "盛土部分の土層条件が設定されていません。"),
-        Error("盛土形状：構成点", "盛土形状の構成点は、各検討点の開始土圧作用点を含めて設定して下さい。")},
+        Error("盛土形状：構成点",
+              "盛土形状の構成点は、各検討点の開始土圧作用点を含めて設定して下さい。")},
        {},
        1},
       {"checks 16 and 18: the top layer below Ymax, the embankment dipping below the start",
@@ -337,7 +364,8 @@ std::vector<Case> Cases() {
          m.EmbankmentLayerTops[0] = 2;
        },
        {Error("盛土形状：土層条件",
-              "盛土部分の指定土層が盛土形状の構成点Ｙｍａｘより下に設定されています。\r\n  構成点のＹｍａｘ = 3.5\r\n  土層条件の層上限 = 2"),
+              "盛土部分の指定土層が盛土形状の構成点Ｙｍａｘより下に設定されています。\r\n  "
+              "構成点のＹｍａｘ = 3.5\r\n  土層条件の層上限 = 2"),
         Error("盛土形状：構成点", "開始土圧作用点より盛土形状が下がるケースでは計算できません。")},
        {},
        1},
@@ -363,7 +391,8 @@ std::vector<Case> Cases() {
          c.ActionPointYs[1] = -1;
        },
        {{"検討点：土圧作用点",
-         "壁面が傾斜しすぎているためψ=-45.0 土圧係数の計算範囲を超えます。\r\n処理を選択して下さい。\r\n\r\n"
+         "壁面が傾斜しすぎているためψ=-45.0 "
+         "土圧係数の計算範囲を超えます。\r\n処理を選択して下さい。\r\n\r\n"
          "計算を続行する。[はい(Y)] \r\n土圧作用点の位置を変更する等データを修正する。[いいえ(N)]",
          Buttons::YesNo, Icon::Exclamation, 0}},
        {Answer::No},
@@ -395,7 +424,8 @@ std::vector<Case> Cases() {
          SetCheckPoint(m, 1, 10, -10);
        },
        {{"検討点：土圧作用点",
-         "壁面が傾斜しすぎているためψ=-45.0 土圧係数の計算範囲を超えます。\r\n処理を選択して下さい。\r\n\r\n"
+         "壁面が傾斜しすぎているためψ=-45.0 "
+         "土圧係数の計算範囲を超えます。\r\n処理を選択して下さい。\r\n\r\n"
          "計算を続行する。[はい(Y)] \r\n土圧作用点の位置を変更する等データを修正する。[いいえ(N)]",
          Buttons::YesNo, Icon::Exclamation, 0}},
        {Answer::Yes},
@@ -405,12 +435,14 @@ std::vector<Case> Cases() {
          m.EarthPressureMode = 1;
          auto& rec = m.EarthPressureInputCases[0][0];
          rec.LevelCounts[0] = 2;
-         rec.IntensityTables[2][0][0] = 0;      // action point 0
-         rec.IntensityTables[3][0][0] = -5;     // not checked: not the last row
+         rec.IntensityTables[2][0][0] = 0;        // action point 0
+         rec.IntensityTables[3][0][0] = -5;       // not checked: not the last row
          rec.IntensityTables[2][0][1] = -5.0001;  // neither an action level nor the R.W.L.
          rec.IntensityTables[3][0][1] = -10;
        },
-       {Error("設計条件：土圧強度入力", "入力した土圧強度の作用レベルと土圧作用点がずれています。\r\n作用レベルを確認して下さい。")},
+       {Error("設計条件：土圧強度入力",
+              "入力した土圧強度の作用レベルと土圧作用点がずれています。\r\n作用レベルを確認して下さ"
+              "い。")},
        {},
        1},
       {"check 20: a level at the R.W.L. of the case's tide level passes",
@@ -442,12 +474,14 @@ std::vector<Case> Cases() {
          m.GroundSections[1].Ds2 = 1.0;
        },
        {Error("地盤条件",
-              "マウンド形状または床掘り形状を設定して下さい。\r\n  マウンド幅（A断面）\r\n  マウンド幅（B断面）\r\n  床掘り幅（B断面）\r\n")},
+              "マウンド形状または床掘り形状を設定して下さい。\r\n  マウンド幅（A断面）\r\n  "
+              "マウンド幅（B断面）\r\n  床掘り幅（B断面）\r\n")},
        {},
        1},
       {"check 22: no tsunami check point, a box without icon",
        [](model::DesignModel& m) { m.TsunamiOn = 1; },
-       {{"津波押波時：検討点", "津波押波時用の検討点が設定されていません。\r\n", Buttons::OK, Icon::None, 0}},
+       {{"津波押波時：検討点", "津波押波時用の検討点が設定されていません。\r\n", Buttons::OK,
+         Icon::None, 0}},
        {},
        1},
       {"checks 24 to 28, 29 per situation and 30",
@@ -465,11 +499,17 @@ std::vector<Case> Cases() {
          m.AnchorBondStresses = {0, 0, 0.5, 0, 0};
          m.AnchorSkinFriction = 0.00009;
        },
-       {Error("アンカー工法", "道路・河川基準による検討の場合、[アンカー工法による検討] は行えません。\r\n"),
-        Error("アンカー工法", "H19港湾基準 部分係数法による検討の場合、[アンカー工法による検討] は行えません。\r\n"),
-        Error("アンカー工法", "受働抵抗を考慮する場合、[アンカー工法による検討] は行えません。\r\n"),
-        Error("アンカー工法", "検討面に傾斜がある場合、[アンカー工法による検討] は行えません。\r\n"),
-        Error("アンカー工法", "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。\r\n"),
+       {Error("アンカー工法",
+              "道路・河川基準による検討の場合、[アンカー工法による検討] は行えません。\r\n"),
+        Error(
+            "アンカー工法",
+            "H19港湾基準 部分係数法による検討の場合、[アンカー工法による検討] は行えません。\r\n"),
+        Error("アンカー工法",
+              "受働抵抗を考慮する場合、[アンカー工法による検討] は行えません。\r\n"),
+        Error("アンカー工法",
+              "検討面に傾斜がある場合、[アンカー工法による検討] は行えません。\r\n"),
+        Error("アンカー工法",
+              "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。\r\n"),
         Error(kAnchorTitle, "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。"),
         Error(kAnchorTitle, "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。"),
         Error(kAnchorTitle, "アンカー定着長検討時の「周面の摩擦抵抗τ」を設定して下さい。")},
@@ -485,7 +525,8 @@ std::vector<Case> Cases() {
          m.AnchorUplift = 1;
        },
        {{kAnchorTitle,
-         "壁体底面の後側にアンカーが配置されるため、浮き上がりの考慮は必要ありません。\r\n設定を見直してください。\r\n"
+         "壁体底面の後側にアンカーが配置されるため、浮き上がりの考慮は必要ありません。\r\n設定を見"
+         "直してください。\r\n"
          "[設計条件]-[アンカー]-[浮き上りの考慮] →「考慮しない」",
          Buttons::OK, Icon::Exclamation, 0}},
        {},
@@ -508,7 +549,8 @@ std::vector<Case> Cases() {
          m.CheckPointCount = 0;
        },
        {Error(kAnchorTitle,
-              "検討点が設定されていないため、アンカーと壁体底面の交点を求められません。\r\n壁体底面の検討点を設定して下さい。")},
+              "検討点が設定されていないため、アンカーと壁体底面の交点を求められません。\r\n壁体底面"
+              "の検討点を設定して下さい。")},
        {},
        1},
       {"no case selected: no warning whatever the data",
@@ -538,7 +580,8 @@ TEST_P(InputCheck, ShowsTheBoxesOfTheCaseInOrder) {
   plat::ScriptedMessageService boxes;
   plat::ScopedMessageService scope(boxes);
   std::size_t next = 0;
-  for (const Box& b : c.boxes) boxes.Expect(b.buttons == Buttons::OK ? Answer::OK : c.answers.at(next++));
+  for (const Box& b : c.boxes)
+    boxes.Expect(b.buttons == Buttons::OK ? Answer::OK : c.answers.at(next++));
   EXPECT_EQ(mainwindow::CheckInputData(*m, view), c.result);
   EXPECT_EQ(boxes.Unexpected(), 0);
   ASSERT_EQ(boxes.Shown().size(), c.boxes.size());
@@ -553,9 +596,8 @@ TEST_P(InputCheck, ShowsTheBoxesOfTheCaseInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, InputCheck, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  return "Case" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Checks, InputCheck, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- repairs --------------------------------------------------------------------------
 
@@ -605,7 +647,9 @@ TEST(InputCheckRepair, TsunamiRelatedCountsFollowTheBlocksThatExist) {
   EXPECT_EQ(m->TsunamiCheckPoints[1].RelatedBlockCount, 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "津波押波時 検討点：関連ブロック");
-  EXPECT_EQ(boxes.Shown()[0].text, "津波押波時用の検討点に対する関連ブロックが未設定です。\r\n関連ブロックの設定を行ってください。");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "津波押波時用の検討点に対する関連ブロックが未設定です。\r\n関連ブロックの設定を行ってく"
+            "ださい。");
 }
 
 // ---- warnings -------------------------------------------------------------------------
@@ -639,13 +683,17 @@ TEST_F(InputCheckWarnings, OffVertexPointsAreListedWithSignedCoordinates) {
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].title, "検討点：検討点位置");
   EXPECT_EQ(boxes.Shown()[0].text,
-            "以下の検討点がブロック構成点からずれています。\r\n\r\n  b点 ( +10.000,   0.000)\r\n  c点 (  +5.500,  -3.000)\r\n\r\n" + Q);
+            "以下の検討点がブロック構成点からずれています。\r\n\r\n  b点 ( +10.000,   0.000)\r\n  "
+            "c点 (  +5.500,  -3.000)\r\n\r\n" +
+                Q);
   EXPECT_EQ(boxes.Shown()[0].buttons, Buttons::YesNo);
   EXPECT_EQ(boxes.Shown()[0].icon, Icon::None);
   EXPECT_EQ(boxes.Shown()[0].default_button, 1);
   EXPECT_EQ(boxes.Shown()[1].title, "検討点：土圧作用点位置");
   EXPECT_EQ(boxes.Shown()[1].text,
-            "以下の土圧作用点がブロック構成点からずれています。\r\n\r\n   検討 d点   No.2(   0.000,  +0.500)\r\n\r\n\r\n" + Q);
+            "以下の土圧作用点がブロック構成点からずれています。\r\n\r\n   検討 d点   No.2(   "
+            "0.000,  +0.500)\r\n\r\n\r\n" +
+                Q);
 }
 
 TEST_F(InputCheckWarnings, BlocksWithoutCheckPointAreNamedByTheirLetter) {
@@ -656,13 +704,17 @@ TEST_F(InputCheckWarnings, BlocksWithoutCheckPointAreNamedByTheirLetter) {
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "検討点：関連ブロック設定");
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "検討点に関連付けられていないブロックがあります。\r\n   ブロックC\r\n\r\nこれらのブロックは重量計算に考慮されません。\r\n" + Q +
-                "\r\n\r\n ※重量を考慮するには[いいえ]をクリックし、検討点の関連ブロック設定を行って下さい。");
+  EXPECT_EQ(
+      boxes.Shown()[0].text,
+      "検討点に関連付けられていないブロックがあります。\r\n   "
+      "ブロックC\r\n\r\nこれらのブロックは重量計算に考慮されません。\r\n" +
+          Q +
+          "\r\n\r\n "
+          "※重量を考慮するには[いいえ]をクリックし、検討点の関連ブロック設定を行って下さい。");
 }
 
 TEST_F(InputCheckWarnings, YesToTheFirstAndNoToTheThirdStopsTheChain) {
-  m->CheckPoints[0].X = 5.5;  // warning 1
+  m->CheckPoints[0].X = 5.5;    // warning 1
   m->Blocks[1] = m->Blocks[0];  // warning 3
   m->BlockNos[1] = 1;
   m->PartialFactorMethod = 2;  // warning 4 would follow
@@ -689,12 +741,16 @@ TEST_F(InputCheckWarnings, PartialFactorGroundWarnings) {
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].title, "地盤条件：形状係数β");
   EXPECT_EQ(boxes.Shown()[0].text,
-            "支持地盤の形状係数βが0.5となっています。\r\n部分係数法(H19,H30港湾基準)では連続基礎のβは1.0となります。\r\n" + Q);
+            "支持地盤の形状係数βが0.5となっています。\r\n部分係数法(H19,H30港湾基準)"
+            "では連続基礎のβは1.0となります。\r\n" +
+                Q);
   EXPECT_EQ(boxes.Shown()[0].icon, Icon::Exclamation);
   EXPECT_EQ(boxes.Shown()[0].default_button, 1);
   EXPECT_EQ(boxes.Shown()[1].title, "地盤条件：Nγ,Nqの算出");
   EXPECT_EQ(boxes.Shown()[1].text,
-            "支持地盤のNγ,Nqの算出SWが[入力値]となっています。\r\n部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。\r\n" + Q);
+            "支持地盤のNγ,Nqの算出SWが[入力値]となっています。\r\n部分係数法(H19,H30港湾基準)"
+            "では計算値(プラントル,マイヤホフの式)となります。\r\n" +
+                Q);
   // The safety-factor method never asks these.
   boxes.Reset();
   m->PartialFactorMethod = 0;
@@ -719,7 +775,9 @@ TEST_F(InputCheckWarnings, ClaySafetyFactorOtherThanOnePointFive) {
     if (holds) {
       EXPECT_EQ(boxes.Shown()[0].title, "設計条件－基本：安全率");
       EXPECT_EQ(boxes.Shown()[0].text,
-                "支持力（粘性土地盤）の安全率を確認してください。\r\n港湾基準(旧)の安全率は1.5が標準となっています。\r\n" + Q);
+                "支持力（粘性土地盤）の安全率を確認してください。\r\n港湾基準(旧)の安全率は1."
+                "5が標準となっています。\r\n" +
+                    Q);
     }
   }
 }
@@ -736,9 +794,11 @@ TEST_F(InputCheckWarnings, TieRodAnchorThroughTheBaseTakesThePersistentFactors) 
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].title, kAnchorTitle);
-  EXPECT_EQ(boxes.Shown()[0].text, "鉛直配置(壁体底面内)の場合、許容荷重Tasの安全率は常時の値F=3.8として下さい。\r\n" + Q);
-  EXPECT_EQ(boxes.Shown()[1].text,
-            "鉛直配置(壁体底面内)の場合、定着長la 算定式の安全率は常時の値Fs=2.5として下さい。\r\n" + Q);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "鉛直配置(壁体底面内)の場合、許容荷重Tasの安全率は常時の値F=3.8として下さい。\r\n" + Q);
+  EXPECT_EQ(
+      boxes.Shown()[1].text,
+      "鉛直配置(壁体底面内)の場合、定着長la 算定式の安全率は常時の値Fs=2.5として下さい。\r\n" + Q);
 
   // H30: the partial factors of Ta instead of F.
   boxes.Reset();
@@ -751,7 +811,9 @@ TEST_F(InputCheckWarnings, TieRodAnchorThroughTheBaseTakesThePersistentFactors) 
   EXPECT_EQ(Run(), 1);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
-            "鉛直配置(壁体底面内)の場合、許容荷重Taの部分係数は常時の値(γR=0.64、γS=1.29、m=1.00)として下さい。\r\n" + Q);
+            "鉛直配置(壁体底面内)の場合、許容荷重Taの部分係数は常時の値(γR=0.64、γS=1.29、m=1.00)"
+            "として下さい。\r\n" +
+                Q);
 
   // The EHD anchor, and an anchor behind the base, are not asked about.
   for (auto change : std::vector<std::function<void()>>{[&] { m->AnchorKind = 1; },

@@ -33,7 +33,8 @@ TEST(FormPos, TwipsArePixelsRoundedDown) {
       {-60, -15, 15, 29, {"-4", "-1", "1", "1"}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(mainwindow::FormPosLines(c.top, c.left, c.height, c.width), c.lines) << c.top << "," << c.left;
+    EXPECT_EQ(mainwindow::FormPosLines(c.top, c.left, c.height, c.width), c.lines)
+        << c.top << "," << c.left;
 }
 
 class Runs : public ProgramFolder {
@@ -43,7 +44,8 @@ class Runs : public ProgramFolder {
   void InstallFakeEngine() {
     WriteScript(folder / "ZEKCAL",
                 "mkdir -p seen\n"
-                "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL; do [ -f \"$f\" ] && cp \"$f\" seen/; done\n"
+                "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL; do [ -f \"$f\" ] && cp "
+                "\"$f\" seen/; done\n"
                 "ls > seen/listing\n"
                 "sleep 0.4\n"
                 "exit $(cat engine_code 2>/dev/null || echo 0)");
@@ -86,13 +88,15 @@ TEST_F(Runs, NamedDataSetHandsItsFilesOverAndOpensTheReportOnSuccess) {
   LeavePreviousRun();
   const std::string formpos = [&] {
     std::string s;
-    for (const auto& l : mainwindow::FormPosLines(f.Top(), f.Left(), f.Height(), f.Width())) s += l + "\r\n";
+    for (const auto& l : mainwindow::FormPosLines(f.Top(), f.Left(), f.Height(), f.Width()))
+      s += l + "\r\n";
     return s;
   }();
   boxes.Expect(Answer::No);  // the save prompt
   RunWatching(f, mainwindow::RunCalculation);
 
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"現在開いているデータが保存されていません。保存しますか？"});
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{"現在開いているデータが保存されていません。保存しますか？"});
   EXPECT_EQ(boxes.Unexpected(), 0);
   ASSERT_TRUE(Seen("listing")) << "the engine was not started";
   EXPECT_EQ(SeenText("FORMPOS.DAT"), formpos);
@@ -225,7 +229,8 @@ TEST_F(Runs, PrintingNeedsPagesAndNotesStaleResults) {
   boxes.Expect(Answer::OK);
   mainwindow::PrintReports(f);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。");
   EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
   f.close_sw = 0;
 }
@@ -238,7 +243,8 @@ TEST_F(Runs, DimensionTrialNeedsBlocksAndCheckPoints) {
   boxes.Expect(Answer::OK);
   mainwindow::StartDimensionTrial(f);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "「寸法トライアル」は、壁体・検討点など全ての条件を設定した状態で行って下さい。");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "「寸法トライアル」は、壁体・検討点など全ての条件を設定した状態で行って下さい。");
   EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
   EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::None);
   EXPECT_EQ(shown, 0);

@@ -44,8 +44,8 @@ bool WriteDtPath(const model::DesignModel& m, const std::filesystem::path& progr
 // previous results deleted and, unless keep_trial, the seismic-coefficient trial
 // switched off and KH_TRIAL.CAL deleted. Stops at the first file that cannot be
 // written, with its message (title the command's); false then, nothing deleted.
-bool WriteHandOverFiles(model::DesignModel& m, const std::filesystem::path& program_folder, bool keep_trial,
-                        const char* title);
+bool WriteHandOverFiles(model::DesignModel& m, const std::filesystem::path& program_folder,
+                        bool keep_trial, const char* title);
 
 // After the engine: 0 shows the results; any other code only gives the window back.
 enum class RunEnd { ShowResults, Nothing };
@@ -76,13 +76,14 @@ RunDialogs& RunWindows();
 // waits with the main window disabled and painting; enables it again and gives it the
 // focus. Returns the exit code. A program missing from the program folder is reported
 // (title the command's) and gives plat::kStartFailed.
-int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args, const char* title);
+int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
+                 const char* title);
 
 // The commands, as the handlers of Form1 call them.
-void RunCalculation(Form1& f);         // mnuCalCal_Click
-void RunSeismicTrial(Form1& f);        // mnuCalCalKh_Click
-void PrintReports(Form1& f);           // printout_Click
-void StartDimensionTrial(Form1& f);    // CmdSpTrial_Click
+void RunCalculation(Form1& f);       // mnuCalCal_Click
+void RunSeismicTrial(Form1& f);      // mnuCalCalKh_Click
+void PrintReports(Form1& f);         // printout_Click
+void StartDimensionTrial(Form1& f);  // CmdSpTrial_Click
 // The report pages of the program folder in the viewer.
 void OpenReportViewer(Form1& f, const char* title);
 

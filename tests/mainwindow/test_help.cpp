@@ -1,0 +1,231 @@
+// The help menu, the update check, the options dialog with ZUMEN.DAT and the about box.
+// The shell is replaced by a recorder; Skelmo by a script that exits with a chosen code.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "fixture.h"
+#include "mainwindow/about.h"
+#include "mainwindow/custom1.h"
+#include "mainwindow/help.h"
+#include "platform/cp932.h"
+
+namespace mwtest {
+
+void BuildCleanModel(model::DesignModel& m);
+
+namespace {
+
+using plat::Answer;
+
+class Help : public ProgramFolder {
+ protected:
+  void SetUp() override {
+    ProgramFolder::SetUp();
+    mainwindow::SetShellOpener([this](std::string_view t) {
+      opened.emplace_back(t);
+      return shell_works;
+    });
+  }
+  void TearDown() override {
+    mainwindow::SetShellOpener(nullptr);
+    ProgramFolder::TearDown();
+  }
+  void WriteInf(int lines, const std::string& seventh) {
+    std::string s;
+    for (int i = 1; i <= lines; ++i) s += (i == 7 ? seventh : "line" + std::to_string(i)) + "\r\n";
+    WriteText(folder / "Skelmo.inf", s);
+  }
+  std::tm Noon() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 7;
+    t.tm_sec = 3;
+    return t;
+  }
+  std::vector<std::string> opened;
+  bool shell_works = true;
+};
+
+TEST_F(Help, ManualsAreOpenedFromTheProgramFolderAndAFailureNamesThePdfViewer) {
+  mainwindow::OpenManual(folder, mainwindow::kManualFile);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (folder / "Quor6操作説明.pdf").string());
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+
+  shell_works = false;
+  boxes.Expect(Answer::OK);
+  mainwindow::OpenManual(folder, mainwindow::kOverviewFile);
+  EXPECT_EQ(opened.back(), (folder / "Quor6商品概説.pdf").string());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+  EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
+
+  // The questions page fails silently.
+  mainwindow::OpenQuestionsPage();
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST_F(Help, RevisionHistoryOpensTheSeventhLineWithATimeStamp) {
+  EXPECT_EQ(mainwindow::TimeStampQuery(Noon()), "?20260105-090703");
+  // Missing and six-line files do nothing visible.
+  mainwindow::OpenRevisionHistory(folder, Noon());
+  WriteInf(6, "");
+  mainwindow::OpenRevisionHistory(folder, Noon());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+
+  WriteInf(8, "https://quorvin.example/history.html");
+  mainwindow::OpenRevisionHistory(folder, Noon());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "https://quorvin.example/history.html?20260105-090703");
+}
+
+TEST_F(Help, RevisionHistoryRefusesAnAddressThatIsNoWebPage) {
+  for (const char* address :
+       {"/bin/sh", "file:///etc/passwd", "C:\\Windows\\notepad.exe", "http://"}) {
+    boxes.Reset();
+    WriteInf(7, address);
+    boxes.Expect(Answer::OK);
+    mainwindow::OpenRevisionHistory(folder, Noon());
+    EXPECT_TRUE(opened.empty()) << address;
+    ASSERT_EQ(boxes.Shown().size(), 1u) << address;
+    EXPECT_EQ(boxes.Shown()[0].title, "更新履歴の確認");
+  }
+  EXPECT_TRUE(mainwindow::IsWebAddress("HTTP://quorvin.example/"));
+}
+
+TEST_F(Help, UpdateCheckWaitsDisabledAndGoesOnUnlessAskedToEnd) {
+  WriteScript(folder / "Skelmo",
+              "echo \"args:$#\" >> skelmo_ran\nsleep 0.4\nexit $(cat skelmo_code)");
+  WriteText(folder / "skelmo_code", "0\n");
+  mainwindow::Form1& f = OpenMainWindow();
+  ASSERT_EQ(f.close_sw, -1);
+  int ended = 0;
+  bool enabled_during = true;
+  QTimer::singleShot(200, [&] { enabled_during = f.Widget()->isEnabled(); });
+  EXPECT_EQ(mainwindow::RunUpdateCheck(f, [&] { ++ended; }), 0);
+  EXPECT_EQ(ReadBytes(folder / "skelmo_ran"), "args:0\n");
+  EXPECT_FALSE(enabled_during);
+  EXPECT_TRUE(f.Widget()->isEnabled());
+  EXPECT_EQ(f.close_sw, -1);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(f.Loaded());
+  f.close_sw = 0;
+}
+
+TEST_F(Help, CancelInTheSavePromptStartsNoUpdater) {
+  WriteScript(folder / "Skelmo", "echo ran >> skelmo_ran\nexit 3");
+  mainwindow::Form1& f = OpenMainWindow();
+  BuildCleanModel(f.Model());  // modified
+  boxes.Expect(Answer::Cancel);
+  EXPECT_EQ(mainwindow::RunUpdateCheck(f, [] {}), -1);
+  EXPECT_FALSE(fs::exists(folder / "skelmo_ran"));
+  EXPECT_EQ(f.close_sw, -1);
+  f.close_sw = 0;
+}
+
+TEST_F(Help, ExitCodeThreeRunsTheClosePromptFirst) {
+  WriteScript(folder / "Skelmo", "exit 3");
+  {
+    mainwindow::Form1& f = OpenMainWindow();
+    BuildCleanModel(f.Model());
+    int ended = 0;
+    boxes.Expect(Answer::No);      // the update command's save prompt
+    boxes.Expect(Answer::Cancel);  // the close prompt: the user keeps working
+    EXPECT_EQ(mainwindow::RunUpdateCheck(f, [&] { ++ended; }), 3);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(f.close_sw, -1);
+    boxes.Expect(Answer::No);
+    boxes.Expect(Answer::No);  // this time the close prompt lets it end
+    EXPECT_EQ(mainwindow::RunUpdateCheck(f, [&] { ++ended; }), 3);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(f.Loaded());
+  }
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}
+
+TEST_F(Help, VersionCheckSwitchFollowsItsMenuItem) {
+  mainwindow::Form1& f = OpenMainWindow();
+  mainwindow::Program().version_check = false;
+  mainwindow::ToggleVersionCheck(f);
+  EXPECT_TRUE(mainwindow::Program().version_check);
+  EXPECT_TRUE(f.mnuHelpNewver->Checked());
+  mainwindow::ToggleVersionCheck(f);
+  EXPECT_FALSE(mainwindow::Program().version_check);
+  EXPECT_FALSE(f.mnuHelpNewver->Checked());
+  f.close_sw = 0;
+}
+
+TEST_F(Help, ZumenSettingsFile) {
+  // The line: the digit, then the comment beginning with seven blanks.
+  const auto expected = plat::ToCp932("0       0：タイトル左   1：タイトル右\r\n");
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(mainwindow::ReadZumenSettings(folder), 0);  // missing
+  ASSERT_TRUE(mainwindow::WriteZumenSettings(folder, 0));
+  EXPECT_EQ(ReadBytes(folder / "ZUMEN.DAT"), *expected);
+  struct Case {
+    const char* line;
+    int16_t choice;
+  };
+  for (const Case& c : {Case{"1       0：タイトル左   1：タイトル右\r\n", 1}, Case{" 1  \r\n", 1},
+                        Case{"\r\n", 0}, Case{"2\r\n", 0}, Case{"abc\r\n", 0}, Case{"12\r\n", 0}}) {
+    WriteText(folder / "ZUMEN.DAT", *plat::ToCp932(c.line));
+    EXPECT_EQ(mainwindow::ReadZumenSettings(folder), c.choice) << c.line;
+  }
+  boxes.Expect(Answer::OK);
+  EXPECT_FALSE(mainwindow::WriteZumenSettings(folder / "missing", 1));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "図形式帳票設定ﾌｧｲﾙ［ZUMEN.DAT］を開けません。");
+  EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::None);
+}
+
+TEST_F(Help, OptionsDialogShowsAndRewritesTheChoice) {
+  WriteText(folder / "ZUMEN.DAT", *plat::ToCp932("1       0：タイトル左   1：タイトル右\r\n"));
+  {
+    mainwindow::Custom1 d(folder);
+    d.Load();
+    EXPECT_EQ(d.Caption(), "カスタマイズ");
+    EXPECT_TRUE(d.opt_f(1).Value());
+    EXPECT_FALSE(d.opt_f(0).Value());
+    d.opt_f(0).Press();
+    d.cmd(1).Press();  // cancel: nothing written
+  }
+  EXPECT_EQ(mainwindow::ReadZumenSettings(folder), 1);
+  {
+    mainwindow::Custom1 d(folder);
+    d.Load();
+    d.opt_f(0).Press();
+    d.cmd(0).Press();
+    EXPECT_FALSE(d.Loaded());
+  }
+  EXPECT_EQ(ReadBytes(folder / "ZUMEN.DAT"),
+            *plat::ToCp932("0       0：タイトル左   1：タイトル右\r\n"));
+}
+
+TEST_F(Help, AboutBoxShowsTitleVersionAndNoticeAndOpensTheHomePage) {
+  mainwindow::Program().version_text = "6.10";
+  mainwindow::frmAbout box;
+  box.Load();
+  EXPECT_EQ(box.Caption(), "Quorvin6のﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(box.lblVersion->Caption(), "ﾊﾞｰｼﾞｮﾝ 6.10");
+  EXPECT_EQ(box.lblTitle(0).Caption(), "Quorvin6");
+  EXPECT_EQ(box.Text1->Text(), std::string(mainwindow::kMakerNotice));
+  EXPECT_TRUE(box.Text1->Locked());
+  box.Text5_Click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind(std::string(mainwindow::kHomePage) + "?", 0), 0u) << opened[0];
+  EXPECT_EQ(opened[0].size(), std::string(mainwindow::kHomePage).size() + 16);
+  box.cmdOK->Press();
+  EXPECT_FALSE(box.Loaded());
+}
+
+}  // namespace
+}  // namespace mwtest
