@@ -86,8 +86,10 @@ class BatchPdf : public ::testing::Test {
 // chapter with a drawing from its collection, and the trial-wedge page.
 TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
   const std::string stamp = "  26   3   5   9   7   2        岸壁(-7.5m)標準断面";
-  Write("CHKLST0.PFM", {"CHKLST0.PFM", "3", "  ＊＊＊ 入力データチェックリスト ＊＊＊",
-                        "  タイトル : 岸壁(-7.5m)標準断面", "  設計水深 :   -7.500 (m)"});
+  // The generated templates are the check list's own text: a user's braces and "$" stay.
+  Write("CHKLST0.PFM", {"CHKLST0.PFM", "4", "  ＊＊＊ 入力データチェックリスト ＊＊＊",
+                        "  タイトル : 岸壁(-7.5m)標準断面", "  設計水深 :   -7.500 (m)",
+                        "  名称 : 案{01}{{2}}$S3$Z"});
   Write("CHKLST1.PFM", {"CHKLST1.PFM", "0"});
   Write("00CHKLST.PDT",
         {"入力データチェックリスト", stamp, "$N0 入力チェックリスト", "$0  CHKLST0.PFM",
@@ -116,7 +118,7 @@ TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
   for (const char* want :
        {"入力データチェックリスト", "入力チェックリスト", "岸壁(-7.5m)標準断面",
         "タイトル : 岸壁(-7.5m)標準断面", "【壁体構成】", "Aブロック 《ケーソン》",
-        "様式 VXM_NOTINSTALLED.PFM がありません", "γRC"}) {
+        "様式 VXM_NOTINSTALLED.PFM がありません", "γRC", "名称 : 案{01}{{2}}$S3$Z"}) {
     EXPECT_NE(first.find(Nfkc(want)), std::string::npos) << want << "\n" << first;
   }
   // The fields of the missing template, in field order, under the note.

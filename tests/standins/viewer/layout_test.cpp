@@ -179,3 +179,35 @@ TEST(Layout, DrawingsAndLongTemplates) {
   EXPECT_FALSE(s[3].items.back().rule_after);
   EXPECT_TRUE(s.back().items.back().rule_after);
 }
+
+// The engine's generated check-list templates hold the check list's own lines, user texts
+// among them: nothing in them is a field, a rule or markup.
+TEST(Layout, GeneratedCheckListTemplatesStandAsWritten) {
+  MemoryLibrary lib;
+  Template chk;
+  chk.name = "CHKLST0.PFM";
+  chk.lines = {"  タイトル : 岸壁{01}{{A}}", "  材料 : {_}砂$S1$Z"};
+  lib.templates["CHKLST0.PFM"] = chk;
+  lib.templates["chklst12.pfm"] = chk;
+  lib.templates["CHKLSTX.PFM"] = chk;  // not a generated name: the field syntax holds
+  auto s = Lay({Body({"$0  CHKLST0.PFM", "$0  chklst12.pfm", "$0  CHKLSTX.PFM", "00  zero",
+                      "$X  stray γ$S1$Z"})},
+               lib);
+  ASSERT_EQ(s.size(), 1u);
+  ASSERT_EQ(s[0].items.size(), 4u);
+  for (int k : {0, 1}) {
+    const auto& lines = s[0].items[static_cast<std::size_t>(k)].lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "  タイトル : 岸壁{01}{{A}}");
+    EXPECT_EQ(lines[1].text, "  材料 : {_}砂$S1$Z");
+    EXPECT_FALSE(lines[1].rule_below);
+    EXPECT_FALSE(lines[0].markup);
+    EXPECT_FALSE(lines[1].markup);
+  }
+  const auto& named = s[0].items[2].lines;
+  EXPECT_EQ(named[0].text, "  タイトル : 岸壁{A}}");
+  EXPECT_TRUE(named[1].rule_below);
+  EXPECT_TRUE(named[1].markup);
+  // A line the reader could not place is shown as it stands, too.
+  EXPECT_FALSE(s[0].items[3].lines[0].markup);
+}

@@ -115,12 +115,18 @@ std::optional<Template> ParseTemplate(const std::vector<std::string>& lines,
 struct FilledLine {
   std::string text;         // page markup still inside
   bool rule_below = false;  // "{_}"
+  bool markup = true;       // false: drawn as it stands, "$S", "$U", "$Z" included
 };
 
 // Fills a template's lines: "{NN}" becomes field NN's text, "{NN:W}" the text padded
 // with blanks to W columns (never cut), "{_}" draws a rule under the line, "{{" is a
 // literal "{". Anything else in braces stays as written.
 std::vector<FilledLine> FillTemplate(const Template& tpl, const std::map<int, std::string>& fields);
+
+// The engine's generated check-list templates ("CHKLST0.PFM", "CHKLST1.PFM" ...) hold the
+// check list's own lines, user texts among them: no fields, rules or markup.
+bool IsGeneratedTemplate(std::string_view name);
+std::vector<FilledLine> LiteralLines(const Template& tpl);
 
 // ---- drawings ----
 

@@ -320,7 +320,8 @@ Block TemplateBlock(const Placement& p, ReportLibrary& lib, int per_sheet) {
   std::string problem;
   const Template* t = lib.FindTemplate(p.template_name, &problem);
   if (t) {
-    b.item.lines = FillTemplate(*t, p.fields);
+    b.item.lines =
+        IsGeneratedTemplate(p.template_name) ? LiteralLines(*t) : FillTemplate(*t, p.fields);
   } else {
     b.item.missing_note = true;
     b.item.lines.push_back({MissingTemplateNote(p.template_name, problem), false});
@@ -432,7 +433,7 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
         b.item.lines.push_back(
             {s->line_no > 0 ? "※ " + std::to_string(s->line_no) + "行目を解釈できません: " + s->text
                             : "※ " + s->text,
-             false});
+             false, false});
         b.item.missing_note = true;
         b.item.height = 1;
       }

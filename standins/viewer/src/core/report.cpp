@@ -357,6 +357,21 @@ std::vector<FilledLine> FillTemplate(const Template& tpl,
   return out;
 }
 
+bool IsGeneratedTemplate(std::string_view name) {
+  constexpr std::string_view kStem = "CHKLST", kExt = ".PFM";
+  if (name.size() <= kStem.size() + kExt.size() || !EndsWithNoCase(name, kExt) ||
+      !EndsWithNoCase(name.substr(0, kStem.size()), kStem))
+    return false;
+  std::string_view number = name.substr(kStem.size(), name.size() - kStem.size() - kExt.size());
+  return std::all_of(number.begin(), number.end(), IsDigit);
+}
+
+std::vector<FilledLine> LiteralLines(const Template& tpl) {
+  std::vector<FilledLine> out;
+  for (const std::string& line : tpl.lines) out.push_back({line, false, false});
+  return out;
+}
+
 // ---- drawings ----
 
 std::optional<Rgb> ParseColor(std::string_view f) {

@@ -54,9 +54,10 @@ void DrawFitted(QPainter& p, const QFont& font, double x, double y, const QStrin
   }
 }
 
-// One line of a template in the fixed-pitch font, page markup applied.
-void DrawTemplateLine(QPainter& p, const std::string& text, double x, double baseline) {
-  auto runs = SplitPageMarkup(text);
+// One line of a template in the fixed-pitch font, page markup applied unless the line
+// stands as written.
+void DrawTemplateLine(QPainter& p, const FilledLine& line, double x, double baseline) {
+  auto runs = line.markup ? SplitPageMarkup(line.text) : std::vector<Run>{{line.text}};
   int cols = 0;
   for (const Run& r : runs) cols += plat::Cp932Length(r.text);
   double column = G::kColumn;
@@ -276,7 +277,7 @@ void PaintSheet(QPainter& p, const Sheet& sheet, const SheetFrame& frame) {
       } else {
         p.setPen(Qt::black);
       }
-      DrawTemplateLine(p, item.lines[k].text, G::kLeft, line_top + 320);
+      DrawTemplateLine(p, item.lines[k], G::kLeft, line_top + 320);
       if (item.lines[k].rule_below) DrawRule(p, line_top + G::kLinePitch - 30, 12);
     }
     if (item.rule_after) DrawRule(p, top + item.height * G::kLinePitch - 20, 18);
