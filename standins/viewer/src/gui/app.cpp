@@ -1,52 +1,19 @@
 #include "viewer/app.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/message.h"
 #include "platform/process.h"
+#include "platform_qt/services.h"
 #include "viewer/render.h"
 #include "viewer/window.h"
 
 namespace viewer {
 
 namespace {
-
-// Message boxes of the window on Qt, until the shared Qt layer provides them.
-class BoxService : public plat::MessageService {
- public:
-  plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
-                    int default_button, const std::string& title) override {
-    QMessageBox box;
-    box.setText(QString::fromStdString(text));
-    box.setWindowTitle(QString::fromStdString(title));
-    switch (icon) {
-      case plat::Icon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-      case plat::Icon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-      case plat::Icon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-      case plat::Icon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-      default:
-        break;
-    }
-    // The viewer asks no questions; every box it shows has the OK button alone.
-    (void)buttons;
-    (void)default_button;
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return plat::Answer::OK;
-  }
-};
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -135,8 +102,7 @@ int RunViewer(int argc, char** argv) {
         "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
     return 1;
   }
-  BoxService boxes;
-  plat::SetMessageService(&boxes);
+  plat::qt::InstallMessageService();
   ViewerWindow window(reports);
   window.show();
   int code = app.exec();
