@@ -1,6 +1,7 @@
 // WriteDataFile: the model as a .TJ3 data file, the hand-over files VXMJKN.* and the
 // initial-values file. The grouping of items into lines is binding: the engine reads
 // VXMJKN.CAL line by line and takes each line's items by position.
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -52,6 +53,7 @@ class Out {
     return *this;
   }
   Out& D(double v) {
+    Finite(v);
     items_.Dbl(v);
     return *this;
   }
@@ -70,11 +72,20 @@ class Out {
     items_.TextLine(text);
   }
   void Line(int v) { I(v).End(); }
-  void DblArray(std::span<const double> a, int n) { WriteDblArray(a, n, items_); }
+  void DblArray(std::span<const double> a, int n) {
+    for (int i = 0; i < n && i < static_cast<int>(a.size()); ++i) Finite(a[i]);
+    WriteDblArray(a, n, items_);
+  }
   void IntArray(std::span<const int16_t> a, int n) { WriteIntArray(a, n, items_); }
   plat::ItemWriter& Items() { return items_; }
 
  private:
+  // Neither reader takes an infinite or undefined number: such a value is refused, not
+  // written as a file that no longer opens.
+  static void Finite(double v) {
+    if (!std::isfinite(v)) throw DataFileFault("a number without a finite value");
+  }
+
   plat::ItemWriter items_;
 };
 
@@ -124,8 +135,8 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
   o.DblArray(h.PsfH19Row1, 17);
   o.DblArray(h.PsfH19Row2, 17);
   o.DblArray(h.PsfH19Row3, 17);
-  WriteDblArray2(h.PsfH19Table4, 4, 17, o.Items());
-  WriteDblArray2(h.PsfH19Table5, 4, 17, o.Items());
+  for (int r = 0; r < 4; ++r) o.DblArray(h.PsfH19Table4[r], 17);
+  for (int r = 0; r < 4; ++r) o.DblArray(h.PsfH19Table5[r], 17);
   for (auto* row : {&h.PsfH19Row12, &h.PsfH19Row13, &h.PsfH19Row14, &h.PsfH19Row15, &h.PsfH19Row16,
                     &h.PsfH19Row17, &h.PsfH19Row18})
     o.DblArray(*row, 17);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/testing/rich_model.h"
 #include "model_test_support.h"
@@ -233,12 +234,13 @@ TEST_F(ModelFolder, WallCompositionLinesOfRectangleAndCatalogueBlocks) {
             (std::vector<std::string>{"1", "矩形ブロック", "0,0,0,0,0,0", "10,-13.5,0,0,0,0", "1,1",
                                       "1,3", "0,0", "3", "4,1.5", "4"}));
   int shape = Find(lines, "A-1") - 1;
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + shape, lines.begin() + shape + 27),
-            (std::vector<std::string>{"8", "A-1", "22.6,12.5,0,0,0,0",
-                                      "30,-12,31.6,-11.1,31.4,-11.1", "162.72,7.2", "3,2,1.5,0",
-                                      "1,19", "1,1", "-1", "-1", "-1", "-1", "-1", "-1", "-1",
-                                      "-1", "-1", "-1", "-1", "-1", "2", "B-2", "kind A",
-                                      "3,2,1.5,7.2,1.4,0.9,1", "2", "1,0,3.6,1.3", "2,0,7.2,1.4"}));
+  std::vector<std::string> expected = {
+      "8",    "A-1", "22.6,12.5,0,0,0,0", "30,-12,31.6,-11.1,31.4,-11.1", "162.72,7.2", "3,2,1.5,0",
+      "1,19", "1,1"};
+  for (const auto& l : Repeat("-1", 12)) expected.push_back(l);  // slots 8-19
+  expected.insert(expected.end(), {"2", "B-2", "kind A", "3,2,1.5,7.2,1.4,0.9,1", "2",
+                                   "1,0,3.6,1.3", "2,0,7.2,1.4"});
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + shape, lines.begin() + shape + 27), expected);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + shape + 27, lines.begin() + shape + 37),
             (std::vector<std::string>{"4", "0,0", "3,0", "3,2", "0,2", "4", "1,2,0", "2,3,0",
                                       "3,4,0", "4,1,1"}));
@@ -336,6 +338,10 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
       {"a block count beyond the 20 slots", [](DesignModel& m) { m.BlockCount = 21; }},
       {"a shape edge naming a point the shape does not have",
        [](DesignModel& m) { m.ShoBlkShapes[0].EdgeEnds[2] = 5; }},
+      {"an undefined number in a block",
+       [](DesignModel& m) { m.Blocks[4].WaveBlock.UnitWeights[0] = NAN; }},
+      {"an infinite number in a header table",
+       [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; }},
   };
   for (const Case& c : cases) {
     auto m = fixtures::MakeRichModel();
