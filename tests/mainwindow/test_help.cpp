@@ -8,6 +8,7 @@
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
 #include "mainwindow/help.h"
+#include "mainwindow/runs.h"
 #include "platform/cp932.h"
 
 namespace mwtest {
@@ -225,6 +226,29 @@ TEST_F(Help, AboutBoxShowsTitleVersionAndNoticeAndOpensTheHomePage) {
   EXPECT_EQ(opened[0].size(), std::string(mainwindow::kHomePage).size() + 16);
   box.cmdOK->Press();
   EXPECT_FALSE(box.Loaded());
+}
+
+TEST_F(Help, MenusAndToolbarReachTheCommands) {
+  mainwindow::Form1& f = OpenMainWindow();
+  mainwindow::ConnectRunAndHelpCommands(f);
+  boxes.Expect(Answer::OK);
+  boxes.Expect(Answer::OK);
+  f.printout->Press();
+  f.Toolbar1->Press(6);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"未計算の為、印刷する帳票はありません。",
+                                                  "未計算の為、印刷する帳票はありません。"}));
+  f.help->Press();
+  f.Toolbar1->Press(12);
+  f.helpB->Press();
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0], (folder / mainwindow::kManualFile).string());
+  EXPECT_EQ(opened[1], opened[0]);
+  EXPECT_EQ(opened[2], (folder / mainwindow::kOverviewFile).string());
+  const bool before = mainwindow::Program().version_check;
+  f.mnuHelpNewver->Press();
+  EXPECT_NE(mainwindow::Program().version_check, before);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  f.close_sw = 0;
 }
 
 }  // namespace

@@ -84,6 +84,11 @@ void RunCalculation(Form1& f);       // mnuCalCal_Click
 void RunSeismicTrial(Form1& f);      // mnuCalCalKh_Click
 void PrintReports(Form1& f);         // printout_Click
 void StartDimensionTrial(Form1& f);  // CmdSpTrial_Click
+// Connects the commands of runs.h and help.h to the menu items, the toolbar's run, print
+// and help buttons and the dimension-trial button of the main window. Binds nothing
+// that another part of the program has already bound.
+void ConnectRunAndHelpCommands(Form1& f);
+
 // The report pages of the program folder in the viewer.
 void OpenReportViewer(Form1& f, const char* title);
 
