@@ -411,6 +411,14 @@ std::vector<Case> Cases() {
        {},
        {},
        0},
+      {"check 19: a vertical face never asks, even for phi 90",
+       [](model::DesignModel& m) {
+         m.SoilLayerMode = 1;
+         m.SingleLayerPhis[0] = 90;
+       },
+       {},
+       {},
+       0},
       {"check 19 asks once, for the first layer, with the layer's own phi; Yes goes on",
        [](model::DesignModel& m) {
          NoCases(m);
