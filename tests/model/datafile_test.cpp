@@ -520,7 +520,7 @@ class DamagedFiles : public DataFileVersions {
     ASSERT_EQ(boxes_.Shown().size(), 1u) << what;
     const auto& box = boxes_.Shown()[0];
     EXPECT_EQ(box.text, "ReadFileError");
-    EXPECT_EQ(box.title, "PLOX_V6");
+    EXPECT_EQ(box.title, "Quorvin6");  // the program title
     EXPECT_EQ(box.buttons, plat::Buttons::OK);
     EXPECT_EQ(box.icon, plat::Icon::None);
   }

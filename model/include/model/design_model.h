@@ -727,7 +727,8 @@ inline constexpr const char* kInitialValuesName = "初期値";  // + ".TJ3"
 inline constexpr const char* kHandOverBase = "VXMJKN.";      // + CAL, EDT, ORG, STR
 inline constexpr const char* kSjKeisuFile = "sj_keisu";
 inline constexpr const char* kShapeFolderFile = "SHDTPATH";
-inline constexpr const char* kApplicationTitle = "PLOX_V6";  // caption of the reader's box
+// The program title: the caption of message boxes that have no title of their own.
+inline constexpr const char* kApplicationTitle = "Quorvin6";
 inline constexpr int16_t kDataFileVersion = 6008;
 
 // WriteDataFile: mode 0 (data file) and 2 (initial values) write name & ".TJ3", name a
