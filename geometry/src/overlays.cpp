@@ -143,12 +143,17 @@ void DrawSectionGrid(plat::Canvas& canvas, const FigureView& view) {
   if (!std::isfinite(view.MinX) || !std::isfinite(view.MaxX) || !std::isfinite(view.MinY) ||
       !std::isfinite(view.MaxY))
     return;
-  for (double X = b * std::floor(view.MinX / b); X <= std::floor(view.MaxX); X += b) {
-    const int64_t x = MapX(view, X);
+  // Each line is counted from the first one rather than added up step by step: far from
+  // the origin (a damaged coordinate) adding b would no longer move X, and the paint
+  // would never end.
+  const double x0 = b * std::floor(view.MinX / b);
+  for (int64_t k = 0; x0 + k * b <= std::floor(view.MaxX); ++k) {
+    const int64_t x = MapX(view, x0 + k * b);
     canvas.Line(x, 0, x, canvas.ScaleHeight());
   }
-  for (double Y = b * std::floor(view.MinY / b); Y <= std::floor(view.MaxY); Y += b) {
-    const int64_t y = MapY(view, Y);
+  const double y0 = b * std::floor(view.MinY / b);
+  for (int64_t k = 0; y0 + k * b <= std::floor(view.MaxY); ++k) {
+    const int64_t y = MapY(view, y0 + k * b);
     canvas.Line(0, y, canvas.ScaleWidth(), y);
   }
 }

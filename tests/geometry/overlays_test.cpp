@@ -257,6 +257,18 @@ TEST(SectionGrid, SpacingByScale) {
   }
 }
 
+// Far from the origin a 2 m step is below the spacing of the doubles (16 m at 1e17): the
+// grid still ends, with one line per step of the 100 m shown (2 m at 100 twips per metre).
+TEST(SectionGrid, EndsFarFromTheOrigin) {
+  FigureView v = View(1e17, 1e17 + 60, 100);
+  v.MaxX = 1e17 + 100;
+  v.MinY = 1e17;
+  plat::RecordingCanvas canvas;
+  DrawSectionGrid(canvas, v);
+  EXPECT_GT(canvas.Calls().size(), 2u * 20);
+  EXPECT_LT(canvas.Calls().size(), 2u * 60);
+}
+
 class CheckPoints : public ::testing::Test {
  protected:
   void SetUp() override {
