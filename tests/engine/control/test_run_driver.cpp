@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -271,6 +272,36 @@ TEST_F(RunDriver, StopsEndWithExitCodeOne) {
   std::filesystem::remove("VXMJKN.CAL");
   EXPECT_EQ(engine_main({}, EnginePhases{}), 1);
   EXPECT_EQ(engine_test::read_bytes("mode.flg"), "-1\r\n");
+}
+
+// The division guards end with exit code 1 and leave the mode.flg of an earlier run in
+// place; a stop through mode_flg_exit replaces it with "-1".
+TEST_F(RunDriver, StopsWithoutModeFlgLeaveTheEarlierOne) {
+  struct Case {
+    std::function<int()> phase;
+    const char* text;
+    const char* title;
+    const char* mode_flg;
+  } cases[] = {
+      {[] { return check_division_count(101); }, "分割数オーバー", "error blk_dv", "0\r\n"},
+      {[] { return check_division_line_count(301); }, "分割線数オーバー", "error blk_dv",
+       "0\r\n"},
+      {[] { return check_division_count(100) + check_division_line_count(300) + 1; },
+       "計算処理 (calc_wall_weight) が正常に終了しませんでした。\n処理を中止します。", "error",
+       "-1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    write_bytes("mode.flg", "0\r\n");
+    boxes.Reset();
+    EnginePhases p;
+    p.calc_wall_weight = c.phase;
+    EXPECT_EQ(engine_main({"SPTRIAL"}, p), 1);
+    EXPECT_EQ(engine_test::read_bytes("mode.flg"), c.mode_flg);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, c.text);
+    EXPECT_EQ(boxes.Shown()[0].title, c.title);
+  }
 }
 
 TEST_F(RunDriver, ClosingMessages) {
