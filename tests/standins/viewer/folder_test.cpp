@@ -89,3 +89,37 @@ TEST_F(Folder, ADamagedByteDoesNotHideThePage) {
   ASSERT_EQ(p.items.size(), 1u);
   EXPECT_EQ(std::get<Placement>(p.items[0]).template_name, "1行.PFM");
 }
+
+// The installed generic templates as the writers fill them: field k of "n行.PFM" on line
+// k + 1; the Z variants carry their one field 00 on their last line ("$0  2行Z.PFM" opens
+// every later block heading of the weight tables with an empty line).
+TEST(InstalledTemplates, GenericTemplatesAsTheWritersFillThem) {
+  ReportFolder f(fs::temp_directory_path() / "viewer_no_such_folder",
+                 {fs::path(QW_SOURCE_DIR) / "data" / "templates"});
+  struct Case {
+    const char* name;
+    int field;
+    std::vector<std::string> lines;
+  };
+  const std::string t = "text";
+  const Case cases[] = {
+      {"1行.PFM", 0, {t}},
+      {"2行.PFM", 1, {"", t}},
+      {"3行.PFM", 2, {"", "", t}},
+      {"4行.PFM", 3, {"", "", "", t}},
+      {"5行.PFM", 4, {"", "", "", "", t}},
+      {"6行.PFM", 5, {"", "", "", "", "", t}},
+      {"7行.PFM", 6, {"", "", "", "", "", "", t}},
+      {"9行.PFM", 8, {"", "", "", "", "", "", "", "", t}},
+      {"1行Z.PFM", 0, {t}},
+      {"2行Z.PFM", 0, {"", t}},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    const Template* tpl = f.FindTemplate(c.name, &problem);
+    ASSERT_NE(tpl, nullptr) << c.name << " " << problem;
+    std::vector<std::string> got;
+    for (const FilledLine& l : FillTemplate(*tpl, {{c.field, t}})) got.push_back(l.text);
+    EXPECT_EQ(got, c.lines) << c.name;
+  }
+}
