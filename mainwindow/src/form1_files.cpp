@@ -211,7 +211,9 @@ int Form1::ConfirmSaveIfModified() {
 
 bool Form1::DataModified() {
   CommitInputPages(-1);
-  model::WriteDataFile(model_, "EDT", 1);
+  // A snapshot that cannot be written (text with no CP932 form, an over-long line) must
+  // count as a change: comparing a stale one could skip the save prompt and lose edits.
+  if (!model::WriteDataFile(model_, "EDT", 1)) return true;
   return model::CompareJknFiles(model_, "EDT", "ORG");
 }
 

@@ -138,6 +138,11 @@ TEST_F(LifeCycle, NewOpenModifySaveAndTheClosePrompt) {
   EXPECT_EQ(f.RecentFiles().Entries().size(), 0u);
   EXPECT_FALSE(f.DataModified());
 
+  // Guards lost edits: a text with no CP932 form cannot be snapshotted, so it counts as a
+  // change rather than comparing the stale snapshot of the save.
+  Type("한");
+  EXPECT_TRUE(f.DataModified());
+
   // Modify, then close: the prompt asks; Cancel keeps the window and the data.
   Type("岸壁の検討2");
   boxes.Expect(Answer::Cancel);
