@@ -199,9 +199,9 @@ TEST(CaissonOutline, FootingTypeOneWithHeadBand) {
 
 TEST(CaissonOutline, NoFootingClearsTheFootingFields) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  spec.footing = 5;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  caisson.footing = 5;
+  fixture::SetCaisson(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   const auto& c = m->Blocks[0].Caisson;
   EXPECT_EQ(c.OutlineCount, 4);
@@ -219,10 +219,10 @@ TEST(CaissonOutline, OutlinePointCountOfEveryFootingType) {
     for (int16_t footing = 1; footing <= 7; ++footing) {
       SCOPED_TRACE(::testing::Message() << "type " << type << " footing " << footing);
       auto m = EmptyModel();
-      fixture::Caisson spec;
-      spec.type = type;
-      spec.footing = footing;
-      fixture::SetCaisson(*m, 0, spec);
+      fixture::Caisson caisson;
+      caisson.type = type;
+      caisson.footing = footing;
+      fixture::SetCaisson(*m, 0, caisson);
       BuildBlockOutline(*m, 0);
       const auto& c = m->Blocks[0].Caisson;
       EXPECT_EQ(c.OutlineCount, counts[footing - 1]);
@@ -236,12 +236,12 @@ TEST(CaissonOutline, OutlinePointCountOfEveryFootingType) {
 
 TEST(CaissonOutline, CellularBlockLandSideFootingOnlyLandSideWall) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  spec.type = 3;
-  spec.footing = 6;
-  spec.sideWallMode = 2;
-  spec.cells[1] = 4.25;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  caisson.type = 3;
+  caisson.footing = 6;
+  caisson.sideWallMode = 2;
+  caisson.cells[1] = 4.25;
+  fixture::SetCaisson(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   const auto& c = m->Blocks[0].Caisson;
   EXPECT_EQ(c.OutlineCount, 8);
@@ -267,11 +267,11 @@ TEST(CaissonOutline, CellularBlockLandSideFootingOnlyLandSideWall) {
 
 TEST(CaissonOutline, SideWallModeOneIsLaidOutAsModeZero) {
   auto a = EmptyModel(), b = EmptyModel();
-  fixture::Caisson spec;
-  spec.type = 3;
-  fixture::SetCaisson(*a, 0, spec);
-  spec.sideWallMode = 1;
-  fixture::SetCaisson(*b, 0, spec);
+  fixture::Caisson caisson;
+  caisson.type = 3;
+  fixture::SetCaisson(*a, 0, caisson);
+  caisson.sideWallMode = 1;
+  fixture::SetCaisson(*b, 0, caisson);
   BuildBlockOutline(*a, 0);
   BuildBlockOutline(*b, 0);
   EXPECT_EQ(a->Blocks[0].Caisson.OutlineXs, b->Blocks[0].Caisson.OutlineXs);
@@ -279,9 +279,9 @@ TEST(CaissonOutline, SideWallModeOneIsLaidOutAsModeZero) {
 
 TEST(CaissonOutline, WithoutHeadBandTheBandPointsCollapse) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  spec.Eh = spec.Ed = spec.Eq = spec.Ew = spec.Ep = 0;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  caisson.Eh = caisson.Ed = caisson.Eq = caisson.Ew = caisson.Ep = 0;
+  fixture::SetCaisson(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   const auto& c = m->Blocks[0].Caisson;
   for (int cell = 0; cell < 2; ++cell) {
@@ -299,10 +299,10 @@ TEST(CaissonOutline, WithoutHeadBandTheBandPointsCollapse) {
 
 TEST(CaissonOutline, HeadBandThicknessBySideWallOrPartition) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  spec.n = 3;
-  spec.cells[2] = 3.0;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  caisson.n = 3;
+  caisson.cells[2] = 3.0;
+  fixture::SetCaisson(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   const auto& c = m->Blocks[0].Caisson;
   auto width = [&](int cell, int k, int base) {
@@ -313,8 +313,8 @@ TEST(CaissonOutline, HeadBandThicknessBySideWallOrPartition) {
   EXPECT_NEAR(width(1, 13, 10), 0.15, 1e-12);
   EXPECT_NEAR(width(2, 13, 10), 0.25, 1e-12);  // land-side wall: Ew
 
-  spec.n = 1;
-  fixture::SetCaisson(*m, 1, spec);
+  caisson.n = 1;
+  fixture::SetCaisson(*m, 1, caisson);
   BuildBlockOutline(*m, 1);
   const auto& one = m->Blocks[1].Caisson;
   EXPECT_NEAR(one.OutlineXs[14] - one.OutlineXs[12], 0.25, 1e-12);
@@ -323,10 +323,10 @@ TEST(CaissonOutline, HeadBandThicknessBySideWallOrPartition) {
 
 TEST(CaissonOutline, FewerCellsLowerTheTotalAndLeaveTheRest) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  spec.n = 3;
-  spec.cells[2] = 3.0;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  caisson.n = 3;
+  caisson.cells[2] = 3.0;
+  fixture::SetCaisson(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   auto& c = m->Blocks[0].Caisson;
   EXPECT_EQ(c.OutlinePointTotal, 54);
@@ -341,9 +341,9 @@ TEST(CaissonOutline, CellCountOutsideTheCellTablesKeepsThePreviousList) {
   for (int16_t n : {0, -1, 12, 300}) {
     SCOPED_TRACE(n);
     auto m = EmptyModel();
-    fixture::Caisson spec;
-    spec.footing = 5;
-    fixture::SetCaisson(*m, 0, spec);
+    fixture::Caisson caisson;
+    caisson.footing = 5;
+    fixture::SetCaisson(*m, 0, caisson);
     auto& c = m->Blocks[0].Caisson;
     c.CellsAcross = n;
     c.OutlineCount = 3;
@@ -359,8 +359,8 @@ TEST(CaissonOutline, CellCountOutsideTheCellTablesKeepsThePreviousList) {
 
 TEST(CaissonOutline, ElevenCellsFitTheTable) {
   auto m = EmptyModel();
-  fixture::Caisson spec;
-  fixture::SetCaisson(*m, 0, spec);
+  fixture::Caisson caisson;
+  fixture::SetCaisson(*m, 0, caisson);
   auto& c = m->Blocks[0].Caisson;
   c.CellsAcross = 11;
   c.CellWidths.fill(0.5);
@@ -408,9 +408,9 @@ TEST(LBlockOutline, KindOneWithTwoBackfillLayers) {
 
 TEST(LBlockOutline, KindsTwoAndFourHaveTenOutlinePoints) {
   auto m = EmptyModel();
-  fixture::LBlock spec;
-  spec.kind = 2;
-  fixture::SetLBlock(*m, 0, spec);
+  fixture::LBlock caisson;
+  caisson.kind = 2;
+  fixture::SetLBlock(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   const auto& two = m->Blocks[0].LBlock;
   EXPECT_EQ(two.OutlineCount, 10);
@@ -430,9 +430,9 @@ TEST(LBlockOutline, KindsTwoAndFourHaveTenOutlinePoints) {
                 {2.1, 0.8},
                 {6.2, 0.8}});
 
-  spec.kind = 4;
-  spec.La = spec.Ha = spec.Sa = 0;
-  fixture::SetLBlock(*m, 1, spec);
+  caisson.kind = 4;
+  caisson.La = caisson.Ha = caisson.Sa = 0;
+  fixture::SetLBlock(*m, 1, caisson);
   BuildBlockOutline(*m, 1);
   const auto& four = m->Blocks[1].LBlock;
   EXPECT_EQ(four.OutlineCount, 10);
@@ -441,10 +441,10 @@ TEST(LBlockOutline, KindsTwoAndFourHaveTenOutlinePoints) {
 
 TEST(LBlockOutline, FlatCounterfortTopMeetsTheSlabEnd) {
   auto m = EmptyModel();
-  fixture::LBlock spec;
-  spec.Lf = 0;
-  spec.Hf = 0;
-  fixture::SetLBlock(*m, 0, spec);
+  fixture::LBlock caisson;
+  caisson.Lf = 0;
+  caisson.Hf = 0;
+  fixture::SetLBlock(*m, 0, caisson);
   BuildBlockOutline(*m, 0);
   const auto& l = m->Blocks[0].LBlock;
   EXPECT_EQ(l.OutlineXs[7], l.OutlineXs[8]);
@@ -489,19 +489,19 @@ class InclinedLBlock : public ::testing::Test {
   void SetUp() override {
     m = EmptyModel();
     m->RoundingRule = 1;
-    fixture::LBlock spec;
-    spec.kind = 3;
-    spec.H = 6.0;
-    spec.Hf = 2.0;  // Hv
-    spec.Lf = 1.0;  // Lz
-    spec.Tz = 0.8;
-    spec.Sh = 0.4;
-    spec.L = 5.0;
-    spec.Tt = 0.8;
-    spec.La = 0;  // Fa
-    spec.Ha = 0;  // Fb
-    spec.Sa = 0;
-    fixture::SetLBlock(*m, 0, spec);
+    fixture::LBlock caisson;
+    caisson.kind = 3;
+    caisson.H = 6.0;
+    caisson.Hf = 2.0;  // Hv
+    caisson.Lf = 1.0;  // Lz
+    caisson.Tz = 0.8;
+    caisson.Sh = 0.4;
+    caisson.L = 5.0;
+    caisson.Tt = 0.8;
+    caisson.La = 0;  // Fa
+    caisson.Ha = 0;  // Fb
+    caisson.Sa = 0;
+    fixture::SetLBlock(*m, 0, caisson);
   }
   model::LBlockPart& l() { return m->Blocks[0].LBlock; }
   std::unique_ptr<model::DesignModel> m;
