@@ -41,7 +41,7 @@ TEST(RevuriProgram, CalculatesTheDefaultGroundOfTheFrontEnd) {
     EXPECT_TRUE(Exists(dir, f)) << f;
   const auto ans = Lines(dir / kAnswerFile);
   ASSERT_EQ(ans.size(), 7u);
-  // The crossing lies on the level part 2.5 m up, loaded there.
+  // The crossing lies on the level stretch 2.5 m up, loaded there.
   EXPECT_NE(ans[5].find(",2.500000"), std::string::npos);
   EXPECT_GT(std::stod(ans[1]), 0);
   EXPECT_EQ(ans[6], "15.000000");
