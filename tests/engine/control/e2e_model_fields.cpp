@@ -1,12 +1,14 @@
 // Every field that the data-file writer puts into VXMJKN.CAL, compared with the engine
 // table that holds it after the engine's reader. Each field is bound once to its engine
 // field; the test runs on the rich model as it is and again with every number given a
-// value of its own, so that an item read one place early or late shows up wherever it is.
+// value of its own (some negative, some in exponent form), so that an item read one place
+// early or late shows up wherever it is.
 #include <gtest/gtest.h>
 
 #ifdef QW_HAVE_MODEL
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,9 +54,10 @@ class Bindings {
   void salt() {
     std::set<const void*> done;
     double next = 0.5;
+    int k = 0;
     for (auto& b : dbl_) {
       if (!done.insert(b.m).second) continue;
-      *b.m = next;
+      *b.m = own_value(next, k++);
       next += 1.25;
     }
     int16_t n = 101;
@@ -77,6 +80,23 @@ class Bindings {
   std::size_t size() const { return dbl_.size() + int_.size() + text_.size(); }
 
  private:
+  // Some values negative, some so small or large that the file carries them in
+  // exponent form ("1.175E-05", "1.175E+17"); each the double nearest its decimal text.
+  static double own_value(double v, int k) {
+    char text[64];
+    switch (k % 10) {
+      case 3:
+        return -v;
+      case 7:
+        std::snprintf(text, sizeof text, "%.2fe-6", v);
+        return std::strtod(text, nullptr);
+      case 9:
+        std::snprintf(text, sizeof text, "%.2fe16", v);
+        return std::strtod(text, nullptr);
+      default:
+        return v;
+    }
+  }
   std::string label(const char* what) const { return at.empty() ? what : at + ": " + what; }
   struct D {
     std::string what;
@@ -803,6 +823,11 @@ TEST_P(EveryField, OfTheRichModelReachesItsEngineTable) {
 
   m->ProgramFolder = folder.path().string();
   ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  if (salted) {
+    const std::string file = engine_test::read_bytes(folder.path() / "VXMJKN.CAL");
+    EXPECT_NE(file.find("E-0"), std::string::npos);
+    EXPECT_NE(file.find("E+1"), std::string::npos);
+  }
   auto stop = engine_test::stop_of([] { engine::read_condition_file(); });
   ASSERT_FALSE(stop) << (boxes.Shown().empty() ? "" : boxes.Shown()[0].text);
   b.expect_all();
