@@ -1,0 +1,25 @@
+// File contents for assertions, and the output of shell commands the tests read back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// The file's bytes as they are; empty when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& path);
+
+// Writes bytes as they are (CP932 already, or ASCII).
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// The lines of a CP932 text file in UTF-8; none when it cannot be read.
+std::vector<std::string> ReadLines(const std::filesystem::path& path);
+
+// What the shell command writes to its standard output.
+std::string Capture(const std::string& command);
+
+// Whether the tool is on the search path.
+bool HaveTool(const std::string& tool);
+
+}  // namespace test_support

@@ -1,0 +1,31 @@
+// The program folder of the build (every executable and the installed data files), its
+// copies for end-to-end runs, and its programs run.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support/scratch.h"
+
+namespace test_support {
+
+// The build's program folder.
+std::filesystem::path ProgramFolder();
+
+// Copies the whole program folder into folder, replacing files of the same name.
+void CopyProgramFolder(const std::filesystem::path& folder);
+
+// A scratch folder holding a copy of the program folder: a run may write where it stands
+// without touching the build.
+class ProgramFolderCopy : public ScratchFolder {
+ public:
+  explicit ProgramFolderCopy(const std::string& prefix = "qw_e2e");
+};
+
+// Runs the program of the program folder with the arguments in the working folder and
+// returns its exit code (plat::RunAndWait's codes when it does not start).
+int RunProgram(const std::string& name, const std::vector<std::string>& args,
+               const std::filesystem::path& working_folder);
+
+}  // namespace test_support
