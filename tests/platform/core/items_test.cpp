@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/cp932.h"
-#include "temp_dir.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST(ItemReader, ErrorsNameTheLineAndTheItem) {
 
 TEST(ItemWriter, LinesOfTheDataFile) {
   // The writer's lines are checked through the file's bytes.
-  TempDir dir;
+  test_support::ScratchFolder dir;
   std::string path = (dir / "items_writer_test.txt").string();
   plat::TextWriter out;
   ASSERT_TRUE(out.Open(path, plat::TextWriter::Mode::Atomic));
@@ -146,7 +146,7 @@ TEST(ItemWriter, LinesOfTheDataFile) {
 }
 
 TEST(ItemWriter, RoundTripThroughTheReader) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   std::string path = (dir / "items_roundtrip_test.txt").string();
   const double values[] = {0.1, -3.75, 1.0 / 3, 1e-7, 2.5e15, 123456.789};
   {
@@ -166,7 +166,7 @@ TEST(ItemWriter, RoundTripThroughTheReader) {
 }
 
 TEST(ItemWriter, TextItemWithAQuoteFailsTheFile) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   std::string path = (dir / "items_quote_test.txt").string();
   plat::WriteAllLines(path, {"old"});
   plat::TextWriter out;

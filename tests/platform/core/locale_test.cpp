@@ -9,7 +9,7 @@
 #include "platform/items.h"
 #include "platform/process.h"
 #include "platform/vb.h"
-#include "temp_dir.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class CommaLocale {
     return active_;
   }
   std::string previous_;
-  TempDir dir_;
+  test_support::ScratchFolder dir_;
   bool active_ = false;
   bool set_locpath_ = false;
 };

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "platform/textfile.h"
-#include "temp_dir.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(Process, ExitCodesAndSignals) {
 }
 
 TEST(Process, MissingProgramFailsAtOnce) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(plat::RunAndWait(dir / "Skelmo", {"True"}, dir.path()), plat::kStartFailed);
   plat::ChildProcess child;
@@ -39,7 +39,7 @@ TEST(Process, MissingProgramFailsAtOnce) {
 }
 
 TEST(Process, WorkingFolderAndArguments) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   EXPECT_EQ(
       plat::RunAndWait("/bin/sh", {"-c", "pwd > out.txt; echo \"$1\" >> out.txt", "sh", "a b"},
                        dir.path()),

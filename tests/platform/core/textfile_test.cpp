@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/cp932.h"
-#include "temp_dir.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 TEST(TextWriter, CrLfAfterEveryLineTheLastToo) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   auto path = dir / "a.txt";
   ASSERT_TRUE(plat::WriteAllLines(path, {"壁体", "", "～"}));
   EXPECT_EQ(plat::ReadFileBytes(path).value(), "\x95\xC7\x91\xCC\r\n\r\n\x81\x60\r\n");
 }
 
 TEST(TextWriter, AtomicWriteLeavesTheOldFileWhenAbandonedOrFailed) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   auto path = dir / "data.TJ3";
   WriteBytes(path, "old\r\n");
   {
@@ -67,7 +67,7 @@ TEST(TextWriter, AtomicWriteLeavesTheOldFileWhenAbandonedOrFailed) {
 }
 
 TEST(TextWriter, ReplaceAppendAndUnopenableFolder) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   auto path = dir / "log.txt";
   ASSERT_TRUE(plat::WriteAllLines(path, {"1"}, plat::TextWriter::Mode::Replace));
   ASSERT_TRUE(plat::WriteAllLines(path, {"2"}, plat::TextWriter::Mode::Append));
@@ -80,7 +80,7 @@ TEST(TextWriter, ReplaceAppendAndUnopenableFolder) {
 }
 
 TEST(TextReader, AcceptsLfAndCrLf) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   struct Case {
     const char* bytes;
     std::vector<std::string> lines;
@@ -101,7 +101,7 @@ TEST(TextReader, AcceptsLfAndCrLf) {
 }
 
 TEST(TextReader, DamagedOrMissingFile) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   WriteBytes(dir / "bad.txt", "ok\r\n\x82\r\n");
   plat::TextReader r;
   EXPECT_FALSE(r.Open(dir / "bad.txt"));
@@ -125,7 +125,7 @@ TEST(TextReader, LineNumbers) {
 }
 
 TEST(FindFileNoCase, MatchesIgnoringAsciiCase) {
-  TempDir dir;
+  test_support::ScratchFolder dir;
   WriteBytes(dir / "Marume.dat", "");
   EXPECT_EQ(plat::FindFileNoCase(dir.path(), "MARUME.DAT").value(), dir / "Marume.dat");
   EXPECT_EQ(plat::FindFileNoCase(dir.path(), "marume.dat").value(), dir / "Marume.dat");

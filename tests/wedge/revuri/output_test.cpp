@@ -13,12 +13,14 @@
 #include "platform/message.h"
 #include "platform/textfile.h"
 #include "revuri/revuri.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 #include "wedge_fixture.h"
 
 using namespace revuri;
 using wedge_test::FlatGround;
-using wedge_test::Lines;
-using wedge_test::ScratchFolder;
+using test_support::ReadLines;
+using test_support::ScratchFolder;
 
 namespace {
 
@@ -153,7 +155,7 @@ TEST(WedgeReport, WholePageOfAHandWedge) {
       "19    63.411",
       "20   156.646",
   };
-  EXPECT_EQ(Lines(dir / kReportFile), expected);
+  EXPECT_EQ(ReadLines(dir / kReportFile), expected);
   // CP932 with CR LF after every line, the last too, and no end directive.
   const auto bytes = plat::ReadFileBytes(dir / kReportFile);
   ASSERT_TRUE(bytes);
@@ -169,7 +171,7 @@ TEST(WedgeReport, SignTextYearSeismicAndWater) {
   s->gov.A2 = 1.5;
   s->gov.below = s->gov.above;
   ASSERT_EQ(write_wedge_report(dir.path(), *s, Stamp(2009, 12, 31, 23, 59, 0)), 0);
-  const auto lines = Lines(dir / kReportFile);
+  const auto lines = ReadLines(dir / kReportFile);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[1], "   9  12  31  23  59   0        試行くさび");
   EXPECT_TRUE(Contains(lines, "$0  REVURI06.PFM"));
@@ -196,7 +198,7 @@ TEST(WedgeReport, GroundTableSwitchesToTwoRowsPerLine) {
   for (int k = 14; k < 30; ++k) in.x[k] = in.y[k] = in.q[k] = 0;
   s->gov.nv = 13;  // wall top, 11 ground points, crossing, heel minus the last point
   ASSERT_EQ(write_wedge_report(dir.path(), *s, Stamp(2026, 1, 1, 0, 0, 0)), 0);
-  const auto lines = Lines(dir / kReportFile);
+  const auto lines = ReadLines(dir / kReportFile);
   EXPECT_TRUE(Contains(lines, "$0  REVURI08.PFM"));
   EXPECT_FALSE(Contains(lines, "$0  REVURI07.PFM"));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  REVURI09.PFM"), 6);
@@ -221,10 +223,10 @@ TEST(WedgeAnswer, AllZeroAnswerWhenNoTrialIsPositive) {
   s->in.pitch = 1;
   search_wedges(*s);
   ASSERT_EQ(write_wedge_answer(dir.path(), *s), 0);
-  EXPECT_EQ(Lines(dir / kAnswerFile),
+  EXPECT_EQ(ReadLines(dir / kAnswerFile),
             (std::vector<std::string>{"0.000000", "0.000000", "0.000000", "0.000000", "0.000000",
                                       "0.000000,0.000000", "0.000000"}));
-  const auto csv = Lines(dir / kResultListFile);
+  const auto csv = ReadLines(dir / kResultListFile);
   ASSERT_EQ(csv.size(), 6u + 63u);
   EXPECT_NE(csv[6].find(",※ Max,"), std::string::npos);
   EXPECT_EQ(csv[7].find("※"), std::string::npos);
@@ -237,10 +239,10 @@ TEST(WedgeAnswer, AnswerAndListLayout) {
   s->gov.Pah = 96.593, s->gov.Pav = 25.882, s->gov.cx = 5.2515567, s->gov.cy = 2.5;
   s->trials[30] = WedgeTrial{55, 100, 300, 310, 15.546, 0, 20, 0};
   ASSERT_EQ(write_wedge_answer(dir.path(), *s), 0);
-  EXPECT_EQ(Lines(dir / kAnswerFile),
+  EXPECT_EQ(ReadLines(dir / kAnswerFile),
             (std::vector<std::string>{"55.000000", "100.000000", "96.593000", "25.882000",
                                       "300.000000", "5.251557,2.500000", "15.000000"}));
-  const auto csv = Lines(dir / kResultListFile);
+  const auto csv = ReadLines(dir / kResultListFile);
   ASSERT_EQ(csv.size(), 6u + 63u);
   EXPECT_EQ(csv[0], "H,B,Hw,α,φ,δ,θ,kh,γ,γ',γt");
   EXPECT_EQ(csv[1], "(m),(m),(m),(度),(度),(度),(度),,(kN/m3),(kN/m3),(kN/m3)");
@@ -265,7 +267,7 @@ TEST(WedgeAnswer, SeismicAngleColumnsAreNotRounded) {
   s->in.Kh = 0.2;
   s->trials[0].k = 0.2;
   ASSERT_EQ(write_wedge_answer(dir.path(), *s), 0);
-  const auto csv = Lines(dir / kResultListFile);
+  const auto csv = ReadLines(dir / kResultListFile);
   // atan(0.2) = 11.309932... degrees
   EXPECT_NE(csv[2].find(",11.309932,0.200000,"), std::string::npos) << csv[2];
   EXPECT_EQ(csv[6].substr(csv[6].size() - 18), "0.200000,11.309932");
@@ -278,7 +280,7 @@ TEST(WedgeDrawing, HeadBaseProfileClipAndLoad) {
   auto s = HandWedge(0);
   s->in.x[0] = 0;
   ASSERT_EQ(write_wedge_drawing(dir.path(), *s), 0);
-  const auto l = Lines(dir / kDrawingFile);
+  const auto l = ReadLines(dir / kDrawingFile);
   ASSERT_GT(l.size(), 8u);
   // span = 2.5 + 5 + 5 = 12.5, s = 160, ox = 500; xc = 10: X = 2100.
   EXPECT_EQ(l[0], "REVURI1.PZK");
@@ -328,7 +330,7 @@ TEST(WedgeDrawing, WithoutLoadTheDimensionsStandAboveTheGround) {
   s->in.q[3] = 0;
   s->gov.row = 0;
   ASSERT_EQ(write_wedge_drawing(dir.path(), *s), 0);
-  const auto l = Lines(dir / kDrawingFile);
+  const auto l = ReadLines(dir / kDrawingFile);
   for (const auto& line : l) EXPECT_EQ(line.find("q="), std::string::npos) << line;
   // Highest ground at Y 800: b at 600.
   EXPECT_TRUE(Contains(l, "L  500  600 1300  600 0 1"));
@@ -344,7 +346,7 @@ TEST(WedgeDrawing, WaterAndConvertedGroundAngle) {
   s->in.delta_option = 1;
   s->gov.delta = 20.556;
   ASSERT_EQ(write_wedge_drawing(dir.path(), *s), 0);
-  const auto l = Lines(dir / kDrawingFile);
+  const auto l = ReadLines(dir / kDrawingFile);
   // Water at y = -2.5: Y = 2000 - 400 = 1600, from the wall back to xc, mark at cx + 2.
   EXPECT_TRUE(Contains(l, "L  500 1600 2100 1600 0 2"));
   EXPECT_TRUE(Contains(l, "W.L."));
@@ -372,7 +374,7 @@ TEST(WedgeDrawing, ClipLeavesTheProfileAndTheDimensionAlone) {
   const WedgeInput before = s->in;
   ASSERT_EQ(write_wedge_drawing(dir.path(), *s), 0);
   EXPECT_EQ(std::memcmp(&before, &s->in, sizeof before), 0);
-  const auto l = Lines(dir / kDrawingFile);
+  const auto l = ReadLines(dir / kDrawingFile);
   EXPECT_TRUE(Contains(l, "b=4.000"));
   EXPECT_FALSE(Contains(l, "b=5.000"));
 }

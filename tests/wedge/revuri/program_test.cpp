@@ -10,12 +10,14 @@
 #include "platform/process.h"
 #include "platform/textfile.h"
 #include "revuri/revuri.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 #include "wedge_fixture.h"
 
 using namespace revuri;
 using wedge_test::FlatGround;
-using wedge_test::Lines;
-using wedge_test::ScratchFolder;
+using test_support::ReadLines;
+using test_support::ScratchFolder;
 
 namespace {
 
@@ -39,14 +41,14 @@ TEST(RevuriProgram, CalculatesTheDefaultGroundOfTheFrontEnd) {
   ASSERT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 0);
   for (const char* f : {kAnswerFile, kResultListFile, kReportFile, kDrawingFile})
     EXPECT_TRUE(Exists(dir, f)) << f;
-  const auto ans = Lines(dir / kAnswerFile);
+  const auto ans = ReadLines(dir / kAnswerFile);
   ASSERT_EQ(ans.size(), 7u);
   // The crossing lies on the level stretch 2.5 m up, loaded there.
   EXPECT_NE(ans[5].find(",2.500000"), std::string::npos);
   EXPECT_GT(std::stod(ans[1]), 0);
   EXPECT_EQ(ans[6], "15.000000");
   // 63 trial lines after the six head lines.
-  EXPECT_EQ(Lines(dir / kResultListFile).size(), 69u);
+  EXPECT_EQ(ReadLines(dir / kResultListFile).size(), 69u);
 }
 
 TEST(RevuriProgram, InputErrorsEndWithCodeOneAndWriteNothing) {
@@ -62,7 +64,7 @@ TEST(RevuriProgram, InputErrorsEndWithCodeOneAndWriteNothing) {
     if (c.what == 3) s->in.x[2] = 1, s->in.y[2] = 200, s->in.x[3] = 1001, s->in.y[3] = 200;
     if (c.what != 0) wedge_test::WriteInputFile(dir.path(), s->in);
     if (c.what == 2) {
-      auto lines = Lines(dir / kInputFile);
+      auto lines = ReadLines(dir / kInputFile);
       lines.resize(20);
       plat::WriteAllLines(dir / kInputFile, lines);
     }
@@ -78,7 +80,7 @@ TEST(RevuriProgram, NoPositivePressureIsAnAnswerOfZeros) {
   s->in.phi = 89;
   wedge_test::WriteInputFile(dir.path(), s->in);
   EXPECT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 0);
-  EXPECT_EQ(Lines(dir / kAnswerFile)[1], "0.000000");
+  EXPECT_EQ(ReadLines(dir / kAnswerFile)[1], "0.000000");
   EXPECT_TRUE(Exists(dir, kReportFile));
 }
 
@@ -91,10 +93,10 @@ TEST(RevuriProgram, NoAngleBelowTheLimitIsAnAnswerOfZeros) {
   s->in.pitch = 10;
   wedge_test::WriteInputFile(dir.path(), s->in);
   EXPECT_EQ(plat::RunAndWait(kProgram, {}, dir.path()), 0);
-  EXPECT_EQ(Lines(dir / kAnswerFile),
+  EXPECT_EQ(ReadLines(dir / kAnswerFile),
             (std::vector<std::string>{"0.000000", "0.000000", "0.000000", "0.000000", "0.000000",
                                       "0.000000,0.000000", "0.000000"}));
-  const auto csv = Lines(dir / kResultListFile);
+  const auto csv = ReadLines(dir / kResultListFile);
   ASSERT_EQ(csv.size(), 6u);
   EXPECT_EQ(csv[2],
             "5.000000,2.000000,0.000000,-60.000000,35.000000,15.000000,0.000000,"

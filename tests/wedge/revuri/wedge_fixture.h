@@ -1,11 +1,10 @@
-// Shared fixtures of the trial-wedge calculator tests: a flat-ground input, a scratch
-// folder and file helpers.
+// Shared fixtures of the trial-wedge calculator tests: a flat-ground input and its
+// input file.
 #pragma once
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -35,31 +34,6 @@ inline std::unique_ptr<revuri::WedgeState> FlatGround(double alpha = 0, double q
   in.q[2] = q;
   in.x[3] = 1100;
   return s;
-}
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("revuri_test_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The file's lines in UTF-8 (CP932 on disk, CR LF checked by the caller where it matters).
-inline std::vector<std::string> Lines(const std::filesystem::path& p) {
-  auto lines = plat::ReadAllLines(p);
-  return lines ? *lines : std::vector<std::string>{};
 }
 
 // Writes REVURI.DAT (version 2 layout) for the state's input.

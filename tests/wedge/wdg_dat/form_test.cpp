@@ -15,11 +15,11 @@
 #include "platform/textfile.h"
 #include "platform/vb.h"
 #include "platform_qt/services.h"
-#include "scratch.h"
+#include "test_support/scratch.h"
 #include "wdg_dat/form1.h"
 
 using namespace wdg;
-using wdg_test::ScratchFolder;
+using test_support::ScratchFolder;
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "platform/canvas.h"
 #include "platform/textfile.h"
-#include "scratch.h"
+#include "test_support/scratch.h"
 #include "wdg_dat/wedge_paint.h"
 
 using namespace wdg;
-using wdg_test::ScratchFolder;
+using test_support::ScratchFolder;
 
 namespace {
 
