@@ -312,11 +312,22 @@ void GridBase::SetRedraw(bool on) {
   if (on) table_->viewport()->update();
 }
 
+// A colour is item data too: set from code it must not pass for the user's edit.
 void GridBase::SetCellBackColor(int row, int col, plat::Rgb color) {
-  if (auto* it = table_->item(row, col)) it->setBackground(ToQColor(color));
+  QTableWidgetItem* it = table_->item(row, col);
+  if (!it) return;
+  const bool was = filling_;
+  filling_ = true;
+  it->setBackground(ToQColor(color));
+  filling_ = was;
 }
 void GridBase::SetCellForeColor(int row, int col, plat::Rgb color) {
-  if (auto* it = table_->item(row, col)) it->setForeground(ToQColor(color));
+  QTableWidgetItem* it = table_->item(row, col);
+  if (!it) return;
+  const bool was = filling_;
+  filling_ = true;
+  it->setForeground(ToQColor(color));
+  filling_ = was;
 }
 
 void GridBase::OnScroll() {

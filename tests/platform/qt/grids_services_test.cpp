@@ -69,7 +69,11 @@ TEST_F(Grids, UserEditFormatsNumbersRaisesCellEditedAndRespectsLocks) {
   int edited = 0;
   grid->CellEdited = [&] { ++edited; };
   grid->SetCellText(1, 1, "7");  // code: no event
+  // Colours set by code are no edit either: no event, the text not reformatted.
+  grid->SetCellBackColor(1, 1, 0xFF0000);
+  grid->SetCellForeColor(1, 1, 0x0000FF);
   EXPECT_EQ(edited, 0);
+  EXPECT_EQ(grid->CellText(1, 1), "7");
   EXPECT_TRUE(grid->UserEdit(1, 1, "12.345"));
   EXPECT_EQ(grid->CellText(1, 1), "12.35");
   EXPECT_EQ(edited, 1);
