@@ -14,21 +14,15 @@
 #include "platform/cp932.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Capture(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+using test_support::Capture;
 
 // The engine's block plot as it writes it: six decimals, one layer.
 const std::vector<std::string> kBlockPlot = {
@@ -129,20 +123,15 @@ TEST(CarvexFormat, RealsReadBackExactly) {
 
 class CarvexRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/carvex_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   // DXF_CONV.TMP as the writers leave it: CP932, the last line without a line end.
   void Handover(const std::string& plot, const std::string& dxf, const char* eol = "\r\n") {
     std::string text =
         std::string("0.000000") + eol + "0.000000" + eol + "ＭＳ ゴシック" + eol + plot + eol + dxf;
     std::ofstream(dir_ / carvex::kHandoverFile, std::ios::binary) << *plat::ToCp932(text);
   }
-  int Run() { return plat::RunAndWait(fs::path(QW_BIN_DIR) / "Carvex", {"Carvex"}, dir_); }
-  fs::path dir_;
+  int Run() { return test_support::RunProgram("Carvex", {"Carvex"}, dir_); }
+  test_support::ScratchFolder scratch_{"carvex"};
+  fs::path dir_ = scratch_.path();
 };
 
 TEST_F(CarvexRun, ConvertedDxfReadsBackWithEveryRecord) {

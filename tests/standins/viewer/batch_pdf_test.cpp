@@ -11,25 +11,17 @@
 
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Capture(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+using test_support::Capture;
 
-bool Have(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using test_support::HaveTool;
 
 // Text extraction maps some ideographs of the CJK fonts to their compatibility forms
 // (the radical 入 for 入); NFKC folds both sides to one form before they are compared.
@@ -49,22 +41,16 @@ class BatchPdf : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* tool : {"pdftotext", "pdfinfo"})
-      if (!Have(tool)) GTEST_SKIP() << tool << " (poppler-utils) is not installed";
-    if (Have("python3") && Capture("python3 -c 'import unicodedata;print(1)'") != "1\n")
+      if (!HaveTool(tool)) GTEST_SKIP() << tool << " (poppler-utils) is not installed";
+    if (HaveTool("python3") && Capture("python3 -c 'import unicodedata;print(1)'") != "1\n")
       GTEST_SKIP() << "python3 without unicodedata";
-    if (!Have("python3")) GTEST_SKIP() << "python3 is not installed";
-    char tmpl[] = "/tmp/viewer_batch_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+    if (!HaveTool("python3")) GTEST_SKIP() << "python3 is not installed";
   }
   void Write(const std::string& name, const std::vector<std::string>& lines) {
     ASSERT_TRUE(plat::WriteAllLines(dir_ / name, lines)) << name;
   }
   int Run(const std::string& pdf) {
-    return plat::RunAndWait(fs::path(QW_BIN_DIR) / "ViewQEL2007", {"/PDTOPEN", "--pdf", pdf}, dir_);
+    return test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", pdf}, dir_);
   }
   std::string Text(int page = 0) {
     std::string range = page ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
@@ -76,7 +62,8 @@ class BatchPdf : public ::testing::Test {
     auto at = info.find("Pages:");
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
   }
-  fs::path dir_;
+  test_support::ScratchFolder scratch_{"viewer_batch"};
+  fs::path dir_ = scratch_.path();
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The report folder: which pages are listed, where templates and drawings are found, and
 // that a damaged file is still shown.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 #include "viewer_core/layout.h"
 
 namespace fs = std::filesystem;
@@ -16,17 +16,12 @@ namespace {
 
 class Folder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/viewer_folder_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    fs::create_directory(dir_ / "templates");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directory(dir_ / "templates"); }
   void Write(const fs::path& p, const std::vector<std::string>& lines) {
     ASSERT_TRUE(plat::WriteAllLines(dir_ / p, lines)) << p;
   }
-  fs::path dir_;
+  test_support::ScratchFolder scratch_{"viewer_folder"};
+  fs::path dir_ = scratch_.path();
 };
 
 }  // namespace

@@ -3,16 +3,17 @@
 #include "viewer/window.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QListWidget>
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/message.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -30,9 +31,6 @@ class ViewerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
-    char tmpl[] = "/tmp/viewer_window_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
     const std::string stamp = "  26   3   5   9   7   2        data";
     // Written out of order: the list shows file-name order.
     Write("08JIJYU.PDT", {"自重の算定", stamp, "$M0 自重の算定", "$1  1行.PFM", "00  a",
@@ -41,11 +39,11 @@ class ViewerWindowTest : public ::testing::Test {
           {"入力データチェックリスト", stamp, "$N0 入力チェックリスト", "$0  1行.PFM", "00  c"});
     Write("1行.PFM", {"1行.PFM", "1", "{00}"});
   }
-  void TearDown() override { fs::remove_all(dir_); }
   void Write(const std::string& name, const std::vector<std::string>& lines) {
     ASSERT_TRUE(plat::WriteAllLines(dir_ / name, lines));
   }
-  fs::path dir_;
+  test_support::ScratchFolder scratch_{"viewer_window"};
+  fs::path dir_ = scratch_.path();
 };
 
 }  // namespace
@@ -66,12 +64,10 @@ TEST_F(ViewerWindowTest, ListsPagesInFileOrderAndExportsTheChosenOnes) {
   EXPECT_EQ(window.Chosen(), (std::vector<bool>{false, true}));
   const QString pdf = QString::fromStdString((dir_ / "chosen.pdf").string());
   ASSERT_TRUE(window.ExportTo(pdf));
-  if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
-    FILE* p = popen(("pdfinfo '" + pdf.toStdString() + "' | grep Pages:").c_str(), "r");
-    char buf[128] = {};
-    fgets(buf, sizeof buf, p);
-    pclose(p);
-    EXPECT_NE(std::string(buf).find(" 2"), std::string::npos) << buf;
+  if (test_support::HaveTool("pdfinfo")) {
+    const std::string pages =
+        test_support::Capture("pdfinfo '" + pdf.toStdString() + "' | grep Pages:");
+    EXPECT_NE(pages.find(" 2"), std::string::npos) << pages;
   }
 
   // Nothing chosen: a message and no file.
@@ -88,6 +84,6 @@ TEST_F(ViewerWindowTest, ListsPagesInFileOrderAndExportsTheChosenOnes) {
 // Started for a window where no screen can show one, the viewer ends at once instead of
 // leaving its caller waiting.
 TEST_F(ViewerWindowTest, WindowWithoutAScreenEndsAtOnce) {
-  const int code = plat::RunAndWait(fs::path(QW_BIN_DIR) / "ViewQEL2007", {"/PDTOPEN"}, dir_);
+  const int code = test_support::RunProgram("ViewQEL2007", {"/PDTOPEN"}, dir_);
   EXPECT_EQ(code, 1);
 }

@@ -18,9 +18,9 @@
 #include "wedge_fixture.h"
 
 using namespace revuri;
-using wedge_test::FlatGround;
 using test_support::ReadLines;
 using test_support::ScratchFolder;
+using wedge_test::FlatGround;
 
 namespace {
 
