@@ -155,15 +155,15 @@ void Form1::BuildMenus() {
   mnuOpt->SetVisible(false);
 
   mnuHelp = &AddMenu("mnuHelp", "ヘルプ(&H)");
-  help = &mnuHelp->AddItem("help", "操作説明書(&M)");
+  help = &mnuHelp->AddItem("help", "操作説明書(&H)");
   helpB = &mnuHelp->AddItem("helpB", "商品概説書(&G)");
   helpC = &mnuHelp->AddItem("helpC", "よくあるご質問(&Q)");
   mnuHelp->AddItem("mnuHelpSep1", "-");
+  ver = &mnuHelp->AddItem("ver", "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+  mnuHelp->AddItem("mnuHelpSep2", "-");
   mnuHelpRevrec = &mnuHelp->AddItem("mnuHelpRevrec", "更新履歴の確認(&R)");
   mnuHelpUpdate = &mnuHelp->AddItem("mnuHelpUpdate", "最新バージョンの確認(&U)");
   mnuHelpNewver = &mnuHelp->AddItem("mnuHelpNewver", "起動時に最新バージョンをチェック(&V)");
-  mnuHelp->AddItem("mnuHelpSep2", "-");
-  ver = &mnuHelp->AddItem("ver", "バージョン情報(&A)");
 
   new_->Click = [this] { new_Click(); };
   open->Click = [this] { open_Click(); };

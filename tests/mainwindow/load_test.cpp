@@ -1,4 +1,7 @@
 // The load sequence: trace lines, work files of an earlier run, option files, layout.
+#include <QAction>
+#include <QMenu>
+
 #include "fixture.h"
 #include "mainwindow/life_cycle.h"
 #include "mainwindow/options.h"
@@ -152,6 +155,33 @@ TEST_F(Load, ResizeLaysOutFigureAndPages) {
   QApplication::processEvents();
   EXPECT_EQ(f.pic_gm->Width(), 15000 - 5265);
   EXPECT_EQ(f.pic_gm->Height(), 10500 - 2790);
+  f.close_sw = 0;
+}
+
+// The file and help menus hold their items in the menu bar's order (separators aside),
+// with the system's captions.
+TEST_F(Load, MenusHoldTheirItemsInOrder) {
+  mainwindow::Form1& f = OpenMainWindow();
+  auto order = [](plat::qt::MenuItem* menu) {
+    std::vector<QAction*> v;
+    for (QAction* a : menu->Menu()->actions())
+      if (!a->isSeparator()) v.push_back(a);
+    return v;
+  };
+  EXPECT_EQ(order(f.mnuHelp),
+            (std::vector<QAction*>{f.help->Action(), f.helpB->Action(), f.helpC->Action(),
+                                   f.ver->Action(), f.mnuHelpRevrec->Action(),
+                                   f.mnuHelpUpdate->Action(), f.mnuHelpNewver->Action()}));
+  EXPECT_EQ(f.help->Caption(), "操作説明書(&H)");
+  EXPECT_EQ(f.helpB->Caption(), "商品概説書(&G)");
+  EXPECT_EQ(f.helpC->Caption(), "よくあるご質問(&Q)");
+  EXPECT_EQ(f.ver->Caption(), "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+  EXPECT_EQ(f.mnuHelpNewver->Caption(), "起動時に最新バージョンをチェック(&V)");
+  const auto file = order(f.mnuFile);
+  ASSERT_EQ(file.size(), 11u);
+  EXPECT_EQ(file.front(), f.new_->Action());
+  EXPECT_EQ(file[7], f.printout->Action());
+  EXPECT_EQ(file.back(), f.end->Action());
   f.close_sw = 0;
 }
 
