@@ -2,7 +2,6 @@
 // main program's writer leaves CHECKLIST.TXT and a complete check-list page with its
 // generated templates.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "test_support/program_folder.h"
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
@@ -21,9 +21,8 @@ namespace {
 
 #ifdef QW_HAVE_MODEL
 TEST(ChecklistEndToEnd, ZekcalLeavesCheckListTextPageAndTemplates) {
-  char tmpl[] = "/tmp/qw_chk_e2e_XXXXXX";
-  const fs::path folder = mkdtemp(tmpl);
-  fs::copy(QW_BIN_DIR, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const test_support::ProgramFolderCopy copy("qw_chk_e2e");
+  const fs::path& folder = copy.path();
 
   model::DesignModel m;
   model::InitAllData(m);

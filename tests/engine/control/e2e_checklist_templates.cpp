@@ -16,6 +16,9 @@
 #include "engine_test_util.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
@@ -74,7 +77,7 @@ std::optional<Template> read_template(const fs::path& folder, const std::string&
     *problem = "missing";
     return std::nullopt;
   }
-  const std::string bytes = engine_test::read_bytes(*path);
+  const std::string bytes = test_support::ReadBytes(*path);
   for (std::size_t p = bytes.find('\n'); p != std::string::npos; p = bytes.find('\n', p + 1)) {
     if (p == 0 || bytes[p - 1] != '\r') {
       *problem = "a line not ended by CR LF";
@@ -225,9 +228,8 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.what);
-    engine_test::ScratchFolder folder;
-    fs::copy(QW_BIN_DIR, folder.path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    test_support::WorkingScratchFolder folder;
+    test_support::CopyProgramFolder(folder.path());
     auto m = model::fixtures::MakeRichModel(2);
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
     m->PartialFactorMethod = v.method;

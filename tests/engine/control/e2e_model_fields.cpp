@@ -18,6 +18,8 @@
 #include "engine_test_util.h"
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -807,7 +809,7 @@ class EveryField : public ::testing::TestWithParam<std::tuple<int, bool>> {
     plat::SetMessageService(&boxes);
   }
   void TearDown() override { plat::SetMessageService(nullptr); }
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   plat::ScriptedMessageService boxes;
 };
 
@@ -824,7 +826,7 @@ TEST_P(EveryField, OfTheRichModelReachesItsEngineTable) {
   m->ProgramFolder = folder.path().string();
   ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
   if (salted) {
-    const std::string file = engine_test::read_bytes(folder.path() / "VXMJKN.CAL");
+    const std::string file = test_support::ReadBytes(folder.path() / "VXMJKN.CAL");
     EXPECT_NE(file.find("E-0"), std::string::npos);
     EXPECT_NE(file.find("E+1"), std::string::npos);
   }

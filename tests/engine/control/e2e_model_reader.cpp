@@ -10,6 +10,7 @@
 #include "engine_test_util.h"
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class ModelWrittenFile : public ::testing::Test {
     ASSERT_FALSE(stop) << (boxes.Shown().empty() ? "" : boxes.Shown()[0].text);
     EXPECT_TRUE(boxes.Shown().empty());
   }
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   plat::ScriptedMessageService boxes;
 };
 

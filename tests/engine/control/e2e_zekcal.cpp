@@ -8,6 +8,8 @@
 
 #include "engine_test_util.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
@@ -17,7 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine_test::read_bytes;
+using test_support::ReadBytes;
 
 class ZekcalProgram : public ::testing::Test {
  protected:
@@ -38,11 +40,11 @@ class ZekcalProgram : public ::testing::Test {
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string err() { return read_bytes(folder.path() / "err.txt"); }
-  std::string out() { return read_bytes(folder.path() / "out.txt"); }
-  std::string mode_flg() { return read_bytes(folder.path() / "mode.flg"); }
+  std::string err() { return ReadBytes(folder.path() / "err.txt"); }
+  std::string out() { return ReadBytes(folder.path() / "out.txt"); }
+  std::string mode_flg() { return ReadBytes(folder.path() / "mode.flg"); }
 
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
 };
 
 TEST_F(ZekcalProgram, CompleteRun) {

@@ -4,11 +4,13 @@
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/tables.h"
 #include "engine_test_util.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 namespace {
 
 using namespace engine;
-using engine_test::write_bytes;
+using test_support::WriteBytes;
 
 class AnchorCatalogueFile : public ::testing::Test {
  protected:
@@ -17,7 +19,7 @@ class AnchorCatalogueFile : public ::testing::Test {
     plat::SetMessageService(&boxes);
   }
   void TearDown() override { plat::SetMessageService(nullptr); }
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   plat::ScriptedMessageService boxes;
 };
 
@@ -27,8 +29,8 @@ TEST_F(AnchorCatalogueFile, SafetyFactorMethodRoundsTieRodsByTheRuleAndEhdDown) 
   // 602 / 3 = 200.667: a tie rod takes the user's rule (200.7), an EHD anchor rounds
   // down (200.6).
   eng.anchor.anchor_tas_f = {3, 3, 3, 3, 3};
-  write_bytes("TIBULANK.DAT", kOneAnchor);
-  write_bytes("EHDANK.DAT", kOneAnchor);
+  WriteBytes("TIBULANK.DAT", kOneAnchor);
+  WriteBytes("EHDANK.DAT", kOneAnchor);
   eng.anchor.anchor_kind = 0;
   anchor_cat_read();
   ASSERT_EQ(anchor_catalogue.anchor_count, 1);
@@ -49,8 +51,8 @@ TEST_F(AnchorCatalogueFile, H30Loads) {
   eng.anchor.anchor_ta_gs = {1.29, 1, 1.29, 1.29, 1.29};
   eng.anchor.anchor_ta_m = {1, 1.67, 1, 1, 1};
   eng.anchor.anchor_tas_pf = {0.5, 0.6, 0.5, 0.5, 0.5};
-  write_bytes("TIBULANK.DAT", kOneAnchor);
-  write_bytes("EHDANK.DAT", kOneAnchor);
+  WriteBytes("TIBULANK.DAT", kOneAnchor);
+  WriteBytes("EHDANK.DAT", kOneAnchor);
   anchor_cat_read();
   EXPECT_DOUBLE_EQ(anchor_catalogue.entry[0].ac_allow[0], 248.1);  // 0.64 x 500 / 1.29
   EXPECT_DOUBLE_EQ(anchor_catalogue.entry[0].ac_allow[1], 299.4);  // 500 / 1.67 = 299.40
@@ -76,11 +78,11 @@ TEST_F(AnchorCatalogueFile, MissingCatalogueStops) {
 }
 
 TEST_F(AnchorCatalogueFile, CountBeyondTheEntriesStops) {
-  write_bytes("TIBULANK.DAT", "head 1\r\nhead 2\r\n2\r\nA-1\r\n602,500,0,0,32,0,115\r\n");
+  WriteBytes("TIBULANK.DAT", "head 1\r\nhead 2\r\n2\r\nA-1\r\n602,500,0,0,32,0,115\r\n");
   auto stop = engine_test::stop_of([] { anchor_cat_read(); });
   ASSERT_TRUE(stop);
   EXPECT_NE(boxes.Shown()[0].text.find("足りません"), std::string::npos);
-  write_bytes("TIBULANK.DAT", "head 1\r\nhead 2\r\n1\r\nA-1\r\n602,500,0,0\r\n");
+  WriteBytes("TIBULANK.DAT", "head 1\r\nhead 2\r\n1\r\nA-1\r\n602,500,0,0\r\n");
   boxes.Reset();
   ASSERT_TRUE(engine_test::stop_of([] { anchor_cat_read(); }));
   EXPECT_NE(boxes.Shown()[0].text.find("7個"), std::string::npos);
@@ -102,18 +104,18 @@ TEST_F(AnchorCatalogueFile, InstalledCataloguesRead) {
 }
 
 TEST(HatchColours, OneLineFillsAllTen) {
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   EXPECT_EQ(hatch_color_read(), 1);  // missing: the defaults
   EXPECT_EQ(hatch_colours[4].r, 250);
   EXPECT_EQ(hatch_colours[9].b, 255);
-  write_bytes("HATCHCLR.DAT", "10,20,30\r\n");
+  WriteBytes("HATCHCLR.DAT", "10,20,30\r\n");
   EXPECT_EQ(hatch_color_read(), 0);
   for (const auto& c : hatch_colours) {
     EXPECT_EQ(c.r, 10);
     EXPECT_EQ(c.g, 20);
     EXPECT_EQ(c.b, 30);
   }
-  write_bytes("HATCHCLR.DAT", "1,2,3\r\n4,5,6\r\n");
+  WriteBytes("HATCHCLR.DAT", "1,2,3\r\n4,5,6\r\n");
   hatch_color_read();
   EXPECT_EQ(hatch_colours[1].r, 4);
   EXPECT_EQ(hatch_colours[9].r, 4);  // the last colour read repeats

@@ -10,6 +10,8 @@
 #include "engine_control/tables.h"
 #include "engine_test_util.h"
 #include "platform/message.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -179,13 +181,13 @@ TEST_F(BlockPoints, WaterLineEndsFromTheOutlines) {
 // The driver builds every outline of a rich model after the condition file, then the
 // work areas and the wall's lowest level (the caisson's base, -10.0).
 TEST_F(BlockPoints, DriverBuildsOutlinesWorkAreasAndBottomLevel) {
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   plat::ScriptedMessageService boxes;
   plat::ScopedMessageService guard(boxes);
   engine::NullProgress progress;
   engine::set_progress_sink(&progress);
   std::filesystem::copy_file(engine_test::fixture("full_model.CAL"), "VXMJKN.CAL");
-  engine_test::write_bytes("TIBULANK.DAT", "h\r\nh\r\n1\r\nA\r\n602,500,0,0,32,0,115\r\n");
+  test_support::WriteBytes("TIBULANK.DAT", "h\r\nh\r\n1\r\nA\r\n602,500,0,0,32,0,115\r\n");
   engine::block_outlines.fill({});
   engine::fill_regions.fill({});
   engine::d.clear();

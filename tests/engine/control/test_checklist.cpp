@@ -1,6 +1,5 @@
 // Input check list: cutting CHKLIST.TMP into sections, generated templates and the page.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -59,26 +59,15 @@ TEST(ChecklistPieces, SectionCountsExcludeMarkers) {
 class ChecklistFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("qw_chk_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
     engine::reset_engine_tables();
     engine::engine_settings = engine::EngineSettings{};
     engine::run_stamp = {26, 3, 5, 9, 7, 2};
     engine::pdt_header_name = "sample";
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   std::vector<std::string> Lines(const char* name) {
     return plat::ReadAllLines(name).value_or(std::vector<std::string>{"<missing>"});
   }
-  fs::path old_, dir_;
+  test_support::WorkingScratchFolder folder_{"qw_chk"};
 };
 
 // Three sections, the second empty, the third with a line of 300 bytes: three templates,

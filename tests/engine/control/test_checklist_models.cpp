@@ -1,7 +1,6 @@
 // The input check list of three small models, one per design standard and factor method:
 // CHECKLIST.TXT and the page nnCHKLST.PDT, compared with the lines the list's formats give.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 using engine::eng;
@@ -24,23 +24,12 @@ using Lines = std::vector<std::string>;
 class ChecklistModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("qw_chkm_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
     engine::reset_engine_tables();
     engine::anchor_catalogue = engine::AnchorCatalogue{};
     engine::engine_settings = engine::EngineSettings{};
     engine::run_stamp = {26, 3, 5, 9, 7, 2};
     engine::pdt_header_name = "sample";
     Common();
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
 
   // What every model has: four tide levels, two check points, one ground section.
@@ -109,7 +98,7 @@ class ChecklistModel : public ::testing::Test {
     }
   }
 
-  fs::path old_, dir_;
+  test_support::WorkingScratchFolder folder_{"qw_chkm"};
 };
 
 // Safety-factor method, fishing-port standard: a polygon A (4 vertices) and a rectangle B,

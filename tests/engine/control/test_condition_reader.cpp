@@ -13,6 +13,7 @@
 #include "engine_test_util.h"
 #include "platform/cp932.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ class ConditionFile : public ::testing::Test {
     if (stop) EXPECT_EQ(stop->code, -1);
     return boxes.Shown().empty() ? "" : boxes.Shown().back().text;
   }
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   plat::ScriptedMessageService boxes;
 };
 

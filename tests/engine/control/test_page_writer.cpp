@@ -1,6 +1,5 @@
 // Page language and drawing records: the lines as the viewer reads them, CP932 bytes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "engine_control/page_writer.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -16,19 +16,12 @@ namespace {
 
 class PageFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("qw_pages_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Bytes(const fs::path& p) { return plat::ReadFileBytes(p).value_or("<missing>"); }
   std::string Golden(const char* name) {
     return Bytes(fs::path(QW_TEST_DATA) / "engine/pages" / name);
   }
-  fs::path dir_;
+  test_support::ScratchFolder scratch_{"qw_pages"};
+  fs::path dir_ = scratch_.path();
 };
 
 // Every directive form, with the stated examples: both template-with-drawing paddings, the

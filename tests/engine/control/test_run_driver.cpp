@@ -14,11 +14,13 @@
 #include "engine_control/tables.h"
 #include "engine_test_util.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 namespace {
 
 using namespace engine;
-using engine_test::write_bytes;
+using test_support::WriteBytes;
 
 struct Pos {
   int x, y;
@@ -98,14 +100,14 @@ class RunDriver : public ::testing::Test {
     plat::SetMessageService(&boxes);
     set_progress_sink(&progress);
     std::filesystem::copy_file(engine_test::fixture("full_model.CAL"), "VXMJKN.CAL");
-    write_bytes("TIBULANK.DAT", "h\r\nh\r\n1\r\nA\r\n602,500,0,0,32,0,115\r\n");
+    WriteBytes("TIBULANK.DAT", "h\r\nh\r\n1\r\nA\r\n602,500,0,0,32,0,115\r\n");
   }
   void TearDown() override {
     set_progress_sink(nullptr);
     plat::SetMessageService(nullptr);
     engine_settings = EngineSettings{};
   }
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   plat::ScriptedMessageService boxes;
   RecordingProgress progress;
 };
@@ -137,7 +139,7 @@ TEST_F(RunDriver, MainRunOrderUnderTheSafetyFactorMethod) {
 }
 
 TEST_F(RunDriver, SeismicTrialAndPartialFactorMethods) {
-  write_bytes("KH_TRIAL.CAL", "1\r\n0.1\r\n0.2\r\n0.05\r\n");
+  WriteBytes("KH_TRIAL.CAL", "1\r\n0.1\r\n0.2\r\n0.05\r\n");
   auto lines = *plat::ReadAllLines("VXMJKN.CAL");
   lines[4] = "1,1";  // H19 partial factors
   plat::WriteAllLines("VXMJKN.CAL", lines);
@@ -241,9 +243,9 @@ TEST_F(RunDriver, PsfCsv) {
 }
 
 TEST_F(RunDriver, DeletesThePreviousRunsPagesOnly) {
-  write_bytes("03JIJYU.PDT", "old\r\n");
-  write_bytes("23TRIALG.PZA", "old\r\n");
-  write_bytes("10URAGOME.PDT", "kept\r\n");
+  WriteBytes("03JIJYU.PDT", "old\r\n");
+  WriteBytes("23TRIALG.PZA", "old\r\n");
+  WriteBytes("10URAGOME.PDT", "kept\r\n");
   run_engine(EnginePhases{});
   EXPECT_FALSE(std::filesystem::exists("03JIJYU.PDT"));
   EXPECT_FALSE(std::filesystem::exists("23TRIALG.PZA"));
@@ -259,7 +261,7 @@ TEST_F(RunDriver, CommandLine) {
   // SPTRIAL: a complete run without the closing box, exit code 0, mode.flg "0"
   EXPECT_EQ(engine_main({"SPTRIAL"}, EnginePhases{}), 0);
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(engine_test::read_bytes("mode.flg"), "0\r\n");
+  EXPECT_EQ(test_support::ReadBytes("mode.flg"), "0\r\n");
   EXPECT_EQ(engine_main({"sptrial"}, EnginePhases{}), 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "END");
@@ -268,10 +270,10 @@ TEST_F(RunDriver, CommandLine) {
 TEST_F(RunDriver, StopsEndWithExitCodeOne) {
   std::filesystem::remove("TIBULANK.DAT");
   EXPECT_EQ(engine_main({}, EnginePhases{}), 1);
-  EXPECT_EQ(engine_test::read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_EQ(test_support::ReadBytes("mode.flg"), "-1\r\n");
   std::filesystem::remove("VXMJKN.CAL");
   EXPECT_EQ(engine_main({}, EnginePhases{}), 1);
-  EXPECT_EQ(engine_test::read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_EQ(test_support::ReadBytes("mode.flg"), "-1\r\n");
 }
 
 // The division guards end with exit code 1 and leave the mode.flg of an earlier run in
@@ -292,12 +294,12 @@ TEST_F(RunDriver, StopsWithoutModeFlgLeaveTheEarlierOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    write_bytes("mode.flg", "0\r\n");
+    WriteBytes("mode.flg", "0\r\n");
     boxes.Reset();
     EnginePhases p;
     p.calc_wall_weight = c.phase;
     EXPECT_EQ(engine_main({"SPTRIAL"}, p), 1);
-    EXPECT_EQ(engine_test::read_bytes("mode.flg"), c.mode_flg);
+    EXPECT_EQ(test_support::ReadBytes("mode.flg"), c.mode_flg);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, c.text);
     EXPECT_EQ(boxes.Shown()[0].title, c.title);

@@ -4,18 +4,20 @@
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_test_util.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 namespace {
 
 using namespace engine;
-using engine_test::read_bytes;
-using engine_test::write_bytes;
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 class SettingFiles : public ::testing::Test {
  protected:
   void SetUp() override { engine_settings = EngineSettings{}; }
   void TearDown() override { engine_settings = EngineSettings{}; }
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
 };
 
 TEST_F(SettingFiles, DefaultsWhenMissing) {
@@ -53,15 +55,15 @@ TEST_F(SettingFiles, ContentsTable) {
     engine_settings = EngineSettings{};
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
       std::filesystem::remove(e.path());
-    write_bytes(c.file, c.bytes);
+    WriteBytes(c.file, c.bytes);
     read_setting_files();
     EXPECT_EQ(engine_settings.*(c.field), c.expected);
   }
 }
 
 TEST_F(SettingFiles, TrialRangeAndRatioTerm) {
-  write_bytes("KH_TRIAL.CAL", "1\r\n0.1\r\n0.25\r\n0.05\r\n");
-  write_bytes("SETSHOSANM.DAT", "\x8d\xec\x97\x70\x97\xcd\r\n");  // 作用力 in CP932
+  WriteBytes("KH_TRIAL.CAL", "1\r\n0.1\r\n0.25\r\n0.05\r\n");
+  WriteBytes("SETSHOSANM.DAT", "\x8d\xec\x97\x70\x97\xcd\r\n");  // 作用力 in CP932
   read_setting_files();
   EXPECT_DOUBLE_EQ(engine_settings.kh_trial_from, 0.1);
   EXPECT_DOUBLE_EQ(engine_settings.kh_trial_to, 0.25);
@@ -70,7 +72,7 @@ TEST_F(SettingFiles, TrialRangeAndRatioTerm) {
 }
 
 TEST_F(SettingFiles, PageNumbers) {
-  write_bytes("PDT_NO.DAT", "5\r\n7\r\n9\r\n");
+  WriteBytes("PDT_NO.DAT", "5\r\n7\r\n9\r\n");
   read_setting_files();
   EXPECT_EQ(chapter_file(0, "CHKLST.PDT"), "05CHKLST.PDT");
   EXPECT_EQ(chapter_file(1, "SKJKN.PDT"), "07SKJKN.PDT");
@@ -110,9 +112,9 @@ TEST(FormPos, Placement) {
 }
 
 TEST(FormPos, ReadsFourLinesAsWritten) {
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   EXPECT_FALSE(read_formpos());
-  write_bytes("FORMPOS.DAT", "80\r\n40\r\n615\r\nabc\r\n");
+  WriteBytes("FORMPOS.DAT", "80\r\n40\r\n615\r\nabc\r\n");
   auto p = read_formpos();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->top, 80);
@@ -122,29 +124,29 @@ TEST(FormPos, ReadsFourLinesAsWritten) {
 }
 
 TEST(DtPath, FirstLine) {
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   EXPECT_FALSE(read_dt_path());
-  write_bytes("DT_PATH", "/data/\x8a\xdd\x95\xc7\r\nignored\r\n");  // 岸壁
+  WriteBytes("DT_PATH", "/data/\x8a\xdd\x95\xc7\r\nignored\r\n");  // 岸壁
   EXPECT_EQ(read_dt_path().value_or(""), "/data/岸壁");
 }
 
 TEST(StatusExit, ModeFlagAndExitCodes) {
-  engine_test::ScratchFolder folder;
+  test_support::WorkingScratchFolder folder;
   auto normal = engine_test::stop_of([] { mode_flg_exit(0); });
   ASSERT_TRUE(normal);
   EXPECT_EQ(finish_process(*normal), 0);
-  EXPECT_EQ(read_bytes("mode.flg"), "0\r\n");
+  EXPECT_EQ(ReadBytes("mode.flg"), "0\r\n");
   auto stop = engine_test::stop_of([] { mode_flg_exit(-1); });
   ASSERT_TRUE(stop);
   EXPECT_EQ(finish_process(*stop), 1);
-  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_EQ(ReadBytes("mode.flg"), "-1\r\n");
   // the division guards end with 1 and leave an earlier mode.flg in place
   plat::ScriptedMessageService boxes;
   plat::ScopedMessageService use(boxes);
   auto guard = engine_test::stop_of([] { check_division_count(101); });
   ASSERT_TRUE(guard);
   EXPECT_EQ(finish_process(*guard), 1);
-  EXPECT_EQ(read_bytes("mode.flg"), "-1\r\n");
+  EXPECT_EQ(ReadBytes("mode.flg"), "-1\r\n");
 }
 
 }  // namespace
