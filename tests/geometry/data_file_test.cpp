@@ -2,7 +2,6 @@
 // with the model, and its whole cross-section draws and picks. Built with
 // -fsanitize=address this also shows that no drawing routine reads outside a table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "geometry/outline.h"
 #include "geometry/overlays.h"
 #include "platform/message.h"
+#include "test_support/scratch.h"
 
 namespace geometry {
 namespace {
@@ -175,15 +175,12 @@ void PaintSection(plat::Canvas& canvas, const model::DesignModel& m, const Figur
 class DataFileWall : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("qw_geometry_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
     written = WallOfEveryType();
     written->ProgramFolder = folder.string();
     ASSERT_TRUE(model::WriteDataFile(*written, (folder / "wall").string(), 0));
   }
   void TearDown() override {
     RegisterGeometryWithModel();
-    fs::remove_all(folder);
   }
   std::unique_ptr<model::DesignModel> Read() {
     auto m = std::make_unique<model::DesignModel>();
@@ -194,7 +191,8 @@ class DataFileWall : public ::testing::Test {
     EXPECT_TRUE(boxes.Shown().empty());
     return m;
   }
-  fs::path folder;
+  test_support::ScratchFolder scratch{"qw_geometry"};
+  fs::path folder = scratch.path();
   std::unique_ptr<model::DesignModel> written;
 };
 

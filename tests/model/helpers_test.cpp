@@ -12,6 +12,7 @@
 #include "model/pzk_writer.h"
 #include "model/rounding.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 using namespace model;
@@ -122,15 +123,8 @@ TEST(FixedText, FunPadStrAndFunLenB) {
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("model_helpers_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  test_support::ScratchFolder scratch_{"model_helpers"};
+  fs::path dir_ = scratch_.path();
 };
 
 using PzkRecords = TempDir;

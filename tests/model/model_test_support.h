@@ -12,6 +12,7 @@
 #include "model/design_model.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace model_test {
 
@@ -19,18 +20,10 @@ namespace fs = std::filesystem;
 
 class ModelFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           (std::string("model_") + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    guard_ = std::make_unique<plat::ScopedMessageService>(boxes_);
-  }
+  void SetUp() override { guard_ = std::make_unique<plat::ScopedMessageService>(boxes_); }
   void TearDown() override {
     EXPECT_EQ(boxes_.Unexpected(), 0) << "a message box nobody expected";
     guard_.reset();
-    fs::remove_all(dir_);
   }
 
   // A reset model whose program folder is the scratch folder.
@@ -57,7 +50,8 @@ class ModelFolder : public ::testing::Test {
     return b ? *b : std::string();
   }
 
-  fs::path dir_;
+  test_support::ScratchFolder scratch_{"model"};
+  fs::path dir_ = scratch_.path();
   plat::ScriptedMessageService boxes_;
   std::unique_ptr<plat::ScopedMessageService> guard_;
 };
