@@ -45,6 +45,21 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
   return true;
 }
 
+// Writes the data set to its file as chosen. The writer names its file <base>.TJ3; a
+// chosen name whose extension differs from that in letter case only ("x.tj3") is
+// another file here, so the data is written beside it and renamed over it.
+bool WriteChosenDataFile(model::DesignModel& m) {
+  const std::string& path = m.DataFilePath;
+  if (!EndsWithNoCase(path, ".TJ3") || path.compare(path.size() - 4, 4, ".TJ3") == 0)
+    return model::WriteDataFile(m, m.DataFileBase, 0);
+  if (!model::WriteDataFile(m, path, 0)) return false;
+  std::error_code ec;
+  fs::rename(path + ".TJ3", path, ec);
+  if (!ec) return true;
+  fs::remove(path + ".TJ3", ec);
+  return false;
+}
+
 }  // namespace
 
 void Form1::SetCaptionFromModel() { SetCaption(WindowCaption(model_)); }
@@ -166,7 +181,7 @@ void Form1::SaveDataFile(int mode) {
     SetDataFileName(model_, chosen);
     model_.Title = model_.DataFileTitle;
   }
-  if (!model::WriteDataFile(model_, model_.DataFileBase, 0)) {
+  if (!WriteChosenDataFile(model_)) {
     // Nothing was written: the data set keeps its name and stays modified.
     const std::string target = model_.DataFileBase + ".TJ3";
     before.Restore(model_);
@@ -194,7 +209,7 @@ int Form1::ConfirmSaveIfModified() {
     SetDataFileName(model_, chosen);
     model_.Title = model_.DataFileTitle;
   }
-  if (!model::WriteDataFile(model_, model_.DataFileBase, 0)) {
+  if (!WriteChosenDataFile(model_)) {
     // Going on would discard the unsaved data: the command stops.
     const std::string target = model_.DataFileBase + ".TJ3";
     before.Restore(model_);

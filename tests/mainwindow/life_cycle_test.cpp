@@ -225,6 +225,37 @@ TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
   f.close_sw = 0;
 }
 
+// Here letter case tells files apart: a data file chosen as "x.tj3" is the one saved,
+// by the save command, the save prompt and a save-as typed so, never a new "x.TJ3" beside it.
+TEST_F(LifeCycle, AFileChosenWithALowerCaseExtensionIsTheOneSaved) {
+  mainwindow::Form1& f = Open();
+  const fs::path lower = root / "data" / "wall.tj3", upper = root / "data" / "wall.TJ3";
+  Type("元");
+  dialogs.Expect(lower.string());
+  f.add_save->Press();
+  EXPECT_NE(Saved(lower).find("元"), std::string::npos);
+  EXPECT_FALSE(fs::exists(upper));
+
+  f.new_->Press();
+  dialogs.Expect(lower.string());
+  f.open->Press();
+  EXPECT_EQ(f.Model().JobName, "元");
+  f.opt_menu(0).Press();
+  Type("上書き");
+  f.save->Press();
+  EXPECT_NE(Saved(lower).find("上書き"), std::string::npos);
+  EXPECT_FALSE(fs::exists(upper));
+  EXPECT_FALSE(f.DataModified());
+
+  Type("閉じる前");
+  boxes.Expect(Answer::Yes);
+  EXPECT_TRUE(f.Unload(0));
+  EXPECT_NE(Saved(lower).find("閉じる前"), std::string::npos);
+  EXPECT_FALSE(fs::exists(upper));
+  EXPECT_EQ(f.RecentFiles().Entries(), std::vector<std::string>{lower.string()});
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}
+
 TEST_F(LifeCycle, PathLimitCountsCp932Bytes) {
   // 254 bytes pass, 255 are refused.
   const std::string base = (root / "data").string() + "/";
