@@ -1,19 +1,16 @@
 // The progress window: placed from FORMPOS.DAT, caption only, 640 x 480, and a text
 // drawn at a position replaces the one drawn there before.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QWidget>
-#include <filesystem>
-#include <fstream>
 
 #include "engine_control/run_driver.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 #include "zekcal_qt/progress_window.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 QApplication& app() {
   static int argc = 1;
@@ -25,11 +22,8 @@ QApplication& app() {
 
 TEST(ProgressWindow, PlacedFromFormposAndDrawsByPosition) {
   app();
-  const fs::path previous = fs::current_path();
-  char tmpl[] = "/tmp/zekcal_qt_XXXXXX";
-  const fs::path dir = mkdtemp(tmpl);
-  fs::current_path(dir);
-  std::ofstream("FORMPOS.DAT", std::ios::binary) << "100\r\n200\r\n600\r\n800\r\n";
+  const test_support::WorkingScratchFolder folder("zekcal_qt");
+  test_support::WriteBytes("FORMPOS.DAT", "100\r\n200\r\n600\r\n800\r\n");
 
   zekcal::ProgressWindow window(false);
   QWidget* w = window.widget();
@@ -46,9 +40,6 @@ TEST(ProgressWindow, PlacedFromFormposAndDrawsByPosition) {
   engine::show_progress(0);  // the header blanks the phase lines
   EXPECT_EQ(window.text_at(50, 175), std::string(25, ' '));
   engine::set_progress_sink(nullptr);
-
-  fs::current_path(previous);
-  fs::remove_all(dir);
 }
 
 }  // namespace
