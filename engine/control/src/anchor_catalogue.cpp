@@ -8,8 +8,8 @@
 #include "engine_control/rounding.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
+#include "file_lines.h"
 #include "platform/cp932.h"
-#include "platform/textfile.h"
 
 namespace engine {
 
@@ -20,19 +20,9 @@ namespace {
 
 // The lines of a CP932 text file (line ends dropped); nullopt when it does not open.
 std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
-  auto bytes = plat::ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes->size()) {
-    std::size_t end = bytes->find('\n', start);
-    std::string l =
-        bytes->substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(plat::FromCp932Lossy(l));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  auto lines = file_byte_lines(path);
+  if (lines)
+    for (std::string& l : *lines) l = plat::FromCp932Lossy(l);
   return lines;
 }
 

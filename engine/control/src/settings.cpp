@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "engine_control/condition_reader.h"
+#include "file_lines.h"
 #include "platform/cp932.h"
-#include "platform/textfile.h"
 
 namespace engine {
 
@@ -48,25 +48,6 @@ double leading_double(std::string_view text) {
 
 namespace {
 
-// The lines of a setting file as the engine reads them (CP932, line ends dropped);
-// nullopt when the file does not open.
-std::optional<std::vector<std::string>> setting_lines(const std::filesystem::path& path) {
-  auto bytes = plat::ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes->size()) {
-    std::size_t end = bytes->find('\n', start);
-    std::string l =
-        bytes->substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(std::move(l));  // still CP932 bytes
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The integer in the first n bytes of line `index`, 0 when the line is missing.
 int line_int(const std::vector<std::string>& lines, std::size_t index, std::size_t n) {
   return index < lines.size() ? leading_int(lines[index], n) : 0;
@@ -77,23 +58,23 @@ int line_int(const std::vector<std::string>& lines, std::size_t index, std::size
 void read_setting_files(const std::filesystem::path& folder) {
   EngineSettings& s = engine_settings;
   s = EngineSettings{};  // a missing file leaves its default
-  if (auto l = setting_lines(folder / "KESON")) s.keson = line_int(*l, 0, 4);
-  if (auto l = setting_lines(folder / "ARAYOKO.DAT")) s.arayoko = line_int(*l, 0, 4);
-  if (auto l = setting_lines(folder / "SETZANSU.DAT")) s.no_residual_water = line_int(*l, 0, 8);
-  if (auto l = setting_lines(folder / "MARUME.DAT")) s.marume_widen = line_int(*l, 1, 8);
-  if (auto l = setting_lines(folder / "SETSHOSANM.DAT"); l && !l->empty()) {
+  if (auto l = file_byte_lines(folder / "KESON")) s.keson = line_int(*l, 0, 4);
+  if (auto l = file_byte_lines(folder / "ARAYOKO.DAT")) s.arayoko = line_int(*l, 0, 4);
+  if (auto l = file_byte_lines(folder / "SETZANSU.DAT")) s.no_residual_water = line_int(*l, 0, 8);
+  if (auto l = file_byte_lines(folder / "MARUME.DAT")) s.marume_widen = line_int(*l, 1, 8);
+  if (auto l = file_byte_lines(folder / "SETSHOSANM.DAT"); l && !l->empty()) {
     // The term field holds 31 bytes: a longer first line is cut there.
     std::string term = (*l)[0];
     sjis_truncate(term, term.size() + 1, 31);
     s.ratio_term = plat::FromCp932Lossy(term);
   }
-  if (auto l = setting_lines(folder / "KH_TRIAL.CAL")) {
+  if (auto l = file_byte_lines(folder / "KH_TRIAL.CAL")) {
     s.kh_trial_switch = line_int(*l, 0, std::string::npos);
     s.kh_trial_from = l->size() > 1 ? leading_double((*l)[1]) : 0.0;
     s.kh_trial_to = l->size() > 2 ? leading_double((*l)[2]) : 0.0;
     s.kh_trial_step = l->size() > 3 ? leading_double((*l)[3]) : 0.0;
   }
-  if (auto l = setting_lines(folder / "PDT_NO.DAT")) {
+  if (auto l = file_byte_lines(folder / "PDT_NO.DAT")) {
     s.page_no.fill(0);
     // The table holds 64 entries; further lines are not read.
     for (std::size_t i = 0; i < l->size() && i < kPageNoEntries; ++i)
@@ -102,7 +83,7 @@ void read_setting_files(const std::filesystem::path& folder) {
 }
 
 std::optional<FormPos> read_formpos(const std::filesystem::path& file) {
-  auto l = setting_lines(file);
+  auto l = file_byte_lines(file);
   if (!l) return std::nullopt;
   FormPos p;
   p.top = line_int(*l, 0, std::string::npos);
@@ -121,7 +102,7 @@ WindowPlace engine_window_place(const std::optional<FormPos>& form, int screen_w
 }
 
 std::optional<std::string> read_dt_path(const std::filesystem::path& file) {
-  auto l = setting_lines(file);
+  auto l = file_byte_lines(file);
   if (!l) return std::nullopt;
   std::string first = l->empty() ? std::string() : (*l)[0];
   sjis_truncate(first, 512, 511);
