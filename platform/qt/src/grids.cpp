@@ -222,7 +222,8 @@ void GridBase::SetCellText(int row, int col, std::string_view text) {
     it = table_->item(row, col);
   }
   it->setText(Q(text));
-  Restyle(row, col);
+  // The cell may be the key of a lock on another cell of its row.
+  for (int c = 0; c < Cols(); ++c) Restyle(row, c);
   filling_ = false;
 }
 
@@ -245,6 +246,7 @@ void GridBase::Clear() {
   for (int r = 0; r < Rows(); ++r)
     for (int c = 0; c < Cols(); ++c)
       if (auto* it = table_->item(r, c)) it->setText(QString());
+  RestyleAll();  // locks keyed on the cleared texts end
   filling_ = false;
 }
 

@@ -109,6 +109,27 @@ TEST_F(Grids, EndEditCommitsTheTypedTextOfAnOpenEditor) {
   EXPECT_EQ(edited, 1);
 }
 
+// A lock follows its key cell however the key is set: by code to the left of the lock
+// or by clearing the grid, as the pages' show routines do.
+TEST_F(Grids, ALockFollowsAKeyCellSetByCode) {
+  QApplication::setActiveWindow(form->Widget());
+  auto editor_opens = [&](int row, int col) {
+    grid->SetCurrentCell(row, col);
+    grid->Table()->editItem(grid->Table()->item(row, col));
+    bool open = false;
+    for (auto* editor : grid->Table()->viewport()->findChildren<QLineEdit*>())
+      open = open || editor->isVisible();
+    grid->EndEdit();
+    return open;
+  };
+  grid->LockColumnWhen(1, 2, "集中");
+  grid->SetRowText(1, "1\t10.0\t集中");  // the locked cell is filled before its key
+  EXPECT_TRUE(grid->CellLocked(1, 1));
+  EXPECT_FALSE(editor_opens(1, 1));
+  grid->Clear();
+  EXPECT_TRUE(editor_opens(1, 1));
+}
+
 TEST_F(Grids, HintsColumnsAndScroll) {
   grid->SetHintPanel(bar, 1);
   grid->SetColHint(1, "荷重強度を入力します。");
