@@ -12,6 +12,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
+#include "engine_test_util.h"
 #include "platform/message.h"
 
 namespace {
@@ -386,23 +387,9 @@ TEST_F(Outlines, CaissonWithoutCellsGetsNothing) {
 
 // ---- L-shaped block ----------------------------------------------------------------
 
-// Kind 1 with X0 = 0, Y0 = 0, Lf = 1, hf = 0.5, fh = 0.2, tf = 0.5, Lc = 1, D = 5,
-// Ht = 6, tb = 0.6, Hc = 2, hw = 0.3.
+// The example L-shaped block of the given kind, concrete of 24 kN/m3.
 engine::LBlockPart& set_lblock(int slot, int kind) {
-  auto& b = eng.block[slot];
-  b.type = 5;
-  auto& l = b.lblock;
-  l.lshape = kind;
-  l.footing_length = 1.0;
-  l.footing_height = 0.5;
-  l.footing_haunch = 0.2;
-  l.front_wall = 0.5;
-  l.rib_top_length = 1.0;
-  l.total_depth = 5.0;
-  l.total_height = 6.0;
-  l.bottom_slab = 0.6;
-  l.rib_back_height = 2.0;
-  l.haunch_width = 0.3;
+  auto& l = engine_test::example_lblock(slot, kind);
   l.gamma[0] = 24.0;
   return l;
 }

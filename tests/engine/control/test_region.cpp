@@ -9,6 +9,7 @@
 #include "engine_control/outlines.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
+#include "engine_test_util.h"
 #include "platform/message.h"
 
 namespace {
@@ -145,23 +146,7 @@ TEST_F(Regions, CellularBlockWithOneLayerFillsEveryWholeCell) {
 
 // The L-shaped block of the stated example: pocket x 1.5 to 6, from the slab top 0.6 to
 // the top 6, with a 0.3 haunch at its lower front corner.
-engine::LBlockPart& set_lblock(int slot) {
-  auto& b = eng.block[slot];
-  b.type = 5;
-  auto& l = b.lblock;
-  l.lshape = 1;
-  l.footing_length = 1.0;
-  l.footing_height = 0.5;
-  l.footing_haunch = 0.2;
-  l.front_wall = 0.5;
-  l.rib_top_length = 1.0;
-  l.total_depth = 5.0;
-  l.total_height = 6.0;
-  l.bottom_slab = 0.6;
-  l.rib_back_height = 2.0;
-  l.haunch_width = 0.3;
-  return l;
-}
+engine::LBlockPart& set_lblock(int slot) { return engine_test::example_lblock(slot, 1); }
 
 TEST_F(Regions, LBlockBackfillLayersFromTheTop) {
   auto& l = set_lblock(0);
