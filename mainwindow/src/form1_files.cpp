@@ -117,6 +117,8 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
   auto work_copy = std::make_unique<model::DesignModel>(model_);
   model::DesignModel& work = *work_copy;
   model::InitAllData(work);
+  // The crown-level fix-up is the file's own: an older file read before must not carry it over.
+  work.CrownLevelFromFigure = 0;
   SetDataFileName(work, path);
   bool ok = true;
   if (!path.empty() && path.back() == '3') {

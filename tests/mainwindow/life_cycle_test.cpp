@@ -256,6 +256,22 @@ TEST_F(LifeCycle, AFileChosenWithALowerCaseExtensionIsTheOneSaved) {
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
 
+// The crown height taken from the figure belongs to an older data set just read; a
+// current file opened afterwards keeps its own.
+TEST_F(LifeCycle, OpeningACurrentFileKeepsItsCrownHeight) {
+  mainwindow::Form1& f = Open();
+  f.Model().CrownLevel = 3.5;
+  f.Model().CrownLevelMode = 1;
+  dialogs.Expect((root / "data" / "crown.TJ3").string());
+  f.add_save->Press();
+  f.Model().CrownLevelFromFigure = 1;  // as an older data set of version below 2200 leaves it
+  dialogs.Expect((root / "data" / "crown.TJ3").string());
+  f.open->Press();
+  EXPECT_EQ(f.Model().CrownLevel, 3.5);
+  EXPECT_EQ(f.Model().CrownLevelFromFigure, 0);
+  f.close_sw = 0;
+}
+
 TEST_F(LifeCycle, PathLimitCountsCp932Bytes) {
   // 254 bytes pass, 255 are refused.
   const std::string base = (root / "data").string() + "/";
