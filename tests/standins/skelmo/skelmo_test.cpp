@@ -2,14 +2,14 @@
 // must always let the program go on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
-#include "platform/process.h"
+#include "test_support/program_folder.h"
 
 TEST(Skelmo, ExitsZeroForEveryCallOfTheMainProgram) {
-  const std::filesystem::path program = std::filesystem::path(QW_BIN_DIR) / "Skelmo";
   const std::vector<std::vector<std::string>> calls = {{"True"}, {"False"}, {}};
   for (const auto& args : calls)
-    EXPECT_EQ(plat::RunAndWait(program, args, QW_BIN_DIR), 0)
+    EXPECT_EQ(test_support::RunProgram("Skelmo", args, test_support::ProgramFolder()), 0)
         << (args.empty() ? "no argument" : args[0]);
 }
