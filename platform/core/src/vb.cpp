@@ -5,6 +5,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -93,6 +94,13 @@ struct Section {
   bool thousands = false;
   std::string frac;  // "0"/"#" placeholders after the point
   bool percent = false;
+  // The digit run in pattern order: a placeholder ('0'/'#', text empty) or literal
+  // text standing between placeholders, before and after the point.
+  struct Token {
+    char ph = 0;
+    std::string text;
+  };
+  std::vector<Token> int_tokens, frac_tokens;
 };
 
 // Splits the pattern at ';' outside quotes and escapes.
@@ -133,8 +141,12 @@ Section ParseSection(std::string_view s) {
       literal[++i] = true;
     }
   }
+  // Only the first unquoted "." is the decimal point; a later one is text.
+  std::size_t point_at = s.size();
+  for (std::size_t i = 0; i < s.size() && point_at == s.size(); ++i)
+    if (!literal[i] && !drop[i] && s[i] == '.') point_at = i;
   auto is_ph = [&](std::size_t i) {
-    return !literal[i] && !drop[i] && (s[i] == '0' || s[i] == '#' || s[i] == '.');
+    return !literal[i] && !drop[i] && (s[i] == '0' || s[i] == '#' || i == point_at);
   };
   std::size_t first = s.size(), last = 0;
   for (std::size_t i = 0; i < s.size(); ++i)
@@ -153,32 +165,73 @@ Section ParseSection(std::string_view s) {
   }
   for (std::size_t i = 0; i < first; ++i) add_literal(sec.prefix, i);
   for (std::size_t i = last + 1; i < s.size(); ++i) add_literal(sec.suffix, i);
+  auto add_text = [&](std::size_t i) {
+    auto& tokens = sec.has_point ? sec.frac_tokens : sec.int_tokens;
+    if (tokens.empty() || tokens.back().ph) tokens.emplace_back();
+    add_literal(tokens.back().text, i);
+  };
   for (std::size_t i = first; i <= last; ++i) {
-    if (literal[i] || drop[i]) continue;
+    if (drop[i]) continue;
     char c = s[i];
-    if (c == '.' && !sec.has_point) {
+    if (literal[i]) {
+      add_text(i);
+    } else if (i == point_at) {
       sec.has_point = true;
     } else if (c == '0' || c == '#') {
       sec.has_digits = true;
-      if (sec.has_point)
+      if (sec.has_point) {
         sec.frac += c;
-      else if (c == '0')
-        ++sec.int_zeros;
+        sec.frac_tokens.push_back({c, {}});
+      } else {
+        if (c == '0') ++sec.int_zeros;
+        sec.int_tokens.push_back({c, {}});
+      }
     } else if (c == ',' && !sec.has_point) {
       sec.thousands = true;
-    } else if (c == '%') {
-      sec.percent = true;
+    } else if (c != ',') {
+      add_text(i);
     }
   }
   return sec;
 }
 
-std::string Group(const std::string& digits) {
-  std::string out;
+// Lays the integer digits into the placeholders of the pattern from the right: the
+// first placeholder takes every extra leading digit, a "#" without a digit shows
+// nothing, and literal text stands where the pattern has it.
+std::string LayIntDigits(const Section& sec, const std::string& digits) {
   int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[static_cast<std::size_t>(i)];
+  int slots = 0;
+  for (const Section::Token& t : sec.int_tokens) slots += t.ph ? 1 : 0;
+  std::string out;
+  int next = 0;  // index of the next digit to show
+  int slot = 0;
+  auto put = [&](int upto) {
+    for (; next < upto; ++next) {
+      if (sec.thousands && next > 0 && (n - next) % 3 == 0) out += ',';
+      out += digits[static_cast<std::size_t>(next)];
+    }
+  };
+  if (slots == 0) put(n);  // ".000": the whole part still shows
+  for (const Section::Token& t : sec.int_tokens) {
+    if (!t.ph) {
+      out += t.text;
+      continue;
+    }
+    ++slot;
+    put(std::max(0, n - (slots - slot)));
+  }
+  return out;
+}
+
+// Lays the fraction digits into the placeholders after the point, left to right.
+std::string LayFracDigits(const Section& sec, const std::string& digits) {
+  std::string out;
+  std::size_t next = 0;
+  for (const Section::Token& t : sec.frac_tokens) {
+    if (!t.ph)
+      out += t.text;
+    else if (next < digits.size())
+      out += digits[next++];
   }
   return out;
 }
@@ -291,13 +344,13 @@ std::string Format(double value, std::string_view pattern) {
     SplitFixed(d, static_cast<int>(sec.frac.size()), int_part, frac_part);
     while (static_cast<int>(int_part.size()) < sec.int_zeros)
       int_part.insert(int_part.begin(), '0');
-    out += sec.thousands ? Group(int_part) : int_part;
+    out += LayIntDigits(sec, int_part);
     // Optional ("#") decimals drop their trailing zeros.
     std::size_t keep = frac_part.size();
     while (keep > 0 && sec.frac[keep - 1] == '#' && frac_part[keep - 1] == '0') --keep;
     frac_part.resize(keep);
     if (sec.has_point) out += '.';
-    out += frac_part;
+    out += LayFracDigits(sec, frac_part);
   }
   out += sec.suffix;
   return out;
@@ -328,7 +381,8 @@ std::string Str(double value) {
 }
 
 int16_t CInt(double value) {
-  if (!(value > -32768.5 && value < 32767.5))
+  // -32768.5 rounds to the even -32768 and fits; 32767.5 rounds to 32768 and does not.
+  if (!(value >= -32768.5 && value < 32767.5))
     throw std::overflow_error("CInt: value out of the 16-bit range");
   int64_t r = RoundHalfEven(value);
   if (r < -32768 || r > 32767) throw std::overflow_error("CInt: value out of the 16-bit range");
@@ -336,7 +390,7 @@ int16_t CInt(double value) {
 }
 
 int32_t CLng(double value) {
-  if (!(value > -2147483648.5 && value < 2147483647.5))
+  if (!(value >= -2147483648.5 && value < 2147483647.5))
     throw std::overflow_error("CLng: value out of the 32-bit range");
   int64_t r = RoundHalfEven(value);
   if (r < INT32_MIN || r > INT32_MAX)

@@ -46,6 +46,30 @@ TEST(VbFormat, RoundsInDecimalHalfAwayFromZero) {
     EXPECT_EQ(vb::Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
 }
 
+// Literal characters among the digit placeholders stand where the pattern puts them;
+// only the first "." is the decimal point, a later one is text.
+TEST(VbFormat, LiteralsAmongPlaceholders) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* text;
+  } cases[] = {
+      {123, "0\"-\"00", "1-23"},
+      {12345, "0 000", "12 345"},
+      {5, "0 000", "0 005"},
+      {5, "#-##", "-5"},
+      {5, "0.0 m.", "5.0 m."},
+      {1.25, "0.0 0", "1.2 5"},
+      {1234567, "#,##0 \"kN\"", "1,234,567 kN"},
+      {9.995, "0.00", "10.00"},
+      {0, "#,##0.0", "0.0"},
+      {12.5, ".000", "12.500"},
+      {0.5, "0%0", "5%0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(vb::Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
+}
+
 TEST(VbFormat, FixedDecimalsNeverNegativeZero) {
   struct Case {
     double value;
@@ -70,6 +94,11 @@ TEST(VbConvert, CIntRoundsHalfToEven) {
   EXPECT_THROW(vb::CInt(32767.5), std::overflow_error);
   EXPECT_THROW(vb::CInt(40000), std::overflow_error);
   EXPECT_THROW(vb::CInt(-32768.6), std::overflow_error);
+  // The lowest tie rounds to the even -32768, which fits.
+  EXPECT_EQ(vb::CInt(-32768.5), -32768);
+  EXPECT_THROW(vb::CInt(-32769.5), std::overflow_error);
+  EXPECT_EQ(vb::CLng(-2147483648.5), INT32_MIN);
+  EXPECT_THROW(vb::CLng(2147483647.5), std::overflow_error);
   EXPECT_EQ(vb::CLng(100000.5), 100000);
   EXPECT_EQ(vb::CLng(100001.5), 100002);
   EXPECT_THROW(vb::CLng(3e9), std::overflow_error);
