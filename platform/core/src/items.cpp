@@ -14,6 +14,10 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 // Parses a whole item as a decimal number: sign, digits, at most one point, an
 // optional exponent (E or D). ".5", "-.5", "1E-05", "1e-5" all read.
 bool ParseNumber(const std::string& item, double& value) {
@@ -66,6 +70,9 @@ ItemWriter& ItemWriter::Int(int value) {
 
 ItemWriter& ItemWriter::Dbl(double value) {
   if (has_items_) line_ += ',';
+  // "NaN" or "Inf" would be written but never read back as a number.
+  if (!std::isfinite(value))
+    out_.MarkFailed("a number item is not finite: " + vb::GeneralNumber(value));
   line_ += vb::GeneralNumber(value);
   has_items_ = true;
   return *this;
@@ -77,6 +84,8 @@ ItemWriter& ItemWriter::Str(std::string_view utf8) {
   // early when read back, so the file is refused rather than corrupted.
   if (utf8.find('"') != std::string_view::npos)
     out_.MarkFailed("a text item cannot hold a double quote: " + std::string(utf8));
+  if (HasLineBreak(utf8))
+    out_.MarkFailed("a text item cannot hold a line break: " + std::string(utf8));
   line_ += '"';
   line_ += utf8;
   line_ += '"';
@@ -93,6 +102,11 @@ bool ItemWriter::EndLine() {
 
 bool ItemWriter::TextLine(std::string_view utf8) {
   if (has_items_ && !EndLine()) return false;
+  // A line break would split the text into two lines and shift every later one.
+  if (HasLineBreak(utf8)) {
+    out_.MarkFailed("a text line cannot hold a line break: " + std::string(utf8));
+    return false;
+  }
   return out_.WriteLine(utf8);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/cp932.h"
 #include "test_support/scratch.h"
@@ -176,6 +177,36 @@ TEST(ItemWriter, TextItemWithAQuoteFailsTheFile) {
   EXPECT_FALSE(w.EndLine());
   EXPECT_FALSE(out.Commit());
   EXPECT_EQ(plat::ReadAllLines(path).value(), std::vector<std::string>{"old"});
+}
+
+// An item the reader could not give back as written (a number that is not finite, a
+// text broken over lines) fails the file, so the old file stays.
+TEST(ItemWriter, ItemThatCannotBeReadBackFailsTheFile) {
+  const std::function<void(plat::ItemWriter&)> cases[] = {
+      [](plat::ItemWriter& w) { w.Dbl(INFINITY); },
+      [](plat::ItemWriter& w) { w.Dbl(-INFINITY); },
+      [](plat::ItemWriter& w) { w.Dbl(NAN); },
+      [](plat::ItemWriter& w) { w.Str("壁体\r\nA"); },
+      [](plat::ItemWriter& w) { w.Str("a\nb"); },
+      [](plat::ItemWriter& w) { w.TextLine("first\r\nsecond"); },
+      [](plat::ItemWriter& w) { w.TextLine("a\rb"); },
+  };
+  test_support::ScratchFolder dir;
+  std::string path = (dir / "items_unreadable_test.txt").string();
+  int n = 0;
+  for (const auto& write : cases) {
+    plat::WriteAllLines(path, {"old"});
+    plat::TextWriter out;
+    ASSERT_TRUE(out.Open(path, plat::TextWriter::Mode::Atomic));
+    plat::ItemWriter w(out);
+    w.Int(1);
+    write(w);
+    w.EndLine();
+    EXPECT_FALSE(out.Commit()) << "case " << n;
+    EXPECT_FALSE(out.Error().empty()) << "case " << n;
+    EXPECT_EQ(plat::ReadAllLines(path).value(), std::vector<std::string>{"old"}) << "case " << n;
+    ++n;
+  }
 }
 
 }  // namespace
