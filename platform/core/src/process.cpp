@@ -25,17 +25,27 @@ int DecodeStatus(int status) {
   return kStartFailed;
 }
 
+// A child nobody waits for any more is reaped when it ends, so that it never stays
+// behind as a zombie for the rest of the session.
+void ReapWhenDone(pid_t pid) {
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
 }  // namespace
 
 ChildProcess::~ChildProcess() {
-  if (Running()) {
-    int code = 0;
-    Poll(code);
-  }
+  int code = 0;
+  if (Running() && !Poll(code)) ReapWhenDone(pid_);
 }
 
 bool ChildProcess::Start(const fs::path& program, const std::vector<std::string>& args,
                          const fs::path& working_dir) {
+  int code = 0;
+  if (Running() && !Poll(code)) ReapWhenDone(pid_);  // a child started before
   pid_ = -1;
   done_ = false;
   code_ = 0;

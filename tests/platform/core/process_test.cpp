@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
 
 #include "platform/textfile.h"
 #include "test_support/scratch.h"
@@ -36,6 +38,38 @@ TEST(Process, MissingProgramFailsAtOnce) {
   // A working folder that does not exist is a start failure too.
   EXPECT_EQ(plat::RunAndWait("/bin/sh", {"-c", "exit 0"}, dir / "none"), plat::kStartFailed);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Process, ProgramThatCannotRunFailsAtOnce) {
+  test_support::ScratchFolder dir;
+  std::filesystem::create_directory(dir / "Carvex");  // a folder, not a program
+  ASSERT_TRUE(plat::WriteAllLines(dir / "Lumdoc", {"#!/bin/sh", "exit 0"}));
+  std::filesystem::permissions(dir / "Lumdoc", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write);
+  EXPECT_EQ(plat::RunAndWait(dir / "Carvex", {}, dir.path()), plat::kStartFailed);
+  EXPECT_EQ(plat::RunAndWait(dir / "Lumdoc", {}, dir.path()), plat::kStartFailed);
+}
+
+// A child left running when its ChildProcess goes, or when the object starts another,
+// is reaped once it ends: no zombie stays behind.
+TEST(Process, NoZombieLeftBehind) {
+  auto gone = [](pid_t pid) {
+    for (int i = 0; i < 100; ++i) {
+      if (!std::filesystem::exists("/proc/" + std::to_string(pid))) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  };
+  pid_t first = -1, second = -1;
+  {
+    plat::ChildProcess child;
+    ASSERT_TRUE(child.Start("/bin/sh", {"-c", "sleep 0.1"}, {}));
+    first = child.Pid();
+    ASSERT_TRUE(child.Start("/bin/sh", {"-c", "sleep 0.1"}, {}));
+    second = child.Pid();
+  }
+  EXPECT_TRUE(gone(first));
+  EXPECT_TRUE(gone(second));
 }
 
 TEST(Process, WorkingFolderAndArguments) {

@@ -18,7 +18,7 @@ constexpr int kStartFailed = 127;
 class ChildProcess {
  public:
   ChildProcess() = default;
-  ~ChildProcess();  // does not kill; reaps if already finished
+  ~ChildProcess();  // does not kill; a child still running is reaped when it ends
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
