@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "platform/cp932.h"
@@ -38,8 +39,15 @@ bool TextWriter::Open(const fs::path& path, Mode mode) {
     // The temporary lives beside the target so that the rename never crosses a
     // file system.
     fs::path dir = path.parent_path();
-    std::string templ =
-        (dir / std::string(".").append(path.filename().string()).append(".tmpXXXXXX")).string();
+    // A read-only file stays as it is: the rename would otherwise replace it.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+      Fail("cannot write " + path.string() + ": " + std::strerror(errno));
+      return false;
+    }
+    std::string name = std::string(".").append(path.filename().string()).append(".tmpXXXXXX");
+    // A name near the file-name limit still gets a temporary, a shorter one.
+    if (name.size() > NAME_MAX) name = ".tmpXXXXXX";
+    std::string templ = (dir / name).string();
     int fd = mkstemp(templ.data());
     if (fd < 0) {
       Fail("cannot create a temporary file beside " + path.string() + ": " + std::strerror(errno));

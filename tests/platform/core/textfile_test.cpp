@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/cp932.h"
@@ -64,6 +66,52 @@ TEST(TextWriter, AtomicWriteLeavesTheOldFileWhenAbandonedOrFailed) {
     EXPECT_TRUE(w.Commit());
   }
   EXPECT_EQ(plat::ReadFileBytes(path).value(), "new\r\n");
+}
+
+int EntryCount(const std::filesystem::path& dir) {
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir)) {
+    (void)e;
+    ++entries;
+  }
+  return entries;
+}
+
+TEST(TextWriter, AtomicWritersOfOneFileAndLongNames) {
+  test_support::ScratchFolder dir;
+  auto path = dir / "data.TJ3";
+  {
+    // Two saves of one file at once: each has its own temporary, the last one wins.
+    plat::TextWriter a, b;
+    ASSERT_TRUE(a.Open(path, plat::TextWriter::Mode::Atomic));
+    ASSERT_TRUE(b.Open(path, plat::TextWriter::Mode::Atomic));
+    EXPECT_TRUE(a.WriteLine("a"));
+    EXPECT_TRUE(b.WriteLine("b"));
+    EXPECT_TRUE(a.Commit());
+    EXPECT_TRUE(b.Commit());
+  }
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "b\r\n");
+  EXPECT_EQ(EntryCount(dir.path()), 1);
+  // A file name at the limit of the file system (255 bytes) is saved too.
+  auto long_path = dir / (std::string(81, 'x') + std::string("壁体構成") + std::string(162, 'y'));
+  ASSERT_EQ(long_path.filename().string().size(), 255u);
+  EXPECT_TRUE(plat::WriteAllLines(long_path, {"1"}));
+  EXPECT_TRUE(plat::WriteAllLines(long_path, {"2"}));
+  EXPECT_EQ(plat::ReadFileBytes(long_path).value(), "2\r\n");
+  EXPECT_EQ(EntryCount(dir.path()), 2);
+}
+
+TEST(TextWriter, AtomicWriteLeavesAReadOnlyFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
+  test_support::ScratchFolder dir;
+  auto path = dir / "data.TJ3";
+  WriteBytes(path, "old\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  plat::TextWriter w;
+  EXPECT_FALSE(w.Open(path, plat::TextWriter::Mode::Atomic));
+  EXPECT_FALSE(w.Error().empty());
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), "old\r\n");
+  EXPECT_EQ(EntryCount(dir.path()), 1);
 }
 
 TEST(TextWriter, ReplaceAppendAndUnopenableFolder) {
