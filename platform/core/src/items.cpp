@@ -14,9 +14,8 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
-}
+// A line feed ends a line for the reader; a lone CR does not, and reads back as it was.
+bool HasLineBreak(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
 // Parses a whole item as a decimal number: sign, digits, at most one point, an
 // optional exponent (E or D). ".5", "-.5", "1E-05", "1e-5" all read.

@@ -16,6 +16,9 @@ TEST(Cp932, WindowsMappingOfTheDisputedCharacters) {
       {"∑", "\x87\x94"},   // NEC special row
       {"≦", "\x81\x85"},  {"≧", "\x81\x86"},       {"･", "\xA5"},
       {"ﾟ", "\xDF"},      {"ｱｲｳ", "\xB1\xB2\xB3"}, {"A,b 1", "A,b 1"},
+      {"①", "\x87\x40"},  // NEC special row
+      {"髙", "\xFB\xFC"},  // IBM extension
+      {"ｶﾞ", "\xB6\xDE"},  // half-width katakana with its sound mark: two 1-byte characters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);

@@ -189,7 +189,6 @@ TEST(ItemWriter, ItemThatCannotBeReadBackFailsTheFile) {
       [](plat::ItemWriter& w) { w.Str("壁体\r\nA"); },
       [](plat::ItemWriter& w) { w.Str("a\nb"); },
       [](plat::ItemWriter& w) { w.TextLine("first\r\nsecond"); },
-      [](plat::ItemWriter& w) { w.TextLine("a\rb"); },
   };
   test_support::ScratchFolder dir;
   std::string path = (dir / "items_unreadable_test.txt").string();
