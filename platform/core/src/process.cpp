@@ -27,12 +27,16 @@ int DecodeStatus(int status) {
 
 // A child nobody waits for any more is reaped when it ends, so that it never stays
 // behind as a zombie for the rest of the session.
-void ReapWhenDone(pid_t pid) {
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+void ReapWhenDone(pid_t pid) noexcept {
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (...) {
+    // No thread to spare: the child stays until the program ends, as before.
+  }
 }
 
 }  // namespace
