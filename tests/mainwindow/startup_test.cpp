@@ -71,6 +71,11 @@ TEST_F(Startup, VersionTextGivesTheCaptionAndTheUpdaterGetsTheSwitch) {
   EXPECT_EQ(running.main->Model().MainCaption, "Quorvin6 Ver.6.10");
   EXPECT_EQ(ReadBytes(folder / "skelmo_args.txt"), "False\n");  // VerCheckFlag absent
   EXPECT_EQ(boxes.Shown().size(), 0u);
+  // The started window's run, print and help commands are live, not empty menu items.
+  EXPECT_TRUE(running.main->mnuCalCal->Click.Connected());
+  EXPECT_TRUE(running.main->printout->Click.Connected());
+  EXPECT_TRUE(running.main->ver->Click.Connected());
+  EXPECT_TRUE(static_cast<bool>(running.main->OnRun));
 
   mainwindow::frmSplash splash((folder / "pictures" / "splash.png").string());
   splash.Load();
