@@ -1,13 +1,19 @@
 // The example data set: a caisson quay wall, saved by the main window's own save command,
-// opened again and drawn. With QW_WRITE_EXAMPLE=1 the test writes it into examples/.
+// opened again, drawn, and passed by the input check without a box. With
+// QW_WRITE_EXAMPLE=1 the test writes it into examples/ (after any change to the case below).
 // The screenshot of the main window is written beside the test programs for a person to
 // look at; the test asserts only that the figure is not empty.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
+#include "geometry/figure_view.h"
+#include "mainwindow/input_check.h"
 #include "model/design_model.h"
 
 namespace mwtest {
@@ -23,7 +29,45 @@ void MakeCaissonExample(model::DesignModel& m) {
   m.TideLevels[1] = 1.5;
   m.ResidualWaterLevels[0] = 0.5;
   m.ResidualWaterLevels[1] = 1.5;
+  // L.W.L.: persistent and level-1 earthquake; H.W.L.: persistent.
+  for (auto& row : m.CaseSelection) row.fill(0);
+  m.CaseSelection[0][0] = 1;
+  m.CaseSelection[0][1] = 1;
   m.CaseSelection[1][0] = 1;
+  m.CrownLevelMode = 0;
+  m.CrownLevel = 3.0;  // as the figure finds it: the superstructure's top
+  m.SeismicCaseOn = 1;
+  m.BackwashCaseOn = 2;
+  m.TsunamiOn = 0;
+  // kh 0.15 for earth pressure, inertia and dynamic water pressure; the apparent
+  // coefficient below the residual water level entered as kh × γsat / γ' = 0.15 × 20 / 10.
+  m.ApparentSeismicMethod = 1;
+  m.SeismicCoefficients[0] = 0.15;
+  m.SeismicCoefficients[1] = 0.30;
+  m.SeismicCoefficients[2] = 0.15;
+  m.SeismicCoefficients[3] = 0.15;
+  m.DynamicWaterPressure = 1;  // on the front face in an earthquake, down to the wall's base
+  m.DynamicPressureGroundMode = 0;
+  // Uniform surcharge on the apron behind the crown: 10 kN/m2, 5 kN/m2 in an earthquake.
+  m.SurchargeGrouping = 0;
+  m.SurchargeXmins[0] = 11.0;
+  m.SurchargeXmaxs[0] = 61.0;
+  for (int t = 0; t <= 3; ++t) {
+    m.SurchargeIntensities[0][t][0] = 10.0;
+    m.SurchargeIntensities[0][t][1] = 5.0;
+  }
+  // Rubble backfill, one layer: φ 40, δ 15 (15 in an earthquake), γt 18, γ' 10, γsat 20.
+  m.SoilLayerMode = 1;
+  m.SurfaceSlopeAngle = 0.0;
+  for (int l = 0; l < 16; ++l) {
+    m.SingleLayerPhis[l] = 40.0;
+    m.SingleLayerDeltas[l] = 15.0;
+    m.SingleLayerSeismicDeltas[l] = 15.0;
+    m.SingleLayerWetWeights[l] = 18.0;
+    m.SingleLayerSubmergedWeights[l] = 10.0;
+    m.SingleLayerSaturatedWeights[l] = 20.0;
+    m.SingleLayerLiquefied[l] = 0;
+  }
 
   auto& b = m.Blocks[0];
   b.TypeCode = model::kBlockCaisson;
@@ -65,6 +109,35 @@ void MakeCaissonExample(model::DesignModel& m) {
   m.BlockNos[0] = 0;
   m.BlockNos[1] = 1;
   for (int slot = 0; slot < 2; ++slot) model::RunBlockOutlineBuilder(m, slot);
+
+  // Check points, the higher first: a at the base of the superstructure (its rear corner
+  // on the caisson's top), b at the base of the caisson (the rear end of the footing).
+  // Earth pressure acts on the vertical back face x = 11.0 from the crown down.
+  struct Point {
+    double x, y;
+    std::vector<int> blocks;
+    std::vector<std::pair<double, double>> action;
+  };
+  const Point points[] = {
+      {11.0, -1.5, {1}, {{11.0, 3.0}, {11.0, -1.5}}},
+      {12.0, -12.0, {0, 1}, {{11.0, 3.0}, {11.0, -12.0}}},
+  };
+  m.CheckPointCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    auto& c = m.CheckPoints[i];
+    c.State = 0;
+    c.X = points[i].x;
+    c.Y = points[i].y;
+    c.Friction = 0.6;
+    c.RelatedBlocks.fill(0);
+    for (int slot : points[i].blocks) c.RelatedBlocks[slot] = 1;
+    c.RelatedBlockCount = static_cast<int16_t>(points[i].blocks.size());
+    c.ActionPointCount = static_cast<int16_t>(points[i].action.size());
+    for (std::size_t j = 0; j < points[i].action.size(); ++j) {
+      c.ActionPointXs[j] = points[i].action[j].first;
+      c.ActionPointYs[j] = points[i].action[j].second;
+    }
+  }
 }
 
 class Example : public ProgramFolder {};
@@ -104,6 +177,30 @@ TEST_F(Example, TheCaissonQuayWallIsSavedOpenedAndDrawn) {
   const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_main_window.png";
   EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
   std::printf("main window screenshot: %s\n", shot.c_str());
+  f.close_sw = 0;
+}
+
+// The example as stored is a complete case: the input check finds nothing to stop for and
+// nothing to warn of (the run on the real engine is in the run tests).
+TEST_F(Example, TheStoredExamplePassesTheInputCheckWithoutABox) {
+  mainwindow::Form1& f = OpenMainWindow();
+  const fs::path source = fs::path(QW_SOURCE_DIR) / "examples" / kExampleName;
+  ASSERT_TRUE(fs::exists(source));
+  f.OpenNamedFile(source.string());
+  ASSERT_EQ(boxes.Shown().size(), 0u);
+  model::DesignModel& m = f.Model();
+  ASSERT_EQ(m.CheckPointCount, 2);
+  EXPECT_EQ(m.SeismicCaseOn, 1);
+  EXPECT_EQ(m.CaseSelection[0][1], 1);
+  EXPECT_EQ(m.SeismicCoefficients[0], 0.15);
+  f.CommitInputPages(-1);
+  geometry::FigureView view = f.View();
+  auto copy = std::make_unique<model::DesignModel>(m);
+  geometry::SetFigureExtents(view, *copy);
+  EXPECT_EQ(mainwindow::CheckInputData(m, view), 0);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  EXPECT_FALSE(f.DataModified()) << "the example is not as the main window stores it";
   f.close_sw = 0;
 }
 

@@ -289,25 +289,15 @@ TEST_F(RealEngine, TheExampleIsCalculatedAndItsCheckListWritten) {
   fs::copy_file(example, root / "data" / example.filename());
   f.OpenNamedFile((root / "data" / example.filename()).string());
   ASSERT_EQ(f.Model().BlockCount, 2);
-  // The case flags that storing the design-conditions page derives from the case
-  // selection (that page is not installed here): no earthquake, backwash or tsunami case.
-  f.Model().SeismicCaseOn = 2;
-  f.Model().BackwashCaseOn = 2;
-  f.Model().TsunamiOn = 0;
+  // The example as stored passes the input check without a single box, and is not
+  // modified, so no save prompt either.
   boxes.Reset();
-  // The example's blocks carry no check point: the warning asks, Yes goes on.
-  boxes.Expect(Answer::Yes);
-  boxes.Expect(Answer::No);  // the save prompt: the flags changed the data set
   mainwindow::RunCalculation(f);
-  ASSERT_EQ(boxes.Shown().size(), 2u) << boxes.Shown()[0].text;
-  EXPECT_EQ(boxes.Shown()[0].title, "検討点：関連ブロック設定");
-  EXPECT_EQ(boxes.Shown()[1].title, "保存確認");
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
   EXPECT_EQ(ReadBytes(folder / "DT_PATH"), (root / "data" / "caisson_quay_wall").string() + "\r\n");
   EXPECT_TRUE(fs::exists(folder / "CHECKLIST.TXT"));
-  bool pages = false;
-  for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().filename().string().find("CHKLST.PDT") != std::string::npos) pages = true;
-  EXPECT_TRUE(pages) << "no check-list pages";
+  EXPECT_TRUE(fs::exists(folder / "00CHKLST.PDT")) << "no check-list pages";
   // Exit code 0: the report pages opened.
   EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
   f.close_sw = 0;
