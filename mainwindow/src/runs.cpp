@@ -169,13 +169,16 @@ void PrintReports(Form1& f) {
   const fs::path& folder = f.ProgramFolder();
   MakeProgramFolderCurrent(folder);
   f.CommitInputPages(-1);
-  model::WriteDataFile(f.Model(), "EDT", 1);
+  // Without a fresh snapshot the comparison below would look at an old one: the results
+  // then count as stale.
+  const bool snapshot = model::WriteDataFile(f.Model(), "EDT", 1);
   if (!HasPagesToPrint(f.Model(), folder)) {
     plat::MsgBox("未計算の為、印刷する帳票はありません。", plat::Buttons::OK,
                  plat::Icon::Information, kPrintTitle);
     return;
   }
-  if (ResultsAreStale(f.Model(), folder))
+  const bool results = Exists(folder / kResultFile) || Exists(folder / kTsunamiResultFile);
+  if (results && (!snapshot || ResultsAreStale(f.Model(), folder)))
     plat::MsgBox("前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。",
                  plat::Buttons::OK, plat::Icon::Information, kPrintTitle);
   StartAndWait(f, kViewerProgram, {kViewerArgument}, kPrintTitle);

@@ -235,6 +235,24 @@ TEST_F(Runs, PrintingNeedsPagesAndNotesStaleResults) {
   f.close_sw = 0;
 }
 
+TEST_F(Runs, PrintingCountsResultsStaleWhenTheSnapshotCannotBeWritten) {
+  mainwindow::Form1& f = Ready();
+  // The last run's model, and a snapshot equal to it left from before.
+  ASSERT_TRUE(model::WriteDataFile(f.Model(), "CAL", 1));
+  ASSERT_TRUE(model::WriteDataFile(f.Model(), "EDT", 1));
+  WriteText(folder / "VXMRES.DAT", "r\r\n");
+  // A job name with no CP932 form: the new snapshot fails and the old one is stale.
+  f.Model().JobName = "岸壁 한";
+  ASSERT_FALSE(model::WriteDataFile(f.Model(), "ORG", 1));
+  boxes.Expect(Answer::OK);
+  mainwindow::PrintReports(f);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"前回の計算よりデータが更新されています。\r\n"
+                                                 "前回の計算結果の印刷を行います。"});
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
 TEST_F(Runs, DimensionTrialNeedsBlocksAndCheckPoints) {
   mainwindow::Form1& f = Ready();
   int shown = 0;
