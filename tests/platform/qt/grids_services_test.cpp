@@ -14,19 +14,12 @@
 #include "platform_qt/form.h"
 #include "platform_qt/grids.h"
 #include "platform_qt/services.h"
+#include "test_support/scratch.h"
 
 using namespace plat::qt;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path TempDir(const std::string& name) {
-  fs::path d =
-      fs::temp_directory_path() / ("qw_platform_qt_" + name + "_" + std::to_string(getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
 
 class Grids : public ::testing::Test {
  protected:
@@ -189,7 +182,8 @@ TEST(FileDialog, CommonDialogPassesTheRequestAndCancelKeepsTheName) {
 
 TEST(Settings, SectionsWithBlanksRoundTripInTheTemporaryFolder) {
   ASSERT_TRUE(EnsureApplication());
-  const fs::path dir = TempDir("settings");
+  const test_support::ScratchFolder scratch("qw_platform_qt_settings");
+  const fs::path& dir = scratch.path();
   SetSettingsFolder(dir);
   EXPECT_EQ(GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag", "False"), "False");
   SaveSetting("ZEK_WIN6", "Recent Files2", "RecentFile1", "/work/A.TJ3");
@@ -202,23 +196,23 @@ TEST(Settings, SectionsWithBlanksRoundTripInTheTemporaryFolder) {
   EXPECT_EQ(GetSetting("ZEK_WIN6", "Recent Files2", "RecentFile1", "-"), "-");
   EXPECT_EQ(GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag"), "True");
   SetSettingsFolder({});
-  fs::remove_all(dir);
 }
 
 TEST(SingleInstance, ASecondLockIsRefusedUntilTheFirstEnds) {
-  const fs::path dir = TempDir("lock");
+  const test_support::ScratchFolder scratch("qw_platform_qt_lock");
+  const fs::path& dir = scratch.path();
   auto first = std::make_unique<SingleInstanceLock>();
   SingleInstanceLock second;
   EXPECT_TRUE(first->Acquire("PLOX_V6", dir));
   EXPECT_FALSE(second.Acquire("PLOX_V6", dir));
   first.reset();
   EXPECT_TRUE(second.Acquire("PLOX_V6", dir));
-  fs::remove_all(dir);
 }
 
 TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   ASSERT_TRUE(EnsureApplication());
-  const fs::path dir = TempDir("child");
+  const test_support::ScratchFolder scratch("qw_platform_qt_child");
+  const fs::path& dir = scratch.path();
   const fs::path prog = dir / "child.sh";
   {
     std::ofstream f(prog);
@@ -240,7 +234,6 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   EXPECT_GT(ticks, 2);
   EXPECT_TRUE(f.Widget()->isEnabled());
   EXPECT_EQ(RunAndWaitDisabled(f.Widget(), dir / "missing", {}, dir), plat::kStartFailed);
-  fs::remove_all(dir);
 }
 
 TEST(Services, OffscreenUsesTheConsoleBoxAndShellOpenRefusesOddTargets) {
