@@ -4,11 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,14 +16,15 @@
 #include "platform/message.h"
 #include "platform/textfile.h"
 #include "platform_qt/services.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
 
 namespace mwtest {
 
 namespace fs = std::filesystem;
 
 inline void WriteText(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary);
-  f << bytes;
+  test_support::WriteBytes(p, bytes);
 }
 
 inline void WriteScript(const fs::path& p, const std::string& body) {
@@ -33,17 +32,12 @@ inline void WriteScript(const fs::path& p, const std::string& body) {
   fs::permissions(p, fs::perms::owner_all);
 }
 
-inline std::string ReadBytes(const fs::path& p) {
-  auto b = plat::ReadFileBytes(p);
-  return b ? *b : std::string();
-}
+using test_support::ReadBytes;
 
 class ProgramFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
-    char tmpl[] = "/tmp/qw_mainwindow_XXXXXX";
-    root = mkdtemp(tmpl);
     folder = root / "bin";
     fs::create_directories(folder);
     fs::create_directories(root / "config");
@@ -66,7 +60,6 @@ class ProgramFolder : public ::testing::Test {
     plat::qt::SetSettingsFolder({});
     std::error_code ec;
     fs::current_path("/", ec);
-    fs::remove_all(root, ec);
   }
 
   // The main window loaded and shown with the given pages.
@@ -85,7 +78,9 @@ class ProgramFolder : public ::testing::Test {
     return v;
   }
 
-  fs::path root, folder;
+  test_support::ScratchFolder scratch{"qw_mainwindow"};
+  fs::path root = scratch.path();
+  fs::path folder;
   plat::ScriptedMessageService boxes;
   plat::qt::ScriptedFileDialogService dialogs;
   std::unique_ptr<mainwindow::Form1> form;
