@@ -92,14 +92,8 @@ void sjis_truncate(std::string& text, std::size_t size, std::size_t n) {
 }
 
 std::string cut_text(std::string_view utf8, std::size_t n) {
-  bool ascii = true;
-  for (char ch : utf8) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-  if (ascii) return std::string(utf8.substr(0, n));
-  auto cp = plat::ToCp932(utf8);
-  if (!cp) return plat::Cp932Truncate(utf8, static_cast<int>(n));
-  std::string bytes = *cp;
-  sjis_truncate(bytes, bytes.size() + 1, n);
-  return plat::FromCp932Lossy(bytes);
+  // The same cut as sjis_truncate on the text's CP932 bytes, without the round trip.
+  return plat::Cp932Truncate(utf8, static_cast<int>(n));
 }
 
 int scan_line(std::string_view line, const std::vector<ScanField>& fields) {

@@ -44,7 +44,8 @@ int sjis_lead_byte(unsigned char c);
 // bytes or more, to at most n bytes without splitting a double-byte character.
 void sjis_truncate(std::string& cp932, std::size_t size, std::size_t n);
 
-// A UTF-8 text cut to at most n CP932 bytes by sjis_truncate.
+// A UTF-8 text cut to at most n CP932 bytes without splitting a character (the cut of
+// sjis_truncate).
 std::string cut_text(std::string_view utf8, std::size_t n);
 
 // One field of a scanf-style line format ("%d,%lf,..."): the fields in order, joined
