@@ -3,7 +3,6 @@
 // hand-written full model of the tests, and the same model with the thirteen free block
 // slots filled with polygon blocks of 118 vertices (the largest file the tables take).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,33 +14,25 @@
 #include "engine_control/tables.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
+#include "test_support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A scratch program folder with the installed data files and the condition file.
-class Folder {
+// A scratch program folder, made the working folder, with the installed data files and
+// the condition file.
+class Folder : public test_support::WorkingScratchFolder {
  public:
-  explicit Folder(const std::vector<std::string>& cal) {
-    char tmpl[] = "/tmp/engine_bench_XXXXXX";
-    dir_ = mkdtemp(tmpl);
+  explicit Folder(const std::vector<std::string>& cal)
+      : test_support::WorkingScratchFolder("engine_bench") {
     for (const char* f : {"TIBULANK.DAT", "EHDANK.DAT", "HATCHCLR.DAT", "PDT_NO.DAT"})
-      fs::copy_file(fs::path(QW_SOURCE_DIR) / "data" / f, dir_ / f);
-    plat::WriteAllLines(dir_ / "VXMJKN.CAL", cal);
-    plat::WriteAllLines(dir_ / "MARUME.DAT", {"0", "1"});
-    plat::WriteAllLines(dir_ / "KESON", {"0"});
-    plat::WriteAllLines(dir_ / "SETSHOSANM.DAT", {"作用耐力比"});
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
+      fs::copy_file(fs::path(QW_SOURCE_DIR) / "data" / f, path() / f);
+    plat::WriteAllLines(path() / "VXMJKN.CAL", cal);
+    plat::WriteAllLines(path() / "MARUME.DAT", {"0", "1"});
+    plat::WriteAllLines(path() / "KESON", {"0"});
+    plat::WriteAllLines(path() / "SETSHOSANM.DAT", {"作用耐力比"});
   }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path dir_, previous_;
 };
 
 std::vector<std::string> full_model() {
