@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "mainwindow/options.h"
 #include "mainwindow/startup.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -12,20 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace mainwindow {
-
-namespace {
-
-// The first n characters of a UTF-8 text.
-std::string LeftChars(const std::string& s, int n) {
-  std::size_t i = 0;
-  for (int k = 0; k < n && i < s.size(); ++k) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return s.substr(0, i);
-}
-
-}  // namespace
 
 std::string ZumenLine(int16_t choice) {
   return std::to_string(choice == 1 ? 1 : 0) + "       0：タイトル左   1：タイトル右";

@@ -17,7 +17,8 @@ bool Present(const fs::path& folder, const char* name) {
   return fs::is_regular_file(folder / name, ec);
 }
 
-// The first n characters of a UTF-8 text.
+}  // namespace
+
 std::string LeftChars(const std::string& s, int n) {
   std::size_t i = 0;
   for (int k = 0; k < n && i < s.size(); ++k) {
@@ -26,8 +27,6 @@ std::string LeftChars(const std::string& s, int n) {
   }
   return s.substr(0, i);
 }
-
-}  // namespace
 
 int16_t OptionNumber(const std::string& line) {
   const double v = vb::Val(LeftChars(line, 8));

@@ -33,6 +33,10 @@ struct ProgramOptions {
 // SETSHOSANM.DAT keeps the default term; lines of PDT_NO.DAT beyond 65 are ignored.
 ProgramOptions ReadProgramOptions(const std::filesystem::path& folder);
 
+// The first n characters of a UTF-8 text (the setting files' lines are read by characters,
+// not bytes).
+std::string LeftChars(const std::string& s, int n);
+
 // The leading number of the first 8 characters of a line, rounded half to even (0 when
 // there is none).
 int16_t OptionNumber(const std::string& line);
