@@ -7,6 +7,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/cp932.h"
 #include "platform/items.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -205,9 +206,7 @@ ResultTexts BuildResultTexts(const WedgeFields& f, const WedgeAnswer& a) {
 }
 
 std::string CursorText(const char* axis, double value) {
-  std::string v = vb::Format(value, "####0.00");
-  if (v.size() < 7) v.insert(0, 7 - v.size(), ' ');
-  return std::string(axis) + ":" + v;
+  return std::string(axis) + ":" + plat::Cp932Pad(vb::Format(value, "####0.00"), 7, false);
 }
 
 }  // namespace wdg
