@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/cp932.h"
 #include "platform/vb.h"
@@ -47,13 +48,6 @@ bool ParseNumber(const std::string& item, double& value) {
     return false;
   if (value == 0) value = 0;  // no negative zero
   return true;
-}
-
-double RoundHalfEven(double v) {
-  double f = std::floor(v);
-  double diff = v - f;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0)) return f + 1;
-  return f;
 }
 
 }  // namespace
@@ -180,9 +174,11 @@ int16_t ItemReader::Int() {
   if (item.empty() && !quoted) return 0;
   double v = 0;
   if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
-  double r = RoundHalfEven(v);
-  if (r < -32768 || r > 32767) Fail("out of the range -32768 to 32767: " + item);
-  return static_cast<int16_t>(r);
+  try {
+    return vb::CInt(v);
+  } catch (const std::overflow_error&) {
+    Fail("out of the range -32768 to 32767: " + item);
+  }
 }
 
 int32_t ItemReader::Long() {
@@ -191,10 +187,11 @@ int32_t ItemReader::Long() {
   if (item.empty() && !quoted) return 0;
   double v = 0;
   if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
-  double r = RoundHalfEven(v);
-  if (r < -2147483648.0 || r > 2147483647.0)
+  try {
+    return vb::CLng(v);
+  } catch (const std::overflow_error&) {
     Fail("out of the range -2147483648 to 2147483647: " + item);
-  return static_cast<int32_t>(r);
+  }
 }
 
 std::string ItemReader::Str() {

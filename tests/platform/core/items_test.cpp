@@ -125,6 +125,23 @@ TEST(ItemReader, ErrorsNameTheLineAndTheItem) {
   }
 }
 
+// The ends of the integer ranges after rounding half to even: -32768.5 rounds to the even
+// -32768 and is read, 32767.5 rounds to 32768 and is not; likewise for 32-bit items.
+TEST(ItemReader, IntegerItemsAtTheEndsOfTheirRanges) {
+  {
+    Fixture f("-32768.5,32767.4,-2147483648.5,2147483647.4,32767.5\r\n");
+    EXPECT_EQ(f.items.Int(), -32768);
+    EXPECT_EQ(f.items.Int(), 32767);
+    EXPECT_EQ(f.items.Long(), INT32_MIN);
+    EXPECT_EQ(f.items.Long(), INT32_MAX);
+    EXPECT_EQ(ErrorOf([&] { f.items.Int(); }).ItemNo(), 5);
+  }
+  {
+    Fixture f("2147483647.5\r\n");
+    EXPECT_EQ(ErrorOf([&] { f.items.Long(); }).ItemNo(), 1);
+  }
+}
+
 TEST(ItemWriter, LinesOfTheDataFile) {
   // The writer's lines are checked through the file's bytes.
   test_support::ScratchFolder dir;
