@@ -30,11 +30,9 @@ const char* kNfkc =
     "sys.stdout.write(unicodedata.normalize(\"NFKC\",sys.stdin.read()))'";
 
 std::string Nfkc(const std::string& text) {
-  fs::path f = fs::temp_directory_path() / ("viewer_nfkc_" + std::to_string(getpid()));
-  std::ofstream(f, std::ios::binary) << text;
-  std::string out = Capture(std::string(kNfkc) + " < '" + f.string() + "'");
-  fs::remove(f);
-  return out;
+  const test_support::ScratchFolder dir("viewer_nfkc");
+  test_support::WriteBytes(dir / "text", text);
+  return Capture(std::string(kNfkc) + " < '" + (dir / "text").string() + "'");
 }
 
 class BatchPdf : public ::testing::Test {
