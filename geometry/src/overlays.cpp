@@ -101,14 +101,6 @@ void DrawHeights(plat::Canvas& c, const DesignModel& m, const FigureView& view, 
   height("設置高 ", view.WallBaseY);
 }
 
-std::string CheckPointLabel(const DesignModel& m, int i) {
-  if (m.CheckPointNotation == 1) {
-    std::string label = "Sec.";
-    label += std::to_string(i + 1);
-    return label;
-  }
-  return std::string(1, static_cast<char>('a' + i));
-}
 
 void FilledSquare(plat::Canvas& c, int64_t x, int64_t y, int side) {
   c.Box(x - side / 2, y - side / 2, x + side / 2, y + side / 2, true);
@@ -432,6 +424,11 @@ void DrawAnchor(plat::Canvas& canvas, const DesignModel& m, const FigureView& vi
   canvas.SetDrawStyle(plat::DrawStyle::Solid);
   canvas.Line(xa, ya, MapX(view, endX), MapY(view, e));
   canvas.SetDrawWidth(1);
+}
+
+std::string CheckPointLabel(const model::DesignModel& m, int i) {
+  if (m.CheckPointNotation == 1) return "Sec." + std::to_string(i + 1);
+  return std::string(1, static_cast<char>('a' + i));
 }
 
 }  // namespace geometry

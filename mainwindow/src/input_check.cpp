@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/block_points.h"
+#include "geometry/overlays.h"
 #include "geometry/plane.h"
 #include "model/fixed_text.h"
 #include "model/rounding.h"
@@ -628,9 +629,8 @@ bool AnyCaseSelected(const model::DesignModel& m) {
 }  // namespace
 
 std::string CheckPointLabel(const model::DesignModel& m, int i, bool with_ten) {
-  if (m.CheckPointNotation == 1) return "Sec." + std::to_string(i + 1);
-  std::string s(1, static_cast<char>('a' + i));
-  if (with_ten) s += "点";
+  std::string s = geometry::CheckPointLabel(m, i);
+  if (with_ten && m.CheckPointNotation != 1) s += "点";
   return s;
 }
 

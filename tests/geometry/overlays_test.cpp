@@ -58,6 +58,16 @@ class WaterLevels : public ::testing::Test {
   plat::RecordingCanvas canvas;
 };
 
+TEST(CheckPointLabels, LettersOrSectionNumbers) {
+  auto m = EmptyModel();
+  m->CheckPointNotation = 0;
+  EXPECT_EQ(CheckPointLabel(*m, 0), "a");
+  EXPECT_EQ(CheckPointLabel(*m, 2), "c");
+  m->CheckPointNotation = 1;
+  EXPECT_EQ(CheckPointLabel(*m, 0), "Sec.1");
+  EXPECT_EQ(CheckPointLabel(*m, 11), "Sec.12");
+}
+
 TEST_F(WaterLevels, LabelsStepDownToStay210TwipsApart) {
   DrawWaterLevels(canvas, *m, view);
   const Lines lines = canvas.Lines();

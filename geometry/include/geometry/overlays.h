@@ -6,12 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "geometry/figure_view.h"
 #include "model/design_model.h"
 #include "platform/canvas.h"
 
 namespace geometry {
+
+// The name of check point i (0-based) as the figure and the messages show it: "a", "b", ...
+// or, with section numbering, "Sec.1", "Sec.2", ...
+std::string CheckPointLabel(const model::DesignModel& m, int i);
 
 // DrawSectionGrid: dotted metre grid (1, 2 or 5 m by scale) over the whole area; leaves
 // the dotted style set.
