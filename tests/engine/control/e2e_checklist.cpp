@@ -64,8 +64,6 @@ TEST(ChecklistEndToEnd, ZekcalLeavesCheckListTextPageAndTemplates) {
   EXPECT_EQ(total + sections, static_cast<int>(tmp->size()));
   EXPECT_FALSE(fs::exists(folder / ("CHKLST" + std::to_string(sections) + ".PFM")));
   EXPECT_NE((*pdt).back(), "$E");
-
-  fs::remove_all(folder);
 }
 #endif
 
