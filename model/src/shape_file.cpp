@@ -2,6 +2,7 @@
 // folder file SHDTPATH. Shape files are made outside the system and only read here.
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,11 @@ std::string BeforeComma(const std::string& line) { return line.substr(0, line.fi
 
 // The leading number of an item rounded to a 16-bit integer, halves to even.
 int16_t ToInt16(double v) {
-  double r = std::nearbyint(v);  // the default rounding mode is to nearest, ties to even
-  if (r < -32768 || r > 32767) throw ShapeFault{};
-  return static_cast<int16_t>(r);
+  try {
+    return vb::CInt(v);
+  } catch (const std::overflow_error&) {
+    throw ShapeFault{};
+  }
 }
 
 // UTF-8 characters [from, from + n) of a text (0-based character positions).
