@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine_control/condition_reader.h"
+#include "engine_control/page_writer.h"
 #include "file_lines.h"
 #include "platform/cp932.h"
 
@@ -110,10 +111,8 @@ std::optional<std::string> read_dt_path(const std::filesystem::path& file) {
 }
 
 std::string chapter_file(int entry, std::string_view stem) {
-  char nn[16];
   int chapter = entry >= 0 && entry < kPageNoEntries ? engine_settings.page_no[entry] : entry;
-  std::snprintf(nn, sizeof nn, "%02d", chapter);
-  return std::string(nn) + std::string(stem);
+  return page_file_name(chapter, stem, "");
 }
 
 }  // namespace engine
