@@ -124,9 +124,7 @@ TEST_F(Form1Test, TypedProfileSavedOpenedAndCalculated) {
   // The cursor position in metres of the picture's frame.
   f->pic_ans.MouseMove(0, 0, 0, 0);
   const UserScale s = f->AnswerScale();
-  EXPECT_EQ(f->lbl_ckx.Caption(),
-            "X:" + std::string(7 - vb::Format(s.left, "####0.00").size(), ' ') +
-                vb::Format(s.left, "####0.00"));
+  EXPECT_EQ(f->lbl_ckx.Caption(), CursorText("X", s.left));
 
   f->cmd_ans.Press();
   EXPECT_FALSE(f->fra_ans.Visible());
