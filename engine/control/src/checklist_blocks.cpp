@@ -441,28 +441,28 @@ void lblock_page(PageWriter& p, int slot) {
   p.Field(14, class_page(b.psf_class));
   p.Template(0, "VXM_IB08.PFM");
   if (b.lshape == 3) {
-    p.Line(CFormat("01  前壁水平長さ %6.3f", b.rib_top_length));
-    p.Line(CFormat("02  前壁鉛直部高  %6.3f", b.rib_back_height));
+    p.Field(1, CFormat("前壁水平長さ %6.3f", b.rib_top_length));
+    p.Field(2, CFormat("前壁鉛直部高  %6.3f", b.rib_back_height));
   } else {
-    p.Line(CFormat("01  扶壁頂長     %6.3f", b.rib_top_length));
-    p.Line(CFormat("02  扶壁背面高    %6.3f", b.rib_back_height));
+    p.Field(1, CFormat("扶壁頂長     %6.3f", b.rib_top_length));
+    p.Field(2, CFormat("扶壁背面高    %6.3f", b.rib_back_height));
   }
-  p.Line(CFormat("03  ハンチ幅        %6.3f", b.haunch_width));
+  p.Field(3, CFormat("ハンチ幅        %6.3f", b.haunch_width));
   if (b.lshape == 1 || b.lshape == 2) {
     p.Template(0, "VXM_IB08.PFM");
-    p.Line(CFormat("01  フーチング長 %6.3f", b.footing_length));
-    p.Line(CFormat("02  フーチング高  %6.3f", b.footing_height));
-    p.Line(CFormat("03  フーチングハンチ%6.3f", b.footing_haunch));
+    p.Field(1, CFormat("フーチング長 %6.3f", b.footing_length));
+    p.Field(2, CFormat("フーチング高  %6.3f", b.footing_height));
+    p.Field(3, CFormat("フーチングハンチ%6.3f", b.footing_haunch));
   } else if (b.lshape == 3) {
     p.Template(0, "VXM_IB08.PFM");
-    p.Line(CFormat("01  扶壁控除長さ %6.3f", b.footing_length));
-    p.Line(CFormat("02  扶壁控除高さ  %6.3f", b.footing_height));
-    p.Line("03  ----------------");
+    p.Field(1, CFormat("扶壁控除長さ %6.3f", b.footing_length));
+    p.Field(2, CFormat("扶壁控除高さ  %6.3f", b.footing_height));
+    p.Field(3, "----------------");
   }
   const int n = cl::limit(b.backfill_count, 8);
   if (n > 0) {
     p.Template(0, "1行.PFM");
-    p.Line("00     裏込め材");
+    p.Field(0, "   裏込め材");
     p.Template(0, "VXM_IB09.PFM");
     for (int i = 0; i < n; ++i) {
       p.Template(0, "VXM_IB10.PFM");
@@ -521,20 +521,20 @@ void caisson_page(PageWriter& p, int slot, bool cellular) {
   const int across = cl::limit(b.cells_across, 10);
   const int along = cl::limit(b.cells_along, 10);
   p.Template(0, "VXM_IB06.PFM");
-  p.Line(CFormat("00  室寸法  %6.3f", b.cell_across[0]));
-  p.Line(CFormat("01  室寸法  %6.3f", b.cell_along[0]));
+  p.Field(0, CFormat("室寸法  %6.3f", b.cell_across[0]));
+  p.Field(1, CFormat("室寸法  %6.3f", b.cell_along[0]));
   for (int k = 1; k < std::max(across, along); ++k) {
     p.Template(0, "VXM_IB06.PFM");
-    p.Line(k < across ? CFormat("00          %6.3f", b.cell_across[k])
-                      : std::string("00          ------"));
-    p.Line(k < along ? CFormat("01          %6.3f", b.cell_along[k])
-                     : std::string("01          ------"));
+    p.Field(
+        0, k < across ? CFormat("        %6.3f", b.cell_across[k]) : std::string("        ------"));
+    p.Field(1,
+            k < along ? CFormat("        %6.3f", b.cell_along[k]) : std::string("        ------"));
   }
 
   const int layers = cl::limit(b.fill_count, 8);
   if (layers > 0) {
     p.Template(0, "1行.PFM");
-    p.Line("00     中詰め材");
+    p.Field(0, "   中詰め材");
     if (single_thickness(b)) {
       p.Template(0, cellular ? "VXM_IB20.PFM" : "VXM_IB09.PFM");
       for (int i = 0; i < layers; ++i) {
@@ -568,17 +568,16 @@ void caisson_page(PageWriter& p, int slot, bool cellular) {
         p.Field(3, CFormat("%6.3f", b.fill_wet[i]));
         p.Field(4, CFormat("%6.3f", b.fill_submerged[i]));
         p.Field(5, class_page(b.fill_psf_class[i]));
-        p.Line(CFormat("06  %1d  ", b.fill_pullout[i]));
+        p.Field(6, CFormat("%1d  ", b.fill_pullout[i]));
         for (int k = 0; k < fields; ++k) {
-          p.Line(k < c ? CFormat("%02d  %6.3f", 10 + k, b.fill_thickness[i][k])
-                       : CFormat("%02d  ---", 10 + k));
+          p.Field(10 + k, k < c ? CFormat("%6.3f", b.fill_thickness[i][k]) : std::string("---"));
         }
       }
     }
   }
   if (cellular) {
     p.Template(0, "1行.PFM");
-    p.Line("00     ※ 抜出SW  0:控除しない  1:控除する、載荷重としない  2:控除する、載荷重とする");
+    p.Field(0, "   ※ 抜出SW  0:控除しない  1:控除する、載荷重としない  2:控除する、載荷重とする");
   }
 }
 
@@ -587,23 +586,23 @@ void shape_page(PageWriter& p, int e, bool first) {
   const bool gx = s.centroid_mode == 1;
   if (first) {
     p.Template(1, "2行.PFM");
-    p.Line("00  【直立消波ブロック諸元】");
+    p.Field(0, "【直立消波ブロック諸元】");
     p.Template(0, "2行.PFM");
   } else {
     p.Template(1, "2行.PFM");
   }
-  p.Line(CFormat("00     名称[%s]", cl::S(s.name)));
-  p.Line(CFormat("01     種別[%s]", cl::S(s.kind)));
+  p.Field(0, CFormat("   名称[%s]", cl::S(s.name)));
+  p.Field(1, CFormat("   種別[%s]", cl::S(s.kind)));
   p.Template(0, "5行.PFM");
-  p.Line(CFormat("00     幅  :%7.3f (m)        重心位置 X %6.3f (m)", s.width, s.centroid_x));
-  p.Line(CFormat("01     奥行:%7.3f (m)                 Y %6.3f (m)", s.depth, s.centroid_y));
-  p.Line(CFormat("02     高さ:%7.3f (m)        重心位置 X Sw ", s.height) +
-         (s.centroid_mode == 0 ? "  各層一定" : "  層毎に設定"));
-  p.Line(CFormat("03     体積:%7.3f (m$U3$Z)", s.volume));
+  p.Field(0, CFormat("   幅  :%7.3f (m)        重心位置 X %6.3f (m)", s.width, s.centroid_x));
+  p.Field(1, CFormat("   奥行:%7.3f (m)                 Y %6.3f (m)", s.depth, s.centroid_y));
+  p.Field(2, CFormat("   高さ:%7.3f (m)        重心位置 X Sw ", s.height) +
+                 (s.centroid_mode == 0 ? "  各層一定" : "  層毎に設定"));
+  p.Field(3, CFormat("   体積:%7.3f (m$U3$Z)", s.volume));
   p.Template(0, "2行.PFM");
-  p.Line("00     層別体積");
-  p.Line(gx ? "01      No  高さ(m)   ⊿V       V       Gx         No  高さ(m)   ⊿V       V       Gx"
-            : "01      No  高さ(m)   ⊿V       V          No  高さ(m)   ⊿V       V");
+  p.Field(0, "   層別体積");
+  p.Field(1, gx ? "    No  高さ(m)   ⊿V       V       Gx         No  高さ(m)   ⊿V       V       Gx"
+                : "    No  高さ(m)   ⊿V       V          No  高さ(m)   ⊿V       V");
   const int layers = cl::limit(s.layer_count, 50);
   for (int i = 0; i < layers; i += 2) {
     std::string line = CFormat("      %2d  %6.3f  %6.3f  %7.3f", i + 1, s.layer_height[i],
@@ -621,8 +620,8 @@ void shape_page(PageWriter& p, int e, bool first) {
     p.Field(0, line);
   }
   p.Template(0, "3行.PFM");
-  p.Line("01     構成点座標");
-  p.Line("02      No      X        Y        No      X        Y        No      X        Y");
+  p.Field(1, "   構成点座標");
+  p.Field(2, "    No      X        Y        No      X        Y        No      X        Y");
   const int points = cl::limit(s.point_count, 99);
   for (int i = 1; i <= points; i += 3) {
     std::string line;
@@ -634,8 +633,8 @@ void shape_page(PageWriter& p, int e, bool first) {
     p.Field(0, line);
   }
   p.Template(0, "3行.PFM");
-  p.Line("01     構成線分");
-  p.Line("02      No   Ps   Pe       No   Ps   Pe       No   Ps   Pe       No   Ps   Pe");
+  p.Field(1, "   構成線分");
+  p.Field(2, "    No   Ps   Pe       No   Ps   Pe       No   Ps   Pe       No   Ps   Pe");
   const int edges = cl::limit(s.edge_count, 199);
   for (int i = 1; i <= edges; i += 4) {
     std::string line = CFormat("      %2d %4d %4d", i, s.edge_start[i], s.edge_end[i]);

@@ -232,25 +232,25 @@ void checklist_psf_h19(PageWriter& p, int mode) {
       } else {
         p.Template(0, "VXM_CHK32.PFM");
       }
-      p.Line(label);
+      p.Field(0, label);
       p.Field(1, CFormat("%1.2f", cl::psf(r, set)));
       p.Field(2, no2 ? std::string("－  ") : CFormat("%1.2f", cl::psf(r, set + 1)));
       p.Field(3, no3 ? std::string("－  ") : CFormat("%1.3f", cl::psf(r, set + 2)));
     };
     const bool quake = s == 1;
-    row("00   摩擦係数      γ$Sf$Z", 0, true, true, true);
-    row("00   土圧          γ$SPH$Z", 1, false, false, quake);
-    row("00                 γ$SPV$Z", 2, true, false, quake);
-    row("00   残留水位      γ$SRWL$Z", 3, true, false, quake);
+    row(" 摩擦係数      γ$Sf$Z", 0, true, true, true);
+    row(" 土圧          γ$SPH$Z", 1, false, false, quake);
+    row("               γ$SPV$Z", 2, true, false, quake);
+    row(" 残留水位      γ$SRWL$Z", 3, true, false, quake);
     if (s == 2) {
-      row("00   引き波波力    γ$SPn$Z", 16, false, false, false);
-      row("00   負の揚圧力    γ$SPU$Z", 17, true, false, false);
+      row(" 引き波波力    γ$SPn$Z", 16, false, false, false);
+      row(" 負の揚圧力    γ$SPU$Z", 17, true, false, false);
     }
-    row("00   単位体積重量  γ$SRC$Z", 7, false, false, quake);
-    row("00                 γ$SNC$Z", 8, false, false, quake);
-    row("00                 γ$SSAND$Z", 9, true, false, quake);
-    if (quake) row("00   照査用震度    γ$SKh$Z", 12, true, false, true);
-    row("00   構造解析係数  γ$Sa$Z", 11, true, false, true);
+    row(" 単位体積重量  γ$SRC$Z", 7, false, false, quake);
+    row("               γ$SNC$Z", 8, false, false, quake);
+    row("               γ$SSAND$Z", 9, true, false, quake);
+    if (quake) row(" 照査用震度    γ$SKh$Z", 12, true, false, true);
+    row(" 構造解析係数  γ$Sa$Z", 11, true, false, true);
     p.Template(0, "2行.PFM");
     p.Field(0, "  ※ μ/Xk：平均値の偏り(平均値/特性値)");
     p.Template(0, "VXM_CHK41.PFM");
@@ -261,24 +261,24 @@ void checklist_psf_h19(PageWriter& p, int mode) {
       } else {
         p.Template(0, "VXM_CHK42.PFM");
       }
-      p.Line(label);
+      p.Field(0, label);
       p.Field(1, CFormat("%1.2f", v));
     };
-    bishop("00   土圧               γ$SPH$Z", cl::psf(1, bearing), false);
-    bishop("00   残留水位           γ$SRWL$Z", cl::psf(3, bearing), false);
-    if (s == 2) bishop("00   引き波波力         γ$SPn$Z", cl::psf(16, bearing), false);
-    if (quake) bishop("00   照査用震度         γ$SKh$Z", cl::psf(12, bearing), false);
-    bishop("00   分割細片の上載荷重 γ$Sq$Z", b.gamma_q[s], false);
-    bishop("00   分割細片重量       γ$SW'$Z", b.gamma_w[s], false);
-    bishop("00   せん断抵抗角の正接 γ$Stanφ'$Z", b.gamma_tan_phi[s], false);
-    bishop("00   粘着力             γ$SC'$Z", b.gamma_c[s], false);
-    bishop("00   構造解析係数       γ$Sa$Z", b.gamma_a[s], true);
+    bishop(" 土圧               γ$SPH$Z", cl::psf(1, bearing), false);
+    bishop(" 残留水位           γ$SRWL$Z", cl::psf(3, bearing), false);
+    if (s == 2) bishop(" 引き波波力         γ$SPn$Z", cl::psf(16, bearing), false);
+    if (quake) bishop(" 照査用震度         γ$SKh$Z", cl::psf(12, bearing), false);
+    bishop(" 分割細片の上載荷重 γ$Sq$Z", b.gamma_q[s], false);
+    bishop(" 分割細片重量       γ$SW'$Z", b.gamma_w[s], false);
+    bishop(" せん断抵抗角の正接 γ$Stanφ'$Z", b.gamma_tan_phi[s], false);
+    bishop(" 粘着力             γ$SC'$Z", b.gamma_c[s], false);
+    bishop(" 構造解析係数       γ$Sa$Z", b.gamma_a[s], true);
     p.Template(0, "2行.PFM");
   }
   if (mode == 0) {
     p.Template(0, "6行.PFM");
     p.Field(0, "【部分係数一覧(浅い基礎の支持力)】");
-    p.Line("01                                              永続      地震      波浪      津波");
+    p.Field(1, "                                            永続      地震      波浪      津波");
     // Each factor ends under its column name.
     auto factors = [](const char* label, const std::array<double, 4>& v) {
       return plat::Cp932Pad(label, 43, true) +
@@ -313,7 +313,7 @@ void checklist_psf_h30(PageWriter& p, int mode) {
   }
 
   p.Template(0, "2行.PFM");
-  p.Line("01     支持力(ビショップ)の照査");
+  p.Field(1, "   支持力(ビショップ)の照査");
   h30_head(p);
   for (int s = 0; s < 4; ++s) {
     if (!listed(s)) continue;
@@ -325,7 +325,7 @@ void checklist_psf_h30(PageWriter& p, int mode) {
 
   if (cl::cellular().cp_sw == 1 && cellular_related()) {
     p.Template(0, "2行.PFM");
-    p.Line("01     セルラーブロック中詰め抜出しの照査");
+    p.Field(1, "   セルラーブロック中詰め抜出しの照査");
     h30_head(p);
     for (int s = 0; s < 4; ++s) {
       if (!listed(s)) continue;
@@ -345,7 +345,7 @@ void checklist_psf_h30(PageWriter& p, int mode) {
   }
   if (sand || clay) {
     p.Template(0, "2行.PFM");
-    p.Line("01     浅い基礎の支持力照査");
+    p.Field(1, "   浅い基礎の支持力照査");
     p.Template(0, "VQZ_PSF02.PFM");
     p.Field(2, "調整係数");
     p.Field(12, "m$SB$Z");
