@@ -47,17 +47,12 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
 
 // Writes the data set to its file as chosen. The writer names its file <base>.TJ3; a
 // chosen name whose extension differs from that in letter case only ("x.tj3") is
-// another file here, so the data is written beside it and renamed over it.
+// another file here, so that name is written as it is.
 bool WriteChosenDataFile(model::DesignModel& m) {
   const std::string& path = m.DataFilePath;
   if (!EndsWithNoCase(path, ".TJ3") || path.compare(path.size() - 4, 4, ".TJ3") == 0)
     return model::WriteDataFile(m, m.DataFileBase, 0);
-  if (!model::WriteDataFile(m, path, 0)) return false;
-  std::error_code ec;
-  fs::rename(path + ".TJ3", path, ec);
-  if (!ec) return true;
-  fs::remove(path + ".TJ3", ec);
-  return false;
+  return model::WriteDataFileTo(m, path, 0);
 }
 
 }  // namespace

@@ -817,9 +817,14 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
 }  // namespace
 
 bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode) {
-  std::filesystem::path path = (mode == 0 || mode == 2)
-                                   ? std::filesystem::path(name + ".TJ3")
-                                   : ProgramFolderOf(m) / (std::string(kHandOverBase) + name);
+  return WriteDataFileTo(m,
+                         (mode == 0 || mode == 2)
+                             ? std::filesystem::path(name + ".TJ3")
+                             : ProgramFolderOf(m) / (std::string(kHandOverBase) + name),
+                         mode);
+}
+
+bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode) {
   plat::TextWriter file;
   if (!file.Open(path, plat::TextWriter::Mode::Atomic)) return false;
   try {

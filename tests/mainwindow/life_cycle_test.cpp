@@ -230,6 +230,9 @@ TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
 TEST_F(LifeCycle, AFileChosenWithALowerCaseExtensionIsTheOneSaved) {
   mainwindow::Form1& f = Open();
   const fs::path lower = root / "data" / "wall.tj3", upper = root / "data" / "wall.TJ3";
+  // A user's file whose name is the chosen one with ".TJ3" added is no scratch file.
+  const fs::path beside = root / "data" / "wall.tj3.TJ3";
+  WriteText(beside, "keep");
   Type("元");
   dialogs.Expect(lower.string());
   f.add_save->Press();
@@ -253,6 +256,7 @@ TEST_F(LifeCycle, AFileChosenWithALowerCaseExtensionIsTheOneSaved) {
   EXPECT_NE(Saved(lower).find("閉じる前"), std::string::npos);
   EXPECT_FALSE(fs::exists(upper));
   EXPECT_EQ(f.RecentFiles().Entries(), std::vector<std::string>{lower.string()});
+  EXPECT_EQ(ReadBytes(beside), "keep");
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace model {
@@ -740,6 +741,9 @@ inline constexpr int16_t kDataFileVersion = 6008;
 // cannot be opened, a text has no CP932 form, an item line would exceed 1022 bytes, or
 // a count exceeds its table. Never shows a message.
 bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode);
+// WriteDataFileTo: WriteDataFile's form of mode to the file path as given (a data file
+// chosen as "x.tj3" where letter case tells files apart).
+bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode);
 
 enum class ReadStatus { Ok, CannotOpen, Failed };
 
