@@ -18,6 +18,7 @@
 #include "engine_test_util.h"
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
+#include "platform/cp932.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -77,7 +78,8 @@ class Bindings {
   void expect_all() const {
     for (const auto& b : dbl_) EXPECT_EQ(*b.e, *b.m) << b.what;
     for (const auto& b : int_) EXPECT_EQ(*b.e, *b.m) << b.what;
-    for (const auto& b : text_) EXPECT_EQ(*b.e, engine::cut_text(*b.m, b.bytes)) << b.what;
+    for (const auto& b : text_)
+      EXPECT_EQ(*b.e, plat::Cp932Truncate(*b.m, static_cast<int>(b.bytes))) << b.what;
   }
   std::size_t size() const { return dbl_.size() + int_.size() + text_.size(); }
 

@@ -10,6 +10,7 @@
 #include "engine_test_util.h"
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
+#include "platform/cp932.h"
 #include "test_support/scratch.h"
 
 namespace {
@@ -140,8 +141,9 @@ void expect_head(const DesignModel& m) {
   const auto& names = eng.situation_names.name;
   for (int method = 0; method < 2; ++method)
     for (int s = 0; s < 4; ++s) {
-      EXPECT_EQ(names[method][s].sit_heading, engine::cut_text(m.SituationNames[s][method], 60));
-      EXPECT_EQ(names[method][s].sit_short, engine::cut_text(m.SituationShortNames[s][method], 60));
+      EXPECT_EQ(names[method][s].sit_heading, plat::Cp932Truncate(m.SituationNames[s][method], 60));
+      EXPECT_EQ(names[method][s].sit_short,
+                plat::Cp932Truncate(m.SituationShortNames[s][method], 60));
     }
   EXPECT_EQ(names[0][4].sit_heading, m.TsunamiPushName);
   EXPECT_EQ(names[1][4].sit_heading, m.TsunamiPushName2);
