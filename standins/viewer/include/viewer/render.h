@@ -32,6 +32,11 @@ struct SheetFrame {
   int count = 0;
 };
 
+// The frame of sheet i of the set: the page it shows (none for an index without a page),
+// its number and the set's count.
+SheetFrame FrameOf(const std::vector<Sheet>& sheets, const std::vector<const Page*>& pages,
+                   std::size_t i);
+
 // Paints one sheet; the painter's coordinates must be 0.01 mm units (see ScaleToSheet).
 void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetFrame& frame);
 

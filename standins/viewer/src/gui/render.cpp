@@ -295,6 +295,16 @@ void PaintSheet(QPainter& p, const Sheet& sheet, const SheetFrame& frame) {
   p.restore();
 }
 
+SheetFrame FrameOf(const std::vector<Sheet>& sheets, const std::vector<const Page*>& pages,
+                   std::size_t i) {
+  SheetFrame frame;
+  std::size_t pi = static_cast<std::size_t>(sheets[i].page_index);
+  frame.page = pi < pages.size() ? pages[pi] : nullptr;
+  frame.number = static_cast<int>(i) + 1;
+  frame.count = static_cast<int>(sheets.size());
+  return frame;
+}
+
 bool PaintSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
                  const std::vector<const Page*>& pages) {
   QPainter p;
@@ -306,12 +316,7 @@ bool PaintSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
     }
     p.save();
     ScaleToSheet(p, device.width());
-    SheetFrame frame;
-    std::size_t pi = static_cast<std::size_t>(sheets[i].page_index);
-    frame.page = pi < pages.size() ? pages[pi] : nullptr;
-    frame.number = static_cast<int>(i) + 1;
-    frame.count = static_cast<int>(sheets.size());
-    PaintSheet(p, sheets[i], frame);
+    PaintSheet(p, sheets[i], FrameOf(sheets, pages, i));
     p.restore();
   }
   return p.end();

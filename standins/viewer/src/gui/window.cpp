@@ -54,12 +54,7 @@ class SheetView : public QWidget {
       p.save();
       p.translate(kGap, kGap + static_cast<double>(i) * (h + kGap));
       ScaleToSheet(p, width_);
-      SheetFrame frame;
-      std::size_t pi = static_cast<std::size_t>(sheets_[i].page_index);
-      frame.page = pi < pages_.size() ? pages_[pi] : nullptr;
-      frame.number = static_cast<int>(i) + 1;
-      frame.count = static_cast<int>(sheets_.size());
-      PaintSheet(p, sheets_[i], frame);
+      PaintSheet(p, sheets_[i], FrameOf(sheets_, pages_, i));
       p.restore();
     }
     if (sheets_.empty()) {
