@@ -143,6 +143,31 @@ TEST(WedgeInputReader, ReadsTheLayoutAndKeepsWhatDoesNotParse) {
   EXPECT_TRUE(msgs.Shown().empty());
 }
 
+// As C's "%d" and "%lf": one sign, then digits; a second sign fails the item, which then
+// keeps its value.
+TEST(WedgeInputReader, ASecondSignFailsTheItem) {
+  const struct {
+    const char* item;
+    int kh_option;
+    double H;
+  } kCases[] = {{"-1", -1, -1}, {"--1", 7, 9}, {"+-1", 7, 9}, {"-+1", 7, 9}};
+  for (const auto& c : kCases) {
+    ScratchFolder dir;
+    std::vector<std::string> l = {"\"Ver\",2", c.item, "2", "0", "15", "0",    "35",
+                                  "18",        "10",   "0", "0", "20", c.item, "0.1"};
+    for (int k = 0; k < 30; ++k) l.push_back("0,0,0");
+    plat::WriteAllLines(dir / kInputFile, l);
+    WedgeInput in;
+    in.H = 9;
+    in.kh_option = 7;
+    plat::ScriptedMessageService msgs;
+    plat::ScopedMessageService guard(msgs);
+    ASSERT_EQ(read_wedge_input(dir.path(), in), 0) << c.item;
+    EXPECT_EQ(in.kh_option, c.kh_option) << c.item;
+    EXPECT_EQ(in.H, c.H) << c.item;
+  }
+}
+
 TEST(WedgeInputReader, MissingFileMessage) {
   ScratchFolder dir;
   plat::ScriptedMessageService msgs;

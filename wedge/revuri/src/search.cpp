@@ -28,7 +28,8 @@ void SkipBlanks(std::string_view s, std::size_t& pos) {
   while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
 }
 
-bool ScanDouble(std::string_view s, std::size_t& pos, double& value) {
+template <class T>
+bool ScanNumber(std::string_view s, std::size_t& pos, T& value) {
   SkipBlanks(s, pos);
   std::size_t p = pos;
   bool negative = false;
@@ -37,23 +38,7 @@ bool ScanDouble(std::string_view s, std::size_t& pos, double& value) {
     ++p;
   }
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) return false;
-  double v = 0;
-  const auto res = std::from_chars(s.data() + p, s.data() + s.size(), v);
-  if (res.ec != std::errc()) return false;
-  value = negative ? -v : v;
-  pos = static_cast<std::size_t>(res.ptr - s.data());
-  return true;
-}
-
-bool ScanInt(std::string_view s, std::size_t& pos, int& value) {
-  SkipBlanks(s, pos);
-  std::size_t p = pos;
-  bool negative = false;
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-    negative = s[p] == '-';
-    ++p;
-  }
-  int v = 0;
+  T v = 0;
   const auto res = std::from_chars(s.data() + p, s.data() + s.size(), v);
   if (res.ec != std::errc()) return false;
   value = negative ? -v : v;
@@ -71,7 +56,7 @@ void ScanPoint(std::string_view s, double& x, double& y, double& q) {
       ++pos;
     }
     double v;
-    if (!ScanDouble(s, pos, v)) return;
+    if (!ScanNumber(s, pos, v)) return;
     *targets[i] = v;
   }
 }
@@ -159,10 +144,10 @@ int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in) {
     const std::string& line = lines[1 + i];
     if (reals[i]) {
       double v;
-      if (ScanDouble(line, pos, v)) *reals[i] = v;
+      if (ScanNumber(line, pos, v)) *reals[i] = v;
     } else {
       int v;
-      if (ScanInt(line, pos, v)) *ints[i] = v;
+      if (ScanNumber(line, pos, v)) *ints[i] = v;
     }
   }
   // With the converted ground angle as delta the wall back counts as vertical.
