@@ -178,8 +178,8 @@ void backwash_profile(BackwashConditions& c, WaveProfile& pr, int t) {
   const double ze = eng.cond.wave_lower_level;
   for (int k = 0; k < pr.count; ++k) {
     if (pr.level_top[k] > ze && at_or_above(ze, pr.level_bottom[k])) {
-      pr.p_bottom[k] = r3(water::interpolate(pr.level_top[k], pr.p_top[k], pr.level_bottom[k],
-                                             pr.p_bottom[k], ze));
+      pr.p_bottom[k] = r3(
+          water::interpolate(pr.level_top[k], pr.p_top[k], pr.level_bottom[k], pr.p_bottom[k], ze));
       pr.level_bottom[k] = ze;
       pr.count = k + 1;
       break;

@@ -39,7 +39,9 @@ void reduce_force(const DynamicWaterSet& s, double plane, double& P, double& d) 
   const double mu = fr.fr_factor, wl = s.water_level;
   const int cu = dynamic_reduction_class(fr.fr_top, wl, plane);
   const int cl = dynamic_reduction_class(fr.fr_bottom, wl, plane);
-  auto force_to = [&](double x) { return westergaard_force(s.kh, s.water_unit_weight, s.depth, wl - x); };
+  auto force_to = [&](double x) {
+    return westergaard_force(s.kh, s.water_unit_weight, s.depth, wl - x);
+  };
   auto depth_to = [&](double x) { return 3.0 * (wl - x) / 5.0; };
   // a level's part is taken only where the level lies between the surface and the plane
   const double pu = cu == 1 ? force_to(fr.fr_top) : 0.0, du = depth_to(fr.fr_top);

@@ -49,8 +49,7 @@ int level_class(double v, double crown, double lower) {
 // switched off there.
 bool backwash_only_without_rwp(int t) {
   const auto& on = eng.cases.case_on[t];
-  return on[0] != 1 && on[1] != 1 && on[2] == 1 && on[3] != 1 &&
-         eng.wave.tide[t].wave_rwp_off == 1;
+  return on[0] != 1 && on[1] != 1 && on[2] == 1 && on[3] != 1 && eng.wave.tide[t].wave_rwp_off == 1;
 }
 
 }  // namespace

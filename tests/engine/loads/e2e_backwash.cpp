@@ -112,7 +112,7 @@ TEST_F(WaterLoadRun, BackwashModelWaterLoads) {
   const auto& rec = engine::backwash_wave_tides[0][1];
   EXPECT_EQ(rec.conditions.kind, 1);
   EXPECT_DOUBLE_EQ(rec.conditions.p_uniform, 10.1);
-  EXPECT_NEAR(rec.load[0].sum_force, r3(0.5 * 10.1) + r3(10.1 * 0.5), 1e-9);  // a at -1.5
+  EXPECT_NEAR(rec.load[0].sum_force, r3(0.5 * 10.1) + r3(10.1 * 0.5), 1e-9);   // a at -1.5
   EXPECT_NEAR(rec.load[1].sum_force, r3(0.5 * 10.1) + r3(10.1 * 11.0), 1e-9);  // b at -12.0
   const auto& u = rec.uplift[1];
   EXPECT_DOUBLE_EQ(u.pu, 10.1);

@@ -1,13 +1,12 @@
 // Backwash wave force: the wave length, the profiles of the uniform and standing-wave
 // models, the lower end, the reduction, the cuts at the check points, the pieces with
 // their carried sums and the negative uplift, against hand calculations.
-#include "engine_loads/backwash.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine_control/status.h"
+#include "engine_loads/backwash.h"
 #include "platform/message.h"
 #include "water_test_util.h"
 
@@ -45,8 +44,8 @@ void standing_case(std::initializer_list<double> points = {-10.0}) {
 
 const BackwashWaveTide& rec() { return backwash_wave_tides[0][1]; }
 
-void expect_segment(const WaveProfile& pr, int k, int kind, double top, double p_top,
-                    double bottom, double p_bottom) {
+void expect_segment(const WaveProfile& pr, int k, int kind, double top, double p_top, double bottom,
+                    double p_bottom) {
   SCOPED_TRACE(k);
   ASSERT_LT(k, pr.count);
   EXPECT_EQ(pr.kind[k], kind);
@@ -187,8 +186,8 @@ TEST(Backwash, UniformProfileShapes) {
        r3(10.1 / 1.0 * 0.3), -1.0, 10.1},
       {"wall bottom within the linear part", 0, 0.0, 2.0, -0.6, 1, 3, 0.0, 0.0, -0.6,
        r3(10.1 / 1.0 * 0.6)},
-      {"wall bottom within the linear part, crown below the tide", 0, 0.0, -0.2, -0.6, 1, 3,
-       -0.2, r3(10.1 * 0.2), -0.6, r3(10.1 * 0.6)},
+      {"wall bottom within the linear part, crown below the tide", 0, 0.0, -0.2, -0.6, 1, 3, -0.2,
+       r3(10.1 * 0.2), -0.6, r3(10.1 * 0.6)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

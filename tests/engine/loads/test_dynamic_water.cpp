@@ -1,13 +1,12 @@
 // Dynamic water pressure: Westergaard's intensity and resultant against the closed form and
 // the integral of p(y), the reduction classes against integrals, the submerged crown, the
 // switch, the tide at the wall bottom and the five sets.
-#include "engine_loads/dynamic_water.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
+#include "engine_loads/dynamic_water.h"
 #include "engine_loads/water_phases.h"
 #include "water_test_util.h"
 

@@ -1,9 +1,8 @@
 // Residual water pressure: the design level, the profile by the classes of RWLd and WL,
 // its cuts, reduction, pieces and carried sums, against hand calculations.
-#include "engine_loads/residual_water.h"
-
 #include <gtest/gtest.h>
 
+#include "engine_loads/residual_water.h"
 #include "engine_loads/water_phases.h"
 #include "water_test_util.h"
 
@@ -128,8 +127,7 @@ TEST(ResidualWater, PointWithoutPiecesCarriesTheSums) {
   const double pw = r3(10.1 * 0.6);
   const double p_tri = r3(0.5 * pw * 0.6), p_rect = r3(pw * 7.0);
   EXPECT_NEAR(ld[1].sum_force, p_tri + p_rect, 1e-9);
-  EXPECT_NEAR(ld[1].sum_moment,
-              r3(p_tri * r3(0.6 / 3.0 + 7.0)) + r3(p_rect * 3.5), 1e-9);
+  EXPECT_NEAR(ld[1].sum_moment, r3(p_tri * r3(0.6 / 3.0 + 7.0)) + r3(p_rect * 3.5), 1e-9);
 }
 
 struct StatusCase {
@@ -230,8 +228,8 @@ TEST(ResidualWater, ReductionOverPartOfASegment) {
 // The table at its limit: 15 check points, each cut at its level and at its lowest
 // earth-pressure point, and the two ends of the reduction range.
 TEST(ResidualWater, ProfileTableHoldsEveryCut) {
-  hand_case({-0.1, -0.7, -1.3, -1.9, -2.5, -3.1, -3.7, -4.3, -4.9, -5.5, -6.1, -6.7, -7.3,
-             -7.9, -8.5});
+  hand_case(
+      {-0.1, -0.7, -1.3, -1.9, -2.5, -3.1, -3.7, -4.3, -4.9, -5.5, -6.1, -6.7, -7.3, -7.9, -8.5});
   eng.cond.rwp_bottom_mode = 1;
   for (int i = 0; i < kCheckPoints; ++i) {
     auto& cp = eng.check_point[i];
