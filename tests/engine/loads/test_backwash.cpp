@@ -153,6 +153,27 @@ TEST(Backwash, StandingWaveModel) {
   EXPECT_DOUBLE_EQ(rec().uplift[1].arm, 4.0);
 }
 
+// A crown below the still water level starts the standing-wave profile on the line above
+// the trough; one at or below the trough starts it with the full p1.
+TEST(Backwash, StandingWaveCrownBelowTheTide) {
+  const double H = 2.0, L = 50.0, ha = 15.0, w0 = 10.1;
+  const double d0 = r3((kPi * H * H / L) / std::tanh(2 * kPi * ha / L));
+  const double p1 = r3(w0 * (H - d0)), p2 = r3(w0 * H / std::cosh(2 * kPi * ha / L));
+  const double zt = -(H - d0);
+  const double pb = r3(p1 + (p2 - p1) * (-10.0 - zt) / (-15.0 - zt));
+  standing_case();
+  crown_level_used = -0.5;
+  calc_backwash();
+  ASSERT_EQ(rec().profile.count, 2);
+  expect_segment(rec().profile, 0, 3, -0.5, r3(p1 / (H - d0) * 0.5), zt, p1);
+  expect_segment(rec().profile, 1, 3, zt, p1, -10.0, pb);
+  standing_case();
+  crown_level_used = -3.0;
+  calc_backwash();
+  ASSERT_EQ(rec().profile.count, 1);
+  expect_segment(rec().profile, 0, 3, -3.0, p1, -10.0, pb);
+}
+
 // Formula 1: the breaking (uniform) model unless h_b > 2H.
 TEST(Backwash, FormulaOneChoosesTheModelByDepth) {
   const struct {
