@@ -120,19 +120,19 @@ void DimensionLinePage::Build(mainwindow::Form1& form) {
     const Kind& kind = kKinds[k];
     const int top = 600 + 600 * k;
     plat::qt::Label& legend = lbl_SP.Load(k, page);
-    legend.Move(180, top + 60, 300, 300);
+    legend.Move(120, top + 60, 300, 300);
     legend.SetFont("ＭＳ ゴシック", 12);
     legend.SetForeColor(plat::QBColor(kind.colour));
     legend.SetCaption("■");
     for (int r = 0; r < 2; ++r) {
       const int i = 2 * k + r;
       plat::qt::OptionButton& o = opt_SP.Load(i, page, true);
-      o.Move(540 + 1260 * r, top, 1200, 420);
+      o.Move(420 + 1140 * r, top, 1080, 420);
       o.SetCaption(r == 0 ? kind.register_caption : kind.release_caption);
       o.GotFocus = [this, i] { opt_SP_GotFocus(i); };
     }
     plat::qt::CommandButton& b = cmd_SP.Load(k, page);
-    b.Move(3060, top, 1140, 420);
+    b.Move(2700, top, 1560, 420);
     b.SetCaption(kind.release_all_caption);
     b.Click = [this, k] { cmd_SP_Click(k); };
   }
