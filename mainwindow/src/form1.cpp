@@ -429,7 +429,11 @@ void InputPages::PaintFigure(Form1& form, plat::Canvas& c) {
   geometry::DrawWaterLevels(c, m, view);
 }
 
-void Form1::pic_gm_Paint() { pages_->PaintFigure(*this, pic_gm->Canvas()); }
+void Form1::pic_gm_Paint() {
+  plat::Canvas& canvas = pic_gm->Canvas();
+  const QtCanvas::Batch batch(canvas);  // one painter for the whole figure
+  pages_->PaintFigure(*this, canvas);
+}
 
 void Form1::SetZoomButtons(int pressed) {
   for (int b = 8; b <= 10; ++b) Toolbar1->SetButtonValue(b, b == pressed);
