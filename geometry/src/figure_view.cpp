@@ -6,6 +6,7 @@
 
 #include "fields.h"
 #include "platform/cp932.h"
+#include "platform/vb.h"
 
 namespace geometry {
 namespace {
@@ -172,5 +173,48 @@ int64_t MapX(const FigureView& view, double X) { return TruncTwips((X - view.Min
 int64_t MapY(const FigureView& view, double Y) { return TruncTwips((view.MaxY - Y) * view.Scale); }
 double UnmapX(const FigureView& view, double x) { return x / view.Scale + view.MinX; }
 double UnmapY(const FigureView& view, double y) { return view.MaxY - y / view.Scale; }
+
+void ZoomFigure(FigureView& view, double x, double y, bool zoom_in) {
+  const double X = UnmapX(view, x);
+  const double Y = UnmapY(view, y);
+  double s = view.Scale * (zoom_in ? 1.25 : 0.8);
+  if (s > kMaxFigureScale) s = kMaxFigureScale;
+  if (s < kMinFigureScale) s = kMinFigureScale;
+  view.Scale = s;
+  const double halfW = view.PictureWidth / 2.0 / s;
+  const double halfH = view.PictureHeight / 2.0 / s;
+  view.MinX = X - halfW;
+  view.MaxX = X + halfW;
+  view.MinY = Y - halfH;
+  view.MaxY = Y + halfH;
+}
+
+bool PanFigure(FigureView& view, bool horizontal, int16_t value) {
+  if (view.Scale < kMinFigureScale) return false;
+  const double step = 200 / view.Scale;
+  if (horizontal) {
+    const double d = value > view.HScrollValue ? step : -step;
+    view.MinX += d;
+    view.MaxX += d;
+    view.HScrollValue = value;
+  } else {
+    const double d = value > view.VScrollValue ? -step : step;
+    view.MinY += d;
+    view.MaxY += d;
+    view.VScrollValue = value;
+  }
+  return true;
+}
+
+std::string CoordinateReadout(const FigureView& view, double x, double y) {
+  auto field = [](double v) {
+    if (v > 999.99) v = 999.99;
+    if (v < -999.99) v = -999.99;
+    std::string t = vb::Format(v, "####0.00");
+    if (t.size() < 7) t.insert(0, 7 - t.size(), ' ');
+    return t;
+  };
+  return "X:" + field(UnmapX(view, x)) + " Y:" + field(UnmapY(view, y));
+}
 
 }  // namespace geometry

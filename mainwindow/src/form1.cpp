@@ -172,6 +172,10 @@ void Form1::BuildMenus() {
   mnuNewDataOUT->Click = [this] { mnuNewDataOUT_Click(); };
   end->Click = [this] { end_Click(); };
   zentai->Click = [this] { zentai_Click(); };
+  kakudai1->Click = [this] { kakudai1_Click(); };
+  syukusyou1->Click = [this] { syukusyou1_Click(); };
+  OnZoomIn = [this] { kakudai1_Click(); };
+  OnZoomOut = [this] { syukusyou1_Click(); };
   for (int i = 0; i < kPageCount; ++i) inp_menu[i]->Click = [this, i] { inp_menu_Click(i); };
   for (int i = 1; i <= kRecentEntries; ++i) {
     mnuRecentFile[i]->Click = [this, i] { mnuRecentFile_Click(i); };
@@ -202,7 +206,7 @@ void Form1::BuildToolbar() {
                          {"calc", "計算", "tb_calc.png", 0},
                          {"print", "印刷", "tb_print.png", 0},
                          {"sep2", "", "", 3},
-                         {"fit", "全表示", "tb_fit.png", 0},
+                         {"fit", "全表示", "tb_fit.png", 1},
                          {"zoomin", "拡大", "tb_zoomin.png", 1},
                          {"zoomout", "縮小", "tb_zoomout.png", 1},
                          {"sep3", "", "", 3},
@@ -236,10 +240,13 @@ void Form1::BuildControls() {
   // The scroll bars lie behind the figure: created first, so the figure is on top.
   vsb_gm = std::make_unique<ScrollBar>(*this, "vsb_gm", -1, false);
   hsb_gm = std::make_unique<ScrollBar>(*this, "hsb_gm", -1, true);
-  vsb_gm->SetMin(-32767);
+  vsb_gm->SetMin(-32768);
   hsb_gm->SetMin(-32767);
-  vsb_gm->SetValue(0);
-  hsb_gm->SetValue(0);
+  for (ScrollBar* s : {vsb_gm.get(), hsb_gm.get()}) {
+    s->SetSmallChange(1);
+    s->SetLargeChange(1);
+    s->SetValue(0);
+  }
   pic_gm = std::make_unique<PictureBox>(*this, "pic_gm");
   pic_gm->SetBackColor(0x000000);
   pic_gm->Canvas().SetFont("ＭＳ ゴシック", 9);
@@ -409,25 +416,58 @@ void Form1::ShowFigure(bool on) {
   hsb_gm->SetVisible(on);
 }
 
-void Form1::pic_gm_Paint() {
-  plat::Canvas& c = pic_gm->Canvas();
+void InputPages::PaintFigure(Form1& form, plat::Canvas& c) {
+  const model::DesignModel& m = form.Model();
+  const geometry::FigureView& view = form.View();
   c.Cls();
-  geometry::DrawSectionGrid(c, view_);
+  geometry::DrawSectionGrid(c, view);
   c.SetDrawStyle(plat::DrawStyle::Solid);
   for (int16_t slot = 0; slot < model::kBlockSlots; ++slot)
-    geometry::DrawBlock(c, model_, view_, slot, 0);
+    geometry::DrawBlock(c, m, view, slot, 0);
   for (int16_t slot = 0; slot < model::kBlockSlots; ++slot)
-    geometry::DrawBlockLabel(c, model_, view_, slot, 0);
-  geometry::DrawWaterLevels(c, model_, view_);
+    geometry::DrawBlockLabel(c, m, view, slot, 0);
+  geometry::DrawWaterLevels(c, m, view);
+}
+
+void Form1::pic_gm_Paint() {
+  plat::Canvas& canvas = pic_gm->Canvas();
+  const QtCanvas::Batch batch(canvas);  // one painter for the whole figure
+  pages_->PaintFigure(*this, canvas);
+}
+
+void Form1::SetZoomButtons(int pressed) {
+  for (int b = 8; b <= 10; ++b) Toolbar1->SetButtonValue(b, b == pressed);
+}
+
+void Form1::EndZoomMode() {
+  bs_mode = 0;
+  pic_gm->SetMousePointer(0);
+  SetZoomButtons(0);
 }
 
 void Form1::zentai_Click() {
+  // Setting the strips raises their Change, which pans once; the refit below overrides it.
   view_.HScrollValue = 0;
+  hsb_gm->SetValue(0);
   view_.VScrollValue = 0;
+  vsb_gm->SetValue(0);
   bs_mode = 0;
   geometry::SetFigureExtents(view_, model_);
-  Toolbar1->SetButtonValue(8, false);
+  pic_gm->SetMousePointer(0);
+  SetZoomButtons(0);
   pic_gm_Paint();
+}
+
+void Form1::kakudai1_Click() {
+  pic_gm->SetMousePointer(99);
+  bs_mode = 1;
+  SetZoomButtons(9);
+}
+
+void Form1::syukusyou1_Click() {
+  pic_gm->SetMousePointer(99);
+  bs_mode = 2;
+  SetZoomButtons(10);
 }
 
 void Form1::Toolbar1_ButtonClick(int button) {

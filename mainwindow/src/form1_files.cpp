@@ -132,11 +132,13 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
   model_ = std::move(work);
   model::WriteDataFile(model_, "ORG", 1);
   SetCaptionFromModel();
-  geometry::SetFigureExtents(view_, model_);
+  // The strips go back to 0 before the refit, as fit does: a strip set afterwards would
+  // pan the newly opened figure one step.
   view_.HScrollValue = 0;
   view_.VScrollValue = 0;
   vsb_gm->SetValue(0);
   hsb_gm->SetValue(0);
+  geometry::SetFigureExtents(view_, model_);
   bs_mode = 0;
   if (model_.CrownLevelFromFigure != 0) model_.CrownLevel = view_.CrownY;
   ShowAllPages();

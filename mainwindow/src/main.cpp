@@ -3,6 +3,7 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
+#include "pages/main_input_pages.h"
 #include "platform/process.h"
 #include "platform_qt/services.h"
 
@@ -10,8 +11,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
   plat::qt::InstallMessageService();
+  // The pages outlive the main window, which refers to them until it is gone.
+  pages::MainInputPages pages;
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
+  options.pages = &pages;
   mainwindow::Running running;
   const int code = mainwindow::StartApplication(options, running);
   if (code != mainwindow::kKeepRunning) return code;

@@ -95,6 +95,7 @@ int StartApplication(const StartOptions& o, Running& running) {
   // 9. The main window; its load sequence unloads the splash.
   running.main = std::make_unique<Form1>(folder);
   ConnectRunAndHelpCommands(*running.main);
+  running.main->SetInputPages(o.pages);
   running.main->SetSplash(splash.get());
   running.main->Show();
   running.main->SetSplash(nullptr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixtures.h"
 #include "geometry/outline.h"
 
@@ -214,6 +216,93 @@ TEST(FigureMapping, TruncatesTowardZeroAndMapsBack) {
   // Far outside the 32-bit range the twips stay at its ends.
   EXPECT_EQ(MapX(v, 1e300), 2147483647);
   EXPECT_EQ(MapY(v, 1e300), -2147483647 - 1);
+}
+
+
+// A view of 6795 x 6375 twips at scale 100 showing X 0 to 67.95 and Y -63.75 to 0.
+FigureView ViewAtScale(double scale) {
+  FigureView v = LoadedView();
+  v.Scale = scale;
+  v.MinX = 0;
+  v.MaxX = kW / scale;
+  v.MaxY = 0;
+  v.MinY = -kH / scale;
+  return v;
+}
+
+TEST(FigureZoom, TheClickedPointBecomesTheCentreAtTheNewScale) {
+  FigureView v = ViewAtScale(100);
+  // Click at (1000, 500) twips: X = 1000 / 100 + 0 = 10, Y = 0 - 500 / 100 = -5.
+  ZoomFigure(v, 1000, 500, true);
+  EXPECT_DOUBLE_EQ(v.Scale, 125);
+  EXPECT_DOUBLE_EQ(v.MinX, 10 - kW / 2 / 125);
+  EXPECT_DOUBLE_EQ(v.MaxX, 10 + kW / 2 / 125);
+  EXPECT_DOUBLE_EQ(v.MinY, -5 - kH / 2 / 125);
+  EXPECT_DOUBLE_EQ(v.MaxY, -5 + kH / 2 / 125);
+  EXPECT_DOUBLE_EQ(UnmapX(v, kW / 2), 10);
+
+  ZoomFigure(v, kW / 2, kH / 2, false);
+  EXPECT_DOUBLE_EQ(v.Scale, 100);  // 125 x 0.8
+}
+
+TEST(FigureZoom, TheScaleStaysWithinItsLimits) {
+  // 100 x 1.25^20 = 8673.6 is still below the cap; the 21st click would give 10842.
+  FigureView in = ViewAtScale(100);
+  for (int i = 0; i < 20; ++i) ZoomFigure(in, 100, 100, true);
+  EXPECT_NEAR(in.Scale, 100 * std::pow(1.25, 20), 1e-6);
+  ZoomFigure(in, 100, 100, true);
+  EXPECT_EQ(in.Scale, 10000);
+  ZoomFigure(in, 0, 0, true);
+  EXPECT_EQ(in.Scale, 10000);
+
+  // 0.8^51 = 1.14e-5 stays above the floor; 0.8^52 = 9.1e-6 falls below it.
+  FigureView out = ViewAtScale(1);
+  for (int i = 0; i < 51; ++i) ZoomFigure(out, 100, 100, false);
+  EXPECT_GT(out.Scale, 0.00001);
+  ZoomFigure(out, 100, 100, false);
+  EXPECT_EQ(out.Scale, 0.00001);
+}
+
+TEST(FigurePan, EachChangeMovesOneStepOfTwoHundredTwipsInItsDirection) {
+  struct Case {
+    bool horizontal;
+    int16_t value;
+    double dx, dy;  // m at scale 100: 200 / 100 = 2
+  } cases[] = {
+      {true, 1, 2, 0},        // right strip
+      {true, -1, -2, 0},      // left strip
+      {true, 900, 2, 0},      // only the direction counts
+      {false, 1, 0, -2},      // lower strip: the window moves down
+      {false, -1, 0, 2},      // upper strip: up
+      {true, 0, -2, 0},       // an equal value moves left
+  };
+  for (const Case& c : cases) {
+    FigureView v = ViewAtScale(100);
+    const FigureView before = v;
+    EXPECT_TRUE(PanFigure(v, c.horizontal, c.value));
+    EXPECT_DOUBLE_EQ(v.MinX, before.MinX + c.dx);
+    EXPECT_DOUBLE_EQ(v.MaxX, before.MaxX + c.dx);
+    EXPECT_DOUBLE_EQ(v.MinY, before.MinY + c.dy);
+    EXPECT_DOUBLE_EQ(v.MaxY, before.MaxY + c.dy);
+    EXPECT_EQ(c.horizontal ? v.HScrollValue : v.VScrollValue, c.value);
+  }
+  FigureView unset;  // scale 0 before the first fit
+  EXPECT_FALSE(PanFigure(unset, true, 5));
+  EXPECT_EQ(unset.HScrollValue, 0);
+  EXPECT_EQ(unset.MinX, 0);
+}
+
+TEST(FigureReadout, CoordinatesAreHeldAndRightAligned) {
+  FigureView v = ViewAtScale(1);
+  v.MinX = 1000;  // X = x + 1000
+  v.MaxY = -3.1;  // Y = -3.1 - y
+  EXPECT_EQ(CoordinateReadout(v, 0, 0), "X: 999.99 Y:  -3.10");
+  v.MinX = -2000;
+  v.MaxY = 12.345;
+  EXPECT_EQ(CoordinateReadout(v, 0, 0), "X:-999.99 Y:  12.35");
+  v.MinX = 0.5;
+  v.MaxY = 0;
+  EXPECT_EQ(CoordinateReadout(v, 0, 0), "X:   0.50 Y:   0.00");
 }
 
 }  // namespace

@@ -60,6 +60,24 @@ double UnmapY(const FigureView& view, double y);
 // Truncation toward zero to a 32-bit integer, clamped to its range (NaN gives 0).
 int32_t TruncTwips(double v);
 
+// The figure's scale stays within these through zooming; panning stops below the floor.
+inline constexpr double kMinFigureScale = 0.00001;
+inline constexpr double kMaxFigureScale = 10000;
+
+// ZoomFigure: the mouse position (x, y) in twips becomes the centre of the picture while
+// the scale grows by 1.25 (zoom_in) or shrinks by 0.8, held within the limits above.
+void ZoomFigure(FigureView& view, double x, double y, bool zoom_in);
+
+// PanFigure: a new value of the horizontal or vertical pan strip moves the window one
+// step of 200 twips: right (down) when it is above the last seen value, else left (up);
+// only the direction counts. Nothing at all, not even the last seen value, while the
+// scale is below the floor; false then.
+bool PanFigure(FigureView& view, bool horizontal, int16_t value);
+
+// The status-bar read-out of the mouse position: "X:" and " Y:", each coordinate held
+// within +-999.99 and formatted "####0.00" right-aligned in 7 characters.
+std::string CoordinateReadout(const FigureView& view, double x, double y);
+
 // FillWorkTable: the work table of fill-layer rows and polygon points that the caisson,
 // cellular, L-shaped and polygon block dialogs share; the dialogs fill it from the block
 // record when they open and copy it back when they store.

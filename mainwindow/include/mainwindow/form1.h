@@ -102,6 +102,11 @@ class Form1 : public plat::qt::Form {
   // ---- figure ----
   void pic_gm_Paint();
   void zentai_Click();
+  // Zoom-in and zoom-out mode: the next clicks on the figure zoom about the clicked point.
+  void kakudai1_Click();
+  void syukusyou1_Click();
+  // Ends a zoom mode: bs_mode 0, the default pointer, toolbar buttons 8-10 released.
+  void EndZoomMode();
   bool FigureVisible() const;
   void Toolbar1_ButtonClick(int button);
   // Commands of the toolbar and the menus that other parts of the program provide.
@@ -153,6 +158,9 @@ class Form1 : public plat::qt::Form {
   void DisableSubTabFrames();
   void EnableSelectedFrame(int page);
   void ShowFigure(bool on);
+  // Toolbar buttons 8 (fit), 9 (zoom in) and 10 (zoom out) are one group: `pressed` shows
+  // pressed and the others released; 0 releases all three.
+  void SetZoomButtons(int pressed);
   void SetCaptionFromModel();
   void Trace(const char* line);
   void ReportSaveFailure(const std::string& path, const char* title);

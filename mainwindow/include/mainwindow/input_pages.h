@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainwindow/options.h"
+#include "platform/canvas.h"
 
 namespace mainwindow {
 
@@ -21,6 +22,9 @@ class InputPages {
   virtual void ApplyOptions(Form1&, const ProgramOptions&) {}
   // Sizes the page controls after the main window has laid out its hosts.
   virtual void Layout(Form1&) {}
+  // The repaint of the cross-section figure (pic_gm's Paint): the grid, the blocks with
+  // their letters and the water levels unless a page library draws its overlays too.
+  virtual void PaintFigure(Form1& form, plat::Canvas& canvas);
 
   // Page 0.
   virtual void ShowDesignConditions() {}

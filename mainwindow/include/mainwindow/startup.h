@@ -11,6 +11,7 @@
 namespace mainwindow {
 
 class Form1;
+class InputPages;
 class frmSplash;
 
 inline constexpr const char* kProgramTitle = "Quorvin6";
@@ -52,6 +53,7 @@ std::string SysVerItem(const std::string& line);
 struct StartOptions {
   std::filesystem::path program_folder;  // the folder of the executable
   std::filesystem::path lock_folder;     // empty: the user's runtime folder
+  InputPages* pages = nullptr;           // the input pages (not owned); nullptr: empty pages
 };
 
 // What StartApplication leaves running: the main window (and the lock it holds).

@@ -57,10 +57,32 @@ void QtCanvas::Setup(QPainter& p) const {
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   else if (mode_ == plat::DrawMode::Invert)
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
-  QFont f(Q(font_family_));
-  f.setPointSizeF(font_size_);
-  f.setBold(font_bold_);
-  p.setFont(f);
+  else
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+template <class Draw>
+void QtCanvas::Paint(Draw&& draw) {
+  if (!device_) return;
+  if (painter_) {
+    Setup(*painter_);
+    draw(*painter_);
+    return;
+  }
+  QPainter p(device_);
+  Setup(p);
+  draw(p);
+}
+
+QtCanvas::Batch::Batch(plat::Canvas& canvas) {
+  auto* c = dynamic_cast<QtCanvas*>(&canvas);
+  if (!c || c->painter_ || !c->device_) return;
+  c->painter_ = std::make_shared<QPainter>(c->device_);
+  canvas_ = c;
+}
+
+QtCanvas::Batch::~Batch() {
+  if (canvas_) canvas_->painter_.reset();
 }
 
 void QtCanvas::Changed() {
@@ -68,21 +90,21 @@ void QtCanvas::Changed() {
 }
 
 void QtCanvas::Cls() {
+  // The clear's callback may paint on the device itself: the batch's painter is closed
+  // meanwhile (a device takes one painter at a time).
+  if (painter_) painter_->end();
   if (device_) {
     QPainter p(device_);
     p.fillRect(QRect(0, 0, device_->width(), device_->height()), ToQColor(back_));
   }
   cur_x_ = cur_y_ = 0;
   if (on_clear_) on_clear_();
+  if (painter_) painter_->begin(device_);
   Changed();
 }
 
 void QtCanvas::Line(double x1, double y1, double x2, double y2) {
-  if (device_) {
-    QPainter p(device_);
-    Setup(p);
-    p.drawLine(Px(x1, y1), Px(x2, y2));
-  }
+  Paint([&](QPainter& p) { p.drawLine(Px(x1, y1), Px(x2, y2)); });
   cur_x_ = x2;
   cur_y_ = y2;
   Changed();
@@ -91,64 +113,59 @@ void QtCanvas::Line(double x1, double y1, double x2, double y2) {
 void QtCanvas::LineTo(double x, double y) { Line(cur_x_, cur_y_, x, y); }
 
 void QtCanvas::Box(double x1, double y1, double x2, double y2, bool filled) {
-  if (device_) {
-    QPainter p(device_);
-    Setup(p);
+  Paint([&](QPainter& p) {
     QRectF r(Px(std::min(x1, x2), std::min(y1, y2)), Px(std::max(x1, x2), std::max(y1, y2)));
     if (filled)
       p.fillRect(r, ToQColor(fore_));
     else
       p.drawRect(r);
-  }
+  });
   cur_x_ = x2;
   cur_y_ = y2;
   Changed();
 }
 
 void QtCanvas::Circle(double x, double y, double r) {
-  if (device_) {
-    QPainter p(device_);
-    Setup(p);
-    p.drawEllipse(Px(x, y), r / kT, r / kT);
-  }
+  Paint([&](QPainter& p) { p.drawEllipse(Px(x, y), r / kT, r / kT); });
   cur_x_ = x;
   cur_y_ = y;
   Changed();
 }
 
 void QtCanvas::PSet(double x, double y) {
-  if (device_) {
-    QPainter p(device_);
-    Setup(p);
+  Paint([&](QPainter& p) {
     const double w = width_;
     const QPointF c = Px(x, y);
     p.fillRect(QRectF(c.x() - (w - 1) / 2.0, c.y() - (w - 1) / 2.0, w, w), ToQColor(fore_));
-  }
+  });
   cur_x_ = x;
   cur_y_ = y;
   Changed();
 }
 
 void QtCanvas::Polygon(const std::vector<plat::PointD>& points, bool filled) {
-  if (device_ && !points.empty()) {
-    QPainter p(device_);
-    Setup(p);
-    QPolygonF poly;
-    for (const auto& pt : points) poly << Px(pt.x, pt.y);
-    if (filled) p.setBrush(ToQColor(fill_));
-    p.drawPolygon(poly);
-  }
+  if (!points.empty())
+    Paint([&](QPainter& p) {
+      QPolygonF poly;
+      for (const auto& pt : points) poly << Px(pt.x, pt.y);
+      if (filled) p.setBrush(ToQColor(fill_));
+      p.drawPolygon(poly);
+    });
   Changed();
 }
 
 void QtCanvas::Print(std::string_view utf8) {
   const double h = TextHeight(utf8);
-  if (device_) {
-    QPainter p(device_);
-    Setup(p);
+  // Only text needs the font; looking it up for every line and dot costs a repaint of
+  // the figure a good part of its time.
+  Paint([&](QPainter& p) {
+    QFont f(Q(font_family_));
+    f.setPointSizeF(font_size_);
+    f.setBold(font_bold_);
+    p.setFont(f);
     QFontMetricsF fm(p.font(), device_);
     p.drawText(QPointF(cur_x_ / kT, cur_y_ / kT + fm.ascent()), Q(utf8));
-  }
+  });
   cur_y_ += h;
   Changed();
 }

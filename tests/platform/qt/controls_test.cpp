@@ -264,6 +264,42 @@ TEST(QtCanvasTest, PrintMovesToTheNextLineAndPenStateHolds) {
   EXPECT_DOUBLE_EQ(c.ScaleHeight(), 3000);
 }
 
+// One painter shared by a batch draws what a painter per call draws: pens, styles, an
+// exclusive-or pen that is later put back to a copy pen, fills, text and a clear between.
+TEST(QtCanvasTest, ABatchDrawsTheSameImageAsSeparateCalls) {
+  ASSERT_TRUE(EnsureApplication());
+  auto draw = [](QtCanvas& c) {
+    c.SetBackColor(0x202020);
+    c.Line(0, 0, 4500, 3000);
+    c.Cls();
+    c.SetForeColor(0x00FF00);
+    c.SetDrawStyle(plat::DrawStyle::Dot);
+    c.Line(0, 300, 4500, 300);
+    c.SetDrawStyle(plat::DrawStyle::Solid);
+    c.SetDrawMode(plat::DrawMode::XorPen);
+    c.Box(300, 300, 1500, 1500, true);
+    c.SetDrawMode(plat::DrawMode::CopyPen);
+    c.SetFillColor(0x0000FF);
+    c.Polygon({{1500, 1500}, {3000, 1500}, {2250, 2700}}, true);
+    c.SetDrawWidth(2);
+    c.Circle(3600, 900, 450);
+    c.PSet(4200, 2700);
+    c.SetCurrentX(150);
+    c.SetCurrentY(2400);
+    c.Print("地盤 A");
+  };
+  QImage single(300, 200, QImage::Format_RGB32), batched(300, 200, QImage::Format_RGB32);
+  QtCanvas a(&single), b(&batched);
+  draw(a);
+  {
+    const QtCanvas::Batch batch(b);
+    draw(b);
+  }
+  EXPECT_TRUE(single == batched);
+  b.Line(0, 2900, 4500, 2900);  // after the batch: a painter per call again
+  EXPECT_EQ(QColor(batched.pixel(10, 193)), QColor(0, 255, 0));
+}
+
 TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {
   Form main("Form1", true);
   MenuItem& file = main.AddMenu("mnuFile", "ファイル(&F)");

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,9 +81,27 @@ class QtCanvas : public plat::Canvas {
   double ScaleWidth() const override;
   double ScaleHeight() const override;
 
+  // While a Batch lives, the drawing calls of its canvas share one painter instead of
+  // opening one each, for a complete repaint of many lines. Nothing for a canvas that
+  // is not a QtCanvas, or when an outer batch is already open.
+  class Batch {
+   public:
+    explicit Batch(plat::Canvas& canvas);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    QtCanvas* canvas_ = nullptr;
+  };
+
  private:
   void Setup(QPainter& p) const;
+  // Runs draw with the batch's painter or a painter of its own, set up with the pen.
+  template <class Draw>
+  void Paint(Draw&& draw);
   void Changed();
+  std::shared_ptr<QPainter> painter_;  // open while a Batch lives
   QPaintDevice* device_;
   std::function<void()> on_change_;
   std::function<void()> on_clear_;

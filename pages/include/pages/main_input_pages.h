@@ -1,0 +1,43 @@
+// The input pages of PLOX_V6: one object per page, each routine of the main window's page
+// protocol forwarded to the page that owns it, and the cross-section figure's repaint,
+// mouse and pan strips. A page joins by becoming a member here and taking its routines.
+#pragma once
+
+#include "mainwindow/input_pages.h"
+#include "pages/dimension_lines.h"
+#include "pages/figure.h"
+#include "pages/wall_composition.h"
+
+namespace pages {
+
+class MainInputPages : public mainwindow::InputPages {
+ public:
+  MainInputPages();
+
+  void Build(mainwindow::Form1& form) override;
+  void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override;
+
+  // Page 4.
+  void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
+  void SelectBlockRegisterMode() override { wall.SelectBlockRegisterMode(); }
+  // Page 6.
+  void ShowDimensionModeHint() override { dimensions.ShowDimensionModeHint(); }
+
+  // The figure's events.
+  void pic_gm_MouseDown(int button, double x, double y);
+  void pic_gm_MouseMove(double x, double y);
+  void hsb_gm_Change();
+  void vsb_gm_Change();
+
+  WallCompositionPage wall;
+  DimensionLinePage dimensions;
+
+ private:
+  // What the repaint reads of the window's modes and of the check-point page.
+  FigureModes Modes();
+  // The crown height taken by mouse: page 0 shows it in txt_gm1(9) once that page exists.
+  void ShowCrownLevel(double) {}
+  mainwindow::Form1* form_ = nullptr;
+};
+
+}  // namespace pages

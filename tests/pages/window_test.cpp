@@ -1,0 +1,451 @@
+// The figure, the wall-composition page and the dimension-line page in the main window, on
+// the offscreen platform with the example data set open; clicks go through pic_gm's
+// MouseDown in twips. A fake detail dialog stands on the block-dialog hook.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "geometry/block_points.h"
+#include "geometry/figure_view.h"
+#include "geometry/outline.h"
+#include "pages/main_input_pages.h"
+
+namespace mwtest {
+namespace {
+
+using pages::MainInputPages;
+
+// Counts the repaints of the figure.
+class CountingPages : public MainInputPages {
+ public:
+  void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override {
+    ++paints;
+    MainInputPages::PaintFigure(form, canvas);
+  }
+  int paints = 0;
+};
+
+struct DialogCall {
+  bool register_new;
+  int kind;
+  int16_t slot;
+};
+
+class PagesWindow : public ProgramFolder {
+ protected:
+  mainwindow::Form1& OpenExample() {
+    mainwindow::Form1& f = OpenMainWindow(&pages);
+    f.OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+    EXPECT_EQ(boxes.Shown().size(), 0u);
+    EXPECT_EQ(f.tab_no, 4);
+    return f;
+  }
+  // A click at the world point (X, Y) metres.
+  void ClickAt(double X, double Y, int button = 1) {
+    const geometry::FigureView& v = form->View();
+    form->pic_gm->MouseDown(button, 0, (X - v.MinX) * v.Scale, (v.MaxY - Y) * v.Scale);
+  }
+  // The fake detail dialog: records the call; with `accept` writes a 2 x 2 rectangle at
+  // (30, 0) into the current slot as the OK button of a new block does.
+  void InstallDialog(bool accept) {
+    pages.wall.ShowBlockDialog = [this, accept](model::DesignModel& m, geometry::FigureView& v,
+                                                geometry::FillWorkTable&, plat::qt::Form& owner,
+                                                bool register_new, int kind) {
+      EXPECT_EQ(&owner, static_cast<plat::qt::Form*>(form.get()));
+      calls.push_back({register_new, kind, v.CurrentBlock});
+      if (!accept || !register_new) return;
+      auto& p = m.Blocks[v.CurrentBlock].Polygon;
+      m.Blocks[v.CurrentBlock].TypeCode = model::kBlockRectangle;
+      p.ReferenceX = 30;
+      p.PointXs[0] = 2;
+      p.PointYs[0] = 2;
+      geometry::BuildBlockOutline(m, v.CurrentBlock);
+      geometry::SetBlockLabelPoint(m, v.CurrentBlock);
+      ++m.BlockCount;
+    };
+  }
+  std::string Hint() const { return form->stv_gm->PanelText(1); }
+  void Shot(const char* name) {
+    QApplication::processEvents();
+    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
+    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+  void TearDown() override {
+    if (form) form->close_sw = 0;
+    ProgramFolder::TearDown();
+  }
+
+  CountingPages pages;
+  std::vector<DialogCall> calls;
+};
+
+// ---- the figure ------------------------------------------------------------------------
+
+TEST_F(PagesWindow, ZoomModesZoomAboutTheClickUntilARightClickEndsThem) {
+  mainwindow::Form1& f = OpenExample();
+  geometry::FigureView& v = f.View();
+  const geometry::FigureView fitted = v;
+  v.Scale = 100;
+  f.kakudai1->Press();
+  EXPECT_EQ(f.bs_mode, 1);
+  EXPECT_TRUE(f.Toolbar1->ButtonValue(9));
+  EXPECT_FALSE(f.Toolbar1->ButtonValue(8));
+  EXPECT_FALSE(f.Toolbar1->ButtonValue(10));
+  // The click at (2000, 1000) twips is X = 2000 / 100 + MinX, Y = MaxY - 10.
+  const double X = 20 + v.MinX, Y = v.MaxY - 10;
+  const int before = pages.paints;
+  f.pic_gm->MouseDown(1, 0, 2000, 1000);
+  EXPECT_EQ(v.Scale, 125);
+  EXPECT_DOUBLE_EQ((v.MinX + v.MaxX) / 2, X);
+  EXPECT_DOUBLE_EQ((v.MinY + v.MaxY) / 2, Y);
+  EXPECT_EQ(pages.paints, before + 1);
+  EXPECT_EQ(f.ed_mode, 0);  // the page editor saw nothing
+
+  f.Toolbar1->Press(10);  // zoom out from the toolbar
+  EXPECT_EQ(f.bs_mode, 2);
+  EXPECT_TRUE(f.Toolbar1->ButtonValue(10));
+  EXPECT_FALSE(f.Toolbar1->ButtonValue(9));
+  f.pic_gm->MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(v.Scale, 100);
+
+  const int painted = pages.paints;
+  f.pic_gm->MouseDown(2, 0, 0, 0);
+  EXPECT_EQ(f.bs_mode, 0);
+  EXPECT_FALSE(f.Toolbar1->ButtonValue(10));
+  EXPECT_EQ(pages.paints, painted);  // no repaint
+  EXPECT_EQ(f.ed_mode, 0);
+
+  f.syukusyou1->Press();
+  f.zentai->Press();
+  EXPECT_EQ(f.bs_mode, 0);
+  EXPECT_EQ(v.Scale, fitted.Scale);
+  EXPECT_EQ(v.MinX, fitted.MinX);
+  EXPECT_EQ(v.MaxY, fitted.MaxY);
+  EXPECT_EQ(f.hsb_gm->Value(), 0);
+  for (int b = 8; b <= 10; ++b) EXPECT_FALSE(f.Toolbar1->ButtonValue(b)) << b;
+}
+
+TEST_F(PagesWindow, OneStripClickPansTwoMetresAtScaleOneHundred) {
+  mainwindow::Form1& f = OpenExample();
+  EXPECT_EQ(f.vsb_gm->Min(), -32768);
+  EXPECT_EQ(f.hsb_gm->Min(), -32767);
+  geometry::FigureView& v = f.View();
+  v.Scale = 100;
+  const double minX = v.MinX, maxY = v.MaxY;
+  f.hsb_gm->SetValue(f.hsb_gm->Value() + 1);  // the strip right of the figure
+  EXPECT_DOUBLE_EQ(v.MinX, minX + 2);
+  f.vsb_gm->SetValue(f.vsb_gm->Value() - 1);  // the strip above it
+  EXPECT_DOUBLE_EQ(v.MaxY, maxY + 2);
+}
+
+TEST_F(PagesWindow, TheReadOutShowsTheCoordinatesUnderTheMouse) {
+  mainwindow::Form1& f = OpenExample();
+  geometry::FigureView& v = f.View();
+  v.Scale = 1;
+  v.MinX = 1000;
+  v.MaxY = -3.1;
+  f.pic_gm->MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(f.stv_gm->PanelText(2), "X: 999.99 Y:  -3.10");
+  v.MinX = -5000;
+  f.pic_gm->MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(f.stv_gm->PanelText(2), "X:-999.99 Y:  -3.10");
+
+  f.new_->Press();  // no block: the read-out stays
+  f.pic_gm->MouseMove(0, 0, 3000, 3000);
+  EXPECT_EQ(f.stv_gm->PanelText(2), "X:-999.99 Y:  -3.10");
+}
+
+TEST_F(PagesWindow, WithNoBlockOnlyTheWallCompositionPageGetsClicks) {
+  mainwindow::Form1& f = OpenMainWindow(&pages);
+  f.SelectPage(6);
+  f.sn_mode = -1;
+  f.pic_gm->MouseDown(2, 0, 100, 100);
+  EXPECT_EQ(f.sn_mode, -1);  // the right click did not reach the page
+  f.SelectPage(4);
+  f.ed_mode = -1;
+  f.pic_gm->MouseDown(2, 0, 100, 100);
+  EXPECT_EQ(f.ed_mode, 0);
+  f.kakudai1->Press();
+  const double scale = f.View().Scale;
+  f.pic_gm->MouseDown(1, 0, 100, 100);
+  EXPECT_EQ(f.View().Scale, scale);  // no zoom without a block
+}
+
+// ---- page 4 ----------------------------------------------------------------------------
+
+TEST_F(PagesWindow, EditModesAreEnabledByTheBlocksAndTheCrownMode) {
+  mainwindow::Form1& f = OpenMainWindow(&pages);
+  pages::WallCompositionPage& w = pages.wall;
+  f.SelectPage(4);
+  EXPECT_TRUE(w.opt_mgm12(0).Value());
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(w.opt_mgm12(i).Enabled()) << i;
+  f.Model().CrownLevelMode = 1;
+  f.SelectPage(4);
+  EXPECT_TRUE(w.opt_mgm12(6).Enabled());
+  EXPECT_FALSE(w.opt_mgm12(5).Enabled());
+
+  InstallDialog(false);  // cancelled
+  w.opt_gm12(2).Press();
+  w.cmd_gm12->Press();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].register_new);
+  EXPECT_EQ(calls[0].kind, 2);
+  EXPECT_EQ(calls[0].slot, 0);
+  EXPECT_FALSE(w.opt_mgm12(1).Enabled());
+  EXPECT_EQ(f.View().CurrentBlock, 0);
+
+  InstallDialog(true);
+  w.cmd_gm12->Press();
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(w.opt_mgm12(i).Enabled()) << i;
+  f.Model().CrownLevelMode = 0;
+  w.UpdateBlockEditModes();
+  EXPECT_FALSE(w.opt_mgm12(6).Enabled());
+  EXPECT_TRUE(w.opt_mgm12(5).Enabled());
+}
+
+TEST_F(PagesWindow, NewBlocksGoIntoTheLowestFreeSlotUntilAllTwentyAreUsed) {
+  mainwindow::Form1& f = OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  InstallDialog(true);
+  f.Model().Blocks[3] = f.Model().Blocks[1];
+  w.cmd_gm12->Press();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].slot, 2);
+  EXPECT_EQ(f.Model().Blocks[2].TypeCode, model::kBlockRectangle);
+
+  for (int slot = 4; slot < 20; ++slot) f.Model().Blocks[slot] = f.Model().Blocks[1];
+  f.View().CurrentBlock = 7;
+  boxes.Expect(plat::Answer::OK);
+  w.cmd_gm12->Press();
+  EXPECT_EQ(calls.size(), 1u);  // no dialog
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "ﾌﾞﾛｯｸ数が最大値( 20)に達しています。これ以上の追加はできません。"});
+  EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
+  EXPECT_EQ(f.View().CurrentBlock, 7);
+}
+
+TEST_F(PagesWindow, AnOptionClickEndsAPendingOperationAndSetsTheBlockTypes) {
+  mainwindow::Form1& f = OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  w.opt_mgm12(2).Press();  // 移動
+  EXPECT_FALSE(w.fra_gm12->Enabled());
+  EXPECT_FALSE(w.cmd_gm12->Enabled());
+  for (int k = 0; k < 7; ++k) EXPECT_FALSE(w.opt_gm12(k).Enabled());
+  ClickAt(6, 0.75);
+  ClickAt(1, 3);
+  ASSERT_EQ(f.ed_mode, 3);
+  const int before = pages.paints;
+  w.opt_mgm12(0).Press();
+  EXPECT_EQ(f.ed_mode, 0);
+  EXPECT_EQ(pages.paints, before + 1);
+  EXPECT_TRUE(w.fra_gm12->Enabled());
+  EXPECT_TRUE(w.cmd_gm12->Enabled());
+
+  f.CommitInputPages(-1);  // as before a save
+  EXPECT_EQ(f.ed_mode, -1);
+  w.opt_mgm12(1).Press();
+  EXPECT_EQ(f.ed_mode, 0);
+}
+
+TEST_F(PagesWindow, HintsOfTheModesAndTheBlockTypes) {
+  OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  const char* hints[7] = {"登録するブロックタイプを指定して詳細設定ボタンを押してください。",
+                          "編集する壁体ブロックを選択してください。",
+                          "移動する壁体ブロックを選択してください。",
+                          "複写する壁体ブロックを選択してください。",
+                          "削除する壁体ブロックを選択してください。",
+                          "No位置を移動する壁体ブロックを選択してください。",
+                          "天端位置をマウスで指定してください。"};
+  for (int i = 0; i < 7; ++i) {
+    w.opt_mgm12(i).GotFocus();
+    EXPECT_EQ(Hint(), hints[i]);
+  }
+  w.opt_gm12(4).GotFocus();
+  EXPECT_EQ(Hint(), hints[0]);
+  w.opt_gm12(4).LostFocus();
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(PagesWindow, EditSelectsBlockBByItsLabelAndOpensItsDialog) {
+  mainwindow::Form1& f = OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  InstallDialog(true);
+  w.opt_mgm12(1).Press();
+  ClickAt(5.5, 1);  // B's letter stands at (6, 0.75)
+  EXPECT_EQ(f.ed_mode, 1);
+  EXPECT_EQ(f.View().CurrentBlock, 1);
+  EXPECT_EQ(Hint(), "左ボタンで編集／右ボタンで終了");
+  Shot("PLOX_V6_wall_composition.png");
+  ClickAt(-20, -20);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(calls[0].register_new);
+  EXPECT_EQ(calls[0].kind, 1);
+  EXPECT_EQ(calls[0].slot, 1);
+  EXPECT_EQ(f.ed_mode, 0);
+
+  // A right click while selected ends the selection and writes the hint again.
+  ClickAt(5.5, 1);
+  ClickAt(0, 0, 2);
+  EXPECT_EQ(f.ed_mode, 0);
+  EXPECT_EQ(Hint(), "編集する壁体ブロックを選択してください。");
+}
+
+TEST_F(PagesWindow, DeletingTheLastBlockBringsBackRegister) {
+  mainwindow::Form1& f = OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  w.opt_mgm12(4).Press();
+  for (int k = 0; k < 2; ++k) {
+    ClickAt(6, -7);
+    ClickAt(6, -7);
+  }
+  EXPECT_EQ(f.Model().BlockCount, 0);
+  EXPECT_EQ(f.Model().CheckPoints[1].RelatedBlockCount, 0);
+  EXPECT_TRUE(w.opt_mgm12(0).Value());
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(w.opt_mgm12(i).Enabled()) << i;
+}
+
+TEST_F(PagesWindow, TheCrownPositionTakesTheNearestVertexLevel) {
+  mainwindow::Form1& f = OpenExample();
+  f.Model().CrownLevelMode = 1;
+  f.Model().CrownLevel = 0;
+  pages.wall.UpdateBlockEditModes();
+  pages.wall.opt_mgm12(6).Press();
+  ClickAt(10.8, 2.6);  // B's corner (11, 3)
+  EXPECT_EQ(f.Model().CrownLevel, 3.0);
+  EXPECT_EQ(f.ed_mode, 0);
+}
+
+// ---- page 6 ----------------------------------------------------------------------------
+
+class DimensionPage : public PagesWindow {
+ protected:
+  void SetUp() override {
+    PagesWindow::SetUp();
+    OpenExample();
+    form->SelectPage(6);
+  }
+  model::DesignModel& M() { return form->Model(); }
+  pages::DimensionLinePage& P() { return pages.dimensions; }
+};
+
+TEST_F(DimensionPage, ACornerNearTheClickBecomesTheNextPointOfTheKind) {
+  EXPECT_EQ(form->sn_mode, 0);
+  P().opt_SP(0).Press();
+  ClickAt(11.6, 3);  // 0.6 m from B's corner (11, 3)
+  ASSERT_EQ(M().DimensionLineCounts[0], 1);
+  EXPECT_EQ(M().DimensionLineXs[0][0], 11);
+  EXPECT_EQ(M().DimensionLineYs[0][0], 3);
+  EXPECT_EQ(form->sn_mode, 0);
+  // Drawn numbered 1 in light cyan.
+  plat::RecordingCanvas c;
+  pages.PaintFigure(*form, c);
+  bool numbered = false;
+  for (const auto& call : c.Calls())
+    if (call.op == "Print" && call.text == " 1" && call.color == plat::QBColor(11)) numbered = true;
+  EXPECT_TRUE(numbered);
+
+  ClickAt(11.2, 3.1);  // the same corner again
+  EXPECT_EQ(M().DimensionLineCounts[0], 1);
+  ClickAt(13, 3);  // 2 m from every vertex
+  EXPECT_EQ(M().DimensionLineCounts[0], 1);
+  ClickAt(1.3, 2.9);
+  ClickAt(11, -1.6);
+  EXPECT_EQ(M().DimensionLineCounts[0], 3);
+  Shot("PLOX_V6_dimension_lines.png");
+}
+
+TEST_F(DimensionPage, TheNearerOfTwoCornersIsTaken) {
+  auto& p = M().Blocks[2].Polygon;  // corners (20, 0) and (20.8, 0) 0.8 m apart
+  M().Blocks[2].TypeCode = model::kBlockRectangle;
+  p.ReferenceX = 20;
+  p.PointXs[0] = 0.8;
+  p.PointYs[0] = 2;
+  geometry::BuildBlockOutline(M(), 2);
+  P().opt_SP(2).Press();
+  ClickAt(20.5, 0.1);
+  ASSERT_EQ(M().DimensionLineCounts[1], 1);
+  EXPECT_EQ(M().DimensionLineXs[1][0], 20.8);
+}
+
+TEST_F(DimensionPage, TheFiftyFirstPointIsRefused) {
+  M().DimensionLineCounts[4] = 50;
+  for (int j = 0; j < 50; ++j) M().DimensionLineXs[4][j] = 100 + j;
+  P().opt_SP(8).Press();
+  boxes.Expect(plat::Answer::OK);
+  ClickAt(11, 3);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "寸法線用変化点数が最大値(50)に達しています。これ以上の登録はできません。"});
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
+  EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
+  EXPECT_EQ(M().DimensionLineCounts[4], 50);
+}
+
+TEST_F(DimensionPage, ReleasingPointTwoOfFourRenumbersTheRest) {
+  const double xs[4] = {1, 11, 11, 1}, ys[4] = {3, 3, -1.5, -1.5};
+  M().DimensionLineCounts[3] = 4;
+  for (int j = 0; j < 4; ++j) {
+    M().DimensionLineXs[3][j] = xs[j];
+    M().DimensionLineYs[3][j] = ys[j];
+  }
+  P().opt_SP(7).Press();
+  ClickAt(10.5, 2.5);
+  ASSERT_EQ(M().DimensionLineCounts[3], 3);
+  EXPECT_EQ(M().DimensionLineXs[3][1], 11);
+  EXPECT_EQ(M().DimensionLineYs[3][1], -1.5);
+  EXPECT_EQ(M().DimensionLineXs[3][2], 1);
+  EXPECT_EQ(M().DimensionLineXs[3][3], 0);
+  EXPECT_EQ(M().DimensionLineYs[3][3], 0);
+  ClickAt(30, 30);  // nothing within 1 m
+  EXPECT_EQ(M().DimensionLineCounts[3], 3);
+}
+
+TEST_F(DimensionPage, ReleaseAllAsksAndKeepsThePointsOnNo) {
+  P().cmd_SP(2).Press();  // no inner point: nothing
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  M().DimensionLineCounts[2] = 3;
+  for (int j = 0; j < 3; ++j) M().DimensionLineXs[2][j] = j + 1;
+  form->stv_gm->SetPanelText(1, "x");
+  boxes.Expect(plat::Answer::No);
+  P().cmd_SP(2).Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "全ての左側構成点を削除します。");
+  EXPECT_EQ(boxes.Shown()[0].title, "削除確認");
+  EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::YesNo);
+  EXPECT_EQ(Hint(), "");
+  EXPECT_EQ(M().DimensionLineCounts[2], 3);
+  boxes.Expect(plat::Answer::Yes);
+  P().cmd_SP(2).Press();
+  EXPECT_EQ(M().DimensionLineCounts[2], 0);
+  EXPECT_EQ(M().DimensionLineXs[2][2], 0);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}
+
+TEST_F(DimensionPage, WithNoOptionSelectedClicksDoNothing) {
+  ClickAt(11, 3);
+  ClickAt(11, 3, 2);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(M().DimensionLineCounts[k], 0);
+  EXPECT_EQ(form->sn_mode, 0);
+}
+
+TEST_F(DimensionPage, TheHintsOfTheOptions) {
+  P().opt_SP(4).GotFocus();
+  EXPECT_EQ(Hint(), "ブロック分割図の左側に表示する寸法線の変化点を登録してください。");
+  P().opt_SP(9).GotFocus();
+  EXPECT_EQ(Hint(), "ブロック分割図に表示する標高位置を解除します。");
+  P().opt_SP(1).Press();
+  form->SelectPage(5);
+  form->SelectPage(6);
+  EXPECT_EQ(Hint(), "ブロック分割図の上部に表示する寸法線の変化点を解除します。");
+}
+
+}  // namespace
+}  // namespace mwtest
