@@ -150,6 +150,127 @@ TEST_F(SectionDrawing, CaissonFillBoundariesNeedBothCellCrossings) {
   EXPECT_EQ(lines[14], L(1100, 850, 1300, 850, 0, 1));
 }
 
+// A cellular block of two chambers: the inner wall faces, the chamber slit of the fourth
+// record centred in chamber 0 (left 0.5 + (1.75 - 1) / 2), the front and rear wall slits
+// from x 0.25 (the footing) and 0.25 + 4.5 - 0.5, then the fill boundaries per chamber.
+TEST_F(SectionDrawing, CellularBlockSlitsAndFillBoundaries) {
+  eng.block[0].type = 3;
+  auto& c = eng.block[0].caisson;
+  c.outline_count = 4;
+  const double px[12] = {0, 5, 5, 0, 0.5, 0.5, 2.25, 2.25, 2.75, 2.75, 4.5, 4.5};
+  const double py[12] = {0, 0, -4, -4, 0, -3.5, 0, -3.5, 0, -3.5, 0, -3.5};
+  for (int i = 0; i < 12; ++i) {
+    c.outline_x[i] = px[i];
+    c.outline_y[i] = py[i];
+  }
+  c.cells_across = 2;
+  c.cell_across = {1.75, 1.75};
+  c.footing_kind = 1;
+  c.footing_width = 0.25;
+  c.place_y = -4.0;
+  c.height = 4.0;
+  c.width = 4.5;
+  c.side_wall_across = 0.5;
+  c.slit[3] = {1, 0.5, 1.0, {1.0, 0.0}};
+  c.slit[0] = {1, 1.0, 0.5, {}};
+  c.slit[1] = {1, 2.0, 0.25, {}};
+  c.fill_count = 2;
+  c.fill_thickness[0] = {1.0, 1.5};
+  engine::draw_section(out, 1000, 500, 100.0, 0.0, 0.0, 0, 0);
+  const std::vector<std::string> want = {
+      L(1000, 500, 1500, 500, 0, 1), L(1500, 500, 1500, 900, 0, 1), L(1500, 900, 1000, 900, 0, 1),
+      L(1000, 900, 1000, 500, 0, 1), L(1050, 500, 1050, 850, 0, 1), L(1225, 500, 1225, 850, 0, 1),
+      L(1275, 500, 1275, 850, 0, 1), L(1450, 500, 1450, 850, 0, 1),
+      // opening 0.875 to 1.875 (X 1087, 1187), -0.5 to -1.5
+      L(1087, 550, 1187, 550, 1, 1), L(1187, 550, 1187, 650, 1, 1), L(1187, 650, 1087, 650, 1, 1),
+      L(1087, 650, 1087, 550, 1, 1),
+      // front wall: -1 to -1.5; rear wall: -2 to -2.25
+      L(1025, 600, 1075, 600, 1, 1), L(1025, 650, 1075, 650, 1, 1), L(1425, 700, 1475, 700, 1, 1),
+      L(1425, 725, 1475, 725, 1, 1),
+      // fill boundaries at -1 and -1.5 from the first to the third point of each chamber
+      L(1050, 600, 1225, 600, 0, 1), L(1275, 650, 1450, 650, 0, 1)};
+  EXPECT_EQ(Records(), want);
+}
+
+// L-shaped blocks: with a vertical front the line n-4 to n-6, the chain of the four inner
+// points n..n+3 and two lines per layer line; with the inclined front the six lines
+// between outline points 3-9, 9-10, 10-7, 4-10, 6-9 and 15-16.
+TEST_F(SectionDrawing, LShapedBlockInnerLines) {
+  eng.block[0].type = 5;
+  auto& l = eng.block[0].lblock;
+  l.lshape = 1;
+  l.lblock_count = 6;
+  l.lblock_layer_lines = 1;
+  const double px[13] = {0, 0, 1, 1, 3, 3, 1.25, 1.25, 1.5, 3, 1.25, 3, 3};
+  const double py[13] = {0, 1, 1, 3, 3, 0, 2.75, 1.25, 1, 1, 2, 2, 1};
+  for (int i = 0; i < 13; ++i) {
+    l.lblock_x[i] = px[i];
+    l.lblock_y[i] = py[i];
+  }
+  engine::draw_section(out, 1000, 500, 100.0, 0.0, 0.0, 0, 0);
+  std::vector<std::string> lines = Records();
+  ASSERT_EQ(lines.size(), 6u + 1 + 3 + 2);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()),
+            (std::vector<std::string>{L(1100, 400, 1000, 500, 0, 1),  // point 2 to point 0
+                                      L(1125, 225, 1125, 375, 0, 1), L(1125, 375, 1150, 400, 0, 1),
+                                      L(1150, 400, 1300, 400, 0, 1), L(1125, 300, 1300, 300, 0, 1),
+                                      L(1300, 300, 1300, 400, 0, 1)}));
+
+  l.lshape = 3;
+  l.lblock_count = 9;
+  for (int k = 0; k < 17; ++k) {  // point k at (k/4, -k/8): X 1000 + 25k, Y 500 + trunc(12.5k)
+    l.lblock_x[k] = k / 4.0;
+    l.lblock_y[k] = -k / 8.0;
+  }
+  out.Open(path());
+  engine::draw_section(out, 1000, 500, 100.0, 0.0, 0.0, 0, 0);
+  lines = Records();
+  ASSERT_EQ(lines.size(), 9u + 6);
+  std::vector<std::string> want;
+  for (const auto& [a, b] : {std::pair{3, 9}, {9, 10}, {10, 7}, {4, 10}, {6, 9}, {15, 16}})
+    want.push_back(L(1000 + 25 * a, 500 + int(12.5 * a), 1000 + 25 * b, 500 + int(12.5 * b), 0, 1));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()), want);
+}
+
+// A catalogue block facing right is mirrored in its shape's width (x' = 2 - x + 3); edges of
+// another line kind are drawn 1 1; its fill is its contour placed the same way.
+TEST_F(SectionDrawing, CatalogueBlockMirroredAndEmbankmentLine) {
+  auto& shape = eng.sho_catalogue.entry[0];
+  shape.width = 2.0;
+  shape.point_x = {0, 0, 1, 1};  // points 1-3
+  shape.point_y = {0, 0, 0, 1};
+  shape.edge_count = 2;
+  shape.edge_start = {0, 1, 2};
+  shape.edge_end = {0, 2, 3};
+  shape.edge_attr = {0, 0, 4};
+  outline(engine::shape_contours[0], -1, 0.0, {0, 1, 1}, {0, 0, 1});
+  auto& b = eng.block[0];
+  b.type = 8;
+  b.shape.place_x = 3.0;
+  b.shape.place_y = -2.0;
+  b.shape.facing = 1;
+  b.shape.label_x = 5.0;  // letter at X 1500 - 10, Y 500 + 20
+  b.shape.gamma[0] = 18.0;
+  relate(0);
+  eng.cond.embankment_mode = 1;
+  eng.embankment.emb_count = 3;
+  eng.embankment.emb_x = {5.0, 6.0, 8.0};
+  eng.embankment.emb_y = {0.0, 0.5, 0.5};
+  engine::draw_section(out, 1000, 500, 100.0, 0.0, 0.0, 0, 0);  // no embankment asked
+  engine::draw_section(out, 1000, 500, 100.0, 0.0, 0.0, 1, 0);
+  engine::draw_hatch(out, 1000, 500, 100.0, 0.0, 0.0, 0);
+  const std::vector<std::string> block = {L(1500, 700, 1400, 700, 0, 1),
+                                          L(1400, 700, 1400, 600, 1, 1), K(1490, 520, 40, 0), "A"};
+  std::vector<std::string> want = block;
+  for (const std::string& l : block) want.push_back(l);
+  for (const std::string& l :
+       {L(1500, 500, 1600, 450, 0, 1), L(1600, 450, 1800, 450, 0, 1),
+        std::string("D  3  1  1  0xFFFFFF 1  0xb4d5fc 1"), std::string("1500  700"),
+        std::string("1400  700"), std::string("1400  600")})
+    want.push_back(l);
+  EXPECT_EQ(Records(), want);
+}
+
 // The water line under the whole block writes nothing, its regions included; a line across
 // it keeps the outline's and the region's parts on and below it, in colour 10.
 TEST_F(SectionDrawing, HatchBelowWaterLine) {
