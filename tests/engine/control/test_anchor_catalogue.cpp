@@ -130,6 +130,8 @@ TEST(HatchColours, ByUnitWeight) {
   EXPECT_EQ(hatch_color_by_weight(18).r, 252);
   EXPECT_EQ(hatch_color_by_weight(10.1).r, 192);
   EXPECT_EQ(hatch_color_by_weight(10.5).r, 255);  // none of the tests: white
+  EXPECT_EQ(hatch_color_by_weight(10.05).r, 255);  // between 10 and 10.1: white
+  EXPECT_EQ(hatch_color_by_weight(9.0).r, 255);
 }
 
 }  // namespace
