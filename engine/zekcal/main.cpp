@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_body/body_phases.h"
 #include "engine_control/run_driver.h"
 #include "platform/process.h"
 
@@ -17,6 +18,7 @@ namespace {
 // The phase routines and report writers of this build, by their names.
 engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
+  engine::add_body_phases(phases);
   return phases;
 }
 
