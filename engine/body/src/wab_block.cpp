@@ -44,7 +44,7 @@ int build_wab_block(int slot, PieceSet& set, double level, int clip) {
   const double B = w.size_across, H = w.size_vertical, L = w.size_along;
   const double box = B * H * L;
   if (std::fabs(box) < 0.0001)
-    stop_block(slot, "(直立消波ブロック) の寸法 B×H×L が 0 です。", "データを確認して下さい。");
+    stop_block(slot, "寸法 B×H×L が 0 です。", "データを確認して下さい。");
   WallPiece& piece = next_piece(set, slot);
   const double W = w.wab_piece_weight;
   const double ga = r(W / box);
@@ -82,13 +82,13 @@ int build_wab_block(int slot, PieceSet& set, double level, int clip) {
 int build_wab_layers(int slot, PieceSet& set, double level, int clip) {
   const ShapeBlockPart& s = eng.block[slot].shape;
   if (s.shape_index < 0 || s.shape_index >= kShapeEntries)
-    stop_block(slot, "の消波ブロック形状番号が正しくありません。", "形状データを確認して下さい。");
+    stop_block(slot, "消波ブロック形状番号が正しくありません。", "形状データを確認して下さい。");
   if (std::fabs(s.size_along) < 0.0001)
-    stop_block(slot, "(消波ブロック) の延長 L が 0 です。", "データを確認して下さい。");
+    stop_block(slot, "延長 L が 0 です。", "データを確認して下さい。");
   const EngineShoBlkShape& shape = eng.sho_catalogue.entry[s.shape_index];
   const int rows = shape.layer_count;
   if (clip != 0 && rows <= 0)
-    stop_block(slot, "の消波ブロック形状に層データがありません。", "形状データを確認して下さい。");
+    stop_block(slot, "消波ブロック形状に層データがありません。", "形状データを確認して下さい。");
   WallPiece& piece = next_piece(set, slot);
   const double g = s.gamma[0], g_sub = s.gamma[1];
   double volume = shape.volume, cx = shape.centroid_x, gamma = g;
@@ -100,6 +100,10 @@ int build_wab_layers(int slot, PieceSet& set, double level, int clip) {
       volume = 0.0;
     } else if (c == LevelCase::Partly) {
       const double d = level - bottom;
+      for (int j = 1; j < rows; ++j)
+        if (shape.layer_height[j] <= shape.layer_height[j - 1])
+          stop_block(slot, "消波ブロック形状の層の高さが下から順に増えていません。",
+                     "形状データを確認して下さい。");
       for (int j = 0; j < rows; ++j) {
         const double lj = shape.layer_height[j];
         if (std::fabs(lj - d) < 0.0001) {
@@ -111,9 +115,6 @@ int build_wab_layers(int slot, PieceSet& set, double level, int clip) {
           const double lp = j == 0 ? 0.0 : shape.layer_height[j - 1];
           const double vp = j == 0 ? 0.0 : shape.layer_v[j - 1];
           const double xp = j == 0 ? shape.layer_gx[0] : shape.layer_gx[j - 1];
-          if (lj - lp < 0.0001)
-            stop_block(slot, "の消波ブロック形状の層の高さが上に向かって増えていません。",
-                       "形状データを確認して下さい。");
           volume = r(vp + (shape.layer_v[j] - vp) / (lj - lp) * (d - lp));
           cx = shape.centroid_mode == 0 ? shape.centroid_x
                                         : r(xp + (shape.layer_gx[j] - xp) / (lj - lp) * (d - lp));
