@@ -1,6 +1,7 @@
 // Phase 1: pieces, weighing, the sums per check point (plain and carried), the related-
 // block check, the unit-factor flags, clearing and the checked limits.
 #include <cmath>
+#include <filesystem>
 
 #include "body_fixtures.h"
 #include "platform/textfile.h"
@@ -178,6 +179,16 @@ TEST_F(WallWeight, ABlockLeavingTheNextPointIsOutAndThePlainSumsAreUsed) {
   EXPECT_EQ((*lines)[1], "a点,0,,,,,,,,,,,,,,,,,,,,");
   EXPECT_EQ((*lines)[2], "b点,-99,1,,,,,,,,,,,,,,,,,,,");
   EXPECT_EQ((*lines)[3], "ブロックチェック  ＯＵＴ");
+}
+
+TEST_F(WallWeight, AnUnwritableCheckFileIsSkipped) {
+  rectangle(0, 0, 0.0, 0.0, 2.0, 1.0, 24.0, 14.0, 24.0);
+  point(0, 0.0, 0.0, {0});
+  point(1, 0.0, -5.0, {});
+  std::filesystem::create_directory(kRelatedBlockCsv);  // in the way of the file
+  EXPECT_EQ(related_block_csv(), 0);
+  EXPECT_EQ(related_first[1][0], -99);
+  EXPECT_TRUE(std::filesystem::is_directory(kRelatedBlockCsv));
 }
 
 TEST_F(WallWeight, OneCheckPointCarriedEqualsPlain) {

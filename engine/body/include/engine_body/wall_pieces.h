@@ -9,7 +9,8 @@
 // cleared records beyond what the run filled. Clearing resets what was written since the
 // last clear: the header of every piece, the elements below each piece's count and the
 // lines below its line count (a builder writes no element or line beyond the counts it
-// sets), and the rows of a point sum up to the most it ever held.
+// sets), and the rows of a point sum up to the most it ever held. A set or sum of a
+// caller's own (the tsunami check's) must likewise start zeroed: static or value-initialised.
 #pragma once
 
 #include <array>
