@@ -95,6 +95,13 @@ TEST_F(PolyBlock, PolygonDividedIntoARectangleAndARightTriangle) {
   std::vector<int> divisors = {piece.element[0].divisor, piece.element[1].divisor};
   std::sort(divisors.begin(), divisors.end());
   EXPECT_EQ(divisors, (std::vector<int>{1, 2}));
+  // Cut at level 0 through the slanted side: above (1,0) (1,1) (2,1) (3,0), area
+  // (1 + 2) / 2 = 1.5 at 18 = 27; below (1,-1) (1,0) (3,0) (4,-1), area (2 + 3) / 2 = 2.5
+  // at 20 = 50: 77 kN/m.
+  p.gamma = {18.0, 10.0, 20.0, 0, 0, 0};
+  EXPECT_DOUBLE_EQ(built_weight(0, 0.0), 77.0);
+  for (int i = 0; i < piece.count; ++i)
+    EXPECT_EQ(piece.element[i].gamma, piece.element[i].y > 0 ? 18.0 : 20.0);
 }
 
 TEST_F(PolyBlock, ClipKeepsTheChosenSideWithTheCrossings) {
