@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_body/body_phases.h"
 #include "engine_control/run_driver.h"
 #include "engine_loads/water_phases.h"
 #include "platform/process.h"
@@ -18,6 +19,7 @@ namespace {
 // The phase routines and report writers of this build, by their names.
 engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
+  engine::add_body_phases(phases);
   engine::add_water_phases(phases);
   return phases;
 }

@@ -1,0 +1,183 @@
+// The wall body as weighed pieces: every used block cut into pieces by the builder of its
+// type, each piece holding up to 100 elements with volume, unit weight, weight and
+// centroid; the sums of the pieces per check point, partial-factor set and tide level;
+// and phase 1 (self-weight) that fills them. Phase 2 (buoyancy.h) uses the same records.
+//
+// The records are static tables sized by their capacities. Every field starts at zero
+// (so the tables cost nothing until used) and the clearing routines give them their
+// cleared values; phase 1 clears everything before it builds, so readers always see
+// cleared records beyond what the run filled. Clearing resets what was written since the
+// last clear: the header of every piece, the elements below each piece's count and the
+// lines below its line count (a builder writes no element or line beyond the counts it
+// sets), and the rows of a point sum up to the most it ever held. A set or sum of a
+// caller's own (the tsunami check's) must likewise start zeroed: static or value-initialised.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine_control/tables.h"
+
+namespace engine {
+
+inline constexpr int kTides = 4;
+inline constexpr int kFactorSets = 17;
+inline constexpr int kSetPieces = 40;
+inline constexpr int kPieceElements = 100;
+inline constexpr int kPieceLines = 300;
+inline constexpr int kSumRows = 40;
+inline constexpr int kNameField = 24;      // names of elements and pieces (23 bytes)
+inline constexpr int kSumNameField = 64;   // names in a point sum (63 bytes)
+inline constexpr int kLetterField = 16;
+
+// Weight modes of a piece (how piece_weight forms the weights).
+inline constexpr int kModeArea = 0;       // polygon, rectangle, catalogue blocks
+inline constexpr int kModeMembers = 1;    // caisson, cellular and L-shaped blocks
+inline constexpr int kModeVolume = 2;     // volume given by the builder, per length
+inline constexpr int kModeFooting = 3;    // caisson section below water
+
+// One element of a piece. A negative divisor marks a deduction.
+struct WallElement {
+  char name[kNameField];
+  char note[kNameField];
+  int divisor;
+  double base, height, extent;
+  int multiplier;
+  double volume, gamma, weight;
+  double x, y;
+  double moment_x, moment_y;
+};
+
+// One block, or one part of a block (the part below water, one fill layer).
+struct WallPiece {
+  int block;          // slot 0-19; -1 cleared
+  int weight_kind;    // 0-3 (factor row 7 + kind); -1 cleared
+  int infill_switch;  // pull-out switch of a fill piece; 1 or more: left out of variant 1
+  char name[kNameField];
+  int is_fill;
+  int count;  // elements in use
+  std::array<WallElement, kPieceElements> element;
+  double sum_volume, sum_weight, sum_moment_x, sum_moment_y;
+  double xg, yg;
+  int mode;         // kModeArea ... kModeFooting
+  int with_length;  // 1 when the weight is formed over a length other than 1 m
+  double length;    // 1.0 cleared
+  double weight_per_m;
+  int line_count;
+  std::array<double, kPieceLines> line_x1, line_y1, line_x2, line_y2;
+};
+
+struct PieceSet {
+  int count;  // builders append at count, then add 1
+  std::array<WallPiece, kSetPieces> pieces;
+  double level_factor;  // buoyancy sets: the partial factor of the tide level (1.0 cleared)
+  double rwl;           // buoyancy sets: the characteristic residual water level
+  double design_level;  // buoyancy sets: the design water level
+};
+
+// One check point of a WeightSum; row j is one counted piece.
+struct PointSum {
+  int count;
+  std::array<int, kSumRows> block, weight_kind, infill_switch;
+  char letter[kSumRows][kLetterField];
+  char name[kSumRows][kSumNameField];
+  std::array<double, kSumRows> w_char, w_base, factor, w_design;
+  double kh, kh_factor, kh_design;
+  std::array<double, kSumRows> h_design;
+  double sum_w, sum_h;
+  std::array<double, kSumRows> arm_x1, arm_x2, mom_x1, mom_x2;
+  double sum_mom_x1, sum_mom_x2;
+  double dx1, dx2, carry_x1, carry_x2;
+  std::array<double, kSumRows> arm_y1, arm_y2, mom_y1, mom_y2;
+  double sum_mom_y1, sum_mom_y2;
+  double dy1, dy2, carry_y1, carry_y2;
+  int rows_filled;  // rows written since the last clear (what clear_weight_sum must reset)
+};
+
+// The point sums of all check points for one factor set, tide level and group.
+struct WeightSum {
+  std::array<PointSum, kCheckPoints> point;
+  int cleared_once;  // 1 after the first clear_weight_sum
+};
+
+struct TideWeights {
+  std::array<WeightSum, kFactorSets> weight;  // self-weight, normal (通常)
+  std::array<int, kFactorSets> weight_factors_one;
+  std::array<int, kFactorSets> kh_factor_one;
+  std::array<WeightSum, kFactorSets> buoyancy;
+  std::array<int, kFactorSets> level_differs;
+  std::array<WeightSum, kFactorSets> weight_no_infill;     // infill deducted (中詰め控除)
+  std::array<WeightSum, kFactorSets> buoyancy_no_infill;
+  int buoyancy_acts;  // the tide's R.W.L. lies above the wall bottom
+};
+
+// ---- Records of the phases -------------------------------------------------------
+
+extern std::array<PieceSet, kTides> wall_sets;
+extern std::array<std::array<PieceSet, kTides>, kFactorSets> buoyancy_sets;  // [set][tide]
+extern std::array<TideWeights, kTides> tide_weights;
+extern int one_set_for_all_tides;  // 1: wall_sets[0] and tide 0's sums serve every tide
+extern std::array<std::array<int, kBlockSlots>, kCheckPoints> related_first;
+extern int related_block_ok;  // 1 OK, 0 OUT
+
+inline constexpr const char* kRelatedBlockCsv = "関連ブロックチェック.csv";
+
+// ---- Builder helpers (every builder keeps to them) -------------------------------
+
+// The piece at the set's count, for a builder to fill; stops the run naming the block
+// when the set already holds 40 pieces. The count is not raised (the builder adds 1
+// when the piece is complete).
+WallPiece& next_piece(PieceSet& set, int slot);
+// Stops the run naming the block when a piece would hold more than 100 elements or
+// 300 division lines.
+void check_piece_elements(int slot, int count);
+void check_piece_lines(int slot, int count);
+// A name into a piece's or element's field (cut to 23 CP932 bytes).
+void set_piece_name(char (&field)[kNameField], const std::string& text);
+
+// ---- Phase 1 ---------------------------------------------------------------------
+
+// calc_wall_weight: phase 1. Clears every set and sum, checks the related blocks, builds
+// and weighs the pieces per tide (or once for all tides), sums them and flags the unit
+// factors. Returns 0.
+int calc_wall_weight();
+
+// build_blocks: the pieces of every used, related block, in build order, into
+// wall_sets[tide], at the tide's R.W.L. (its tide level for wave-absorbing blocks when
+// buoyancy_line is 1), clip 0.
+int build_blocks(int tide);
+
+// piece_weight: weights, moments, sums, centroid and weight per metre of one piece.
+void piece_weight(WallPiece& piece);
+
+// sum_point_weights: fills one WeightSum from the set for factor set f (-1: every factor
+// 1.0); variant 0 normal, 1 without the pieces of infill switch 1 or more. The carried
+// form lists each block only at its first point (related_first) and carries the totals
+// of the earlier points to each point's lever arms. A point gathering more than 40
+// pieces stops the run.
+void sum_point_weights(const PieceSet& pieces, WeightSum& sums, int f, int variant);
+void sum_point_weights_carried(const PieceSet& pieces, WeightSum& sums,
+                               const std::array<std::array<int, kBlockSlots>, kCheckPoints>& first,
+                               int f, int variant);
+// sum_weights: the self-weight groups of tide_weights (carried sums when the related-
+// block check is OK).
+void sum_weights();
+
+// related_block_csv: related_first from the check points' related-block flags and
+// 関連ブロックチェック.csv. Returns 1 (OK: a block of a point also belongs to the next)
+// or 0 (OUT); a file that cannot be written is skipped.
+int related_block_csv();
+
+// flag_unit_factors: weight_factors_one (rows 7-9 at 1.0) and kh_factor_one (row 12 at
+// 1.0) of every set, the same for the four tides.
+void flag_unit_factors();
+
+void clear_piece_set(PieceSet& set);
+void clear_weight_sum(WeightSum& sum);
+void clear_weight_sums();
+void clear_piece_sets();  // the wall sets, the buoyancy sets, then clear_weight_sums
+
+// True when the slot is used and related to at least one of the check points in use.
+bool block_related(int slot);
+
+}  // namespace engine

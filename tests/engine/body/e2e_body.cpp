@@ -1,0 +1,63 @@
+// ZEKCAL on a data set written by PLOX_V6's data-file writer (hand-over mode) whose check
+// points relate a polygon, a rectangle and both wave-absorbing blocks: the run completes
+// and the related-block check file says what the check points relate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "model/design_model.h"
+#include "model/testing/rich_model.h"
+#include "platform/cp932.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WallBodyRun, PolygonRectangleAndWaveBlocks) {
+  test_support::ProgramFolderCopy folder("engine_body_e2e");
+  auto m = model::fixtures::MakeRichModel(0);
+  for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
+  // Slots 2 polygon, 3 rectangle, 4 wave-absorbing block, 7 catalogue block (No 19, "T").
+  // Point a relates the first three, point b all four; no third point.
+  m->CheckPoints[1] = m->CheckPoints[0];
+  m->CheckPoints[1].State = 1;
+  m->CheckPoints[1].Y = -12.5;
+  m->CheckPoints[2].State = -1;
+  m->CheckPointCount = 2;
+  for (int c = 0; c < 2; ++c) {
+    auto& p = m->CheckPoints[c];
+    p.RelatedBlocks.fill(0);
+    for (int s : {2, 3, 4}) p.RelatedBlocks[s] = 1;
+    if (c == 1) p.RelatedBlocks[7] = 1;
+    p.RelatedBlockCount = static_cast<int16_t>(3 + c);
+  }
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+
+  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_EQ(test_support::ReadBytes(folder.path() / "mode.flg"), "0\r\n");
+  // One cell per slot, "%d," with the point where the block is first met, "," for none.
+  auto cells = [](std::initializer_list<std::pair<int, const char*>> set) {
+    std::string s;
+    for (int j = 0; j < 20; ++j) {
+      const char* v = nullptr;
+      for (auto& [slot, text] : set)
+        if (slot == j) v = text;
+      s += v ? std::string(v) + "," : std::string(",");
+    }
+    return s;
+  };
+  const std::string expected = ",A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T\r\n"
+                               "a点," + cells({{2, "0"}, {3, "0"}, {4, "0"}}) + "\r\n"
+                               "b点," + cells({{2, "0"}, {3, "0"}, {4, "0"}, {7, "1"}}) + "\r\n"
+                               "ブロックチェック  ＯＫ\r\n";
+  auto bytes = test_support::ReadBytes(folder.path() / "関連ブロックチェック.csv");
+  auto cp932 = plat::ToCp932(expected);
+  ASSERT_TRUE(cp932.has_value());
+  EXPECT_EQ(bytes, *cp932);
+}
+
+}  // namespace
