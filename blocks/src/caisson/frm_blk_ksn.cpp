@@ -141,7 +141,6 @@ void FrmBlkKsn::BuildPage1() {
   for (int k = 1; k <= 2; ++k) {
     TextBox& t = txt_KS1.Load(k, page);
     t.Move(bx, 1560 + (k - 1) * 360, 1100, 330);
-    t.SetMaxLength(5);
   }
   AddCaption(lbl_KS1, 5, page, cx, 2460, 1900, "室数  横断方向");
   AddCaption(lbl_KS1, 6, page, cx + 600, 2820, 1300, "縦断方向");
@@ -152,7 +151,6 @@ void FrmBlkKsn::BuildPage1() {
   for (int k = 3; k <= 4; ++k) {
     TextBox& t = txt_KS1.Load(k, page);
     t.Move(bx, 3240 + (k - 3) * 360, 1100, 330);
-    t.SetMaxLength(7);
   }
   AddCaption(lbl_KS1, 9, page, cx, 4140, 1900, "Ｎｏ");
   cbo_KS1(3).Move(bx, 4080, 1100, 330);
@@ -163,12 +161,12 @@ void FrmBlkKsn::BuildPage1() {
   AddCaption(lbl_KS1, 11, page, cx, 4920, 1900, "m換算延長");
   TextBox& len = txt_KS1.Load(5, page);
   len.Move(bx, 4860, 1100, 330);
-  len.SetMaxLength(7);
   AddCaption(lbl_KS1, 12, page, cx, 5220, 4800, "0.0ならば、縦断方向延長を使用します。");
   for (int k = 0; k <= 5; ++k) {
     TextBox& t = txt_KS1(k);
     t.GotFocus = [&t] { t.SelectAll(); };
-    t.LostFocus = [&t, k] {
+    t.LostFocus = [this, &t, k] {
+      if (loading_) return;
       if (k == 1 || k == 2) t.SetText(vb::Format(vb::Val(t.Text()), "###0.00"));
       if (k == 3 || k == 4) t.SetText(vb::Format(vb::Val(t.Text()), "###0.000"));
     };
@@ -184,25 +182,26 @@ void FrmBlkKsn::BuildPage2() {
 
   Frame& members = fra_KS.Load(0, page);
   members.SetCaption("各部寸法 (m)");
-  // Rows of the two columns: (group caption, item caption, box).
-  struct Row {
-    int group, item, box;
-    const char* group_text;
-    const char* item_text;
+  // Two columns of eight lines: a group caption on a line of its own, then its boxes.
+  struct Line {
+    int col, line, label, box;  // box -1: a group caption alone
+    const char* text;
   };
-  const Row rows[12] = {{0, 1, 0, "横断方向", "幅"},      {-1, 2, 1, "", "側壁厚さ"},
-                        {-1, 3, 2, "", "隔壁厚さ"},       {4, 5, 3, "縦断方向", "長さ"},
-                        {-1, 6, 4, "", "側壁厚さ"},       {-1, 7, 5, "", "隔壁厚さ"},
-                        {8, 9, 6, "高さ方向", "高さ"},    {-1, 10, 7, "", "底版厚さ"},
-                        {11, 12, 8, "ﾊﾝﾁ", "幅"},         {13, 14, 9, "ﾌｰﾁﾝｸﾞ", "高さ"},
-                        {-1, 15, 10, "", "長さ"},         {-1, 16, 11, "", "ﾊﾝﾁ"}};
-  for (int r = 0; r < 12; ++r) {
-    const int col = r / 6, y = 300 + (r % 6) * 390, x = 60 + col * 1860;
-    if (rows[r].group >= 0) AddCaption(lbl_KS2, rows[r].group, members, x, y + 30, 760, rows[r].group_text);
-    AddCaption(lbl_KS2, rows[r].item, members, x + 760, y + 30, 620, rows[r].item_text);
-    TextBox& t = txt_KS2.Load(rows[r].box, members);
-    t.Move(x + 1060, y, 760, 330);
-    t.SetMaxLength(6);
+  const Line lines[] = {
+      {0, 0, 0, -1, "横断方向"}, {0, 1, 1, 0, "幅"},       {0, 2, 2, 1, "側壁厚さ"},
+      {0, 3, 3, 2, "隔壁厚さ"},  {0, 4, 4, -1, "縦断方向"}, {0, 5, 5, 3, "長さ"},
+      {0, 6, 6, 4, "側壁厚さ"},  {0, 7, 7, 5, "隔壁厚さ"},  {1, 0, 8, -1, "高さ方向"},
+      {1, 1, 9, 6, "高さ"},      {1, 2, 10, 7, "底版厚さ"}, {1, 3, 11, -1, "ﾊﾝﾁ"},
+      {1, 3, 12, 8, "幅"},       {1, 4, 13, -1, "ﾌｰﾁﾝｸﾞ"},  {1, 5, 14, 9, "高さ"},
+      {1, 6, 15, 10, "長さ"},    {1, 7, 16, 11, "ﾊﾝﾁ"}};
+  for (const Line& l : lines) {
+    const int x = 60 + l.col * 1860, y = 240 + l.line * 300;
+    if (l.box < 0) {
+      AddCaption(lbl_KS2, l.label, members, x, y + 30, 900, l.text);
+    } else {
+      AddCaption(lbl_KS2, l.label, members, x + 240, y + 30, 840, l.text);
+      txt_KS2.Load(l.box, members).Move(x + 1020, y, 780, 285);
+    }
   }
   // Cell frames with their boxes, number labels, free room and sum.
   const char* frame_captions[2] = {"室寸法(横断) (m)", "室寸法(縦断) (m)"};
@@ -214,8 +213,7 @@ void FrmBlkKsn::BuildPage2() {
       Label& l = numbers.Load(i, cells);
       l.SetCaption(std::to_string(i + 1));
       l.SetAlignment(plat::qt::Align::Right);
-      TextBox& t = txt_KS2.Load((f == 0 ? 12 : 22) + i, cells);
-      t.SetMaxLength(6);
+      txt_KS2.Load((f == 0 ? 12 : 22) + i, cells);
     }
     Label& room = numbers.Load(10, cells);
     room.SetAlignment(plat::qt::Align::Right);
@@ -643,6 +641,7 @@ KsnSketchInput FrmBlkKsn::SketchInput() const {
 void FrmBlkKsn::PaintSketch() { KsnPaintSketch(pic_KS2->Canvas(), SketchInput(), lin_no, pic_sw); }
 
 void FrmBlkKsn::txt_KS2_GotFocus(int k) {
+  if (loading_) return;
   txt_KS2(k).SelectAll();
   lin_no = static_cast<int16_t>(k);
   lin_val = vb::Val(txt_KS2(k).Text());
@@ -650,6 +649,7 @@ void FrmBlkKsn::txt_KS2_GotFocus(int k) {
 }
 
 void FrmBlkKsn::txt_KS2_LostFocus(int k) {
+  if (loading_) return;
   TextBox& t = txt_KS2(k);
   t.SetText(vb::Format(vb::Val(t.Text()), "###0.000"));
   const KsnSketchInput in = SketchInput();
@@ -665,6 +665,7 @@ void FrmBlkKsn::txt_KS2_LostFocus(int k) {
 }
 
 void FrmBlkKsn::txt_KSH_GotFocus(int k) {
+  if (loading_) return;
   pic_sw = -1;
   plat::Canvas& c = pic_KS2->Canvas();
   c.Cls();
@@ -673,6 +674,7 @@ void FrmBlkKsn::txt_KSH_GotFocus(int k) {
 }
 
 void FrmBlkKsn::txt_KSH_LostFocus(int k) {
+  if (loading_) return;
   pic_sw = 0;
   pic_KS2->Refresh();
   txt_KSH(k).SetText(vb::Format(vb::Val(txt_KSH(k).Text()), "0.000"));

@@ -29,7 +29,7 @@ FrmBlkKsnSL::FrmBlkKsnSL(model::DesignModel& m) : Form("FrmBlkKsnSL"), m_(m) {
   Image1->Move(120, 120, 313 * 15, 269 * 15);
   Image1->SetBackColor(plat::QBColor(0));
   Image1->Paint = [this] { KsnDrawSlitPicture(Image1->Canvas()); };
-  const int x0 = 6600, cw = 1080;
+  const int x0 = 6300, cw = 1140;
   const char* headers[4] = {"側壁港内側", "隔壁横断方向", "側壁港外側", "側壁横断方向"};
   const char* letters[3][3] = {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}};
   for (int col = 0; col < 4; ++col) {
@@ -60,11 +60,11 @@ FrmBlkKsnSL::FrmBlkKsnSL(model::DesignModel& m) : Form("FrmBlkKsnSL"), m_(m) {
   const char* rows[3] = {"天端からの距離", "開口部の高さ", "開口部の幅"};
   for (int r = 0; r < 3; ++r) {
     plat::qt::Label& l = Label1.Load(10 + r, *this);
-    l.Move(x0 - 1500, 450 + r * 360, 1440, 255);
+    l.Move(x0 - 1440, 450 + r * 360, 1400, 255);
     l.SetCaption(rows[r]);
   }
   plat::qt::Label& each = Label1.Load(13, *this);
-  each.Move(x0 - 1500, 450 + 3 * 360, 1440, 255);
+  each.Move(x0 - 1440, 450 + 3 * 360, 1400, 255);
   each.SetCaption("隔室毎");
   const char* buttons[2] = {"終了", "取消"};
   for (int i = 0; i < 2; ++i) {

@@ -43,7 +43,12 @@ void KsnSetupFillGrid(KsnFillGrids g, const geometry::FillWorkTable& work, doubl
   a.SetCellText(0, 0, "No.");
   a.SetCellText(0, 1, "名 称  (半角16文字)");
   for (int k = 0; k < 10; ++k)
-    a.SetCellText(0, k + 2, std::string("層厚\r\n") + kCellNames[k] + "室");
+  {
+    std::string header = "層厚\r\n";
+    header += kCellNames[k];
+    header += "室";
+    a.SetCellText(0, k + 2, header);
+  }
   a.SetCellText(0, 12, "飽和");
   a.SetCellText(0, 13, "湿潤");
   a.SetCellText(0, 14, "水中");
@@ -61,14 +66,18 @@ void KsnSetupFillGrid(KsnFillGrids g, const geometry::FillWorkTable& work, doubl
   for (int r = 1; r <= kKsnFillRows; ++r) a.SetCellText(r, 0, std::to_string(r));
   for (int i = 0; i < work.FillLayerCount && i < kKsnFillRows; ++i) {
     const geometry::FillLayerRow& f = work.FillLayers[i];
-    std::string row = std::to_string(i + 1) + "\t" + f.Name;
-    for (int k = 0; k < 10; ++k) row += "\t" + vb::Format(f.Thicknesses[k], "0.000");
-    row += "\t" + vb::Format(f.UnitWeightSaturated, "0.000");
-    row += "\t" + vb::Format(f.UnitWeightWet, "0.000");
-    row += "\t" + vb::Format(f.UnitWeightSubmerged, "0.000");
-    const int kind = f.WeightKind >= 0 && f.WeightKind <= 3 ? f.WeightKind : 3;
-    row += std::string("\t") + kWeightKinds[kind];
-    row += "\t" + std::to_string(f.PullOutSwitch);
+    std::string row = std::to_string(i + 1);
+    const auto add = [&row](const std::string& field) {
+      row += '\t';
+      row += field;
+    };
+    add(f.Name);
+    for (int k = 0; k < 10; ++k) add(vb::Format(f.Thicknesses[k], "0.000"));
+    add(vb::Format(f.UnitWeightSaturated, "0.000"));
+    add(vb::Format(f.UnitWeightWet, "0.000"));
+    add(vb::Format(f.UnitWeightSubmerged, "0.000"));
+    add(kWeightKinds[f.WeightKind >= 0 && f.WeightKind <= 3 ? f.WeightKind : 3]);
+    add(std::to_string(f.PullOutSwitch));
     a.SetRowText(i + 1, row);
   }
   a.SetRedraw(true);
@@ -80,6 +89,8 @@ void KsnSetupFillGrid(KsnFillGrids g, const geometry::FillWorkTable& work, doubl
   s.SetFixedRows(0);
   s.SetFixedCols(1);
   for (int c = 0; c < kCols; ++c) s.SetColWidth(c, kWidths[c]);
+  s.SetRowHeight(0, 270);
+  s.SetRowHeight(1, 270);
   if (!g.cellular) s.SetColWidth(16, 0);
   std::array<double, 10> total{};
   for (int k = 0; k < 10; ++k)

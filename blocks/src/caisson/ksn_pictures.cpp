@@ -93,11 +93,11 @@ void KsnDrawFootingKey(plat::Canvas& c, bool cellular) {
   c.SetDrawStyle(plat::DrawStyle::Solid);
   Text(c, 120, 60, cellular ? "ﾌｰﾁﾝｸﾞ種類（セルラー）" : "ﾌｰﾁﾝｸﾞ種類（ケーソン）", kGreenC);
   for (int i = 0; i < 7; ++i) {
-    const double cx = i % 2 == 0 ? 1440 : 4320, base = 1260 + (i / 2) * 1320;
+    const double cx = i % 2 == 0 ? 1440 : 4320, base = 1080 + (i / 2) * 1230;
     TypeSection(c, cx, base, i, cellular);
     Text(c, cx - 900, base + 60, kTypes[i], kWhiteC);
   }
-  Text(c, 3000, 4500, "←海側    陸側→", kGreenC);
+  Text(c, 3000, 4650, "←海側    陸側→", kGreenC);
 }
 
 void KsnDrawFillKey(plat::Canvas& c, bool cellular) {
@@ -178,7 +178,7 @@ void KsnDrawSlitPicture(plat::Canvas& c) {
   c.SetDrawStyle(plat::DrawStyle::Solid);
   // Left: section of a partition across with one opening.
   c.SetForeColor(kWhiteC);
-  const double top = 600, base = 3600, wl = 600, wr = 1500;
+  const double top = 600, base = 3300, wl = 600, wr = 1500;
   c.Line(wl, top, wr, top);
   c.Line(wl, top, wl, base);
   c.Line(wr, top, wr, base);
@@ -190,11 +190,11 @@ void KsnDrawSlitPicture(plat::Canvas& c) {
   Text(c, 90, 1500, "e", kGreenC);
   Dim(c, wl + 200, 2400, wr - 200, 2400);
   Text(c, 950, 2460, "f1", kGreenC);
-  Text(c, 240, 3720, "隔壁横断方向", kWhiteC);
-  Text(c, 480, 3960, "断面図", kWhiteC);
+  Text(c, 240, 3420, "隔壁横断方向", kWhiteC);
+  Text(c, 480, 3660, "断面図", kWhiteC);
   // Right: front view of the harbour-inner side wall over two chambers.
   c.SetForeColor(kWhiteC);
-  const double L = 2100, R = 4500, mid = 3300;
+  const double L = 1950, R = 4200, mid = 3075;
   c.Box(L, top, R, base, false);
   c.SetDrawStyle(plat::DrawStyle::Dash);
   c.Line(mid, top, mid, base);
@@ -202,15 +202,15 @@ void KsnDrawSlitPicture(plat::Canvas& c) {
   c.Box(L + 300, 1200, mid - 300, 2100, false);
   c.Box(mid + 300, 1200, R - 300, 2100, false);
   Dim(c, R + 120, top, R + 120, 1200);
-  Text(c, R + 30, 780, "a", kGreenC);
+  Text(c, R + 200, 780, "a", kGreenC);
   Dim(c, R + 120, 1200, R + 120, 2100);
-  Text(c, R + 30, 1500, "b", kGreenC);
+  Text(c, R + 200, 1500, "b", kGreenC);
   Dim(c, L + 300, 2400, mid - 300, 2400);
-  Text(c, 2600, 2460, "c1", kGreenC);
+  Text(c, 2400, 2460, "c1", kGreenC);
   Dim(c, mid + 300, 2400, R - 300, 2400);
-  Text(c, 3800, 2460, "c2", kGreenC);
-  Text(c, 2700, 3720, "側壁港内側", kWhiteC);
-  Text(c, 2880, 3960, "正面図", kWhiteC);
+  Text(c, 3550, 2460, "c2", kGreenC);
+  Text(c, 2500, 3420, "側壁港内側", kWhiteC);
+  Text(c, 2680, 3660, "正面図", kWhiteC);
 }
 
 }  // namespace blocks
