@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -30,6 +31,10 @@ fs::path ShotFolder() {
   fs::create_directories(p);
   return p;
 }
+
+// The text colour a control shows.
+QColor Fore(const plat::qt::Control& c) { return c.Widget()->palette().color(QPalette::WindowText); }
+const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kBlack(0, 0, 0);
 
 void Shoot(plat::qt::Form& f, const std::string& name) {
   f.Show();
@@ -190,6 +195,7 @@ TEST_F(KsnDialog, FootingCountsPagesAndFreeRoom) {
   EXPECT_EQ(f.txt_KS2(12).Text(), "2.800");
   EXPECT_EQ(f.txt_KS2(14).Text(), "2.800");
   EXPECT_EQ(f.lbl_KS2A(11).Caption(), "8.400");
+  EXPECT_EQ(Fore(f.lbl_KS2A(11)), kBlue);
   // 10.0004 over 10.000 reads back as 10.000 and divides nothing.
   Type(f.txt_KS2(12), "3.000");
   Type(f.txt_KS2(0), "10.0004");
@@ -203,6 +209,7 @@ TEST_F(KsnDialog, FootingCountsPagesAndFreeRoom) {
   EXPECT_EQ(f.txt_KS2(13).Text(), "2.800");
   EXPECT_EQ(f.lbl_KS2A(10).Caption(), "8.700");  // 10 - 1 - 0.3
   EXPECT_EQ(f.lbl_KS2A(11).Caption(), "5.800");
+  EXPECT_EQ(Fore(f.lbl_KS2A(11)), kRed);
   // 港外のみ re-divides with one wall (10 - 0.5 - 0.3 = 9.2); 港内のみ then leaves it.
   f.Option2(1).Press();
   EXPECT_EQ(f.lbl_KS2A(10).Caption(), "9.200");
@@ -216,6 +223,11 @@ TEST_F(KsnDialog, FootingCountsPagesAndFreeRoom) {
   Type(f.txt_KS2(1), "6");
   EXPECT_EQ(f.lbl_KS2A(10).Caption(), "");
   EXPECT_EQ(f.txt_KS2(12).Text(), "");
+  EXPECT_EQ(f.lbl_KS2A(11).Caption(), "0.000");
+  EXPECT_EQ(Fore(f.lbl_KS2A(11)), kBlue);
+  // A change of count with no room leaves the label as it was.
+  f.cbo_KS1(1).SetListIndex(2);
+  EXPECT_EQ(f.lbl_KS2A(10).Caption(), "");
   // The page ring.
   f.cmd_fm2(0).Press();
   EXPECT_EQ(f.fra_no, 2);
@@ -241,6 +253,7 @@ TEST_F(KsnDialog, FillGridSumsModesAndScrolling) {
   f.Aflg_Ks->UserEdit(2, 2, "1.5");
   EXPECT_EQ(f.MSFlexGrid1->CellText(0, 2), "18.500");
   EXPECT_EQ(f.MSFlexGrid1->CellText(1, 2), "0.000");
+  EXPECT_EQ(f.MSFlexGrid1->Table()->item(1, 2)->foreground().color(), kBlue);
   // Mode 1 with four cells: columns A-D; back to mode 0 one column; the values return.
   f.cbo_KS1(1).SetListIndex(3);
   f.Option1(1).Press();
@@ -252,15 +265,22 @@ TEST_F(KsnDialog, FillGridSumsModesAndScrolling) {
   f.Option1(1).Press();
   EXPECT_EQ(f.Aflg_Ks->CellText(1, 4), "16.000");
   EXPECT_EQ(f.MSFlexGrid1->CellText(1, 4), "-2.500");  // 16 + 0 - 18.5
+  EXPECT_EQ(f.MSFlexGrid1->Table()->item(1, 4)->foreground().color(), kRed);
   // Page change: the rows pass through the work table; an empty kind reads as Ｗ.
   f.cmd_fm2(1).Press();
   EXPECT_EQ(work.FillLayerCount, 2);
   EXPECT_EQ(work.FillLayers[0].WeightKind, 3);
   EXPECT_EQ(f.Aflg_Ks->CellText(1, 15), "Ｗ");
   // Scrolling either grid moves the other.
+  f.Show();
+  QApplication::processEvents();
   f.Aflg_Ks->SetLeftCol(5);
   QApplication::processEvents();
+  EXPECT_GT(f.Aflg_Ks->LeftCol(), 0);
   EXPECT_EQ(f.MSFlexGrid1->LeftCol(), f.Aflg_Ks->LeftCol());
+  f.MSFlexGrid1->SetLeftCol(1);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Aflg_Ks->LeftCol(), f.MSFlexGrid1->LeftCol());
 }
 
 TEST_F(KsnDialog, PitchSumColoursAndHeadBandPicture) {
@@ -269,14 +289,18 @@ TEST_F(KsnDialog, PitchSumColoursAndHeadBandPicture) {
   f.txt_KS2(6).SetText("20.000");
   for (int j = 0; j < 4; ++j) f.txt_KSRot(j).SetText("5.000");
   EXPECT_EQ(f.lbl_KSRotA->Caption(), "20.000");
+  EXPECT_EQ(Fore(*f.lbl_KSRotA), kBlue);
   f.txt_KSRot(3).SetText("0.000");
   EXPECT_EQ(f.lbl_KSRotA->Caption(), "15.000");
+  EXPECT_EQ(Fore(*f.lbl_KSRotA), kRed);
   for (int j = 0; j < 4; ++j) f.txt_KSRot(j).SetText("0.000");
   EXPECT_EQ(f.lbl_KSRotA->Caption(), "0.000");
+  EXPECT_EQ(Fore(*f.lbl_KSRotA), kBlack);
   // The head-band picture replaces the sketch while a band box has the focus.
   f.cmd_fm2(1).Press();
   f.txt_KSH(0).GotFocus();
   EXPECT_EQ(f.pic_sw, -1);
+  Shoot(f, "ksn_head_band.png");
   f.txt_KSH(0).SetText("0.8");
   f.txt_KSH(0).LostFocus();
   EXPECT_EQ(f.pic_sw, 0);

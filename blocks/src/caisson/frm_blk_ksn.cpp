@@ -95,16 +95,16 @@ void FrmBlkKsn::Build() {
   // Side walls and slits, below the pages.
   Frame& walls = fra_KS.Load(5, *this);
   walls.SetCaption("側壁（港外・港内側）");
-  walls.Move(120, 5520, 5700, 660);
+  walls.Move(120, 5520, 5820, 660);
   const char* wall_captions[3] = {"港外・内両方", "港外のみ", "港内のみ"};
   for (int k = 0; k < 3; ++k) {
     OptionButton& o = Option2.Load(k, walls);
-    o.Move(120 + k * 1500, 270, 1440, 300);
+    o.Move(k == 0 ? 120 : 480 + k * 1320, 270, k == 0 ? 1680 : 1260, 300);
     o.SetCaption(wall_captions[k]);
     o.Click = [this, k] { Option2_Click(k); };
   }
   Command1 = std::make_unique<CommandButton>(walls, "Command1");
-  Command1->Move(4560, 210, 1050, 375);
+  Command1->Move(4500, 210, 1230, 375);
   Command1->SetCaption("スリット形状");
   Command1->Click = [this] { Command1_Click(); };
 
@@ -241,7 +241,7 @@ void FrmBlkKsn::BuildPage2() {
   const char* lower_captions[2] = {"隔壁下げない", "隔壁下げる"};
   for (int k = 0; k < 2; ++k) {
     OptionButton& o = Option3.Load(k, band);
-    o.Move(1140, 1470 + k * 330, 1000, 300);
+    o.Move(120, 2070 + k * 300, 1900, 285);
     o.SetCaption(lower_captions[k]);
   }
   Frame& pitches = fra_KS.Load(4, page);
@@ -557,7 +557,7 @@ void FrmBlkKsn::KsnLayoutCellInputs(bool wide) {
       room_caption.Move(80, 870 - 300 + 300, 1300, 200);
       numbers(10).Move(1440, 840, 700, 225);
       sum_caption.Move(2220, 870, 950, 200);
-      numbers(11).Move(3000, 840, 700, 225);
+      numbers(11).Move(3180, 840, 585, 225);
     }
   }
 }

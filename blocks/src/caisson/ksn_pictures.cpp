@@ -169,7 +169,7 @@ void KsnDrawHeadBandPicture(plat::Canvas& c) {
   Dim(c, 2700, band_bottom, 2700, haunch_bottom);
   Text(c, 2820, band_bottom + 120, "ハンチ高さ", kGreenC);
   Dim(c, 5280, band_top, 5280, band_bottom);
-  Text(c, 4800, band_bottom + 840, "高さ", kGreenC);
+  Text(c, 5040, band_top - 300, "高さ", kGreenC);
   Text(c, 240, 240, "鉢巻き部", kGreenC);
 }
 
