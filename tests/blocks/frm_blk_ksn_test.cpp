@@ -238,6 +238,36 @@ TEST_F(KsnDialog, FootingCountsPagesAndFreeRoom) {
   EXPECT_EQ(f.lin_no, -1);
 }
 
+// Pixels of one colour in a picture box's image.
+int CountPixels(const plat::qt::PictureBox& p, QColor c) {
+  const QImage img = p.Snapshot().convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (QColor(img.pixel(x, y)) == c) ++n;
+  return n;
+}
+
+TEST_F(KsnDialog, MarkShownWhileFocusedAndErasedToBlack) {
+  FrmBlkKsn& f = Open(true);
+  f.cmd_fm2(1).Press();
+  f.Show();
+  f.Activate();
+  f.cmd_fm2(3).SetFocus();
+  QApplication::processEvents();
+  const QColor yellow(255, 255, 0);
+  EXPECT_EQ(f.lin_no, -1);
+  EXPECT_EQ(CountPixels(*f.pic_KS2, yellow), 0);
+  f.txt_KS2(6).SetFocus();  // the height: a mark right of both views
+  QApplication::processEvents();
+  EXPECT_EQ(f.lin_no, 6);
+  EXPECT_GT(CountPixels(*f.pic_KS2, yellow), 0);
+  f.cmd_fm2(3).SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f.lin_no, -1);
+  EXPECT_EQ(CountPixels(*f.pic_KS2, yellow), 0);
+}
+
 TEST_F(KsnDialog, FillGridSumsModesAndScrolling) {
   FrmBlkKsn& f = Open(true);
   // Caisson: height 20, slab 1.5: effective 18.5 = 17 + 1.5.
