@@ -172,6 +172,20 @@ TEST_F(KsnDialog, OpeningAnEditedBlock) {
   // Label point at its default: -1.
   m->Blocks[0].Caisson.LabelX -= 0.0002;
   EXPECT_EQ(Open(false).label_sw, -1);
+
+  // One side wall (港外のみ) on opening and after a change of count: 10 - 0.5 - 7 x 0.25
+  // = 7.75 for eight cells, 10 - 0.5 - 0.25 = 9.25 for two.
+  m->Blocks[0].TypeCode = model::kBlockCellular;
+  m->Blocks[0].Caisson.CellsAcross = 8;
+  m->Blocks[0].Caisson.SideWallMode = 1;
+  m->OptionEcoSlit = -1;
+  FrmBlkKsn& g = Open(false);
+  EXPECT_EQ(g.wal_sw, 1);
+  EXPECT_TRUE(g.Option2(1).Value());
+  EXPECT_EQ(g.lbl_KS2A(10).Caption(), "7.750");
+  g.cbo_KS1(1).SetListIndex(1);
+  EXPECT_EQ(g.lbl_KS2A(10).Caption(), "9.250");
+  EXPECT_EQ(g.txt_KS2(12).Text(), "2.900");  // not divided again
 }
 
 TEST_F(KsnDialog, FootingCountsPagesAndFreeRoom) {

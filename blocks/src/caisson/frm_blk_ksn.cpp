@@ -638,7 +638,15 @@ KsnSketchInput FrmBlkKsn::SketchInput() const {
   return in;
 }
 
-void FrmBlkKsn::PaintSketch() { KsnPaintSketch(pic_KS2->Canvas(), SketchInput(), lin_no, pic_sw); }
+void FrmBlkKsn::PaintSketch() {
+  // The head-band picture stands in for the sketch while a band box has the focus; a
+  // repaint then keeps it (the platform's picture is drawn, not stored).
+  if (pic_sw == -1) {
+    KsnDrawHeadBandPicture(pic_KS2->Canvas());
+    return;
+  }
+  KsnPaintSketch(pic_KS2->Canvas(), SketchInput(), lin_no, pic_sw);
+}
 
 void FrmBlkKsn::txt_KS2_GotFocus(int k) {
   if (loading_) return;
