@@ -7,8 +7,8 @@ namespace blocks {
 
 namespace {
 
-using DialogEntry = void (*)(model::DesignModel&, geometry::FigureView&,
-                             geometry::FillWorkTable&, plat::qt::Form&, bool, int);
+using DialogEntry = void (*)(model::DesignModel&, geometry::FigureView&, geometry::FillWorkTable&,
+                             plat::qt::Form&, bool, int);
 
 // One row per block kind that has a dialog; the other editors add their rows here.
 struct DialogRow {
@@ -24,14 +24,22 @@ constexpr DialogRow kDialogs[] = {
 
 int BlockKindOfType(int16_t type_code) {
   switch (type_code) {
-    case model::kBlockPolygon: return 0;
-    case model::kBlockRectangle: return 1;
-    case model::kBlockCaisson: return 2;
-    case model::kBlockCellular: return 3;
-    case model::kBlockL: return 4;
-    case model::kBlockWave: return 5;
-    case model::kBlockShape: return 6;
-    default: return -1;
+    case model::kBlockPolygon:
+      return 0;
+    case model::kBlockRectangle:
+      return 1;
+    case model::kBlockCaisson:
+      return 2;
+    case model::kBlockCellular:
+      return 3;
+    case model::kBlockL:
+      return 4;
+    case model::kBlockWave:
+      return 5;
+    case model::kBlockShape:
+      return 6;
+    default:
+      return -1;
   }
 }
 

@@ -1,4 +1,6 @@
 // FrmBlkKsn and FrmBlkKsnSL on the offscreen platform, driven through their controls.
+#include "blocks/caisson/frm_blk_ksn.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <memory>
 
 #include "blocks/block_dialog.h"
-#include "blocks/caisson/frm_blk_ksn.h"
 #include "blocks/caisson/frm_blk_ksn_sl.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
@@ -33,7 +34,9 @@ fs::path ShotFolder() {
 }
 
 // The text colour a control shows.
-QColor Fore(const plat::qt::Control& c) { return c.Widget()->palette().color(QPalette::WindowText); }
+QColor Fore(const plat::qt::Control& c) {
+  return c.Widget()->palette().color(QPalette::WindowText);
+}
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kBlack(0, 0, 0);
 
 void Shoot(plat::qt::Form& f, const std::string& name) {
@@ -534,7 +537,8 @@ TEST_F(KsnDialog, ExampleEditedSavedAndReopened) {
   ASSERT_EQ(model::ReadDataFile(*again, a.string() + ".TJ3"), model::ReadStatus::Ok);
   EXPECT_EQ(again->Blocks[0], m->Blocks[0]);
   ASSERT_TRUE(model::WriteDataFile(*again, b.string(), 0));
-  EXPECT_EQ(test_support::ReadBytes(a.string() + ".TJ3"), test_support::ReadBytes(b.string() + ".TJ3"));
+  EXPECT_EQ(test_support::ReadBytes(a.string() + ".TJ3"),
+            test_support::ReadBytes(b.string() + ".TJ3"));
 }
 
 TEST_F(KsnDialog, CellularScreenshot) {

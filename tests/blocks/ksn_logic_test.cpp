@@ -1,11 +1,12 @@
 // The caisson dialog's rules on their own: free room and division, the checks of 終了 in
 // order, the storing, and the slit boxes.
+#include "blocks/caisson/ksn_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "blocks/caisson/frm_blk_ksn_sl.h"
-#include "blocks/caisson/ksn_logic.h"
 #include "geometry/outline.h"
 
 namespace {
@@ -19,7 +20,8 @@ KsnEntries Passing() {
   KsnEntries e;
   e.ks1 = {"K1", "24.000", "13.900", "1.000", "-12.000", "0.000"};
   for (auto& s : e.ks2) s = "0.000";
-  const char* dims[12] = {"10", "0.5", "0.4", "20", "0.5", "0", "10", "1", "0.3", "0.5", "1", "0.2"};
+  const char* dims[12] = {"10", "0.5", "0.4", "20",  "0.5", "0",
+                          "10", "1",   "0.3", "0.5", "1",   "0.2"};
   for (int k = 0; k < 12; ++k) e.ks2[k] = dims[k];
   e.ks2[12] = "2.7";
   e.ks2[13] = "2.7";
@@ -61,7 +63,7 @@ TEST(KsnFreeRoom, DivisionAndColours) {
       {8.4, 3, "8.400", {"2.800", "2.800", "2.800"}},
       {10, 3, "10.000", {"3.333", "3.333", "3.334"}},  // the last box takes the remainder
       {9.2, 1, "9.200", {"9.200"}},
-      {0, 2, "", {"", ""}},   // no room: label and boxes emptied
+      {0, 2, "", {"", ""}},  // no room: label and boxes emptied
       {-1, 3, "", {"", "", ""}},
   };
   for (const Case& c : cases) {
@@ -128,8 +130,7 @@ TEST(KsnChecks, FirstFailingMessageInOrder) {
          e.ks2[1] = "0";
        },
        true, blocks::kKsnMsgShape},
-      {"cells 2.7 x 3",
-       [](KsnEntries& e) { e.ks2[14] = "2.7"; }, false,
+      {"cells 2.7 x 3", [](KsnEntries& e) { e.ks2[14] = "2.7"; }, false,
        "横断室寸法に誤りがあります。\r\n\r\n幅－側壁/隔壁厚=8.2  入力値合計=8.1"},
       // 港外のみ: 10 - 0.5 - 0.8 = 8.7.
       {"one side wall", [](KsnEntries& e) { e.wal_sw = 1; }, false,

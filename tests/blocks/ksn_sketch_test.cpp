@@ -1,13 +1,13 @@
 // The page-2 sketch and its marks on a recording canvas; the expected strokes are
 // computed here from the layout's formulas.
+#include "blocks/caisson/ksn_sketch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "blocks/caisson/ksn_sketch.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ std::multiset<std::string> Lines(const plat::RecordingCanvas& c) {
 bool Has(const std::multiset<std::string>& s, const std::string& line) { return s.count(line) > 0; }
 
 TEST(KsnSketchLayout, TableOfCounts) {
-  // Pitch 1260, 960, then 840 - 60 (n - 3); Left = (5100 - n p) / 2 + 480; Right = n p + Left + 180.
+  // Pitch 1260, 960, then 840 - 60 (n - 3); Left = (5100 - n p) / 2 + 480; Right = n p + Left +
+  // 180.
   for (int n = 1; n <= 10; ++n) {
     const int p = n == 1 ? 1260 : n == 2 ? 960 : 840 - 60 * (n - 3);
     const int left = (5100 - n * p) / 2 + 480;
@@ -104,7 +105,8 @@ TEST(KsnSketch, CaissonCellsFootingsAndCellular) {
   Drawn none({4, 1, 1, 0});
   const auto ns = Lines(none.canvas);
   EXPECT_FALSE(Has(ns, L(2400, 2260 - 285, 2400, 2260 - 15)));
-  EXPECT_FALSE(Has(ns, L(2400, 2260, 2400 - 360, 2260)) || Has(ns, L(2400 - 360, 2260, 2400, 2260)));
+  EXPECT_FALSE(Has(ns, L(2400, 2260, 2400 - 360, 2260)) ||
+               Has(ns, L(2400 - 360, 2260, 2400, 2260)));
 
   // Cellular: cells open to the base, dotted over the full height, no slab line.
   Drawn cel({1, 3, 2, 1});
@@ -113,8 +115,8 @@ TEST(KsnSketch, CaissonCellsFootingsAndCellular) {
   EXPECT_TRUE(Has(cs, L(a0, cel.cross.Top, a0, cel.cross.Bottom)));
   EXPECT_TRUE(Has(cs, L(a0 + 60, cel.cross.Top, a0 + 60, cel.cross.Bottom)));
   EXPECT_FALSE(Has(cs, L(a0 + 60, cel.cross.Bottom - 120, b0 - 60, cel.cross.Bottom - 120)));
-  EXPECT_TRUE(Has(cs, L(cel.cross.Left, cel.cross.Bottom - 240, cel.cross.Left - 360,
-                        cel.cross.Bottom - 150)));
+  EXPECT_TRUE(Has(
+      cs, L(cel.cross.Left, cel.cross.Bottom - 240, cel.cross.Left - 360, cel.cross.Bottom - 150)));
 }
 
 // The strokes of the mark alone (yellow).

@@ -24,9 +24,9 @@ using plat::qt::TextBox;
 
 namespace {
 
-constexpr const char* kFootingTypes[7] = {"1.両側・水平", "2.両側・台形", "3.片側・水平(海側)",
-                                          "4.片側・台形(海側)", "5.なし", "6.片側・水平(陸側)",
-                                          "7.片側・台形(陸側)"};
+constexpr const char* kFootingTypes[7] = {
+    "1.両側・水平", "2.両側・台形",       "3.片側・水平(海側)", "4.片側・台形(海側)",
+    "5.なし",       "6.片側・水平(陸側)", "7.片側・台形(陸側)"};
 constexpr const char* kWeightKinds[4] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 constexpr const char* kPullOutLegend[4] = {
     "0:自重控除しない        (上部工食込部等)", "1:自重控除する,載荷重としない (中詰砂等)",
@@ -34,8 +34,8 @@ constexpr const char* kPullOutLegend[4] = {
 
 std::string F3(double v) { return vb::Format(v, "###0.000"); }
 
-Label& AddCaption(plat::qt::ControlArray<Label>& arr, int index, plat::qt::Parent parent,
-               int left, int top, int width, const char* text) {
+Label& AddCaption(plat::qt::ControlArray<Label>& arr, int index, plat::qt::Parent parent, int left,
+                  int top, int width, const char* text) {
   Label& l = arr.Load(index, parent);
   l.Move(left, top, width, 255);
   l.SetCaption(text);
@@ -188,7 +188,7 @@ void FrmBlkKsn::BuildPage2() {
     const char* text;
   };
   const Line lines[] = {
-      {0, 0, 0, -1, "横断方向"}, {0, 1, 1, 0, "幅"},       {0, 2, 2, 1, "側壁厚さ"},
+      {0, 0, 0, -1, "横断方向"}, {0, 1, 1, 0, "幅"},        {0, 2, 2, 1, "側壁厚さ"},
       {0, 3, 3, 2, "隔壁厚さ"},  {0, 4, 4, -1, "縦断方向"}, {0, 5, 5, 3, "長さ"},
       {0, 6, 6, 4, "側壁厚さ"},  {0, 7, 7, 5, "隔壁厚さ"},  {1, 0, 8, -1, "高さ方向"},
       {1, 1, 9, 6, "高さ"},      {1, 2, 10, 7, "底版厚さ"}, {1, 3, 11, -1, "ﾊﾝﾁ"},
@@ -219,7 +219,8 @@ void FrmBlkKsn::BuildPage2() {
     room.SetAlignment(plat::qt::Align::Right);
     Label& sum = numbers.Load(11, cells);
     sum.SetAlignment(plat::qt::Align::Right);
-    AddCaption(lbl_KS2, f == 0 ? 17 : 19, cells, 0, 0, 1300, f == 0 ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚");
+    AddCaption(lbl_KS2, f == 0 ? 17 : 19, cells, 0, 0, 1300,
+               f == 0 ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚");
     AddCaption(lbl_KS2, f == 0 ? 18 : 20, cells, 0, 0, 950, "入力値合計");
   }
   lbl_KS2B(10).SetForeColor(plat::MakeRgb(0, 0, 128));
@@ -326,8 +327,8 @@ int FrmBlkKsn::CountAcross() const { return cbo_KS1(1).ListIndex() + 1; }
 int FrmBlkKsn::CountAlong() const { return cbo_KS1(2).ListIndex() + 1; }
 
 KsnFillGrids FrmBlkKsn::Grids() {
-  return KsnFillGrids{*Aflg_Ks, *MSFlexGrid1, blk_no == 1, grd_sw, thk_sw,
-                      static_cast<int16_t>(std::max<int16_t>(acr_no, 0))};
+  return KsnFillGrids{*Aflg_Ks, *MSFlexGrid1, blk_no == 1,
+                      grd_sw,   thk_sw,       static_cast<int16_t>(std::max<int16_t>(acr_no, 0))};
 }
 
 void FrmBlkKsn::Form_Load() {
@@ -406,9 +407,9 @@ void FrmBlkKsn::OpenExisting() {
   txt_KS1(5).SetText(vb::Format(c.LengthDims[3], "0.000"));
   acr_no = static_cast<int16_t>(c.CellsAcross - 1);
   alg_no = static_cast<int16_t>(c.CellsAlong - 1);
-  const double dims[12] = {c.WidthDims[0],  c.WidthDims[2],  c.WidthDims[3], c.LengthDims[0],
+  const double dims[12] = {c.WidthDims[0],  c.WidthDims[2],  c.WidthDims[3],  c.LengthDims[0],
                            c.LengthDims[1], c.LengthDims[2], c.HeightDims[0], c.HeightDims[1],
-                           c.HaunchDims[0], c.HeightDims[2], c.WidthDims[1], c.HaunchDims[2]};
+                           c.HaunchDims[0], c.HeightDims[2], c.WidthDims[1],  c.HaunchDims[2]};
   for (int k = 0; k < 12; ++k) txt_KS2(k).SetText(F3(dims[k]));
   const double F1 = KsnFreeWidth(dims[0], dims[1], dims[2], CountAcross(), wal_sw);
   const double F2 = KsnFreeLength(dims[3], dims[4], dims[5], CountAlong());

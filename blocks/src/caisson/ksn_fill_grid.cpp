@@ -16,7 +16,7 @@ namespace {
 constexpr int kCols = 17;
 constexpr const char* kWeightKinds[4] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 constexpr std::array<int, kCols> kWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
-                                            800, 800, 800, 720, 720, 720, 840, 720};
+                                            800, 800,  800, 720, 720, 720, 840, 720};
 const char* kCellNames = "ABCDEFGHIJ";
 
 void SetSums(plat::qt::FlexGrid& sums, const std::array<double, 10>& total, double eff_thk) {
@@ -42,8 +42,7 @@ void KsnSetupFillGrid(KsnFillGrids g, const geometry::FillWorkTable& work, doubl
   a.Clear();
   a.SetCellText(0, 0, "No.");
   a.SetCellText(0, 1, "名 称  (半角16文字)");
-  for (int k = 0; k < 10; ++k)
-  {
+  for (int k = 0; k < 10; ++k) {
     std::string header = "層厚\r\n";
     header += kCellNames[k];
     header += "室";
@@ -129,13 +128,14 @@ void KsnReadFillGrid(const plat::qt::InputGrid& layers, geometry::FillWorkTable&
     f.UnitWeightWet = vb::Val(layers.CellText(r, 13));
     f.UnitWeightSubmerged = vb::Val(layers.CellText(r, 14));
     // Half to even; a value beyond 16 bits is kept at the limit, which the check refuses.
-    const double sw = std::clamp(std::nearbyint(vb::Val(layers.CellText(r, 16))), -32768.0,
-                                 32767.0);
+    const double sw =
+        std::clamp(std::nearbyint(vb::Val(layers.CellText(r, 16))), -32768.0, 32767.0);
     f.PullOutSwitch = static_cast<int16_t>(sw);
     const std::string kind = layers.CellText(r, 15);
-    f.WeightKind = kind == kWeightKinds[0] ? 0 : kind == kWeightKinds[1] ? 1
-                                               : kind == kWeightKinds[2] ? 2
-                                                                         : 3;
+    f.WeightKind = kind == kWeightKinds[0]   ? 0
+                   : kind == kWeightKinds[1] ? 1
+                   : kind == kWeightKinds[2] ? 2
+                                             : 3;
   }
 }
 

@@ -117,8 +117,7 @@ double KsnEffectiveThickness(const KsnEntries& e) {
   return e.blk_no == 1 ? V(e.ks2[6]) : V(e.ks2[6]) - V(e.ks2[7]);
 }
 
-std::string KsnCheckFill(const KsnEntries& e, const geometry::FillWorkTable& work,
-                         double eff_thk) {
+std::string KsnCheckFill(const KsnEntries& e, const geometry::FillWorkTable& work, double eff_thk) {
   const int count = work.FillLayerCount;
   const int last_cell = e.thk_sw == 0 ? 0 : e.acr_no;
   for (int c = 0; c <= last_cell; ++c) {
@@ -239,8 +238,9 @@ void KsnClearFillWork(geometry::FillWorkTable& work) {
 
 void KsnFillWorkFromBlock(const model::CaissonPart& c, geometry::FillWorkTable& work) {
   if (work.FillLayers.size() < 6) work.FillLayers.resize(6);
-  const int count = c.FillLayerCount < 0 ? 0 : (c.FillLayerCount > kKsnFillRows ? kKsnFillRows
-                                                                                : c.FillLayerCount);
+  const int count = c.FillLayerCount < 0
+                        ? 0
+                        : (c.FillLayerCount > kKsnFillRows ? kKsnFillRows : c.FillLayerCount);
   work.FillLayerCount = static_cast<int16_t>(count);
   for (int j = 0; j < count; ++j) {
     geometry::FillLayerRow& f = work.FillLayers[j];

@@ -86,8 +86,8 @@ void TypeSection(plat::Canvas& c, double cx, double base, int pos, bool cellular
 }  // namespace
 
 void KsnDrawFootingKey(plat::Canvas& c, bool cellular) {
-  static const char* kTypes[7] = {"1.両側・水平", "2.両側・台形", "3.片側・水平(海側)",
-                                  "4.片側・台形(海側)", "5.なし", "6.片側・水平(陸側)",
+  static const char* kTypes[7] = {"1.両側・水平",       "2.両側・台形", "3.片側・水平(海側)",
+                                  "4.片側・台形(海側)", "5.なし",       "6.片側・水平(陸側)",
                                   "7.片側・台形(陸側)"};
   c.SetDrawMode(plat::DrawMode::CopyPen);
   c.SetDrawStyle(plat::DrawStyle::Solid);

@@ -223,8 +223,8 @@ void set_blk_kayson2_pic(plat::Canvas& c, const KsnSketchInput& in, const KsnSke
   Sketch(c, in, cross, lng, false);
 }
 
-void set_blk_cellular2_pic(plat::Canvas& c, const KsnSketchInput& in,
-                           const KsnSketchView& cross, const KsnSketchView& lng) {
+void set_blk_cellular2_pic(plat::Canvas& c, const KsnSketchInput& in, const KsnSketchView& cross,
+                           const KsnSketchView& lng) {
   Sketch(c, in, cross, lng, true);
 }
 
@@ -234,8 +234,12 @@ void set_blk_lin(plat::Canvas& c, const KsnSketchInput& in, const KsnSketchView&
   c.SetDrawStyle(plat::DrawStyle::Solid);
   const bool caisson = in.blk_no == 0;
   switch (lin_no) {
-    case 0: OverallMark(c, cross); return;
-    case 3: OverallMark(c, lng); return;
+    case 0:
+      OverallMark(c, cross);
+      return;
+    case 3:
+      OverallMark(c, lng);
+      return;
     case 1:
     case 4: {
       const KsnSketchView& v = lin_no == 1 ? cross : lng;
@@ -265,8 +269,11 @@ void set_blk_lin(plat::Canvas& c, const KsnSketchInput& in, const KsnSketchView&
       return;
     case 9:
     case 10:
-    case 11: FootingMark(c, in, cross, lin_no); return;
-    default: break;
+    case 11:
+      FootingMark(c, in, cross, lin_no);
+      return;
+    default:
+      break;
   }
   if (lin_no >= 12 && lin_no <= 21) {
     const int j = lin_no - 12;

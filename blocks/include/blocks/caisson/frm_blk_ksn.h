@@ -63,7 +63,9 @@ class FrmBlkKsn : public plat::qt::Form {
   KsnSketchInput SketchInput() const;
 
   plat::qt::ControlArray<plat::qt::Frame> fra_fm2{"fra_fm2"};
-  plat::qt::ControlArray<plat::qt::Frame> fra_KS{"fra_KS"};  // 0 members, 1-2 cells, 3 head band, 4 pitches, 5 side walls, 6 thickness mode, 7 legend
+  plat::qt::ControlArray<plat::qt::Frame> fra_KS{
+      "fra_KS"};  // 0 members, 1-2 cells, 3 head band, 4 pitches, 5 side walls, 6 thickness mode, 7
+                  // legend
   std::unique_ptr<plat::qt::PictureBox> pic_KS1, pic_KS2, pic_KS3;
   plat::qt::ControlArray<plat::qt::TextBox> txt_KS1{"txt_KS1"};
   plat::qt::ControlArray<plat::qt::TextBox> txt_KS2{"txt_KS2"};

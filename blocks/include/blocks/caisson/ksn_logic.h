@@ -26,10 +26,10 @@ inline constexpr int kKsnFillRows = 5;
 
 // The dialog's option flags, taken from the model (copied there from the option files).
 struct KsnOptions {
-  bool head_band = false;  // KSNHACHI.DAT
-  bool eco_slit = false;   // ECOHSLIT.DAT
-  bool ten_cells = false;  // SETKSNMX.DAT
-  bool shape_free = false; // SETKSNZR.DAT
+  bool head_band = false;   // KSNHACHI.DAT
+  bool eco_slit = false;    // ECOHSLIT.DAT
+  bool ten_cells = false;   // SETKSNMX.DAT
+  bool shape_free = false;  // SETKSNZR.DAT
 };
 KsnOptions KsnOptionsOf(const model::DesignModel& m);
 
@@ -60,21 +60,21 @@ int16_t KsnLabelSwitch(const model::CaissonPart& c);
 
 // The dialog's entries at the click of 終了.
 struct KsnEntries {
-  int16_t blk_sw = 0;    // 0 new, 1 edit
-  int16_t blk_no = 0;    // 0 caisson, 1 cellular
+  int16_t blk_sw = 0;  // 0 new, 1 edit
+  int16_t blk_no = 0;  // 0 caisson, 1 cellular
   int16_t wal_sw = 0;
   int16_t thk_sw = 0;
   int16_t acr_no = 0;
   int16_t label_sw = -1;
-  std::array<std::string, 6> ks1;   // txt_KS1(0-5)
-  std::array<std::string, 32> ks2;  // txt_KS2(0-31)
-  std::array<std::string, 5> ksh;   // txt_KSH(0-4)
-  std::array<std::string, 8> rot;   // txt_KSRot(0-7)
-  int footing_index = 0;            // cbo_KS1(0)
-  std::string across_text = "1";    // cbo_KS1(1)
-  std::string along_text = "1";     // cbo_KS1(2)
-  int no_index = 0;                 // cbo_KS1(3)
-  int weight_kind_index = 0;        // cbo_KS1(4)
+  std::array<std::string, 6> ks1;      // txt_KS1(0-5)
+  std::array<std::string, 32> ks2;     // txt_KS2(0-31)
+  std::array<std::string, 5> ksh;      // txt_KSH(0-4)
+  std::array<std::string, 8> rot;      // txt_KSRot(0-7)
+  int footing_index = 0;               // cbo_KS1(0)
+  std::string across_text = "1";       // cbo_KS1(1)
+  std::string along_text = "1";        // cbo_KS1(2)
+  int no_index = 0;                    // cbo_KS1(3)
+  int weight_kind_index = 0;           // cbo_KS1(4)
   bool partitions_not_lowered = true;  // Option3(0)
 };
 
@@ -86,8 +86,7 @@ std::string KsnCheckDimensions(const KsnEntries& e, bool shape_free);
 double KsnEffectiveThickness(const KsnEntries& e);
 // Check 7 (the layers of each checked cell add up to eff_thk) and then the pull-out
 // switches (0-3) of the layers in `work`; the first failing message or empty.
-std::string KsnCheckFill(const KsnEntries& e, const geometry::FillWorkTable& work,
-                         double eff_thk);
+std::string KsnCheckFill(const KsnEntries& e, const geometry::FillWorkTable& work, double eff_thk);
 
 // Writes the block into `slot` in one pass (every check passed): its fields, BlockNo,
 // the block count for a new block, the slits of `slits`, then the outline and, with

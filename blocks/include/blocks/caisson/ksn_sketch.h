@@ -16,16 +16,16 @@ struct KsnSketchView {
   int16_t Right = 0;
   int16_t Bottom = 0;
   int16_t Pitch = 0;
-  int a(int i) const { return Left + i * Pitch + 120; }        // cell i's left inner face
-  int b(int i) const { return Left + (i + 1) * Pitch + 60; }   // its right inner face
+  int a(int i) const { return Left + i * Pitch + 120; }       // cell i's left inner face
+  int b(int i) const { return Left + (i + 1) * Pitch + 60; }  // its right inner face
 };
 
 // What the sketch is drawn from: the controls of page 1 and the block kind.
 struct KsnSketchInput {
-  int footing_index = 0;  // cbo_KS1(0) list position 0-6
-  int n_across = 1;       // the number cbo_KS1(1) shows
-  int n_along = 1;        // the number cbo_KS1(2) shows
-  int blk_no = 0;         // 0 caisson, 1 cellular
+  int footing_index = 0;       // cbo_KS1(0) list position 0-6
+  int n_across = 1;            // the number cbo_KS1(1) shows
+  int n_along = 1;             // the number cbo_KS1(2) shows
+  int blk_no = 0;              // 0 caisson, 1 cellular
   double inner_height = 5460;  // pic_KS2's inner height
 };
 
@@ -36,8 +36,8 @@ KsnSketchView KsnLayoutView(int n, bool long_view, double inner_height);
 // block) sketch with the layouts given.
 void set_blk_kayson2_pic(plat::Canvas& c, const KsnSketchInput& in, const KsnSketchView& cross,
                          const KsnSketchView& lng);
-void set_blk_cellular2_pic(plat::Canvas& c, const KsnSketchInput& in,
-                           const KsnSketchView& cross, const KsnSketchView& lng);
+void set_blk_cellular2_pic(plat::Canvas& c, const KsnSketchInput& in, const KsnSketchView& cross,
+                           const KsnSketchView& lng);
 // set_blk_lin: the mark of box lin_no (0-31) in the canvas's current colour; nothing for
 // another number or a case whose condition is not met.
 void set_blk_lin(plat::Canvas& c, const KsnSketchInput& in, const KsnSketchView& cross,
