@@ -1,6 +1,7 @@
 // PLOX_V6: the main program the engineer works in.
 #include <QApplication>
 
+#include "blocks/block_dialog.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "pages/main_input_pages.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   plat::qt::InstallMessageService();
   // The pages outlive the main window, which refers to them until it is gone.
   pages::MainInputPages pages;
+  pages.wall.ShowBlockDialog = blocks::ShowBlockDialog;
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

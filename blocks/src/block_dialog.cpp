@@ -1,0 +1,65 @@
+// ShowBlockDialog: the dispatch of the block dialogs by block kind.
+#include "blocks/block_dialog.h"
+
+#include "blocks/caisson/frm_blk_ksn.h"
+
+namespace blocks {
+
+namespace {
+
+using DialogEntry = void (*)(model::DesignModel&, geometry::FigureView&, geometry::FillWorkTable&,
+                             plat::qt::Form&, bool, int);
+
+// One row per block kind that has a dialog; the other editors add their rows here.
+struct DialogRow {
+  int kind;
+  DialogEntry show;
+};
+constexpr DialogRow kDialogs[] = {
+    {2, ShowCaissonDialog},  // ケーソン
+    {3, ShowCaissonDialog},  // セルラー
+};
+
+}  // namespace
+
+int BlockKindOfType(int16_t type_code) {
+  switch (type_code) {
+    case model::kBlockPolygon:
+      return 0;
+    case model::kBlockRectangle:
+      return 1;
+    case model::kBlockCaisson:
+      return 2;
+    case model::kBlockCellular:
+      return 3;
+    case model::kBlockL:
+      return 4;
+    case model::kBlockWave:
+      return 5;
+    case model::kBlockShape:
+      return 6;
+    default:
+      return -1;
+  }
+}
+
+void CenterOnOwner(plat::qt::Form& dialog, const plat::qt::Form& owner) {
+  const int left = owner.Left() + (owner.Width() - dialog.Width()) / 2;
+  const int top = owner.Top() + (owner.Height() - dialog.Height()) / 2;
+  dialog.Move(left < 0 ? 0 : left, top < 0 ? 0 : top, dialog.Width(), dialog.Height());
+}
+
+void ShowBlockDialog(model::DesignModel& m, geometry::FigureView& view,
+                     geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
+                     int kind) {
+  const int slot = view.CurrentBlock;
+  if (slot < 0 || slot >= model::kBlockSlots) return;
+  const int k = register_new ? kind : BlockKindOfType(m.Blocks[slot].TypeCode);
+  for (const DialogRow& row : kDialogs)
+    if (row.kind == k) {
+      row.show(m, view, work, owner, register_new, k);
+      return;
+    }
+}
+
+}  // namespace blocks
