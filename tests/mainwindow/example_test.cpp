@@ -163,7 +163,9 @@ TEST_F(Example, TheCaissonQuayWallIsSavedOpenedAndDrawn) {
   EXPECT_EQ(f.Model().Blocks[0].TypeCode, model::kBlockCaisson);
   EXPECT_EQ(f.Model().JobName, "重力式岸壁（ケーソン式，水深-12m）の安定計算例");
   // Our example round-trips through our own writer unchanged.
-  if (!write) EXPECT_EQ(ReadBytes(saved), ReadBytes(source));
+  if (!write) {
+    EXPECT_EQ(ReadBytes(saved), ReadBytes(source));
+  }
 
   ASSERT_EQ(f.tab_no, 4);
   ASSERT_TRUE(f.FigureVisible());
