@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
+  plat::qt::InstallJapaneseTranslation();
   plat::qt::InstallMessageService();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
