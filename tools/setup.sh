@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  poppler-utils python3 python3-ezdxf
+  poppler-utils python3 python3-ezdxf python3-fonttools
 )
 
 missing=()

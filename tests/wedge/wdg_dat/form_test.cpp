@@ -306,8 +306,7 @@ TEST_F(Form1Test, PrintHandsThePageToTheViewer) {
       0);
   std::ifstream in(txt);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // (pdftotext gives some kanji as their radical forms: look for kana and numbers.)
-  EXPECT_NE(text.find("くさび法"), std::string::npos);
+  EXPECT_NE(text.find("試行くさび法 土圧算定"), std::string::npos) << text;
   EXPECT_NE(text.find("【設計条件】"), std::string::npos);
   EXPECT_NE(text.find(vb::Format(f->answer.Pa, "0.000")), std::string::npos) << text;
 }
