@@ -6,10 +6,10 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  poppler-utils python3 python3-ezdxf
+  poppler-utils python3 python3-ezdxf python3-fonttools
 )
 
 missing=()

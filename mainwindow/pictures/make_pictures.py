@@ -216,6 +216,19 @@ def splash(out):
     p.png(out + "splash.png")
 
 
+def icon(out):
+    # The program icon: the splash's caisson on its mound, between sea and backfill.
+    p = Pic(32, 32, C(225, 235, 245))
+    p.rect(0, 18, 9, 31, C(30, 90, 160))
+    p.poly([(20, 12), (31, 12), (31, 31), (19, 31)], C(120, 90, 55))
+    p.rect(9, 8, 21, 26, C(170, 170, 175)); p.rect(9, 8, 21, 26, C(60, 60, 65), fill=False)
+    p.line(15, 9, 15, 25, C(120, 120, 125))
+    p.rect(8, 5, 22, 8, C(190, 190, 195)); p.rect(8, 5, 22, 8, C(60, 60, 65), fill=False)
+    p.poly([(2, 31), (7, 27), (23, 27), (28, 31)], C(90, 80, 60))
+    p.rect(0, 0, 31, 31, C(60, 60, 65), fill=False)
+    p.png(out + "icon.png")
+
+
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data", "pictures")
     out = os.path.join(out, "")
@@ -223,3 +236,4 @@ if __name__ == "__main__":
     toolbar(out)
     pages(out)
     splash(out)
+    icon(out)

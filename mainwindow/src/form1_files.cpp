@@ -260,6 +260,15 @@ void Form1::OpenNamedFile(const std::string& caption) {
                plat::Buttons::OK, plat::Icon::Exclamation, "確認");
 }
 
+void Form1::OpenCommandLineFile(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) {
+    OpenDataFile(path, 3);
+    return;
+  }
+  OpenNamedFile(path);
+}
+
 void Form1::mnuRecentDir_Click(int index) {
   const std::string caption = recent_dirs_.Caption(index);
   std::error_code ec;

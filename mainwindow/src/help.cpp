@@ -63,7 +63,14 @@ bool IsWebAddress(std::string_view a) {
 }
 
 void OpenManual(const fs::path& program_folder, const char* file) {
-  if (ShellOpenTarget((program_folder / file).string())) return;
+  const fs::path manual = program_folder / file;
+  std::error_code ec;
+  if (!fs::is_regular_file(manual, ec)) {
+    plat::MsgBox("マニュアルがインストールされていません。\r\n [" + manual.string() + "]",
+                 plat::Buttons::OK, plat::Icon::Exclamation, kProgramTitle);
+    return;
+  }
+  if (ShellOpenTarget(manual.string())) return;
   plat::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", plat::Buttons::OK,
                plat::Icon::Exclamation, kProgramTitle);
 }
@@ -104,7 +111,7 @@ void ToggleVersionCheck(Form1& f) {
 }
 
 void ShowAbout(Form1& f) {
-  frmAbout box;
+  frmAbout box(f.ProgramFolder());
   box.Load();
   box.Move(f.Left() + (f.Width() - box.Width()) / 2, f.Top() + (f.Height() - box.Height()) / 2,
            box.Width(), box.Height());

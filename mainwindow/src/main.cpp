@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
+  plat::qt::InstallJapaneseTranslation();
   plat::qt::InstallMessageService();
   // The pages outlive the main window, which refers to them until it is gone.
   pages::MainInputPages pages;
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
   if (code != mainwindow::kKeepRunning) return code;
   // One optional argument: a data file opened once the window is up (the run command
   // opens the example this way).
-  if (argc > 1) running.main->OpenNamedFile(argv[1]);
+  if (argc > 1) running.main->OpenCommandLineFile(argv[1]);
   return app.exec();
 }

@@ -97,6 +97,7 @@ void MakeCaissonExample(model::DesignModel& m) {
 
   auto& s = m.Blocks[1];
   s.TypeCode = model::kBlockRectangle;
+  s.Polygon.Name = "上部工";
   s.Polygon.ReferenceX = 1.0;  // over the caisson body, inside the footings
   s.Polygon.ReferenceY = -1.5;
   s.Polygon.PointXs[0] = 10.0;
@@ -109,6 +110,28 @@ void MakeCaissonExample(model::DesignModel& m) {
   m.BlockNos[0] = 0;
   m.BlockNos[1] = 1;
   for (int slot = 0; slot < 2; ++slot) model::RunBlockOutlineBuilder(m, slot);
+
+  // Bearing ground, section A: sandy ground under a 2.0 m rubble mound (its bottom at
+  // -14.0 m, the seabed there, so no soil cover). Mean N value 20; φ by the first formula
+  // √(12 N) + 15 = √240 + 15 = 30.49 → 30.5°; Nγ and Nq computed from φ (port standard);
+  // β 0.5 for the safety-factor method.
+  m.GroundSectionCount = 1;
+  auto& g = m.GroundSections[0];
+  g.GroundType = 1;
+  g.GammaA = 18.0;  // rubble
+  g.GammaASub = 10.0;
+  g.GammaB = 19.0;  // the sand under the mound
+  g.GammaBSub = 10.0;
+  g.GammaC = 18.0;  // soil cover
+  g.GammaCSub = 10.0;
+  g.Ds1 = 2.0;
+  g.Ds2 = 0.0;
+  g.ShapeFactor = 0.5;
+  g.NFactorSource = 1;
+  g.MeanN = 20.0;
+  g.PhiFormula = 1;
+  g.Phi = 30.5;
+  m.GroundSectionsWork[0] = g;
 
   // Check points, the higher first: a at the base of the superstructure (its rear corner
   // on the caisson's top), b at the base of the caisson (the rear end of the footing).

@@ -194,6 +194,39 @@ TEST_F(LifeCycle, OpenShowsPageFourAndADamagedFileLeavesTheDataUntouched) {
   f.close_sw = 0;
 }
 
+TEST_F(LifeCycle, CommandLineOpenReportsADamagedFileAsTheOpenCommandDoes) {
+  mainwindow::Form1& f = Open();
+  Type("既存");
+  dialogs.Expect((root / "data" / "good.TJ3").string());
+  f.add_save->Press();
+  const std::string bad = (root / "data" / "bad.TJ3").string();
+  WriteText(bad, ReadBytes(root / "data" / "good.TJ3").substr(0, 40));
+
+  boxes.Reset();
+  f.OpenCommandLineFile(bad);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "ReadFileError");
+  EXPECT_EQ(boxes.Shown()[1].text, "ファイルを読み込めませんでした。\r\n [" + bad +
+                                       "]\r\n\r\n現在のデータはそのまま残ります。");
+  EXPECT_EQ(boxes.Shown()[1].title, "開く エラー");
+  EXPECT_EQ(f.Model().JobName, "既存");
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - good");
+
+  // Only a file that is not there is called missing.
+  const std::string missing = (root / "data" / "none.TJ3").string();
+  boxes.Reset();
+  f.OpenCommandLineFile(missing);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "指定されたファイルが見つかりません。\r\n [" + missing +
+                                       "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。");
+
+  boxes.Reset();
+  f.OpenCommandLineFile((root / "data" / "good.TJ3").string());
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(f.tab_no, 4);
+  f.close_sw = 0;
+}
+
 TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
   mainwindow::Form1& f = Open();
   fs::create_directories(root / "a");

@@ -1,6 +1,9 @@
 // The help menu, the update check, the options dialog with ZUMEN.DAT and the about box.
 // The shell is replaced by a recorder; Skelmo by a script that exits with a chosen code.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,6 +55,20 @@ class Help : public ProgramFolder {
 };
 
 TEST_F(Help, ManualsAreOpenedFromTheProgramFolderAndAFailureNamesThePdfViewer) {
+  // Not installed: said so, and the shell is not asked.
+  const fs::path manual = folder / "Quor6操作説明.pdf";
+  fs::remove(manual);
+  boxes.Expect(Answer::OK);
+  mainwindow::OpenManual(folder, mainwindow::kManualFile);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "マニュアルがインストールされていません。\r\n [" + manual.string() + "]");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
+  boxes.Reset();
+
+  WriteText(manual, "%PDF-1.4\n");
+  WriteText(folder / "Quor6商品概説.pdf", "%PDF-1.4\n");
   mainwindow::OpenManual(folder, mainwindow::kManualFile);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (folder / "Quor6操作説明.pdf").string());
@@ -213,13 +230,37 @@ TEST_F(Help, OptionsDialogShowsAndRewritesTheChoice) {
 
 TEST_F(Help, AboutBoxShowsTitleVersionAndNoticeAndOpensTheHomePage) {
   mainwindow::Program().version_text = "6.10";
-  mainwindow::frmAbout box;
+  mainwindow::frmAbout box(QW_BIN_DIR);
   box.Load();
   EXPECT_EQ(box.Caption(), "Quorvin6のﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(box.lblVersion->Caption(), "ﾊﾞｰｼﾞｮﾝ 6.10");
   EXPECT_EQ(box.lblTitle(0).Caption(), "Quorvin6");
   EXPECT_EQ(box.Text1->Text(), std::string(mainwindow::kMakerNotice));
   EXPECT_TRUE(box.Text1->Locked());
+  box.Show();
+  QApplication::processEvents();
+  // Laid out to fit: every text within its control, every control within the box, the
+  // notice without a scroll bar, and the program icon drawn.
+  const QRect client = box.Client()->rect();
+  for (plat::qt::Control* c : std::initializer_list<plat::qt::Control*>{
+           &box.lblTitle(0), box.lblVersion.get(), &box.lblContact(0), &box.lblContact(1),
+           box.Text5.get()}) {
+    const QWidget* w = c->Widget();
+    EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(c->Caption())),
+              w->width())
+        << c->Caption();
+    EXPECT_TRUE(client.contains(w->geometry())) << c->Caption();
+  }
+  EXPECT_TRUE(client.contains(box.Text1->Widget()->geometry()));
+  EXPECT_TRUE(client.contains(box.cmdOK->Widget()->geometry()));
+  auto* notice = static_cast<QPlainTextEdit*>(box.Text1->Widget());
+  EXPECT_EQ(notice->verticalScrollBar()->maximum(), 0);
+  const QImage icon = box.picIcon->Snapshot();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_NE(icon.pixel(16, 16), icon.pixel(1, 1));  // the picture, not an empty box
+  const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_about_box.png";
+  EXPECT_TRUE(box.Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
+  std::printf("about box screenshot: %s\n", shot.c_str());
   box.Text5_Click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind(std::string(mainwindow::kHomePage) + "?", 0), 0u) << opened[0];
@@ -237,6 +278,8 @@ TEST_F(Help, MenusAndToolbarReachTheCommands) {
   f.Toolbar1->Press(6);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"未計算の為、印刷する帳票はありません。",
                                                   "未計算の為、印刷する帳票はありません。"}));
+  WriteText(folder / mainwindow::kManualFile, "%PDF-1.4\n");
+  WriteText(folder / mainwindow::kOverviewFile, "%PDF-1.4\n");
   f.help->Press();
   f.Toolbar1->Press(12);
   f.helpB->Press();

@@ -239,7 +239,7 @@ TEST_F(ShapeFiles, CatalogueAddAndDelete) {
 
   // A full catalogue takes no further distinct shape.
   m_->ShoBlkShapeCount = kShoBlkShapeSlots;
-  for (int e = 0; e < kShoBlkShapeSlots; ++e) m_->ShoBlkShapes[e].Name = "X" + std::to_string(e);
+  for (int e = 0; e < kShoBlkShapeSlots; ++e) m_->ShoBlkShapes[e].Name = std::string("X").append(std::to_string(e));
   EXPECT_EQ(AddShoBlkShape(*m_, "A-1"), -1);
   EXPECT_EQ(m_->ShoBlkShapeCount, kShoBlkShapeSlots);
 }

@@ -139,6 +139,27 @@ namespace {
 
 const char* kFileError = "条件設定ファイル (VXMJKN.CAL) ";
 
+// True when the item, blanks around it dropped, is one whole number of the kind: what
+// the writer writes. An empty item is left to the reading, as the writer writes some.
+bool whole_number(std::string_view item, bool integer) {
+  while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+  while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+  if (item.empty()) return true;
+  if (item.front() == '+') item.remove_prefix(1);
+  const char* first = item.data();
+  const char* last = first + item.size();
+  std::from_chars_result r{};
+  if (integer) {
+    long long v = 0;
+    r = std::from_chars(first, last, v);
+  } else {
+    double v = 0.0;
+    r = std::from_chars(first, last, v);
+  }
+  return r.ptr == last && r.ptr != first &&
+         (r.ec == std::errc{} || r.ec == std::errc::result_out_of_range);
+}
+
 // VXMJKN.CAL as lines, with the checks that keep the reading in step with the writer.
 class CalFile {
  public:
@@ -159,13 +180,32 @@ class CalFile {
 
   void tag() { line(); }  // tag lines are read over, never compared
   std::string text(std::size_t n) { return cut_text(line(), n); }
-  void scan(const std::vector<ScanField>& fields) { scan_line(line(), fields); }
-  void doubles(double* v, int n) {
+  // A "%d,%lf,..." line: each item there must be a whole number of its field's kind.
+  void scan(const std::vector<ScanField>& fields) { scan_line(numbers(fields), fields); }
+  const std::string& numbers(const std::vector<ScanField>& fields) {
+    const std::string& l = line();
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < fields.size() && start <= l.size(); ++k) {
+      std::size_t end = l.find(',', start);
+      if (end == std::string::npos) end = l.size();
+      check_item(l.substr(start, end - start), k, std::holds_alternative<int*>(fields[k]));
+      start = end + 1;
+    }
+    return l;
+  }
+  // A line of n items split by csv_token, every one of the kind.
+  std::string items(int n, bool integer) {
     std::string l = line();
+    std::string rest = l, token;
+    for (int k = 0; k < n && csv_token(rest, token) != 0; ++k) check_item(token, k, integer);
+    return l;
+  }
+  void doubles(double* v, int n) {
+    std::string l = items(n, false);
     parse_doubles(l, v, n);
   }
   void ints(int* v, int n) {
-    std::string l = line();
+    std::string l = items(n, true);
     parse_ints(l, v, n);
   }
   double real() {
@@ -195,7 +235,9 @@ class CalFile {
   // A "%d" line that decides what follows (a block type, a point state).
   int strict_int(const char* what) {
     int v = 0;
-    if (scan_line(line(), {&v}) != 1) {
+    const std::string& l = line();
+    if (!whole_number(std::string_view(l).substr(0, l.find(',')), true) ||
+        scan_line(l, {&v}) != 1) {
       char text[384];
       std::snprintf(text, sizeof text,
                     "%sの %d 行目: %sが数値ではありません。\nデータを確認して下さい。", kFileError,
@@ -203,6 +245,12 @@ class CalFile {
       stop_run(text);
     }
     return v;
+  }
+  void check_item(std::string_view item, std::size_t index, bool integer) {
+    if (whole_number(item, integer)) return;
+    stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) + " 行目: " +
+             std::to_string(index + 1) + " 番目の項目「" + std::string(item) + "」が" +
+             (integer ? "整数" : "数値") + "ではありません。\nデータを確認して下さい。");
   }
   [[noreturn]] void bad_value(const char* what, int value) {
     char text[384];
@@ -228,7 +276,7 @@ constexpr std::size_t kReportNameBytes = 60;
 
 void read_head(CalFile& f) {
   EngineConditions& c = eng.cond;
-  c.file_version = leading_int(f.line());
+  c.file_version = f.strict_int("データのバージョン");
   c.title = f.text(kTitleBytes);
   c.job_name = f.text(kReportNameBytes);
   f.scan({&c.standard, &c.road_overturn_mode});
@@ -249,7 +297,7 @@ void read_head(CalFile& f) {
   f.ints(eng.safety.d_limit.data(), 4);
   c.surcharge_mode = f.integer();
   for (auto& sc : eng.surcharge) {
-    std::string l = f.line();
+    std::string l = f.items(2 + kCases, false);
     std::string token;
     csv_token(l, token);
     sc.sc_from = leading_double(token);
@@ -307,8 +355,7 @@ void read_head(CalFile& f) {
           &c.reaction_width_mode, &c.reaction_width, &c.inclined_report_mode});
   CellularPullOut& cp = eng.cellular;
   {
-    const std::string& l = f.line();
-    scan_line(l, {&cp.cp_sw, &cp.cp_k, &cp.cp_f, &cp.cp_surcharge, &cp.cp_load_count});
+    f.scan({&cp.cp_sw, &cp.cp_k, &cp.cp_f, &cp.cp_surcharge, &cp.cp_load_count});
     if (cp.cp_load_count < 0 || cp.cp_load_count > kCellularLoads) {
       char text[384];
       std::snprintf(text, sizeof text,
@@ -400,8 +447,7 @@ void read_wall_composition(CalFile& f) {
         f.doubles(v, 4);
         k.haunch_width = v[0], k.haunch_height = v[1], k.footing_haunch = v[2];
         {
-          const std::string& l = f.line();
-          scan_line(l, {&k.cells_across, &k.cells_along});
+          f.scan({&k.cells_across, &k.cells_along});
           if (k.cells_across < 0 || k.cells_across > kCells || k.cells_along < 0 ||
               k.cells_along > kCells) {
             char text[384];

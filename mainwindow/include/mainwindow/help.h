@@ -40,8 +40,9 @@ std::optional<std::string> UpdaterHistoryAddress(const std::filesystem::path& fo
 // True for an address the shell may be handed: http:// or https://, any letter case.
 bool IsWebAddress(std::string_view address);
 
-// help_Click / helpB_Click: opens the manual file of the program folder; any failure
-// shows "pdfファイルに関連づけられたアプリケーションが見つかりません".
+// help_Click / helpB_Click: opens the manual file of the program folder. A missing file
+// is said to be not installed; a shell failure shows
+// "pdfファイルに関連づけられたアプリケーションが見つかりません".
 void OpenManual(const std::filesystem::path& program_folder, const char* file);
 // helpC_Click: the questions page; a failure is not reported.
 void OpenQuestionsPage();

@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <cstdlib>
@@ -27,13 +29,29 @@ namespace plat::qt {
 // ---- application ----------------------------------------------------------------
 
 bool EnsureApplication() {
-  if (QCoreApplication::instance())
-    return qobject_cast<QApplication*>(QCoreApplication::instance());
-  static int argc = 1;
-  static char name[] = "quaywall";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-  plat::UseCNumericLocale();
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "quaywall";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    plat::UseCNumericLocale();
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  InstallJapaneseTranslation();
+  return true;
+}
+
+bool InstallJapaneseTranslation() {
+  static QTranslator* installed = nullptr;
+  if (installed) return true;
+  if (!QCoreApplication::instance()) return false;
+  auto* t = new QTranslator(QCoreApplication::instance());
+  if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(t)) {
+    delete t;
+    return false;
+  }
+  installed = t;
   return true;
 }
 

@@ -128,7 +128,9 @@ class ConditionFile : public ::testing::Test {
   std::string stop_text() {
     auto stop = stop_of([] { read_condition_file(); });
     EXPECT_TRUE(stop);
-    if (stop) EXPECT_EQ(stop->code, -1);
+    if (stop) {
+      EXPECT_EQ(stop->code, -1);
+    }
     return boxes.Shown().empty() ? "" : boxes.Shown().back().text;
   }
   test_support::WorkingScratchFolder folder;
@@ -387,6 +389,49 @@ TEST_F(ConditionFile, CountsBeyondTheirTablesStop) {
   *(it - 1) = "17";
   write_cal(lines);
   EXPECT_NE(stop_text().find("土圧作用点の数 17"), std::string::npos);
+}
+
+TEST_F(ConditionFile, ItemsThatAreNoWholeNumberStop) {
+  struct Case {
+    std::size_t line;     // 1-based line of the fixture
+    const char* damaged;  // what stands there instead
+    const char* names;    // what the message must say
+  } cases[] = {
+      {1, "x6008", "の 1 行目: データのバージョンが数値ではありません。"},
+      {43, "abc", "の 43 行目: 1 番目の項目「abc」が数値ではありません。"},  // water unit weight
+      {43, "10.1kN", "の 43 行目: 1 番目の項目「10.1kN」が数値ではありません。"},
+      {44, "0.15,0,0.16x,0.17,0,0,0,0", "の 44 行目: 3 番目の項目「0.16x」が数値ではありません。"},
+      {39, "1,1.5,0,0", "の 39 行目: 2 番目の項目「1.5」が整数ではありません。"},
+      {57, "5,9x9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25",
+       "の 57 行目: 2 番目の項目「9x9」が数値ではありません。"},  // a surcharge row
+      {64, "0,1,0,1,abc,1,1,19.5", "の 64 行目: 5 番目の項目「abc」が数値ではありません。"},
+      {64, "0,1.0,0,1,0.9,1,1,19.5", "の 64 行目: 2 番目の項目「1.0」が整数ではありません。"},
+      {45, "2x", "の 45 行目: 1 番目の項目「2x」が整数ではありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    boxes.Reset();
+    reset_engine_tables();
+    auto lines = fixture_lines();
+    ASSERT_GT(lines.size(), c.line);
+    lines[c.line - 1] = c.damaged;
+    write_cal(lines);
+    const std::string text = stop_text();
+    EXPECT_EQ(text.rfind("条件設定ファイル (VXMJKN.CAL) の", 0), 0u) << text;
+    EXPECT_NE(text.find(c.names), std::string::npos) << text;
+    EXPECT_NE(text.find("データを確認して下さい。"), std::string::npos) << text;
+  }
+
+  // Empty items are read as before: 0, or the field left as it was.
+  boxes.Reset();
+  reset_engine_tables();
+  auto lines = fixture_lines();
+  lines[42] = "";
+  lines[43] = "0.15,,0.16,0.17,0,0,0,0";
+  write_cal(lines);
+  read_expecting_no_box();
+  EXPECT_EQ(eng.cond.water_gamma, 0.0);
+  EXPECT_EQ(eng.cond.kh[1], 0.16);
 }
 
 TEST_F(ConditionFile, FileEndingEarlyStops) {

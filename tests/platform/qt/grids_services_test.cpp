@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -178,6 +182,22 @@ TEST(FileDialog, CommonDialogPassesTheRequestAndCancelKeepsTheName) {
   EXPECT_TRUE(script.Requests()[0].save);
   EXPECT_EQ(script.Requests()[0].init_dir, "/data");
   EXPECT_EQ(script.Unexpected(), 0);
+}
+
+// The standard dialogs and buttons speak Japanese, through Qt's own translation.
+TEST(FileDialog, StandardDialogsAndButtonsAreJapanese) {
+  ASSERT_TRUE(EnsureApplication());
+  EXPECT_TRUE(InstallJapaneseTranslation());
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "キャンセル");
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const QLabel* look_in = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  const QLabel* file_name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+  ASSERT_TRUE(look_in && file_name);
+  EXPECT_EQ(look_in->text().toStdString(), "アドレス:");  // "Look in:"
+  EXPECT_EQ(file_name->text().toStdString(), "ファイル名(&N):");
 }
 
 TEST(Settings, SectionsWithBlanksRoundTripInTheTemporaryFolder) {

@@ -23,26 +23,11 @@ using test_support::Capture;
 
 using test_support::HaveTool;
 
-// Text extraction maps some ideographs of the CJK fonts to their compatibility forms
-// (the radical 入 for 入); NFKC folds both sides to one form before they are compared.
-const char* kNfkc =
-    "python3 -c 'import sys,unicodedata;"
-    "sys.stdout.write(unicodedata.normalize(\"NFKC\",sys.stdin.read()))'";
-
-std::string Nfkc(const std::string& text) {
-  const test_support::ScratchFolder dir("viewer_nfkc");
-  test_support::WriteBytes(dir / "text", text);
-  return Capture(std::string(kNfkc) + " < '" + (dir / "text").string() + "'");
-}
-
 class BatchPdf : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* tool : {"pdftotext", "pdfinfo"})
       if (!HaveTool(tool)) GTEST_SKIP() << tool << " (poppler-utils) is not installed";
-    if (HaveTool("python3") && Capture("python3 -c 'import unicodedata;print(1)'") != "1\n")
-      GTEST_SKIP() << "python3 without unicodedata";
-    if (!HaveTool("python3")) GTEST_SKIP() << "python3 is not installed";
   }
   void Write(const std::string& name, const std::vector<std::string>& lines) {
     ASSERT_TRUE(plat::WriteAllLines(dir_ / name, lines)) << name;
@@ -52,8 +37,7 @@ class BatchPdf : public ::testing::Test {
   }
   std::string Text(int page = 0) {
     std::string range = page ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-    return Capture("pdftotext -layout" + range + " '" + (dir_ / "out.pdf").string() + "' - | " +
-                   kNfkc);
+    return Capture("pdftotext -layout" + range + " '" + (dir_ / "out.pdf").string() + "' -");
   }
   int PageCount() {
     std::string info = Capture("pdfinfo '" + (dir_ / "out.pdf").string() + "'");
@@ -104,29 +88,29 @@ TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
        {"入力データチェックリスト", "入力チェックリスト", "岸壁(-7.5m)標準断面",
         "タイトル : 岸壁(-7.5m)標準断面", "【壁体構成】", "Aブロック 《ケーソン》",
         "様式 VXM_NOTINSTALLED.PFM がありません", "γRC", "名称 : 案{01}{{2}}$S3$Z"}) {
-    EXPECT_NE(first.find(Nfkc(want)), std::string::npos) << want << "\n" << first;
+    EXPECT_NE(first.find(std::string(want)), std::string::npos) << want << "\n" << first;
   }
   // The fields of the missing template, in field order, under the note.
-  auto note = first.find(Nfkc("VXM_NOTINSTALLED.PFM"));
+  auto note = first.find(std::string("VXM_NOTINSTALLED.PFM"));
   auto f1 = first.find("12.000"), f2 = first.find("15.500");
   ASSERT_NE(f1, std::string::npos);
   ASSERT_NE(f2, std::string::npos);
   EXPECT_LT(note, f1);
   EXPECT_LT(f1, f2);
-  EXPECT_EQ(first.find(Nfkc("部分係数一覧")), std::string::npos);
+  EXPECT_EQ(first.find(std::string("部分係数一覧")), std::string::npos);
 
   const std::string second = Text(2);
-  EXPECT_NE(second.find(Nfkc("【部分係数一覧】")), std::string::npos) << second;
-  EXPECT_NE(second.find(Nfkc("滑動 γf 1.00")), std::string::npos) << second;
+  EXPECT_NE(second.find(std::string("【部分係数一覧】")), std::string::npos) << second;
+  EXPECT_NE(second.find(std::string("滑動 γf 1.00")), std::string::npos) << second;
 
   const std::string third = Text(3);
   for (const char* want : {"1 自重の算定", "各ブロックの重量",
                            "1.1   H.W.L. +1.500m (R.W.L.= +2.000m)", "R=10.000 kN/m2"}) {
-    EXPECT_NE(third.find(Nfkc(want)), std::string::npos) << want << "\n" << third;
+    EXPECT_NE(third.find(std::string(want)), std::string::npos) << want << "\n" << third;
   }
   const std::string fourth = Text(4);
-  EXPECT_NE(fourth.find(Nfkc("すべり角 45.0")), std::string::npos) << fourth;
-  EXPECT_NE(fourth.find(Nfkc("すべり面")), std::string::npos) << fourth;
+  EXPECT_NE(fourth.find(std::string("すべり角 45.0")), std::string::npos) << fourth;
+  EXPECT_NE(fourth.find(std::string("すべり面")), std::string::npos) << fourth;
 }
 
 TEST_F(BatchPdf, NoPagesOrNoWritableTargetFailsWithoutAFile) {

@@ -15,7 +15,7 @@ class MemoryLibrary : public ReportLibrary {
       Template t;
       t.name = std::to_string(n) + "行.PFM";
       for (int k = 0; k < n; ++k)
-        t.lines.push_back("{" + std::string(k < 10 ? "0" : "") + std::to_string(k) + "}");
+        t.lines.push_back(std::string("{").append(k < 10 ? "0" : "").append(std::to_string(k)) + "}");
       templates[t.name] = t;
     }
     Drawing tall;

@@ -66,14 +66,14 @@ TEST(PageParser, DirectiveTable) {
             return std::string(it.numbered ? "M" : "N") + std::to_string(it.level) + "[" + it.text +
                    "]";
           else if constexpr (std::is_same_v<T, Placement>)
-            return "T" + std::to_string(it.digit) + "[" + it.template_name + "][" +
+            return std::string("T").append(std::to_string(it.digit)) + "[" + it.template_name + "][" +
                    it.drawing_name + "][" + (it.closes_group ? "/F" : "") + "]";
           else if constexpr (std::is_same_v<T, DrawingPlacement>)
-            return "D" + std::to_string(it.digit) + "[" + it.drawing_name + "]";
+            return std::string("D").append(std::to_string(it.digit)) + "[" + it.drawing_name + "]";
           else if constexpr (std::is_same_v<T, TableHead>)
             return "H[" + it.template_name + "]";
           else if constexpr (std::is_same_v<T, KeepTogether>)
-            return "R" + std::to_string(it.lines);
+            return std::string("R").append(std::to_string(it.lines));
           else
             return "?[" + it.text + "]";
         },

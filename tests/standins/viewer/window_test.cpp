@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <filesystem>
 
 #include "platform/message.h"
@@ -23,8 +26,10 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "viewer_window_test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: the print dialog's clean-up routines run at the application's end
+  // and would find the print support already gone at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class ViewerWindowTest : public ::testing::Test {
@@ -79,6 +84,37 @@ TEST_F(ViewerWindowTest, ListsPagesInFileOrderAndExportsTheChosenOnes) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "出力する帳票が選ばれていません。");
   EXPECT_FALSE(fs::exists(dir_ / "none.pdf"));
+}
+
+// Export and printing to a file start beside the data file, under its name.
+TEST_F(ViewerWindowTest, PdfStartsBesideTheDataFile) {
+  auto q = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+  EXPECT_EQ(viewer::DefaultPdfPath(dir_), q(dir_ / "帳票.pdf"));  // no DT_PATH
+  fs::create_directories(dir_ / "案件");
+  struct Case {
+    std::string dt_path;
+    fs::path pdf;
+  } cases[] = {
+      {(dir_ / "案件" / "岸壁A").string(), dir_ / "案件" / "岸壁A.pdf"},
+      {(dir_ / "untitled").string(), dir_ / "untitled.pdf"},  // an untitled set
+      {(dir_ / "消えた" / "岸壁A").string(), dir_ / "帳票.pdf"},  // its folder is gone
+      {"", dir_ / "帳票.pdf"},
+  };
+  for (const Case& c : cases) {
+    Write("DT_PATH", {c.dt_path});
+    EXPECT_EQ(viewer::DefaultPdfPath(dir_), q(c.pdf)) << c.dt_path;
+  }
+
+  App();
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer);
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  viewer::PresetPrintToFile(dialog, q(dir_ / "案件" / "岸壁A.pdf"));
+  const auto boxes = dialog.findChildren<QLineEdit*>(QStringLiteral("filename"));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0]->text(), q(dir_ / "案件" / "岸壁A.pdf"));
+  EXPECT_EQ(printer.outputFormat(), format);  // the printer choice stays
+  EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
 
 // Started for a window where no screen can show one, the viewer ends at once instead of

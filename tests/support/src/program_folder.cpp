@@ -9,8 +9,17 @@ namespace test_support {
 fs::path ProgramFolder() { return fs::path(QW_BIN_DIR); }
 
 void CopyProgramFolder(const fs::path& folder) {
-  fs::copy(ProgramFolder(), folder,
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::create_directories(folder);
+  for (const auto& e : fs::directory_iterator(ProgramFolder())) {
+    const fs::path target = folder / e.path().filename();
+    // The report faces are large and only read: the copy links to them.
+    if (e.path().filename() == "fonts" && e.is_directory()) {
+      std::error_code ec;
+      if (!fs::exists(fs::symlink_status(target))) fs::create_directory_symlink(e.path(), target, ec);
+      continue;
+    }
+    fs::copy(e.path(), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
 }
 
 ProgramFolderCopy::ProgramFolderCopy(const std::string& prefix) : ScratchFolder(prefix) {

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -132,6 +136,54 @@ TEST_F(Form1Test, TypedProfileSavedOpenedAndCalculated) {
   EXPECT_TRUE(msgs.Shown().empty());
 }
 
+// Both views fit their texts (written beside the test programs for a person to look at:
+// WDG_DAT_input.png, WDG_DAT_result.png).
+TEST_F(Form1Test, InputAndResultViewsFitTheirTexts) {
+  auto f = Open();
+  // The unit of the unit weights is the caption's own text, in a font that holds "³".
+  for (int box : {kGamma, kGammaSub, kGammaSat}) {
+    const std::string caption = f->lbl_jk(box).Caption();
+    EXPECT_NE(caption.find("(kN/m³)"), std::string::npos) << caption;
+    EXPECT_TRUE(QFontMetrics(f->lbl_jk(box).Widget()->font()).inFontUcs4(0xB3));
+  }
+  auto fits = [](plat::qt::Label& l, const QWidget* within) {
+    const QWidget* w = l.Widget();
+    EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(QString::fromStdString(l.Caption())),
+              w->width())
+        << l.Caption();
+    EXPECT_TRUE(within->rect().contains(w->geometry())) << l.Caption();
+  };
+  for (int i = 0; i < 6; ++i) fits(f->lbl_tkh(i), f->fra_jkn.Widget());
+  EXPECT_TRUE(f->form.Client()->rect().contains(f->fra_jkn.Widget()->geometry()));
+
+  const std::filesystem::path shots = kBin.parent_path() / "tests";
+  EXPECT_TRUE(f->form.Widget()->grab().save(
+      QString::fromStdString((shots / "WDG_DAT_input.png").string()), "PNG"));
+  f->cmd_cal.Press();
+  ASSERT_TRUE(f->fra_ans.Visible());
+  QApplication::processEvents();
+  // Each result bar: its caption and value on one band, centred alike (one baseline),
+  // the frame whole inside the view and clear of the next bar.
+  int previous_bottom = -1;
+  for (int index : {7, 8, 9, 12, 13}) {
+    const auto* caption = static_cast<const QLabel*>(f->lbl_ansk(index).Widget());
+    const auto* value = static_cast<const QLabel*>(f->lbl_ans(index).Widget());
+    fits(f->lbl_ansk(index), f->fra_ans.Widget());
+    fits(f->lbl_ans(index), f->fra_ans.Widget());
+    EXPECT_EQ(value->geometry().top(), caption->geometry().top()) << index;
+    EXPECT_EQ(value->geometry().bottom(), caption->geometry().bottom()) << index;
+    EXPECT_TRUE(caption->geometry().contains(value->geometry())) << index;
+    EXPECT_TRUE(caption->alignment() & Qt::AlignVCenter) << index;
+    EXPECT_TRUE(value->alignment() & Qt::AlignVCenter) << index;
+    EXPECT_GT(caption->geometry().top(), previous_bottom) << index;
+    previous_bottom = caption->geometry().bottom();
+  }
+  EXPECT_TRUE(f->form.Widget()->grab().save(
+      QString::fromStdString((shots / "WDG_DAT_result.png").string()), "PNG"));
+  std::printf("WDG_DAT screenshots: %s/WDG_DAT_input.png, WDG_DAT_result.png\n",
+              shots.c_str());
+}
+
 TEST_F(Form1Test, PitchOutsideItsRangeKeepsTheFocus) {
   auto f = Open();
   struct Case {
@@ -254,8 +306,7 @@ TEST_F(Form1Test, PrintHandsThePageToTheViewer) {
       0);
   std::ifstream in(txt);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // (pdftotext gives some kanji as their radical forms: look for kana and numbers.)
-  EXPECT_NE(text.find("くさび法"), std::string::npos);
+  EXPECT_NE(text.find("試行くさび法 土圧算定"), std::string::npos) << text;
   EXPECT_NE(text.find("【設計条件】"), std::string::npos);
   EXPECT_NE(text.find(vb::Format(f->answer.Pa, "0.000")), std::string::npos) << text;
 }

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  plat::qt::EnsureApplication();  // the C numeric locale
+  plat::qt::EnsureApplication();  // the C numeric locale and Qt's Japanese translation
   plat::qt::InstallMessageService();
   wdg::Form1 form1;
   // Closing the window (the close box or "終了") ends the program.

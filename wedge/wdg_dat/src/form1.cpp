@@ -2,7 +2,10 @@
 
 #include "wdg_dat/form1.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <system_error>
 
 #include "platform/cp932.h"
@@ -27,8 +30,8 @@ struct BoxRow {
 constexpr BoxRow kFirstColumn[] = {
     {kH, "土圧作用高(m)", "Ｈ"},          {kB, "壁体底面幅(m)", "Ｂ"},
     {kAlpha, "壁面傾斜角(°)", "α"},       {kDelta, "壁面摩擦角(°)", "δ"},
-    {kPhi, "内部摩擦角(°)", "φ"},         {kGamma, "空中重量(kN/m )", "γ"},
-    {kGammaSub, "水中重量(kN/m )", "γ’"}, {kGammaSat, "飽和重量(kN/m )", "γt"},
+    {kPhi, "内部摩擦角(°)", "φ"},         {kGamma, "空中重量(kN/m³)", "γ"},
+    {kGammaSub, "水中重量(kN/m³)", "γ’"}, {kGammaSat, "飽和重量(kN/m³)", "γt"},
     {kHw, "水位WL(m)", "Ｈｗ"},
 };
 
@@ -40,6 +43,12 @@ struct AnsRow {
 constexpr AnsRow kAnsInputs[] = {{0, "Ｈ"}, {11, "Ｂ"}, {1, "α"},   {2, "δ"},    {3, "φ"},
                                  {4, "γ"},  {5, "γ’"},  {14, "γt"}, {6, "Ｈｗ"}, {10, "Kh"}};
 constexpr AnsRow kAnsBars[] = {{7, " W"}, {8, " ω"}, {9, " Pa"}, {12, " Pah"}, {13, " Pav"}};
+
+// A caption's width in twips in the font it is shown in.
+int TextWidth(pq::Label& label, const char* text) {
+  const QFontMetrics fm(label.Widget()->font());
+  return pq::PixelsToTwips(fm.horizontalAdvance(QString::fromUtf8(text)) + 4);
+}
 
 void ShowMessage(const std::string& text, plat::Icon icon = plat::Icon::Exclamation) {
   plat::MsgBox(text, plat::Buttons::OK, icon, kTitle);
@@ -123,25 +132,22 @@ void Form1::BuildControls() {
   add_box(kPitch, "計算ピッチ(0.1～1.0°)", "", 3000, 1350, 1900);
   lbl_kgo(kPitch).SetVisible(false);
   txt_jk(kPitch).Move(4900, 1350, 695, 300);
-  // The small "3" over the blank of "kN/m " in the three unit-weight captions.
-  for (int box : {kGamma, kGammaSub, kGammaSat}) {
-    pq::Label& c = lbl_jk(box);
-    pq::Label& m3 = lbl_m3.Load(box, fra_jkn);
-    m3.SetCaption("3");
-    m3.SetFont("ＭＳ Ｐゴシック", 6);
-    m3.Move(c.Left() + 1290, c.Top() - 40, 120, 160);
-  }
 
   lbl_tk.SetCaption("地表面形状");
   lbl_tk.Move(0, 3030, 1500, 240);
   const char* heads[] = {"⊿X(m)", "⊿Y(m)", "ｑ(kN/m2)"};
+  int jkn_width = 5595;
   for (int block = 0; block < 2; ++block) {
     const int x0 = block * 2800;
     for (int c = 0; c < 3; ++c) {
       pq::Label& h = lbl_tkh.Load(block * 3 + c, fra_jkn);
       h.SetCaption(heads[c]);
       h.SetAlignment(pq::Align::Center);
-      h.Move(x0 + 400 + c * 800, 3300, 800, 240);
+      // A head wider than its column in the font shown spreads evenly over both sides.
+      const int w = std::max(800, TextWidth(h, heads[c]));
+      const int left = x0 + 400 + c * 800 - (w - 800) / 2;
+      h.Move(left, 3300, w, 240);
+      jkn_width = std::max(jkn_width, left + w);
     }
     for (int r = 0; r < 10; ++r) {
       const int i = block * 10 + r;
@@ -160,6 +166,8 @@ void Form1::BuildControls() {
       }
     }
   }
+
+  fra_jkn.Move(fra_jkn.Left(), fra_jkn.Top(), jkn_width, fra_jkn.Height());
 
   fra_ans.Move(60, 60, 8175, 5895);
   fra_ans.SetBorder(false);
@@ -182,17 +190,22 @@ void Form1::BuildControls() {
     v.SetBorder(true);
     v.Move(6200, 180 + r * 310, 1500, 290);
   }
+  // The five result bars: a framed caption with its value inside, both centred on one
+  // line so that they share a baseline, apart enough for every frame to show whole.
   for (int k = 0; k < 5; ++k) {
     const AnsRow& row = kAnsBars[k];
+    const int top = 3330 + k * 500;
     pq::Label& c = lbl_ansk.Load(row.index, fra_ans);
     c.SetCaption(row.symbol);
-    c.SetBorder(true);
     c.SetFont("ＭＳ Ｐゴシック", 12, true);
-    c.Move(5460, 3330 + k * 490, 2600, 480);
+    c.Move(5460, top, 2600, 460);
+    auto* caption = static_cast<QLabel*>(c.Widget());
+    caption->setFrameStyle(QFrame::Box | QFrame::Plain);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pq::Label& v = lbl_ans.Load(row.index, fra_ans);
-    v.SetAlignment(pq::Align::Right);
     v.SetFont("ＭＳ Ｐゴシック", 12, true);
-    v.Move(6000, 3350 + k * 490, 2000, 440);
+    v.Move(6000, top, 2000, 460);
+    static_cast<QLabel*>(v.Widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   cmd_prn.SetCaption("帳票印刷");
   cmd_prn.Move(180, 4620, 1500, 400);

@@ -23,9 +23,13 @@ namespace plat::qt {
 
 // ---- application ----------------------------------------------------------------
 
-// Creates the QApplication once when none exists (widget tests, small tools) and sets
-// the C numeric locale. Returns false when none can be created.
+// Creates the QApplication once when none exists (widget tests, small tools), sets the
+// C numeric locale and installs Qt's Japanese translation. Returns false when none can be
+// created.
 bool EnsureApplication();
+// Installs Qt's own Japanese translation once, so that the standard dialogs and buttons
+// speak Japanese whatever the system's language. False when it is not installed.
+bool InstallJapaneseTranslation();
 // True when a real display is in use (not Qt's offscreen or minimal platform).
 bool HasDisplay();
 // Installs the Qt message service when a display is in use, else the console one.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <vector>
 
 #include "viewer_core/layout.h"
@@ -24,6 +25,13 @@ struct SheetGeometry {
   static constexpr double kColumn = 176;  // one CP932 column of the fixed-pitch font
   static constexpr int kLines = 64;
 };
+
+// The report face: "Quorvin Mono JP" from <folder>/QuorvinMonoJP-Regular.otf and -Bold.otf
+// (a copy of the system's fixed-pitch Japanese face whose glyphs each stand for one
+// character, so that a PDF's text layer holds the characters printed). The program
+// folder's fonts/ is loaded on first use; the system face is the fallback. Returns the
+// family in use after the load.
+QString LoadReportFonts(const std::filesystem::path& folder);
 
 // What a sheet's header and footer show.
 struct SheetFrame {

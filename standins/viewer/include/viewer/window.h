@@ -4,14 +4,25 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
 #include <memory>
 
 #include "viewer_core/layout.h"
 
 class QListWidget;
+class QPrintDialog;
 class QScrollArea;
 
 namespace viewer {
+
+// Where a PDF of the pages in `folder` starts: beside the data file, under its name with
+// ".pdf" (DT_PATH there holds its path without the extension); <folder>/帳票.pdf when
+// DT_PATH is missing or names no existing folder.
+QString DefaultPdfPath(const std::filesystem::path& folder);
+
+// Sets the file the print dialog's print-to-file entry starts with, leaving the printer
+// choice as it is (the dialog would start from the home folder).
+void PresetPrintToFile(QPrintDialog& dialog, const QString& path);
 
 class SheetView;
 

@@ -58,6 +58,7 @@ int RunViewer(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
+  plat::qt::InstallJapaneseTranslation();
 
   namespace fs = std::filesystem;
   const fs::path folder = fs::current_path();

@@ -1,6 +1,7 @@
 #include "viewer/render.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "platform/cp932.h"
+#include "platform/process.h"
 
 namespace viewer {
 
@@ -19,16 +21,26 @@ namespace {
 
 using G = SheetGeometry;
 
-// All text is set in the fixed-pitch face: the proportional face of the same family loses
-// its digits when a PDF reader extracts the text, and a report must stay searchable.
-const char* kMono = "Noto Sans Mono CJK JP";
+// All text is set in one fixed-pitch face.
+const char* kSystemMono = "Noto Sans Mono CJK JP";
+const char* kReportMono = "Quorvin Mono JP";
+
+QString& ReportFamily() {
+  static QString family;
+  return family;
+}
 
 QString Q(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QFont MakeFont(const char* family, double pixels, bool bold = false) {
-  QFont f(QString::fromLatin1(family));
+const QString& MonoFamily() {
+  if (ReportFamily().isEmpty()) LoadReportFonts(plat::ProgramFolder() / "fonts");
+  return ReportFamily();
+}
+
+QFont MakeFont(double pixels, bool bold = false) {
+  QFont f(MonoFamily());
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
   f.setBold(bold);
   f.setHintingPreference(QFont::PreferNoHinting);
@@ -62,8 +74,8 @@ void DrawTemplateLine(QPainter& p, const FilledLine& line, double x, double base
   for (const Run& r : runs) cols += plat::Cp932Length(r.text);
   double column = G::kColumn;
   if (cols * column > G::kContentWidth) column = G::kContentWidth / cols;  // long line: squeeze
-  const QFont normal = MakeFont(kMono, 2 * G::kColumn);
-  const QFont small = MakeFont(kMono, 2 * G::kColumn * 0.65);
+  const QFont normal = MakeFont(2 * G::kColumn);
+  const QFont small = MakeFont(2 * G::kColumn * 0.65);
   double cx = x;
   for (const Run& r : runs) {
     int c = plat::Cp932Length(r.text);
@@ -116,8 +128,8 @@ void DrawArrowHead(QPainter& p, QPointF tip, QPointF from, double len, double wi
 void DrawDrawingText(QPainter& p, const TextRec& t, double unit) {
   if (t.h <= 0) return;
   const double em = t.h * unit;
-  const QFont normal = MakeFont(kMono, em);
-  const QFont small = MakeFont(kMono, em * 0.6);
+  const QFont normal = MakeFont(em);
+  const QFont small = MakeFont(em * 0.6);
   QFontMetricsF fm(normal);
   p.save();
   p.translate(t.x * unit, t.y * unit);
@@ -209,6 +221,19 @@ QString StampText(const PageHeader& h) {
 
 }  // namespace
 
+QString LoadReportFonts(const std::filesystem::path& folder) {
+  bool loaded = true;
+  for (const char* style : {"Regular", "Bold"}) {
+    const auto file = folder / (std::string("QuorvinMonoJP-") + style + ".otf");
+    loaded = QFontDatabase::addApplicationFont(QString::fromStdString(file.string())) >= 0 && loaded;
+  }
+  if (loaded)
+    ReportFamily() = QString::fromLatin1(kReportMono);
+  else if (ReportFamily().isEmpty())
+    ReportFamily() = QString::fromLatin1(kSystemMono);
+  return ReportFamily();
+}
+
 LayoutOptions SheetLayoutOptions() {
   LayoutOptions o;
   o.lines_per_sheet = G::kLines;
@@ -229,12 +254,12 @@ void PaintSheet(QPainter& p, const Sheet& sheet, const SheetFrame& frame) {
   // Header: the page's title on the left, the data name and the run's time on the right.
   if (frame.page) {
     p.setPen(Qt::black);
-    p.setFont(MakeFont(kMono, 380, true));
+    p.setFont(MakeFont(380, true));
     p.drawText(QPointF(G::kLeft, 1050), Q(frame.page->title));
     QString right = Q(frame.page->header.data_name).trimmed();
     QString stamp = StampText(frame.page->header);
     if (!stamp.isEmpty()) right += (right.isEmpty() ? "" : "   ") + stamp;
-    QFont f = MakeFont(kMono, 260);
+    QFont f = MakeFont(260);
     p.setFont(f);
     double w = QFontMetricsF(f).horizontalAdvance(right);
     p.drawText(QPointF(G::kLeft + G::kContentWidth - w, 1050), right);
@@ -248,12 +273,12 @@ void PaintSheet(QPainter& p, const Sheet& sheet, const SheetFrame& frame) {
     if (item.kind == SheetItem::Kind::Heading) {
       p.setPen(Qt::black);
       if (item.level == 0) {
-        QFont f = MakeFont(kMono, 500, true);
+        QFont f = MakeFont(500, true);
         p.setFont(f);
         p.drawText(QPointF(G::kLeft, top + 1.5 * G::kLinePitch), Q(item.heading));
         DrawRule(p, top + 1.5 * G::kLinePitch + 120, 20);
       } else {
-        QFont f = MakeFont(kMono, item.level == 1 ? 380 : 340, true);
+        QFont f = MakeFont(item.level == 1 ? 380 : 340, true);
         p.setFont(f);
         p.drawText(QPointF(G::kLeft + (item.level - 1) * 2 * G::kColumn, top + 330),
                    Q(item.heading));
@@ -285,7 +310,7 @@ void PaintSheet(QPainter& p, const Sheet& sheet, const SheetFrame& frame) {
 
   // Footer: the sheet number within the printed set.
   if (frame.count > 0) {
-    QFont f = MakeFont(kMono, 280);
+    QFont f = MakeFont(280);
     p.setFont(f);
     p.setPen(Qt::black);
     QString n = QString("- %1 / %2 -").arg(frame.number).arg(frame.count);

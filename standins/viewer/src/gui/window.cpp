@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,6 +16,7 @@
 #include <QToolBar>
 
 #include "platform/message.h"
+#include "platform/textfile.h"
 #include "viewer/render.h"
 
 namespace viewer {
@@ -25,6 +27,25 @@ QString Q(const std::string& s) {
 }
 const char* kTitle = "ViewQEL2007";
 }  // namespace
+
+QString DefaultPdfPath(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  auto lines = plat::ReadAllLines(folder / "DT_PATH");
+  if (lines && !lines->empty() && !(*lines)[0].empty()) {
+    const fs::path base((*lines)[0]);
+    std::error_code ec;
+    if (base.has_filename() && fs::is_directory(base.parent_path(), ec))
+      return Q(base.string() + ".pdf");
+  }
+  return Q((folder / "帳票.pdf").string());
+}
+
+void PresetPrintToFile(QPrintDialog& dialog, const QString& path) {
+  // The print widget's output-file box; setting the printer's output file instead would
+  // also switch the dialog from the default printer to the PDF entry.
+  for (QLineEdit* e : dialog.findChildren<QLineEdit*>(QStringLiteral("filename")))
+    e->setText(path);
+}
 
 // Paints the sheets of one page stacked downwards, each scaled to the view's width.
 class SheetView : public QWidget {
@@ -165,6 +186,7 @@ void ViewerWindow::PrintChosen() {
   printer.setFullPage(true);
   printer.setDocName(QString::fromUtf8("帳票"));
   QPrintDialog dialog(&printer, this);
+  PresetPrintToFile(dialog, DefaultPdfPath(std::filesystem::current_path()));
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PaintSheets(printer, sheets, pages))
     plat::MsgBox("印刷できませんでした。", plat::Buttons::OK, plat::Icon::Exclamation, kTitle);
@@ -172,7 +194,7 @@ void ViewerWindow::PrintChosen() {
 
 void ViewerWindow::ExportChosen() {
   QString path = QFileDialog::getSaveFileName(
-      this, QString::fromUtf8("PDF出力"), QDir::current().filePath(QString::fromUtf8("帳票.pdf")),
+      this, QString::fromUtf8("PDF出力"), DefaultPdfPath(std::filesystem::current_path()),
       QString::fromUtf8("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   ExportTo(path);

@@ -13,7 +13,8 @@ namespace test_support {
 // The build's program folder.
 std::filesystem::path ProgramFolder();
 
-// Copies the whole program folder into folder, replacing files of the same name.
+// Copies the whole program folder into folder, replacing files of the same name; the
+// report faces (fonts/) are linked, not copied.
 void CopyProgramFolder(const std::filesystem::path& folder);
 
 // A scratch folder holding a copy of the program folder: a run may write where it stands

@@ -43,7 +43,6 @@ class Form1 {
   pq::Frame fra_jkn{form, "fra_jkn"};
   pq::ControlArray<pq::Label> lbl_jk{"lbl_jk"};    // captions of txt_jk(i)
   pq::ControlArray<pq::Label> lbl_kgo{"lbl_kgo"};  // symbols of txt_jk(i)
-  pq::ControlArray<pq::Label> lbl_m3{"lbl_m3"};    // the small 3 of kN/m3
   pq::ControlArray<pq::TextBox> txt_jk{"txt_jk"};
   pq::Frame Fra_kh{fra_jkn, "Fra_kh"};
   pq::ControlArray<pq::OptionButton> Opt_kh{"Opt_kh"};
