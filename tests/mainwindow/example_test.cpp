@@ -83,7 +83,7 @@ void MakeCaissonExample(model::DesignModel& m) {
   c.CellsAcross = 3;
   c.CellsAlong = 4;
   c.CellWidths = {2.9, 2.8, 2.8};
-  c.CellLengths = {3.5, 3.5, 3.5, 3.5};
+  c.CellLengths = {3.4, 3.4, 3.4, 3.4};  // free length 15.0 - 2 x 0.4 - 3 x 0.2 = 13.6
   c.LabelX = 6.0;  // the block letters in the middle of each block
   c.LabelY = -7.0;
   c.UnitWeights[0] = 24.0;
@@ -106,6 +106,7 @@ void MakeCaissonExample(model::DesignModel& m) {
   s.Polygon.LabelY = 0.75;
   s.Polygon.UnitWeights[0] = 24.0;
   s.Polygon.UnitWeights[1] = 14.0;
+  s.Polygon.UnitWeights[2] = 24.0;  // saturated: concrete takes up no water
   m.BlockCount = 2;
   m.BlockNos[0] = 0;
   m.BlockNos[1] = 1;
