@@ -298,7 +298,8 @@ void FrmInpPp::SetupBackfillResistanceGrid() {
   g.SetFixedRows(1);
   g.SetFixedCols(1);
   g.SetRowText(0, "検討点\tSW\t天端標高\t天端幅\t底面幅\tγ\tγ'\tφ\tδ\tk'");
-  g.SetColFormat(1, "0");
+  // The SW column keeps its typed text: the grid's display format would rewrite it
+  // (1.5 shown as 2), and the store rounds the text as typed.
   g.SetRowHeight(0, 750);
   for (int r = 1; r <= 15; ++r) g.SetRowHeight(r, 270);
   g.SetColWidth(0, 1575);
