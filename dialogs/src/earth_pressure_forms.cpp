@@ -43,6 +43,7 @@ FrmInpDat::FrmInpDat(model::DesignModel& m) : Form("FrmInpDat"), m_(m) {
   Command2 = std::make_unique<CommandButton>(*this, "Command2");
   Command2->Move(7080, 6600, 1155, 555);
   Command2->SetCaption("土圧変化点初期化");
+  Command2->SetFont("ＭＳ Ｐゴシック", 7);
   Command2->Click = [this] { Command2_Click(); };
   Command1 = std::make_unique<CommandButton>(*this, "Command1");
   Command1->Move(8880, 6660, 855, 435);

@@ -23,20 +23,23 @@ void PutPartialFactorBlock(model::DesignModel& m, const PartialFactorBlock& b) {
 FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFactor"), m_(m) {
   SetCaption("部分係数設定（H19港湾基準）");
   Resize(13770, 9930);
-  constexpr int kCaptionW = 1500, kCol = 735, kRow = 300, kGridTop = 840;
+  constexpr int kCaptionW = 1500, kCol = 735, kRow = 300, kGridTop = 1080;
   Fra_Psf = std::make_unique<Frame>(*this, "Fra_Psf");
-  Fra_Psf->Move(120, 60, 13440, 6420);
+  Fra_Psf->Move(120, 60, 13440, 6660);
   Fra_Psf->SetCaption("部分係数γk（滑動・転倒・支持力） 、 平均値の偏り μ/Xk");
   static const char* const situations[4] = {"永続状態", "レベル１地震動に関する変動状態",
                                             "波浪に関する変動状態（引波時）", "津波に関する偶発状態（引波時）"};
   static const char* const checks[4] = {"滑動", "転倒", "平均値の偏り", "支持力"};
   const int x0 = 120 + kCaptionW;
   for (int k = 0; k < 4; ++k) {
-    Label& a = PlaceLabel(LabelA, k, *Fra_Psf, x0 + k * 4 * kCol, 270, 4 * kCol - 30, 270, situations[k], true);
+    Label& a = PlaceLabel(LabelA, k, *Fra_Psf, x0 + k * 4 * kCol, 300, 4 * kCol - 30, 300, situations[k], true);
     a.SetBorder(true);
-    for (int c = 0; c < 4; ++c)
-      PlaceLabel(LabelB, 4 * k + c, *Fra_Psf, x0 + (4 * k + c) * kCol, 555, kCol - 30, 270, checks[c], true)
-          .SetFont("ＭＳ Ｐゴシック", 8);
+    a.SetFont("ＭＳ Ｐゴシック", 8);
+    for (int c = 0; c < 4; ++c) {
+      Label& b = PlaceLabel(LabelB, 4 * k + c, *Fra_Psf, x0 + (4 * k + c) * kCol, 630, kCol - 30, 420, checks[c], true);
+      b.SetFont("ＭＳ Ｐゴシック", 8);
+      b.SetWordWrap(true);
+    }
   }
   // Box rows top to bottom: the twelve factor arrays, a line, the five slice rows.
   static const char* const captions[12] = {"摩擦係数  f", "土圧水平 PH", "土圧鉛直 PV", "残留水位 RWL",
@@ -70,7 +73,7 @@ FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFact
     }
   }
   Fra_PsfZ = std::make_unique<Frame>(*this, "Fra_PsfZ");
-  Fra_PsfZ->Move(120, 6600, 5400, 1260);
+  Fra_PsfZ->Move(120, 6840, 5400, 1260);
   Fra_PsfZ->SetCaption("浅い基礎の支持力");
   static const char* const short_names[4] = {"永続", "地震", "波浪", "津波"};
   for (int k = 0; k < 4; ++k)
@@ -209,7 +212,7 @@ FrmPsfH30::FrmPsfH30(model::DesignModel& m) : Form("FrmPsfH30"), m_(m) {
     for (int a = 0; a < 3; ++a) box(3 + a, k, f1, 3360 + a * (kBox + 30), y);
   }
   Frame& f2 = Frames.Load(2, *this);
-  f2.Move(6060, 2220, 5700, 1680);
+  f2.Move(6060, 2220, 5700, 2040);
   f2.SetCaption("浅い基礎の支持力照査");
   PlaceLabel(Labels, label++, f2, 3360, 240, 2 * (kBox + 30), 240, "調整係数 mB", true);
   PlaceLabel(Labels, label++, f2, 3360, 480, kBox + 30, 240, "砂質土", true);
@@ -220,7 +223,7 @@ FrmPsfH30::FrmPsfH30(model::DesignModel& m) : Form("FrmPsfH30"), m_(m) {
     for (int a = 0; a < 2; ++a) box(6 + a, k, f2, 3360 + a * (kBox + 30), y);
   }
   Frame& f3 = Frames.Load(3, *this);
-  f3.Move(120, 3420, 5820, 2100);
+  f3.Move(120, 3420, 5820, 2460);
   f3.SetCaption("支持力（ビショップ）照査");
   head3(f3, 3480);
   for (int k = 0; k < 4; ++k) {
@@ -229,20 +232,24 @@ FrmPsfH30::FrmPsfH30(model::DesignModel& m) : Form("FrmPsfH30"), m_(m) {
     for (int a = 0; a < 3; ++a) box(8 + a, k, f3, 3480 + a * (kBox + 30), y);
   }
   for (int i = 0; i < 2; ++i)
-    PlaceLabel(Labels, label++, f3, 120, 1980 - 480 + 240 * i - 300 + 300, 5600, 240,
+    PlaceLabel(Labels, label++, f3, 60, 1980 + 210 * i, 5730, 210,
                i == 0 ? "※ 安定計算では使用しません。"
                       : "「偏心傾斜荷重（ビショップ法）の検討」－「ビショップデータ作成」機能で使用します。")
         .SetForeColor(plat::MakeRgb(255, 0, 0));
   for (int i = 0; i < 2; ++i)
-    PlaceLabel(Labels, label++, *this, 6060, 4020 + 270 * i, 5700, 270,
+    PlaceLabel(Labels, label++, *this, 6060, 4380 + 420 * i, 5700, 420,
                i == 0 ? "※ 波浪引波時、津波引波時の部分係数は基準には掲載されていません。"
                       : "「過去の経験に基づく方法」として安全率を調整係数として設定しています。")
         .SetForeColor(plat::MakeRgb(255, 0, 0));
   for (int i = 0; i < 2; ++i) {
     CommandButton& b = Command1.Load(i, *this);
-    b.Move(i == 0 ? 9300 : 10560, 5040, 1155, 435);
+    b.Move(i == 0 ? 9300 : 10560, 5280, 1155, 435);
     b.SetCaption(i == 0 ? "終　了" : "取　消");
     b.Click = [this, i] { Command1_Click(i); };
+  }
+  for (int i : Labels.Indices()) {
+    Labels(i).SetFont("ＭＳ Ｐゴシック", i >= label - 4 && i < label - 2 ? 7 : 8);
+    Labels(i).SetWordWrap(true);
   }
   LoadEvent = [this] { Form_Load(); };
 }

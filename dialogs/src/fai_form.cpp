@@ -40,8 +40,8 @@ frmFai::frmFai(model::DesignModel& m) : Form("frmFai"), m_(m) {
   PlaceLabel(Label4, 0, *this, 120, 840, 1500, 240, "入力項目");
   AGrd_Fai = std::make_unique<InputGrid>(*this, "AGrd_Fai");
   AGrd_Fai->Move(120, 1080, 1950, 4800);
-  PlaceLabel(Label1, 1, *this, 120, 5970, 900, 270, "平均N値");
-  Label& mean_n = PlaceLabel(Label2, 1, *this, 1020, 5970, 800, 270, "");
+  PlaceLabel(Label1, 1, *this, 120, 5970, 900, 300, "平均N値");
+  Label& mean_n = PlaceLabel(Label2, 1, *this, 1020, 5940, 800, 330, "");
   mean_n.SetBorder(true);
   mean_n.SetAlignment(plat::qt::Align::Right);
   Frame3 = std::make_unique<Frame>(*this, "Frame3");
@@ -49,8 +49,8 @@ frmFai::frmFai(model::DesignModel& m) : Form("frmFai"), m_(m) {
   PlaceLabel(Label4, 1, *Frame3, 0, 60, 1500, 240, "計算結果");
   FGrd_FaiC = std::make_unique<FlexGrid>(*Frame3, "FGrd_FaiC");
   FGrd_FaiC->Move(0, 300, 2750, 4800);
-  PlaceLabel(Label1, 0, *Frame3, 900, 5190, 800, 270, "平均φ");
-  Label& mean_phi = PlaceLabel(Label2, 0, *Frame3, 1700, 5190, 800, 270, "");
+  PlaceLabel(Label1, 0, *Frame3, 900, 5190, 800, 300, "平均φ");
+  Label& mean_phi = PlaceLabel(Label2, 0, *Frame3, 1700, 5160, 800, 330, "");
   mean_phi.SetBorder(true);
   mean_phi.SetAlignment(plat::qt::Align::Right);
   Frame2 = std::make_unique<Frame>(*this, "Frame2");

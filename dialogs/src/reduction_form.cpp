@@ -28,11 +28,14 @@ FrmDtTei::FrmDtTei(model::DesignModel& m, const geometry::FigureView& view)
       NumberBox(t, j == 0 ? "0.0000" : "0.000");
     }
   }
-  for (int i = 1; i <= 2; ++i)
-    PlaceLabel(Label3, i, Frame1(0), 2580, 630 + 300 * (i - 1), 1180, 600,
-               i == 1 ? "※上限高、下限高の位置で土圧作用点を" : "設定すること")
-        .SetForeColor(plat::MakeRgb(255, 0, 0));
-  Label3(1).SetWordWrap(true);
+  // The red note beside the boxes: the first line wraps over three lines, then the second.
+  for (int i = 1; i <= 2; ++i) {
+    Label& l = PlaceLabel(Label3, i, Frame1(0), 2580, i == 1 ? 600 : 1350, 1180, i == 1 ? 750 : 240,
+                          i == 1 ? "※上限高、下限高の位置で土圧作用点を" : "設定すること");
+    l.SetForeColor(plat::MakeRgb(255, 0, 0));
+    l.SetFont("ＭＳ Ｐゴシック", 8);
+    l.SetWordWrap(true);
+  }
   for (int i = 0; i < 2; ++i) {
     PlaceLabel(Label2, i, *this, 240 + 2400 * i, 3960, 720, 270, i == 0 ? "天端高" : "設置高");
     Label& v = PlaceLabel(Label2, 2 + i, *this, 960 + 2400 * i, 3960, 1320, 270, "");
