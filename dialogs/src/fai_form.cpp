@@ -63,6 +63,13 @@ frmFai::frmFai(model::DesignModel& m) : Form("frmFai"), m_(m) {
   PlaceLabel(Label3, 0, *Frame2, 2200, 0, 600, 240, "φ", true);
   PlaceLabel(Label3, 1, *Picture2, 0, 60, 480, 240, "標高");
   Picture2->Paint = [this] { Picture2_Paint(); };
+  // The input and the result grid scroll together.
+  AGrd_Fai->Scrolled = [this](int top, int) {
+    if (FGrd_FaiC->TopRow() != top) FGrd_FaiC->SetTopRow(top);
+  };
+  FGrd_FaiC->Scrolled = [this](int top, int) {
+    if (AGrd_Fai->TopRow() != top) AGrd_Fai->SetTopRow(top);
+  };
   Frame4 = std::make_unique<Frame>(*this, "Frame4");
   Frame4->Move(3060, 6420, 2160, 420);
   PlaceLabel(Label1, 2, *Frame4, 0, 60, 1000, 270, "φ採用値");

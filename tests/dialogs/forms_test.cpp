@@ -414,6 +414,11 @@ TEST_F(DialogsOnExample, FrictionAngleCalculatedAndHandedBack) {
     EXPECT_TRUE(g.UserEdit(4, 2, "10"));
     f.Picture2->Refresh();
     Shot(f);
+    // The grids scroll together.
+    f.AGrd_Fai->SetTopRow(20);
+    QApplication::processEvents();
+    EXPECT_EQ(f.FGrd_FaiC->TopRow(), f.AGrd_Fai->TopRow());
+    EXPECT_GT(f.FGrd_FaiC->TopRow(), 1);
     f.Command2(0).Press();  // 終了 calculates the row typed after 計算
   });
   EXPECT_EQ(dialogs::OpenFrictionAngle(*m, nullptr), -1);
