@@ -101,7 +101,10 @@ void FrmInpDat::FillGrid(int c, const std::vector<EpGridRow>& rows, int data_row
   for (int k = 1; k <= 4; ++k) g.SetColWidth(k, 1200);
   g.SetGridName(level ? "PA_KAJYU" : "DT_KAJYU");
   g.SetWidth(900 + 4 * 1200 + (level ? 390 : 350));
-  for (int r = 1; r <= data_rows; ++r) ColourRow(g, r, kNoHighlight);
+  for (int r = 1; r <= data_rows; ++r) {
+    g.SetRowHeight(r, g.DefaultRowHeight());  // rows the grid had before keep no other height
+    ColourRow(g, r, kNoHighlight);
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     g.SetRowText(static_cast<int>(i) + 1, rows[i].text);
     ColourRow(g, static_cast<int>(i) + 1, rows[i].slot % 2 == 0 ? plat::MakeRgb(255, 255, 208) : kNoHighlight);
