@@ -8,14 +8,14 @@
 
 namespace dialogs {
 
-
 void CenterOnOwner(plat::qt::Form& dialog, const plat::qt::Form* owner) {
   if (!owner) {
     dialog.CenterOnScreen();
     return;
   }
   dialog.Move(owner->Left() + (owner->Width() - dialog.Width()) / 2,
-              owner->Top() + (owner->Height() - dialog.Height()) / 2, dialog.Width(), dialog.Height());
+              owner->Top() + (owner->Height() - dialog.Height()) / 2, dialog.Width(),
+              dialog.Height());
 }
 
 // ---- FrmInpDat -------------------------------------------------------------------
@@ -93,9 +93,10 @@ void FrmInpDat::FillGrid(int c, const std::vector<EpGridRow>& rows, int data_row
   g.SetCols(5);
   g.SetFixedRows(1);
   g.SetFixedCols(0);
-  g.SetRowText(0, level ? "検討点No.\t  土圧作用         レベル    上限\t  土圧作用         レベル    下限\t"
-                          "土圧強度上限\t土圧強度下限"
-                        : "検討点No.\t土圧水平力\t土圧鉛直力\t土圧水平力モーメント\t土圧鉛直力モーメント");
+  g.SetRowText(
+      0, level ? "検討点No.\t  土圧作用         レベル    上限\t  土圧作用         レベル    下限\t"
+                 "土圧強度上限\t土圧強度下限"
+               : "検討点No.\t土圧水平力\t土圧鉛直力\t土圧水平力モーメント\t土圧鉛直力モーメント");
   g.SetRowHeight(0, 800);
   g.SetColWidth(0, 900);
   for (int k = 1; k <= 4; ++k) g.SetColWidth(k, 1200);
@@ -107,7 +108,8 @@ void FrmInpDat::FillGrid(int c, const std::vector<EpGridRow>& rows, int data_row
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     g.SetRowText(static_cast<int>(i) + 1, rows[i].text);
-    ColourRow(g, static_cast<int>(i) + 1, rows[i].slot % 2 == 0 ? plat::MakeRgb(255, 255, 208) : kNoHighlight);
+    ColourRow(g, static_cast<int>(i) + 1,
+              rows[i].slot % 2 == 0 ? plat::MakeRgb(255, 255, 208) : kNoHighlight);
   }
   g.SetRedraw(true);
 }
@@ -178,7 +180,8 @@ void FrmInpDat::Command1_Click() {
   }
   for (int c = 0; c < kEpCases; ++c) {
     if (EpCase(m_, c).State < 0) continue;
-    level ? StorePressureLevels(EpCase(m_, c), cases[c]) : StorePointForces(EpCase(m_, c), cases[c]);
+    level ? StorePressureLevels(EpCase(m_, c), cases[c])
+          : StorePointForces(EpCase(m_, c), cases[c]);
   }
   Unload();
 }
@@ -234,7 +237,8 @@ FrmInpPp::FrmInpPp(model::DesignModel& m) : Form("FrmInpPp"), m_(m) {
   Frame3 = std::make_unique<Frame>(*this, "Frame3");
   Frame3->Move(360, 6600, 3135, 1035);
   Frame3->SetCaption("受働抵抗を考慮した検討");
-  static const char* const modes[3] = {"受働抵抗考慮しない", "裏込抵抗式で計算する", "入力値を使用する"};
+  static const char* const modes[3] = {"受働抵抗考慮しない", "裏込抵抗式で計算する",
+                                       "入力値を使用する"};
   for (int i = 0; i < 3; ++i) {
     OptionButton& o = Option3.Load(i, *Frame3);
     o.Move(120, 240 + 250 * i, 2900, 250);
@@ -336,8 +340,8 @@ bool FrmInpPp::StorePassiveResistance() {
     const std::string text = AGridPpB->CellText(p + 1, 1);
     const auto v = BackfillSwFromCell(text);
     if (!v) {
-      plat::MsgBox("受働土圧諸元 " + PassiveRowLabel(m_, p) + " の SW「" + text + "」は扱えません。" +
-                       "\r\n" + "0 または 1 を入力して下さい。",
+      plat::MsgBox("受働土圧諸元 " + PassiveRowLabel(m_, p) + " の SW「" + text +
+                       "」は扱えません。" + "\r\n" + "0 または 1 を入力して下さい。",
                    plat::Buttons::OK, plat::Icon::Exclamation, "受働抵抗");
       return false;
     }

@@ -17,7 +17,6 @@ void PutPartialFactorBlock(model::DesignModel& m, const PartialFactorBlock& b) {
   m.PsfH30 = b.PsfH30;
 }
 
-
 // ---- FrmPSafetyFactor ------------------------------------------------------------
 
 FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFactor"), m_(m) {
@@ -28,23 +27,26 @@ FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFact
   Fra_Psf->Move(120, 60, 13440, 6660);
   Fra_Psf->SetCaption("部分係数γk（滑動・転倒・支持力） 、 平均値の偏り μ/Xk");
   static const char* const situations[4] = {"永続状態", "レベル１地震動に関する変動状態",
-                                            "波浪に関する変動状態（引波時）", "津波に関する偶発状態（引波時）"};
+                                            "波浪に関する変動状態（引波時）",
+                                            "津波に関する偶発状態（引波時）"};
   static const char* const checks[4] = {"滑動", "転倒", "平均値の偏り", "支持力"};
   const int x0 = 120 + kCaptionW;
   for (int k = 0; k < 4; ++k) {
-    Label& a = PlaceLabel(LabelA, k, *Fra_Psf, x0 + k * 4 * kCol, 300, 4 * kCol - 30, 300, situations[k], true);
+    Label& a = PlaceLabel(LabelA, k, *Fra_Psf, x0 + k * 4 * kCol, 300, 4 * kCol - 30, 300,
+                          situations[k], true);
     a.SetBorder(true);
     a.SetFont("ＭＳ Ｐゴシック", 8);
     for (int c = 0; c < 4; ++c) {
-      Label& b = PlaceLabel(LabelB, 4 * k + c, *Fra_Psf, x0 + (4 * k + c) * kCol, 630, kCol - 30, 420, checks[c], true);
+      Label& b = PlaceLabel(LabelB, 4 * k + c, *Fra_Psf, x0 + (4 * k + c) * kCol, 630, kCol - 30,
+                            420, checks[c], true);
       b.SetFont("ＭＳ Ｐゴシック", 8);
       b.SetWordWrap(true);
     }
   }
   // Box rows top to bottom: the twelve factor arrays, a line, the five slice rows.
-  static const char* const captions[12] = {"摩擦係数  f", "土圧水平 PH", "土圧鉛直 PV", "残留水位 RWL",
-                                           "単重",        "RC",          "NC",          "Sand",
-                                           "照査用震度",  "構造解析係数", "引き波波力", "負の揚圧力"};
+  static const char* const captions[12] = {
+      "摩擦係数  f", "土圧水平 PH", "土圧鉛直 PV", "残留水位 RWL", "単重",       "RC",
+      "NC",          "Sand",        "照査用震度",  "構造解析係数", "引き波波力", "負の揚圧力"};
   static const int caption_rows[12] = {0, 1, 2, 3, 4, 4, 5, 6, 8, 9, 10, 11};
   for (int i = 0; i < 12; ++i) {
     const bool kind = i >= 5 && i <= 7;
@@ -63,7 +65,8 @@ FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFact
   const int slice_top = kGridTop + 12 * kRow + 150;
   Label& line = PlaceLabel(Lbl_Etc, 0, *Fra_Psf, 120, slice_top - 90, 13200, 15, "");
   line.SetBorder(true);
-  static const char* const slices[5] = {"上載荷重 q", "分割片重量 w'", "tanφ'", "粘着力 c'", "構造解析係数 a"};
+  static const char* const slices[5] = {"上載荷重 q", "分割片重量 w'", "tanφ'", "粘着力 c'",
+                                        "構造解析係数 a"};
   for (int a = 0; a < 5; ++a) {
     PlaceLabel(Lbl_Etc, 1 + a, *Fra_Psf, 120, slice_top + a * kRow + 30, 1400, 270, slices[a]);
     for (int k = 0; k < 4; ++k) {
@@ -122,7 +125,8 @@ void FrmPSafetyFactor::LoadH19Factors() {
 
 void FrmPSafetyFactor::StoreH19Factors() {
   for (int a = 0; a < kH19Arrays; ++a)
-    for (int i = 0; i < H19ArrayBoxes(a); ++i) H19BoxValue(m_.PsfH19, a, i) = ReadNumber(Box(a, i).Text());
+    for (int i = 0; i < H19ArrayBoxes(a); ++i)
+      H19BoxValue(m_.PsfH19, a, i) = ReadNumber(Box(a, i).Text());
   FixH19DerivedRows(m_.PsfH19);
 }
 
@@ -156,8 +160,8 @@ void FrmPSafetyFactor::ImportPsfFile() {
       LoadH19Factors();
       break;
     case PsfRead::NotPsf:
-      plat::MsgBox("Quorvin2007の形式ではありません。\r\nファイルを選択し直して下さい。", plat::Buttons::OK,
-                   plat::Icon::None, "インポートエラー");
+      plat::MsgBox("Quorvin2007の形式ではありません。\r\nファイルを選択し直して下さい。",
+                   plat::Buttons::OK, plat::Icon::None, "インポートエラー");
       break;
     case PsfRead::Failed:
       plat::MsgBox("係数が正しく読めない！");
@@ -173,7 +177,8 @@ FrmPsfH30::FrmPsfH30(model::DesignModel& m) : Form("FrmPsfH30"), m_(m) {
   for (int a = 0; a < kH30Arrays; ++a)
     arrays_[a] = std::make_unique<ControlArray<TextBox>>(kH30ArrayNames[a]);
   static const char* const states[4] = {"永続状態", "レベル1 地震動に関する変動状態",
-                                        "波浪に対する変動状態（引波時）", "津波に対する偶発状態（引波時）"};
+                                        "波浪に対する変動状態（引波時）",
+                                        "津波に対する偶発状態（引波時）"};
   constexpr int kRow = 285, kBox = 690;
   int label = 0;
   auto head3 = [&](Frame& f, int x) {
@@ -232,9 +237,11 @@ FrmPsfH30::FrmPsfH30(model::DesignModel& m) : Form("FrmPsfH30"), m_(m) {
     for (int a = 0; a < 3; ++a) box(8 + a, k, f3, 3480 + a * (kBox + 30), y);
   }
   for (int i = 0; i < 2; ++i)
-    PlaceLabel(Labels, label++, f3, 60, 1980 + 210 * i, 5730, 210,
-               i == 0 ? "※ 安定計算では使用しません。"
-                      : "「偏心傾斜荷重（ビショップ法）の検討」－「ビショップデータ作成」機能で使用します。")
+    PlaceLabel(
+        Labels, label++, f3, 60, 1980 + 210 * i, 5730, 210,
+        i == 0
+            ? "※ 安定計算では使用しません。"
+            : "「偏心傾斜荷重（ビショップ法）の検討」－「ビショップデータ作成」機能で使用します。")
         .SetForeColor(plat::MakeRgb(255, 0, 0));
   for (int i = 0; i < 2; ++i)
     PlaceLabel(Labels, label++, *this, 6060, 4380 + 420 * i, 5700, 420,
@@ -264,7 +271,8 @@ void FrmPsfH30::LoadH30Factors() {
 
 void FrmPsfH30::StoreH30Factors() {
   for (int a = 0; a < kH30Arrays; ++a)
-    for (int i = 0; i < H30ArrayBoxes(a); ++i) H30BoxValue(m_.PsfH30, a, i) = ReadNumber(Box(a, i).Text());
+    for (int i = 0; i < H30ArrayBoxes(a); ++i)
+      H30BoxValue(m_.PsfH30, a, i) = ReadNumber(Box(a, i).Text());
 }
 
 void FrmPsfH30::Command1_Click(int index) {

@@ -138,7 +138,8 @@ void frmFai::Option1_Click(int index) {
   if (grid_ready_) {
     AGrd_Fai->EndEdit();
     for (int r = 1; r <= AGrd_Fai->DataRows(); ++r)
-      typed.push_back({AGrd_Fai->CellText(r, 0), AGrd_Fai->CellText(r, 1), AGrd_Fai->CellText(r, 2)});
+      typed.push_back(
+          {AGrd_Fai->CellText(r, 0), AGrd_Fai->CellText(r, 1), AGrd_Fai->CellText(r, 2)});
   }
   Layout(index);
   SetupNValueGrid(index);
@@ -195,8 +196,9 @@ void frmFai::SetupNValueGrid(int mode) {
   for (int r = 1; r <= kFaiInputRows; ++r) f.SetRowHeight(r, 270);
   f.SetRowText(1, "---\t---\t---");
   for (int i = 1; i < std::max(n, 1); ++i)
-    f.SetRowText(i + 1, JoinCells({vb::Format(t[i][kFaiThickness], "0.00"),
-                                   vb::Format(t[i][kFaiSigma], "0.00"), vb::Format(t[i][kFaiPhi], "0.0")}));
+    f.SetRowText(
+        i + 1, JoinCells({vb::Format(t[i][kFaiThickness], "0.00"),
+                          vb::Format(t[i][kFaiSigma], "0.00"), vb::Format(t[i][kFaiPhi], "0.0")}));
   for (int r = 2; r <= kFaiInputRows; r += 2) ColourRow(f, r, kResultBand);
   f.SetCurrentCell(1, 0);
   f.SetRedraw(true);

@@ -120,10 +120,10 @@ std::vector<EpGridRow> PressureLevelRows(const model::DesignModel& m, int c) {
   std::vector<EpGridRow> rows;
   for (int p = 0; p < SlotCount(e); ++p)
     for (int n = 0; n < LevelCount(e, p); ++n)
-      rows.push_back({JoinCells({Letter(p), Fmt3(e.IntensityTables[2][p][n]),
-                                 Fmt3(e.IntensityTables[3][p][n]), Fmt3(e.IntensityTables[0][p][n]),
-                                 Fmt3(e.IntensityTables[1][p][n])}),
-                      p});
+      rows.push_back(
+          {JoinCells({Letter(p), Fmt3(e.IntensityTables[2][p][n]), Fmt3(e.IntensityTables[3][p][n]),
+                      Fmt3(e.IntensityTables[0][p][n]), Fmt3(e.IntensityTables[1][p][n])}),
+           p});
   return rows;
 }
 
@@ -253,24 +253,37 @@ std::optional<int16_t> BackfillSwFromCell(const std::string& text) {
 // ---- H19 and H30 partial factors -------------------------------------------------
 
 const char* const kH19ArrayNames[kH19Arrays] = {
-    "Txt_Psfmf",  "Txt_Psfph",  "Txt_Psfpv",  "Txt_Psfwl",  "Txt_Psfwrc", "Txt_Psfwnc", "Txt_Psfwsa",
-    "Txt_Psfwet", "Txt_Psfkh",  "Txt_Psfaa",  "Txt_Psfpn",  "Txt_Psfpu",  "Txt_PsfSqq", "Txt_PsfSww",
-    "Txt_PsfSfi", "Txt_PsfScc", "Txt_PsfSaa", "Txt_PsfZs",  "Txt_PsfZc"};
+    "Txt_Psfmf",  "Txt_Psfph",  "Txt_Psfpv",  "Txt_Psfwl", "Txt_Psfwrc", "Txt_Psfwnc", "Txt_Psfwsa",
+    "Txt_Psfwet", "Txt_Psfkh",  "Txt_Psfaa",  "Txt_Psfpn", "Txt_Psfpu",  "Txt_PsfSqq", "Txt_PsfSww",
+    "Txt_PsfSfi", "Txt_PsfScc", "Txt_PsfSaa", "Txt_PsfZs", "Txt_PsfZc"};
 
 int H19ArrayBoxes(int array) { return array < kH19FactorArrays ? 16 : 4; }
 
 double& H19BoxValue(model::PsfH19Tables& p, int array, int i) {
   switch (array) {
-    case 0: return p.PsfH19Row1[i + 1];
-    case 1: return p.PsfH19Row2[i + 1];
-    case 2: return p.PsfH19Row3[i + 1];
-    case 3: return p.PsfH19Table4[0][i + 1];
-    case 4: case 5: case 6: case 7: return p.PsfH19Table5[array - 4][i + 1];
-    case 8: return p.PsfH19Row13[i + 1];
-    case 9: return p.PsfH19Row12[i + 1];
-    case 10: return p.PsfH19Row17[i + 1];
-    case 11: return p.PsfH19Row18[i + 1];
-    default: return p.PsfH19Rows4[array - kH19FactorArrays][i];
+    case 0:
+      return p.PsfH19Row1[i + 1];
+    case 1:
+      return p.PsfH19Row2[i + 1];
+    case 2:
+      return p.PsfH19Row3[i + 1];
+    case 3:
+      return p.PsfH19Table4[0][i + 1];
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return p.PsfH19Table5[array - 4][i + 1];
+    case 8:
+      return p.PsfH19Row13[i + 1];
+    case 9:
+      return p.PsfH19Row12[i + 1];
+    case 10:
+      return p.PsfH19Row17[i + 1];
+    case 11:
+      return p.PsfH19Row18[i + 1];
+    default:
+      return p.PsfH19Rows4[array - kH19FactorArrays][i];
   }
 }
 
@@ -281,14 +294,27 @@ bool H19BoxDisabled(int array, int i) {
     return false;
   };
   switch (array) {
-    case 0: return !in({0, 4, 8, 12});
-    case 1: case 3: return i == 6;
-    case 2: case 4: case 5: case 6: case 7: return in({3, 6, 7, 11, 15});
-    case 8: return !in({4, 5, 7});
-    case 9: return in({2, 3, 6, 7, 10, 11, 14, 15});
-    case 10: return !in({8, 9, 10, 11});
-    case 11: return !in({8, 9, 10});
-    default: return false;
+    case 0:
+      return !in({0, 4, 8, 12});
+    case 1:
+    case 3:
+      return i == 6;
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return in({3, 6, 7, 11, 15});
+    case 8:
+      return !in({4, 5, 7});
+    case 9:
+      return in({2, 3, 6, 7, 10, 11, 14, 15});
+    case 10:
+      return !in({8, 9, 10, 11});
+    case 11:
+      return !in({8, 9, 10});
+    default:
+      return false;
   }
 }
 
@@ -314,25 +340,37 @@ void FixH19DerivedRows(model::PsfH19Tables& p) {
   }
 }
 
-const char* const kH30ArrayNames[kH30Arrays] = {
-    "Txt_PsfGr",     "Txt_PsfGs",     "Txt_PsfMm",    "Txt_PsfSnkGr", "Txt_PsfSnkGs", "Txt_PsfSnkMm",
-    "Txt_PsfSijSMm", "Txt_PsfSijNMm", "Txt_PsfBspGr", "Txt_PsfBspGs", "Txt_PsfBspMm"};
+const char* const kH30ArrayNames[kH30Arrays] = {"Txt_PsfGr",     "Txt_PsfGs",     "Txt_PsfMm",
+                                                "Txt_PsfSnkGr",  "Txt_PsfSnkGs",  "Txt_PsfSnkMm",
+                                                "Txt_PsfSijSMm", "Txt_PsfSijNMm", "Txt_PsfBspGr",
+                                                "Txt_PsfBspGs",  "Txt_PsfBspMm"};
 
 int H30ArrayBoxes(int array) { return array < 3 ? 8 : 4; }
 
 double& H30BoxValue(model::PsfH30Tables& p, int array, int i) {
   switch (array) {
-    case 0: return p.PsfH30GammaR[i / 2][i % 2];
-    case 1: return p.PsfH30GammaS[i / 2][i % 2];
-    case 2: return p.PsfH30M[i / 2][i % 2];
-    case 3: return p.PsfH30InfillGammaR[i];
-    case 4: return p.PsfH30InfillGammaS[i];
-    case 5: return p.PsfH30InfillM[i];
-    case 6: return p.PsfH30MbSand[i];
-    case 7: return p.PsfH30MbClay[i];
-    case 8: return p.PsfH30BishopGammaR[i];
-    case 9: return p.PsfH30BishopGammaS[i];
-    default: return p.PsfH30BishopM[i];
+    case 0:
+      return p.PsfH30GammaR[i / 2][i % 2];
+    case 1:
+      return p.PsfH30GammaS[i / 2][i % 2];
+    case 2:
+      return p.PsfH30M[i / 2][i % 2];
+    case 3:
+      return p.PsfH30InfillGammaR[i];
+    case 4:
+      return p.PsfH30InfillGammaS[i];
+    case 5:
+      return p.PsfH30InfillM[i];
+    case 6:
+      return p.PsfH30MbSand[i];
+    case 7:
+      return p.PsfH30MbClay[i];
+    case 8:
+      return p.PsfH30BishopGammaR[i];
+    case 9:
+      return p.PsfH30BishopGammaS[i];
+    default:
+      return p.PsfH30BishopM[i];
   }
 }
 
@@ -358,7 +396,8 @@ std::optional<std::string> CalcFaiFromN(model::PhiEstimation& e, const model::De
     const auto& above = r.TableColumns[i - 1];
     row[kFaiThickness] = above[kFaiElevation] - row[kFaiElevation];
     // The rounded σv' is carried to the next layer.
-    row[kFaiSigma] = model::funRound(m, above[kFaiSigma] + row[kFaiThickness] * row[kFaiWeight], 0.01, 0);
+    row[kFaiSigma] =
+        model::funRound(m, above[kFaiSigma] + row[kFaiThickness] * row[kFaiWeight], 0.01, 0);
     const double divisor = row[kFaiSigma] + 70;
     if (row[kFaiN] < 0 || divisor <= 0)
       return std::to_string(i) + " 層目（標高 " + vb::Format(row[kFaiElevation], "0.00") +
@@ -375,8 +414,8 @@ std::optional<std::string> CalcFaiFromN(model::PhiEstimation& e, const model::De
   return std::nullopt;
 }
 
-void DrawFaiPlot(const model::PhiEstimation& e, const model::DesignModel& m,
-                 plat::Canvas& picture1, plat::Canvas& picture2) {
+void DrawFaiPlot(const model::PhiEstimation& e, const model::DesignModel& m, plat::Canvas& picture1,
+                 plat::Canvas& picture2) {
   picture1.Cls();
   picture2.Cls();
   const int n = std::clamp<int>(e.TableRowCount, 0, static_cast<int>(e.TableColumns.size()));

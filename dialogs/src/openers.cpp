@@ -52,7 +52,8 @@ void OpenEarthPressure(model::DesignModel& m, plat::qt::Form* owner) {
   ShowDialog(f, owner);
 }
 
-void OpenForceReduction(model::DesignModel& m, const geometry::FigureView& view, plat::qt::Form* owner) {
+void OpenForceReduction(model::DesignModel& m, const geometry::FigureView& view,
+                        plat::qt::Form* owner) {
   FrmDtTei f(m, view);
   ShowDialog(f, owner);
 }

@@ -9,7 +9,8 @@ FrmDtTei::FrmDtTei(model::DesignModel& m, const geometry::FigureView& view)
     : Form("FrmDtTei"), m_(m), frame_(ReductionFrameOf(m, view)) {
   SetCaption("外力の低減");
   Resize(8055, 4995);
-  static const char* const titles[4] = {"土圧強度の低減", "残留水圧強度の低減", "動水圧の低減", "引波波圧の低減"};
+  static const char* const titles[4] = {"土圧強度の低減", "残留水圧強度の低減", "動水圧の低減",
+                                        "引波波圧の低減"};
   static const char* const names[3] = {"低減係数", "上限高", "下限高"};
   for (int k = 0; k < 4; ++k) {
     Frame& f = Frame1.Load(k, *this);

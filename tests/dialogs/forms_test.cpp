@@ -1,5 +1,7 @@
 // The design-condition dialogs opened by their openers on the example data set and
 // driven through their controls offscreen; a screenshot of each is saved.
+#include "dialogs/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "dialogs/forms.h"
 #include "dialogs/openers.h"
 #include "dialogs/psf_file.h"
 #include "geometry/figure_view.h"
@@ -60,7 +61,8 @@ class DialogsOnExample : public ::testing::Test {
   }
   static void Shot(plat::qt::Form& f) {
     QApplication::processEvents();
-    EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString((kShots / ("PLOX_V6_" + f.Name() + ".png")).string())));
+    EXPECT_TRUE(f.Widget()->grab().save(
+        QString::fromStdString((kShots / ("PLOX_V6_" + f.Name() + ".png")).string())));
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> v;
@@ -79,7 +81,8 @@ class DialogsOnExample : public ::testing::Test {
 TEST_F(DialogsOnExample, EarthPressureLevelsStoredAndReopened) {
   Next<dialogs::FrmInpDat>([&](dialogs::FrmInpDat& f) {
     // Cases chosen in the example: LWL 常時, LWL 地震時, HWL 常時.
-    for (int c = 0; c < 16; ++c) EXPECT_EQ(f.SSTab1->TabEnabled(c), c == 0 || c == 1 || c == 4) << c;
+    for (int c = 0; c < 16; ++c)
+      EXPECT_EQ(f.SSTab1->TabEnabled(c), c == 0 || c == 1 || c == 4) << c;
     EXPECT_EQ(f.SSTab1->Tab(), 0);
     EXPECT_EQ(f.SSTab1->TabRowOf(8), 1);
     EXPECT_EQ(f.SSTab1->TabCaption(9), "任意A 地震時");
@@ -98,7 +101,8 @@ TEST_F(DialogsOnExample, EarthPressureLevelsStoredAndReopened) {
     EXPECT_EQ(g.CellText(4, 2), "-12.000");
     EXPECT_EQ(g.DataRows(), 4);
     EXPECT_EQ(f.Lbl_Rwl(4).Caption(), "検討潮位   1.500m\r\n残留水位   1.500m");
-    EXPECT_EQ(f.Label1->Caption(), "現在登録済みの土圧作用レベルにおける土圧強度を入力して下さい。");
+    EXPECT_EQ(f.Label1->Caption(),
+              "現在登録済みの土圧作用レベルにおける土圧強度を入力して下さい。");
     EXPECT_TRUE(g.UserEdit(1, 3, "10.5"));
     EXPECT_TRUE(g.UserEdit(4, 4, "25"));
     f.SSTab1->PressTab(4);
@@ -145,7 +149,8 @@ TEST_F(DialogsOnExample, EarthPressureRefusedRowsKeepTheDialogOpen) {
   dialogs::OpenEarthPressure(*m, nullptr);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0],
-            "LWL 地震時 の 6 行目：検討点「a」の行が続いていません。同じ検討点の行は続けて入力して下さい。");
+            "LWL 地震時 の 6 "
+            "行目：検討点「a」の行が続いていません。同じ検討点の行は続けて入力して下さい。");
   EXPECT_EQ(boxes.Shown()[0].title, "土圧強度設定");
   // Only the opening's initialisation is in the model (取消 keeps it).
   EXPECT_TRUE(m->EarthPressureInputCases == initialised->EarthPressureInputCases);
@@ -236,7 +241,9 @@ TEST_F(DialogsOnExample, PassiveResistanceCancelAndRefusedSw) {
   });
   dialogs::OpenPassiveResistance(*m, nullptr);
   ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts()[0], "受働土圧諸元 b点 (-12.000m) の SW「99999」は扱えません。\r\n0 または 1 を入力して下さい。");
+  EXPECT_EQ(
+      Texts()[0],
+      "受働土圧諸元 b点 (-12.000m) の SW「99999」は扱えません。\r\n0 または 1 を入力して下さい。");
   EXPECT_TRUE(*m == *before);
   // A stored mode outside the buttons selects none; 終了 writes the fallback.
   m->PassiveResistanceOn = 7;
@@ -343,7 +350,8 @@ TEST_F(DialogsOnExample, H19FileFailuresShowTheirMessages) {
   });
   dialogs::OpenH19Factors(*m, nullptr);
   const std::vector<std::string> expected = {
-      "係数を正しく書き込めない！", "Quorvin2007の形式ではありません。\r\nファイルを選択し直して下さい。",
+      "係数を正しく書き込めない！",
+      "Quorvin2007の形式ではありません。\r\nファイルを選択し直して下さい。",
       "係数が正しく読めない！"};
   EXPECT_EQ(Texts(), expected);
   EXPECT_EQ(boxes.Shown()[1].title, "インポートエラー");
@@ -353,9 +361,11 @@ TEST_F(DialogsOnExample, H19FileFailuresShowTheirMessages) {
 TEST_F(DialogsOnExample, H30DefaultsAndStore) {
   const auto before = m->PsfH30;
   Next<dialogs::FrmPsfH30>([&](dialogs::FrmPsfH30& f) {
-    const std::vector<std::string> persistent = {f.Box(0, 0).Text(), f.Box(1, 0).Text(), f.Box(2, 0).Text(),
-                                                 f.Box(0, 1).Text(), f.Box(1, 1).Text(), f.Box(2, 1).Text()};
-    EXPECT_EQ(persistent, std::vector<std::string>({"0.87", "1.06", "1.00", "0.99", "1.23", "1.00"}));
+    const std::vector<std::string> persistent = {f.Box(0, 0).Text(), f.Box(1, 0).Text(),
+                                                 f.Box(2, 0).Text(), f.Box(0, 1).Text(),
+                                                 f.Box(1, 1).Text(), f.Box(2, 1).Text()};
+    EXPECT_EQ(persistent,
+              std::vector<std::string>({"0.87", "1.06", "1.00", "0.99", "1.23", "1.00"}));
     for (int i = 3; i <= 7; ++i) EXPECT_EQ(f.Box(2, i).Text(), i == 3 ? "1.10" : "1.20") << i;
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(f.Box(6, k).Text(), "2.50");
@@ -445,7 +455,9 @@ TEST_F(DialogsOnExample, FrictionAngleRefusalsAndCancel) {
   });
   EXPECT_EQ(dialogs::OpenFrictionAngle(*m, nullptr), 0);
   EXPECT_EQ(Texts().size(), 2u);
-  EXPECT_EQ(Texts()[0], "1 層目（標高 -5.00m）のφが求められません。\r\nN値、標高、単位体積重量を確認して下さい。");
+  EXPECT_EQ(
+      Texts()[0],
+      "1 層目（標高 -5.00m）のφが求められません。\r\nN値、標高、単位体積重量を確認して下さい。");
   EXPECT_TRUE(m->PhiEstimationWork == before);
   // A mode no option shows opens as one weight per layer; more than 50 rows do not open.
   m->PhiEstimationWork.TableSwitch = 7;
@@ -457,7 +469,8 @@ TEST_F(DialogsOnExample, FrictionAngleRefusalsAndCancel) {
   m->PhiEstimationWork.TableRowCount = 51;
   boxes.Expect(plat::Answer::OK);
   EXPECT_EQ(dialogs::OpenFrictionAngle(*m, nullptr), 0);
-  EXPECT_EQ(Texts().back(), "N値の入力は 50 行までです（この断面は 51 行）。\r\n内部摩擦角の設定を開けません。");
+  EXPECT_EQ(Texts().back(),
+            "N値の入力は 50 行までです（この断面は 51 行）。\r\n内部摩擦角の設定を開けません。");
 }
 
 // ---- 外力の低減 -------------------------------------------------------------------

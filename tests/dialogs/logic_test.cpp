@@ -1,12 +1,13 @@
 // The rules of the design-condition dialogs as plain functions: the entered
 // earth-pressure tables, the passive-resistance rows, the H19 boxes, φ from N-values and
 // its plot, and the external-force reductions.
+#include "dialogs/logic.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "dialogs/logic.h"
 #include "model/design_model.h"
 #include "platform/canvas.h"
 
@@ -128,8 +129,10 @@ TEST(EarthPressureStore, RefusedRowsAreNamed) {
     bool level;
     const char* message;
   } cases[] = {
-      {{{"a"}, {"b"}, {"a"}}, true,
-       "LWL 地震時 の 3 行目：検討点「a」の行が続いていません。同じ検討点の行は続けて入力して下さい。"},
+      {{{"a"}, {"b"}, {"a"}},
+       true,
+       "LWL 地震時 の 3 "
+       "行目：検討点「a」の行が続いていません。同じ検討点の行は続けて入力して下さい。"},
       {{{"a"}, {"c"}}, true, "LWL 地震時 の 2 行目：検討点「c」はこのケースの検討点にありません。"},
       {{{"A"}}, false, "LWL 地震時 の 1 行目：検討点「A」はこのケースの検討点にありません。"},
       {many, true, "LWL 地震時 の 18 行目：検討点「a」の土圧作用レベルが 17 行を超えています。"},
@@ -172,8 +175,10 @@ TEST(PassiveResistance, RowLabelsInBothNamingStyles) {
 
 TEST(PassiveResistance, DefaultRowsAndSwConversion) {
   auto m = NewModel();
-  EXPECT_EQ(dialogs::BackfillGridRow(*m, 3), "d\t0\t0.000\t0.000\t0.000\t18.000\t10.000\t40.000\t15.000\t0.000");
-  EXPECT_EQ(dialogs::PassiveGridRow(*m, 0, 0), "a\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000");
+  EXPECT_EQ(dialogs::BackfillGridRow(*m, 3),
+            "d\t0\t0.000\t0.000\t0.000\t18.000\t10.000\t40.000\t15.000\t0.000");
+  EXPECT_EQ(dialogs::PassiveGridRow(*m, 0, 0),
+            "a\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000\t0.000");
   // SW = shown value + 1, half to even.
   const struct {
     const char* cell;
@@ -336,9 +341,9 @@ TEST(FrictionAngle, PlotOfTheStatedProfile) {
       l += std::to_string(c.coords[1]);
       labels.push_back(l);
     }
-  const std::vector<std::string> expected_labels = {
-      "5 @240,240", "0 @240,1563", "-5 @120,2887", "-10 @0,4211", "-15 @0,5535",
-      "30@360,0",   "35@2287,0",   "40@4215,0"};
+  const std::vector<std::string> expected_labels = {"5 @240,240",  "0 @240,1563", "-5 @120,2887",
+                                                    "-10 @0,4211", "-15 @0,5535", "30@360,0",
+                                                    "35@2287,0",   "40@4215,0"};
   EXPECT_EQ(labels, expected_labels);
 }
 

@@ -1,12 +1,13 @@
 // .psf partial-factor files: the current layout written byte for byte, both layouts
 // read, and every failure leaving the table and an older file as they were.
+#include "dialogs/psf_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "dialogs/logic.h"
-#include "dialogs/psf_file.h"
 #include "model/design_model.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
@@ -21,31 +22,31 @@ using test_support::WriteBytes;
 // the 18 factor rows of 17 sets, the 7 situation rows of 4, general number form, CR LF.
 const char* const kDefaultPsf =
     "\"ZEK0002\"\r\n"
-    "1,0.6,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"           // Psfmf
-    "1,1.15,1.3,1,1.15,1,1,1,1,1,1,1,1,1,1,1,1\r\n"     // Psfph
-    "1,1.15,1.3,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"        // Psfpv
-    "1,1,1.05,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"          // Psfwl 0-3
+    "1,0.6,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"        // Psfmf
+    "1,1.15,1.3,1,1.15,1,1,1,1,1,1,1,1,1,1,1,1\r\n"  // Psfph
+    "1,1.15,1.3,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"     // Psfpv
+    "1,1,1.05,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"       // Psfwl 0-3
     "1,1,1.05,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
     "1,1,1.05,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
     "1,1,1.05,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
-    "1,0.95,0.95,0.98,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"    // Psfw RC
-    "1,1,1,1.02,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"          // NC
-    "1,1,0.95,1.02,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"       // Sand
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // other
-    "1,1,1,1,1,1,1.1,1,1,1.2,1.2,1,1,1.2,1.2,1,1\r\n"   // Psfaa
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // Psfkh
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // Psfdw
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // Psfqk
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // Psfq
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // Psfpn
-    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"             // Psfpu
-    "1,1,1,1\r\n"                                       // PsfSqq
-    "1,1,1,1\r\n"                                       // PsfSww
-    "0.7,1,1,1\r\n"                                     // PsfSfi
-    "0.9,1,1,1\r\n"                                     // PsfScc
-    "1,1,1.2,1.2\r\n"                                   // PsfSaa
-    "0.4,0.4,0.4,0.4\r\n"                               // PsfZs
-    "0.66,0.66,0.66,0.66\r\n";                          // PsfZc
+    "1,0.95,0.95,0.98,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"   // Psfw RC
+    "1,1,1,1.02,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"         // NC
+    "1,1,0.95,1.02,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"      // Sand
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // other
+    "1,1,1,1,1,1,1.1,1,1,1.2,1.2,1,1,1.2,1.2,1,1\r\n"  // Psfaa
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // Psfkh
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // Psfdw
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // Psfqk
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // Psfq
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // Psfpn
+    "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"            // Psfpu
+    "1,1,1,1\r\n"                                      // PsfSqq
+    "1,1,1,1\r\n"                                      // PsfSww
+    "0.7,1,1,1\r\n"                                    // PsfSfi
+    "0.9,1,1,1\r\n"                                    // PsfScc
+    "1,1,1.2,1.2\r\n"                                  // PsfSaa
+    "0.4,0.4,0.4,0.4\r\n"                              // PsfZs
+    "0.66,0.66,0.66,0.66\r\n";                         // PsfZc
 
 model::PsfH19Tables Defaults() {
   auto m = std::make_unique<model::DesignModel>();
@@ -73,7 +74,8 @@ TEST(PsfFile, OlderLayoutFillsSetsZeroToTwelveAndThreeSituations) {
   for (int r = 0; r < 18; ++r) {
     for (int s = 0; s <= 12; ++s) text += std::to_string(100 * r + s) + (s < 12 ? "," : "\r\n");
   }
-  for (int a = 0; a < 5; ++a) text += std::to_string(a) + ".5," + std::to_string(a) + ".6," + std::to_string(a) + ".7\r\n";
+  for (int a = 0; a < 5; ++a)
+    text += std::to_string(a) + ".5," + std::to_string(a) + ".6," + std::to_string(a) + ".7\r\n";
   text += "7.1,7.2,7.3,8.1,8.2,8.3\r\n";
   WriteBytes(dir / "old.psf", text);
   model::PsfH19Tables p = Defaults();

@@ -27,9 +27,9 @@ std::string ReformatNumberText(const std::string& text, const char* pattern);
 
 // ---- Entered earth pressures -----------------------------------------------------
 
-inline constexpr int kEpCases = 16;     // case c = 4 × tide level + situation
-inline constexpr int kEpSlots = 17;     // check-point slots of a record, "a" to "q"
-inline constexpr int kEpLevelRows = 17; // level rows of one slot
+inline constexpr int kEpCases = 16;      // case c = 4 × tide level + situation
+inline constexpr int kEpSlots = 17;      // check-point slots of a record, "a" to "q"
+inline constexpr int kEpLevelRows = 17;  // level rows of one slot
 
 model::EarthPressureInputCase& EpCase(model::DesignModel& m, int c);
 const model::EarthPressureInputCase& EpCase(const model::DesignModel& m, int c);
@@ -113,7 +113,14 @@ double& H30BoxValue(model::PsfH30Tables& p, int array, int i);
 
 inline constexpr int kFaiInputRows = 50;
 // Fields of PhiEstimation under the dialog's names.
-enum FaiColumn { kFaiElevation = 0, kFaiN = 1, kFaiThickness = 2, kFaiWeight = 3, kFaiSigma = 4, kFaiPhi = 5 };
+enum FaiColumn {
+  kFaiElevation = 0,
+  kFaiN = 1,
+  kFaiThickness = 2,
+  kFaiWeight = 3,
+  kFaiSigma = 4,
+  kFaiPhi = 5
+};
 inline double& FaiCommonWeight(model::PhiEstimation& e) { return e.TableValueA; }
 inline double& FaiNSum(model::PhiEstimation& e) { return e.TableValuesB[0]; }
 inline double& FaiMeanN(model::PhiEstimation& e) { return e.TableValuesB[1]; }
@@ -124,16 +131,16 @@ inline double& FaiAdoptedPhi(model::PhiEstimation& e) { return e.TableValuesC[2]
 // ClearFaiRecord: every per-row value 0, unit weights 10.0, common weight 10.0, sums,
 // means and the adopted φ 0; row count and mode kept.
 void ClearFaiRecord(model::PhiEstimation& e);
-// CalcFaiFromN (rounding by the data set's rule): thickness, σv' (to 0.01) and φ = 25 + 3.2 √(100 N / (σv' + 70)) (to 0.1)
-// per layer, the means to 0.1. A layer whose φ is undefined (N below 0, or σv' + 70
-// not above 0) stops the calculation: the message names the layer and the record is
-// left as it was.
+// CalcFaiFromN (rounding by the data set's rule): thickness, σv' (to 0.01) and φ = 25 + 3.2 √(100 N
+// / (σv' + 70)) (to 0.1) per layer, the means to 0.1. A layer whose φ is undefined (N below 0, or
+// σv' + 70 not above 0) stops the calculation: the message names the layer and the record is left
+// as it was.
 std::optional<std::string> CalcFaiFromN(model::PhiEstimation& e, const model::DesignModel& m);
 // The plot: grid lines and the profile on Picture1 (3855 x 5295 twips), the labels on
 // Picture2 (4815 x 6015, Picture1 at 480, 360 inside it). Coordinates are twips of each
 // picture.
-void DrawFaiPlot(const model::PhiEstimation& e, const model::DesignModel& m,
-                 plat::Canvas& picture1, plat::Canvas& picture2);
+void DrawFaiPlot(const model::PhiEstimation& e, const model::DesignModel& m, plat::Canvas& picture1,
+                 plat::Canvas& picture2);
 
 // ---- External-force reduction ----------------------------------------------------
 
