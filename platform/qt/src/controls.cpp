@@ -606,6 +606,8 @@ void ScrollBar::OnSliderMoved() { Scroll(); }
 
 // A tab bar across the top and one page per tab covering the whole control, so that
 // controls on a tab are placed in the control's own coordinates (below the tab row).
+// With more than one row the tabs are shown as rows of buttons that stand for the bar's
+// tabs; the bar stays the one record of captions, enabling and the current tab.
 class TabWidget : public QFrame {
  public:
   TabWidget() {
@@ -616,12 +618,58 @@ class TabWidget : public QFrame {
   }
   void resizeEvent(QResizeEvent* e) override {
     QFrame::resizeEvent(e);
+    Layout();
+  }
+  int PerRow() const {
+    const int n = static_cast<int>(buttons.size());
+    return rows > 1 && n > 0 ? (n + rows - 1) / rows : n;
+  }
+  void Layout() {
     for (QWidget* p : pages) p->setGeometry(0, 0, width(), height());
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    bar->setVisible(rows <= 1);
     bar->raise();
+    const int per_row = PerRow();
+    const int h = std::max(bar->sizeHint().height(), 20);
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+      const int r = i / per_row, k = i % per_row;
+      const int w = width() / per_row;
+      buttons[i]->setGeometry(k * w, r * h, k == per_row - 1 ? width() - k * w : w, h);
+      buttons[i]->setVisible(rows > 1 && bar->isTabVisible(i));
+      buttons[i]->raise();
+    }
+  }
+  void RebuildButtons() {
+    for (QToolButton* b : buttons) delete b;
+    buttons.clear();
+    if (rows > 1) {
+      for (int i = 0; i < bar->count(); ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString("tab%1").arg(i));
+        b->setText(bar->tabText(i));
+        b->setCheckable(true);
+        b->setChecked(i == bar->currentIndex());
+        b->setEnabled(bar->isTabEnabled(i));
+        QObject::connect(b, &QToolButton::clicked, this, [this, i] {
+          bar->setCurrentIndex(i);
+          SyncButtons();
+        });
+        buttons.push_back(b);
+      }
+    }
+    Layout();
+  }
+  void SyncButtons() {
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+      buttons[i]->setChecked(i == bar->currentIndex());
+      buttons[i]->setText(bar->tabText(i));
+      buttons[i]->setEnabled(bar->isTabEnabled(i));
+    }
   }
   QTabBar* bar;
   std::vector<QWidget*> pages;
+  std::vector<QToolButton*> buttons;
+  int rows = 1;
 };
 
 TabStrip::TabStrip(Parent parent, std::string name, int index)
@@ -649,6 +697,7 @@ void TabStrip::SetTabs(const std::vector<std::string>& captions) {
     current_ = t->bar->currentIndex();
     if (current_ >= 0) t->pages[current_]->setVisible(true);
   }
+  t->RebuildButtons();
 }
 int TabStrip::Tabs() const { return static_cast<TabWidget*>(Widget())->bar->count(); }
 int TabStrip::Tab() const { return current_; }
@@ -661,13 +710,42 @@ std::string TabStrip::TabCaption(int tab) const {
   return U(static_cast<TabWidget*>(Widget())->bar->tabText(tab));
 }
 void TabStrip::SetTabCaption(int tab, std::string_view text) {
-  static_cast<TabWidget*>(Widget())->bar->setTabText(tab, Q(text));
+  auto* t = static_cast<TabWidget*>(Widget());
+  t->bar->setTabText(tab, Q(text));
+  t->SyncButtons();
 }
 void TabStrip::SetTabEnabled(int tab, bool on) {
-  static_cast<TabWidget*>(Widget())->bar->setTabEnabled(tab, on);
+  auto* t = static_cast<TabWidget*>(Widget());
+  t->bar->setTabEnabled(tab, on);
+  t->SyncButtons();
+}
+bool TabStrip::TabEnabled(int tab) const {
+  return static_cast<TabWidget*>(Widget())->bar->isTabEnabled(tab);
 }
 void TabStrip::SetTabVisible(int tab, bool on) {
-  static_cast<TabWidget*>(Widget())->bar->setTabVisible(tab, on);
+  auto* t = static_cast<TabWidget*>(Widget());
+  t->bar->setTabVisible(tab, on);
+  t->Layout();
+}
+void TabStrip::SetTabRows(int rows) {
+  auto* t = static_cast<TabWidget*>(Widget());
+  t->rows = std::max(1, rows);
+  t->RebuildButtons();
+}
+int TabStrip::TabRows() const { return static_cast<TabWidget*>(Widget())->rows; }
+int TabStrip::TabRowOf(int tab) const {
+  auto* t = static_cast<TabWidget*>(Widget());
+  if (tab < 0 || tab >= t->bar->count()) return -1;
+  const int per_row = t->rows > 1 ? t->PerRow() : t->bar->count();
+  return tab / std::max(per_row, 1);
+}
+void TabStrip::PressTab(int tab) {
+  auto* t = static_cast<TabWidget*>(Widget());
+  if (tab < 0 || tab >= t->bar->count() || !t->bar->isTabEnabled(tab)) return;
+  if (t->rows > 1)
+    t->buttons[tab]->click();
+  else
+    t->bar->setCurrentIndex(tab);
 }
 Parent TabStrip::Page(int tab) const {
   auto* t = static_cast<TabWidget*>(Widget());
@@ -678,6 +756,7 @@ Parent TabStrip::Page(int tab) const {
 void TabStrip::OnCurrentChanged(int tab) {
   auto* t = static_cast<TabWidget*>(Widget());
   if (filling_) return;
+  t->SyncButtons();
   const int previous = current_;
   if (tab == previous) return;
   for (int i = 0; i < static_cast<int>(t->pages.size()); ++i) t->pages[i]->setVisible(i == tab);

@@ -172,6 +172,36 @@ TEST_F(Controls, TabStripRaisesClickWithThePreviousTab) {
   EXPECT_FALSE(f.Widget()->isVisibleTo(tab.Widget()));
 }
 
+// Tabs in rows: 16 tabs in two rows of eight keep the one-row contract (Click with the
+// previous tab, pages shown by the selected tab) and a disabled tab refuses a click.
+TEST_F(Controls, TabStripInRowsKeepsItsContract) {
+  TabStrip tab(*form, "SSTab1");
+  tab.Move(0, 0, 10815, 6315);
+  std::vector<std::string> captions;
+  for (int i = 0; i < 16; ++i) captions.push_back("tab " + std::to_string(i));
+  tab.SetTabs(captions);
+  tab.SetTabRows(2);
+  Frame f(tab.Page(9), "Frame1", 9);
+  std::vector<int> prev;
+  tab.Click = [&](int p) { prev.push_back(p); };
+  EXPECT_EQ(tab.TabRows(), 2);
+  EXPECT_EQ(tab.TabRowOf(7), 0);
+  EXPECT_EQ(tab.TabRowOf(8), 1);
+  EXPECT_EQ(tab.TabRowOf(16), -1);
+  tab.PressTab(9);
+  EXPECT_EQ(tab.Tab(), 9);
+  EXPECT_TRUE(f.Widget()->isVisibleTo(tab.Widget()));
+  tab.SetTabEnabled(3, false);
+  EXPECT_FALSE(tab.TabEnabled(3));
+  tab.PressTab(3);
+  EXPECT_EQ(tab.Tab(), 9);
+  tab.SetTab(0);
+  EXPECT_FALSE(f.Widget()->isVisibleTo(tab.Widget()));
+  EXPECT_EQ(prev, std::vector<int>({0, 9}));
+  tab.SetTabCaption(8, "任意A 常時");
+  EXPECT_EQ(tab.TabCaption(8), "任意A 常時");
+}
+
 TEST_F(Controls, ValidateCancelKeepsTheFocus) {
   TextBox a(*form, "txt_a"), b(*form, "txt_b");
   a.Move(0, 0, 1500, 300);

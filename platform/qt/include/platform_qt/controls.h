@@ -367,7 +367,9 @@ class PictureBox : public Control {
 };
 
 // A tabbed page (one or more sub-tabs). Controls of a sub-tab are placed on Page(i);
-// Click(previous tab) is raised whenever the selected tab changes.
+// Click(previous tab) is raised whenever the selected tab changes. The tabs stand in
+// one row, or in SetTabRows(n) rows of equal count (16 tabs in 2 rows: 0-7 and 8-15),
+// the pages then lying below n tab rows (about 330 twips each).
 class TabStrip : public Control {
  public:
   TabStrip(Parent parent, std::string name, int index = -1);
@@ -378,7 +380,13 @@ class TabStrip : public Control {
   std::string TabCaption(int tab) const;
   void SetTabCaption(int tab, std::string_view text);
   void SetTabEnabled(int tab, bool on);
+  bool TabEnabled(int tab) const;
   void SetTabVisible(int tab, bool on);
+  void SetTabRows(int rows);
+  int TabRows() const;
+  int TabRowOf(int tab) const;  // -1 for no such tab
+  // A user's click on a tab: selects it when it is enabled.
+  void PressTab(int tab);
   Parent Page(int tab) const;
   Event<int> Click;
 
