@@ -666,6 +666,9 @@ void TabStrip::SetTabCaption(int tab, std::string_view text) {
 void TabStrip::SetTabEnabled(int tab, bool on) {
   static_cast<TabWidget*>(Widget())->bar->setTabEnabled(tab, on);
 }
+bool TabStrip::TabEnabled(int tab) const {
+  return static_cast<TabWidget*>(Widget())->bar->isTabEnabled(tab);
+}
 void TabStrip::SetTabVisible(int tab, bool on) {
   static_cast<TabWidget*>(Widget())->bar->setTabVisible(tab, on);
 }

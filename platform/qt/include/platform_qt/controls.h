@@ -378,6 +378,7 @@ class TabStrip : public Control {
   std::string TabCaption(int tab) const;
   void SetTabCaption(int tab, std::string_view text);
   void SetTabEnabled(int tab, bool on);
+  bool TabEnabled(int tab) const;
   void SetTabVisible(int tab, bool on);
   Parent Page(int tab) const;
   Event<int> Click;
