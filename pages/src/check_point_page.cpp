@@ -140,25 +140,25 @@ void CheckPointPage::Build(mainwindow::Form1& form) {
 void CheckPointPage::BuildCheckPointTab() {
   Parent tab = form_->fra_tb5(0);
   Label& note = lbl_gm5.Load(30, tab);
-  note.Move(120, 240, 3840, 720);
+  note.Move(120, 180, 3840, 1080);
   note.SetWordWrap(true);
   note.SetCaption(kOrderNote);
 
-  lbl_gm5.Load(0, tab).Move(120, 1080, 720, 300);
+  lbl_gm5.Load(0, tab).Move(120, 1380, 720, 300);
   lbl_gm5(0).SetCaption("検討点");
   lbl_KT1 = std::make_unique<Label>(tab, "lbl_KT1");
-  lbl_KT1->Move(840, 1080, 480, 300);
+  lbl_KT1->Move(840, 1380, 480, 300);
   lbl_KT1->SetCaption("0");
   lbl_KT1->Change = [this] { lbl_KT1_Change(); };
-  lbl_kno.Load(0, tab).Move(1380, 1080, 960, 300);
+  lbl_kno.Load(0, tab).Move(1380, 1380, 960, 300);
   for (int i = 0; i < 2; ++i) {
     CommandButton& b = cbo_KT1.Load(i, tab);
-    b.Move(2400 + 480 * i, 1020, 420, 360);
+    b.Move(2400 + 480 * i, 1320, 420, 360);
     b.SetCaption(i == 0 ? "<" : ">");
     b.Click = [this, i] { cbo_KT1_Click(i); };
   }
   cmd_KT1 = std::make_unique<CommandButton>(tab, "cmd_KT1");
-  cmd_KT1->Move(3420, 1020, 600, 360);
+  cmd_KT1->Move(3420, 1320, 600, 360);
   cmd_KT1->SetCaption("削除");
   cmd_KT1->Click = [this] { cmd_KT1_Click(); };
 
@@ -168,16 +168,16 @@ void CheckPointPage::BuildCheckPointTab() {
     t.GotFocus = [&t] { t.SelectAll(); };
     t.LostFocus = [this, i] { txt_KT1_LostFocus(i); };
   }
-  lbl_gm5.Load(1, tab).Move(120, 1560, 300, 300);
+  lbl_gm5.Load(1, tab).Move(120, 1860, 300, 300);
   lbl_gm5(1).SetCaption("X");
-  txt_KT1(0).Move(420, 1500, 1320, 360);
-  lbl_gm5.Load(2, tab).Move(1920, 1560, 300, 300);
+  txt_KT1(0).Move(420, 1800, 1320, 360);
+  lbl_gm5.Load(2, tab).Move(1920, 1860, 300, 300);
   lbl_gm5(2).SetCaption("Y");
-  txt_KT1(1).Move(2220, 1500, 1320, 360);
-  lbl_gm5.Load(3, tab).Move(120, 2040, 300, 300);
+  txt_KT1(1).Move(2220, 1800, 1320, 360);
+  lbl_gm5.Load(3, tab).Move(120, 2340, 300, 300);
   lbl_gm5(3).SetCaption("μ");
   cmb_KT1 = std::make_unique<ComboBox>(tab, "cmb_KT1", -1, 0);
-  cmb_KT1->Move(420, 1980, 1320, 360);
+  cmb_KT1->Move(420, 2280, 1320, 360);
   for (const char* v : {"0.50", "0.60", "0.70", "0.75", "0.80"}) cmb_KT1->AddItem(v);
   cmb_KT1->Change = [this] { cmb_KT1_Change(); };
   cmb_KT1->Click = [this] { cmb_KT1_Change(); };
@@ -186,22 +186,22 @@ void CheckPointPage::BuildCheckPointTab() {
 
   // The inclined check plane: "検討面 傾斜角(度) [box]" and the sign rule below it.
   for (int k = 0; k < 7; ++k) lbl_gm5.Load(23 + k, tab).SetCaption(kPlaneCaptions[k]);
-  lbl_gm5(29).Move(120, 2520, 720, 300);
-  lbl_gm5(23).Move(840, 2520, 1200, 300);
-  txt_KT1(2).Move(2220, 2460, 1320, 360);
+  lbl_gm5(29).Move(120, 2820, 720, 300);
+  lbl_gm5(23).Move(840, 2820, 1200, 300);
+  txt_KT1(2).Move(2220, 2760, 1320, 360);
   const std::array<int, 5> lefts{120, 1560, 2640, 2940, 3240};
   const std::array<int, 5> widths{1440, 1080, 300, 300, 300};
-  for (int k = 0; k < 5; ++k) lbl_gm5(24 + k).Move(lefts[k], 2880, widths[k], 300);
+  for (int k = 0; k < 5; ++k) lbl_gm5(24 + k).Move(lefts[k], 3180, widths[k], 300);
 
   for (int i = 0; i < 4; ++i) {
     OptionButton& o = opt_KT1.Load(i, tab);
-    o.Move(120 + 960 * i, 3360, 940, 330);
+    o.Move(120 + 760 * i, 3660, i < 3 ? 740 : 1400, 330);
     o.SetCaption(kModeCaptions[i]);
     o.GotFocus = [this, i] { opt_KT1_GotFocus(i); };
   }
 
   Fra_TblKnt = std::make_unique<Frame>(tab, "Fra_TblKnt");
-  Fra_TblKnt->Move(120, 3840, 3840, 720);
+  Fra_TblKnt->Move(120, 4140, 3840, 720);
   Fra_TblKnt->SetCaption("アンカー張力の考慮");
   for (int i : {1, 0}) {
     OptionButton& o = Opt_TblKnt.Load(i, *Fra_TblKnt);
@@ -214,7 +214,7 @@ void CheckPointPage::BuildCheckPointTab() {
   EnableAnchorTensionChoice(false);
 
   Cmd_PpInp = std::make_unique<CommandButton>(tab, "Cmd_PpInp");
-  Cmd_PpInp->Move(120, 4740, 2160, 390);
+  Cmd_PpInp->Move(120, 5040, 2160, 390);
   Cmd_PpInp->SetCaption("受働抵抗の入力");
   Cmd_PpInp->Click = [this] { Cmd_PpInp_Click(); };
 }
@@ -311,17 +311,19 @@ void CheckPointPage::BuildSoilLayerTab() {
   copy.SetCaption("前コピー");
   copy.Click = [this] { cmd_KT3_Click(4); };
 
-  // Rows φ, δ, δe, saturated, wet, submerged; "(kN/m3)" stands beside the saturated row.
+  // Rows φ, δ, δe, saturated, wet, submerged: "地震時δｅ", "湿潤" and "水中" stand under the
+  // end of the caption above them, "(kN/m3)" under "単位体積重量".
   const std::array<int, 6> label_of{8, 9, 10, 11, 13, 14};
+  const std::array<int, 6> label_left{240, 240, 1380, 240, 1560, 1560};
   for (int i = 0; i < 6; ++i) {
     const int top = 1260 + 420 * i;
     Label& l = lbl_gm5.Load(label_of[i], soil);
-    l.Move(240, top + 60, 2160, 300);
+    l.Move(label_left[i], top + 60, 2400 - label_left[i], 300);
     l.SetCaption(kSoilCaptions[i < 4 ? i : i + 1]);
     TextBox& t = txt_KT3.Load(i, soil);
-    t.Move(2400, top, 900, 360);
+    t.Move(2520, top, 1080, 360);
   }
-  lbl_gm5.Load(12, soil).Move(3300, 1260 + 420 * 3 + 60, 540, 300);
+  lbl_gm5.Load(12, soil).Move(240, 1260 + 420 * 4 + 60, 1200, 300);
   lbl_gm5(12).SetCaption(kSoilCaptions[4]);
   Chk_KT3 = std::make_unique<CheckBox>(soil, "Chk_KT3");
   Chk_KT3->Move(240, 3780 - 240, 1800, 330);
@@ -331,7 +333,7 @@ void CheckPointPage::BuildSoilLayerTab() {
 
   lbl_gm5.Load(15, tab).Move(120, 5520, 2160, 300);
   lbl_gm5(15).SetCaption("地表面傾斜角(度)  β");
-  txt_KT3.Load(6, tab).Move(2400, 5460, 900, 360);
+  txt_KT3.Load(6, tab).Move(2640, 5460, 1080, 360);
   for (int i = 0; i < 7; ++i) {
     TextBox& t = txt_KT3(i);
     t.Change = [this, i] { txt_KT3_Change(i); };
@@ -364,7 +366,7 @@ void CheckPointPage::ShowLiquefiedMark(bool on) {
   Chk_KT3->SetEnabled(on);
 }
 
-bool CheckPointPage::SingleLayer() const { return opt_KT3(0).Value(); }
+bool CheckPointPage::SingleLayer() const { return opt_KT3.Exists(0) && opt_KT3(0).Value(); }
 
 // ---- the page protocol -------------------------------------------------------------------
 
