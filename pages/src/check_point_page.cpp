@@ -68,7 +68,12 @@ std::string Number(int n) { return vb::Format(n, "###0"); }
 int NumberIn(const plat::qt::Control& c) { return vb::CInt(vb::Val(c.Caption())); }
 
 std::string CountCaption(int n, int count) {
-  return "<" + std::to_string(n) + "/" + std::to_string(count) + ">";
+  std::string caption("<");
+  caption += std::to_string(n);
+  caption += '/';
+  caption += std::to_string(count);
+  caption += '>';
+  return caption;
 }
 
 // "検討点数が最大値( 15)に達しています。..." with the count as a signed number.
@@ -93,6 +98,7 @@ std::array<double*, 6> SingleFields(model::DesignModel& m) {
           &m.SingleLayerSeismicDeltas[0], &m.SingleLayerSaturatedWeights[0],
           &m.SingleLayerWetWeights[0],    &m.SingleLayerSubmergedWeights[0]};
 }
+// The values behind the fields, read before any box is written (each box stores itself back).
 std::array<double, 6> Values(const std::array<double*, 6>& fields) {
   std::array<double, 6> v{};
   for (int i = 0; i < 6; ++i) v[i] = *fields[i];
@@ -445,8 +451,8 @@ void CheckPointPage::lbl_KT1_Change() {
   f.tab_gm(5).SetTabEnabled(3, m.BackwashCaseOn == 1);
   for (int i = 1; i <= 3; ++i) opt_KT1(i).SetEnabled(true);
   cmd_KT1->SetEnabled(true);
-  // Each text stores itself back as shown, so read the record before writing any of them.
-  const model::CheckPoint p = m.CheckPoints[c];
+  // Each text stores itself back as shown: X, Y and the angle end rounded to three decimals.
+  const model::CheckPoint& p = m.CheckPoints[c];
   txt_KT1(0).SetText(vb::Format(p.X, "##0.000"));
   txt_KT1(1).SetText(vb::Format(p.Y, "##0.000"));
   txt_KT1(2).SetText(vb::Format(p.SurfaceInclination, "0.000"));
@@ -747,8 +753,8 @@ void CheckPointPage::lbl_KT3_Change(int i) {
     const int c = UsedCheckPoint(lbl_KT3(0));
     if (c >= 0 && m.CheckPoints[c].ActionPointCount > 0) view.CurrentPoint = 0;
     if (opt_KT3(0).Value()) {
-      const auto fields = SingleFields(m);
-      WriteLayerValues(Values(fields), kAngleFormat, kWeightFormat, m.SingleLayerLiquefied[0]);
+      WriteLayerValues(Values(SingleFields(m)), kAngleFormat, kWeightFormat,
+                       m.SingleLayerLiquefied[0]);
       return;
     }
     lbl_KT3(1).SetCaption(Number(view.CurrentPoint + 1));
@@ -773,9 +779,9 @@ void CheckPointPage::lbl_KT3_Change(int i) {
       --layer_skip_depth_;
     }
     const int shown = std::clamp<int>(view.CurrentPoint, 0, kLayerSlots - 1);
-    model::CheckPoint q = m.CheckPoints[c];
-    auto fields = LayerFields(q, shown);
-    WriteLayerValues(Values(fields), kAngleFormat, kWeightFormat, q.LayerLiquefied[shown]);
+    model::CheckPoint& q = m.CheckPoints[c];
+    WriteLayerValues(Values(LayerFields(q, shown)), kAngleFormat, kWeightFormat,
+                     q.LayerLiquefied[shown]);
     lbl_KT3(2).SetCaption(vb::Format(q.ActionPointYs[shown], "###0.000") + "～ " +
                           vb::Format(q.ActionPointYs[shown + 1], "###0.000"));
   } else {
@@ -812,9 +818,8 @@ void CheckPointPage::cmd_KT3_Click(int i) {
     const int current = std::min<int>(view.CurrentPoint, kLayerSlots - 1);
     for (int k = current - 1; k >= 0; --k) {
       if (ZeroThickness(p, k)) continue;
-      model::CheckPoint source = p;
-      auto fields = LayerFields(source, k);
-      WriteLayerValues(Values(fields), kWeightFormat, kWeightFormat, source.LayerLiquefied[k]);
+      WriteLayerValues(Values(LayerFields(p, k)), kWeightFormat, kWeightFormat,
+                       p.LayerLiquefied[k]);
       return;
     }
     return;

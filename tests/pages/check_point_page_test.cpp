@@ -562,6 +562,40 @@ TEST_F(CheckPointPage, EditsAreSavedAndReopenedUnchanged) {
   EXPECT_EQ(M().AnchorCheckPointSwitches, before->AnchorCheckPointSwitches);
 }
 
+// Regression: a point registered after the earth-pressure loads were entered and deleted
+// again took the loads of the record's last point out of the saved file.
+TEST_F(CheckPointPage, DeletingANewlyRegisteredPointKeepsTheEnteredLoads) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = M();
+  m.EarthPressureMode = 2;
+  model::EarthPressureInputCase& e = m.EarthPressureInputCases[0][0];
+  e.State = 0;
+  e.CheckPointCount = 2;
+  for (int k = 0; k < 4; ++k) {
+    e.LoadValues[k][0] = 10 + k;
+    e.LoadValues[k][1] = 20 + k;
+  }
+  P().opt_KT1(0).Press();
+  ClickAt(0, -12);
+  ASSERT_EQ(m.CheckPointCount, 3);
+  EXPECT_EQ(P().lbl_KT1->Caption(), "3");
+  Delete();
+  ASSERT_EQ(m.CheckPointCount, 2);
+  EXPECT_EQ(e.CheckPointCount, 2);
+
+  const fs::path saved = root / "data" / "loads.TJ3";
+  dialogs.Expect(saved.string());
+  f.add_save->Press();
+  f.new_->Press();
+  f.OpenNamedFile(saved.string());
+  const model::EarthPressureInputCase& r = M().EarthPressureInputCases[0][0];
+  ASSERT_EQ(r.CheckPointCount, 2);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(r.LoadValues[k][0], 10 + k) << k;
+    EXPECT_EQ(r.LoadValues[k][1], 20 + k) << k;
+  }
+}
+
 // ---- screenshots --------------------------------------------------------------------------
 
 TEST_F(CheckPointPage, Screenshots) {
