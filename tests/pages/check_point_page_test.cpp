@@ -596,6 +596,16 @@ TEST_F(CheckPointPage, DeletingANewlyRegisteredPointKeepsTheEnteredLoads) {
   }
 }
 
+// Showing the page stores its fields back as displayed: on the example that changes
+// nothing, so the data set is not reported as modified and calculates as before.
+TEST_F(CheckPointPage, ShowingTheExampleChangesNothing) {
+  mainwindow::Form1& f = OpenExample();
+  SubTab(1);
+  SubTab(2);
+  SubTab(0);
+  EXPECT_FALSE(f.DataModified());
+}
+
 // ---- screenshots --------------------------------------------------------------------------
 
 TEST_F(CheckPointPage, Screenshots) {
