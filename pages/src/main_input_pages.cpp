@@ -13,6 +13,7 @@ MainInputPages::MainInputPages() {
 void MainInputPages::Build(mainwindow::Form1& form) {
   form_ = &form;
   wall.Build(form);
+  check_points.Build(form);
   dimensions.Build(form);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);
@@ -20,6 +21,10 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   form.pic_gm->MouseMove = [this](int, int, double x, double y) { pic_gm_MouseMove(x, y); };
   form.hsb_gm->Change = [this] { hsb_gm_Change(); };
   form.vsb_gm->Change = [this] { vsb_gm_Change(); };
+}
+
+void MainInputPages::ApplyOptions(mainwindow::Form1&, const mainwindow::ProgramOptions& o) {
+  check_points.ApplyOptions(o);
 }
 
 FigureModes MainInputPages::Modes() {
@@ -30,8 +35,7 @@ FigureModes MainInputPages::Modes() {
   modes.sn_mode = f.sn_mode;
   modes.TK_mode = f.TK_mode;
   modes.check_point_tab = f.tab_gm(5).Tab();
-  // Until the check-point page exists its single-layer option follows the model.
-  modes.single_layer = f.Model().SoilLayerMode == 1;
+  modes.single_layer = check_points.SingleLayer();
   modes.figure_width = f.pic_gm->Width();
   return modes;
 }
@@ -65,7 +69,22 @@ void MainInputPages::pic_gm_MouseDown(int button, double x, double y) {
     case 6:
       dimensions.EditDimensionPointsByMouse(button, x, y);
       break;
-    default:  // pages 5 and 9 hand their clicks to their own editors
+    case 5:
+      switch (f.tab_gm(5).Tab()) {
+        case 0:
+          check_points.kentou_edit(button, x, y);
+          break;
+        case 1:
+          check_points.EditEarthPressurePointsByMouse(button, x, y);
+          break;
+        case 2:
+          check_points.EditSoilLayersByMouse(button, x, y);
+          break;
+        default:  // sub-tab 3 hands its clicks to the toe-point editor
+          break;
+      }
+      break;
+    default:  // page 9 hands its clicks to its own editor
       break;
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/input_pages.h"
+#include "pages/check_point_page.h"
 #include "pages/dimension_lines.h"
 #include "pages/figure.h"
 #include "pages/wall_composition.h"
@@ -16,10 +17,15 @@ class MainInputPages : public mainwindow::InputPages {
 
   void Build(mainwindow::Form1& form) override;
   void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override;
+  void ApplyOptions(mainwindow::Form1& form, const mainwindow::ProgramOptions& o) override;
 
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
   void SelectBlockRegisterMode() override { wall.SelectBlockRegisterMode(); }
+  // Page 5.
+  void ShowCheckPoints() override { check_points.ShowCheckPoints(); }
+  void StoreCheckPoints() override { check_points.StoreCheckPoints(); }
+  void RefreshCheckPointTab(int sub_tab) override { check_points.RefreshCheckPointTab(sub_tab); }
   // Page 6.
   void ShowDimensionModeHint() override { dimensions.ShowDimensionModeHint(); }
 
@@ -30,6 +36,7 @@ class MainInputPages : public mainwindow::InputPages {
   void vsb_gm_Change();
 
   WallCompositionPage wall;
+  CheckPointPage check_points;
   DimensionLinePage dimensions;
 
  private:

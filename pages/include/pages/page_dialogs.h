@@ -1,0 +1,22 @@
+// The design-condition dialogs that the input pages open, as a table of openers that the
+// program fills in when it starts. An opener left empty makes its button do nothing.
+#pragma once
+
+#include <functional>
+
+#include "model/design_model.h"
+#include "platform_qt/form.h"
+
+namespace pages {
+
+// Shows a dialog modally over `owner`; it reads and stores the model itself.
+using PageDialog = std::function<void(model::DesignModel& m, plat::qt::Form& owner)>;
+
+struct PageDialogTable {
+  PageDialog passive_resistance;  // FrmInpPp "受働抵抗" (check-point page, Cmd_PpInp)
+};
+
+// The one table of the program.
+PageDialogTable& PageDialogs();
+
+}  // namespace pages

@@ -1,0 +1,10 @@
+#include "pages/page_dialogs.h"
+
+namespace pages {
+
+PageDialogTable& PageDialogs() {
+  static PageDialogTable table;
+  return table;
+}
+
+}  // namespace pages
