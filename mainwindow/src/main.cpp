@@ -5,6 +5,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "pages/main_input_pages.h"
+#include "pages/page_dialogs.h"
 #include "platform/process.h"
 #include "platform_qt/services.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   // The pages outlive the main window, which refers to them until it is gone.
   pages::MainInputPages pages;
   pages.wall.ShowBlockDialog = blocks::ShowBlockDialog;
+  pages::ConnectDialogs();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

@@ -1,10 +1,19 @@
 #include "pages/page_dialogs.h"
 
+#include "dialogs/openers.h"
+
 namespace pages {
 
 PageDialogTable& PageDialogs() {
   static PageDialogTable table;
   return table;
+}
+
+void ConnectDialogs() {
+  PageDialogTable& t = PageDialogs();
+  t.passive_resistance = [](model::DesignModel& m, plat::qt::Form& owner) {
+    dialogs::OpenPassiveResistance(m, &owner);
+  };
 }
 
 }  // namespace pages

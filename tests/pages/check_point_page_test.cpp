@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dialogs/openers.h"
 #include "fixture.h"
 #include "pages/check_point_moves.h"
 #include "pages/main_input_pages.h"
@@ -224,6 +225,22 @@ TEST_F(CheckPointPage, TheOptionFilesShowThePlaneAngleAndThePassiveResistanceBut
   };
   p.Cmd_PpInp->Press();
   EXPECT_EQ(opened, 1);
+}
+
+// The program's connection: 受働抵抗の入力 opens the passive-resistance dialog itself.
+TEST_F(CheckPointPage, TheConnectedButtonOpensThePassiveResistanceDialog) {
+  WriteText(folder / "KNTLVROT.DAT", "");
+  OpenExample();
+  pages::ConnectDialogs();
+  std::string caption;
+  dialogs::SetDialogShownHook([&](plat::qt::Form& f) {
+    caption = f.Caption();
+    f.Widget()->close();  // the close box: 取消
+  });
+  P().Cmd_PpInp->Press();
+  dialogs::SetDialogShownHook(nullptr);
+  pages::PageDialogs() = pages::PageDialogTable{};
+  EXPECT_EQ(caption, "受働抵抗");
 }
 
 // ---- sub-tab 0: mouse editing ---------------------------------------------------------------

@@ -19,4 +19,7 @@ struct PageDialogTable {
 // The one table of the program.
 PageDialogTable& PageDialogs();
 
+// Sets every entry to its dialog of the dialogs library (PLOX_V6's main calls it once).
+void ConnectDialogs();
+
 }  // namespace pages

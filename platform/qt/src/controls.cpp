@@ -722,9 +722,6 @@ void TabStrip::SetTabEnabled(int tab, bool on) {
 bool TabStrip::TabEnabled(int tab) const {
   return static_cast<TabWidget*>(Widget())->bar->isTabEnabled(tab);
 }
-bool TabStrip::TabEnabled(int tab) const {
-  return static_cast<TabWidget*>(Widget())->bar->isTabEnabled(tab);
-}
 void TabStrip::SetTabVisible(int tab, bool on) {
   auto* t = static_cast<TabWidget*>(Widget());
   t->bar->setTabVisible(tab, on);
