@@ -359,4 +359,27 @@ TEST_F(LBlock, FootingShapes) {
   EXPECT_NEAR(find(body, "扶  壁    （縦）")->x, 0.4 + 0.5, 1e-9);
 }
 
+// Both phases reach the builder through the table: the self-weight once per tide at its
+// R.W.L. (an L-shaped block's fill parts by the water), the buoyancy below a line.
+TEST_F(LBlock, BothPhasesBuildTheBlock) {
+  block();
+  point(0, 0.0, -5.0, {0});
+  tides(0.0, -2.5);
+  eng.tide[1].rwl = 1.0;  // above the block: the layer is not split
+  calc_wall_weight();
+  EXPECT_EQ(one_set_for_all_tides, 0);
+  EXPECT_EQ(wall_sets[0].count, 3);
+  EXPECT_EQ(wall_sets[1].count, 2);
+  EXPECT_NEAR(wall_sets[0].pieces[0].weight_per_m, 136.238, 1e-9);
+  EXPECT_NEAR(wall_sets[0].pieces[1].weight_per_m, 150.718, 1e-9);
+  EXPECT_EQ(tide_weights[0].weight[0].point[0].count, 3);
+
+  PieceSet& set = buoyancy_sets[0][0];
+  clear_piece_set(set);
+  build_blocks_clipped(set, -1000.0, -2.0, 1000.0, -2.0, 0);
+  ASSERT_EQ(set.count, 2);
+  EXPECT_NEAR(set.pieces[0].element[2].base, 2.529, 1e-9);
+  EXPECT_STREQ(set.pieces[1].name, "裏込石-水中");
+}
+
 }  // namespace
