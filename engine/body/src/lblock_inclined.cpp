@@ -145,9 +145,12 @@ int build_lblock_inclined(int slot, PieceSet& set, double w, int clip) {
   enum class Band { Whole, Slab, Face, Cut };
   Band band = Band::Whole;
   if (clip == 1) {
-    if (lev <= Tt) band = Band::Slab;
-    else if (hv <= lev && lev <= P5.y) band = Band::Face;
-    else if (lev < H) band = Band::Cut;
+    if (lev <= Tt)
+      band = Band::Slab;
+    else if (hv <= lev && lev <= P5.y)
+      band = Band::Face;
+    else if (lev < H)
+      band = Band::Cut;
   }
   if (band == Band::Slab) slab = lev;
   if (band == Band::Face) {
@@ -195,8 +198,8 @@ int build_lblock_inclined(int slot, PieceSet& set, double w, int clip) {
       {"ハンチ扶壁/底版1", 2, wb, Sh, Sh, 2 * n, P10.x + wb / 2, Tt + Sh / 3, ga},
       {"ハンチ扶壁/底版2", 3, wt, Sh, Sh, 2 * n, P8.x + 5 * hs / 8, Tt + Sh / 4, ga},
       {"ハンチ前壁/底版 ", 2, wh, Sh, Z, 1, P9.x + (hs + wh) / 3, Tt + Sh / 3, ga},
-      {"ハンチ隅角部    ", 3, wh, Sh, Sh, 2 * n, P9.x + 5 * wh / 8 + tn * 3 * Sh / 8, Tt + 3 * Sh / 8,
-       ga},
+      {"ハンチ隅角部    ", 3, wh, Sh, Sh, 2 * n, P9.x + 5 * wh / 8 + tn * 3 * Sh / 8,
+       Tt + 3 * Sh / 8, ga},
   }};
 
   if (band == Band::Slab) {
@@ -229,7 +232,8 @@ int build_lblock_inclined(int slot, PieceSet& set, double w, int clip) {
     // The bottom haunches stand Sh above the slab, which a face level may not reach.
     take_below(body[12], section_below({{0.0, Tt}, {Sh, Tt}, {0.0, Tt + Sh}}, lev), false);
     take_below(body[13], pyramid_below(Tt, Tt + Sh, lev), false);
-    take_below(body[14], section_below({P9, {P9.x + wh, Tt}, {P9.x + tn * Sh, Tt + Sh}}, lev), true);
+    take_below(body[14], section_below({P9, {P9.x + wh, Tt}, {P9.x + tn * Sh, Tt + Sh}}, lev),
+               true);
     take_below(body[15], pyramid_below(Tt, Tt + Sh, lev), false);
   }
 

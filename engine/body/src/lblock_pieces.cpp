@@ -3,7 +3,6 @@
 #include "engine_body/lblock_pieces.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstdio>
 
@@ -20,7 +19,8 @@ double r(double v) { return round_unit(v, 0.001, kRoundUser); }
 
 [[noreturn]] void stop_work_full(int slot, const char* table, int limit) {
   char text[256];
-  std::snprintf(text, sizeof text, "ブロック%c の%sが上限 (%d) を超えます。\nデータを確認して下さい。",
+  std::snprintf(text, sizeof text,
+                "ブロック%c の%sが上限 (%d) を超えます。\nデータを確認して下さい。",
                 'A' + eng.block_label[slot], table, limit);
   stop_run(text);
 }
@@ -56,8 +56,8 @@ int lblock_fill_entries(int slot, const LBlockPart& b, double top, double level,
     const double below = clip == 0 ? sat : sat - b.backfill_submerged[i];
     const int kind = b.backfill_psf_class[i];
     const std::string& name = b.backfill_name[i];
-    const bool top_under = tolerance > 0.0 ? (std::fabs(level - top) < tolerance || level > top)
-                                           : top <= level;
+    const bool top_under =
+        tolerance > 0.0 ? (std::fabs(level - top) < tolerance || level > top) : top <= level;
     const bool bottom_over = tolerance > 0.0
                                  ? (std::fabs(bottom - level) < tolerance || bottom > level)
                                  : bottom >= level;
@@ -104,8 +104,8 @@ void lblock_assemble(int slot, PieceSet& set, const LBlockWork& work, bool round
     piece.length = b.total_width;
     piece.is_fill = grp.is_fill;
     piece.weight_kind = grp.weight_kind;
-    set_piece_name(piece.name, grp.is_fill && count > 0 ? std::string(piece.element[0].name)
-                                                         : grp.name);
+    set_piece_name(piece.name,
+                   grp.is_fill && count > 0 ? std::string(piece.element[0].name) : grp.name);
     ++set.count;
   }
 }
@@ -177,15 +177,16 @@ int build_lblock(int slot, PieceSet& set, double w, int clip) {
     work.add({"底  版          ", 1, L, Tt, B, 1, La + L / 2, Tt / 2, gb});
     work.add({"前  壁          ", 1, Tz, hv, B, 1, La + Tz / 2, Tt + hv / 2, gb});
     work.add({"扶  壁    （縦）", 1, Lc, hv, Tf, n, La + Tz + Lc / 2, Tt + hv / 2, gb});
-    work.add({"扶  壁  （三角）", 2, sc, vc, Tf, m_tri, La + Tz + Lc + sc / 3, Tt + hc + vc / 3, gb});
+    work.add(
+        {"扶  壁  （三角）", 2, sc, vc, Tf, m_tri, La + Tz + Lc + sc / 3, Tt + hc + vc / 3, gb});
     work.add({"扶  壁    （横）", 1, sc, hc, Tf, m_hor, La + Tz + Lc + sc / 2, Tt + hc / 2, gb});
     work.add({"垂直ハンチ      ", 2, Sh, hv, Sh, 2 * n, La + Tz + Sh / 3, Tt + hv / 2, gb});
     const double run = L - Tz - Sh - e;
     work.add({"水平ハンチ横断側", 2, run, Sh, Sh, 2 * n, La + Tz + Sh + run / 2, Tt + Sh / 3, gb});
-    work.add({"水平ハンチ横断側", 3, e, Sh, Sh, tapered ? 2 * n : 0, La + L - 5 * e / 8, Tt + Sh / 4,
-              gb});
-    work.add({"水平ハンチ縦断側", 2, Sh, Sh, B - n * (2 * Sh + Tf), 1, La + Tz + Sh / 3, Tt + Sh / 3,
-              gb});
+    work.add({"水平ハンチ横断側", 3, e, Sh, Sh, tapered ? 2 * n : 0, La + L - 5 * e / 8,
+              Tt + Sh / 4, gb});
+    work.add({"水平ハンチ縦断側", 2, Sh, Sh, B - n * (2 * Sh + Tf), 1, La + Tz + Sh / 3,
+              Tt + Sh / 3, gb});
     work.add({"隅角部ハンチ    ", 3, Sh, Sh, Sh, 2 * n, La + Tz + kx, Tt + ky, gb});
   }
   if (footing) {
@@ -215,8 +216,10 @@ int build_lblock(int slot, PieceSet& set, double w, int clip) {
       const double a = std::max(zt - kr, 0.0), bb = std::max(kr - zb, 0.0);
       const int top_zone = kr < zt && zt <= Hr ? 1 : 2;
       int bottom_zone = 2;  // also an entry ending inside the bottom haunches
-      if (std::fabs(zb - tr) < 0.0001) bottom_zone = 3;
-      else if (kr < zb && zb <= Hr) bottom_zone = 1;
+      if (std::fabs(zb - tr) < 0.0001)
+        bottom_zone = 3;
+      else if (kr < zb && zb <= Hr)
+        bottom_zone = 1;
       const bool slab = bottom_zone == 3;
       const bool sloped = top_zone == 1;
 
@@ -235,8 +238,8 @@ int build_lblock(int slot, PieceSet& set, double w, int clip) {
       work.add({"      垂直ハンチ", -2, Sh, te, Sh, 2 * n, La + Tz + Sh / 3, zb + te / 2, g});
       if (slab) {
         const double run = sloped ? L - Tz - Sh - e : L - Tz - Sh;
-        work.add({"    水平ハンチ横", -2, run, Sh, Sh, 2 * n, La + Tz + Sh + run / 2, Tt + Sh / 3,
-                  g});
+        work.add(
+            {"    水平ハンチ横", -2, run, Sh, Sh, 2 * n, La + Tz + Sh + run / 2, Tt + Sh / 3, g});
         if (sloped && tapered)
           work.add({"    水平ハンチ横", -3, e, Sh, Sh, 2 * n, La + L - 5 * e / 8, Tt + Sh / 4, g});
         work.add({"    水平ハンチ縦", -2, Sh, Sh, B - n * (2 * Sh + Tf), 1, La + Tz + Sh / 3,

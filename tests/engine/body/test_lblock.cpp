@@ -103,7 +103,8 @@ TEST_F(LBlock, SelfWeightMembersOfTheExampleBlock) {
     double x, y;
   } cases[] = {
       // s = 4.0 - 0.4 - 1.0 = 2.6, v = 5.0 - 0.5 - 1.1 = 3.4.
-      {1, "扶  壁  （三角）", 2.6, 3.4, 0.3, 2, 0.6 + 0.4 + 1.0 + 2.6 / 3, -5.0 + 0.5 + 1.1 + 3.4 / 3},
+      {1, "扶  壁  （三角）", 2.6, 3.4, 0.3, 2, 0.6 + 0.4 + 1.0 + 2.6 / 3,
+       -5.0 + 0.5 + 1.1 + 3.4 / 3},
       {1, "扶  壁    （縦）", 1.0, 4.5, 0.3, 2, 1.5, -2.25},
       {1, "水平ハンチ縦断側", 0.2, 0.2, 3.6, 1, 1.0 + 0.2 / 3, -4.5 + 0.2 / 3},
       {1, "隅角部ハンチ    ", 0.2, 0.2, 0.2, 4, 1.125, -4.425},
@@ -171,9 +172,9 @@ TEST_F(LBlock, SelfWeightAgainstAHandCalculation) {
   EXPECT_STREQ(wet.name, "裏込石-水中");
   EXPECT_NEAR(wet.sum_weight, 627.02, 1e-9);
   EXPECT_NEAR(wet.weight_per_m, 125.404, 1e-9);
-  EXPECT_EQ(names(wet), (Names{"裏込石-水中", "      扶壁   縦 ", "      扶壁  三角", "      扶壁   横 ",
-                               "      垂直ハンチ", "    水平ハンチ横", "    水平ハンチ縦",
-                               "    隅角部ハンチ"}));
+  EXPECT_EQ(names(wet), (Names{"裏込石-水中", "      扶壁   縦 ", "      扶壁  三角",
+                               "      扶壁   横 ", "      垂直ハンチ", "    水平ハンチ横",
+                               "    水平ハンチ縦", "    隅角部ハンチ"}));
   EXPECT_EQ(wet.element[1].divisor, -1);
   EXPECT_EQ(wet.element[7].divisor, -3);
 }
@@ -243,7 +244,12 @@ TEST_F(LBlock, FillEntriesByTheLevel) {
     Names pieces;
     std::vector<double> gamma, thickness;
   } cases[] = {
-      {"inside the upper layer", -1.0, 0, {"上層-水上", "上層-水中", "下層"}, {18, 20, 20}, {1.0, 1.0, 2.5}},
+      {"inside the upper layer",
+       -1.0,
+       0,
+       {"上層-水上", "上層-水中", "下層"},
+       {18, 20, 20},
+       {1.0, 1.0, 2.5}},
       {"inside, buoyancy", -1.0, 1, {"上層-水中", "下層"}, {10, 10}, {1.0, 2.5}},
       {"just below a boundary", -2.00005, 0, {"上層", "下層"}, {18, 20}, {2.0, 2.5}},
       {"just above a boundary", -1.99995, 0, {"上層", "下層"}, {18, 20}, {2.0, 2.5}},
@@ -281,9 +287,9 @@ TEST_F(LBlock, EntryEndingInsideTheBottomHaunches) {
   ASSERT_EQ(set.count, 3);
   EXPECT_EQ(names(set.pieces[1]), (Names{"裏込石-水上", "      扶壁   縦 ", "      扶壁  三角",
                                          "      扶壁   横 ", "      垂直ハンチ"}));
-  EXPECT_EQ(names(set.pieces[2]), (Names{"裏込石-水中", "      扶壁   縦 ", "      垂直ハンチ",
-                                         "    水平ハンチ横", "    水平ハンチ縦",
-                                         "    隅角部ハンチ"}));
+  EXPECT_EQ(names(set.pieces[2]),
+            (Names{"裏込石-水中", "      扶壁   縦 ", "      垂直ハンチ", "    水平ハンチ横",
+                   "    水平ハンチ縦", "    隅角部ハンチ"}));
   // Below the back face's top the counterfort runs its full length L - Tz.
   EXPECT_NEAR(set.pieces[2].element[1].base, 3.6, 1e-9);
 }
@@ -335,8 +341,9 @@ TEST_F(LBlock, CounterfortShapes) {
   {
     block().counterforts = 0;
     const PieceSet& set = build(-2.5, 0);
-    EXPECT_EQ(names(set.pieces[0]), (Names{"底  版          ", "前  壁          ", "水平ハンチ縦断側",
-                                           "フーチング      ", "フーチングハンチ"}));
+    EXPECT_EQ(names(set.pieces[0]),
+              (Names{"底  版          ", "前  壁          ", "水平ハンチ縦断側", "フーチング      ",
+                     "フーチングハンチ"}));
     EXPECT_NEAR(find(set.pieces[0], "水平ハンチ縦断側")->extent, 5.0, 1e-9);
   }
 }

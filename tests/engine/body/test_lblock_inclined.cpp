@@ -144,8 +144,8 @@ TEST_F(LBlockInclined, MembersAndFillAddUpToTheSection) {
     EXPECT_EQ(f.is_fill, 1);
     EXPECT_EQ(f.element[0].gamma, 18.0);
     gross += volume(f, {f.name}, 3.0);
-    deducted -= volume(f, {"      扶壁  三角", "      扶壁  四角", "     扶壁  三角1",
-                           "     扶壁  四角1"}, 0.4);
+    deducted -= volume(
+        f, {"      扶壁  三角", "      扶壁  四角", "     扶壁  三角1", "     扶壁  四角1"}, 0.4);
   }
   EXPECT_STREQ(set.pieces[1].name, "上");
   EXPECT_NEAR(set.pieces[3].element[0].height, g.P5.y - 0.3 - 2.0 - 0.5, 0.001);
