@@ -2,6 +2,7 @@
 // filling its entry below with a function of the BlockBuilder form (the water line's y1
 // is the level of the builders that take a level).
 #include "engine_body/block_builders.h"
+#include "engine_body/lblock_pieces.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ const BlockBuilderTable& block_builder_table() {
       nullptr,           // 2 caisson (caisson pieces)
       nullptr,           // 3 cellular block (cellular pieces)
       wab_entry,         // 4 wave-absorbing block by its weight
-      nullptr,           // 5 L-shaped block (L-block pieces)
+      lblock_entry,      // 5 L-shaped block
       nullptr,           // 6 no block of this type
       nullptr,           // 7 no block of this type
       wab_layers_entry,  // 8 wave-absorbing block of the shape catalogue
