@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -59,6 +60,14 @@ TEST(DamagedWedgeInput, RefusedWithAMessageAndNothingWritten) {
     for (const char* f : {kAnswerFile, kResultListFile, kReportFile, kDrawingFile})
       EXPECT_FALSE(std::filesystem::exists(dir / f)) << c.reproducer << ": " << f;
   }
+}
+
+TEST(DamagedWedgeInput, RoundingBeyondTheDoubleRangeKeepsTheValue) {
+  // 1E+307 x 10^3 overflows: no decimal to round, the value is its own rounding.
+  EXPECT_EQ(wedge_round(1e307, 3), 1e307);
+  EXPECT_EQ(wedge_round(-1e307, 3), -1e307);
+  EXPECT_TRUE(std::isinf(wedge_round(INFINITY, 3)));
+  EXPECT_EQ(wedge_round(2.5e-3, 3), 0.002);  // the tie to even still holds
 }
 
 TEST(DamagedWedgeInput, NanAndInfAreNoNumbers) {
