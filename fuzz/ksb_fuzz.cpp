@@ -1,6 +1,6 @@
 // The front end's input file (.ksb, and REVURI.DAT at start) through REVURI: a file reads
-// or fails with a reason; one that reads is written back, reads again to the same texts,
-// and the calculator runs on what the front end hands over.
+// or fails with a reason; one that reads is written back and reads again, after which
+// writing and reading change nothing; the calculator runs on what the front end hands over.
 #include "fuzz_support.h"
 #include "revuri_check.h"
 #include "wdg_dat/wedge_file.h"
@@ -28,11 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Expect(!error.empty(), "a failed read without a reason");
     return 0;
   }
-  const wdg::GroundProfile profile = wdg::BuildGroundProfile(f);
-  if (!wdg::WriteWedgeFile(dir / wdg::kInputFile, f, profile)) return 0;  // a value not finite
+  // The file keeps 15 significant digits, a box shows them all: from the first write on,
+  // writing and reading change nothing.
+  if (!wdg::WriteWedgeFile(dir / "a.ksb", f, wdg::BuildGroundProfile(f))) return 0;
   wdg::WedgeFields again = wdg::DefaultFields();
-  fuzz::Expect(wdg::ReadWedgeFile(dir / wdg::kInputFile, again, &error), "written file fails: " + error);
-  fuzz::Expect(SameFields(f, again), "the written file reads back to other texts");
+  fuzz::Expect(wdg::ReadWedgeFile(dir / "a.ksb", again, &error), "a written file fails: " + error);
+  fuzz::Expect(wdg::WriteWedgeFile(dir / wdg::kInputFile, again, wdg::BuildGroundProfile(again)),
+               "a file read back does not write");
+  wdg::WedgeFields third = wdg::DefaultFields();
+  fuzz::Expect(wdg::ReadWedgeFile(dir / wdg::kInputFile, third, &error), "a rewritten file fails");
+  fuzz::Expect(SameFields(again, third), "writing and reading back changed the texts");
   fuzz::CheckWedgeRun(dir);
   return 0;
 }
