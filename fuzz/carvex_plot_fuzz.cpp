@@ -9,25 +9,9 @@
 
 #include "carvex/carvex.h"
 #include "fuzz_support.h"
-#include "platform/cp932.h"
 #include "platform/textfile.h"
 
 namespace {
-
-std::vector<std::string> Lines(std::string_view bytes) {
-  const std::string text = plat::FromCp932Lossy(bytes);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
-}
 
 void CheckDxf(const std::vector<std::string>& dxf) {
   fuzz::Expect(dxf.size() >= 4 && dxf.size() % 2 == 0, "DXF lines not in pairs");
@@ -48,8 +32,13 @@ void CheckDxf(const std::vector<std::string>& dxf) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > fuzz::kMaxInput) return 0;
+  // The plot file is read as Carvex reads it; one that is no CP932 text is refused there.
+  const auto& dir = fuzz::Scratch();
+  fuzz::WriteFile("in.PLT", fuzz::Bytes(data, size));
+  const auto lines = plat::ReadAllLines(dir / "in.PLT");
+  if (!lines) return 0;
   std::string error;
-  const auto plot = carvex::ParsePlot(Lines(fuzz::Bytes(data, size)), &error);
+  const auto plot = carvex::ParsePlot(*lines, &error);
   if (!plot) {
     fuzz::Expect(!error.empty(), "a refused plot without a reason");
     return 0;
