@@ -47,8 +47,10 @@ TEST(DamagedWedgeInput, RefusedWithAMessageAndNothingWritten) {
       // gamma = gamma' = gamma_t = 0 with the apparent coefficient: W'/W = 0/0
       {"weightless-apparent-coefficient.DAT",
        "くさびの重量が0のため見かけの震度が求められません。単位体積重量を確認してください。"},
-      // unit weights of 1E+308: the wedge weights overflow
-      {"overflowing-weight.DAT", "計算結果が数値になりません。入力データの値の大きさを確認してください。"},
+      // unit weights of 1E+308 (the wedge weights overflow), H of 1E+308 (the moment lines
+      // of the page overflow): beyond any wall, refused before the search
+      {"overflowing-weight.DAT", "入力データの値が大きすぎます（絶対値が1E+12を超えます）。"},
+      {"overflowing-moment.DAT", "入力データの値が大きすぎます（絶対値が1E+12を超えます）。"},
   };
   for (const Case& c : cases) {
     ScratchFolder dir;
@@ -68,6 +70,32 @@ TEST(DamagedWedgeInput, RoundingBeyondTheDoubleRangeKeepsTheValue) {
   EXPECT_EQ(wedge_round(-1e307, 3), -1e307);
   EXPECT_TRUE(std::isinf(wedge_round(INFINITY, 3)));
   EXPECT_EQ(wedge_round(2.5e-3, 3), 0.002);  // the tie to even still holds
+}
+
+TEST(DamagedWedgeInput, PlausibleRangeEndsAtItsBound) {
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scoped(boxes);
+  auto s = wedge_test::FlatGround();
+  s->in.q[2] = kMaxInputMagnitude;
+  EXPECT_EQ(check_wedge_input(s->in), 0);
+  s->in.q[2] = -kMaxInputMagnitude * 1.0000001;
+  EXPECT_EQ(check_wedge_input(s->in), 1);
+  s->in.q[2] = 0;
+  s->in.x[29] = 2e12;  // the last profile point REVURI.DAT carries
+  EXPECT_EQ(check_wedge_input(s->in), 1);
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+}
+
+TEST(DamagedWedgeInput, ResultsThatAreNotFiniteAreFound) {
+  auto s = wedge_test::FlatGround();
+  search_wedges(*s);
+  ASSERT_GT(s->n, 0);
+  EXPECT_TRUE(wedge_results_finite(*s));
+  s->trials[s->n - 1].W = INFINITY;
+  EXPECT_FALSE(wedge_results_finite(*s));
+  s->trials[s->n - 1].W = 0;
+  s->gov.above.y[0] = NAN;
+  EXPECT_FALSE(wedge_results_finite(*s));
 }
 
 TEST(DamagedWedgeInput, NanAndInfAreNoNumbers) {

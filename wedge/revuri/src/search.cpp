@@ -174,6 +174,19 @@ int count_trials(const WedgeInput& in, int cap) {
 }
 
 int check_wedge_input(const WedgeInput& in) {
+  // Beyond any wall and ground there is, the products of the report (weights, moments,
+  // ground rows) would leave the double range.
+  bool plausible = true;
+  for (double v : {in.H, in.B, in.alpha, in.delta, in.phi, in.gamma, in.gamma_sub, in.Hw, in.Kh,
+                   in.gamma_sat, in.pitch})
+    plausible = plausible && std::fabs(v) <= kMaxInputMagnitude;
+  for (int k = 0; k < kProfileRead; ++k)
+    plausible = plausible && std::fabs(in.x[k]) <= kMaxInputMagnitude &&
+                std::fabs(in.y[k]) <= kMaxInputMagnitude && std::fabs(in.q[k]) <= kMaxInputMagnitude;
+  if (!plausible) {
+    ShowError("入力データの値が大きすぎます（絶対値が1E+12を超えます）。");
+    return 1;
+  }
   // Written so that a NaN pitch fails too.
   if (!(in.pitch > 0)) {
     ShowError("計算ピッチが正しくありません（0以下）。");

@@ -121,8 +121,9 @@ double rounded_area_centroid(const double* x, const double* y, int count);
 // short file).
 int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in);
 
-// Checks what the search relies on: a pitch above 0 that needs at most kMaxTrials trials.
-// Returns 0, or 1 after a message box.
+// Checks what the search relies on: every value within kMaxInputMagnitude, a pitch above 0
+// that needs at most kMaxTrials trials. Returns 0, or 1 after a message box.
+inline constexpr double kMaxInputMagnitude = 1e12;
 int check_wedge_input(const WedgeInput& in);
 
 // Number of trials the loop of the search runs for this input's pitch and alpha, counted
