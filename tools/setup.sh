@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   poppler-utils python3 python3-ezdxf python3-fonttools
+  clang libclang-rt-14-dev
 )
 
 missing=()

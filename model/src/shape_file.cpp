@@ -42,6 +42,13 @@ int16_t ToInt16(double v) {
   }
 }
 
+// A real item; one beyond the double range (Val gives infinity) makes the file damaged.
+double Real(std::string_view item) {
+  const double v = vb::Val(item);
+  if (!std::isfinite(v)) throw ShapeFault{};
+  return v;
+}
+
 // UTF-8 characters [from, from + n) of a text (0-based character positions).
 std::string Chars(const std::string& s, std::size_t from, std::size_t n) {
   std::size_t i = 0, ch = 0, begin = std::string::npos;
@@ -68,7 +75,7 @@ class Lines {
     std::vector<std::string> items = SplitItems(Next());
     if (items.size() < need) throw ShapeFault{};
     std::vector<double> v;
-    for (std::size_t i = 0; i < need; ++i) v.push_back(vb::Val(items[i]));
+    for (std::size_t i = 0; i < need; ++i) v.push_back(Real(items[i]));
     return v;
   }
   int16_t CountLine() {
@@ -164,7 +171,7 @@ void ReadShapeLines(Lines& in, ShoBlkShape& shape) {
   }
   if (version >= 1) {
     shape.LayerSwitch = ToInt16(vb::Val(in.FreeItem()));
-    for (int r = 0; r < shape.LayerCount; ++r) shape.LayerRows[r][3] = vb::Val(in.FreeItem());
+    for (int r = 0; r < shape.LayerCount; ++r) shape.LayerRows[r][3] = Real(in.FreeItem());
   }
 }
 

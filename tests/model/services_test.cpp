@@ -151,6 +151,9 @@ TEST_F(ShapeFiles, VersionsBoundsAndRejections) {
        with({{0, "#直立消波ブロック,2"}}, 16), true},
       {"full-width number sign", with({{0, "＃直立消波ブロック2"}}), false},
       {"five numbers", with({{3, "3.0,2.0,1.5,7.2,1.4"}}), false},
+      // Val reads "3D1000" as infinity: no number of a shape.
+      {"a point beyond the double range", with({{8, "3D1000,0"}}), false},
+      {"a dimension beyond the double range", with({{3, "3.0,2.0,1E+999,7.2,1.4,0.9"}}), false},
       {"eight numbers", with({{3, "3.0,2.0,1.5,7.2,1.4,0.9,5,6"}}), true},
       {"empty count line", with({{4, ""}}), false},
       {"edge to a point the shape lacks", with({{15, "4,5,1"}}), false},

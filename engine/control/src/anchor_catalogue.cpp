@@ -68,21 +68,36 @@ int anchor_cat_read(const std::filesystem::path& folder) {
     if (scan_line(values, {&e.ac_tus, &e.ac_tys, &e.ac_allow[0], &e.ac_allow[1], &e.ac_tendon,
                            &e.ac_unused, &e.ac_drill_dia}) != 7)
       catalogue_error(name, 5 + 2 * i, "アンカー諸元が7個の数値ではありません。");
+    for (double v : {e.ac_tus, e.ac_tys, e.ac_tendon, e.ac_unused, e.ac_drill_dia})
+      if (!std::isfinite(v)) catalogue_error(name, 5 + 2 * i, "アンカー諸元に数値でない値があります。");
     // Derived loads replace the third and fourth values of the line.
     for (int s = 0; s < 5; ++s) {
       double load;
+      double per_unit;  // the load of a unit catalogue value: the condition file's part
       int rule;
       if (eng.cond.PartialFactorMethod == 2 && tie_rod) {
         load = a.anchor_ta_gr[s] * e.ac_tys / (a.anchor_ta_m[s] * a.anchor_ta_gs[s]);
+        per_unit = a.anchor_ta_gr[s] / (a.anchor_ta_m[s] * a.anchor_ta_gs[s]);
         rule = kRoundUser;
       } else if (eng.cond.PartialFactorMethod == 2) {
         load = a.anchor_tas_pf[s] * e.ac_tys;
+        per_unit = a.anchor_tas_pf[s];
         rule = kRoundDown;
       } else {
         load = e.ac_tus / a.anchor_tas_f[s];
+        per_unit = 1.0 / a.anchor_tas_f[s];
         rule = tie_rod ? kRoundUser : kRoundDown;
       }
-      e.ac_allow[s] = std::isfinite(load) ? round_unit(load, 0.1, rule) : 0.0;
+      // A factor of 0 leaves the situation without an allowable load, as before; a load
+      // that is not finite from finite factors comes from the catalogue's own values.
+      if (!std::isfinite(per_unit)) {
+        e.ac_allow[s] = 0.0;
+        continue;
+      }
+      const double allow = std::isfinite(load) ? round_unit(load, 0.1, rule) : load;
+      if (!std::isfinite(allow))
+        catalogue_error(name, 5 + 2 * i, "アンカー諸元から求めた許容荷重が数値になりません。");
+      e.ac_allow[s] = allow;
     }
   }
   anchor_catalogue = std::move(cat);

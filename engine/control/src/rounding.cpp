@@ -13,6 +13,9 @@ double round_unit_with(double value, double unit, int rule, int rounding_rule, i
   if (!(unit > 0.0)) return value;
 
   double q = value / unit;
+  // A quotient beyond the double range (or a value that is no number) has no multiple to
+  // round to: the value is its own nearest one.
+  if (!std::isfinite(q)) return value;
   double sign = 1.0;
   if (q < 0) {
     sign = -1.0;

@@ -1,6 +1,8 @@
 #include "engine_control/settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -43,7 +45,8 @@ double leading_double(std::string_view text) {
   if (i < text.size() && text[i] == '+') ++i;
   double v = 0.0;
   auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
-  if (r.ec != std::errc{}) return 0.0;
+  // "nan" and "inf" are no numbers.
+  if (r.ec != std::errc{} || !std::isfinite(v)) return 0.0;
   return v;
 }
 
@@ -94,12 +97,24 @@ std::optional<FormPos> read_formpos(const std::filesystem::path& file) {
   return p;
 }
 
+namespace {
+
+// start + (extent - size) / 2 in 64 bits, clamped to int: FORMPOS.DAT is edited by hand,
+// and its numbers may be as large as an int holds.
+int centred(int start, int extent, int size) {
+  const std::int64_t v = std::int64_t{start} + (std::int64_t{extent} - size) / 2;
+  return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 WindowPlace engine_window_place(const std::optional<FormPos>& form, int screen_width,
                                 int screen_height) {
   if (form)
-    return {form->left + (form->width - kEngineWindowWidth) / 2,
-            form->top + (form->height - kEngineWindowHeight) / 2};
-  return {(screen_width - kEngineWindowWidth) / 2, (screen_height - kEngineWindowHeight) / 2};
+    return {centred(form->left, form->width, kEngineWindowWidth),
+            centred(form->top, form->height, kEngineWindowHeight)};
+  return {centred(0, screen_width, kEngineWindowWidth),
+          centred(0, screen_height, kEngineWindowHeight)};
 }
 
 std::optional<std::string> read_dt_path(const std::filesystem::path& file) {

@@ -59,6 +59,16 @@ std::optional<int> Int(std::string_view s) {
   return v;
 }
 
+// A DXF value is one line: a control character in it (a lone CR, a tab, a form feed)
+// would end the line for some readers or break the group structure, so each becomes a
+// blank.
+std::string DxfText(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  return out;
+}
+
 bool Fail(std::string* error, std::string message) {
   if (error) *error = std::move(message);
   return false;
@@ -172,7 +182,7 @@ std::vector<std::string> DxfLines(const Plot& plot, const std::string& font) {
       table.emplace_back(name, colour >= 1 && colour <= 255 ? colour : 7);
   };
   for (const Layer& l : plot.layers) {
-    std::string name = l.name.empty() ? std::to_string(l.number) : l.name;
+    std::string name = l.name.empty() ? std::to_string(l.number) : DxfText(l.name);
     name_of[l.number] = name;
     add(name, l.colour);
   }
@@ -206,7 +216,7 @@ std::vector<std::string> DxfLines(const Plot& plot, const std::string& font) {
   g(0, "ENDTAB");
   g(0, "TABLE"), g(2, "STYLE"), g(70, "1");
   g(0, "STYLE"), g(2, "STANDARD"), g(70, "0"), g(40, "0.0"), g(41, "1.0"), g(50, "0.0"), g(71, "0"),
-      g(42, "2.0"), g(3, font), g(4, "");
+      g(42, "2.0"), g(3, DxfText(font)), g(4, "");
   g(0, "ENDTAB");
   g(0, "ENDSEC");
 
@@ -224,7 +234,7 @@ std::vector<std::string> DxfLines(const Plot& plot, const std::string& font) {
       // The plot gives the width of a character; a square character is the style's own.
       if (t.height > 0 && t.width > 0 && t.width != t.height) g(41, FormatReal(t.width / t.height));
       if (t.angle != 0) g(50, FormatReal(t.angle));
-      g(1, t.text);
+      g(1, DxfText(t.text));
       g(7, "STANDARD");
     }
   }

@@ -88,6 +88,46 @@ TEST_F(AnchorCatalogueFile, CountBeyondTheEntriesStops) {
   EXPECT_NE(boxes.Shown()[0].text.find("7個"), std::string::npos);
 }
 
+TEST_F(AnchorCatalogueFile, ValuesThatGiveNoFiniteLoadStopNamingTheLine) {
+  struct Case {
+    const char* what;
+    const char* values;  // the value line of the second entry (line 7)
+    std::array<double, 5> tas_f;
+  };
+  const Case cases[] = {
+      // 1.8E+307 / 1 is finite, but its quotient by the unit 0.1 is not: the rounding
+      // keeps the value, so the load stays finite and the catalogue reads.
+      {"quotient beyond the range", "1.8E+307,500,0,0,32,0,115", {1, 1, 1, 1, 1}},
+      // 1.0E+308 / 0.5 = 2E+308 overflows: no allowable load.
+      {"load beyond the range", "1.0E+308,500,0,0,32,0,115", {0.5, 0.5, 0.5, 0.5, 0.5}},
+      {"not a number", "nan,500,0,0,32,0,115", {3, 3, 3, 3, 3}},
+      {"infinite diameter", "602,500,0,0,32,0,inf", {3, 3, 3, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    eng.anchor.anchor_tas_f = c.tas_f;
+    WriteBytes("TIBULANK.DAT", std::string("head 1\r\nhead 2\r\n2\r\nA-1\r\n602,500,0,0,32,0,115\r\n"
+                                           "A-2\r\n") + c.values + "\r\n");
+    boxes.Reset();
+    auto stop = engine_test::stop_of([] { anchor_cat_read(); });
+    if (c.what == std::string("quotient beyond the range")) {
+      ASSERT_FALSE(stop) << c.what;
+      EXPECT_DOUBLE_EQ(anchor_catalogue.entry[1].ac_allow[0], 1.8E+307);
+      continue;
+    }
+    ASSERT_TRUE(stop) << c.what;
+    EXPECT_EQ(stop->code, -1);
+    ASSERT_EQ(boxes.Shown().size(), 1u) << c.what;
+    EXPECT_EQ(boxes.Shown()[0].text.rfind("アンカーファイル (TIBULANK.DAT) の 7 行目: ", 0), 0u)
+        << boxes.Shown()[0].text;
+  }
+  // A factor of 0 is the condition file's: that situation has no allowable load, no stop.
+  eng.anchor.anchor_tas_f = {3, 0, 3, 3, 3};
+  WriteBytes("TIBULANK.DAT", kOneAnchor);
+  ASSERT_FALSE(engine_test::stop_of([] { anchor_cat_read(); }));
+  EXPECT_DOUBLE_EQ(anchor_catalogue.entry[0].ac_allow[1], 0.0);
+  EXPECT_DOUBLE_EQ(anchor_catalogue.entry[0].ac_allow[0], 200.7);
+}
+
 TEST_F(AnchorCatalogueFile, InstalledCataloguesRead) {
   const auto data = std::filesystem::path(QW_SOURCE_DIR) / "data";
   for (int kind : {0, 1}) {

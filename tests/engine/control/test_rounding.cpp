@@ -2,6 +2,8 @@
 // without the MARUME.DAT widening.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine_control/rounding.h"
 
 namespace {
@@ -61,6 +63,17 @@ TEST(RoundUnit, NegativeValuesRoundByMagnitude) {
   // Down never moves a negative value away from zero, up never toward it.
   EXPECT_DOUBLE_EQ(round_unit_with(-2.3499, 0.01, 1, 0, 0), -2.34);
   EXPECT_DOUBLE_EQ(round_unit_with(-2.3401, 0.01, 2, 0, 0), -2.35);
+}
+
+TEST(RoundUnit, QuotientBeyondTheRangeKeepsTheValue) {
+  // 1.8E+307 / 0.1 overflows to infinity: no multiple of the unit can be formed, and the
+  // value (already a multiple to double precision) is returned, under every rule.
+  for (int rule : {engine::kRoundUser, engine::kRoundDown, engine::kRoundUp})
+    for (int rounding_rule : {0, 1}) {
+      EXPECT_EQ(round_unit_with(1.8E+307, 0.1, rule, rounding_rule, 0), 1.8E+307);
+      EXPECT_EQ(round_unit_with(-1.8E+307, 0.1, rule, rounding_rule, 0), -1.8E+307);
+    }
+  EXPECT_TRUE(std::isnan(round_unit_with(std::nan(""), 0.1, engine::kRoundUser, 0, 0)));
 }
 
 TEST(RoundUnit, UnitThatIsNotPositiveKeepsTheValue) {

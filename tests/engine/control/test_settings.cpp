@@ -111,6 +111,21 @@ TEST(FormPos, Placement) {
   EXPECT_EQ(engine_window_place(std::nullopt, 1920, 1080).y, 300);
 }
 
+TEST(FormPos, NumbersAsLargeAsAnIntHoldClampTheSum) {
+  test_support::WorkingScratchFolder folder;
+  WriteBytes("FORMPOS.DAT", "2147483647\r\n2147483647\r\n2147483647\r\n99999999999\r\n");
+  auto p = read_formpos();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->width, INT32_MAX);  // a number beyond the range reads as its end
+  // 2147483647 + (2147483647 - 640) / 2 = 3221225150: beyond int, clamped
+  EXPECT_EQ(engine_window_place(p, 1920, 1080).x, INT32_MAX);
+  EXPECT_EQ(engine_window_place(p, 1920, 1080).y, INT32_MAX);
+  // -2147483648 + (-2147483648 - 480) / 2 = -3221225712: clamped the other way
+  const FormPos low{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+  EXPECT_EQ(engine_window_place(low, 1920, 1080).y, INT32_MIN);
+  EXPECT_EQ(engine_window_place(std::nullopt, INT32_MIN, INT32_MAX).x, -1073742144);
+}
+
 TEST(FormPos, ReadsFourLinesAsWritten) {
   test_support::WorkingScratchFolder folder;
   EXPECT_FALSE(read_formpos());

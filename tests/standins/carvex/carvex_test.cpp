@@ -3,6 +3,8 @@
 #include "carvex/carvex.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -111,6 +113,25 @@ TEST(CarvexPlot, DamagedLinesAreNamed) {
     EXPECT_FALSE(carvex::ParsePlot({"title", "SC100,0,0", bad}, &error)) << bad;
     EXPECT_EQ(error.rfind("3行目", 0), 0u) << error;
   }
+}
+
+TEST(CarvexDxf, ControlCharactersInValuesBecomeBlanks) {
+  // A lone CR (a line end to some readers) in a layer name, a text and the font, a tab
+  // and a form feed: every value stays one line without control characters.
+  auto plot = carvex::ParsePlot(
+      {"title", "LY 1,0,0,1,A\rB", "DL 0,1,0,0,0,0,0,10,10", "VJ 0,1,0,0,0,1,2,3,3,0,0,x\ry\tz\f"},
+      nullptr);
+  ASSERT_TRUE(plot);
+  const auto dxf = carvex::DxfLines(*plot, "font\r");
+  ASSERT_EQ(dxf.size() % 2, 0u);
+  for (const std::string& l : dxf)
+    for (char c : l) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << l;
+  const auto has = [&](const std::string& v) {
+    return std::find(dxf.begin(), dxf.end(), v) != dxf.end();
+  };
+  EXPECT_TRUE(has("A B"));
+  EXPECT_TRUE(has("x y z "));
+  EXPECT_TRUE(has("font "));
 }
 
 TEST(CarvexFormat, RealsReadBackExactly) {

@@ -118,3 +118,40 @@ TEST(InstalledTemplates, GenericTemplatesAsTheWritersFillThem) {
     EXPECT_EQ(got, c.lines) << c.name;
   }
 }
+
+TEST_F(Folder, OnlyPlainNamesOfTheFoldersAreFollowed) {
+  // A page names templates and drawings; a folder part or ".." would reach files outside
+  // the report and template folders, a device would never end.
+  fs::create_directory(dir_ / "templates" / "sub");
+  Write("templates/sub/IN.PFM", {"IN.PFM", "1", "inside a subfolder"});
+  Write("OUT.PFM", {"OUT.PFM", "1", "beside the folders"});
+  Write("IN.PZK", {"IN.PZK", "46  3", "L 0 0 10 10 0 1", "$E"});
+  Write("templates/1行.PFM", {"1行.PFM", "1", "{00}"});
+  ReportFolder f(dir_ / "templates", {dir_ / "templates"});
+  std::string problem_of_plain;
+  for (const std::string& name : std::vector<std::string>{"../OUT.PFM", "..", "sub/IN.PFM", "../sub/IN.PFM", (dir_ / "OUT.PFM").string(),
+        "/dev/zero", "..\\OUT.PFM"}) {
+    std::string problem = "x";
+    EXPECT_EQ(f.FindTemplate(name, &problem), nullptr) << name;
+    EXPECT_TRUE(problem.empty()) << name;  // not installed: the plain missing note
+    EXPECT_EQ(f.FindDrawing(name), nullptr) << name;
+  }
+  EXPECT_EQ(f.FindDrawing("../IN.PZK"), nullptr);
+  EXPECT_NE(f.FindTemplate("1行.PFM", &problem_of_plain), nullptr);
+}
+
+TEST_F(Folder, TemplatesAndDrawingsBeyondTheSizeBoundAreRefused) {
+  std::string big(kMaxLibraryFileBytes + 1, 'x');
+  std::ofstream(dir_ / "templates" / "BIG.PFM", std::ios::binary) << "BIG.PFM\r\n1\r\n" << big;
+  std::ofstream(dir_ / "templates" / "BIG.PZK", std::ios::binary)
+      << "BIG.PZK\r\n46  3\r\n#" << big << "\r\n$E\r\n";
+  ReportFolder f(dir_, {dir_ / "templates"});
+  std::string problem;
+  EXPECT_EQ(f.FindTemplate("BIG.PFM", &problem), nullptr);
+  EXPECT_EQ(problem, "ファイルが大きすぎます");
+  EXPECT_EQ(MissingTemplateNote("BIG.PFM", problem),
+            "※ 様式 BIG.PFM を読めません(ファイルが大きすぎます)。記入内容のみ示します。");
+  EXPECT_EQ(f.FindDrawing("BIG.PZK"), nullptr);
+  ASSERT_FALSE(f.DrawingProblems().empty());
+  EXPECT_EQ(f.DrawingProblems().back(), "BIG.PZK: ファイルが大きすぎます");
+}

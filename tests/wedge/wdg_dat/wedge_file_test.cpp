@@ -165,6 +165,12 @@ TEST(WedgeFile, HigherVersionReadsAsTwoAndDamagedFilesFail) {
       {"short", std::vector<std::string>(lines.begin(), lines.begin() + 30)},
       {"not a number", {"\"Ver\",2", "5", "x2"}},
       {"no version and no number", {"abc"}},
+      // Only finite numbers are numbers: a version-0 file starting with "nan" or "inf",
+      // and such an item anywhere later.
+      {"version 0 starting with nan", {"nan", "2"}},
+      {"version 0 starting with inf", {"-inf", "2"}},
+      {"infinite item", {"\"Ver\",2", "5", "infinity"}},
+      {"nan item", {"\"Ver\",2", "5", "2", "NaN"}},
   };
   for (const Case& c : cases) {
     plat::WriteAllLines(dir / "bad.ksb", c.lines);

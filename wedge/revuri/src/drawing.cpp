@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/cp932.h"
@@ -13,32 +14,44 @@
 namespace revuri {
 namespace {
 
+// Drawing units are whole numbers computed in doubles: a record with a coordinate that
+// does not fit the record's integer fields (or is no number) is left out of the drawing.
+bool Fits(double v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
 class DrawingWriter {
  public:
   explicit DrawingWriter(plat::TextWriter& out) : out_(out) {}
 
-  void Line(int x1, int y1, int x2, int y2, int style, int pen) {
-    out_.WriteLine(plat::CFormat("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, style, pen));
+  void Line(double x1, double y1, double x2, double y2, int style, int pen) {
+    if (!Fits(x1) || !Fits(y1) || !Fits(x2) || !Fits(y2)) return;
+    out_.WriteLine(plat::CFormat("L %4d %4d %4d %4d %d %d", static_cast<int>(x1),
+                                 static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+                                 style, pen));
   }
-  void L4(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, 0, 4); }
-  void L2(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, 0, 2); }
-  void L1(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, 0, 1); }
-  void L13(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, 1, 3); }
+  void L4(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, 0, 4); }
+  void L2(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, 0, 2); }
+  void L1(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, 0, 1); }
+  void L13(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, 1, 3); }
 
-  void Text(const char* head, int x, int y, const std::string& text) {
-    out_.WriteLine(plat::CFormat(head, x, y));
+  void Text(const char* head, double x, double y, const std::string& text) {
+    if (!Fits(x) || !Fits(y)) return;
+    out_.WriteLine(plat::CFormat(head, static_cast<int>(x), static_cast<int>(y)));
     out_.WriteLine(text);
   }
-  void K50(int x, int y, const std::string& t) { Text("K %4d %4d   50   50    0 2", x, y, t); }
-  void K50v(int x, int y, const std::string& t) { Text("K %4d %4d   50   50   90 2", x, y, t); }
-  void K60(int x, int y, const std::string& t) { Text("K %4d %4d   60   60    0 2", x, y, t); }
-  void K80(int x, int y, const std::string& t) { Text("K %4d %4d   80   80    0 2", x, y, t); }
+  void K50(double x, double y, const std::string& t) { Text("K %4d %4d   50   50    0 2", x, y, t); }
+  void K50v(double x, double y, const std::string& t) { Text("K %4d %4d   50   50   90 2", x, y, t); }
+  void K60(double x, double y, const std::string& t) { Text("K %4d %4d   60   60    0 2", x, y, t); }
+  void K80(double x, double y, const std::string& t) { Text("K %4d %4d   80   80    0 2", x, y, t); }
 
  private:
   plat::TextWriter& out_;
 };
 
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
+double Trunc(double v) { return std::trunc(v); }
+
+// Load marks along one loaded row: every 50 units, or at most this many spread over the
+// row's length, so that no row makes the drawing large.
+constexpr int kMaxLoadMarks = 100;
 
 }  // namespace
 
@@ -69,10 +82,10 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
   out.WriteLine("45 30");
   out.WriteLine("# レイアウト枠");
   out.WriteLine("# 形状");
-  out.WriteLine(plat::CFormat("L  250 2000 %4d 2000 0 4", X(xc)));
+  if (Fits(X(xc))) out.WriteLine(plat::CFormat("L  250 2000 %4d 2000 0 4", static_cast<int>(X(xc))));
 
-  int ymin = 9999;        // highest load line drawn
-  int ground_top = 9999;  // highest ground point drawn
+  double ymin = 9999;        // highest load line drawn
+  double ground_top = 9999;  // highest ground point drawn
   const int segments = std::min(20, st.profile_points - 1);
   for (int i = 0; i < segments; ++i) {
     if (std::fabs(x[i] - xc) < 0.0001) break;
@@ -80,21 +93,23 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
       y[i + 1] = y[i] + (y[i + 1] - y[i]) * (xc - x[i]) / (x[i + 1] - x[i]);
       x[i + 1] = xc;
     }
-    const int X1 = X(x[i]), Y1 = Y(y[i]), X2 = X(x[i + 1]), Y2 = Y(y[i + 1]);
+    const double X1 = X(x[i]), Y1 = Y(y[i]), X2 = X(x[i + 1]), Y2 = Y(y[i + 1]);
     d.L4(X1, Y1, X2, Y2);
     if (i > 0) ground_top = std::min({ground_top, Y1, Y2});
     if (q[i + 1] > 0.0001) {
       const double h = 0.1 * q[i + 1];  // the load line stands 0.1 m per kN/m2 above
-      const int Ya = 2000 - Trunc(s * (h + y[i] - y[0]));
-      const int Yb = 2000 - Trunc(s * (h + y[i + 1] - y[0]));
+      const double Ya = 2000 - Trunc(s * (h + y[i] - y[0]));
+      const double Yb = 2000 - Trunc(s * (h + y[i + 1] - y[0]));
       ymin = std::min({ymin, Ya, Yb});
       d.L2(X1, Ya, X2, Yb);
       d.K50(Trunc((X1 + X2) * 0.5 - 112), std::min(Ya, Yb),
             plat::CFormat("q=%1.3lfkN/m\\U2", q[i + 1]));
-      const int hq = Trunc(0.1 * q[i + 1] * s);
-      for (int xa = X1; xa < X2; xa += 50) {
+      const double hq = Trunc(0.1 * q[i + 1] * s);
+      const double pitch = std::max(50.0, std::ceil((X2 - X1) / kMaxLoadMarks));
+      for (int m = 0; m < kMaxLoadMarks && X1 + m * pitch < X2; ++m) {
+        const double xa = X1 + m * pitch;
         if (X2 - xa < 25) continue;
-        const int yl = Y1 - Trunc(static_cast<double>(Y1 - Y2) / (X2 - X1) * (xa - X1));
+        const double yl = Y1 - Trunc((Y1 - Y2) / (X2 - X1) * (xa - X1));
         d.L2(xa, yl, xa, yl - hq);
         d.L2(xa, yl, xa - 10, yl - 30);
         d.L2(xa, yl, xa + 10, yl - 30);
@@ -114,10 +129,10 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
   const bool beta = in.delta_option == 1;
   const double x_from = beta && in.x[2] <= g.cx ? in.x[2] : in.x[1];
   {
-    const int Xs = X(x_from), Xe = X(g.cx);
-    const int Yd = beta ? ymin - 300 : ymin - 200;
+    const double Xs = X(x_from), Xe = X(g.cx);
+    const double Yd = beta ? ymin - 300 : ymin - 200;
     d.L1(Xs, Yd, Xe, Yd);
-    const int a = Xs > Xe ? -20 : 20;
+    const double a = Xs > Xe ? -20 : 20;
     d.L1(Xs, Yd, Xs + a, Yd + 10);
     d.L1(Xs, Yd, Xs + a, Yd - 10);
     d.L1(Xe, Yd, Xe - a, Yd + 10);
@@ -129,9 +144,9 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
   }
   if (beta) {
     const double xh = x_from;
-    const int Xh = X(xh);
-    const int Xm = Trunc(0.5 * ((s * g.cx + ox) + (s * xh + ox)));
-    const int Yh = ymin - 200;
+    const double Xh = X(xh);
+    const double Xm = Trunc(0.5 * ((s * g.cx + ox) + (s * xh + ox)));
+    const double Yh = ymin - 200;
     d.L1(Xh, Yh, Xm, Yh);
     d.L1(Xh, Yh, Xh + 20, Yh + 10);
     d.L1(Xh, Yh, Xh + 20, Yh - 10);
@@ -147,7 +162,7 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
 
   const double xl = in.x[0] < in.x[1] ? in.x[0] : in.x[1];
   {
-    const int Xl = X(xl) - 200, Yt = Y(in.y[1]), Yb = Y(in.y[0]);
+    const double Xl = X(xl) - 200, Yt = Y(in.y[1]), Yb = Y(in.y[0]);
     d.L1(Xl, Yt, Xl, Yb);
     d.L1(Xl, Yt, Xl + 10, Yt + 20);
     d.L1(Xl, Yt, Xl - 10, Yt + 20);
@@ -158,7 +173,7 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
     d.L4(X(in.x[1]), Y(in.y[1]), X(in.x[1]) - 130, Y(in.y[1]));
   }
   if (in.Hw > 0.0001) {
-    const int Xw = X(xl) - 100, Yw = Y(in.y[0] + in.Hw), Yb = Y(in.y[0]);
+    const double Xw = X(xl) - 100, Yw = Y(in.y[0] + in.Hw), Yb = Y(in.y[0]);
     d.L1(Xw, Yw, Xw, Yb);
     d.L1(Xw, Yw, Xw + 10, Yw + 20);
     d.L1(Xw, Yw, Xw - 10, Yw + 20);
@@ -181,9 +196,9 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
 
   if (in.Hw > 0.0001) {
     const double xw = in.x[0] + (in.x[1] - in.x[0]) / in.H * in.Hw;  // wall back at the level
-    const int Yw = Y(in.y[0] + in.Hw);
+    const double Yw = Y(in.y[0] + in.Hw);
     d.L2(X(xw), Yw, X(xc), Yw);
-    const int Xs = X(g.cx + 2);
+    const double Xs = X(g.cx + 2);
     d.L1(Xs - 24, Yw - 40, Xs + 24, Yw - 40);
     d.L1(Xs - 24, Yw - 40, Xs, Yw);
     d.L1(Xs, Yw, Xs + 24, Yw - 40);

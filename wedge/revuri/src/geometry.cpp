@@ -53,6 +53,8 @@ double wedge_round(double value, double digits) {
   const bool negative = value < 0;
   const double scale = std::pow(10.0, digits);
   const double a = std::fabs(value) * scale;
+  // Beyond the double range (or no number) there is no digit to round: the value stays.
+  if (!std::isfinite(a)) return value;
   const int d = static_cast<int>(std::trunc(std::log10(a)));
   // A nudge of one unit in the 15th significant digit, so that a decimal tie stored
   // just below .5 in binary still counts as the tie.

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -41,6 +43,10 @@ bool ScanNumber(std::string_view s, std::size_t& pos, T& value) {
   T v = 0;
   const auto res = std::from_chars(s.data() + p, s.data() + s.size(), v);
   if (res.ec != std::errc()) return false;
+  // "nan" and "inf" convert, but only a finite value is a number of the input.
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(v)) return false;
+  }
   value = negative ? -v : v;
   pos = static_cast<std::size_t>(res.ptr - s.data());
   return true;
@@ -168,6 +174,19 @@ int count_trials(const WedgeInput& in, int cap) {
 }
 
 int check_wedge_input(const WedgeInput& in) {
+  // Beyond any wall and ground there is, the products of the report (weights, moments,
+  // ground rows) would leave the double range.
+  bool plausible = true;
+  for (double v : {in.H, in.B, in.alpha, in.delta, in.phi, in.gamma, in.gamma_sub, in.Hw, in.Kh,
+                   in.gamma_sat, in.pitch})
+    plausible = plausible && std::fabs(v) <= kMaxInputMagnitude;
+  for (int k = 0; k < kProfileRead; ++k)
+    plausible = plausible && std::fabs(in.x[k]) <= kMaxInputMagnitude &&
+                std::fabs(in.y[k]) <= kMaxInputMagnitude && std::fabs(in.q[k]) <= kMaxInputMagnitude;
+  if (!plausible) {
+    ShowError("入力データの値が大きすぎます（絶対値が1E+12を超えます）。");
+    return 1;
+  }
   // Written so that a NaN pitch fails too.
   if (!(in.pitch > 0)) {
     ShowError("計算ピッチが正しくありません（0以下）。");
@@ -226,17 +245,20 @@ int search_wedges(WedgeState& s) {
         ++j;
         continue;
       }
+      if (in.delta_option == 1) {
+        // beta': from the wall top to the point at the crossing's height halfway between
+        // the second surface vertex and the crossing.
+        const double dyb = py - wedge.y[0];
+        const double dxb = (px - wedge.x[1]) * 0.5 + wedge.x[1] - wedge.x[0];
+        // A plane that meets the ground at the heel itself (a wall of no height) has no
+        // direction to take beta' from: that plane gives no trial.
+        if (dyb == 0 && dxb == 0) break;
+        in.delta = wedge_round(std::atan(dyb / dxb) * 180 / kPi, 3);
+      }
       cx = px;
       cy = py;
       wedge.x[j + 1] = wedge_round(cx, 3);
       wedge.y[j + 1] = wedge_round(cy, 3);
-      if (in.delta_option == 1) {
-        // beta': from the wall top to the point at the crossing's height halfway between
-        // the second surface vertex and the crossing.
-        const double dyb = cy - wedge.y[0];
-        const double dxb = (cx - wedge.x[1]) * 0.5 + wedge.x[1] - wedge.x[0];
-        in.delta = wedge_round(std::atan(dyb / dxb) * 180 / kPi, 3);
-      }
       const double dx = std::fabs(wedge.x[j] - wedge.x[j + 1]);
       const double dy = std::fabs(wedge.y[j] - wedge.y[j + 1]);
       if (dy < 0.0001) {
@@ -272,6 +294,12 @@ int search_wedges(WedgeState& s) {
     A2 = wedge_round(A2, 3);
     const double W = in.gamma * A1 + in.gamma_sub * A2 + q;
     const double W_sat = in.gamma * A1 + in.gamma_sat * A2 + q;
+    // The apparent coefficient W'/W * Kh of a wedge of no weight is 0/0: the run cannot
+    // go on (trial_wedge says so).
+    if (in.kh_option != 0 && W == 0) {
+      s.weightless = true;
+      continue;
+    }
     const double k = in.kh_option == 0 ? in.Kh : wedge_round(W_sat / W * in.Kh, 3);
     const double theta = wedge_round(std::atan(k) * 180 / kPi, 3);
     const double Pa =
@@ -310,6 +338,26 @@ int search_wedges(WedgeState& s) {
   return s.n;
 }
 
+bool wedge_results_finite(const WedgeState& s) {
+  const auto finite = [](std::initializer_list<double> values) {
+    for (double v : values)
+      if (!std::isfinite(v)) return false;
+    return true;
+  };
+  for (int i = 0; i < s.n; ++i) {
+    const WedgeTrial& t = s.trials[i];
+    if (!finite({t.omega, t.Pa, t.W, t.W_sat, t.A1, t.A2, t.q, t.k})) return false;
+  }
+  const GoverningWedge& g = s.gov;
+  if (!finite({g.omega, g.Pa, g.Pah, g.Pav, g.W, g.W_sat, g.k, g.theta, g.cx, g.cy, g.A1, g.A2,
+               g.q, g.delta}))
+    return false;
+  for (const WedgePolygon* p : {&g.above, &g.below})
+    for (int v = 0; v < p->count; ++v)
+      if (!finite({p->x[v], p->y[v]})) return false;
+  return true;
+}
+
 int trial_wedge(const std::filesystem::path& folder) {
   // The tables are static, allocated once, as the calculator always had them.
   static WedgeState state;
@@ -317,6 +365,14 @@ int trial_wedge(const std::filesystem::path& folder) {
   if (read_wedge_input(folder, state.in) != 0) return 1;
   if (check_wedge_input(state.in) != 0) return 1;
   search_wedges(state);
+  if (state.weightless) {
+    ShowError("くさびの重量が0のため見かけの震度が求められません。単位体積重量を確認してください。");
+    return 1;
+  }
+  if (!wedge_results_finite(state)) {
+    ShowError("計算結果が数値になりません。入力データの値の大きさを確認してください。");
+    return 1;
+  }
   // Angles were tried but no failure plane reached the ground: no answer. With no angle
   // below the limit at all (a steep negative wall inclination) nothing was tried, and the
   // answer is the governing wedge's zeros, as when no trial gives a positive pressure.

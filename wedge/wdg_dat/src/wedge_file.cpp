@@ -33,7 +33,8 @@ bool ParseNumber(const std::string& text, double& value) {
   if (!t.empty() && t.front() == '+') t.erase(t.begin());
   if (t.empty()) return false;
   const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
-  return res.ec == std::errc() && res.ptr == t.data() + t.size();
+  // "nan" and "inf" convert, but only a finite value is a number of the file.
+  return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(value);
 }
 
 }  // namespace

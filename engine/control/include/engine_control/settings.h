@@ -41,7 +41,8 @@ int strip_newline(char* buf, int length);
 // The decimal integer at the start of the first n bytes of text (blanks and a sign
 // allowed, as atoi); 0 when there is none.
 int leading_int(std::string_view text, std::size_t n = std::string_view::npos);
-// The decimal real at the start of text (as atof); 0.0 when there is none.
+// The decimal real at the start of text (as atof); 0.0 when there is none or it is not
+// finite.
 double leading_double(std::string_view text);
 
 // Reads the seven setting files from folder into engine_settings, in the order of the
@@ -57,7 +58,8 @@ struct FormPos {
 std::optional<FormPos> read_formpos(const std::filesystem::path& file = "FORMPOS.DAT");
 
 // Where the 640 x 480 progress window goes: centred on PLOX_V6's window, or on the
-// screen when FORMPOS.DAT was missing (integer division truncating toward zero).
+// screen when FORMPOS.DAT was missing (integer division truncating toward zero, the sum
+// taken in 64 bits and clamped to the int range).
 struct WindowPlace {
   int x = 0, y = 0;
 };

@@ -55,7 +55,8 @@ struct Plot {
 std::optional<Plot> ParsePlot(const std::vector<std::string>& lines, std::string* error);
 
 // The DXF (release 12, ASCII, text in code page 932) as lines in UTF-8. Layers that are
-// used but not declared are named by their number.
+// used but not declared are named by their number. A control character in a layer name,
+// a text or the font becomes a blank: every value stays one line.
 std::vector<std::string> DxfLines(const Plot& plot, const std::string& font);
 
 // The whole conversion in a working folder: relative paths of DXF_CONV.TMP are taken

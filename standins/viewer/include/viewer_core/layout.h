@@ -3,6 +3,7 @@
 // fixed number of lines and a drawing takes its height in lines (100 units a line).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,7 +26,10 @@ class ReportLibrary {
 // The report pages of a folder with the templates and drawings they name. Pages are the
 // .PDT files of the folder in file-name order; templates and drawings are looked up in
 // the folder first, then in each extra folder (the installed templates), names matched
-// without regard to letter case.
+// without regard to letter case. A name is a plain file name: one with a folder part or
+// ".." is not looked up (not installed). A template or drawing file that is no regular
+// file or exceeds kMaxLibraryFileBytes is not read (a template then has its problem).
+inline constexpr std::uintmax_t kMaxLibraryFileBytes = 16u << 20;
 class ReportFolder : public ReportLibrary {
  public:
   struct PageFile {

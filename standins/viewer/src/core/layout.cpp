@@ -42,6 +42,34 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
   return lines;
 }
 
+// A template or drawing is named by a page: only a plain file name of the report or
+// template folders is followed (no folder part, no ".."), so a page cannot reach other
+// files.
+bool PlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+
+// The lines of a template or drawing file; nullopt with why set when it is no regular
+// file or larger than any the programs write.
+std::optional<std::vector<std::string>> ReadLibraryFile(const fs::path& path, std::string& why) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    why = "ファイルを読めません";
+    return std::nullopt;
+  }
+  const auto size = fs::file_size(path, ec);
+  if (ec || size > kMaxLibraryFileBytes) {
+    why = ec ? "ファイルを読めません" : "ファイルが大きすぎます";
+    return std::nullopt;
+  }
+  auto lines = ReadLines(path);
+  if (!lines) why = "ファイルを読めません";
+  return lines;
+}
+
 }  // namespace
 
 std::string MissingTemplateNote(const std::string& name, const std::string& problem) {
@@ -88,24 +116,24 @@ const Template* ReportFolder::FindTemplate(const std::string& name, std::string*
     return it->second.get();
   }
   std::optional<fs::path> path;
-  for (const fs::path& dir : [&] {
-         std::vector<fs::path> d{folder_};
-         d.insert(d.end(), extra_.begin(), extra_.end());
-         return d;
-       }()) {
-    path = plat::FindFileNoCase(dir, name);
-    if (path) break;
+  if (PlainFileName(name)) {
+    for (const fs::path& dir : [&] {
+           std::vector<fs::path> d{folder_};
+           d.insert(d.end(), extra_.begin(), extra_.end());
+           return d;
+         }()) {
+      path = plat::FindFileNoCase(dir, name);
+      if (path) break;
+    }
   }
   std::unique_ptr<Template> tpl;
   std::string why;
   if (path) {
-    if (auto lines = ReadLines(*path)) {
+    if (auto lines = ReadLibraryFile(*path, why)) {
       if (auto t = ParseTemplate(*lines, &why)) {
         tpl = std::make_unique<Template>(std::move(*t));
         why.clear();  // a short file still shows the lines it has
       }
-    } else {
-      why = "ファイルを読めません";
     }
   }
   template_problems_[key] = why;
@@ -124,9 +152,10 @@ void ReportFolder::IndexCollections() {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) {
-    auto lines = ReadLines(f);
+    std::string why;
+    auto lines = ReadLibraryFile(f, why);
     if (!lines) {
-      drawing_problems_.push_back(f.filename().string() + ": 読めません");
+      drawing_problems_.push_back(f.filename().string() + ": " + why);
       continue;
     }
     DrawingFile df = ParseDrawings(*lines);
@@ -142,6 +171,7 @@ const Drawing* ReportFolder::FindDrawing(const std::string& name) {
   const std::string key = Upper(name);
   // A single drawing file of that name comes first: installed drawings and the single
   // files of the main program; then the collections of the folder.
+  if (!PlainFileName(name)) return nullptr;
   if (!single_tried_[key]) {
     single_tried_[key] = true;
     std::vector<fs::path> dirs{folder_};
@@ -149,8 +179,12 @@ const Drawing* ReportFolder::FindDrawing(const std::string& name) {
     for (const fs::path& dir : dirs) {
       auto path = plat::FindFileNoCase(dir, name);
       if (!path) continue;
-      auto lines = ReadLines(*path);
-      if (!lines) continue;
+      std::string why;
+      auto lines = ReadLibraryFile(*path, why);
+      if (!lines) {
+        drawing_problems_.push_back(path->filename().string() + ": " + why);
+        continue;
+      }
       DrawingFile df = ParseDrawings(*lines);
       for (auto& p : df.problems) drawing_problems_.push_back(path->filename().string() + " " + p);
       if (!df.drawings.empty()) {

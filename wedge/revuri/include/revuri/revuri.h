@@ -82,6 +82,7 @@ struct WedgeState {
   WedgeTrial trials[kMaxTrials];
   int n = 0;             // rows filled
   int valid_trials = 0;  // trials whose failure plane met the ground
+  bool weightless = false;  // the apparent coefficient met a wedge of no weight
   GoverningWedge gov;
 };
 
@@ -116,12 +117,13 @@ double rounded_area_centroid(const double* x, const double* y, int count);
 // --- the run -----------------------------------------------------------------------------
 
 // read_wedge_input: fills `in` from REVURI.DAT in `folder`. A value line that does not
-// parse keeps its value. Returns 0, or 1 after a message box (missing, unreadable or
+// parse (or holds "nan" or "inf") keeps its value. Returns 0, or 1 after a message box (missing, unreadable or
 // short file).
 int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in);
 
-// Checks what the search relies on: a pitch above 0 that needs at most kMaxTrials trials.
-// Returns 0, or 1 after a message box.
+// Checks what the search relies on: every value within kMaxInputMagnitude, a pitch above 0
+// that needs at most kMaxTrials trials. Returns 0, or 1 after a message box.
+inline constexpr double kMaxInputMagnitude = 1e12;
 int check_wedge_input(const WedgeInput& in);
 
 // Number of trials the loop of the search runs for this input's pitch and alpha, counted
@@ -129,8 +131,14 @@ int check_wedge_input(const WedgeInput& in);
 int count_trials(const WedgeInput& in, int cap = kMaxTrials + 1);
 
 // The search over a state whose input is filled: clears the tables and fills the trial
-// table and the governing wedge. Returns the number of rows filled.
+// table and the governing wedge. Returns the number of rows filled. A failure plane that
+// meets the ground at the heel under the converted ground angle gives no trial; with the
+// apparent coefficient a wedge of no weight gives none either and sets `weightless`.
 int search_wedges(WedgeState& s);
+
+// wedge_results_finite: false when a stored trial or the governing wedge holds a value
+// that is not finite (inputs so large that the arithmetic overflows).
+bool wedge_results_finite(const WedgeState& s);
 
 // write_wedge_answer: REVURI.ANS and the result list. Returns 0, or 1 after a message box.
 int write_wedge_answer(const std::filesystem::path& folder, const WedgeState& s);
