@@ -153,8 +153,11 @@ bool whole_number(std::string_view item, bool integer) {
     long long v = 0;
     r = std::from_chars(first, last, v);
   } else {
+    // from_chars also reads "nan" and "inf", which the writer never writes: only finite
+    // numbers are numbers.
     double v = 0.0;
     r = std::from_chars(first, last, v);
+    if (r.ec == std::errc{} && !std::isfinite(v)) return false;
   }
   return r.ptr == last && r.ptr != first &&
          (r.ec == std::errc{} || r.ec == std::errc::result_out_of_range);
