@@ -2,6 +2,7 @@
 // filling its entry below with a function of the BlockBuilder form (the water line's y1
 // is the level of the builders that take a level).
 #include "engine_body/block_builders.h"
+#include "engine_body/caisson_pieces.h"
 #include "engine_body/lblock_pieces.h"
 
 namespace engine {
@@ -20,6 +21,14 @@ int wab_layers_entry(int slot, PieceSet& set, const WaterLine& l, int clip) {
   return build_wab_layers(slot, set, l.y1, clip);
 }
 
+int caisson_entry(int slot, PieceSet& set, const WaterLine& l, int clip) {
+  return build_caisson(slot, eng.block[slot], set, l.y1, clip);
+}
+
+int cellular_entry(int slot, PieceSet& set, const WaterLine& l, int clip) {
+  return build_cellular(slot, eng.block[slot], set, l.y1, clip);
+}
+
 }  // namespace
 
 WaterLine level_line(double level) { return WaterLine{-1000.0, level, 1000.0, level}; }
@@ -28,8 +37,8 @@ const BlockBuilderTable& block_builder_table() {
   static const BlockBuilderTable table = {
       poly_entry,        // 0 polygon
       poly_entry,        // 1 rectangle
-      nullptr,           // 2 caisson (caisson pieces)
-      nullptr,           // 3 cellular block (cellular pieces)
+      caisson_entry,     // 2 caisson
+      cellular_entry,    // 3 cellular block
       wab_entry,         // 4 wave-absorbing block by its weight
       lblock_entry,      // 5 L-shaped block
       nullptr,           // 6 no block of this type

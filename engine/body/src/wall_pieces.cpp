@@ -36,9 +36,11 @@ char block_letter(int slot) { return static_cast<char>('A' + eng.block_label[slo
   stop_run(text);
 }
 
+// The text cut to `limit` CP932 bytes into a field with room for it in UTF-8.
 template <std::size_t N>
-void copy_text(char (&field)[N], const std::string& text) {
-  const std::string cut = cut_text(text, N - 1);
+void copy_text(char (&field)[N], const std::string& text, std::size_t limit) {
+  std::string cut = cut_text(text, limit);
+  while (cut.size() > N - 1) cut = cut_text(text, --limit);  // never past the field
   std::memcpy(field, cut.data(), cut.size());
   field[cut.size()] = '\0';
 }
@@ -60,7 +62,9 @@ void check_piece_lines(int slot, int count) {
   if (count > kPieceLines) stop_table_full(slot, "部材の分割線数", kPieceLines);
 }
 
-void set_piece_name(char (&field)[kNameField], const std::string& text) { copy_text(field, text); }
+void set_piece_name(char (&field)[kNameBytes], const std::string& text) {
+  copy_text(field, text, kNameField - 1);
+}
 
 bool block_related(int slot) {
   if (!eng.block[slot].used()) return false;
@@ -182,7 +186,7 @@ void fill_point_rows(const PieceSet& pieces, WeightSum& sums, int f, int variant
         s.weight_kind[j] = piece.weight_kind;
         s.infill_switch[j] = piece.infill_switch;
         std::snprintf(s.letter[j], kLetterField, "%c", block_letter(slot));
-        copy_text(s.name[j], piece.name);
+        copy_text(s.name[j], piece.name, kSumNameField - 1);
         s.w_char[j] = s.w_base[j] = piece.weight_per_m;
         // A piece without a weight kind (a caisson section below water) has no factor row.
         const bool has_row = piece.weight_kind >= 0 && piece.weight_kind <= 3;

@@ -30,6 +30,9 @@ class Buoyancy : public BodyTest {
     c.length = 5.0;
     c.length_per_metre = 0.0;
     c.gamma = {24.0, 13.9, 0, 0, 0, 0};
+    c.cells_across = c.cells_along = 1;  // one open cell: the members' self-weight builds
+    c.cell_across[0] = 10.0;
+    c.cell_along[0] = 5.0;
     const double xs[8] = {0, 0, 1, 1, 11, 11, 12, 12}, ys[8] = {-10, -9.5, -9.5, 0, 0, -9.5, -9.5, -10};
     c.outline_count = 8;
     for (int k = 0; k < 8; ++k) c.outline_x[k] = xs[k], c.outline_y[k] = ys[k];

@@ -32,6 +32,9 @@ TEST_F(WallWeight, OneSetForAllTidesUnlessUnitWeightsSplitAtTheWater) {
     tides(0.0, 0.0);
     rectangle(0, 0, 0.0, -5.0, 2.0, 6.0, c.wet, 10.0, c.sat);
     eng.block[0].type = c.type;
+    CaissonPart& k = eng.block[0].caisson;  // one cell, so that the member builders build
+    k.cells_across = k.cells_along = 1;
+    k.cell_across[0] = k.cell_along[0] = k.length = 1.0;
     point(0, 0.0, -5.0, {0});
     tide_any = {1, 1, 0, 1};
     calc_wall_weight();

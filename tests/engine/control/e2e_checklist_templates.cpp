@@ -232,6 +232,11 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
     test_support::CopyProgramFolder(folder.path());
     auto m = model::fixtures::MakeRichModel(2);
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
+    // Ten cells of ten widths by four lengths, each filled to its own depth, give the
+    // caisson more fill members than a piece holds (a stop naming the block): cells of one
+    // size, as a weighable caisson has.
+    m->Blocks[0].Caisson.CellWidths.fill(0.8);
+    m->Blocks[0].Caisson.CellLengths.fill(4.5);
     m->PartialFactorMethod = v.method;
     m->AnchorKind = v.anchor_kind;
     m->ProgramFolder = folder.path().string();

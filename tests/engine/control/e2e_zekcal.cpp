@@ -94,6 +94,11 @@ TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
     SCOPED_TRACE(mode);
     auto m = model::fixtures::MakeRichModel(static_cast<int16_t>(mode));
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);  // as the pages allow
+    // Ten cells of ten widths by four lengths, each filled to its own depth, give the
+    // caisson more fill members than a piece holds (a stop naming the block): cells of one
+    // size, as a weighable caisson has.
+    m->Blocks[0].Caisson.CellWidths.fill(0.8);
+    m->Blocks[0].Caisson.CellLengths.fill(4.5);
     m->ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
     EXPECT_EQ(run(), 0) << err();

@@ -28,6 +28,10 @@ inline constexpr int kPieceLines = 300;
 inline constexpr int kSumRows = 40;
 inline constexpr int kNameField = 24;      // names of elements and pieces (23 bytes)
 inline constexpr int kSumNameField = 64;   // names in a point sum (63 bytes)
+// The names are held in UTF-8 and cut by their CP932 bytes (the bytes of the files): the
+// fields have room for the longest UTF-8 text of that many CP932 bytes (3 bytes each).
+inline constexpr int kNameBytes = 3 * (kNameField - 1) + 1;
+inline constexpr int kSumNameBytes = 3 * (kSumNameField - 1) + 1;
 inline constexpr int kLetterField = 16;
 
 // Weight modes of a piece (how piece_weight forms the weights).
@@ -38,8 +42,8 @@ inline constexpr int kModeFooting = 3;    // caisson section below water
 
 // One element of a piece. A negative divisor marks a deduction.
 struct WallElement {
-  char name[kNameField];
-  char note[kNameField];
+  char name[kNameBytes];
+  char note[kNameBytes];
   int divisor;
   double base, height, extent;
   int multiplier;
@@ -53,7 +57,7 @@ struct WallPiece {
   int block;          // slot 0-19; -1 cleared
   int weight_kind;    // 0-3 (factor row 7 + kind); -1 cleared
   int infill_switch;  // pull-out switch of a fill piece; 1 or more: left out of variant 1
-  char name[kNameField];
+  char name[kNameBytes];
   int is_fill;
   int count;  // elements in use
   std::array<WallElement, kPieceElements> element;
@@ -80,7 +84,7 @@ struct PointSum {
   int count;
   std::array<int, kSumRows> block, weight_kind, infill_switch;
   char letter[kSumRows][kLetterField];
-  char name[kSumRows][kSumNameField];
+  char name[kSumRows][kSumNameBytes];
   std::array<double, kSumRows> w_char, w_base, factor, w_design;
   double kh, kh_factor, kh_design;
   std::array<double, kSumRows> h_design;
@@ -133,7 +137,7 @@ WallPiece& next_piece(PieceSet& set, int slot);
 void check_piece_elements(int slot, int count);
 void check_piece_lines(int slot, int count);
 // A name into a piece's or element's field (cut to 23 CP932 bytes).
-void set_piece_name(char (&field)[kNameField], const std::string& text);
+void set_piece_name(char (&field)[kNameBytes], const std::string& text);
 
 // ---- Phase 1 ---------------------------------------------------------------------
 
