@@ -91,7 +91,11 @@ TEST(CaissonExampleRun, ZekcalWeighsTheCaisson) {
   for (double v : deductions) fill_w -= r3(r3(v) * c.fill_saturated[0]);
   fill_w -= r3(r3(4 * nx * nz * hv * hv * hv / 3) * c.fill_saturated[0]);
   const double per_m = c.length_per_metre;
-  for (int t : {0, 1}) {
+  // A caisson and a superstructure whose wet and saturated unit weights are equal weigh the
+  // same at every tide: set 0 serves them all and the H.W.L. set stays empty.
+  EXPECT_EQ(engine::one_set_for_all_tides, 1);
+  EXPECT_EQ(engine::wall_sets[1].count, 0);
+  for (int t = 0; t < 1; ++t) {
     SCOPED_TRACE(t);
     const engine::PieceSet& s = engine::wall_sets[t];
     ASSERT_GE(s.count, 2);
