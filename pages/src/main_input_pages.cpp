@@ -12,6 +12,7 @@ MainInputPages::MainInputPages() {
 
 void MainInputPages::Build(mainwindow::Form1& form) {
   form_ = &form;
+  conditions.Build(form);
   wall.Build(form);
   dimensions.Build(form);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {

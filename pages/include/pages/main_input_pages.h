@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/input_pages.h"
+#include "pages/design_conditions.h"
 #include "pages/dimension_lines.h"
 #include "pages/figure.h"
 #include "pages/wall_composition.h"
@@ -16,6 +17,14 @@ class MainInputPages : public mainwindow::InputPages {
 
   void Build(mainwindow::Form1& form) override;
   void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override;
+  void ApplyOptions(mainwindow::Form1&, const mainwindow::ProgramOptions& options) override {
+    conditions.ApplyOptions(options);
+  }
+  void Layout(mainwindow::Form1&) override { conditions.Layout(); }
+
+  // Page 0.
+  void ShowDesignConditions() override { conditions.ShowDesignConditions(); }
+  void StoreDesignConditions() override { conditions.StoreDesignConditions(); }
 
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
@@ -29,14 +38,15 @@ class MainInputPages : public mainwindow::InputPages {
   void hsb_gm_Change();
   void vsb_gm_Change();
 
+  DesignConditionsPage conditions;
   WallCompositionPage wall;
   DimensionLinePage dimensions;
 
  private:
   // What the repaint reads of the window's modes and of the check-point page.
   FigureModes Modes();
-  // The crown height taken by mouse: page 0 shows it in txt_gm1(9) once that page exists.
-  void ShowCrownLevel(double) {}
+  // The crown height taken by mouse goes into page 0's txt_gm1(9).
+  void ShowCrownLevel(double level) { conditions.ShowCrownLevel(level); }
   mainwindow::Form1* form_ = nullptr;
 };
 
