@@ -423,7 +423,7 @@ void FlexGrid::SetScrollBars(int bars) {
 void FlexGrid::TextsChanged() { ApplyMerges(); }
 
 void FlexGrid::ApplyMerges() {
-  for (const Span& s : spans_) table_->setSpan(s.row, s.col, 1, 1);
+  if (!spans_.empty()) table_->clearSpans();
   spans_.clear();
   if (merge_cells_ <= 0) return;
   const int rows = Rows(), cols = Cols();
