@@ -215,27 +215,27 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddLabel(lbl_gm1, 0, page, "業務名称", 120, 150, 900);
   AddBox(txt_gm1, 0, page, 1020, 120, 5400);
 
-  Frame& std_frame = AddFrame(fra_gm1, 0, page, "設計基準", 120, 480, 1700, 1020);
-  AddOpt(opt_gm1, 0, std_frame, "港湾基準", 120, 240, 1500);
-  AddOpt(opt_gm1, 1, std_frame, "漁港基準", 120, 480, 1500);
-  AddOpt(opt_gm1, 2, std_frame, "道路、河川基準", 120, 720, 1500);
+  Frame& std_frame = AddFrame(fra_gm1, 0, page, "設計基準", 120, 480, 1900, 1020);
+  AddOpt(opt_gm1, 0, std_frame, "港湾基準", 120, 240, 1740);
+  AddOpt(opt_gm1, 1, std_frame, "漁港基準", 120, 480, 1740);
+  AddOpt(opt_gm1, 2, std_frame, "道路、河川基準", 120, 720, 1740);
 
-  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 1900, 480, 4520, 1020);
+  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, 4320, 1260);
   Frame& agm = *Fra_AGm;
-  AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2400);
-  AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2400);
-  AddOpt(Opt_AGm, 2, agm, "検討する(荷重抵抗：H30)", 120, 720, 2400);
-  Chk_AGm = MakeCheck(agm, "Chk_AGm", "安全率法の帳票作成", 2520, 480, 1950);
-  Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 2520, 720, 1950);
+  AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2800);
+  AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2800);
+  AddOpt(Opt_AGm, 2, agm, "検討する(荷重抵抗：H30)", 120, 720, 2800);
+  Chk_AGm = MakeCheck(agm, "Chk_AGm", "安全率法の帳票作成", 120, 960, 2000);
+  Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 2120, 960, 2160);
   Cmd_AGm = std::make_unique<CommandButton>(agm, "Cmd_AGm");
-  Cmd_AGm->Move(2520, 180, 1560, kBox);
+  Cmd_AGm->Move(2960, 300, 1260, kBox);
   Cmd_AGm->SetCaption("部分係数設定");
 
   RowPairFrame(fra_gm1, 16, page, "転倒照査方法(道路,河川基準)", opt_gm1, 27, "偏心量ｅ", 28,
-               "合力作用位置d (もたれ式)", 120, 1560, 6300, 1700);
+               "合力作用位置d (もたれ式)", 120, 1800, 6300, 1700);
 
   // The sixteen cases: tide level by row, design state by column.
-  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2160, 6300, 1980);
+  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2400, 6300, 1980);
   Frame& cases = *Frame1;
   int h = 0;
   AddLabel(lbl_head, h++, cases, "潮位名称", 120, 200, 1500);
@@ -258,7 +258,7 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     for (int s = 0; s < 4; ++s) AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3840 + 660 * s, y + 30, 300);
   }
 
-  Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4200,
+  Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4440,
                      6300, 1500);
   Frame& push = *Frame3;
   AddLabel(lbl_head, h++, push, "水位名称", 120, 240, 1800);
@@ -278,7 +278,7 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   constexpr int kStateHead[4] = {14, 15, 8, 9};
   constexpr const char* kStateHeadText[4] = {"常  時", "地震時", "波圧時", "津波時"};
   for (int s = 0; s < 4; ++s)
-    AddLabel(lbl_gm2, kStateHead[s], sf, kStateHeadText[s], 2460 + 600 * s, 220, 580);
+    AddLabel(lbl_gm2, kStateHead[s], sf, kStateHeadText[s], 1980 + 700 * s, 220, 680);
   constexpr const char* kRows[11] = {"滑       動", "転       倒", "支持力（砂質土地盤）",
                                      "支持力（粘性土地盤）", "支持力（SCP地盤：砂）",
                                      "支持力（SCP地盤：粘）", "許容端趾圧 (kN/m2)",
@@ -286,16 +286,16 @@ void DesignConditionsPage::BuildBasis(Parent page) {
                                      "転倒(作用位置d)   d＞", "転倒(セルラー抜出時)"};
   for (int r = 0; r < 11; ++r) {
     const int y = 480 + kStep * r;
-    AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 2300);
+    AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 1860);
     for (int s = 0; s < 4; ++s) {
-      const int x = 2460 + 600 * s;
+      const int x = 1980 + 700 * s;
       if (r < 8) {
-        AddBox(txt_gm2, 8 * s + r, sf, x, y, 580);
+        AddBox(txt_gm2, 8 * s + r, sf, x, y, 690);
       } else if (r == 10) {
-        AddBox(txt_gm2, 32 + s, sf, x, y, 580);
+        AddBox(txt_gm2, 32 + s, sf, x, y, 690);
       } else {
         ComboBox& c = Cbo_gm1.Load(r == 8 ? s : 4 + s, sf);
-        c.Move(x, y, 580, kBox);
+        c.Move(x, y, 690, kBox);
         c.AddItem(r == 8 ? "B/6" : "B/2");
         c.AddItem("B/3");
       }
@@ -489,11 +489,11 @@ void DesignConditionsPage::BuildWallBody(Parent page) {
 }
 
 void DesignConditionsPage::BuildAnchors(Parent page) {
-  Frame& all = AddFrame(Fra_Anka, 0, page, "アンカー工法による検討", 120, 60, 11200, 6300);
+  Frame& all = AddFrame(Fra_Anka, 0, page, "アンカー工法による検討", 120, 60, 11200, 6360);
   RowPairFrame(Fra_Anka, 1, all, "検討", Opt_Anka, 0, "検討する", 1, "検討しない", 120, 240, 2800,
                1400);
 
-  Frame& dims = AddFrame(Fra_Anka, 2, all, "アンカー諸元", 120, 840, 4100, 2100);
+  Frame& dims = AddFrame(Fra_Anka, 2, all, "アンカー諸元", 120, 840, 4100, 2400);
   constexpr const char* kDims[4] = {"アンカー傾角 α (度)", "アンカー設置位置 x (m)",
                                     "アンカー設置位置 y (m)", "アンカー設置間隔 L (m)"};
   int h = 200;
@@ -501,11 +501,11 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
     AddLabel(lbl_head, h++, dims, kDims[i], 120, 270 + 270 * i, 2400);
     Txt_Anka.Load(i, dims).Move(2600, 240 + 270 * i, 900, 270);
   }
-  AddLabel(lbl_Anka, 5, dims, "※アンカー傾角　水平となす角度（下向き＋）", 120, 1350, 3900);
+  AddLabel(lbl_Anka, 5, dims, "※アンカー傾角　水平となす角度（下向き＋）", 120, 1330, 3900);
   AddLabel(lbl_Anka, 4, dims,
            "※通常、アンカー設置間隔が1.5m以下の場     合、グループ効果による付着力の低減を      "
            "考慮する必要があります。",
-           120, 1600, 3900, 460);
+           120, 1580, 3900, 780);
 
   // Boxes per design state: rows 常時 .. 津波時 and the push-wave row.
   auto state_rows = [&](Frame& f, int top, int label_w) {
@@ -514,21 +514,21 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   auto state_boxes = [&](Frame& f, const int (&boxes)[5], int left, int top, int w) {
     for (int r = 0; r < 5; ++r) Txt_Anka.Load(boxes[r], f).Move(left, top + 270 * r, w, 270);
   };
-  Frame& tension = AddFrame(Fra_Anka, 3, all, "設計アンカー張力(kN/m)", 4300, 840, 3300, 2100);
+  Frame& tension = AddFrame(Fra_Anka, 3, all, "設計アンカー張力(kN/m)", 4300, 840, 2900, 2400);
   state_rows(tension, 240, 1500);
   state_boxes(tension, {12, 13, 14, 15, 20}, 1700, 240, 900);
   AddLabel(lbl_Anka, 19, tension, "0.0とした場合、内部計算した必要アンカー張力を使用します。", 120,
-           1600, 3060, 460);
+           1620, 2660, 720);
 
-  Frame& tas = AddFrame(Fra_Anka, 5, all, "許容荷重Tas 安全率F", 7700, 840, 3380, 2100);
+  Frame& tas = AddFrame(Fra_Anka, 5, all, "許容荷重Tas 安全率F", 7300, 840, 3780, 2100);
   AddLabel(lbl_Anka, 28, tas, "安全率法　                    Tas = 1/F･Tus", 120, 240, 3140);
   state_rows(tas, 540, 1500);
   state_boxes(tas, {16, 17, 18, 19, 21}, 1700, 540, 900);
-  Frame& tasp = AddFrame(Fra_Anka, 13, all, "許容荷重Tas 部分係数f", 7700, 840, 3380, 2100);
+  Frame& tasp = AddFrame(Fra_Anka, 13, all, "許容荷重Tas 部分係数f", 7300, 840, 3780, 2100);
   AddLabel(lbl_Anka, 41, tasp, "部分係数法                   Tas = f･Tys", 120, 240, 3140);
   state_rows(tasp, 540, 1500);
   state_boxes(tasp, {44, 45, 46, 47, 48}, 1700, 540, 900);
-  Frame& ta = AddFrame(Fra_Anka, 12, all, "許容荷重Ta  部分係数", 7700, 840, 3380, 2100);
+  Frame& ta = AddFrame(Fra_Anka, 12, all, "許容荷重Ta  部分係数", 7300, 840, 3780, 2100);
   AddLabel(lbl_Anka, 35, ta, "部分係数法                       Ta = γR/(m・γs)・Tys", 120, 220,
            3140);
   constexpr const char* kTaHeads[3] = {"γR", "γS", "m"};
@@ -538,7 +538,7 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
     for (int c = 0; c < 3; ++c)
       Txt_Anka.Load(r < 4 ? 29 + 3 * r + c : 41 + c, ta).Move(1500 + 620 * c, 700 + 270 * r, 600, 270);
 
-  Frame& body = AddFrame(Fra_Anka, 4, all, "アンカー体長", 120, 3000, 7480, 2100);
+  Frame& body = AddFrame(Fra_Anka, 4, all, "アンカー体長", 120, 3300, 7080, 2100);
   AddLabel(lbl_head, h++, body, "許容付着応力度 τa (N/mm2)", 1500, 200, 1300, 480);
   AddLabel(lbl_head, h++, body, "安全率 Fs", 2900, 440, 900);
   state_rows(body, 700, 1360);
@@ -548,29 +548,31 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
                                     "最小長 (m)"};
   constexpr int kBodyBox[4] = {5, 24, 10, 11};
   for (int i = 0; i < 4; ++i) {
-    AddLabel(lbl_head, h++, body, kBody[i], 3960, 720 + 300 * i, 2440);
-    AddBox(Txt_Anka, kBodyBox[i], body, 6440, 690 + 300 * i, 900);
+    AddLabel(lbl_head, h++, body, kBody[i], 3640, 720 + 300 * i, 2760);
+    AddBox(Txt_Anka, kBodyBox[i], body, 6400, 690 + 300 * i, 600);
   }
 
   PairFrame(Fra_Anka, 6, all, "アンカー張力の考慮", Opt_Anka, 2, "全検討点で考慮する", 3,
-            "検討点毎に指定する(検討点設定画面で)", 7700, 3000, 3380);
-  Frame& horizontal = AddFrame(Fra_Anka, 7, all, "アンカー水平力の取扱い", 7700, 3840, 3380, 1020);
+            "検討点毎に指定する(検討点設定画面で)", 7300, 3000, 3780);
+  Frame& horizontal = AddFrame(Fra_Anka, 7, all, "アンカー水平力の取扱い", 7300, 3840, 3780, 1020);
   AddOpt(Opt_Anka, 4, horizontal, "作用力として", 120, 240, 3140);
   AddOpt(Opt_Anka, 5, horizontal, "抵抗力として", 120, 480, 3140);
   AddOpt(Opt_Anka, 6, horizontal, "抵抗力として（μ内）", 120, 720, 3140);
   PairFrame(Fra_Anka, 8, all, "アンカー水平力Ｍの取扱い", Opt_Anka, 7, "転倒モーメントとして", 8,
-            "抵抗モーメントとして", 7700, 4920, 3380);
+            "抵抗モーメントとして", 7300, 4920, 3780);
+  RowPairFrame(Fra_Anka, 11, all, "アンカー種類", Opt_Anka, 13, "タイブルアンカー", 14, "EHDアンカー",
+               7300, 5760, 3780, 2000);
   Frame& in_bearing = PairFrame(Fra_Anka, 9, all, "アンカー張力を支持力計算に", Opt_Anka, 9,
-                                "考慮する", 10, "考慮しない", 120, 5160, 2600);
-  in_bearing.SetHeight(900);
-  Frame& up = AddFrame(Fra_Anka, 10, all, "浮き上りの考慮", 2800, 5160, 3200, 1020);
+                                "考慮する", 10, "考慮しない", 120, 5460, 2900);
+  in_bearing.SetHeight(840);
+  Frame& up = AddFrame(Fra_Anka, 10, all, "浮き上りの考慮", 3140, 5460, 4060, 840);
   AddOpt(Opt_Anka, 11, up, "考慮しない", 120, 240, 1300);
   AddOpt(Opt_Anka, 12, up, "考慮する", 120, 480, 1100);
-  Txt_Anka.Load(23, up).Move(1260, 450, 700, 270);
-  AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2000, 240, 1140, 720);
-  Frame& kind = AddFrame(Fra_Anka, 11, all, "アンカー種類", 6080, 5160, 1520, 900);
-  AddOpt(Opt_Anka, 13, kind, "タイブルアンカー", 120, 240, 1340);
-  AddOpt(Opt_Anka, 14, kind, "EHDアンカー", 120, 480, 1340);
+  Txt_Anka.Load(23, up).Move(1300, 450, 650, 270);
+  AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2100, 200, 1900, 600);
+  // One allowable-load frame is visible at a time; the enabling rules choose it.
+  Fra_Anka(12).SetVisible(false);
+  Fra_Anka(13).SetVisible(false);
 }
 
 void DesignConditionsPage::BuildReports(Parent page) {
@@ -1021,10 +1023,15 @@ void DesignConditionsPage::ShowSurchargeHeader(bool per_case) {
 void DesignConditionsPage::FillSurchargeGrid(const SurchargeStrips& st, bool per_case) {
   plat::qt::InputGrid& g = *Aflg_gm2;
   for (int i = 0; i < 5; ++i) {
-    std::string row = vb::Format(i + 1, "0") + "\t" + vb::Format(st.xmin[i], "0.000") + "\t" +
-                      vb::Format(st.xmax[i], "0.000");
+    std::string row = vb::Format(i + 1, "0");
+    auto cell = [&row](double v) {
+      row.push_back('\t');
+      row.append(vb::Format(v, "0.000"));
+    };
+    cell(st.xmin[i]);
+    cell(st.xmax[i]);
     for (int t = 0; t < (per_case ? 4 : 1); ++t)
-      for (int s = 0; s < 4; ++s) row += "\t" + vb::Format(st.intensity[i][t][s], "0.000");
+      for (int s = 0; s < 4; ++s) cell(st.intensity[i][t][s]);
     g.SetRowText(i, row);
   }
 }

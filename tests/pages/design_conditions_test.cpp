@@ -541,13 +541,10 @@ TEST_F(ConditionsPage, TypedValuesReachTheModelAndTravelThroughTheDataFile) {
   EXPECT_FALSE(f->DataModified());
 
   f->opt_menu(0).Press();
-  f->tab_gm(0).SetTab(0);
-  Shot("PLOX_V6_conditions_0.png");
-  f->tab_gm(0).SetTab(1);
-  Shot("PLOX_V6_conditions_1.png");
-  f->tab_gm(0).SetTab(6);
-  Shot("PLOX_V6_conditions_6.png");
-  f->tab_gm(0).SetTab(0);
+  for (int tab = 7; tab >= 0; --tab) {
+    f->tab_gm(0).SetTab(tab);
+    Shot(("PLOX_V6_conditions_" + std::to_string(tab) + ".png").c_str());
+  }
 
   plat::qt::TextBox& job = P().txt_gm1(0);
   job.SetText("");
