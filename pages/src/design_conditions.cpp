@@ -348,42 +348,42 @@ void DesignConditionsPage::BuildSurcharge(Parent page) {
 
 void DesignConditionsPage::BuildEarthPressure(Parent page) {
   PairFrame(fra_a, 0, page, "土圧係数", opt_a, 0, "土圧合力よりCOS、SINで水平、鉛直力を計算", 1,
-            "土圧強度を水平力とし鉛直力はTANで計算", 120, 120, 5500);
+            "土圧強度を水平力とし鉛直力はTANで計算", 120, 120, 6300);
   PairFrame(fra_a, 1, page, "地震時残留水位での土圧強度(入力値/荒井･横井式)", opt_a, 2, "不連続", 3,
-            "連続", 120, 960, 5500);
+            "連続", 120, 960, 6300);
   PairFrame(fra_a, 2, page, "土圧鉛直力  ｓｉｎ（Ψ+δ） ＜ 0 の場合", opt_a, 4, "－値で計算", 5,
-            "0.0として計算", 120, 1800, 5500);
-  Frame& omega = AddFrame(fra_a, 3, page, "上載荷重複数作用時", 120, 2640, 5500, 1020);
-  AddOpt(opt_a, 6, omega, "各土層の崩壊面で求めたωを使用", 120, 240, 5260);
-  AddOpt(opt_a, 7, omega, "各検討面（最下土圧作用点）で求めたωを使用", 120, 480, 5260);
+            "0.0として計算", 120, 1800, 6300);
+  Frame& omega = AddFrame(fra_a, 3, page, "上載荷重複数作用時", 120, 2640, 6300, 1020);
+  AddOpt(opt_a, 6, omega, "各土層の崩壊面で求めたωを使用", 120, 240, 6060);
+  AddOpt(opt_a, 7, omega, "各検討面（最下土圧作用点）で求めたωを使用", 120, 480, 6060);
   AddOpt(opt_a, 8, omega, "最下検討面の最下土圧作用点で求めたωを全ての土層レベルで使用", 120, 720,
-         5260);
-  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 5500, 1080);
+         6060);
+  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 6300, 1080);
   AddLabel(lbl_a, 0, reduce, "低減係数", 120, 300, 900);
   Txt_a = std::make_unique<TextBox>(reduce, "Txt_a");
   Txt_a->Move(1080, 270, 900, kBox);
   AddLabel(lbl_a, 1, reduce,
            "※設定した低減係数を乗じた土圧強度を使用します     低減しない場合は1.00として下さい",
-           120, 620, 5260, 420);
+           120, 600, 6060, 460);
 
   PairFrame(fra_e, 0, page, "残留水圧下端", opt_e, 0, "検討面まで作用", 1, "最下土圧作用点まで作用",
-            5760, 120, 5500);
+            6540, 120, 4700);
   PairFrame(fra_e, 1, page, "RWLの部分係数(H19港湾基準)", opt_e, 2, "水位に係数を乗じる", 3,
-            "前面潮位との水位差に係数を乗じる", 5760, 960, 5500);
-  Frame& source = AddFrame(fra_gm1, 10, page, "土圧計算", 5760, 1800, 5500, 1020);
-  AddOpt(opt_gm1, 14, source, "計算値を使用する", 120, 240, 3200);
-  AddOpt(opt_gm1, 15, source, "強度入力値を使用する", 120, 480, 3200);
-  AddOpt(opt_gm1, 16, source, "土圧入力値を使用する", 120, 720, 3200);
+            "前面潮位との水位差に係数を乗じる", 6540, 960, 4700);
+  Frame& source = AddFrame(fra_gm1, 10, page, "土圧計算", 6540, 1800, 4700, 1020);
+  AddOpt(opt_gm1, 14, source, "計算値を使用する", 120, 240, 2600);
+  AddOpt(opt_gm1, 15, source, "強度入力値を使用する", 120, 480, 2600);
+  AddOpt(opt_gm1, 16, source, "土圧入力値を使用する", 120, 720, 2600);
   Cmd_Dat = std::make_unique<CommandButton>(source, "Cmd_Dat");
-  Cmd_Dat->Move(3420, 360, 1900, 360);
+  Cmd_Dat->Move(2760, 360, 1800, 360);
   Cmd_Dat->SetCaption("土圧強度/土圧入力");
-  Frame& liq = AddFrame(fra_gm1, 17, page, "液状化土圧、動水圧", 5760, 2880, 5500, 780);
+  Frame& liq = AddFrame(fra_gm1, 17, page, "液状化土圧、動水圧", 6540, 2880, 4700, 780);
   AddOpt(opt_gm1, 29, liq, "考慮しない", 120, 240, 1500);
   AddOpt(opt_gm1, 30, liq, "考慮する", 120, 480, 1500);
   AddLabel(lbl_gm1, 24, liq, "動水圧用γ(kN/m3)", 1800, 390, 1700);
   AddBox(txt_gm1, 20, liq, 3560, 360, 900);
   Cmd_DtTei = std::make_unique<CommandButton>(page, "Cmd_DtTei");
-  Cmd_DtTei->Move(5760, 3780, 1900, 360);
+  Cmd_DtTei->Move(6540, 3780, 1900, 360);
   Cmd_DtTei->SetCaption("各外力の低減");
 }
 
@@ -540,15 +540,15 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
 
   Frame& body = AddFrame(Fra_Anka, 4, all, "アンカー体長", 120, 3300, 7080, 2100);
   AddLabel(lbl_head, h++, body, "許容付着応力度 τa (N/mm2)", 1500, 200, 1300, 480);
-  AddLabel(lbl_head, h++, body, "安全率 Fs", 2900, 440, 900);
+  AddLabel(lbl_head, h++, body, "安全率 Fs", 2400, 440, 900);
   state_rows(body, 700, 1360);
-  state_boxes(body, {4, 25, 26, 27, 28}, 1700, 700, 900);
-  state_boxes(body, {6, 7, 8, 9, 22}, 2900, 700, 900);
+  state_boxes(body, {4, 25, 26, 27, 28}, 1500, 700, 800);
+  state_boxes(body, {6, 7, 8, 9, 22}, 2400, 700, 700);
   constexpr const char* kBody[4] = {"アンカー周面の摩擦抵抗τ(N/mm2)", "削孔径 dA (mm)", "丸め単位 (m)",
                                     "最小長 (m)"};
   constexpr int kBodyBox[4] = {5, 24, 10, 11};
   for (int i = 0; i < 4; ++i) {
-    AddLabel(lbl_head, h++, body, kBody[i], 3640, 720 + 300 * i, 2760);
+    AddLabel(lbl_head, h++, body, kBody[i], 3260, 720 + 300 * i, 3120);
     AddBox(Txt_Anka, kBodyBox[i], body, 6400, 690 + 300 * i, 600);
   }
 
@@ -569,7 +569,7 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   AddOpt(Opt_Anka, 11, up, "考慮しない", 120, 240, 1300);
   AddOpt(Opt_Anka, 12, up, "考慮する", 120, 480, 1100);
   Txt_Anka.Load(23, up).Move(1300, 450, 650, 270);
-  AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2100, 200, 1900, 600);
+  AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2040, 180, 1980, 640);
   // One allowable-load frame is visible at a time; the enabling rules choose it.
   Fra_Anka(12).SetVisible(false);
   Fra_Anka(13).SetVisible(false);
