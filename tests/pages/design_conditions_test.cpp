@@ -494,6 +494,7 @@ TEST_F(ConditionsPage, TheSurchargeGridFollowsItsRules) {
   EXPECT_EQ(h.TextMatrix(1, 7), "常時");
   EXPECT_EQ(h.MergedSpan(0, 8).cols, 4);
   EXPECT_EQ(h.MergeCells(), 1);
+  Shot("PLOX_V6_conditions_1_per_case.png");
 
   // Typing survives a layout switch, converted as a store and a show would; the model is
   // not written.
@@ -521,6 +522,34 @@ TEST_F(ConditionsPage, TheSurchargeGridFollowsItsRules) {
   P().opt_gm2(0).Press();
   EXPECT_FALSE(f->opt_menu(7).Enabled());
   EXPECT_FALSE(f->inp_menu[7]->Enabled());
+}
+
+TEST_F(ConditionsPage, OptionFilesShowTheirControlsAndTheGridFollowsTheFrame) {
+  for (bool on : {true, false}) {
+    mainwindow::ProgramOptions o;
+    o.liquefaction = on;
+    o.force_reduction = !on;
+    P().ApplyOptions(o);
+    EXPECT_EQ(P().fra_gm1(17).Visible(), on);
+    EXPECT_EQ(P().txt_gm1(20).Enabled(), on);
+    EXPECT_EQ(P().lbl_gm1(24).Visible(), on);
+    EXPECT_EQ(P().Cmd_DtTei->Visible(), !on);
+    EXPECT_EQ(P().Cmd_DtTei->Enabled(), !on);
+  }
+  // Per case the two grids take the surcharge frame's width less 240 on a resize; grouped
+  // they keep the width of their columns.
+  f->opt_menu(0).Press();
+  f->tab_gm(0).SetTab(1);
+  P().opt_gm2(9).Press();
+  f->Resize(16000, 11000);
+  QApplication::processEvents();
+  EXPECT_EQ(P().fra_gm2(1).Width(), f->fra_tb1(1).Width() - 300);
+  EXPECT_EQ(P().Aflg_gm2->Width(), P().fra_gm2(1).Width() - 240);
+  EXPECT_EQ(P().FLG_Jsk->Width(), P().fra_gm2(1).Width() - 240);
+  P().opt_gm2(8).Press();
+  f->Resize(15000, 10000);
+  QApplication::processEvents();
+  EXPECT_EQ(P().Aflg_gm2->Width(), 390 + 6 * 750 + 120);
 }
 
 TEST_F(ConditionsPage, TheCrownLevelTakenByMouseLandsInItsBox) {
