@@ -635,6 +635,7 @@ void DesignConditionsPage::ApplyOptions(const mainwindow::ProgramOptions& option
 }
 
 void DesignConditionsPage::Layout() {
+  if (!form_) return;
   mainwindow::Form1& f = *form_;
   f.fra_tb1(1).SetWidth(f.tab_gm(0).Width() - 240);
   fra_gm2(1).SetWidth(f.fra_tb1(1).Width() - 300);

@@ -136,7 +136,7 @@ TEST_F(ConditionsPage, TheBindingsFollowTheirRulesOnTheStatedEdgeCases) {
        [](const model::DesignModel& m, DesignConditionsPage& p) {
          EXPECT_EQ(m.SeismicCaseOn, 2);
          EXPECT_EQ(m.BackwashCaseOn, 2);
-         p.Chk_KntPtn(13).SetValue(1);  // H.W.L.? no: tide level 3, state 1
+         p.Chk_KntPtn(13).SetValue(1);  // 任意潮位B, 地震時
          p.StoreDesignConditions();
          EXPECT_EQ(m.SeismicCaseOn, 1);
          EXPECT_EQ(m.BackwashCaseOn, 2);
