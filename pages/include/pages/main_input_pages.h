@@ -5,6 +5,7 @@
 
 #include "mainwindow/input_pages.h"
 #include "pages/check_point_page.h"
+#include "pages/design_conditions.h"
 #include "pages/dimension_lines.h"
 #include "pages/figure.h"
 #include "pages/wall_composition.h"
@@ -18,6 +19,11 @@ class MainInputPages : public mainwindow::InputPages {
   void Build(mainwindow::Form1& form) override;
   void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override;
   void ApplyOptions(mainwindow::Form1& form, const mainwindow::ProgramOptions& o) override;
+  void Layout(mainwindow::Form1&) override { conditions.Layout(); }
+
+  // Page 0.
+  void ShowDesignConditions() override { conditions.ShowDesignConditions(); }
+  void StoreDesignConditions() override { conditions.StoreDesignConditions(); }
 
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
@@ -35,6 +41,7 @@ class MainInputPages : public mainwindow::InputPages {
   void hsb_gm_Change();
   void vsb_gm_Change();
 
+  DesignConditionsPage conditions;
   WallCompositionPage wall;
   CheckPointPage check_points;
   DimensionLinePage dimensions;
@@ -42,8 +49,8 @@ class MainInputPages : public mainwindow::InputPages {
  private:
   // What the repaint reads of the window's modes and of the check-point page.
   FigureModes Modes();
-  // The crown height taken by mouse: page 0 shows it in txt_gm1(9) once that page exists.
-  void ShowCrownLevel(double) {}
+  // The crown height taken by mouse goes into page 0's txt_gm1(9).
+  void ShowCrownLevel(double level) { conditions.ShowCrownLevel(level); }
   mainwindow::Form1* form_ = nullptr;
 };
 

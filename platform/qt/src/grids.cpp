@@ -3,6 +3,8 @@
 // are the forms' indices.
 #include "platform_qt/grids.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -143,7 +145,7 @@ void GridBase::SetRows(int rows) {
   filling_ = true;
   table_->setRowCount(rows);
   for (int r = before; r < rows; ++r) {
-    table_->setRowHeight(r, TwipsToPixels(default_row_height_));
+    table_->setRowHeight(r, RowPixels(default_row_height_));
     for (int c = 0; c < Cols(); ++c) Restyle(r, c);
   }
   filling_ = false;
@@ -193,11 +195,17 @@ void GridBase::Restyle(int row, int col) {
     it->setBackground(kFixedBack);
   else if (it->background().color() == kFixedBack)
     it->setBackground(QBrush());
-  const int align = row < fixed_rows_
-                        ? header_align_
-                        : (col < static_cast<int>(col_align_.size()) ? col_align_[col] : 9);
-  it->setTextAlignment(ToQt(align, IsNumber(U(it->text()))));
+  it->setTextAlignment(ToQt(AlignmentOf(row, col), IsNumber(U(it->text()))));
   filling_ = was;
+}
+
+int GridBase::AlignmentOf(int row, int col) const {
+  if (row < fixed_rows_) return header_align_;
+  return col < static_cast<int>(col_align_.size()) ? col_align_[col] : kAlignGeneral;
+}
+
+int GridBase::RowPixels(int twips) const {
+  return std::max(1, TwipsToPixels(std::max(twips, MinRowHeight())));
 }
 
 void GridBase::RestyleAll() {
@@ -225,6 +233,7 @@ void GridBase::SetCellText(int row, int col, std::string_view text) {
   // The cell may be the key of a lock on another cell of its row.
   for (int c = 0; c < Cols(); ++c) Restyle(row, c);
   filling_ = false;
+  if (redraw_) TextsChanged();
 }
 
 void GridBase::SetRowText(int row, std::string_view t) {
@@ -248,6 +257,7 @@ void GridBase::Clear() {
       if (auto* it = table_->item(r, c)) it->setText(QString());
   RestyleAll();  // locks keyed on the cleared texts end
   filling_ = false;
+  if (redraw_) TextsChanged();
 }
 
 int GridBase::ColWidth(int col) const {
@@ -264,11 +274,11 @@ int GridBase::RowHeight(int row) const {
 }
 void GridBase::SetRowHeight(int row, int twips) {
   if (row < 0 || row >= Rows()) return;
-  table_->setRowHeight(row, std::max(1, TwipsToPixels(twips)));
+  table_->setRowHeight(row, RowPixels(twips));
 }
 void GridBase::SetDefaultRowHeight(int twips) {
   default_row_height_ = twips;
-  for (int r = 0; r < Rows(); ++r) table_->setRowHeight(r, std::max(1, TwipsToPixels(twips)));
+  for (int r = 0; r < Rows(); ++r) table_->setRowHeight(r, RowPixels(twips));
 }
 int GridBase::ColAlignment(int col) const {
   return col >= 0 && col < static_cast<int>(col_align_.size()) ? col_align_[col] : kAlignGeneral;
@@ -311,7 +321,10 @@ void GridBase::SetLeftCol(int col) {
 void GridBase::SetRedraw(bool on) {
   redraw_ = on;
   table_->setUpdatesEnabled(on);
-  if (on) table_->viewport()->update();
+  if (on) {
+    TextsChanged();
+    table_->viewport()->update();
+  }
 }
 
 // A colour is item data too: set from code it must not pass for the user's edit.
@@ -345,6 +358,118 @@ void GridBase::OnCurrentChanged(int row, int col) {
 
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
     : GridBase(parent, std::move(name), index, false) {}
+
+void FlexGrid::SetMergeCells(int mode) {
+  merge_cells_ = mode;
+  if (redraw_) ApplyMerges();
+}
+bool FlexGrid::MergeRow(int row) const {
+  return row >= 0 && row < static_cast<int>(merge_row_.size()) && merge_row_[row];
+}
+void FlexGrid::SetMergeRow(int row, bool on) {
+  if (row < 0) return;
+  if (row >= static_cast<int>(merge_row_.size())) merge_row_.resize(row + 1, false);
+  merge_row_[row] = on;
+  if (redraw_) ApplyMerges();
+}
+bool FlexGrid::MergeCol(int col) const {
+  return col >= 0 && col < static_cast<int>(merge_col_.size()) && merge_col_[col];
+}
+void FlexGrid::SetMergeCol(int col, bool on) {
+  if (col < 0) return;
+  if (col >= static_cast<int>(merge_col_.size())) merge_col_.resize(col + 1, false);
+  merge_col_[col] = on;
+  if (redraw_) ApplyMerges();
+}
+
+FlexGrid::Span FlexGrid::MergedSpan(int row, int col) const {
+  for (const Span& s : spans_)
+    if (row >= s.row && row < s.row + s.rows && col >= s.col && col < s.col + s.cols) return s;
+  return {row, col, 1, 1};
+}
+
+int FlexGrid::FixedAlignment(int col) const {
+  return col >= 0 && col < static_cast<int>(fixed_align_.size()) ? fixed_align_[col] : -1;
+}
+void FlexGrid::SetFixedAlignment(int col, int align) {
+  if (col < 0) return;
+  if (col >= static_cast<int>(fixed_align_.size())) fixed_align_.resize(col + 1, -1);
+  fixed_align_[col] = align;
+  for (int r = 0; r < Rows(); ++r) Restyle(r, col);
+}
+int FlexGrid::AlignmentOf(int row, int col) const {
+  const bool fixed = row < fixed_rows_ || col < fixed_cols_;
+  if (fixed && FixedAlignment(col) >= 0) return FixedAlignment(col);
+  return GridBase::AlignmentOf(row, col);
+}
+
+void FlexGrid::SetRowHeightMin(int twips) {
+  row_height_min_ = std::max(0, twips);
+  for (int r = 0; r < Rows(); ++r)
+    if (RowHeight(r) < row_height_min_) table_->setRowHeight(r, RowPixels(row_height_min_));
+}
+
+void FlexGrid::SetWordWrap(bool on) {
+  word_wrap_ = on;
+  table_->setWordWrap(on);
+  table_->setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+}
+
+void FlexGrid::SetScrollBars(int bars) {
+  table_->setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void FlexGrid::TextsChanged() { ApplyMerges(); }
+
+void FlexGrid::ApplyMerges() {
+  if (!spans_.empty()) table_->clearSpans();
+  spans_.clear();
+  if (merge_cells_ <= 0) return;
+  const int rows = Rows(), cols = Cols();
+  const bool restrict_rows = merge_cells_ == 2 || merge_cells_ == 4;
+  const bool restrict_cols = merge_cells_ == 3 || merge_cells_ == 4;
+  // run_id[r][c]: the horizontal run a cell belongs to (its first column), -1 alone.
+  std::vector<std::vector<int>> run(rows, std::vector<int>(cols, -1));
+  auto same = [this](int r1, int c1, int r2, int c2) {
+    const std::string a = CellText(r1, c1);
+    return !a.empty() && a == CellText(r2, c2);
+  };
+  auto joined_across = [&](int r, int c1, int c2) {
+    return r >= 0 && run[r][c1] >= 0 && run[r][c1] == run[r][c2];
+  };
+  for (int r = 0; r < rows; ++r) {
+    if (!MergeRow(r)) continue;
+    for (int c = 0; c < cols;) {
+      int e = c + 1;
+      while (e < cols && same(r, c, r, e) && (!restrict_rows || r == 0 || joined_across(r - 1, e - 1, e)))
+        ++e;
+      if (e - c > 1) {
+        for (int k = c; k < e; ++k) run[r][k] = c;
+        spans_.push_back({r, c, 1, e - c});
+      }
+      c = e;
+    }
+  }
+  auto joined_down = [&](int c, int r1, int r2) {
+    for (const Span& s : spans_)
+      if (s.cols == 1 && s.col == c && r1 >= s.row && r2 < s.row + s.rows) return true;
+    return false;
+  };
+  for (int c = 0; c < cols; ++c) {
+    if (!MergeCol(c)) continue;
+    for (int r = 0; r < rows;) {
+      int e = r + 1;
+      if (run[r][c] < 0)
+        while (e < rows && run[e][c] < 0 && same(r, c, e, c) &&
+               (!restrict_cols || c == 0 || joined_down(c - 1, e - 1, e)))
+          ++e;
+      if (e - r > 1) spans_.push_back({r, c, e - r, 1});
+      r = e;
+    }
+  }
+  for (const Span& s : spans_) table_->setSpan(s.row, s.col, s.rows, s.cols);
+}
 
 // ---- InputGrid -----------------------------------------------------------------------
 

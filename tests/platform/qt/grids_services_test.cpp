@@ -163,6 +163,95 @@ TEST_F(Grids, FlexGridIsDisplayOnly) {
   EXPECT_FALSE(flg.Table()->item(1, 1)->flags() & Qt::ItemIsEditable);
 }
 
+// Equal neighbouring texts join along rows and columns marked for merging, under the
+// restriction of the merge mode; the merging follows later text changes.
+TEST_F(Grids, FlexGridMergesEqualNeighboursByItsMergeMode) {
+  struct Case {
+    int mode;
+    FlexGrid::Span row0_col1, row1_col1, row1_col0;
+  };
+  // Texts:  row 0: No | A | A | B      row 1: No | A | A | C     row 2: x | y | y | z
+  // Rows 0 and 1 merge along, column 0 and 1 down.
+  const Case cases[] = {
+      {0, {0, 2, 1, 1}, {1, 1, 1, 1}, {1, 0, 1, 1}},
+      {1, {0, 1, 1, 2}, {1, 1, 1, 2}, {0, 0, 2, 1}},
+      // Rows restricted: row 1 joins 1-2 only because row 0 joined them above.
+      {2, {0, 1, 1, 2}, {1, 1, 1, 2}, {0, 0, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    FlexGrid flg(*form, "FLG_Jsk");
+    flg.SetRows(3);
+    flg.SetCols(4);
+    flg.SetFixedRows(2);
+    flg.SetRedraw(false);
+    flg.SetRowText(0, "No\tA\tA\tB");
+    flg.SetRowText(1, "No\tA\tA\tC");
+    flg.SetRowText(2, "x\ty\ty\tz");
+    flg.SetMergeCells(c.mode);
+    flg.SetMergeRow(0, true);
+    flg.SetMergeRow(1, true);
+    flg.SetMergeCol(0, true);
+    flg.SetMergeCol(1, true);
+    flg.SetRedraw(true);
+    auto eq = [](FlexGrid::Span a, FlexGrid::Span b) {
+      return a.row == b.row && a.col == b.col && a.rows == b.rows && a.cols == b.cols;
+    };
+    EXPECT_TRUE(eq(flg.MergedSpan(0, 2), c.row0_col1));
+    EXPECT_TRUE(eq(flg.MergedSpan(1, 1), c.row1_col1));
+    EXPECT_TRUE(eq(flg.MergedSpan(1, 0), c.row1_col0));
+    EXPECT_EQ(flg.MergedSpan(2, 1).cols, 1);  // row 2 is not marked
+    if (c.mode != 0) {
+      EXPECT_EQ(flg.Table()->columnSpan(0, 1), 2);
+      EXPECT_EQ(flg.Table()->rowSpan(0, 0), 2);
+    }
+  }
+  // Restricted rows: a run in row 1 under cells that row 0 did not join stays apart.
+  FlexGrid flg(*form, "FLG_Jsk");
+  flg.SetRows(2);
+  flg.SetCols(3);
+  flg.SetRowText(0, "A\tB\tC");
+  flg.SetRowText(1, "D\tD\tD");
+  flg.SetMergeRow(1, true);
+  flg.SetMergeCells(2);
+  EXPECT_EQ(flg.MergedSpan(1, 1).cols, 1);
+  flg.SetMergeCells(1);
+  EXPECT_EQ(flg.MergedSpan(1, 1).cols, 3);
+  // A changed text ends the run.
+  flg.SetTextMatrix(1, 2, "E");
+  EXPECT_EQ(flg.MergedSpan(1, 0).cols, 2);
+  EXPECT_EQ(flg.MergedSpan(1, 2).cols, 1);
+}
+
+TEST_F(Grids, FlexGridFixedAlignmentLeastRowHeightAndWordWrap) {
+  FlexGrid flg(*form, "FLG_Jsk");
+  flg.SetRows(3);
+  flg.SetCols(2);
+  flg.SetFixedRows(1);
+  flg.SetFixedCols(0);
+  flg.SetColAlignment(1, kAlignLeftCenter);
+  flg.SetTextMatrix(0, 1, "head");
+  flg.SetTextMatrix(1, 1, "cell");
+  EXPECT_EQ(flg.FixedAlignment(1), -1);
+  flg.SetFixedAlignment(1, kAlignRightCenter);
+  EXPECT_EQ(flg.FixedAlignment(1), kAlignRightCenter);
+  EXPECT_TRUE(flg.Table()->item(0, 1)->textAlignment() & Qt::AlignRight);
+  EXPECT_TRUE(flg.Table()->item(1, 1)->textAlignment() & Qt::AlignLeft);  // not fixed
+
+  flg.SetRowHeight(1, 150);
+  flg.SetRowHeightMin(450);
+  EXPECT_GE(flg.RowHeight(1), 435);  // a pixel's rounding
+  flg.SetRowHeight(2, 150);
+  EXPECT_GE(flg.RowHeight(2), 435);
+  flg.SetRowHeight(2, 900);
+  EXPECT_GE(flg.RowHeight(2), 885);
+
+  EXPECT_FALSE(flg.WordWrap());
+  flg.SetWordWrap(true);
+  EXPECT_TRUE(flg.WordWrap());
+  EXPECT_TRUE(flg.Table()->wordWrap());
+}
+
 TEST(FileDialog, CommonDialogPassesTheRequestAndCancelKeepsTheName) {
   ASSERT_TRUE(EnsureApplication());
   ScriptedFileDialogService script;

@@ -100,6 +100,13 @@ class GridBase : public Control {
   void Restyle(int row, int col);
   void RestyleAll();
   virtual bool CellEditable(int row, int col) const;
+  // Called after texts changed (a cell, a row text, Clear) and when Redraw comes on.
+  virtual void TextsChanged() {}
+  // The alignment a cell is shown with.
+  virtual int AlignmentOf(int row, int col) const;
+  // The least row height in twips (0: none).
+  virtual int MinRowHeight() const { return 0; }
+  int RowPixels(int twips) const;
 
   QTableWidget* table_;
   int fixed_rows_ = 1;
@@ -114,9 +121,57 @@ class GridBase : public Control {
   int top_row_ = -1, left_col_ = -1;
 };
 
+// Merging joins neighbouring cells of equal text into one cell: along a row where
+// MergeRow(row) is set, down a column where MergeCol(col) is set. MergeCells 0 merges
+// nothing; 1 merges freely; 2 joins cells of a row only where the cells above them are
+// joined too (the first row is free); 3 joins cells of a column only where the cells to
+// their left are joined too; 4 both. Runs along rows are taken first; a cell already in
+// one is not joined down its column. The merging follows every change of a text while
+// Redraw is on, and is redone when Redraw is switched on.
 class FlexGrid : public GridBase {
  public:
   FlexGrid(Parent parent, std::string name, int index = -1);
+
+  int MergeCells() const { return merge_cells_; }
+  void SetMergeCells(int mode);
+  bool MergeRow(int row) const;
+  void SetMergeRow(int row, bool on);
+  bool MergeCol(int col) const;
+  void SetMergeCol(int col, bool on);
+  // The merged cell (top-left corner and extent) that holds (row, col); 1 x 1 when the
+  // cell stands alone.
+  struct Span {
+    int row, col, rows, cols;
+  };
+  Span MergedSpan(int row, int col) const;
+
+  // Alignment of the fixed cells of a column (kAlignCenterCenter ...); -1 for the
+  // header alignment.
+  int FixedAlignment(int col) const;
+  void SetFixedAlignment(int col, int align);
+
+  // The least height of every row; a shorter RowHeight is raised to it.
+  int RowHeightMin() const { return row_height_min_; }
+  void SetRowHeightMin(int twips);
+  // Texts wider than their cell wrap onto further lines.
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool on);
+  // Scroll bars: 0 none, 1 horizontal, 2 vertical, 3 both. Scrolling by code still works.
+  void SetScrollBars(int bars);
+
+ protected:
+  void TextsChanged() override;
+  int AlignmentOf(int row, int col) const override;
+  int MinRowHeight() const override { return row_height_min_; }
+
+ private:
+  void ApplyMerges();
+  int merge_cells_ = 0;
+  std::vector<bool> merge_row_, merge_col_;
+  std::vector<int> fixed_align_;
+  std::vector<Span> spans_;
+  int row_height_min_ = 0;
+  bool word_wrap_ = false;
 };
 
 class InputGrid : public GridBase {

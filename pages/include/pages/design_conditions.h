@@ -1,0 +1,120 @@
+// Input page 0 "設計条件": the design conditions of the data set on eight sub-tabs (basis,
+// cases and safety factors; surcharge and embankment; earth pressure; water and wave
+// pressure; bearing reaction; wall body; anchors; report options) and the surcharge grid.
+// The show only sets control values (their handlers run as for a user's action); the
+// store reads every control back into the model, whichever sub-tab is visible.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "mainwindow/options.h"
+#include "model/design_model.h"
+#include "platform_qt/controls.h"
+#include "platform_qt/grids.h"
+
+namespace mainwindow {
+class Form1;
+}
+
+namespace pages {
+
+// ---- bindings as plain functions -------------------------------------------------------
+
+// The number a page's box or cell holds: the leading number of the text; a text that reads
+// as infinite ("1E400") counts as no number, 0, so no page stores a value the data file
+// refuses.
+double BoxNumber(std::string_view text);
+
+// The job name as stored: blanks trimmed at both ends, then every CR LF pair, then every
+// remaining CR, then every remaining LF removed.
+std::string CleanJobName(std::string_view text);
+
+// 1 when some case of state s (any tide level 0-3) is chosen, else 2.
+int16_t AnyCaseOfState(const model::DesignModel& m, int s);
+
+// The anchor angle as stored: a magnitude below 0.0001 becomes 1.0.
+double StoredAnchorAngle(double angle);
+
+// One surcharge layer row of the cellular pull-out check: top, bottom, weight above water,
+// weight under water.
+using CellularLayerRow = std::array<double, 4>;
+// Writes the retained rows (top above bottom by at least 0.0001, one unit weight at least
+// 0.0001) to entries 0 .. n-1 of the four layer arrays, zeroes entries 0-2 first and sets
+// the layer count to n.
+void StoreCellularLayers(model::DesignModel& m, const std::array<CellularLayerRow, 3>& rows);
+
+// The surcharge strips as the grid reads and fills them.
+struct SurchargeStrips {
+  std::array<double, 5> xmin{};
+  std::array<double, 5> xmax{};
+  model::Arr3<double, 5, 5, 5> intensity{};  // [strip][tide level][state]
+};
+SurchargeStrips SurchargeStripsOf(const model::DesignModel& m);
+void PutSurchargeStrips(model::DesignModel& m, const SurchargeStrips& s);
+
+// ---- the page -----------------------------------------------------------------------
+
+class DesignConditionsPage {
+ public:
+  void Build(mainwindow::Form1& form);
+  // SETEKIDO.DAT shows the liquefaction controls, SETDTTEI.DAT the reduction button.
+  void ApplyOptions(const mainwindow::ProgramOptions& options);
+  // The page-0 rule of the window's resize.
+  void Layout();
+
+  void ShowDesignConditions();
+  void StoreDesignConditions();
+
+  // The surcharge grid: layout 1 per case, any other value grouped.
+  void ShowSurchargeGrid(int layout);
+  void StoreSurchargeGrid(int layout);
+  void opt_gm2_Click(int index);
+  void Aflg_gm2_Scrolled(int top_row, int left_col);
+  // The layout the grid was last laid out in.
+  int SurchargeLayout() const { return surcharge_layout_; }
+
+  // The crown height taken on the wall-composition page.
+  void ShowCrownLevel(double level);
+
+  // ---- controls, under the system's names ----
+  plat::qt::ControlArray<plat::qt::Frame> fra_gm1{"fra_gm1"}, fra_gm2{"fra_gm2"}, fra_a{"fra_a"},
+      fra_b{"fra_b"}, fra_c{"fra_c"}, fra_e{"fra_e"}, Fra_Seru{"Fra_Seru"}, Fra_Anka{"Fra_Anka"};
+  std::unique_ptr<plat::qt::Frame> Fra_AGm, Frame1, Frame3;
+  plat::qt::ControlArray<plat::qt::Label> lbl_gm1{"lbl_gm1"}, lbl_gm2{"lbl_gm2"}, Label1{"Label1"},
+      lbl_a{"lbl_a"}, lbl_seru{"lbl_seru"}, lbl_Anka{"lbl_Anka"};
+  // Headings and row labels the page names no control for.
+  plat::qt::ControlArray<plat::qt::Label> lbl_head{"lbl_head"};
+  plat::qt::ControlArray<plat::qt::TextBox> txt_gm1{"txt_gm1"}, txt_gm2{"txt_gm2"},
+      txt_gm1B{"txt_gm1B"}, Txt_seru{"Txt_seru"}, Txt_Anka{"Txt_Anka"};
+  std::unique_ptr<plat::qt::TextBox> Txt_a;
+  plat::qt::ControlArray<plat::qt::OptionButton> opt_gm1{"opt_gm1"}, Opt_AGm{"Opt_AGm"},
+      opt_gm2{"opt_gm2"}, opt_a{"opt_a"}, opt_b{"opt_b"}, opt_e{"opt_e"}, opt_Fuyo{"opt_Fuyo"},
+      Opt_gm1B{"Opt_gm1B"}, Opt_Seru{"Opt_Seru"}, Opt_Anka{"Opt_Anka"};
+  plat::qt::ControlArray<plat::qt::CheckBox> Chk_KntPtn{"Chk_KntPtn"}, Chk_gm1B{"Chk_gm1B"};
+  std::unique_ptr<plat::qt::CheckBox> Chk_AGm, Chk_TNT, Chk_gm1;
+  plat::qt::ControlArray<plat::qt::ComboBox> Cbo_gm1{"Cbo_gm1"};
+  std::unique_ptr<plat::qt::CommandButton> Cmd_AGm, Cmd_Dat, Cmd_DtTei;
+  std::unique_ptr<plat::qt::FlexGrid> FLG_Jsk;
+  std::unique_ptr<plat::qt::InputGrid> Aflg_gm2;
+
+ private:
+  void BuildBasis(plat::qt::Parent page);
+  void BuildSurcharge(plat::qt::Parent page);
+  void BuildEarthPressure(plat::qt::Parent page);
+  void BuildWaterPressure(plat::qt::Parent page);
+  void BuildBearing(plat::qt::Parent page);
+  void BuildWallBody(plat::qt::Parent page);
+  void BuildAnchors(plat::qt::Parent page);
+  void BuildReports(plat::qt::Parent page);
+  void ShowSurchargeHeader(bool per_case);
+  void FillSurchargeGrid(const SurchargeStrips& s, bool per_case);
+  SurchargeStrips ReadSurchargeGrid(SurchargeStrips base, bool per_case);
+
+  mainwindow::Form1* form_ = nullptr;
+  int surcharge_layout_ = 0;
+};
+
+}  // namespace pages

@@ -1,0 +1,604 @@
+// The design-conditions page in the main window on the offscreen platform: the bindings of
+// its eight sub-tabs on models built in code (show, edit, store, compare), the surcharge
+// grid, and the page through the window with the example data set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "pages/main_input_pages.h"
+
+namespace mwtest {
+namespace {
+
+using pages::DesignConditionsPage;
+using pages::MainInputPages;
+
+class ConditionsPage : public ProgramFolder {
+ protected:
+  void SetUp() override {
+    ProgramFolder::SetUp();
+    f = &OpenMainWindow(&pages);
+    f->new_->Press();
+  }
+  DesignConditionsPage& P() { return pages.conditions; }
+  model::DesignModel& M() { return f->Model(); }
+  void Shot(const char* name) {
+    QApplication::processEvents();
+    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
+    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+  MainInputPages pages;
+  mainwindow::Form1* f = nullptr;
+};
+
+// ---- the stated edge cases of the bindings ----
+
+struct BindingCase {
+  const char* name;
+  std::function<void(model::DesignModel&)> prepare;  // before the show
+  std::function<void(DesignConditionsPage&)> edit;   // between show and store
+  std::function<void(const model::DesignModel&, DesignConditionsPage&)> check;  // after the store
+};
+
+TEST_F(ConditionsPage, TheBindingsFollowTheirRulesOnTheStatedEdgeCases) {
+  const std::vector<BindingCase> cases = {
+      {"a two-line job name loses the line break, blanks inside stay",
+       nullptr,
+       [](DesignConditionsPage& p) { p.txt_gm1(0).SetText("  港湾 \r\n岸壁\n "); },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.JobName, "港湾 岸壁");
+       }},
+      {"standard 0 leaves the options as they were; none selected stores 3",
+       [](model::DesignModel& m) { m.DesignStandard = 0; },
+       [](DesignConditionsPage& p) {
+         EXPECT_TRUE(p.opt_gm1(0).Value());  // from the new data set's show
+         p.opt_gm1(0).SetValue(false);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage&) { EXPECT_EQ(m.DesignStandard, 3); }},
+      {"method 5 is shown as H30 and stored as 2; the report box counts only with H19",
+       [](model::DesignModel& m) {
+         m.PartialFactorMethod = 5;
+         m.H19SafetyFactorReport = 1;
+       },
+       [](DesignConditionsPage& p) {
+         EXPECT_TRUE(p.Opt_AGm(2).Value());
+         EXPECT_EQ(p.Chk_AGm->Value(), 1);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.PartialFactorMethod, 2);
+         EXPECT_EQ(m.H19SafetyFactorReport, 0);
+       }},
+      {"with H19 the report box is stored as ticked",
+       [](model::DesignModel& m) {
+         m.PartialFactorMethod = 1;
+         m.H19SafetyFactorReport = 1;
+       },
+       nullptr,
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.H19SafetyFactorReport, 1);
+       }},
+      {"Chk_TNT shows 2 as checked and stores 1",
+       [](model::DesignModel& m) { m.EccentricityOverturnCheck = 2; },
+       [](DesignConditionsPage& p) { EXPECT_EQ(p.Chk_TNT->Value(), 1); },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.EccentricityOverturnCheck, 1);
+       }},
+      {"tide-level boxes read 1.5m as 1.5, letters and empty as 0",
+       nullptr,
+       [](DesignConditionsPage& p) {
+         p.txt_gm1(11).SetText("1.5m");
+         p.txt_gm1(14).SetText("abc");
+         p.txt_gm1(12).SetText("");
+         p.txt_gm1(15).SetText("1E400");
+       },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.TideLevels[0], 1.5);
+         EXPECT_EQ(m.ResidualWaterLevels[0], 0.0);
+         EXPECT_EQ(m.TideLevels[1], 0.0);
+         EXPECT_EQ(m.ResidualWaterLevels[1], 0.0);
+       }},
+      {"1.23456 is stored as typed and shown with three decimals",
+       nullptr,
+       [](DesignConditionsPage& p) { p.txt_gm2(9).SetText("1.23456"); },
+       [](const model::DesignModel& m, DesignConditionsPage& p) {
+         EXPECT_EQ(m.SafetyFactors[1][1], 1.23456);
+         p.ShowDesignConditions();
+         EXPECT_EQ(p.txt_gm2(9).Text(), "1.235");
+       }},
+      {"slot 4 and seismic coefficients 4-8 survive",
+       [](model::DesignModel& m) {
+         for (int k = 0; k < 8; ++k) m.SafetyFactors[4][k] = 40 + k;
+         m.EccentricityLimitChoice[4] = 7;
+         m.CellularPullOutOverturnFactors[4] = 4.5;
+         m.TideLevels[4] = 9.5;
+         for (int i = 4; i < 9; ++i) m.SeismicCoefficients[i] = i / 10.0;
+       },
+       nullptr,
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         for (int k = 0; k < 8; ++k) EXPECT_EQ(m.SafetyFactors[4][k], 40 + k);
+         EXPECT_EQ(m.EccentricityLimitChoice[4], 7);
+         EXPECT_EQ(m.CellularPullOutOverturnFactors[4], 4.5);
+         EXPECT_EQ(m.TideLevels[4], 9.5);
+         for (int i = 4; i < 9; ++i) EXPECT_EQ(m.SeismicCoefficients[i], i / 10.0);
+       }},
+      {"only 常時 cases: no seismic and no backwash case; one 地震時 box sets the first",
+       nullptr,
+       [](DesignConditionsPage& p) {
+         for (int k = 0; k < 16; ++k) p.Chk_KntPtn(k).SetValue(k == 0 || k == 4 ? 1 : 0);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage& p) {
+         EXPECT_EQ(m.SeismicCaseOn, 2);
+         EXPECT_EQ(m.BackwashCaseOn, 2);
+         p.Chk_KntPtn(13).SetValue(1);  // 任意潮位B, 地震時
+         p.StoreDesignConditions();
+         EXPECT_EQ(m.SeismicCaseOn, 1);
+         EXPECT_EQ(m.BackwashCaseOn, 2);
+       }},
+      {"push-wave flag: none checked 0, only Chk_KntPtn(18) 1",
+       nullptr,
+       [](DesignConditionsPage& p) {
+         for (int r = 16; r <= 18; ++r) p.Chk_KntPtn(r).SetValue(0);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage& p) {
+         EXPECT_EQ(m.TsunamiOn, 0);
+         p.Chk_KntPtn(18).SetValue(1);
+         p.StoreDesignConditions();
+         EXPECT_EQ(m.TsunamiOn, 1);
+         EXPECT_EQ(m.TsunamiTideLevels[2].Checked, 1);
+       }},
+      {"cellular rows (5,3,18,10) (2,2,18,10) (1,0,18,0) keep two, compacted on the next show",
+       nullptr,
+       [](DesignConditionsPage& p) {
+         const char* rows[3][4] = {{"5", "3", "18", "10"}, {"2", "2", "18", "10"},
+                                   {"1", "0", "18", "0"}};
+         for (int r = 0; r < 3; ++r)
+           for (int c = 0; c < 4; ++c) p.Txt_seru(4 * r + 2 + c).SetText(rows[r][c]);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage& p) {
+         EXPECT_EQ(m.CellularLoadLayerCount, 2);
+         EXPECT_EQ(m.CellularLayerTops[1], 1);
+         EXPECT_EQ(m.CellularLayerBottoms[1], 0);
+         EXPECT_EQ(m.CellularLayerWeightsAbove[1], 18);
+         EXPECT_EQ(m.CellularLayerWeightsBelow[1], 0);
+         EXPECT_EQ(p.Txt_seru(6).Text(), "2");  // the page keeps the dropped row
+         p.ShowDesignConditions();
+         EXPECT_EQ(p.Txt_seru(6).Text(), "1.000");
+         EXPECT_EQ(p.Txt_seru(10).Text(), "0.000");
+       }},
+      {"a layer 3 .. 2.99995 is too thin, a reversed one and one without weight are dropped",
+       nullptr,
+       [](DesignConditionsPage& p) {
+         const char* rows[3][4] = {{"3", "2.99995", "18", "10"}, {"1", "2", "18", "10"},
+                                   {"4", "3", "0", "0"}};
+         for (int r = 0; r < 3; ++r)
+           for (int c = 0; c < 4; ++c) p.Txt_seru(4 * r + 2 + c).SetText(rows[r][c]);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.CellularLoadLayerCount, 0);
+       }},
+      {"pull-out check 2 is shown as 検討しない and stored as 0",
+       [](model::DesignModel& m) { m.CellularPullOutOn = 2; },
+       [](DesignConditionsPage& p) { EXPECT_TRUE(p.Opt_Seru(1).Value()); },
+       [](const model::DesignModel& m, DesignConditionsPage&) { EXPECT_EQ(m.CellularPullOutOn, 0); }},
+      {"強度入力値 sets input mode 0, 計算値 keeps it",
+       [](model::DesignModel& m) { m.EarthPressureLoadInput = 1; },
+       [](DesignConditionsPage& p) { p.opt_gm1(15).SetValue(true); },
+       [](const model::DesignModel& m, DesignConditionsPage& p) {
+         EXPECT_EQ(m.EarthPressureMode, 1);
+         EXPECT_EQ(m.EarthPressureLoadInput, 0);
+         p.opt_gm1(16).SetValue(true);
+         p.StoreDesignConditions();
+         EXPECT_EQ(m.EarthPressureLoadInput, 1);
+         p.opt_gm1(14).SetValue(true);
+         p.StoreDesignConditions();
+         EXPECT_EQ(m.EarthPressureMode, 0);
+         EXPECT_EQ(m.EarthPressureLoadInput, 1);
+       }},
+      {"anchor angle 0 is stored as 1.0 and shown as 1.000",
+       nullptr,
+       [](DesignConditionsPage& p) { p.Txt_Anka(0).SetText("0"); },
+       [](const model::DesignModel& m, DesignConditionsPage& p) {
+         EXPECT_EQ(m.AnchorAngle, 1.0);
+         p.ShowDesignConditions();
+         EXPECT_EQ(p.Txt_Anka(0).Text(), "1.000");
+       }},
+      {"anchor angle -0.00005 becomes 1.0",
+       nullptr,
+       [](DesignConditionsPage& p) { p.Txt_Anka(0).SetText("-0.00005"); },
+       [](const model::DesignModel& m, DesignConditionsPage&) { EXPECT_EQ(m.AnchorAngle, 1.0); }},
+      {"anchor angle 0.0001 is kept; the tension flag is always 1",
+       [](model::DesignModel& m) { m.AnchorTensionInBearing = 0; },
+       [](DesignConditionsPage& p) { p.Txt_Anka(0).SetText("0.0001"); },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.AnchorAngle, 0.0001);
+         EXPECT_EQ(m.AnchorTensionInBearing, 1);
+       }},
+      {"anchor kind 3 is shown as EHD and stored as 1",
+       [](model::DesignModel& m) { m.AnchorKind = 3; },
+       [](DesignConditionsPage& p) { EXPECT_TRUE(p.Opt_Anka(14).Value()); },
+       [](const model::DesignModel& m, DesignConditionsPage&) { EXPECT_EQ(m.AnchorKind, 1); }},
+      {"digits 0 are shown as 3桁 and stored as 3",
+       [](model::DesignModel& m) {
+         m.SeismicDigits = 0;
+         m.FrictionDigits = 0;
+       },
+       [](DesignConditionsPage& p) {
+         EXPECT_TRUE(p.opt_gm1(26).Value());
+         EXPECT_TRUE(p.opt_gm1(10).Value());
+       },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.SeismicDigits, 3);
+         EXPECT_EQ(m.FrictionDigits, 3);
+       }},
+      {"H30 names are those of H19 after a store; leading blanks stay",
+       [](model::DesignModel& m) {
+         for (int s = 0; s < 4; ++s) m.SituationNames[s][2] = "別名";
+       },
+       [](DesignConditionsPage& p) { p.txt_gm1B(1).SetText("  地震"); },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         for (int s = 0; s < 4; ++s) {
+           EXPECT_EQ(m.SituationNames[s][2], m.SituationNames[s][1]);
+           EXPECT_EQ(m.SituationShortNames[s][2], m.SituationShortNames[s][1]);
+         }
+         EXPECT_EQ(m.SituationNames[1][1], "  地震");
+       }},
+      {"seismic hydrodynamic pressure 0 leaves the options; Chk_gm1 5 is stored as 1",
+       [](model::DesignModel& m) {
+         m.DynamicWaterPressure = 0;
+         m.WaveBlockBuoyancyFront = 5;
+       },
+       [](DesignConditionsPage& p) {
+         EXPECT_TRUE(p.opt_gm1(8).Value());  // as the new data set left it
+         EXPECT_EQ(p.Chk_gm1->Value(), 1);
+       },
+       [](const model::DesignModel& m, DesignConditionsPage&) {
+         EXPECT_EQ(m.DynamicWaterPressure, 2);
+         EXPECT_EQ(m.WaveBlockBuoyancyFront, 1);
+       }},
+      {"a combo index outside its list selects nothing",
+       [](model::DesignModel& m) { m.EccentricityLimitChoice[0] = 5; },
+       [](DesignConditionsPage& p) { EXPECT_EQ(p.Cbo_gm1(0).ListIndex(), -1); },
+       nullptr},
+  };
+  for (const BindingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    f->new_->Press();
+    if (c.prepare) c.prepare(M());
+    P().ShowDesignConditions();
+    if (c.edit) c.edit(P());
+    P().StoreDesignConditions();
+    if (c.check) c.check(M(), P());
+  }
+}
+
+// Every bound field a distinct value at its box's decimals: a binding crossed between two
+// fields changes the model, and the data-file lines name where.
+TEST_F(ConditionsPage, DistinctValuesInEveryBoundFieldSurviveShowAndStore) {
+  model::DesignModel& m = M();
+  int n = 1;
+  auto v = [&n](int decimals) {
+    const double fr[5] = {0, 0.5, 0.25, 0.125, 0.0625};
+    return (n++) + fr[decimals];
+  };
+  m.JobName = "業務";
+  m.DesignStandard = 2;
+  m.PartialFactorMethod = 1;
+  m.H19SafetyFactorReport = 1;
+  m.EccentricityOverturnCheck = 1;
+  m.OverturnByEccentricity = 1;
+  for (int t = 0; t < 4; ++t)
+    for (int s = 0; s < 4; ++s) m.CaseSelection[t][s] = (t + s) % 2;
+  for (int t = 0; t < 4; ++t) {
+    m.TideLevels[t] = v(3);
+    m.ResidualWaterLevels[t] = v(3);
+  }
+  m.TideLevelNames[2] = "任意A";
+  m.TideLevelNames[3] = "任意B";
+  for (int i = 0; i < 4; ++i) m.SeismicCoefficients[i] = v(3);
+  m.ApparentSeismicMethod = 2;
+  m.WaterUnitWeight = v(3);
+  m.DynamicWaterPressure = 1;
+  m.DynamicPressureGroundMode = 1;
+  m.DynamicPressureGroundLevel = v(3);
+  m.CrownLevelMode = 1;
+  m.CrownLevel = v(3);
+  m.EarthPressureMode = 2;
+  m.EarthPressureLoadInput = 1;
+  m.TideTrialOn = 1;
+  m.TideTrialPitch = v(3);
+  m.GroundSurfaceShape = 1;
+  m.EmbankmentFailureAngle = 1;
+  for (int s = 0; s < 4; ++s) {
+    for (int k = 0; k < 8; ++k) m.SafetyFactors[s][k] = v(3);
+    m.EccentricityLimitChoice[s] = static_cast<int16_t>(s % 2);
+    m.ActionPointLimitChoice[s] = static_cast<int16_t>((s + 1) % 2);
+    m.CellularPullOutOverturnFactors[s] = v(3);
+  }
+  m.SurchargeOnWallCalc = 1;
+  m.SurchargeOnWallCalc2 = 0;
+  m.EarthForceMethod = 1;
+  m.ResidualLevelContinuity = 1;
+  m.NegativeVerticalForce = 1;
+  m.MultiSurchargeOmega = 1;
+  m.NegativeEccentricitySpread = 0;
+  m.BackSpreadAngle = 1;
+  m.NegativeEccentricityReaction = 1;
+  m.SecondLayerReaction = 0;
+  m.NegativeUplift = 1;
+  m.ResidualPressureBottom = 1;
+  m.RwlFactorMode = 0;
+  m.SurchargeGrouping = 1;
+  for (int i = 0; i < 3; ++i) {
+    m.SurchargeXmins[i] = v(3);
+    m.SurchargeXmaxs[i] = v(3);
+    for (int t = 0; t < 4; ++t)
+      for (int s = 0; s < 4; ++s) m.SurchargeIntensities[i][t][s] = v(3);
+  }
+  m.ReactionWidthMode = 1;
+  m.ReactionWidth = v(3);
+  m.CellularEarthPressureFactor = v(2);
+  m.CellularFrictionFactor = v(2);
+  m.CellularLoadLayerCount = 3;
+  for (int r = 0; r < 3; ++r) {
+    m.CellularLayerBottoms[r] = v(3);
+    m.CellularLayerTops[r] = m.CellularLayerBottoms[r] + 0.5;
+    m.CellularLayerWeightsAbove[r] = v(3);
+    m.CellularLayerWeightsBelow[r] = v(3);
+  }
+  m.CellularSurcharge = v(3);
+  m.CellularPullOutOn = 1;
+  m.WaveBottomMode = 1;
+  m.WaveBottomLevel = v(3);
+  m.AnchorCheckOn = 1;
+  m.AnchorAngle = v(3);
+  m.AnchorX = v(3);
+  m.AnchorY = v(3);
+  m.AnchorSpacing = v(3);
+  for (int s = 0; s < 4; ++s) {
+    m.AnchorDesignTensions[s] = v(3);
+    m.AnchorTasSafetyFactors[s] = v(1);
+    m.AnchorTasPartialFactors[s] = v(1);
+    m.AnchorBondStresses[s] = v(3);
+    m.AnchorLengthSafetyFactors[s] = v(1);
+    m.AnchorTaGammaRs[s] = v(2);
+    m.AnchorTaGammaSs[s] = v(2);
+    m.AnchorTaMs[s] = v(2);
+  }
+  m.AnchorDesignTensionTsunamiPush = v(3);
+  m.AnchorTasSafetyFactorTsunamiPush = v(1);
+  m.AnchorTasPartialFactorTsunamiPush = v(1);
+  m.AnchorBondStressTsunamiPush = v(3);
+  m.AnchorLengthSafetyFactorTsunamiPush = v(1);
+  m.AnchorTaGammaRTsunamiPush = v(2);
+  m.AnchorTaGammaSTsunamiPush = v(2);
+  m.AnchorTaMTsunamiPush = v(2);
+  m.AnchorSkinFriction = v(3);
+  m.AnchorHoleDiameter = v(1);
+  m.AnchorLengthRounding = v(3);
+  m.AnchorMinLength = v(3);
+  m.AnchorPerCheckPoint = 1;
+  m.AnchorHorizontalAsAction = 0;
+  m.AnchorMomentAsResisting = 1;
+  m.AnchorUplift = 1;
+  m.AnchorKind = 1;
+  m.AnchorUpliftValues[0] = v(2);
+  m.EarthPressureReduction = v(4);
+  m.SeismicDigits = 3;
+  m.LiquefactionOn = 1;
+  m.LiquefactionValue = v(3);
+  m.CheckPointNotation = 1;
+  m.RoundingRule = 1;
+  m.PolygonSplitDirection = 1;
+  m.CaissonBuoyancyMode = 1;
+  m.WaveBlockBuoyancyFront = 1;
+  for (int s = 0; s < 4; ++s) {
+    m.SituationNames[s][0] = "安" + std::to_string(s);
+    m.SituationShortNames[s][0] = "a" + std::to_string(s);
+    m.SituationNames[s][1] = m.SituationNames[s][2] = "部" + std::to_string(s);
+    m.SituationShortNames[s][1] = m.SituationShortNames[s][2] = "b" + std::to_string(s);
+  }
+  m.TsunamiPushName = "押波";
+  m.TsunamiPushShortName = "押";
+  m.SummaryFigure = 1;
+  m.SummaryTable = 0;
+  m.BishopSmallInclinationReport = 1;
+  m.HeadingOrder = 1;
+  m.HeadingPrint = 0;
+  m.HatchingOn = 1;
+  for (int r = 0; r < 3; ++r) {
+    m.TsunamiTideLevels[r].Name = "津" + std::to_string(r);
+    m.TsunamiTideLevels[r].Level = v(3);
+    m.TsunamiTideLevels[r].Checked = static_cast<int16_t>(r == 1);
+  }
+  m.TsunamiOverturnSafetyFactor = v(3);
+  m.FrictionDigits = 2;
+  // What the store derives.
+  m.SeismicCaseOn = pages::AnyCaseOfState(m, 1);
+  m.BackwashCaseOn = pages::AnyCaseOfState(m, 2);
+  m.TsunamiOn = 1;
+  m.AnchorTensionInBearing = 1;
+
+  const model::DesignModel before = m;
+  P().ShowDesignConditions();
+  P().StoreDesignConditions();
+  const fs::path a = root / "before.TJ3", b = root / "after.TJ3";
+  model::DesignModel copy = before;
+  ASSERT_TRUE(model::WriteDataFileTo(copy, a, 0));
+  ASSERT_TRUE(model::WriteDataFileTo(m, b, 0));
+  EXPECT_EQ(ReadBytes(b), ReadBytes(a));
+  EXPECT_TRUE(m == before);
+}
+
+// ---- the surcharge grid ----
+
+TEST_F(ConditionsPage, TheSurchargeGridFollowsItsRules) {
+  plat::qt::InputGrid& g = *P().Aflg_gm2;
+  plat::qt::FlexGrid& h = *P().FLG_Jsk;
+  // Defaults: grouped, five rows of zeros, a store leaves all strips zero.
+  f->opt_menu(0).Press();
+  f->tab_gm(0).SetTab(1);
+  EXPECT_TRUE(P().opt_gm2(8).Value());
+  EXPECT_EQ(g.Cols(), 7);
+  EXPECT_EQ(g.Rows(), 5);
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(g.CellText(r, 0), std::to_string(r + 1));
+    for (int c = 1; c < 7; ++c) EXPECT_EQ(g.CellText(r, c), "0.000");
+  }
+  EXPECT_EQ(g.Width(), 390 + 6 * 750 + 120);
+  EXPECT_EQ(h.TextMatrix(0, 3), "上載荷重 (kN/m2)");
+  EXPECT_EQ(h.TextMatrix(1, 6), "津波時");
+  EXPECT_EQ(h.MergeCells(), 2);
+  EXPECT_EQ(h.MergedSpan(0, 4).cols, 4);  // "上載荷重 (kN/m2)" over columns 3-6
+  EXPECT_EQ(h.MergedSpan(1, 0).rows, 2);  // the two "No" cells
+  P().StoreDesignConditions();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(M().SurchargeXmaxs[i], 0.0);
+
+  // Rows 1 and 3 filled, row 2 equal ends: two strips, listed in rows 1 and 2 next time.
+  struct Row {
+    const char *xmin, *xmax, *q;
+  };
+  const Row rows[5] = {{"0", "5", "10"}, {"5", "5", "99"}, {"6", "999", "20m"},
+                       {"0", "0.00005", "7"}, {"abc", "", "x"}};
+  for (int r = 0; r < 5; ++r) {
+    g.UserEdit(r, 1, rows[r].xmin);
+    g.UserEdit(r, 2, rows[r].xmax);
+    g.UserEdit(r, 3, rows[r].q);
+  }
+  P().StoreDesignConditions();
+  EXPECT_EQ(M().SurchargeXmins[1], 6.0);
+  EXPECT_EQ(M().SurchargeXmaxs[1], 999.0);
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(M().SurchargeIntensities[1][t][0], 20.0);
+  EXPECT_EQ(M().SurchargeXmaxs[2], 0.0);
+  P().ShowDesignConditions();
+  EXPECT_EQ(g.CellText(1, 2), "999.000");
+  EXPECT_EQ(g.CellText(2, 2), "0.000");
+
+  // 0.0001 apart is a strip.
+  g.UserEdit(2, 1, "0");
+  g.UserEdit(2, 2, "0.0001");
+  P().StoreDesignConditions();
+  EXPECT_EQ(M().SurchargeXmaxs[2], 0.0001);
+
+  // Per case: a grouped store shows each state's value in all four tide levels.
+  P().opt_gm2(9).Press();
+  EXPECT_EQ(g.Cols(), 19);
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(g.CellText(0, 3 + 4 * t), "10.000");
+  EXPECT_EQ(h.TextMatrix(0, 7), "H.W.L.時 上載荷重");
+  EXPECT_EQ(h.TextMatrix(1, 7), "常時");
+  EXPECT_EQ(h.MergedSpan(0, 8).cols, 4);
+  EXPECT_EQ(h.MergeCells(), 1);
+  Shot("PLOX_V6_conditions_1_per_case.png");
+
+  // Typing survives a layout switch, converted as a store and a show would; the model is
+  // not written.
+  g.UserEdit(0, 7, "33");  // H.W.L. 常時
+  g.UserEdit(0, 3, "11");  // L.W.L. 常時
+  P().opt_gm2(8).Press();
+  EXPECT_EQ(g.CellText(0, 3), "11.000");
+  EXPECT_EQ(M().SurchargeIntensities[0][0][0], 10.0);
+  P().opt_gm2(9).Press();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(g.CellText(0, 3 + 4 * t), "11.000");
+  P().StoreDesignConditions();
+  EXPECT_EQ(M().SurchargeGrouping, 1);
+  EXPECT_EQ(M().SurchargeIntensities[0][1][0], 11.0);
+
+  // The header follows a sideways scroll.
+  g.SetLeftCol(5);
+  QApplication::processEvents();
+  EXPECT_EQ(h.LeftCol(), g.LeftCol());
+  EXPECT_GT(h.LeftCol(), 0);
+
+  // The embankment page's selector follows the ground-surface options.
+  P().opt_gm2(1).Press();
+  EXPECT_TRUE(f->opt_menu(7).Enabled());
+  EXPECT_TRUE(f->inp_menu[7]->Enabled());
+  P().opt_gm2(0).Press();
+  EXPECT_FALSE(f->opt_menu(7).Enabled());
+  EXPECT_FALSE(f->inp_menu[7]->Enabled());
+}
+
+TEST_F(ConditionsPage, OptionFilesShowTheirControlsAndTheGridFollowsTheFrame) {
+  for (bool on : {true, false}) {
+    mainwindow::ProgramOptions o;
+    o.liquefaction = on;
+    o.force_reduction = !on;
+    P().ApplyOptions(o);
+    EXPECT_EQ(P().fra_gm1(17).Visible(), on);
+    EXPECT_EQ(P().txt_gm1(20).Enabled(), on);
+    EXPECT_EQ(P().lbl_gm1(24).Visible(), on);
+    EXPECT_EQ(P().Cmd_DtTei->Visible(), !on);
+    EXPECT_EQ(P().Cmd_DtTei->Enabled(), !on);
+  }
+  // Per case the two grids take the surcharge frame's width less 240 on a resize; grouped
+  // they keep the width of their columns.
+  f->opt_menu(0).Press();
+  f->tab_gm(0).SetTab(1);
+  P().opt_gm2(9).Press();
+  f->Resize(16000, 11000);
+  QApplication::processEvents();
+  EXPECT_EQ(P().fra_gm2(1).Width(), f->fra_tb1(1).Width() - 300);
+  EXPECT_EQ(P().Aflg_gm2->Width(), P().fra_gm2(1).Width() - 240);
+  EXPECT_EQ(P().FLG_Jsk->Width(), P().fra_gm2(1).Width() - 240);
+  P().opt_gm2(8).Press();
+  f->Resize(15000, 10000);
+  QApplication::processEvents();
+  EXPECT_EQ(P().Aflg_gm2->Width(), 390 + 6 * 750 + 120);
+}
+
+TEST_F(ConditionsPage, TheCrownLevelTakenByMouseLandsInItsBox) {
+  P().ShowCrownLevel(12.3456);
+  EXPECT_EQ(P().txt_gm1(9).Text(), "12.346");
+}
+
+// ---- through the window ----
+
+TEST_F(ConditionsPage, TypedValuesReachTheModelAndTravelThroughTheDataFile) {
+  f->OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+  ASSERT_EQ(boxes.Shown().size(), 0u);
+  // The example committed through the page is what was read.
+  f->opt_menu(0).Press();
+  f->opt_menu(4).Press();
+  ASSERT_TRUE(model::WriteDataFile(M(), "EDT", 1));
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.EDT"), ReadBytes(folder / "VXMJKN.ORG"));
+  EXPECT_FALSE(f->DataModified());
+
+  f->opt_menu(0).Press();
+  for (int tab = 7; tab >= 0; --tab) {
+    f->tab_gm(0).SetTab(tab);
+    Shot(("PLOX_V6_conditions_" + std::to_string(tab) + ".png").c_str());
+  }
+
+  plat::qt::TextBox& job = P().txt_gm1(0);
+  job.SetText("");
+  QTest::keyClicks(job.Widget(), "TEST QUAY");
+  plat::qt::TextBox& k = P().txt_gm1(4);
+  k.SetText("");
+  QTest::keyClicks(k.Widget(), "0.25");
+  P().Chk_KntPtn(9).Press();
+  const int16_t ticked = P().Chk_KntPtn(9).Value();
+  f->opt_menu(4).Press();
+  EXPECT_EQ(M().JobName, "TEST QUAY");
+  EXPECT_EQ(M().SeismicCoefficients[0], 0.25);
+  EXPECT_EQ(M().CaseSelection[2][1], ticked);
+
+  const fs::path saved = root / "data" / "edited.TJ3";
+  ASSERT_TRUE(model::WriteDataFileTo(M(), saved, 0));
+  f->OpenNamedFile(saved.string());
+  f->opt_menu(0).Press();
+  EXPECT_EQ(P().txt_gm1(0).Text(), "TEST QUAY");
+  EXPECT_EQ(P().txt_gm1(4).Text(), "0.250");
+  f->opt_menu(4).Press();
+  const fs::path again = root / "data" / "again.TJ3";
+  ASSERT_TRUE(model::WriteDataFileTo(M(), again, 0));
+  EXPECT_EQ(ReadBytes(again), ReadBytes(saved));
+}
+
+}  // namespace
+}  // namespace mwtest
