@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_control/run_driver.h"
+#include "engine_loads/loads_phases.h"
 #include "platform/process.h"
 
 #ifdef ZEKCAL_WITH_QT
@@ -17,6 +18,7 @@ namespace {
 // The phase routines and report writers of this build, by their names.
 engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
+  engine::add_loads_phases(phases);
   return phases;
 }
 
