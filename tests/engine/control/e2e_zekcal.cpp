@@ -94,6 +94,8 @@ TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
     SCOPED_TRACE(mode);
     auto m = model::fixtures::MakeRichModel(static_cast<int16_t>(mode));
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);  // as the pages allow
+    // the action points on the caisson's back, where the ground line over the wall ends
+    for (auto& p : m->CheckPoints) p.ActionPointXs.fill(11.0);
     m->ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
     EXPECT_EQ(run(), 0) << err();
