@@ -30,7 +30,11 @@ void clear_wedges(std::array<PointWedges, kCheckPoints>& w) {
       for (auto& end : layer) end = WedgeWork{};
 }
 
-void clear_case(EarthPressureCase& rec) {
+// Records whose wedge work may hold values: the large wedge tables are cleared only
+// where something was copied in.
+std::array<bool, kCases> wedges_written{};
+
+void clear_case(EarthPressureCase& rec, bool wedges) {
   for (auto& p : rec.points) {
     p = EarthPressurePoint{};
     p.x.fill(kUnsetPoint);
@@ -39,7 +43,7 @@ void clear_case(EarthPressureCase& rec) {
   rec.lowest_layers = SoilColumnTable{};
   for (auto& t : rec.point_layers) t = SoilColumnTable{};
   rec.ground_line = GroundLineSet{};
-  clear_wedges(rec.wedges);
+  if (wedges) clear_wedges(rec.wedges);
 }
 
 // Calls f(point, layer) for every layer whose action points differ in height.
@@ -60,7 +64,10 @@ double arm_y_of(const EarthPressurePoint& p, int j, int k, double point_y) {
 }  // namespace
 
 void clear_earth_cases() {
-  for (auto& rec : earth_cases) clear_case(rec);
+  for (int c = 0; c < kCases; ++c) {
+    clear_case(earth_cases[c], wedges_written[c]);
+    wedges_written[c] = false;
+  }
 }
 
 int calc_earth_pressure() {
@@ -79,6 +86,7 @@ int calc_earth_pressure() {
     earth_case(tide, situation);
     EarthPressureCase& rec = earth_cases[c];
     rec.wedges = wedge_work;
+    wedges_written[c] = true;
     const int n = point_count();
     rec.lowest_layers = lowest_soil_table;
     for (int i = 0; i < n; ++i) rec.point_layers[i] = ardsB[i];
