@@ -232,6 +232,8 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
     test_support::CopyProgramFolder(folder.path());
     auto m = model::fixtures::MakeRichModel(2);
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
+    // the action points on the caisson's back, where the ground line over the wall ends
+    for (auto& p : m->CheckPoints) p.ActionPointXs.fill(11.0);
     m->PartialFactorMethod = v.method;
     m->AnchorKind = v.anchor_kind;
     m->ProgramFolder = folder.path().string();
