@@ -196,7 +196,9 @@ TEST_F(BlockPoints, DriverBuildsOutlinesWorkAreasAndBottomLevel) {
   engine::set_progress_sink(nullptr);
   for (int slot = 0; slot < engine::kBlockSlots; ++slot) {
     const auto& b = eng.block[slot];
-    if (b.used() && b.type != 8) EXPECT_GE(engine::block_outlines[slot].count, 4) << slot;
+    if (b.used() && b.type != 8) {
+      EXPECT_GE(engine::block_outlines[slot].count, 4) << slot;
+    }
   }
   EXPECT_GT(engine::fill_regions[0].count, 0);
   EXPECT_EQ(engine::d.size(), static_cast<std::size_t>(eng.check_point_count + 1));
