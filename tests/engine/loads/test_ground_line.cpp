@@ -78,6 +78,9 @@ TEST_F(GroundLine, SteppedTop) {
   EXPECT_EQ(csv(), (std::vector<std::string>{
                        "4", "1,2.0000000000,2.0000000000", "2,6.0000000000,2.0000000000",
                        "3,6.0000000000,0.0000000000", "4,10.0000000000,0.0000000000"}));
+  EXPECT_EQ(*plat::ReadFileBytes(engine::kGroundLineFile),
+            "4\r\n1,2.0000000000,2.0000000000\r\n2,6.0000000000,2.0000000000\r\n"
+            "3,6.0000000000,0.0000000000\r\n4,10.0000000000,0.0000000000\r\n");
   int block = -1, next = -1;
   double x = 0.0, y = 0.0;
   ASSERT_EQ(engine::find_ground_start(block, next, x, y), 0);
