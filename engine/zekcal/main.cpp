@@ -7,7 +7,7 @@
 
 #include "engine_body/body_phases.h"
 #include "engine_control/run_driver.h"
-#include "engine_loads/water_phases.h"
+#include "engine_loads/loads_phases.h"
 #include "platform/process.h"
 
 #ifdef ZEKCAL_WITH_QT
@@ -20,7 +20,7 @@ namespace {
 engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
   engine::add_body_phases(phases);
-  engine::add_water_phases(phases);
+  engine::add_loads_phases(phases);
   return phases;
 }
 

@@ -11,8 +11,8 @@ namespace engine {
 
 double wall_bottom_level = 999.999;
 double lblock_back_top = -9999.999;
-std::vector<PointWork> d;
-std::vector<PointLayerWork> ardsB;
+std::vector<LayerWork> d;
+std::vector<SoilColumnTable> ardsB;
 
 int block_point_range(int slot, int& first, int& end) {
   const EngineBlock& b = eng.block[slot];
@@ -146,12 +146,12 @@ int highest_lblock_level() {
 int alloc_point_work() {
   const int n = eng.check_point_count < 0 ? 0 : eng.check_point_count;
   try {
-    d.assign(n + 1, PointWork{});
+    d.assign(n + 1, LayerWork{});
   } catch (const std::bad_alloc&) {
     stop_run("メモリー(d)が確保できません", "error");
   }
   try {
-    ardsB.assign(n + 1, PointLayerWork{});
+    ardsB.assign(n + 1, SoilColumnTable{});
   } catch (const std::bad_alloc&) {
     stop_run("メモリー(ardsB)が確保できません", "error");
   }

@@ -237,6 +237,8 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
     // size, as a weighable caisson has.
     m->Blocks[0].Caisson.CellWidths.fill(0.8);
     m->Blocks[0].Caisson.CellLengths.fill(4.5);
+    // the action points on the caisson's back, where the ground line over the wall ends
+    for (auto& p : m->CheckPoints) p.ActionPointXs.fill(11.0);
     m->PartialFactorMethod = v.method;
     m->AnchorKind = v.anchor_kind;
     m->ProgramFolder = folder.path().string();

@@ -99,6 +99,8 @@ TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
     // size, as a weighable caisson has.
     m->Blocks[0].Caisson.CellWidths.fill(0.8);
     m->Blocks[0].Caisson.CellLengths.fill(4.5);
+    // the action points on the caisson's back, where the ground line over the wall ends
+    for (auto& p : m->CheckPoints) p.ActionPointXs.fill(11.0);
     m->ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
     EXPECT_EQ(run(), 0) << err();

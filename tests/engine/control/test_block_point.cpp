@@ -155,7 +155,7 @@ TEST_F(BlockPoints, WorkAreasOnePerPointPlusASpare) {
   engine::alloc_point_work();
   EXPECT_EQ(engine::d.size(), 16u);
   EXPECT_EQ(engine::ardsB.size(), 16u);
-  EXPECT_EQ(engine::d[14].row_ends[6][15][1], 0.0);
+  EXPECT_EQ(engine::d[14].ka[15][1], 0.0);
   eng.check_point_count = 0;
   engine::alloc_point_work();
   EXPECT_EQ(engine::d.size(), 1u);

@@ -40,25 +40,35 @@ int lowest_block_level();
 // use. Returns 0.
 int highest_lblock_level();
 
-// The earth-pressure phase's work record of one check point: four rows of 16; seven
-// rows of 16 x 2 (per layer, top and bottom end); three rows of 16; a 16 x 16 table;
-// 16 integers; two rows of 16; one integer. The phase gives the rows their meaning.
-struct PointWork {
-  std::array<std::array<double, 16>, 4> row_a{};
-  std::array<std::array<std::array<double, 2>, 16>, 7> row_ends{};
-  std::array<std::array<double, 16>, 3> row_b{};
-  std::array<std::array<double, 16>, 16> table{};
-  std::array<int, 16> flags{};
-  std::array<std::array<double, 16>, 2> row_c{};
-  int count = 0;
+// LayerWork: the earth-pressure phase's work record of one check point, per layer j
+// (between action points j and j + 1) and, for the [2] rows, per layer end (0 top,
+// 1 bottom). The case preparation fills the geometry and weights; the computed earth
+// pressure fills the coefficients, angles and wedge results.
+struct LayerWork {
+  std::array<double, 16> psi{}, thick{}, gamma_used{}, weight{};
+  std::array<std::array<double, 2>, 16> k_seis{}, theta{}, w_conv{}, omega{}, ka{};
+  std::array<double, 16> cum_weight{}, wedge_x{}, water_press{};
+  std::array<std::array<double, 16>, 16> omega_iter{};
+  std::array<int, 16> kprime_layer{};
+  int strip_count = 0;
 };
-inline constexpr int kArdsBValues = 249;
-using PointLayerWork = std::array<double, kArdsBValues>;
+
+// SoilColumnTable: the merged soil layers of one check point. Unit weights in the order
+// saturated, wet, submerged; water 0 above the residual water level, 1 below, 2 the
+// first layer below.
+struct SoilColumnTable {
+  int count = 0;
+  std::array<std::array<double, 3>, 16> gamma{};
+  std::array<double, 16> top{}, bottom{}, thick{}, phi{}, delta{}, delta_e{};
+  std::array<double, 16> w_eff{}, w_sat{}, w_sat10{};
+  std::array<int, 16> water{};
+  std::array<double, 16> cum_above{}, cum_sat{}, cum_sat10{};
+};
 
 // One record per check point in use plus a spare one; allocated by alloc_point_work and
 // kept until the engine ends.
-extern std::vector<PointWork> d;
-extern std::vector<PointLayerWork> ardsB;
+extern std::vector<LayerWork> d;
+extern std::vector<SoilColumnTable> ardsB;
 
 // alloc_point_work: allocates d and ardsB with check_point_count + 1 records, every value
 // 0 (so the rows the earth-pressure phase needs cleared are). Returns 0; stops the run

@@ -192,7 +192,7 @@ struct EngineCheckPoint {
   std::array<int, kBlockSlots> related{};  // 1 = the block stands above this point
   int ep_count = 0;                        // earth-pressure action points, from the top down
   std::array<double, kActionPoints> ep_x{}, ep_y{};
-  double surface_slope = 0.0;  // β (overwritten by the earth-pressure phase)
+  double surface_slope = 0.0;  // β (the earth-pressure phase works on a copy per case)
   // soil layer j lies between action points j and j + 1
   std::array<double, kActionPoints> soil_phi{}, soil_delta{}, soil_delta_e{};
   std::array<double, kActionPoints> soil_wet{}, soil_submerged{}, soil_saturated{};
