@@ -15,6 +15,10 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   wall.Build(form);
   check_points.Build(form);
   dimensions.Build(form);
+  external_forces.Build(form);
+  backwash.Build(form);
+  embankment.Build(form);
+  tsunami.Build(form);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);
   };
@@ -26,6 +30,8 @@ void MainInputPages::Build(mainwindow::Form1& form) {
 void MainInputPages::ApplyOptions(mainwindow::Form1&, const mainwindow::ProgramOptions& o) {
   check_points.ApplyOptions(o);
 }
+
+void MainInputPages::Layout(mainwindow::Form1&) { external_forces.Layout(); }
 
 FigureModes MainInputPages::Modes() {
   mainwindow::Form1& f = *form_;

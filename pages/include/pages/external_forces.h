@@ -1,0 +1,49 @@
+// Input page 2 "他外力": up to ten further forces of each of the 16 calculation cases
+// (case i = tide level * 4 + design state), one grid per case, two cases a sub-tab, with
+// moments, the H19 factors and one switch column per check point.
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "model/design_model.h"
+#include "platform_qt/controls.h"
+#include "platform_qt/grids.h"
+
+namespace mainwindow {
+class Form1;
+}
+
+namespace pages {
+
+inline constexpr int kForceCases = 16;
+inline constexpr int kForceRowsShown = 10;
+
+// The case boxes of page 0 as this page reads them. Until page 0 has its own object the
+// boxes are taken from the model's stored case selection; this is the one place to
+// switch to that page's Chk_KntPtn(i).
+bool CaseTicked(const model::DesignModel& m, int case_index);
+
+class ExternalForcesPage {
+ public:
+  void Build(mainwindow::Form1& form);
+  void ShowExternalForces();
+  void StoreExternalForces();
+  // The window's size rule of page 2 (frames share the sub-tab, grids fill them).
+  void Layout();
+
+  plat::qt::ControlArray<plat::qt::Frame> fra_gm9{"fra_gm9"};
+  plat::qt::ControlArray<plat::qt::InputGrid> Aflg_gm9{"Aflg_gm9"};
+  plat::qt::ControlArray<plat::qt::Label> Lbl_tgai{"Lbl_tgai"};
+
+ private:
+  // The check points the switch columns were built for.
+  using PointList = std::vector<std::pair<double, double>>;
+  PointList CurrentPoints() const;
+  void BuildGrid(int case_index, bool& over_limit);
+  mainwindow::Form1* form_ = nullptr;
+  PointList built_for_;
+};
+
+}  // namespace pages
