@@ -83,8 +83,8 @@ void BackwashWavePage::LayoutBackwashGrid(bool fill) {
   for (int c = 0; c < 11; ++c) g.SetCellText(0, c, kHeaders[c]);
   for (int c : {0, 4, 9, 10}) g.SetColAlignment(c, plat::qt::kAlignCenterCenter);
   g.SetHeaderAlignment(plat::qt::kAlignCenterCenter);
+  g.SetDefaultRowHeight(250);  // every row: before the header height
   g.SetRowHeight(0, 750);
-  g.SetDefaultRowHeight(250);
   g.SetColWidth(0, kRightCol);
   if (opt_gm10(2).Value()) {
     g.SetColWidth(3, 800);

@@ -160,8 +160,9 @@ void ExternalForcesPage::BuildGrid(int i, bool& over_limit) {
   g.SetColFormat(1, "");
   g.SetColAlignment(0, plat::qt::kAlignCenterCenter);
   g.SetHeaderAlignment(plat::qt::kAlignCenterCenter);
-  g.SetRowHeight(0, 435);
+  // The default height applies to every row: set it before the header height.
   g.SetDefaultRowHeight(250);
+  g.SetRowHeight(0, 435);
   for (int c = 0; c < kFirstSwitchCol; ++c) {
     g.SetColWidth(c, kColumns[c].width);
     if (kColumns[c].hint) g.SetColHint(c, kColumns[c].hint);

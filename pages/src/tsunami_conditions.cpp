@@ -111,8 +111,8 @@ void TsunamiConditionsPage::ShowTsunamiConditions() {
   g.SetColFormat(5, "0.00");
   g.SetColAlignment(0, plat::qt::kAlignCenterCenter);
   g.SetHeaderAlignment(plat::qt::kAlignCenterCenter);
+  g.SetDefaultRowHeight(270);  // every row: before the header height
   g.SetRowHeight(0, 600);
-  g.SetDefaultRowHeight(270);
   for (int c = 0; c < 8; ++c) g.SetColWidth(c, kColumns[c].width);
   g.LockColumnWhen(3, 2, "水工研式");
   for (int c = 4; c <= 7; ++c) g.LockColumnWhen(c, 2, "谷本式");
@@ -148,8 +148,8 @@ void TsunamiConditionsPage::ShowTsunamiConditions() {
   w.SetColWidth(1, 900);
   w.SetCellText(0, 0, "作用高\r\nη*(m)");
   w.SetCellText(0, 1, "津波\r\n水位\r\n(m)");
-  w.SetRowHeight(0, 600);
   w.SetDefaultRowHeight(270);
+  w.SetRowHeight(0, 600);
   w.SetHeaderAlignment(plat::qt::kAlignCenterCenter);
   w.SetRedraw(true);
 
