@@ -1,5 +1,6 @@
 #include "pages/backwash_wave.h"
 
+#include <QTableWidget>
 #include <array>
 #include <string>
 
@@ -56,6 +57,9 @@ void BackwashWavePage::Build(mainwindow::Form1& form) {
   }
   Aflg_Fnami = std::make_unique<plat::qt::InputGrid>(host, "Aflg_Fnami");
   Aflg_Fnami->Move(480, 4440, 9000, 1890);
+  // The grid is sized to its columns and rows; scroll bars would only eat into them.
+  Aflg_Fnami->Table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Aflg_Fnami->Table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void BackwashWavePage::opt_gm10_Click(int index) {
@@ -86,6 +90,8 @@ void BackwashWavePage::LayoutBackwashGrid(bool fill) {
   g.SetDefaultRowHeight(250);  // every row: before the header height
   g.SetRowHeight(0, 750);
   g.SetColWidth(0, kRightCol);
+  // The columns of the control's default width, put on screen at the width read back.
+  for (int c : {1, 2, 5, 6, 7, 8}) g.SetColWidth(c, g.ColWidth(c));
   if (opt_gm10(2).Value()) {
     g.SetColWidth(3, 800);
     g.SetCellText(0, 2, kHeightHeader2015);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mainwindow/form1.h"
+#include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/vb.h"
 
@@ -61,6 +62,7 @@ constexpr const char* kMissingColumns =
     "検討点追加後、その他外力の設定が行われていません。\r\n"
     "その他外力の検討点考慮SWを確認して下さい。\r\n"
     "現時点では｢考慮しない｣となります。";
+constexpr const char* kBadName = "外力名称に使用できない文字が含まれています。";
 constexpr const char* kOverLimit =
     "その他外力のデータ数が画面の最大数(10)を超えるケースがあります。\r\n"
     "11番目以降の外力は表示されず、次の保存で削除されます。";
@@ -121,6 +123,7 @@ void ExternalForcesPage::Build(mainwindow::Form1& form) {
       frame.Move(60, 60, 11000, 2800);
       InputGrid& grid = Aflg_gm9.Load(i, frame);
       grid.Move(120, 240, 10700, 2400);
+      grid.CellEdited = [this, i] { CellEdited(i); };
     }
     plat::qt::Label& note = Lbl_tgai.Load(t, host);
     note.SetCaption(kNote);
@@ -180,7 +183,21 @@ void ExternalForcesPage::BuildGrid(int i, bool& over_limit) {
   if (count > kForceRowsShown) over_limit = true;
   for (int j = 0; j < std::min(count, kForceRowsShown); ++j)
     g.SetRowText(j + 1, RowText(m, m.OtherForceRows[j][t][s], j));
+  for (int r = 1; r <= kForceRowsShown; ++r) names_[i][r] = g.CellText(r, 1);
   g.SetRedraw(true);
+}
+
+void ExternalForcesPage::CellEdited(int i) {
+  InputGrid& g = Aflg_gm9(i);
+  const int r = g.Row();
+  if (g.Col() != 1 || r < 1 || r > kForceRowsShown) return;
+  const std::string text = g.CellText(r, 1);
+  if (plat::IsCp932Encodable(text)) {
+    names_[i][r] = text;
+    return;
+  }
+  g.SetCellText(r, 1, names_[i][r]);
+  plat::MsgBox(std::string(kBadName) + "\r\n[" + text + "]");
 }
 
 void ExternalForcesPage::ShowExternalForces() {

@@ -56,8 +56,9 @@ void TsunamiConditionsPage::Build(mainwindow::Form1& form) {
     l.Move(p.left, p.top, p.width, p.height);
   };
   label(2, "【津波押波時】  ※段波津波は対象外", {240, 120, 3075, 195});
-  label(0, "壁体天端高 +99.999m", {10440, 480, 1035, 435});
-  label(1, "壁体底面高 -99.999m", {10440, 1080, 1035, 435});
+  // Two lines of the mapped fixed-pitch font need 510 twips.
+  label(0, "壁体天端高 +99.999m", {10440, 480, 1035, 510});
+  label(1, "壁体底面高 -99.999m", {10440, 1080, 1035, 510});
   label(3, "【非越流時：谷本式】", {180, 1980, 1875, 195});
   label(4, "【越流時：水工研式】", {6420, 1980, 1875, 195});
   AFLG_Tsunami = std::make_unique<plat::qt::InputGrid>(host, "AFLG_Tsunami");

@@ -222,6 +222,16 @@ TEST_F(ForcePages, ASwitchOutsideSixteenBitsIsRefusedAndNothingIsStored) {
   EXPECT_EQ(M().OtherForceRows, before);
 }
 
+TEST_F(ForcePages, ANameCellRefusesACharacterTheFileCannotHold) {
+  mainwindow::Form1& f = OpenExample();
+  f.SelectPage(2);
+  ASSERT_TRUE(Forces(0).UserEdit(1, 1, "防舷材"));
+  boxes.Expect(plat::Answer::OK);
+  ASSERT_TRUE(Forces(0).UserEdit(1, 1, "防舷材\U0001F600"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(Forces(0).CellText(1, 1), "防舷材");
+}
+
 TEST_F(ForcePages, AnEleventhForceIsAnnouncedAndDroppedAtTheStore) {
   mainwindow::Form1& f = OpenExample();
   for (int j = 0; j < 11; ++j) {

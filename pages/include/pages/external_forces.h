@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,12 @@ class ExternalForcesPage {
   using PointList = std::vector<std::pair<double, double>>;
   PointList CurrentPoints() const;
   void BuildGrid(int case_index, bool& over_limit);
+  // A name cell refuses a character the data file cannot hold: the cell gets back the
+  // name it had.
+  void CellEdited(int case_index);
   mainwindow::Form1* form_ = nullptr;
   PointList built_for_;
+  std::array<std::array<std::string, kForceRowsShown + 1>, kForceCases> names_;
 };
 
 }  // namespace pages
