@@ -23,6 +23,16 @@ constexpr const char* kMissingColumns =
     "その他外力の検討点考慮SWを確認して下さい。\r\n"
     "現時点では｢考慮しない｣となります。";
 
+// Counts the repaints of the figure.
+class CountingPages : public pages::MainInputPages {
+ public:
+  void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override {
+    ++paints;
+    MainInputPages::PaintFigure(form, canvas);
+  }
+  int paints = 0;
+};
+
 class ForcePages : public ProgramFolder {
  protected:
   mainwindow::Form1& OpenExample() {
@@ -44,7 +54,7 @@ class ForcePages : public ProgramFolder {
     if (form) form->close_sw = 0;
     ProgramFolder::TearDown();
   }
-  pages::MainInputPages pages;
+  CountingPages pages;
   std::string example;
 };
 
@@ -342,7 +352,9 @@ TEST_F(ForcePages, EmbankmentPointsReachTheModelAsTheyAreTyped) {
   EXPECT_EQ(p.Aflg_mrd->CellText(0, 3), "γ'");
   EXPECT_EQ(p.Aflg_mkj->DataRows(), 0);
   const double before = f.View().MaxX;
+  int paints = pages.paints;
   ASSERT_TRUE(p.Aflg_mkj->UserEdit(1, 1, "5"));
+  EXPECT_EQ(pages.paints, paints + 1);
   ASSERT_TRUE(p.Aflg_mkj->UserEdit(1, 2, "2.5"));
   EXPECT_EQ(m.EmbankmentPointCount, 1);
   EXPECT_EQ(m.EmbankmentXs[0], 5);
@@ -353,10 +365,12 @@ TEST_F(ForcePages, EmbankmentPointsReachTheModelAsTheyAreTyped) {
   EXPECT_EQ(m.EmbankmentYs[1], 0);
   EXPECT_GE(f.View().MaxX, 60);  // refitted to take the new point in
   EXPECT_LT(before, 60);
-  // Layers reach the model only with the store.
+  // Layers reach the model only with the store, and never repaint the figure.
+  paints = pages.paints;
   p.Aflg_mrd->UserEdit(1, 1, "3.14159");
   p.Aflg_mrd->UserEdit(1, 2, "18");
   EXPECT_EQ(m.EmbankmentLayerCount, 0);
+  EXPECT_EQ(pages.paints, paints);
   f.SelectPage(4);
   EXPECT_EQ(m.EmbankmentLayerCount, 1);
   EXPECT_EQ(m.EmbankmentLayerWeights[0], 18);
