@@ -16,6 +16,11 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   wall.Build(form);
   check_points.Build(form);
   dimensions.Build(form);
+  external_forces.Build(form);
+  external_forces.ReadCasesFrom(conditions);
+  backwash.Build(form);
+  embankment.Build(form);
+  tsunami.Build(form);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);
   };
@@ -27,6 +32,11 @@ void MainInputPages::Build(mainwindow::Form1& form) {
 void MainInputPages::ApplyOptions(mainwindow::Form1&, const mainwindow::ProgramOptions& o) {
   conditions.ApplyOptions(o);
   check_points.ApplyOptions(o);
+}
+
+void MainInputPages::Layout(mainwindow::Form1&) {
+  conditions.Layout();
+  external_forces.Layout();
 }
 
 FigureModes MainInputPages::Modes() {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include "mainwindow/input_pages.h"
+#include "pages/backwash_wave.h"
 #include "pages/check_point_page.h"
 #include "pages/design_conditions.h"
 #include "pages/dimension_lines.h"
+#include "pages/embankment_page.h"
+#include "pages/external_forces.h"
 #include "pages/figure.h"
+#include "pages/tsunami_conditions.h"
 #include "pages/wall_composition.h"
 
 namespace pages {
@@ -19,12 +23,25 @@ class MainInputPages : public mainwindow::InputPages {
   void Build(mainwindow::Form1& form) override;
   void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override;
   void ApplyOptions(mainwindow::Form1& form, const mainwindow::ProgramOptions& o) override;
-  void Layout(mainwindow::Form1&) override { conditions.Layout(); }
 
   // Page 0.
   void ShowDesignConditions() override { conditions.ShowDesignConditions(); }
   void StoreDesignConditions() override { conditions.StoreDesignConditions(); }
 
+  void Layout(mainwindow::Form1& form) override;
+
+  // Page 2.
+  void ShowExternalForces() override { external_forces.ShowExternalForces(); }
+  void StoreExternalForces() override { external_forces.StoreExternalForces(); }
+  // Page 3.
+  void ShowBackwashWave() override { backwash.ShowBackwashWave(); }
+  void StoreBackwashWave() override { backwash.StoreBackwashWave(); }
+  // Page 7.
+  void ShowEmbankment() override { embankment.ShowEmbankment(); }
+  void StoreEmbankment() override { embankment.StoreEmbankment(); }
+  // Page 8.
+  void ShowTsunamiConditions() override { tsunami.ShowTsunamiConditions(); }
+  void StoreTsunamiConditions() override { tsunami.StoreTsunamiConditions(); }
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
   void SelectBlockRegisterMode() override { wall.SelectBlockRegisterMode(); }
@@ -45,6 +62,10 @@ class MainInputPages : public mainwindow::InputPages {
   WallCompositionPage wall;
   CheckPointPage check_points;
   DimensionLinePage dimensions;
+  ExternalForcesPage external_forces;
+  BackwashWavePage backwash;
+  EmbankmentPage embankment;
+  TsunamiConditionsPage tsunami;
 
  private:
   // What the repaint reads of the window's modes and of the check-point page.
