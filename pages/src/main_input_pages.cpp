@@ -12,6 +12,7 @@ MainInputPages::MainInputPages() {
 
 void MainInputPages::Build(mainwindow::Form1& form) {
   form_ = &form;
+  ground.Build(form);
   wall.Build(form);
   check_points.Build(form);
   dimensions.Build(form);
@@ -24,6 +25,7 @@ void MainInputPages::Build(mainwindow::Form1& form) {
 }
 
 void MainInputPages::ApplyOptions(mainwindow::Form1&, const mainwindow::ProgramOptions& o) {
+  ground.ApplyOptions(o);
   check_points.ApplyOptions(o);
 }
 

@@ -7,6 +7,7 @@
 #include "pages/check_point_page.h"
 #include "pages/dimension_lines.h"
 #include "pages/figure.h"
+#include "pages/ground_page.h"
 #include "pages/wall_composition.h"
 
 namespace pages {
@@ -19,6 +20,12 @@ class MainInputPages : public mainwindow::InputPages {
   void PaintFigure(mainwindow::Form1& form, plat::Canvas& canvas) override;
   void ApplyOptions(mainwindow::Form1& form, const mainwindow::ProgramOptions& o) override;
 
+  // Page 1.
+  void ShowGroundSections() override { ground.ShowGroundSections(); }
+  void StoreGroundSections() override { ground.StoreGroundSections(); }
+  void ShowGroundSection(int s) override { ground.ShowGroundSection(s); }
+  void StoreGroundSection(int s) override { ground.StoreGroundSection(s); }
+  void ShowGroundFigure(int t) override { ground.ShowGroundFigure(t); }
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
   void SelectBlockRegisterMode() override { wall.SelectBlockRegisterMode(); }
@@ -35,6 +42,7 @@ class MainInputPages : public mainwindow::InputPages {
   void hsb_gm_Change();
   void vsb_gm_Change();
 
+  GroundPage ground;
   WallCompositionPage wall;
   CheckPointPage check_points;
   DimensionLinePage dimensions;
