@@ -282,10 +282,10 @@ void GroundPage::BuildSectionDetail() {
     box.Move(6060, 240 + 300 * i, 1995, 315);
     box.SetBorder(true);
     Label& name = Lbl_SijNm.Load(i, page);
-    name.Move(6180, 300 + 300 * i, 915, 195);
+    name.Move(6180, 300 + 300 * i, 915, 240);
     name.SetCaption(kLegendNames[i]);
     Label& level = Lbl_SijLv.Load(i, page);
-    level.Move(7260, 300 + 300 * i, 615, 195);
+    level.Move(7260, 300 + 300 * i, 700, 240);
     level.SetAlignment(plat::qt::Align::Right);
     level.SetCaption("-99.999");
     Label& line = Lne_Sij.Load(i, page);

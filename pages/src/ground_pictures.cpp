@@ -50,8 +50,8 @@ void DrawGroundPicture(plat::Canvas& c, int picture, double, double) {
   const bool tall = picture == 8 || picture == 9;
   const double top = tall ? 30 : 8;  // the widths of 8 and 9 stand above the section
   // Water level and seabed.
-  s.Line(5, top + 12, 356, top + 12, kCyan);
-  s.Text(8, top, "W.L", kCyan);
+  s.Line(5, top + 15, 356, top + 15, kCyan);
+  s.Text(8, top + 1, "W.L", kCyan);
   const double bed = top + 70;        // seabed on the sea side
   const double mound_top = top + 62;  // top of the rubble = wall bottom
   const double mound_bottom = top + (picture == 10 ? 78 : 96);
@@ -72,50 +72,51 @@ void DrawGroundPicture(plat::Canvas& c, int picture, double, double) {
   // Soil cover beside the mound, from the seabed down.
   if (picture != 10) {
     s.Line(255 + slope, bed, 356, bed, kWhite);
-    s.Text(275, bed + 4, "土かぶり用");
-    s.Text(283, bed + 17, "γc,γc’");
+    s.Text(292, bed + 3, "土かぶり用");
+    s.Text(296, bed + 16, "γc,γc’");
   }
   const double ground = mound_bottom;
   const double lower = ground + 40;
   switch (picture) {
     case 1:
     case 8:
-      s.Text(40, ground + 12, "砂質土地盤  γb,γb’");
+      s.Text(100, ground + 12, "砂質土地盤  γb,γb’");
       break;
     case 2:
-      s.Text(40, ground + 12, "砂質土地盤");
+      s.Text(100, ground + 12, "砂質土地盤");
       s.Line(5, lower, 356, lower, kWhite);
-      s.Text(40, lower + 8, "粘性土地盤");
+      s.Text(100, lower + 8, "粘性土地盤");
       break;
     case 3:
     case 9:
-      s.Text(40, ground + 12, "粘性土地盤  γb,γb’");
+      s.Text(100, ground + 12, "粘性土地盤  γb,γb’");
       break;
     case 4:
-      s.Text(40, ground + 12, "砂質土地盤");
+      s.Text(100, ground + 12, "砂質土地盤");
       s.Line(5, lower, 356, lower, kWhite);
-      s.Text(40, lower + 8, "SCP改良地盤");
-      for (double x = 130; x <= 250; x += 20) s.Line(x, lower + 2, x, lower + 30, kCyan);
-      s.Text(258, lower + 8, "砂杭", kCyan);
+      for (double x = 100; x <= 240; x += 20) s.Line(x, lower + 2, x, lower + 30, kCyan);
+      s.Text(262, lower + 4, "SCP改良地盤");
+      s.Text(262, lower + 18, "砂杭", kCyan);
       break;
     case 5:
-      s.Text(40, ground + 12, "SCP改良地盤");
-      for (double x = 130; x <= 250; x += 20) s.Line(x, ground + 4, x, ground + 40, kCyan);
-      s.Text(258, ground + 12, "砂杭", kCyan);
+      for (double x = 100; x <= 240; x += 20) s.Line(x, ground + 4, x, ground + 40, kCyan);
+      s.Text(262, ground + 6, "SCP改良地盤");
+      s.Text(262, ground + 20, "砂杭", kCyan);
       break;
     case 10:
-      s.Text(40, ground + 12, "岩盤");
+      s.Text(100, ground + 12, "岩盤");
       break;
     default:
       break;
   }
-  // Embedment depths.
+  // Embedment depths: from the wall bottom under the land-side edge of the wall, from the
+  // seabed on the sea side.
   const bool clay_only = picture == 3 || picture == 9;
-  s.Dimension(110 - slope, mound_top, mound_bottom, clay_only ? "DN1" : "DS1");
-  if (picture != 10) s.Dimension(300, bed, mound_bottom, clay_only ? "DN2" : "DS2");
+  s.Dimension(232, mound_top, mound_bottom, clay_only ? "DN1" : "DS1");
+  if (picture != 10) s.Dimension(55, bed, mound_bottom, clay_only ? "DN2" : "DS2");
   if (picture == 2 || picture == 4) {
-    s.Dimension(110 - slope, mound_bottom, lower, "DN1");
-    s.Dimension(335, bed, lower, "DN2");
+    s.Dimension(232, mound_bottom, lower, "DN1");
+    s.Dimension(25, bed, lower, "DN2");
   }
   if (tall) {
     // Mound widths along the top, excavation widths along the bottom.

@@ -394,6 +394,27 @@ TEST_F(GroundPage, FramesAndPicturePerType) {
   EXPECT_FALSE(f.fra_tb2(1).Visible());
 }
 
+// Every type under both standards shows its schematic; each is saved for looking at.
+TEST_F(GroundPage, SchematicPerTypeAndStandard) {
+  OpenExample();
+  struct Case {
+    int type, standard, picture;
+  };
+  const Case cases[] = {{1, 1, 1}, {1, 2, 8}, {2, 2, 2}, {3, 1, 3},
+                        {3, 2, 9}, {4, 1, 4}, {5, 2, 5}, {6, 1, 10}};
+  for (const Case& c : cases) {
+    M().DesignStandard = static_cast<int16_t>(c.standard);
+    Tabs().SetTab(0);
+    GiveType(0, c.type);
+    Tabs().SetTab(1);
+    EXPECT_EQ(P().Picture(), c.picture) << c.type << "/" << c.standard;
+    QApplication::processEvents();
+    const fs::path png = fs::path(QW_BIN_DIR).parent_path() / "tests" /
+                         ("PLOX_V6_ground_picture" + std::to_string(c.picture) + ".png");
+    EXPECT_TRUE(P().pic_gm4->SavePng(png.string()));
+  }
+}
+
 TEST_F(GroundPage, LevelLegend) {
   mainwindow::Form1& f = OpenExample();
   Count(2);
