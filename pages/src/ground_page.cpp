@@ -29,7 +29,6 @@ constexpr std::array<const char*, 7> kTypeTexts{
     "ＳＣＰ改良地盤", "岩盤"};
 constexpr std::array<const char*, 5> kSectionCaptions{"断面Ａ", "断面Ｂ", "断面Ｃ", "断面Ｄ",
                                                       "断面Ｅ"};
-constexpr std::array<int, 6> kTypeOptionWidths{1215, 2295, 1215, 2535, 1455, 1455};
 constexpr std::array<const char*, 7> kPhiFormulas{
     "φ=（√12N）+15ﾟ(港湾)",      "φ=（√12N）+20ﾟ(港湾)", "φ=（√12N）+25ﾟ(港湾)",
     "φ=（√20N）+15ﾟ(漁港)",      "φ=（√15N）+15ﾟ(道路・河川)", "入力値を使用",
@@ -157,9 +156,15 @@ int CaptionWidth(const char* utf8) {
   int w = 0;
   for (const char* p = utf8; *p; ++p) {
     const unsigned char b = static_cast<unsigned char>(*p);
-    if (b < 0x80) w += 100;
-    else if (b >= 0xEF && static_cast<unsigned char>(p[1]) >= 0xBD) w += 100;  // half-width kana
-    else if (b >= 0xC0) w += 200;
+    if (b < 0x80) {
+      w += 100;
+    } else if (b >= 0xC0) {
+      // Half-width katakana: U+FF61 to U+FF9F (EF BD A1 to EF BE 9F).
+      const unsigned char b1 = static_cast<unsigned char>(p[1]);
+      const bool kana = b == 0xEF && (b1 == 0xBE || (b1 == 0xBD && p[2] != '\0' &&
+                                                     static_cast<unsigned char>(p[2]) >= 0xA1));
+      w += kana ? 100 : 200;
+    }
   }
   return w;
 }
@@ -252,7 +257,7 @@ void GroundPage::BuildSectionList() {
     o.SetCaption(kSectionCaptions[i]);
     o.Click = [this, i] { opt_gm3_Click(i); };
     Label& l = lbl_gm3.Load(i + 1, sections);
-    l.Move(1200, 360 + 480 * i, 2415, 270);
+    l.Move(1200, 360 + 480 * i, 2415, 300);
     l.SetBorder(true);
     l.SetCaption(kUnset);
     l.Change = [this, i] { lbl_gm3_Change(i + 1); };
@@ -262,7 +267,8 @@ void GroundPage::BuildSectionList() {
   types.SetCaption("断面ﾀｲﾌﾟ");
   for (int i = 5; i <= 10; ++i) {
     OptionButton& o = opt_gm3.Load(i, types);
-    o.Move(240, 420 + 420 * (i - 5), kTypeOptionWidths[i - 5], 240);
+    // As wide as the frame allows: the captions are wider in the fonts here.
+    o.Move(240, 420 + 420 * (i - 5), 2700, 240);
     o.SetCaption(kTypeTexts[i - 4]);
     o.Click = [this, i] { opt_gm3_Click(i); };
   }
@@ -282,10 +288,10 @@ void GroundPage::BuildSectionDetail() {
     box.Move(6060, 240 + 300 * i, 1995, 315);
     box.SetBorder(true);
     Label& name = Lbl_SijNm.Load(i, page);
-    name.Move(6180, 300 + 300 * i, 915, 240);
+    name.Move(6180, 300 + 300 * i, 915, 225);
     name.SetCaption(kLegendNames[i]);
     Label& level = Lbl_SijLv.Load(i, page);
-    level.Move(7260, 300 + 300 * i, 700, 240);
+    level.Move(7260, 300 + 300 * i, 700, 225);
     level.SetAlignment(plat::qt::Align::Right);
     level.SetCaption("-99.999");
     Label& line = Lne_Sij.Load(i, page);

@@ -376,6 +376,9 @@ TEST_F(GroundPage, FramesAndPicturePerType) {
   Tabs().SetTab(0);
   Tabs().SetTab(1);
   shown({1, 4, 5, 6, 7, 9});
+  QApplication::processEvents();
+  const fs::path png = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_ground_clay.png";
+  EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(png.string()), "PNG"));
 
   Tabs().SetTab(0);
   GiveType(0, 6);
@@ -455,6 +458,13 @@ TEST_F(GroundPage, TheExampleCommitsUnchanged) {
   f.SelectPage(0);
   f.SelectPage(1);
   EXPECT_FALSE(f.DataModified());
+  // A new data set has no sections: the page keeps it so.
+  f.new_->Press();
+  f.SelectPage(1);
+  EXPECT_EQ(P().cbo_gm3->ListIndex(), 0);
+  EXPECT_FALSE(Tabs().TabEnabled(1));
+  f.SelectPage(0);
+  EXPECT_FALSE(f.DataModified());
 }
 
 TEST_F(GroundPage, TypedSectionsSurviveSaveAndReopen) {
@@ -488,11 +498,15 @@ TEST_F(GroundPage, TypedSectionsSurviveSaveAndReopen) {
   f.add_save->Press();
   EXPECT_EQ(ReadBytes(first), ReadBytes(second));
 
+  auto shot = [&](const char* name) {
+    QApplication::processEvents();
+    const fs::path png = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
+    EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(png.string()), "PNG"));
+    std::printf("screenshot: %s\n", png.c_str());
+  };
+  shot("PLOX_V6_ground_sections.png");
   Tabs().SetTab(1);
-  QApplication::processEvents();
-  const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_ground.png";
-  EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-  std::printf("screenshot: %s\n", shot.c_str());
+  shot("PLOX_V6_ground.png");
 }
 
 }  // namespace
