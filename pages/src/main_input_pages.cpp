@@ -13,6 +13,7 @@ MainInputPages::MainInputPages() {
 void MainInputPages::Build(mainwindow::Form1& form) {
   form_ = &form;
   conditions.Build(form);
+  ground.Build(form);
   wall.Build(form);
   check_points.Build(form);
   dimensions.Build(form);
@@ -31,6 +32,7 @@ void MainInputPages::Build(mainwindow::Form1& form) {
 
 void MainInputPages::ApplyOptions(mainwindow::Form1&, const mainwindow::ProgramOptions& o) {
   conditions.ApplyOptions(o);
+  ground.ApplyOptions(o);
   check_points.ApplyOptions(o);
 }
 

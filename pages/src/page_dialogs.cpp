@@ -14,6 +14,9 @@ void ConnectDialogs() {
   t.passive_resistance = [](model::DesignModel& m, plat::qt::Form& owner) {
     dialogs::OpenPassiveResistance(m, &owner);
   };
+  t.friction_angle = [](model::DesignModel& m, plat::qt::Form& owner) {
+    return dialogs::OpenFrictionAngle(m, &owner);
+  };
 }
 
 }  // namespace pages

@@ -11,6 +11,7 @@
 #include "pages/embankment_page.h"
 #include "pages/external_forces.h"
 #include "pages/figure.h"
+#include "pages/ground_page.h"
 #include "pages/tsunami_conditions.h"
 #include "pages/wall_composition.h"
 
@@ -42,6 +43,12 @@ class MainInputPages : public mainwindow::InputPages {
   // Page 8.
   void ShowTsunamiConditions() override { tsunami.ShowTsunamiConditions(); }
   void StoreTsunamiConditions() override { tsunami.StoreTsunamiConditions(); }
+  // Page 1.
+  void ShowGroundSections() override { ground.ShowGroundSections(); }
+  void StoreGroundSections() override { ground.StoreGroundSections(); }
+  void ShowGroundSection(int s) override { ground.ShowGroundSection(s); }
+  void StoreGroundSection(int s) override { ground.StoreGroundSection(s); }
+  void ShowGroundFigure(int t) override { ground.ShowGroundFigure(t); }
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
   void SelectBlockRegisterMode() override { wall.SelectBlockRegisterMode(); }
@@ -59,6 +66,7 @@ class MainInputPages : public mainwindow::InputPages {
   void vsb_gm_Change();
 
   DesignConditionsPage conditions;
+  GroundPage ground;
   WallCompositionPage wall;
   CheckPointPage check_points;
   DimensionLinePage dimensions;

@@ -12,8 +12,14 @@ namespace pages {
 // Shows a dialog modally over `owner`; it reads and stores the model itself.
 using PageDialog = std::function<void(model::DesignModel& m, plat::qt::Form& owner)>;
 
+// The friction-angle dialog: starts from the model's PhiEstimationWork and returns its
+// EndSw (-1 closed with 終了, the edited profile back in PhiEstimationWork; 0 otherwise).
+using FrictionAngleDialog =
+    std::function<int16_t(model::DesignModel& m, plat::qt::Form& owner)>;
+
 struct PageDialogTable {
-  PageDialog passive_resistance;  // FrmInpPp "受働抵抗" (check-point page, Cmd_PpInp)
+  PageDialog passive_resistance;       // FrmInpPp "受働抵抗" (check-point page, Cmd_PpInp)
+  FrictionAngleDialog friction_angle;  // frmFai "内部摩擦角の設定" (ground page, φの算定)
 };
 
 // The one table of the program.
