@@ -207,7 +207,6 @@ void ExternalForcesPage::CellEdited(int i) {
 }
 
 void ExternalForcesPage::ShowExternalForces() {
-  const model::DesignModel& m = form_->Model();
   bool over_limit = false;
   for (int i = 0; i < kForceCases; ++i) BuildGrid(i, over_limit);
   built_for_ = CurrentPoints();
