@@ -4,6 +4,7 @@
 // on a template's last line, and the viewer prints both chapters with the block values.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -92,13 +93,16 @@ std::string trim(const std::string& s) {
   return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
-TEST(BodyChapters, ExampleRunLeavesChaptersTablesAndDrawingsTheViewerPrints) {
+// ZEKCAL on the example under the given design method, then the checks above and the
+// viewer's PDF (left as body.pdf in the folder).
+void run_example(int16_t method, const std::vector<const char*>& headings) {
   test_support::ProgramFolderCopy folder("qw_body_pages");
   model::DesignModel m;
   model::InitAllData(m);
   ASSERT_EQ(model::ReadDataFile(m, (fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3")
                                        .string()),
             model::ReadStatus::Ok);
+  m.PartialFactorMethod = method;
   m.ProgramFolder = folder.path().string();
   ASSERT_TRUE(model::WriteDataFile(m, "CAL", 1));
   ASSERT_EQ(test_support::RunProgram("ZEKCAL", {"SPTRIAL"}, folder.path()), 0);
@@ -127,15 +131,16 @@ TEST(BodyChapters, ExampleRunLeavesChaptersTablesAndDrawingsTheViewerPrints) {
   EXPECT_TRUE(superstructure);
 
   if (!test_support::HaveTool("pdftotext") || !test_support::HaveTool("pdfinfo"))
-    GTEST_SKIP() << "pdftotext / pdfinfo (poppler-utils) are not installed";
+    return;
   ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "body.pdf"}, dir), 0);
   const std::string info = test_support::Capture("pdfinfo '" + (dir / "body.pdf").string() + "'");
   EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
   const std::string text =
       test_support::Capture("pdftotext -layout '" + (dir / "body.pdf").string() + "' -");
   for (const char* want : {"自重の算定", "浮力の算定", "各ブロックの重量、重心座標", "検討点毎の重量",
-                           "各ブロックの浮力、浮心", "上部工", "W・x", "(kN/m)"})
+                           "各ブロックの浮力、浮心", "上部工", "(kN/m)"})
     EXPECT_NE(text.find(want), std::string::npos) << want;
+  for (const char* want : headings) EXPECT_NE(text.find(want), std::string::npos) << want;
   for (const char* bad : {"がありません", "解釈できません"})
     EXPECT_EQ(text.find(bad), std::string::npos) << bad;
   // Every value the tables wrote into a field comes back from the PDF.
@@ -147,6 +152,20 @@ TEST(BodyChapters, ExampleRunLeavesChaptersTablesAndDrawingsTheViewerPrints) {
     EXPECT_NE(text.find(trim(f)), std::string::npos) << "value " << f << " not printed";
   }
   EXPECT_GT(numbers, 10);
+}
+
+TEST(BodyChapters, ExampleRunLeavesChaptersTablesAndDrawingsTheViewerPrints) {
+  if (!test_support::HaveTool("pdftotext") || !test_support::HaveTool("pdfinfo"))
+    std::printf("pdftotext / pdfinfo (poppler-utils) are not installed: no PDF checks\n");
+  SCOPED_TRACE("safety factors");
+  run_example(0, {"W・x", "検討点毎の慣性力"});
+}
+
+// Under the H19 partial factors the design values and inertia forces of the level-1
+// earthquake come in: their tables, templates and keep-together counts in a real run.
+TEST(BodyChapters, ExampleUnderH19PartialFactors) {
+  SCOPED_TRACE("H19");
+  run_example(1, {"検討点毎の重量(特性値)", "慣性力およびモーメント(特性値)"});
 }
 
 }  // namespace
