@@ -114,9 +114,9 @@ for variant, (head, row, total, metre, single, weight) in enumerate(
 MEMBER = (52, 63, 72, 84)  # ends of count, V, γ, W
 write("VQZ_BK04.PFM", [
     Line().at(2, "名称").at(20, "B × L × H").right(MEMBER[0], "個数").right(MEMBER[1], "体積 V")
-    .field(MEMBER[2] - 7, 1, 7).field(MEMBER[3] - 10, 2, 10),
-    Line().at(20, "(m)").right(MEMBER[1], "(m$U3$Z)").right(MEMBER[2] + 4, "(kN/m$U3$Z)")
-    .right(MEMBER[3] + 4, "(kN)").rule(),
+    .field(MEMBER[2] - 6, 1, 6).field(MEMBER[3] - 4, 2),
+    Line().at(20, "(m)").right(MEMBER[1], "(m$U3$Z)").right(MEMBER[2] + 2, "(kN/m$U3$Z)")
+    .right(MEMBER[3], "(kN)").rule(),
 ])
 write("VQZ_BK05.PFM", [Line().field(2, 1, 16).field(20, 2, 27).value(MEMBER[0], 3, 3)
                        .value(MEMBER[1], 4, 9).value(MEMBER[2], 5, 7).value(MEMBER[3], 6, 10)])

@@ -1,7 +1,9 @@
 // Texts the wall-body writers share: check-point labels, tide and factor-set labels.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine_body/wall_pieces.h"
