@@ -262,13 +262,16 @@ Page ParsePage(const std::vector<std::string>& raw_lines) {
       continue;
     }
     if (line.size() >= 2 && IsDigit(line[0]) && IsDigit(line[1])) {
-      if (open == kNone || (line.size() > 2 && line[2] != ' ')) {
+      if (open == kNone || (line.size() > 2 && line[2] != ' ' && line[2] != '\t')) {
         stray(line, no);
         continue;
       }
-      // Two blanks follow the field number; further blanks belong to the text.
+      // Two blanks (or one tab) follow the field number; further blanks belong to the text.
       std::string_view text = std::string_view(line).substr(2);
-      for (int k = 0; k < 2 && !text.empty() && text.front() == ' '; ++k) text.remove_prefix(1);
+      if (!text.empty() && text.front() == '\t')
+        text.remove_prefix(1);
+      else
+        for (int k = 0; k < 2 && !text.empty() && text.front() == ' '; ++k) text.remove_prefix(1);
       std::get<Placement>(page.items[open]).fields[(line[0] - '0') * 10 + (line[1] - '0')] =
           std::string(text);
       continue;
