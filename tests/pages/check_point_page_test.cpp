@@ -592,6 +592,7 @@ TEST_F(CheckPointPage, DeletingANewlyRegisteredPointKeepsTheEnteredLoads) {
     e.LoadValues[k][0] = 10 + k;
     e.LoadValues[k][1] = 20 + k;
   }
+  pages.conditions.ShowDesignConditions();  // page 0 holds the earth-pressure mode it stores
   P().opt_KT1(0).Press();
   ClickAt(0, -12);
   ASSERT_EQ(m.CheckPointCount, 3);

@@ -114,8 +114,8 @@ TEST_F(ForcePages, FactorColumnsShowOnlyUnderH19AndHiddenOnesKeepTheirValues) {
 TEST_F(ForcePages, StoreKeepsRowsInUseInGridOrder) {
   mainwindow::Form1& f = OpenExample();
   M().CheckPointCount = 2;
-  for (auto& c : M().CaseSelection) c.fill(0);
-  M().CaseSelection[0][0] = 1;
+  // Page 2 follows page 0's case boxes: only L.W.L. 常時 ticked there.
+  for (int i = 0; i < 16; ++i) pages.conditions.Chk_KntPtn(i).SetValue(i == 0 ? 1 : 0);
   f.SelectPage(2);
   plat::qt::InputGrid& g = Forces(4);  // H.W.L. 常時: unticked, still stored
   EXPECT_FALSE(g.GridEnabled());
