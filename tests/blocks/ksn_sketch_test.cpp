@@ -44,7 +44,7 @@ TEST(KsnSketchLayout, TableOfCounts) {
     EXPECT_EQ(v.Top, 220);
     EXPECT_EQ(v.Bottom, 2260);
   }
-  // The spec's table rows 1, 8, 10.
+  // The layout table's rows 1, 8, 10.
   EXPECT_EQ(KsnLayoutView(1, false, 5460).Left, 2400);
   EXPECT_EQ(KsnLayoutView(8, false, 5460).Right, 5370);
   EXPECT_EQ(KsnLayoutView(10, false, 5460).Left, 930);
