@@ -52,6 +52,26 @@ constexpr const char* kBlank14 = "              ";
 
 }  // namespace
 
+CellCentres cell_row_centres(const CaissonPart& c, int nx, double start, double tp, double hv) {
+  CellCentres cc;
+  double sum_x = 0.0, sum_cx = 0.0, sum_c = 0.0, sum_hx = 0.0, sum_h = 0.0, pos = start;
+  for (int j = 0; j < nx; ++j) {
+    const double cj = c.cell_across[j];
+    cc.x[j] = pos + cj / 2;
+    pos += cj + tp;
+    sum_x += cc.x[j];
+    sum_cx += cj * cc.x[j];
+    sum_c += cj;
+    sum_hx += (cj - 2 * hv) * cc.x[j];
+    sum_h += cj - 2 * hv;
+  }
+  cc.xm = sum_x / nx;
+  cc.xc = sum_cx / sum_c;
+  cc.xh_ok = std::fabs(sum_h) >= kEps;
+  cc.xh = cc.xh_ok ? sum_hx / sum_h : 0.0;
+  return cc;
+}
+
 [[noreturn]] void stop_block_data(int slot, const char* what) {
   char text[256];
   std::snprintf(text, sizeof text, "ブロック%c の%s\nデータを確認して下さい。",
@@ -179,22 +199,7 @@ void list_caisson_members(int slot, CaissonMemberList& list, double top, double 
   const double x0 = ft_kind >= 1 && ft_kind <= 4 ? Lf : 0.0;
 
   // Cell centres and the centres of the cell row.
-  cc = CellCentres{};
-  double sum_x = 0.0, sum_cx = 0.0, sum_c = 0.0, sum_hx = 0.0, sum_h = 0.0, pos = x0 + tw;
-  for (int j = 0; j < nx; ++j) {
-    const double cj = c.cell_across[j];
-    cc.x[j] = pos + cj / 2;
-    pos += cj + tp;
-    sum_x += cc.x[j];
-    sum_cx += cj * cc.x[j];
-    sum_c += cj;
-    sum_hx += (cj - 2 * hv) * cc.x[j];
-    sum_h += cj - 2 * hv;
-  }
-  cc.xm = sum_x / nx;
-  cc.xc = sum_cx / sum_c;
-  cc.xh_ok = std::fabs(sum_h) >= kEps;
-  cc.xh = cc.xh_ok ? sum_hx / sum_h : 0.0;
+  cc = cell_row_centres(c, nx, x0 + tw, tp, hv);
   double sum_p = 0.0, cells = 0.0;
   for (int j = 0; j < nx - 1; ++j) {
     cells += c.cell_across[j];

@@ -57,22 +57,7 @@ void list_cellular_members(int slot, double level, int clip, CaissonMemberList& 
   const double x0 = ft >= 1 && ft <= 4 ? Lf : 0.0;
   const double front = sw == 2 ? 0.0 : tw;  // the sea-side wall, when there is one
 
-  cc = CellCentres{};
-  double pos = x0 + front, sum_x = 0.0, sum_cx = 0.0, sum_c = 0.0, sum_hx = 0.0, sum_h = 0.0;
-  for (int j = 0; j < nx; ++j) {
-    const double cj = c.cell_across[j];
-    cc.x[j] = pos + cj / 2;
-    pos += cj + tp;
-    sum_x += cc.x[j];
-    sum_cx += cj * cc.x[j];
-    sum_c += cj;
-    sum_hx += (cj - 2 * hv) * cc.x[j];
-    sum_h += cj - 2 * hv;
-  }
-  cc.xm = sum_x / nx;
-  cc.xc = sum_cx / sum_c;
-  cc.xh_ok = std::fabs(sum_h) >= kEps;
-  cc.xh = cc.xh_ok ? sum_hx / sum_h : 0.0;
+  cc = cell_row_centres(c, nx, x0 + front, tp, hv);
   double sum_p = 0.0, p = x0 + front + c.cell_across[0];
   for (int j = 0; j < nx - 1; ++j) {
     if (j > 0) p += tp + c.cell_across[j];

@@ -89,6 +89,11 @@ struct CellCentres {
   std::array<double, kCells> x{};
 };
 
+// The centres of the cells across from `start` (the inner face of the sea-side wall) and
+// of the cell row: xm the mean, xc weighted by the cell widths, xh by the widths less the
+// two vertical haunches (xh_ok false when those sum to nothing). xp is left to the caller.
+CellCentres cell_row_centres(const CaissonPart& c, int nx, double start, double tp, double hv);
+
 // ---- Caisson ------------------------------------------------------------------------
 
 // list_caisson_members: the members between top and bottom (from the caisson bottom),
