@@ -2,6 +2,9 @@
 #include "blocks/block_dialog.h"
 
 #include "blocks/caisson/frm_blk_ksn.h"
+#include "blocks/lblock/frm_blk_lbk.h"
+#include "blocks/polygon/frm_blk_nin.h"
+#include "blocks/rect/frm_blk_kuk.h"
 
 namespace blocks {
 
@@ -18,6 +21,10 @@ struct DialogRow {
 constexpr DialogRow kDialogs[] = {
     {2, ShowCaissonDialog},  // ケーソン
     {3, ShowCaissonDialog},  // セルラー
+    {0, ShowPolygonDialog},  // 任意形状ブロック
+    {1, ShowRectDialog},     // 矩形形状ブロック
+    {4, ShowLBlockDialog},   // Ｌ型ブロック
+    {5, ShowRectDialog},     // 直立消波ブロック
 };
 
 }  // namespace
