@@ -10,6 +10,7 @@
 
 #include "blocks/block_dialog.h"
 #include "blocks/lblock/frm_blk_lbk.h"
+#include "blocks/moves/frm_mov.h"
 #include "blocks/polygon/frm_blk_nin.h"
 #include "blocks/rect/frm_blk_kuk.h"
 #include "geometry/block_points.h"
@@ -340,6 +341,51 @@ TEST_F(OtherDialogs, ExampleEditedExtendedSavedAndReopened) {
   ASSERT_TRUE(model::WriteDataFile(*again, b.string(), 0));
   EXPECT_EQ(test_support::ReadBytes(a.string() + ".TJ3"),
             test_support::ReadBytes(b.string() + ".TJ3"));
+}
+
+TEST_F(OtherDialogs, SettlementDialogLateralRowAndCancel) {
+  ASSERT_EQ(model::ReadDataFile(*m, QW_SOURCE_DIR "/examples/caisson_quay_wall.TJ3"),
+            model::ReadStatus::Ok);
+  const double y0 = m->CheckPoints[0].Y, ref0 = m->Blocks[0].Caisson.ReferenceX;
+  auto before = std::make_unique<model::DesignModel>(*m);
+  {
+    blocks::FrmMovXY f(*m);
+    f.Load();
+    EXPECT_EQ(f.Height(), 1800);
+    Type(f.Text1(1), "0.5");
+    f.Command1(1).Press();  // Cancel
+    EXPECT_FALSE(f.Moved());
+  }
+  EXPECT_TRUE(*before == *m);
+  blocks::FrmMovXY f(*m);
+  f.Load();
+  f.DblClick();
+  EXPECT_EQ(f.yoko_sw, 1);
+  EXPECT_EQ(f.Height(), 2340);
+  Type(f.Text1(1), "0.5");
+  Type(f.Text1(0), "1");
+  EXPECT_EQ(f.Text1(0).Text(), "1.000");
+  Shoot(f, "mov_xy.png");
+  f.DblClick();  // hidden again: the lateral move still counts
+  EXPECT_EQ(f.Height(), 1800);
+  f.Command1(0).Press();
+  EXPECT_TRUE(f.Moved());
+  EXPECT_DOUBLE_EQ(m->CheckPoints[0].Y, y0 - 0.5);
+  EXPECT_DOUBLE_EQ(m->Blocks[0].Caisson.ReferenceX, ref0 + 1);
+}
+
+TEST_F(OtherDialogs, RotationDialog) {
+  m->EmbankmentPointCount = 1;
+  m->EmbankmentXs[0] = 1;
+  blocks::FrmMovRot f(*m);
+  f.Load();
+  EXPECT_EQ(f.Txt_Rot(2).Text(), "0.000");
+  Type(f.Txt_Rot(2), "90");
+  Shoot(f, "mov_rot.png");
+  f.Cmd_Rot->Press();
+  EXPECT_TRUE(f.Moved());
+  EXPECT_EQ(m->EmbankmentXs[0], 0);
+  EXPECT_EQ(m->EmbankmentYs[0], 1);
 }
 
 }  // namespace
