@@ -5,6 +5,7 @@
 #include "blocks/lblock/frm_blk_lbk.h"
 #include "blocks/polygon/frm_blk_nin.h"
 #include "blocks/rect/frm_blk_kuk.h"
+#include "blocks/wave/frm_blk_sho.h"
 
 namespace blocks {
 
@@ -25,6 +26,7 @@ constexpr DialogRow kDialogs[] = {
     {1, ShowRectDialog},     // 矩形形状ブロック
     {4, ShowLBlockDialog},   // Ｌ型ブロック
     {5, ShowRectDialog},     // 直立消波ブロック
+    {6, ShowShapeBlockDialog},  // 直立消波ブロック（層別体積）
 };
 
 }  // namespace
