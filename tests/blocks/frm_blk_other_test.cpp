@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -386,6 +388,33 @@ TEST_F(OtherDialogs, RotationDialog) {
   EXPECT_TRUE(f.Moved());
   EXPECT_EQ(m->EmbankmentXs[0], 0);
   EXPECT_EQ(m->EmbankmentYs[0], 1);
+}
+
+TEST_F(OtherDialogs, ShowBlockDialogOpensEveryKindModally) {
+  const struct {
+    int kind;
+    const char* cancel;
+    const char* caption;
+  } kinds[] = {{0, "cmd_NB(1)", "任意形状ブロックの詳細設定"},
+               {1, "cmd_gm(1)", "矩形形状ブロックの詳細設定"},
+               {4, "cmd_fm3(3)", "Ｌ型ブロックの詳細設定"},
+               {5, "cmd_gm(1)", "直立消波ブロックの詳細設定"},
+               {6, "Cmd_SHB(1)", "直立消波ブロック"}};
+  plat::qt::Form owner("owner");
+  view.CurrentBlock = 0;
+  for (const auto& k : kinds) {
+    std::string seen;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = w->findChild<QPushButton*>(k.cancel); b && w->isVisible()) {
+          seen = w->windowTitle().toStdString();
+          b->click();
+        }
+    });
+    blocks::ShowBlockDialog(*m, view, work, owner, true, k.kind);
+    EXPECT_EQ(seen, k.caption) << k.kind;
+    EXPECT_EQ(m->Blocks[0].TypeCode, model::kBlockEmpty);
+  }
 }
 
 }  // namespace
