@@ -2,6 +2,10 @@
 #include "blocks/block_dialog.h"
 
 #include "blocks/caisson/frm_blk_ksn.h"
+#include "blocks/lblock/frm_blk_lbk.h"
+#include "blocks/polygon/frm_blk_nin.h"
+#include "blocks/rect/frm_blk_kuk.h"
+#include "blocks/wave/frm_blk_sho.h"
 
 namespace blocks {
 
@@ -18,6 +22,11 @@ struct DialogRow {
 constexpr DialogRow kDialogs[] = {
     {2, ShowCaissonDialog},  // ケーソン
     {3, ShowCaissonDialog},  // セルラー
+    {0, ShowPolygonDialog},  // 任意形状ブロック
+    {1, ShowRectDialog},     // 矩形形状ブロック
+    {4, ShowLBlockDialog},   // Ｌ型ブロック
+    {5, ShowRectDialog},     // 直立消波ブロック
+    {6, ShowShapeBlockDialog},  // 直立消波ブロック（層別体積）
 };
 
 }  // namespace

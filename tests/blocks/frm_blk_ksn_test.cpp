@@ -464,9 +464,11 @@ TEST_F(KsnDialog, ShowBlockDialogOpensTheCaissonDialogModally) {
   blocks::ShowBlockDialog(*m, view, work, owner, false, 4);  // kind ignored for an edit
   EXPECT_TRUE(seen);
   EXPECT_EQ(m->Blocks[0], before);
-  // A kind without a dialog opens nothing.
-  view.CurrentBlock = 5;
+  // Every kind has its dialog now; a slot outside 0-19 and an unknown kind open nothing.
+  view.CurrentBlock = 20;
   blocks::ShowBlockDialog(*m, view, work, owner, true, 0);
+  view.CurrentBlock = 5;
+  blocks::ShowBlockDialog(*m, view, work, owner, true, 7);
   EXPECT_EQ(m->Blocks[5].TypeCode, model::kBlockEmpty);
 }
 

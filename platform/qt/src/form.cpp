@@ -20,6 +20,18 @@
 
 namespace plat::qt {
 
+// The client area: a double-click on the form's background raises the form's DblClick.
+class FormClient : public QWidget {
+ public:
+  explicit FormClient(Form* f) : form_(f) {}
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent*) override { form_->DblClick(); }
+
+ private:
+  Form* form_;
+};
+
 class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(Form* f) : form_(f) {}
@@ -78,7 +90,7 @@ Form::Form(std::string name, bool main_window)
   impl_->main = main_window;
   impl_->window = new FormWindow(this);
   impl_->window->setObjectName(Q(name_));
-  impl_->client = new QWidget;
+  impl_->client = new FormClient(this);
   impl_->window->setCentralWidget(impl_->client);
   QFont f(Q(MapFontFamily("ＭＳ Ｐゴシック")));
   f.setPointSizeF(9);

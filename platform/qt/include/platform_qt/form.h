@@ -83,6 +83,8 @@ class Form {
   // cancel, unload mode (0 user, 1 code)
   Event<bool&, int> QueryUnload;
   Event<bool&> UnloadEvent;
+  // A double-click on the form's background.
+  Event<> DblClick;
   // A key typed while the form (or a control without its own handler) has the focus:
   // its character code (13 Enter, 27 Esc).
   Event<int> KeyPress;
