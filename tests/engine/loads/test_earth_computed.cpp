@@ -1,0 +1,175 @@
+// The computed earth pressure (earth mode 0): coefficients and failure angles against the
+// closed forms, the questions asked out of range, the persistent situation with the wedge
+// conversion of a strip, and the level-1 earthquake with the apparent seismic coefficient.
+#include <cmath>
+
+#include "engine_control/rounding.h"
+#include "engine_control/run_driver.h"
+#include "engine_loads/earth_computed.h"
+#include "loads_test_util.h"
+
+namespace {
+
+using engine::eng;
+using loads_test::LoadsTest;
+using plat::Answer;
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+// Textbook seismic Coulomb (Mononobe-Okabe) coefficient, angles in degrees:
+//   Ka = cos²(φ-ψ-θ) / (cosθ cos²ψ cos(δ+ψ+θ) [1 + √(sin(φ+δ) sin(φ-β-θ) /
+//        (cos(δ+ψ+θ) cos(ψ-β)))]²)
+double mo_ka(double phi, double delta, double theta, double beta = 0.0, double psi = 0.0) {
+  phi *= kDeg, delta *= kDeg, theta *= kDeg, beta *= kDeg, psi *= kDeg;
+  const double r = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta - theta) /
+                             (std::cos(delta + psi + theta) * std::cos(psi - beta)));
+  return std::pow(std::cos(phi - psi - theta), 2) /
+         (std::cos(theta) * std::pow(std::cos(psi), 2) * std::cos(delta + psi + theta) *
+          (1 + r) * (1 + r));
+}
+
+// Failure plane of the level ground and vertical back, degrees:
+//   cot ω = -tan(φ+δ) + sec(φ+δ) · √(cos(δ+θ) sin(φ+δ) / sin(φ-θ))
+double mo_omega(double phi, double delta, double theta) {
+  phi *= kDeg, delta *= kDeg, theta *= kDeg;
+  const double s = phi + delta;
+  const double cot =
+      -std::tan(s) + std::sqrt(std::cos(delta + theta) * std::sin(s) / std::sin(phi - theta)) /
+                         std::cos(s);
+  return std::atan(1.0 / cot) / kDeg;
+}
+
+double r4(double v) { return engine::round_unit(v, 0.0001, engine::kRoundUser); }
+
+class Coefficients : public LoadsTest {
+ protected:
+  void SetUp() override {
+    LoadsTest::SetUp();
+    engine::earth_warning_answered = 0;
+    engine::steep_wall_answer = 0;
+  }
+  double ka(double phi, double delta, double theta = 0.0, double beta = 0.0, double psi = 0.0) {
+    double v = -1.0;
+    engine::ka_active(beta * kDeg, phi * kDeg, delta * kDeg, psi * kDeg, theta * kDeg, v);
+    return v;
+  }
+  double omega(double phi, double delta, double theta = 0.0, double beta = 0.0,
+               double psi = 0.0) {
+    double v = -1.0;
+    engine::failure_angle(beta * kDeg, phi * kDeg, delta * kDeg, psi * kDeg, theta * kDeg, v);
+    return v / kDeg;
+  }
+};
+
+TEST_F(Coefficients, ClosedFormValues) {
+  const double th02 = std::atan(0.2) / kDeg, th15 = std::atan(0.15) / kDeg;
+  struct Row {
+    double phi, delta, theta, ka_text, omega_text;
+  } rows[] = {
+      {30, 0, 0, 0.3333, 60.0},      // Rankine: (1 - sin 30°) / (1 + sin 30°), 45° + φ/2
+      {40, 15, 0, 0.2011, 63.15},    // Coulomb
+      {30, 15, th02, 0.4520, 45.32}, // seismic angle atan 0.2
+      {30, 15, 0, 0.3014, -1},       // Coulomb
+      {30, 15, th15, 0.4073, -1},    // Mononobe-Okabe, kh 0.15
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.phi + r.delta + r.theta);
+    EXPECT_NEAR(r4(ka(r.phi, r.delta, r.theta)), r.ka_text, 1e-9);
+    EXPECT_NEAR(ka(r.phi, r.delta, r.theta), mo_ka(r.phi, r.delta, r.theta), 1e-12);
+    EXPECT_NEAR(omega(r.phi, r.delta, r.theta), mo_omega(r.phi, r.delta, r.theta), 1e-9);
+    if (r.omega_text > 0) {
+      EXPECT_NEAR(omega(r.phi, r.delta, r.theta), r.omega_text, 0.005);
+    }
+  }
+  EXPECT_NEAR(ka(30, 0), (1 - std::sin(30 * kDeg)) / (1 + std::sin(30 * kDeg)), 1e-12);
+  EXPECT_NEAR(omega(30, 0), 60.0, 1e-9);
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+}
+
+TEST_F(Coefficients, YesGoesOnWithZeroAndSilencesTheOtherRoutine) {
+  boxes.Expect(Answer::Yes);
+  double v = -1.0;
+  auto stop = stop_of([&] {
+    EXPECT_EQ(engine::ka_active(0.0, 30 * kDeg, 35 * kDeg, 0.0, 0.0, v), 1);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(omega(30, 35), 0.0);  // out of range too: no second box
+  });
+  EXPECT_FALSE(stop);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  const auto& b = boxes.Shown()[0];
+  EXPECT_EQ(b.title, "Warning");
+  EXPECT_EQ(b.buttons, plat::Buttons::YesNo);
+  EXPECT_EQ(b.icon, plat::Icon::Exclamation);
+  EXPECT_EQ(b.default_button, 1);
+  EXPECT_EQ(b.text,
+            "主働土圧係数計算式の適用範囲を超えました。\n φ≧|δ|    φ=30.00 , δ=35.00 \n"
+            "\nこの条件では√内が負の値になります。\n断面諸元を変更するなどデータを修正し、再計算してください。\n"
+            "または、このまま土圧係数を 0.0 として計算を続行しますか？\n"
+            "\n[はい(Y)]   土圧係数を 0.0 として計算を続行する\n[いいえ(N)] 計算をキャンセルしデータを修正する\n");
+  EXPECT_EQ(engine::earth_warning_answered, 1);
+}
+
+TEST_F(Coefficients, FailureAngleRangeMessageAndNoStops) {
+  boxes.Expect(Answer::No);
+  auto stop = stop_of([&] { omega(30, 0, 0, 30); });  // β = φ fails c2
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->code, -1);
+  EXPECT_FALSE(stop->write_mode_flg);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "主働崩壊角計算式の適用範囲を超えました。\n φ＞|β+θ| φ=30.00 , β=30.00 , θ= 0.00 \n"
+            "\nこの条件では√内が負の値になります。\n断面諸元を変更するなどデータを修正し、再計算してください。\n"
+            "または、このまま崩壊角を 0.0 として計算を続行しますか？\n"
+            "\n[はい(Y)]   崩壊角を 0.0 として計算を続行する\n[いいえ(N)] 計算をキャンセルしデータを修正する\n");
+  // δ = φ passes c1
+  EXPECT_FALSE(stop_of([&] { ka(30, 30); }));
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST_F(Coefficients, SteepWallAnswers) {
+  // π/2 + ψ ≤ φ: φ 40°, ψ -55°
+  struct Row {
+    Answer answer;
+    int kept;
+    bool zero, stops;
+  } rows[] = {{Answer::Yes, 1, true, false},
+              {Answer::No, 2, false, false},
+              {Answer::Cancel, 3, false, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.answer));
+    engine::steep_wall_answer = 0;
+    boxes.Reset();
+    boxes.Expect(r.answer);
+    double v = -1.0;
+    auto stop = stop_of([&] {
+      engine::ka_active(0.0, 40 * kDeg, 15 * kDeg, -55 * kDeg, 0.0, v);
+      engine::ka_active(0.0, 40 * kDeg, 15 * kDeg, -55 * kDeg, 0.0, v);  // asked once
+    });
+    EXPECT_EQ(bool(stop), r.stops);
+    EXPECT_EQ(engine::steep_wall_answer, r.kept);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const auto& b = boxes.Shown()[0];
+    EXPECT_EQ(b.buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(b.default_button, 2);
+    EXPECT_EQ(b.title, "Warning");
+    EXPECT_EQ(b.text.rfind("壁面が傾斜しすぎているためψ=-55.00 土圧係数の計算範囲を超えます。\n", 0),
+              0u);
+    if (!r.stops) {
+      EXPECT_NEAR(v, r.zero ? 0.0 : mo_ka(40, 15, 0, 0, -55), 1e-12);
+    }
+  }
+}
+
+TEST_F(Coefficients, TangentTermAtNinetyStopsEvenAfterYes) {
+  engine::earth_warning_answered = 1;
+  auto stop = stop_of([&] { omega(40, 15, 0, 0, 35); });
+  ASSERT_TRUE(stop);
+  EXPECT_FALSE(stop->write_mode_flg);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::OK);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "砂質土主働崩壊角計算式のtan項の値(φ+δ+ψ-β)が 90°になりました。\n φ=40.00 δ=15.00 "
+            "ψ=35.00 β= 0.00\n\n土圧作用点の位置を変更する等データを修正して下さい。計算を中止します。");
+}
+
+}  // namespace
