@@ -173,3 +173,126 @@ TEST_F(Coefficients, TangentTermAtNinetyStopsEvenAfterYes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Computed earth pressure (earth mode 0) of case c on the sections built by the tests.
+class ComputedEarth : public LoadsTest {
+ protected:
+  void SetUp() override {
+    LoadsTest::SetUp();
+    engine::earth_warning_answered = 0;
+    eng.cond.ep_input_mode = 0;
+    eng.cond.ep_component_mode = 0;
+    eng.cond.water_gamma = 10.1;
+  }
+  // Every layer of point i: φ, δ = δe.
+  void soil(int i, double phi, double delta) {
+    auto& cp = eng.check_point[i];
+    for (int j = 0; j < 16; ++j) {
+      cp.soil_phi[j] = phi;
+      cp.soil_delta[j] = cp.soil_delta_e[j] = delta;
+    }
+  }
+  // The wall back of the persistent hand section: vertical at X 5 from +2.0 to -10.0,
+  // check point at -10.0, R.W.L. +0.5, φ 40°, δ = δe = 15°, γt 18, γ' 10, 10 kN/m² from
+  // in front of the wall to 999.0.
+  void hand_section(int situation) {
+    check_point(0, 0.0, -10.0, {{5.0, 2.0}, {5.0, -10.0}});
+    soil(0, 40.0, 15.0);
+    eng.tide[0].rwl = 0.5;
+    surcharge(0, -5.0, 999.0, 10.0);
+    eng.cases.case_on[0][situation] = 1;
+  }
+};
+
+// Ka = 0.2011 (Coulomb, φ 40°, δ 15°); p = (Σγh + 10) · Ka:
+//   +2.0: 10 · 0.2011 = 2.011;  +0.5: (18 · 1.5 + 10) · 0.2011 = 7.441
+//   -10.0: (27 + 10 · 10.5 + 10) · 0.2011 = 28.556
+// forces p · h / 2: 1.508, 5.581 (h 1.5), 39.065, 149.919 (h 10.5); cos 15° = 0.966:
+//   1.457, 5.391, 37.737, 144.822 at arms 11.5, 11.0, 7.0, 3.5 above the check point
+//   ΣH 189.407, ΣMH 16.756 + 59.301 + 264.159 + 506.877 = 847.093
+TEST_F(ComputedEarth, PersistentHandSection) {
+  hand_section(0);
+  engine::calc_earth_pressure();
+  const auto& p = point(0);
+  ASSERT_EQ(p.n_points, 3);
+  const double ka = r4(mo_ka(40, 15, 0));
+  EXPECT_NEAR(ka, 0.2011, 1e-12);
+  for (int j = 0; j < 2; ++j)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(p.ka[j][k], ka, 1e-12);
+      EXPECT_NEAR(p.omega[j][k], mo_omega(40, 15, 0), 1e-9);
+      EXPECT_NEAR(p.w_conv[j][k], 10.0, 1e-12);
+    }
+  EXPECT_EQ(p.strip_count, 0);
+  EXPECT_NEAR(p.p[0][0], 2.011, 1e-9);
+  EXPECT_NEAR(p.p[0][1], 7.441, 1e-9);
+  EXPECT_NEAR(p.p[1][0], 7.441, 1e-9);
+  EXPECT_NEAR(p.p[1][1], 28.556, 1e-9);
+  const double fh[2][2] = {{1.457, 5.391}, {37.737, 144.822}};
+  const double arm[2][2] = {{11.5, 11.0}, {7.0, 3.5}};
+  for (int j = 0; j < 2; ++j)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(p.force_h[j][k], fh[j][k], 1e-9);
+      EXPECT_NEAR(p.arm_y[j][k], arm[j][k], 1e-9);
+    }
+  EXPECT_NEAR(p.sum_h, 189.407, 1e-9);
+  EXPECT_NEAR(p.sum_mh, 847.093, 1e-9);
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+}
+
+// φ 30°, δ 0, level ground, vertical back at X 0 from 0.0 over -5.0 to -10.0, 20 kN/m²
+// from 5 to 10 behind the back; ω = 60°:
+//   at -5.0  xt = 5 / tan 60° = 2.887 < 5: W = 0
+//   at -10.0 xt = 10 / tan 60° = 5.774: W = 20 · (5.774 - 5) / 5.774 = 2.679
+TEST_F(ComputedEarth, StripConvertedThroughTheWedge) {
+  check_point(0, 0.0, -10.0, {{0.0, 0.0}, {0.0, -5.0}, {0.0, -10.0}}, 0.0);
+  soil(0, 30.0, 0.0);
+  surcharge(0, 5.0, 10.0, 20.0);
+  eng.cases.case_on[0][0] = 1;
+  engine::calc_earth_pressure();
+  const auto& p = point(0);
+  EXPECT_EQ(p.strip_count, 1);
+  const double xt = 10.0 / std::tan(60.0 * kDeg);
+  EXPECT_EQ(p.w_conv[0][0], 0.0);  // top action point: no slot covers X 0
+  EXPECT_EQ(p.w_conv[0][1], 0.0);
+  EXPECT_EQ(p.w_conv[1][0], 0.0);
+  EXPECT_NEAR(p.w_conv[1][1], 20.0 * (xt - 5.0) / xt, 1e-9);
+  EXPECT_NEAR(p.q_eff[1][1], 2.679, 1e-9);
+  EXPECT_NEAR(p.wedge_x[1], xt, 1e-9);
+}
+
+// A load reaching 999.0 from in front of the back counts no strip: W = 10 everywhere
+// (the hand section). With a second, limited load the wall-top value stays 10 at the top
+// action point. Two check points and the rule "lowest point": the upper point takes the W
+// of the lower point's bottom.
+TEST_F(ComputedEarth, SeveralSurchargesTakeTheLowestPointsW) {
+  check_point(0, 0.0, -5.0, {{0.0, 0.0}, {0.0, -5.0}}, 0.0);
+  check_point(1, 0.0, -10.0, {{0.0, 0.0}, {0.0, -5.0}, {0.0, -10.0}}, 0.0);
+  soil(0, 30.0, 0.0);
+  soil(1, 30.0, 0.0);
+  surcharge(0, -5.0, 3.0, 10.0);
+  surcharge(1, 5.0, 10.0, 20.0);
+  eng.cases.case_on[0][0] = 1;
+  engine::calc_earth_pressure();
+  // unchanged rule: point 0's wedge (xt 2.887) lies on the first load only
+  const double xt5 = 5.0 / std::tan(60.0 * kDeg), xt10 = 10.0 / std::tan(60.0 * kDeg);
+  EXPECT_EQ(point(0).strip_count, 2);  // the first load ends at 3.0, the second starts behind
+  EXPECT_NEAR(point(0).w_conv[0][0], 10.0, 1e-12);
+  EXPECT_NEAR(point(0).w_conv[0][1], 10.0, 1e-9);
+  const double lowest = (10.0 * 3.0 + 20.0 * (xt10 - 5.0)) / xt10;
+  EXPECT_NEAR(point(0, 1).w_conv[1][1], lowest, 1e-9);
+  EXPECT_LT(xt5, 3.0);
+
+  eng.cond.multi_surcharge_mode = 2;
+  engine::calc_earth_pressure();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(point(0, i).w_conv[0][0], lowest, 1e-9);
+    EXPECT_NEAR(point(0, i).w_conv[0][1], lowest, 1e-9);
+    EXPECT_EQ(point(0, i).strip_count, 2);
+  }
+}
+
+}  // namespace
