@@ -296,3 +296,140 @@ TEST_F(ComputedEarth, SeveralSurchargesTakeTheLowestPointsW) {
 }
 
 }  // namespace
+
+namespace {
+
+class SeismicEarth : public ComputedEarth {
+ protected:
+  void SetUp() override {
+    ComputedEarth::SetUp();
+    eng.cond.kh[0] = 0.15;
+    eng.cond.kh[1] = 0.30;
+    eng.cond.kh_digits = 2;
+    eng.cond.apparent_kh_mode = 1;
+  }
+};
+
+// kh 0.15 above the R.W.L. (+0.5), the entered k' 0.30 below, φ 40°, δe 15°:
+//   θ = atan 0.15 = 8.53°, Ka 0.2833;  θ = atan 0.30 = 16.70°, Ka 0.3958
+// continuous at the R.W.L.: the top of the first layer below takes 0.15 (Ka 0.2833).
+TEST_F(SeismicEarth, HandSectionWithTheEnteredApparentCoefficient) {
+  hand_section(1);
+  for (int continuous = 0; continuous < 2; ++continuous) {
+    SCOPED_TRACE(continuous);
+    eng.cond.ep_rwl_continuous = continuous;
+    engine::calc_earth_pressure();
+    const auto& p = point(1);
+    ASSERT_EQ(p.n_points, 3);
+    const double above = std::round(std::atan(0.15) / kDeg * 100) / 100;
+    const double below = std::round(std::atan(0.30) / kDeg * 100) / 100;
+    EXPECT_NEAR(above, 8.53, 1e-9);
+    EXPECT_NEAR(below, 16.70, 1e-9);
+    EXPECT_NEAR(r4(mo_ka(40, 15, above)), 0.2833, 1e-12);
+    EXPECT_NEAR(r4(mo_ka(40, 15, below)), 0.3958, 1e-12);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(p.k_seis[0][k], 0.15, 1e-12);
+      EXPECT_NEAR(p.theta[0][k], above, 1e-9);
+      EXPECT_NEAR(p.ka[0][k], 0.2833, 1e-12);
+      EXPECT_NEAR(p.omega[0][k], mo_omega(40, 15, above), 1e-9);
+      EXPECT_NEAR(p.w_conv[0][k], 10.0, 1e-12);  // no strip: no iteration
+    }
+    EXPECT_NEAR(p.k_seis[1][0], continuous ? 0.15 : 0.30, 1e-12);
+    EXPECT_NEAR(p.ka[1][0], continuous ? 0.2833 : 0.3958, 1e-12);
+    EXPECT_NEAR(p.k_seis[1][1], 0.30, 1e-12);
+    EXPECT_NEAR(p.theta[1][1], below, 1e-9);
+    EXPECT_NEAR(p.ka[1][1], 0.3958, 1e-12);
+    EXPECT_NEAR(p.delta[1], 15.0, 1e-12);  // δe
+  }
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+}
+
+// R.W.L. above every layer: k' everywhere; below every layer: kh everywhere.
+TEST_F(SeismicEarth, WaterLevelAboveAndBelowAllLayers) {
+  hand_section(1);
+  struct Row {
+    double rwl, k;
+  } rows[] = {{5.0, 0.30}, {-20.0, 0.15}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.rwl);
+    eng.tide[0].rwl = r.rwl;
+    engine::calc_earth_pressure();
+    const auto& p = point(1);
+    ASSERT_EQ(p.n_points, 2);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(p.k_seis[0][k], r.k, 1e-12);
+      EXPECT_NEAR(p.ka[0][k], r4(mo_ka(40, 15, std::round(std::atan(r.k) / kDeg * 100) / 100)),
+                  1e-12);
+    }
+  }
+}
+
+// Dry section, strip 20 kN/m² from 5 to 10 (the persistent strip case) in the earthquake:
+// k = kh in every pass, so the iteration settles at once on the wedge of θ = atan 0.15:
+//   xt = 10 / tan ω(φ 30°, δe 0, θ), W = 20 (xt - 5) / xt at -10.0; 0 at -5.0 (xt < 5).
+TEST_F(SeismicEarth, StripIteratedOnTheSeismicWedge) {
+  check_point(0, 0.0, -10.0, {{0.0, 0.0}, {0.0, -5.0}, {0.0, -10.0}}, 0.0);
+  soil(0, 30.0, 0.0);
+  surcharge(0, 5.0, 10.0, 20.0);
+  eng.cases.case_on[0][1] = 1;
+  engine::calc_earth_pressure();
+  const auto& p = point(1);
+  const double omega = mo_omega(30, 0, std::atan(0.15) / kDeg) * kDeg;
+  const double xt = 10.0 / std::tan(omega);
+  ASSERT_GT(xt, 5.0);
+  ASSERT_LT(5.0 / std::tan(omega), 5.0);
+  EXPECT_EQ(p.strip_count, 1);
+  EXPECT_EQ(p.w_conv[0][1], 0.0);
+  EXPECT_NEAR(p.w_conv[1][0], 0.0, 1e-12);
+  EXPECT_NEAR(p.w_conv[1][1], 20.0 * (xt - 5.0) / xt, 1e-9);
+  EXPECT_NEAR(p.wedge_x[1], xt, 1e-9);
+  EXPECT_NEAR(p.omega_iter[1][0], omega, 1e-9);
+  EXPECT_NEAR(p.omega_iter[1][1], omega, 1e-9);
+}
+
+// The apparent coefficient by the two formulas, one layer from 0.0 to -5.0, R.W.L. 0.0,
+// γ' 10, γsat 20, 10 kN/m² over the whole ground, kh 0.15, γw 10.1 (three digits):
+//   second formula, top:    d 0, S 0:   k' = (0 + 0 + 10) · 0.15 / 10 = 0.15
+//                   bottom: d 5, S 50:  k' = (5 · 10.1 + 50 + 10) · 0.15 / 60 = 0.27625
+//   Arai-Yokoi (both ends, merged layer 0, nothing above):
+//                   k' = (2 · 10 + 100) / (2 · 10 + 50) · 0.15 = 0.25714
+TEST_F(SeismicEarth, ApparentCoefficientFormulas) {
+  check_point(0, 0.0, -5.0, {{0.0, 0.0}, {0.0, -5.0}}, 0.0);
+  soil(0, 30.0, 0.0);
+  eng.tide[0].rwl = 0.0;
+  surcharge(0, -5.0, 999.0, 10.0);
+  eng.cases.case_on[0][1] = 1;
+  eng.cond.kh_digits = 3;
+  eng.cond.apparent_kh_mode = 0;
+  engine::calc_earth_pressure();
+  EXPECT_NEAR(point(1).k_seis[0][0], 0.15, 1e-12);
+  EXPECT_NEAR(point(1).k_seis[0][1], 0.276, 1e-12);
+  EXPECT_NEAR(point(1).water_press[0], 10.1 * 5.0, 1e-9);
+
+  eng.cond.apparent_kh_mode = 3;
+  engine::calc_earth_pressure();
+  EXPECT_NEAR(point(1).k_seis[0][0], 0.257, 1e-12);
+  EXPECT_NEAR(point(1).k_seis[0][1], 0.257, 1e-12);
+  EXPECT_EQ(point(1).kprime_layer[0], 0);
+
+  // no soil above and no surcharge: k' = kh
+  double k = -1.0;
+  engine::kprime_second(0, 0, 0, 0.0, k, 0.0);
+  EXPECT_EQ(k, 0.15);
+}
+
+// A liquefiable layer under water with the switch on: Ka 1.0, δe and ψ 0.
+TEST_F(SeismicEarth, LiquefiableLayerUnderWater) {
+  hand_section(1);
+  eng.cond.liquefaction_sw = 1;
+  eng.check_point[0].soil_liquefied.fill(1);
+  engine::calc_earth_pressure();
+  const auto& p = point(1);
+  EXPECT_NEAR(p.ka[0][0], 0.2833, 1e-12);  // above the R.W.L.
+  EXPECT_EQ(p.ka[1][0], 1.0);
+  EXPECT_EQ(p.ka[1][1], 1.0);
+  EXPECT_EQ(p.delta[1], 0.0);
+  EXPECT_EQ(p.psi[1], 0.0);
+}
+
+}  // namespace
