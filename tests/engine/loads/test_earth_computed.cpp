@@ -433,3 +433,80 @@ TEST_F(SeismicEarth, LiquefiableLayerUnderWater) {
 }
 
 }  // namespace
+
+namespace {
+
+// Embankment shape over a vertical back at X 0 from 0.0 to -10.0, φ 30°, δ 0 (ω 60°),
+// one embankment layer γ 18 from +2.0 down to the top action point, 10 kN/m² from in
+// front of the wall to 999.0. The wedge at -10.0 reaches the top level at
+// xt = 10 / tan 60° = 5.774.
+class EmbankmentWedge : public ComputedEarth {
+ protected:
+  void SetUp() override {
+    ComputedEarth::SetUp();
+    check_point(0, 0.0, -10.0, {{0.0, 0.0}, {0.0, -10.0}}, 0.0);
+    soil(0, 30.0, 0.0);
+    surcharge(0, -5.0, 999.0, 10.0);
+    eng.cases.case_on[0][0] = 1;
+    eng.cond.embankment_mode = 1;
+    auto& e = eng.embankment;
+    e.emb_layer_count = 1;
+    e.emb_top[0] = 2.0;
+    e.emb_gamma[0] = 18.0;
+    e.emb_gamma_sub[0] = 10.0;
+  }
+  void polyline(const std::vector<loads_test::Point2>& pts) {
+    auto& e = eng.embankment;
+    e.emb_count = static_cast<int>(pts.size());
+    for (int i = 0; i < e.emb_count; ++i) e.emb_x[i] = pts[i].x, e.emb_y[i] = pts[i].y;
+  }
+  const engine::WedgeWork& bottom_wedge() { return engine::earth_cases[0].wedges[0][0][1]; }
+  const double xt = 10.0 / std::tan(60.0 * kDeg);
+};
+
+// Slope (0,0)-(2,2), then level: the failure line from (xt, 0) at 60° meets the level at
+// X = xt + 2 / tan 60° = 6.928. Trapezoid (0,0) (2,2) (6.928,2) (xt,0):
+//   area = ((6.928 - 2) + xt) / 2 · 2, weight 18 · area; load 10 · 6.928 (up to end X)
+//   W = (18 · area + 10 · 6.928) / xt
+TEST_F(EmbankmentWedge, TrapezoidOnTheWedge) {
+  polyline({{0.0, 0.0}, {2.0, 2.0}, {100.0, 2.0}});
+  engine::calc_earth_pressure();
+  const double end_x = xt + 2.0 / std::tan(60.0 * kDeg);
+  const double area = ((end_x - 2.0) + xt) / 2.0 * 2.0;
+  const auto& w = bottom_wedge();
+  EXPECT_NEAR(w.end_x, end_x, 1e-9);
+  EXPECT_NEAR(w.end_y, 2.0, 1e-9);
+  ASSERT_EQ(w.poly_count, 1);
+  EXPECT_EQ(w.vert_count[0], 4);
+  EXPECT_NEAR(w.area[0], area, 1e-9);
+  EXPECT_NEAR(w.poly_weight[0], 18.0 * area, 1e-9);
+  EXPECT_NEAR(w.cx[0], (0.0 + 2.0 + end_x + xt) / 4.0, 1e-9);
+  EXPECT_NEAR(w.left_x[0], 0.0, 1e-12);
+  EXPECT_NEAR(w.right_x[0], xt, 1e-9);
+  ASSERT_EQ(w.piece_count, 1);
+  EXPECT_NEAR(w.load_sum, 10.0 * end_x, 1e-9);
+  EXPECT_NEAR(w.width, xt, 1e-9);
+  const auto& p = point(0);
+  EXPECT_NEAR(p.w_conv[0][0], 10.0, 1e-12);  // the top action point: the load on it
+  EXPECT_NEAR(p.w_conv[0][1], (18.0 * area + 10.0 * end_x) / xt, 1e-9);
+  EXPECT_NEAR(p.wedge_x[0], end_x, 1e-9);
+}
+
+// A polyline that ends before the failure line: the wedge ends at its last point (4, 2).
+// One that misses the top action point: no outline, only the load over [0, xt].
+TEST_F(EmbankmentWedge, LineNeverMetAndPointMissed) {
+  polyline({{0.0, 0.0}, {2.0, 2.0}, {4.0, 2.0}});
+  engine::calc_earth_pressure();
+  EXPECT_NEAR(bottom_wedge().end_x, 4.0, 1e-12);
+  EXPECT_NEAR(bottom_wedge().end_y, 2.0, 1e-12);
+  ASSERT_EQ(bottom_wedge().poly_count, 1);
+  EXPECT_NEAR(bottom_wedge().area[0], (2.0 + xt) / 2.0 * 2.0, 1e-9);
+
+  polyline({{0.0, 1.0}, {2.0, 2.0}, {100.0, 2.0}});
+  engine::calc_earth_pressure();
+  EXPECT_EQ(bottom_wedge().poly_count, 0);
+  EXPECT_NEAR(bottom_wedge().end_x, xt, 1e-9);
+  EXPECT_NEAR(point(0).w_conv[0][1], 10.0 * xt / xt, 1e-9);
+}
+
+}  // namespace
