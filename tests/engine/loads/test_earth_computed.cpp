@@ -2,6 +2,7 @@
 // closed forms, the questions asked out of range, the persistent situation with the wedge
 // conversion of a strip, and the level-1 earthquake with the apparent seismic coefficient.
 #include <cmath>
+#include <cstdio>
 
 #include "engine_control/rounding.h"
 #include "engine_control/run_driver.h"
@@ -507,6 +508,44 @@ TEST_F(EmbankmentWedge, LineNeverMetAndPointMissed) {
   EXPECT_EQ(bottom_wedge().poly_count, 0);
   EXPECT_NEAR(bottom_wedge().end_x, xt, 1e-9);
   EXPECT_NEAR(point(0).w_conv[0][1], 10.0 * xt / xt, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// An iteration that never settles: one layer 0.0 to -10.0 under water (R.W.L. 0.0,
+// γ' 10: S = 100), the second formula k' = (10 · 10.1 + 100 + w) · 0.15 / (100 + w):
+//   w = 50: k' 0.251, w = 0: k' 0.3015; a heavy strip starts between the two wedge ends,
+// so W is 0 for the steeper wedge and large for the flatter, and w jumps between them.
+TEST_F(SeismicEarth, IterationThatAlternatesStopsAfterFiveHundredPasses) {
+  check_point(0, 0.0, -10.0, {{0.0, 0.0}, {0.0, -10.0}}, 0.0);
+  soil(0, 40.0, 0.0);
+  eng.tide[0].rwl = 0.0;
+  eng.cond.apparent_kh_mode = 0;
+  eng.cases.case_on[0][1] = 1;
+  auto xt_of = [](double w) {
+    const double k = (10.0 * 10.1 + 100.0 + w) * 0.15 / (100.0 + w);
+    return 10.0 / std::tan(mo_omega(40, 0, std::atan(k) / kDeg) * kDeg);
+  };
+  const double steep = xt_of(50.0), flat = xt_of(0.0), a = (steep + flat) / 2.0;
+  ASSERT_LT(steep, flat);
+  surcharge(0, a, 50.0, 5000.0);
+  const double wb = 5000.0 * (flat - a) / flat;
+  ASSERT_LT(xt_of(wb), a);
+  auto stop = stop_of([] { engine::calc_earth_pressure(); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->code, -1);
+  EXPECT_FALSE(stop->write_mode_flg);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "上載荷重の換算で崩壊角の変動が大きいため収束計算できません。-10.000m面\n  "
+                "wa=0.000,wb=%1.3f  wxa=%1.3f,wxb=%1.3f",
+                wb, xt_of(wb), flat);
+  EXPECT_EQ(boxes.Shown()[0].text, text);
+  EXPECT_EQ(boxes.Shown()[0].title, "Warning");
+  EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::OK);
 }
 
 }  // namespace
