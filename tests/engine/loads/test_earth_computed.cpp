@@ -345,12 +345,14 @@ TEST_F(SeismicEarth, HandSectionWithTheEnteredApparentCoefficient) {
   EXPECT_EQ(boxes.Shown().size(), 0u);
 }
 
-// R.W.L. above every layer: k' everywhere; below every layer: kh everywhere.
+// R.W.L. above every layer: k' everywhere; below every layer: kh everywhere. At the top
+// action point itself the continuity rule has no layer above: the first layer keeps k'.
 TEST_F(SeismicEarth, WaterLevelAboveAndBelowAllLayers) {
   hand_section(1);
+  eng.cond.ep_rwl_continuous = 1;
   struct Row {
     double rwl, k;
-  } rows[] = {{5.0, 0.30}, {-20.0, 0.15}};
+  } rows[] = {{5.0, 0.30}, {-20.0, 0.15}, {2.0, 0.30}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.rwl);
     eng.tide[0].rwl = r.rwl;
@@ -546,6 +548,25 @@ TEST_F(SeismicEarth, IterationThatAlternatesStopsAfterFiveHundredPasses) {
   EXPECT_EQ(boxes.Shown()[0].text, text);
   EXPECT_EQ(boxes.Shown()[0].title, "Warning");
   EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::OK);
+}
+
+}  // namespace
+
+namespace {
+
+// A wall back leaning towards the sea, ψ = -55° (π/2 + ψ ≤ φ 40°): every case asks anew.
+TEST_F(ComputedEarth, SteepWallIsAskedInEveryCase) {
+  check_point(0, 0.0, -1.0, {{0.0, 0.0}, {-1.0 * std::tan(55.0 * kDeg), -1.0}});
+  soil(0, 40.0, 15.0);
+  eng.cases.case_on[0][0] = eng.cases.case_on[1][0] = 1;
+  boxes.Expect(Answer::Yes);
+  boxes.Expect(Answer::Yes);
+  EXPECT_FALSE(stop_of([] { engine::calc_earth_pressure(); }));
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  EXPECT_NEAR(point(0).psi[0], -55.0, 1e-9);
+  EXPECT_EQ(point(0).ka[0][0], 0.0);
+  EXPECT_EQ(point(4).ka[0][1], 0.0);
 }
 
 }  // namespace
