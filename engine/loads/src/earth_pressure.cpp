@@ -6,6 +6,7 @@
 
 #include "engine_control/rounding.h"
 #include "engine_loads/earth_case_prep.h"
+#include "engine_loads/earth_computed.h"
 #include "engine_loads/ground_line.h"
 
 namespace engine {
@@ -102,9 +103,16 @@ int earth_case(int tide, int situation) {
   const int c = 4 * tide + situation;
   EarthPressureCase& rec = earth_cases[c];
   const int mode = eng.cond.ep_input_mode;
+  steep_wall_answer = 0;
   if (mode != 2) {
     prepare_soil_values();
     prepare_layers(tide, situation);
+  }
+  if (mode == 0) {
+    if (situation == 1)
+      earth_seismic(tide, situation);
+    else
+      earth_persistent(tide, situation);
   }
   const int n = point_count();
   if (mode == 1) {
@@ -125,8 +133,6 @@ int earth_case(int tide, int situation) {
       p.sum_mv = in.epi_mv;
     }
   }
-  // The computed intensities (mode 0) come from the coefficient routines, which fill the
-  // work records before gather_points.
   gather_points(tide, situation, rec);
   if (mode == 0) layer_intensities(tide, situation, rec);
   if (eng.force_reduction[0].fr_on == 1) reduce_intensities(tide, situation, rec);
