@@ -8,6 +8,7 @@
 #include "engine_body/body_phases.h"
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
+#include "engine_reports/surcharge_pages.h"
 #include "platform/process.h"
 
 #ifdef ZEKCAL_WITH_QT
@@ -21,6 +22,7 @@ engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
   engine::add_body_phases(phases);
   engine::add_loads_phases(phases);
+  engine::add_surcharge_reports(phases);
   return phases;
 }
 

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-inline constexpr int kOtherForceGroups = 5;   // characteristic, sliding, overturning, mean, bearing
-inline constexpr int kOtherForceSlots = 20;   // per list and check point
+inline constexpr int kOtherForceGroups = 5;  // characteristic, sliding, overturning, mean, bearing
+inline constexpr int kOtherForceSlots = 20;  // per list and check point
 inline constexpr std::size_t kOtherForceNameBytes = 21;  // CP932 bytes kept of a name
 
 struct OtherForcePoint {
