@@ -90,5 +90,22 @@ TEST(SurchargeRun, PagesOfTheExampleThroughTheViewer) {
     fs::copy(pages, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
+// The installed templates hold the line counts the pages keep together: two-line column
+// heads, one-line rows.
+TEST(SurchargeRun, TemplateLineCounts) {
+  const fs::path dir = fs::path(QW_SOURCE_DIR) / "data" / "templates";
+  for (const char* name :
+       {"VQZ_JW01", "VQZ_JW04", "VQZ_GA21", "VQZ_GA24", "VQZ_JW02", "VQZ_JW03", "VQZ_JW05",
+        "VQZ_JW06", "VQZ_GA22", "VQZ_GA23", "VQZ_GA25", "VQZ_GA26"}) {
+    const auto lines = test_support::ReadLines(dir / (std::string(name) + ".PFM"));
+    ASSERT_GE(lines.size(), 2u) << name;
+    const bool head = std::string(name).ends_with("01") || std::string(name).ends_with("04") ||
+                      std::string(name).ends_with("21") || std::string(name).ends_with("24");
+    EXPECT_EQ(lines[0], std::string(name) + ".PFM");
+    EXPECT_EQ(lines[1], head ? "2" : "1") << name;
+    EXPECT_EQ(lines.size(), head ? 4u : 3u) << name;
+  }
+}
+
 }  // namespace
 #endif

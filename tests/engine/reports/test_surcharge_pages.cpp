@@ -14,6 +14,7 @@
 #include "engine_loads/other_forces.h"
 #include "engine_loads/surcharge.h"
 #include "engine_reports/surcharge_pages.h"
+#include "platform/message.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -345,6 +346,22 @@ TEST_F(ReportCase, OtherForcesPageAndCsvUnderH19) {
   EXPECT_EQ(csv[6].rfind(",係船柱,10.000000,――,10.000000", 0), 0u);
   EXPECT_EQ(csv[8], "");
   EXPECT_EQ(csv[9], ",鉛直力,,,,,特性値,,,,滑動,,,,転倒,,,,平均値,,,,支持力,,");
+}
+
+// A CSV that cannot be created: the box "<file> OPEN不可" and the run goes on; a page
+// that cannot be created: the page box and 1.
+TEST_F(ReportCase, FilesThatCannotBeCreated) {
+  on(0, 0);
+  force(0, 0, "牽引力", 100.0, 3.0, 20.0, 4.0, 0, {1.0, 1.0, 1.0, 1.0, 1.0});
+  std::filesystem::create_directory(dir_ / "検討点毎の他外力.CSV");
+  std::filesystem::create_directory(dir_ / "12GAIRYOKU.PDT");
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  EXPECT_EQ(engine::other_force_csv(), 0);
+  EXPECT_EQ(engine::gairyoku_pdt(), 1);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "検討点毎の他外力.CSV OPEN不可");
+  EXPECT_EQ(boxes.Shown()[1].text, "帳票-その他外力の算定  PDTFile OPEN不可");
 }
 
 }  // namespace
