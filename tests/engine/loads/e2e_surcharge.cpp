@@ -1,0 +1,111 @@
+// The surcharge on the wall and the other external forces in whole runs: ZEKCAL on the
+// example data set (its surcharge of 10/5 kN/m2) and on the same wall with an other force,
+// the pages printed by the viewer; the PDF holds both chapters with their labels and
+// values and no note of a missing template or a line that could not be placed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+#include "test_support/scratch.h"
+
+#ifdef QW_HAVE_MODEL
+#include "model/design_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Capture;
+
+std::unique_ptr<model::DesignModel> example_model() {
+  auto m = std::make_unique<model::DesignModel>();
+  model::InitAllData(*m);
+  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  return m;
+}
+
+// The surcharge from x = 5.0, so that 6 m of it lies on the wall (back face 11.0), and
+// both switches of the surcharge on the wall on.
+void surcharge_on_the_wall(model::DesignModel& m) {
+  m.SurchargeXmins[0] = 5.0;
+  m.SurchargeOnWallCalc = 1;
+  m.SurchargeOnWallCalc2 = 1;
+}
+
+// One force in every case: V 100 at X 3.0, H 20 at Y -6.0, factors 1.1, 1.2, 1.0, 0.9.
+void add_other_force(model::DesignModel& m) {
+  for (int t = 0; t < 4; ++t) {
+    for (int s = 0; s < 4; ++s) {
+      m.OtherForceRowCounts[t][s] = 1;
+      auto& f = m.OtherForceRows[0][t][s];
+      f.Name = "係船柱牽引力";
+      f.Values = {100.0, 20.0, 3.0, -6.0};
+      f.MomentInput = 0;
+      f.Factors = {1.0, 1.1, 1.2, 1.0, 0.9, 0.0};
+      f.CheckPointSwitches.fill(1);
+    }
+  }
+}
+
+TEST(SurchargeRun, PagesOfTheExampleThroughTheViewer) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  test_support::ProgramFolderCopy folder{"qw_surcharge"};
+  auto m = example_model();
+  surcharge_on_the_wall(*m);
+  add_other_force(*m);
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_TRUE(fs::exists(folder / "検討点毎の上載荷重.CSV"));
+  EXPECT_TRUE(fs::exists(folder / "検討点毎の他外力.CSV"));
+
+  // the two chapters alone, so the PDF holds just them
+  const fs::path pages = folder / "pages";
+  fs::create_directory(pages);
+  int copied = 0;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with("JSKAJYU.PDT") || name.ends_with("GAIRYOKU.PDT")) {
+      fs::copy_file(entry.path(), pages / name);
+      ++copied;
+    }
+  }
+  ASSERT_EQ(copied, 2) << test_support::ReadLines(folder / "検討点毎の上載荷重.CSV").size();
+  ASSERT_EQ(test_support::RunProgram((folder / "ViewQEL2007").string(),
+                                     {"/PDTOPEN", "--pdf", "out.pdf"}, pages),
+            0);
+  const std::string text = Capture("pdftotext -layout '" + (pages / "out.pdf").string() + "' -");
+  for (const char* want :
+       {"壁体上の上載荷重の算定", "その他外力の算定", "鉛直力", "慣性力", "検討点", "モーメント",
+        "係船柱牽引力", "水平力", "-180.000", "20.250", "-800.000", "120.000"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
+  for (const char* unwanted : {"がありません", "読めません", "解釈できません"})
+    EXPECT_EQ(text.find(unwanted), std::string::npos) << unwanted << " in\n" << text;
+  if (const char* keep = std::getenv("QW_RENDER_DIR"))  // a copy to look at
+    fs::copy(pages, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+// The installed templates hold the line counts the pages keep together: two-line column
+// heads, one-line rows.
+TEST(SurchargeRun, TemplateLineCounts) {
+  const fs::path dir = fs::path(QW_SOURCE_DIR) / "data" / "templates";
+  for (const char* name :
+       {"VQZ_JW01", "VQZ_JW04", "VQZ_GA21", "VQZ_GA24", "VQZ_JW02", "VQZ_JW03", "VQZ_JW05",
+        "VQZ_JW06", "VQZ_GA22", "VQZ_GA23", "VQZ_GA25", "VQZ_GA26"}) {
+    const auto lines = test_support::ReadLines(dir / (std::string(name) + ".PFM"));
+    ASSERT_GE(lines.size(), 2u) << name;
+    const bool head = std::string(name).ends_with("01") || std::string(name).ends_with("04") ||
+                      std::string(name).ends_with("21") || std::string(name).ends_with("24");
+    EXPECT_EQ(lines[0], std::string(name) + ".PFM");
+    EXPECT_EQ(lines[1], head ? "2" : "1") << name;
+    EXPECT_EQ(lines.size(), head ? 4u : 3u) << name;
+  }
+}
+
+}  // namespace
+#endif
