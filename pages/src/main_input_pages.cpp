@@ -80,7 +80,8 @@ void MainInputPages::pic_gm_MouseDown(int button, double x, double y) {
         case 2:
           check_points.EditSoilLayersByMouse(button, x, y);
           break;
-        default:  // sub-tab 3 hands its clicks to the toe-point editor
+        default:
+          check_points.EditToePointsByMouse(button, x, y);
           break;
       }
       break;
