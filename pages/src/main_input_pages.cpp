@@ -15,6 +15,7 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   wall.Build(form);
   check_points.Build(form);
   dimensions.Build(form);
+  tsunami_points.Build(form);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);
   };
@@ -85,7 +86,10 @@ void MainInputPages::pic_gm_MouseDown(int button, double x, double y) {
           break;
       }
       break;
-    default:  // page 9 hands its clicks to its own editor
+    case 9:
+      tsunami_points.Tukentou_edit(button, x, y);
+      break;
+    default:
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "pages/check_point_page.h"
 #include "pages/dimension_lines.h"
 #include "pages/figure.h"
+#include "pages/tsunami_check_points.h"
 #include "pages/wall_composition.h"
 
 namespace pages {
@@ -28,6 +29,8 @@ class MainInputPages : public mainwindow::InputPages {
   void RefreshCheckPointTab(int sub_tab) override { check_points.RefreshCheckPointTab(sub_tab); }
   // Page 6.
   void ShowDimensionModeHint() override { dimensions.ShowDimensionModeHint(); }
+  // Page 9.
+  void ShowTsunamiCheckPoints() override { tsunami_points.ShowTsunamiCheckPoints(); }
 
   // The figure's events.
   void pic_gm_MouseDown(int button, double x, double y);
@@ -38,6 +41,7 @@ class MainInputPages : public mainwindow::InputPages {
   WallCompositionPage wall;
   CheckPointPage check_points;
   DimensionLinePage dimensions;
+  TsunamiCheckPointPage tsunami_points;
 
  private:
   // What the repaint reads of the window's modes and of the check-point page.
