@@ -552,6 +552,7 @@ void CheckPointPage::kentou_edit(int button, double x, double y) {
   mainwindow::Form1& f = *form_;
   model::DesignModel& m = f.Model();
   geometry::FigureView& view = f.View();
+  const int on_entry = f.kt_mode;
   if (button == plat::qt::kLeftButton) {
     if (f.kt_mode == 0)
       for (int i = 0; i < 4; ++i)
@@ -562,7 +563,10 @@ void CheckPointPage::kentou_edit(int button, double x, double y) {
   const double X = geometry::UnmapX(view, static_cast<float>(x));
   const double Y = geometry::UnmapY(view, static_cast<float>(y));
   const int mode = f.kt_mode;
-  if (mode < 1 || mode > 4) return;  // the pop-up of a right click comes with its menu
+  if (mode < 1 || mode > 4) {
+    if (button == plat::qt::kRightButton && on_entry == 0 && OpenPopup) OpenPopup(0);
+    return;
+  }
   f.kt_mode = 0;
   const int count = m.CheckPointCount;
   const int current = view.CurrentCheckPoint;
@@ -685,6 +689,7 @@ void CheckPointPage::EditEarthPressurePointsByMouse(int button, double x, double
   mainwindow::Form1& f = *form_;
   model::DesignModel& m = f.Model();
   geometry::FigureView& view = f.View();
+  const int on_entry = f.kt_mode;
   if (button == plat::qt::kLeftButton) {
     if (opt_KT2(0).Value() && f.kt_mode == 0)
       f.kt_mode = 1;
@@ -696,7 +701,10 @@ void CheckPointPage::EditEarthPressurePointsByMouse(int button, double x, double
   const double X = geometry::UnmapX(view, static_cast<float>(x));
   const double Y = geometry::UnmapY(view, static_cast<float>(y));
   const int mode = f.kt_mode;
-  if (mode != 1 && mode != 2) return;  // the pop-up of a right click comes with its menu
+  if (mode != 1 && mode != 2) {
+    if (button == plat::qt::kRightButton && on_entry == 0 && OpenPopup) OpenPopup(1);
+    return;
+  }
   f.kt_mode = 0;
   const int c = view.CurrentCheckPoint;
   if (c < 0 || c >= std::min<int>(m.CheckPointCount, kCheckPointLimit)) return;

@@ -16,6 +16,7 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   check_points.Build(form);
   dimensions.Build(form);
   tsunami_points.Build(form);
+  menus.Build(form, wall, check_points);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);
   };

@@ -7,6 +7,7 @@
 #include "pages/check_point_page.h"
 #include "pages/dimension_lines.h"
 #include "pages/figure.h"
+#include "pages/figure_menus.h"
 #include "pages/tsunami_check_points.h"
 #include "pages/wall_composition.h"
 
@@ -42,6 +43,7 @@ class MainInputPages : public mainwindow::InputPages {
   CheckPointPage check_points;
   DimensionLinePage dimensions;
   TsunamiCheckPointPage tsunami_points;
+  FigureMenus menus;
 
  private:
   // What the repaint reads of the window's modes and of the check-point page.
