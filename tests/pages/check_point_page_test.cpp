@@ -736,6 +736,26 @@ TEST_F(ToePoints, Screenshot) {
   Shot("PLOX_V6_check_point_toe_points.png");
 }
 
+TEST_F(ToePoints, ToesAreSavedAndReopened) {
+  mainwindow::Form1& f = OpenToeTab();
+  pages::CheckPointPage& p = P();
+  p.opt_KT4(0).SetValue(true);
+  ClickAt(1, 3);
+  p.opt_KT4(1).SetValue(true);
+  ClickAt(12, -12);
+  p.cmd_KT4(1).Press();
+  Type(p.txt_KT4(0), "2.5");
+  Type(p.txt_KT4(1), "-3.25");
+  const fs::path saved = root / "data" / "toes.TJ3";
+  dialogs.Expect(saved.string());
+  f.add_save->Press();
+  ASSERT_TRUE(fs::exists(saved));
+  f.new_->Press();
+  f.OpenNamedFile(saved.string());
+  EXPECT_EQ(Toes(0), (std::array<double, 4>{1, 3, 12, -12}));
+  EXPECT_EQ(Toes(1), (std::array<double, 4>{2.5, -3.25, 9999, 9999}));
+}
+
 TEST_F(ToePoints, WithoutABackwashCaseTheSubTabIsDisabled) {
   mainwindow::Form1& f = OpenToeTab();
   M().BackwashCaseOn = 2;

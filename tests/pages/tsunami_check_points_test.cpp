@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "mainwindow/input_check.h"
 #include "pages/main_input_pages.h"
 #include "pages/tsunami_check_points.h"
 
@@ -325,6 +326,20 @@ TEST_F(TsunamiPage, PointsAreSavedAndReopenedAndPassTheInputCheck) {
   f.OpenNamedFile(saved.string());
   ASSERT_EQ(M().TsunamiCheckPointCount, 2);
   for (int k = 0; k < 2; ++k) EXPECT_EQ(Point(k), before->TsunamiCheckPoints[k]) << k;
+
+  // With the tsunami switch on, the input check's tsunami checks pass once each point has a
+  // related block, and stop the run while one has none.
+  auto tsunami_boxes = [this] {
+    int n = 0;
+    for (const auto& b : boxes.Shown()) n += b.text.find("津波押波時用の検討点") != std::string::npos;
+    return n;
+  };
+  M().TsunamiOn = 1;
+  mainwindow::CheckInputData(M(), form->View());
+  EXPECT_EQ(tsunami_boxes(), 0);
+  Point(1).RelatedBlocks.fill(0);
+  mainwindow::CheckInputData(M(), form->View());
+  EXPECT_EQ(tsunami_boxes(), 1);
 }
 
 TEST_F(TsunamiPage, Screenshot) {
