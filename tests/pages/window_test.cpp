@@ -456,6 +456,19 @@ class PopupMenus : public PagesWindow {
  protected:
   pages::FigureMenus& Menus() { return pages.menus; }
   model::DesignModel& M() { return form->Model(); }
+  // The menu is a window of its own: its image is drawn over the form's where the click was.
+  void ShotWithMenu(plat::qt::MenuItem* menu, const char* name) {
+    QApplication::processEvents();
+    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
+    QImage image = form->Widget()->grab().toImage();
+    {
+      QPainter painter(&image);
+      const QPoint at = form->pic_gm->Widget()->mapTo(form->Widget(), QPoint(120, 140));
+      painter.drawImage(at, menu->Menu()->grab().toImage());
+    }
+    EXPECT_TRUE(image.save(QString::fromStdString(shot.string()), "PNG"));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
   // Whether `menu` is open; closes it for the next check.
   bool Opened(plat::qt::MenuItem* menu) {
     const bool open = menu->Menu()->isVisible();
@@ -607,6 +620,7 @@ TEST_F(PopupMenus, TheToePointMenu) {
   f.SelectPage(5);
   ClickAt(0, 0, 2);
   EXPECT_TRUE(m.PopKntKin[1]->Enabled());
+  ShotWithMenu(m.PopKntMain, "PLOX_V6_figure_check_point_menu.png");
   Opened(m.PopKntMain);
   m.PopKntKin[1]->Press();
   ASSERT_EQ(f.tab_gm(5).Tab(), 3);
@@ -621,18 +635,7 @@ TEST_F(PopupMenus, TheToePointMenu) {
   EXPECT_EQ(M().ToePoints[0][0], 9999);
   ClickAt(0, 0, 2);
   EXPECT_TRUE(m.PopFyatMain->Menu()->isVisible());
-  QApplication::processEvents();
-  const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_figure_menu.png";
-  // The menu is a window of its own: drawn over the figure where the click was.
-  QImage image = form->Widget()->grab().toImage();
-  const QImage menu = m.PopFyatMain->Menu()->grab().toImage();
-  {
-    QPainter painter(&image);
-    const QPoint at = form->pic_gm->Widget()->mapTo(form->Widget(), QPoint(120, 140));
-    painter.drawImage(at, menu);
-  }
-  EXPECT_TRUE(image.save(QString::fromStdString(shot.string()), "PNG"));
-  std::printf("screenshot: %s\n", shot.c_str());
+  ShotWithMenu(m.PopFyatMain, "PLOX_V6_figure_toe_point_menu.png");
   m.PopFyatClr->Press();
   EXPECT_FALSE(cp.opt_KT4(0).Value());
   Opened(m.PopFyatMain);
