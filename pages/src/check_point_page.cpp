@@ -112,6 +112,15 @@ bool ZeroThickness(const model::CheckPoint& p, int k) {
 
 constexpr int kLayerSlots = 16;  // layer k needs action points k and k + 1 of 17
 
+// Toe points: ToePoints[c][t] is the X and [c][t + 3] the Y of toe t (0 front, 1 rear);
+// txt_KT4(i) holds coordinate kToeField[i].
+constexpr double kUnsetToe = 9999;
+constexpr std::array<int, 4> kToeField{0, 3, 1, 4};
+constexpr std::array<const char*, 2> kToeHints{
+    "登録する前趾点を指定してください。",
+    "登録する後趾点を指定してください。",
+};
+
 }  // namespace
 
 const char* CheckPointModeHint(int index) {
@@ -141,6 +150,7 @@ void CheckPointPage::Build(mainwindow::Form1& form) {
   BuildCheckPointTab();
   BuildActionPointTab();
   BuildSoilLayerTab();
+  BuildToePointTab();
 }
 
 void CheckPointPage::BuildCheckPointTab() {
@@ -420,7 +430,14 @@ void CheckPointPage::RefreshCheckPointTab(int sub_tab) {
       lbl_KT3(0).SetCaption(number);
       lbl_KT3_Change(0);
       break;
-    default:  // sub-tab 3 shows its toe points itself
+    default:
+      lbl_KT4->SetCaption(number);
+      lbl_KT4_Change();
+      for (int i = 0; i < 2; ++i)
+        if (opt_KT4(i).Value()) {
+          opt_KT4_GotFocus(i);
+          break;
+        }
       break;
   }
   Repaint();
@@ -535,6 +552,7 @@ void CheckPointPage::kentou_edit(int button, double x, double y) {
   mainwindow::Form1& f = *form_;
   model::DesignModel& m = f.Model();
   geometry::FigureView& view = f.View();
+  const int on_entry = f.kt_mode;
   if (button == plat::qt::kLeftButton) {
     if (f.kt_mode == 0)
       for (int i = 0; i < 4; ++i)
@@ -545,7 +563,10 @@ void CheckPointPage::kentou_edit(int button, double x, double y) {
   const double X = geometry::UnmapX(view, static_cast<float>(x));
   const double Y = geometry::UnmapY(view, static_cast<float>(y));
   const int mode = f.kt_mode;
-  if (mode < 1 || mode > 4) return;  // the pop-up of a right click comes with its menu
+  if (mode < 1 || mode > 4) {
+    if (button == plat::qt::kRightButton && on_entry == 0 && OpenPopup) OpenPopup(0);
+    return;
+  }
   f.kt_mode = 0;
   const int count = m.CheckPointCount;
   const int current = view.CurrentCheckPoint;
@@ -668,6 +689,7 @@ void CheckPointPage::EditEarthPressurePointsByMouse(int button, double x, double
   mainwindow::Form1& f = *form_;
   model::DesignModel& m = f.Model();
   geometry::FigureView& view = f.View();
+  const int on_entry = f.kt_mode;
   if (button == plat::qt::kLeftButton) {
     if (opt_KT2(0).Value() && f.kt_mode == 0)
       f.kt_mode = 1;
@@ -679,7 +701,10 @@ void CheckPointPage::EditEarthPressurePointsByMouse(int button, double x, double
   const double X = geometry::UnmapX(view, static_cast<float>(x));
   const double Y = geometry::UnmapY(view, static_cast<float>(y));
   const int mode = f.kt_mode;
-  if (mode != 1 && mode != 2) return;  // the pop-up of a right click comes with its menu
+  if (mode != 1 && mode != 2) {
+    if (button == plat::qt::kRightButton && on_entry == 0 && OpenPopup) OpenPopup(1);
+    return;
+  }
   f.kt_mode = 0;
   const int c = view.CurrentCheckPoint;
   if (c < 0 || c >= std::min<int>(m.CheckPointCount, kCheckPointLimit)) return;
@@ -864,6 +889,141 @@ void CheckPointPage::Chk_KT3_Click() {
   if (c < 0 || k < 0) return;
   m.CheckPoints[c].LayerLiquefied[k] = mark;
   Repaint();
+}
+
+// ---- sub-tab 3: toe points -------------------------------------------------------------------
+
+void CheckPointPage::BuildToePointTab() {
+  Parent tab = form_->fra_tb5(3);
+  lbl_gm5.Load(16, tab).Move(120, 360, 720, 300);
+  lbl_gm5(16).SetCaption("検討点");
+  lbl_KT4 = std::make_unique<Label>(tab, "lbl_KT4");
+  lbl_KT4->Move(840, 360, 480, 300);
+  lbl_KT4->SetCaption("0");
+  lbl_KT4->Change = [this] { lbl_KT4_Change(); };
+  lbl_kno.Load(3, tab).Move(1380, 360, 960, 300);
+  for (int i = 0; i < 3; ++i) {
+    CommandButton& b = cmd_KT4.Load(i, tab);
+    b.Move(i < 2 ? 2400 + 480 * i : 3240, i < 2 ? 300 : 840, i < 2 ? 420 : 720, 360);
+    b.SetCaption(i == 0 ? "<" : i == 1 ? ">" : "削除");
+    b.Click = [this, i] { cmd_KT4_Click(i); };
+    b.GotFocus = [this, i] { cmd_KT4_GotFocus(i); };
+  }
+  constexpr std::array<const char*, 3> kToeCaptions{"前趾点", "後趾点", "削除"};
+  for (int i = 0; i < 3; ++i) {
+    OptionButton& o = opt_KT4.Load(i, tab);
+    o.Move(120 + 1200 * i, 840, 1080, 330);
+    o.SetCaption(kToeCaptions[i]);
+    o.GotFocus = [this, i] { opt_KT4_GotFocus(i); };
+  }
+  opt_KT4(2).SetVisible(false);  // clearing goes through cmd_KT4(2) and the pop-up menu
+  lbl_gm5.Load(19, tab).Move(1080, 1380, 1200, 300);
+  lbl_gm5(19).SetCaption("Ｘ");
+  lbl_gm5.Load(20, tab).Move(2520, 1380, 1200, 300);
+  lbl_gm5(20).SetCaption("Ｙ");
+  for (int row = 0; row < 2; ++row) {
+    Label& l = lbl_gm5.Load(17 + row, tab);
+    l.Move(120, 1800 + 480 * row + 60, 840, 300);
+    l.SetCaption(row == 0 ? "前趾点" : "後趾点");
+    for (int k = 0; k < 2; ++k) {
+      const int i = 2 * row + k;
+      TextBox& t = txt_KT4.Load(i, tab);
+      t.Move(1080 + 1440 * k, 1800 + 480 * row, 1320, 360);
+      t.Change = [this, i] { txt_KT4_Change(i); };
+      t.GotFocus = [&t] { t.SelectAll(); };
+      t.LostFocus = [this, i] { txt_KT4_LostFocus(i); };
+    }
+  }
+}
+
+void CheckPointPage::lbl_KT4_Change() {
+  model::DesignModel& m = Model();
+  const int n = NumberIn(*lbl_KT4);
+  const int c = UsedCheckPoint(*lbl_KT4);
+  form_->View().CurrentCheckPoint = static_cast<int16_t>(c);
+  if (c >= 0) {
+    // Read both toes first: each box stores itself back as it is written.
+    const auto toe = m.ToePoints[c];
+    for (int t = 0; t < 2; ++t) {
+      const bool set = toe[t] != kUnsetToe && toe[t + 3] != kUnsetToe;
+      txt_KT4(2 * t).SetText(set ? vb::Format(toe[t], "##0.000") : "");
+      txt_KT4(2 * t + 1).SetText(set ? vb::Format(toe[t + 3], "##0.000") : "");
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) txt_KT4(i).SetText("");
+  }
+  lbl_kno(3).SetCaption(CountCaption(n, m.CheckPointCount));
+}
+
+void CheckPointPage::cmd_KT4_Click(int i) {
+  model::DesignModel& m = Model();
+  geometry::FigureView& view = form_->View();
+  if (i < 2) {
+    const int count = m.CheckPointCount;
+    if (count <= 0) return;
+    int c = view.CurrentCheckPoint + (i == 0 ? -1 : 1);
+    if (c < 0) c = count - 1;
+    if (c > count - 1) c = 0;
+    view.CurrentCheckPoint = static_cast<int16_t>(c);
+    lbl_KT4->SetCaption(Number(c + 1));
+    form_->kt_mode = 0;
+    Repaint();
+    return;
+  }
+  const int c = UsedCheckPoint(*lbl_KT4);
+  if (c < 0) return;  // no check point shown: nothing to clear
+  for (int f : kToeField) m.ToePoints[c][f] = kUnsetToe;
+  form_->kt_mode = 0;
+  lbl_KT4_Change();
+  Repaint();
+}
+
+void CheckPointPage::opt_KT4_GotFocus(int i) {
+  if (i >= 0 && i < 2) Hint(kToeHints[i]);
+}
+
+void CheckPointPage::txt_KT4_Change(int i) {
+  const int c = UsedCheckPoint(*lbl_KT4);
+  if (c < 0) return;
+  const std::string text = txt_KT4(i).Text();
+  Model().ToePoints[c][kToeField[i]] = text.empty() ? kUnsetToe : vb::Val(text);
+  Repaint();
+}
+
+void CheckPointPage::txt_KT4_LostFocus(int i) {
+  const std::string text = txt_KT4(i).Text();
+  if (!text.empty()) txt_KT4(i).SetText(vb::Format(vb::Val(text), "###0.000"));
+}
+
+void CheckPointPage::EditToePointsByMouse(int button, double x, double y) {
+  mainwindow::Form1& f = *form_;
+  model::DesignModel& m = f.Model();
+  const geometry::FigureView& view = f.View();
+  const int on_entry = f.kt_mode;
+  if (button == plat::qt::kLeftButton) {
+    if (opt_KT4(0).Value() && f.kt_mode == 0)
+      f.kt_mode = 1;
+    else if (opt_KT4(1).Value() && f.kt_mode == 0)
+      f.kt_mode = 2;
+  } else if (button == plat::qt::kRightButton) {
+    f.kt_mode = 0;
+  }
+  const double X = geometry::UnmapX(view, static_cast<float>(x));
+  const double Y = geometry::UnmapY(view, static_cast<float>(y));
+  const int mode = f.kt_mode;
+  if (mode == 1 || mode == 2) {
+    f.kt_mode = 0;
+    const int c = UsedCheckPoint(*lbl_KT4);
+    double vx = 0, vy = 0;
+    if (c >= 0 && geometry::SnapToBlockPoint(m, X, Y, kSnapRadius, vx, vy, -1) == 1) {
+      m.ToePoints[c][mode - 1] = vx;
+      m.ToePoints[c][mode + 2] = vy;
+      lbl_KT4_Change();
+      Repaint();
+    }
+    return;
+  }
+  if (button == plat::qt::kRightButton && on_entry == 0 && OpenPopup) OpenPopup(3);
 }
 
 }  // namespace pages

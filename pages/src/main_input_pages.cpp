@@ -22,6 +22,8 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   backwash.Build(form);
   embankment.Build(form);
   tsunami.Build(form);
+  tsunami_points.Build(form);
+  menus.Build(form, wall, check_points);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);
   };
@@ -94,11 +96,15 @@ void MainInputPages::pic_gm_MouseDown(int button, double x, double y) {
         case 2:
           check_points.EditSoilLayersByMouse(button, x, y);
           break;
-        default:  // sub-tab 3 hands its clicks to the toe-point editor
+        default:
+          check_points.EditToePointsByMouse(button, x, y);
           break;
       }
       break;
-    default:  // page 9 hands its clicks to its own editor
+    case 9:
+      tsunami_points.Tukentou_edit(button, x, y);
+      break;
+    default:
       break;
   }
 }

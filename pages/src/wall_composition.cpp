@@ -128,7 +128,7 @@ void WallCompositionPage::EditBlocksByMouse(int button, double x, double y) {
   if (out.update_modes) UpdateBlockEditModes();
   if (out.mode_hint) opt_mgm12_GotFocus(SelectedEditMode());
   if (out.crown_taken && CrownLevelTaken) CrownLevelTaken(f.Model().CrownLevel);
-  // out.popup: the page's pop-up menu opens here once it exists.
+  if (out.popup && OpenPopup) OpenPopup();  // the last step: nothing waits for the choice
 }
 
 }  // namespace pages

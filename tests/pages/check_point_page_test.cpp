@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
+#include <array>
 #include <string>
 
 #include "dialogs/openers.h"
@@ -622,6 +623,145 @@ TEST_F(CheckPointPage, ShowingTheExampleChangesNothing) {
   SubTab(2);
   SubTab(0);
   EXPECT_FALSE(f.DataModified());
+}
+
+// ---- sub-tab 3: toe points ----------------------------------------------------------------
+
+class ToePoints : public CheckPointPage {
+ protected:
+  mainwindow::Form1& OpenToeTab() {
+    mainwindow::Form1& f = OpenExample();
+    M().BackwashCaseOn = 1;
+    f.SelectPage(5);
+    SubTab(3);
+    return f;
+  }
+  // X, Y of the front toe, X, Y of the rear toe of check point c.
+  std::array<double, 4> Toes(int c) {
+    const auto& t = M().ToePoints[c];
+    return {t[0], t[3], t[1], t[4]};
+  }
+  std::array<std::string, 4> Boxes() {
+    std::array<std::string, 4> b;
+    for (int i = 0; i < 4; ++i) b[i] = P().txt_KT4(i).Text();
+    return b;
+  }
+};
+
+TEST_F(ToePoints, ClicksTakeTheNearestVertexAndTheClearButtonEmptiesBoth) {
+  mainwindow::Form1& f = OpenToeTab();
+  pages::CheckPointPage& p = P();
+  EXPECT_EQ(p.lbl_KT4->Caption(), "1");
+  EXPECT_EQ(p.lbl_kno(3).Caption(), "<1/2>");
+  EXPECT_FALSE(p.opt_KT4(2).Visible());
+  p.opt_KT4(0).SetValue(true);
+  p.opt_KT4(0).GotFocus();
+  EXPECT_EQ(f.stv_gm->PanelText(1), "登録する前趾点を指定してください。");
+  ClickAt(100, 100);  // however far: the crown corner (11, 3)
+  EXPECT_EQ(Toes(0), (std::array<double, 4>{11, 3, 9999, 9999}));
+  EXPECT_EQ(Boxes(), (std::array<std::string, 4>{"11.000", "3.000", "", ""}));
+  ClickAt(1.2, 2.7);  // a second click moves it to (1, 3)
+  EXPECT_EQ(Toes(0), (std::array<double, 4>{1, 3, 9999, 9999}));
+  p.opt_KT4(1).SetValue(true);
+  p.opt_KT4(1).GotFocus();
+  EXPECT_EQ(f.stv_gm->PanelText(1), "登録する後趾点を指定してください。");
+  ClickAt(100, 100);
+  EXPECT_EQ(Toes(0), (std::array<double, 4>{1, 3, 11, 3}));
+  EXPECT_EQ(f.kt_mode, 0);
+
+  p.cmd_KT4(2).Press();  // no question asked
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_EQ(Toes(0), (std::array<double, 4>{9999, 9999, 9999, 9999}));
+  EXPECT_EQ(Boxes(), (std::array<std::string, 4>{"", "", "", ""}));
+
+  // The arrows wrap over the two points and show b's toes.
+  M().ToePoints[1] = {12, 13, 9999, -12, -13, 9999};
+  p.cmd_KT4(0).Press();
+  EXPECT_EQ(p.lbl_KT4->Caption(), "2");
+  EXPECT_EQ(f.View().CurrentCheckPoint, 1);
+  EXPECT_EQ(Boxes(), (std::array<std::string, 4>{"12.000", "-12.000", "13.000", "-13.000"}));
+  p.cmd_KT4(1).Press();
+  EXPECT_EQ(p.lbl_KT4->Caption(), "1");
+  p.cmd_KT4(0).GotFocus();
+  EXPECT_EQ(f.stv_gm->PanelText(1), "");
+}
+
+TEST_F(ToePoints, TypedCoordinatesSetAToeOnlyWithItsPartner) {
+  mainwindow::Form1& f = OpenToeTab();
+  pages::CheckPointPage& p = P();
+  Type(p.txt_KT4(0), "5");  // front X alone
+  EXPECT_EQ(Toes(0)[0], 5);
+  EXPECT_EQ(Toes(0)[1], 9999);
+  p.txt_KT4(0).LostFocus();
+  EXPECT_EQ(p.txt_KT4(0).Text(), "5.000");
+  // Entering and leaving an empty box keeps it empty and unset.
+  p.txt_KT4(1).GotFocus();
+  p.txt_KT4(1).LostFocus();
+  EXPECT_EQ(p.txt_KT4(1).Text(), "");
+  EXPECT_EQ(Toes(0)[1], 9999);
+  // Shown again, the half-typed toe is emptied (it was unset either way).
+  p.lbl_KT4_Change();
+  EXPECT_EQ(p.txt_KT4(0).Text(), "");
+  EXPECT_EQ(Toes(0)[0], 9999);
+
+  Type(p.txt_KT4(2), "7.25");
+  Type(p.txt_KT4(3), "-4");
+  EXPECT_EQ(Toes(0)[2], 7.25);
+  EXPECT_EQ(Toes(0)[3], -4);
+  Type(p.txt_KT4(3), "");  // emptying one box unsets the toe
+  EXPECT_EQ(Toes(0)[3], 9999);
+  Type(p.txt_KT4(2), "abc");  // no number reads as 0
+  EXPECT_EQ(Toes(0)[2], 0);
+
+  // With no check point the boxes and the clear button touch nothing.
+  M().CheckPointCount = 0;
+  p.lbl_KT4->SetCaption("0");
+  const auto before = M().ToePoints;
+  p.cmd_KT4(2).Press();
+  Type(p.txt_KT4(0), "3");
+  p.opt_KT4(0).SetValue(true);
+  ClickAt(11, 3);
+  EXPECT_EQ(M().ToePoints, before);
+  EXPECT_EQ(f.kt_mode, 0);
+}
+
+TEST_F(ToePoints, Screenshot) {
+  OpenToeTab();
+  pages::CheckPointPage& p = P();
+  p.cmd_KT4(1).Press();  // b
+  p.opt_KT4(0).SetValue(true);
+  ClickAt(1.2, 2.7);
+  p.opt_KT4(1).SetValue(true);
+  ClickAt(12, -12);
+  EXPECT_EQ(Toes(1), (std::array<double, 4>{1, 3, 12, -12}));
+  Shot("PLOX_V6_check_point_toe_points.png");
+}
+
+TEST_F(ToePoints, ToesAreSavedAndReopened) {
+  mainwindow::Form1& f = OpenToeTab();
+  pages::CheckPointPage& p = P();
+  p.opt_KT4(0).SetValue(true);
+  ClickAt(1, 3);
+  p.opt_KT4(1).SetValue(true);
+  ClickAt(12, -12);
+  p.cmd_KT4(1).Press();
+  Type(p.txt_KT4(0), "2.5");
+  Type(p.txt_KT4(1), "-3.25");
+  const fs::path saved = root / "data" / "toes.TJ3";
+  dialogs.Expect(saved.string());
+  f.add_save->Press();
+  ASSERT_TRUE(fs::exists(saved));
+  f.new_->Press();
+  f.OpenNamedFile(saved.string());
+  EXPECT_EQ(Toes(0), (std::array<double, 4>{1, 3, 12, -12}));
+  EXPECT_EQ(Toes(1), (std::array<double, 4>{2.5, -3.25, 9999, 9999}));
+}
+
+TEST_F(ToePoints, WithoutABackwashCaseTheSubTabIsDisabled) {
+  mainwindow::Form1& f = OpenToeTab();
+  M().BackwashCaseOn = 2;
+  f.SelectPage(5);
+  EXPECT_FALSE(f.tab_gm(5).TabEnabled(3));
 }
 
 // ---- screenshots --------------------------------------------------------------------------

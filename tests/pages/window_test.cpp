@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -445,6 +447,198 @@ TEST_F(DimensionPage, TheHintsOfTheOptions) {
   form->SelectPage(5);
   form->SelectPage(6);
   EXPECT_EQ(Hint(), "ブロック分割図の上部に表示する寸法線の変化点を解除します。");
+}
+
+
+// ---- the pop-up menus -------------------------------------------------------------------------
+
+class PopupMenus : public PagesWindow {
+ protected:
+  pages::FigureMenus& Menus() { return pages.menus; }
+  model::DesignModel& M() { return form->Model(); }
+  // The menu is a window of its own: its image is drawn over the form's where the click was.
+  void ShotWithMenu(plat::qt::MenuItem* menu, const char* name) {
+    QApplication::processEvents();
+    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
+    QImage image = form->Widget()->grab().toImage();
+    {
+      QPainter painter(&image);
+      const QPoint at = form->pic_gm->Widget()->mapTo(form->Widget(), QPoint(120, 140));
+      painter.drawImage(at, menu->Menu()->grab().toImage());
+    }
+    EXPECT_TRUE(image.save(QString::fromStdString(shot.string()), "PNG"));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+  // Whether `menu` is open; closes it for the next check.
+  bool Opened(plat::qt::MenuItem* menu) {
+    const bool open = menu->Menu()->isVisible();
+    menu->Menu()->hide();
+    return open;
+  }
+};
+
+TEST_F(PopupMenus, TheMenusAreHiddenEntriesOfTheMenuBar) {
+  OpenExample();
+  pages::FigureMenus& m = Menus();
+  for (auto* menu : {m.PopEditBlkMain, m.PopKntMain, m.PopDpntMain, m.PopFyatMain}) {
+    EXPECT_FALSE(menu->Visible());
+    EXPECT_FALSE(menu->Action()->isVisible());
+  }
+  EXPECT_EQ(m.PopEditBlkMain->Caption(), "壁体構成");
+  EXPECT_EQ(m.PopFyatMain->Caption(), "負の揚圧力");
+  EXPECT_EQ(m.PopEditBlkAdd[6]->Caption(), "直立消波ブロック(カタログ値)");
+  EXPECT_EQ(m.PopKntEdit[3]->Caption(), "関連ブロック");
+  EXPECT_EQ(m.PopDpntKin[0]->Caption(), "検討点");
+  EXPECT_EQ(m.PopFyatKin[1]->Caption(), "土圧作用点");
+  EXPECT_EQ(m.PopKntClr->Caption(), "キャンセル");
+}
+
+TEST_F(PopupMenus, TheWallCompositionMenuOpensOnAnIdleRightClick) {
+  mainwindow::Form1& f = OpenExample();
+  pages::FigureMenus& m = Menus();
+  pages::WallCompositionPage& w = pages.wall;
+  w.opt_mgm12(2).Press();  // 移動: a block picked and its point taken
+  ClickAt(6, 0.75);
+  ClickAt(1, 3);
+  ASSERT_EQ(f.ed_mode, 3);
+  ClickAt(0, 0, 2);  // ends the move without a menu
+  EXPECT_EQ(f.ed_mode, 0);
+  EXPECT_FALSE(Opened(m.PopEditBlkMain));
+  ClickAt(0, 0, 2);
+  EXPECT_TRUE(Opened(m.PopEditBlkMain));
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(m.PopEditBlk[i]->Enabled()) << i;
+
+  m.PopEditBlkDisp[0]->Press();  // 拡大 as the toolbar's zoom-in
+  EXPECT_EQ(f.bs_mode, 1);
+  EXPECT_TRUE(f.Toolbar1->ButtonValue(9));
+  ClickAt(0, 0, 2);
+  EXPECT_EQ(f.bs_mode, 0);
+
+  m.PopEditBlkClr->Press();
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(w.opt_mgm12(i).Value()) << i;
+  EXPECT_FALSE(w.fra_gm12->Enabled());
+  EXPECT_FALSE(w.cmd_gm12->Enabled());
+  for (int k = 0; k < 7; ++k) EXPECT_FALSE(w.opt_gm12(k).Enabled()) << k;
+  EXPECT_EQ(Hint(), "");
+
+  // Opening 登録 selects the register mode; a block type then opens its dialog.
+  InstallDialog(false);
+  m.PopEditBlk[0]->Opened();
+  EXPECT_TRUE(w.opt_mgm12(0).Value());
+  EXPECT_TRUE(w.cmd_gm12->Enabled());
+  m.PopEditBlkAdd[2]->Press();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].register_new);
+  EXPECT_EQ(calls[0].kind, 2);
+  EXPECT_TRUE(w.opt_gm12(2).Value());
+
+  // Without blocks only 登録, the display items and キャンセル can be chosen.
+  f.new_->Press();
+  f.SelectPage(4);
+  ClickAt(0, 0, 2);
+  EXPECT_TRUE(Opened(m.PopEditBlkMain));
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(m.PopEditBlk[i]->Enabled()) << i;
+  EXPECT_TRUE(m.PopEditBlk[0]->Enabled());
+}
+
+TEST_F(PopupMenus, ApplyPopupModeSelectsTheOptionOfEachKind) {
+  mainwindow::Form1& f = OpenExample();
+  pages::FigureMenus& m = Menus();
+  pages::CheckPointPage& cp = pages.check_points;
+  m.ApplyPopupMode(1, 3);
+  EXPECT_TRUE(pages.wall.opt_mgm12(3).Value());
+  m.ApplyPopupMode(2, 1);
+  EXPECT_TRUE(cp.opt_KT1(1).Value());
+  EXPECT_EQ(Hint(),
+            "挿入登録する検討点位置を指定してください。現在表示中の検討点の前に挿入します。");
+  m.ApplyPopupMode(3, 1);
+  EXPECT_TRUE(cp.opt_KT2(1).Value());
+  EXPECT_EQ(Hint(), "削除する土圧作用点を指定してください。");
+  m.ApplyPopupMode(5, 1);
+  EXPECT_TRUE(cp.opt_KT4(1).Value());
+  EXPECT_EQ(Hint(), "登録する後趾点を指定してください。");
+  m.ApplyPopupMode(6, 0);  // no such kind
+  m.ApplyPopupMode(2, 9);  // no such option
+  EXPECT_EQ(Hint(), "登録する後趾点を指定してください。");
+  m.ApplyPopupMode(1, 0);
+  InstallDialog(false);
+  m.ApplyPopupMode(4, 5);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, 5);
+  EXPECT_EQ(f.ed_mode, 0);
+}
+
+TEST_F(PopupMenus, TheCheckPointMenusFollowThePointsAndTheBackwashCases) {
+  mainwindow::Form1& f = OpenExample();
+  pages::FigureMenus& m = Menus();
+  pages::CheckPointPage& cp = pages.check_points;
+  M().BackwashCaseOn = 2;
+  f.SelectPage(5);
+  ClickAt(0, 0, 2);
+  EXPECT_TRUE(Opened(m.PopKntMain));
+  for (int i = 0; i <= 4; ++i) EXPECT_TRUE(m.PopKntEdit[i]->Enabled()) << i;
+  EXPECT_FALSE(m.PopKntKin[1]->Enabled());
+  EXPECT_TRUE(m.PopKntKin[0]->Enabled());
+
+  // The jumps select a sub-tab, which refreshes it.
+  f.View().CurrentCheckPoint = 1;
+  m.PopKntKin[0]->Press();
+  EXPECT_EQ(f.tab_gm(5).Tab(), 1);
+  EXPECT_EQ(cp.lbl_KT2(0).Caption(), "2");
+  ClickAt(0, 0, 2);
+  EXPECT_TRUE(Opened(m.PopDpntMain));
+  EXPECT_FALSE(m.PopDpntKin[1]->Enabled());
+  m.PopDpntInc[1]->Press();  // 前の検討点
+  EXPECT_EQ(cp.lbl_KT2(0).Caption(), "1");
+  m.PopDpntClr->Press();
+  EXPECT_FALSE(cp.opt_KT2(0).Value());
+  EXPECT_FALSE(cp.opt_KT2(1).Value());
+  m.PopDpntKin[0]->Press();
+  EXPECT_EQ(f.tab_gm(5).Tab(), 0);
+
+  // 削除 deletes the current point as the button does.
+  boxes.Expect(plat::Answer::Yes);
+  m.PopKntEdit[4]->Press();
+  EXPECT_EQ(M().CheckPointCount, 1);
+  EXPECT_EQ(boxes.Shown().back().title, "削除確認");
+  boxes.Expect(plat::Answer::Yes);
+  m.PopKntEdit[4]->Press();
+  ClickAt(0, 0, 2);  // no check point left
+  EXPECT_TRUE(Opened(m.PopKntMain));
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(m.PopKntEdit[i]->Enabled()) << i;
+  EXPECT_TRUE(m.PopKntEdit[0]->Enabled());
+  m.PopKntClr->Press();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(cp.opt_KT1(i).Value()) << i;
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(PopupMenus, TheToePointMenu) {
+  mainwindow::Form1& f = OpenExample();
+  pages::FigureMenus& m = Menus();
+  pages::CheckPointPage& cp = pages.check_points;
+  M().BackwashCaseOn = 1;
+  f.SelectPage(5);
+  ClickAt(0, 0, 2);
+  EXPECT_TRUE(m.PopKntKin[1]->Enabled());
+  ShotWithMenu(m.PopKntMain, "PLOX_V6_figure_check_point_menu.png");
+  Opened(m.PopKntMain);
+  m.PopKntKin[1]->Press();
+  ASSERT_EQ(f.tab_gm(5).Tab(), 3);
+  EXPECT_EQ(cp.lbl_KT4->Caption(), "1");
+  m.PopFyatEdit[0]->Press();
+  ClickAt(100, 100);
+  EXPECT_EQ(M().ToePoints[0][0], 11);
+  m.PopFyatInc[0]->Press();  // 次の検討点
+  EXPECT_EQ(cp.lbl_KT4->Caption(), "2");
+  m.PopFyatInc[1]->Press();
+  m.PopFyatEdit[2]->Press();  // 削除 clears both toes
+  EXPECT_EQ(M().ToePoints[0][0], 9999);
+  ClickAt(0, 0, 2);
+  EXPECT_TRUE(m.PopFyatMain->Menu()->isVisible());
+  ShotWithMenu(m.PopFyatMain, "PLOX_V6_figure_toe_point_menu.png");
+  m.PopFyatClr->Press();
+  EXPECT_FALSE(cp.opt_KT4(0).Value());
+  Opened(m.PopFyatMain);
 }
 
 }  // namespace

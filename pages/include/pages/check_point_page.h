@@ -1,11 +1,13 @@
 // Input page 5 "検討点": sub-tab 0 the check points (position, friction, inclined check
 // plane, anchor-tension option, mouse modes, delete, passive resistance), sub-tab 1 their
-// earth-pressure action points, sub-tab 2 the backfill soil as one layer or per layer. All
+// earth-pressure action points, sub-tab 2 the backfill soil as one layer or per layer,
+// sub-tab 3 the front and rear toe of the backwash wave's negative uplift. All
 // sub-tabs work on the figure view's current check point; every field is stored the moment
 // it changes, except β and the layer option, which the page's store routine takes.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "mainwindow/options.h"
@@ -67,6 +69,14 @@ class CheckPointPage {
   void Chk_KT3_Click();
   // Clicks in the figure do nothing on the soil-layer sub-tab.
   void EditSoilLayersByMouse(int, double, double) {}
+  // Sub-tab 3.
+  void lbl_KT4_Change();
+  void cmd_KT4_Click(int i);
+  void cmd_KT4_GotFocus(int) { Hint(""); }
+  void opt_KT4_GotFocus(int i);
+  void txt_KT4_Change(int i);
+  void txt_KT4_LostFocus(int i);
+  void EditToePointsByMouse(int button, double x, double y);
   // The layer arrow that is the form's default button: 2 "<", 3 ">", -1 neither.
   int DefaultLayerButton() const { return default_layer_button_; }
 
@@ -95,11 +105,21 @@ class CheckPointPage {
   plat::qt::ControlArray<plat::qt::Frame> fra_KT3{"fra_KT3"};
   plat::qt::ControlArray<plat::qt::TextBox> txt_KT3{"txt_KT3"};
   std::unique_ptr<plat::qt::CheckBox> Chk_KT3;
+  // Sub-tab 3.
+  std::unique_ptr<plat::qt::Label> lbl_KT4;
+  plat::qt::ControlArray<plat::qt::CommandButton> cmd_KT4{"cmd_KT4"};
+  plat::qt::ControlArray<plat::qt::OptionButton> opt_KT4{"opt_KT4"};
+  plat::qt::ControlArray<plat::qt::TextBox> txt_KT4{"txt_KT4"};
+
+  // Opens a sub-tab's pop-up menu at the mouse (the menu work installs it); 0 the
+  // check-point menu, 1 the earth-pressure menu, 3 the toe-point menu.
+  std::function<void(int sub_tab)> OpenPopup;
 
  private:
   void BuildCheckPointTab();
   void BuildActionPointTab();
   void BuildSoilLayerTab();
+  void BuildToePointTab();
   void ShowLayerSelectors(bool on);
   void SetDefaultLayerButton(int i);
   // Writes six soil values into txt_KT3(0-5) and the mark into Chk_KT3.

@@ -11,7 +11,9 @@
 #include "pages/embankment_page.h"
 #include "pages/external_forces.h"
 #include "pages/figure.h"
+#include "pages/figure_menus.h"
 #include "pages/ground_page.h"
+#include "pages/tsunami_check_points.h"
 #include "pages/tsunami_conditions.h"
 #include "pages/wall_composition.h"
 
@@ -58,6 +60,8 @@ class MainInputPages : public mainwindow::InputPages {
   void RefreshCheckPointTab(int sub_tab) override { check_points.RefreshCheckPointTab(sub_tab); }
   // Page 6.
   void ShowDimensionModeHint() override { dimensions.ShowDimensionModeHint(); }
+  // Page 9.
+  void ShowTsunamiCheckPoints() override { tsunami_points.ShowTsunamiCheckPoints(); }
 
   // The figure's events.
   void pic_gm_MouseDown(int button, double x, double y);
@@ -74,6 +78,8 @@ class MainInputPages : public mainwindow::InputPages {
   BackwashWavePage backwash;
   EmbankmentPage embankment;
   TsunamiConditionsPage tsunami;
+  TsunamiCheckPointPage tsunami_points;
+  FigureMenus menus;
 
  private:
   // What the repaint reads of the window's modes and of the check-point page.

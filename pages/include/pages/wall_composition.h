@@ -32,6 +32,8 @@ class WallCompositionPage {
   BlockDialog ShowBlockDialog;
   // Called with the new crown height after the crown position was taken by mouse.
   std::function<void(double)> CrownLevelTaken;
+  // Opens the page's pop-up menu at the mouse (the figure's menus install it).
+  std::function<void()> OpenPopup;
 
   void cmd_gm12_Click();
   void opt_mgm12_Click(int index);

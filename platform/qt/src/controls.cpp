@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -369,6 +370,16 @@ static QAbstractButton* MakeOption(bool graphical) {
 OptionButton::OptionButton(Parent parent, std::string name, int index, bool graphical)
     : Control(parent, std::move(name), index, MakeOption(graphical)), graphical_(graphical) {
   auto* b = static_cast<QAbstractButton*>(Widget());
+  // One exclusive group per container: Qt's own auto-exclusion also reaches the options of
+  // frames inside the container, so that selecting an option there would clear one here.
+  if (QWidget* host = b->parentWidget()) {
+    auto* group = host->findChild<QButtonGroup*>("qw_options", Qt::FindDirectChildrenOnly);
+    if (!group) {
+      group = new QButtonGroup(host);
+      group->setObjectName("qw_options");
+    }
+    group->addButton(b);
+  }
   QObject::connect(b, &QAbstractButton::toggled, b, [this](bool on) { OnToggled(on); });
   QObject::connect(b, &QAbstractButton::clicked, b, [this] { OnClicked(); });
 }
@@ -390,9 +401,16 @@ void OptionButton::SetValue(bool on) {
   }
   if (!b->isChecked()) return;
   // An exclusive button cannot be cleared while exclusive.
-  b->setAutoExclusive(false);
+  QButtonGroup* group = b->group();
+  if (group)
+    group->setExclusive(false);
+  else
+    b->setAutoExclusive(false);
   b->setChecked(false);
-  b->setAutoExclusive(true);
+  if (group)
+    group->setExclusive(true);
+  else
+    b->setAutoExclusive(true);
 }
 void OptionButton::Press() {
   if (Widget() && Widget()->isEnabled() && Enabled())

@@ -252,6 +252,7 @@ MenuItem::~MenuItem() { children_.clear(); }
 
 void MenuItem::AdoptMenu(QMenu* m) {
   submenu_ = m;
+  QObject::connect(m, &QMenu::aboutToShow, m, [this] { Opened(); });
   action_ = m->menuAction();
   action_->setObjectName(Q(name_));
 }
@@ -260,6 +261,7 @@ QMenu* MenuItem::Menu() {
   if (!submenu_) {
     submenu_ = new QMenu(owner_);
     submenu_->setTitle(action_ ? action_->text() : QString());
+    QObject::connect(submenu_, &QMenu::aboutToShow, submenu_, [this] { Opened(); });
     action_->setMenu(submenu_);
   }
   return submenu_;

@@ -116,6 +116,31 @@ TEST_F(Controls, OptionButtonsOfOneContainerExcludeEachOther) {
   EXPECT_THROW(opt(7), std::out_of_range);
 }
 
+TEST_F(Controls, OptionsOfAFrameInsideTheContainerAreAGroupOfTheirOwn) {
+  Frame fra(*form, "fra_tb9");
+  fra.Move(0, 0, 4000, 3000);
+  ControlArray<OptionButton> outer("Opt_TuKt1");
+  for (int i = 0; i < 2; ++i) outer.Load(i, fra).Move(100 + 1500 * i, 300, 1400, 255);
+  Frame inner(fra, "Fra_TblTuKnt");
+  inner.Move(100, 900, 3000, 900);
+  ControlArray<OptionButton> nested("Opt_TblTuKnt");
+  for (int i = 0; i < 2; ++i) nested.Load(i, inner).Move(100 + 1400 * i, 300, 1300, 255);
+  outer(0).SetValue(true);
+  nested(1).SetValue(true);
+  outer(0).Press();  // the selected one clicked again stays selected
+  EXPECT_TRUE(outer(0).Value());
+  EXPECT_TRUE(nested(1).Value());
+  outer(1).Press();
+  EXPECT_FALSE(outer(0).Value());
+  EXPECT_TRUE(nested(1).Value());
+  nested(0).Press();
+  EXPECT_TRUE(outer(1).Value());
+  EXPECT_FALSE(nested(1).Value());
+  nested(0).SetValue(false);
+  EXPECT_FALSE(nested(0).Value());
+  EXPECT_TRUE(outer(1).Value());
+}
+
 TEST_F(Controls, CheckComboListAndScrollRaiseClickAndChange) {
   CheckBox chk(*form, "Chk_KT3");
   ComboBox cbo(*form, "cbo_a");

@@ -126,9 +126,11 @@ class MenuItem {
   void SetVisible(bool on);
   // What choosing the item does: raises Click when it is enabled and visible.
   void Press();
-  // Shows the item's submenu at the mouse as a pop-up menu.
+  // Shows the item's submenu at the mouse as a pop-up menu and returns at once.
   void PopupMenu();
   Event<> Click;
+  // Raised when the item's submenu opens (before its items show).
+  Event<> Opened;
 
   QAction* Action() const { return action_; }
   QMenu* Menu();
