@@ -2,7 +2,9 @@
 #include <QApplication>
 
 #include "blocks/block_dialog.h"
+#include "blocks/moves/frm_mov.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/result_commands.h"
 #include "mainwindow/startup.h"
 #include "pages/main_input_pages.h"
 #include "pages/page_dialogs.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   pages::MainInputPages pages;
   pages.wall.ShowBlockDialog = blocks::ShowBlockDialog;
   pages::ConnectDialogs();
+  mainwindow::MoveDialogs().settlement = blocks::ShowSettlementMove;
+  mainwindow::MoveDialogs().rotation = blocks::ShowRotationMove;
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

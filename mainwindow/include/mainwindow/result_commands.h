@@ -1,0 +1,32 @@
+// The commands of the main window around results and examinations that open windows of
+// other libraries: their hook tables and handlers. Today the two data moves.
+#pragma once
+
+#include <functional>
+
+#include "model/design_model.h"
+#include "platform_qt/form.h"
+
+namespace mainwindow {
+
+class Form1;
+
+// The data-move dialogs (the block editors' library fills the table when the program
+// starts). Each moves the model in place, or leaves it as it was when cancelled.
+struct DataMoveDialogs {
+  std::function<void(model::DesignModel&, plat::qt::Form& owner)> settlement;  // FrmMovXY
+  std::function<void(model::DesignModel&, plat::qt::Form& owner)> rotation;    // FrmMovRot
+};
+DataMoveDialogs& MoveDialogs();
+
+// mnuDataMov_Click / mnuDataMovRot_Click: every page stored, the dialog, then (moved or
+// cancelled) every page shown again, page 4 selected and the figure fitted. The ORG
+// snapshot is not renewed, so a move counts as a modification. Nothing happens while
+// the dialog is not registered.
+void mnuDataMov_Click(Form1& f);
+void mnuDataMovRot_Click(Form1& f);
+
+// Connects the menu items of these commands (items already connected keep their command).
+void ConnectResultCommands(Form1& f);
+
+}  // namespace mainwindow
