@@ -8,6 +8,7 @@
 #include "engine_body/body_phases.h"
 #include "engine_control/run_driver.h"
 #include "engine_loads/water_phases.h"
+#include "engine_reports/quantities.h"
 #include "platform/process.h"
 
 #ifdef ZEKCAL_WITH_QT
@@ -21,6 +22,7 @@ engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
   engine::add_body_phases(phases);
   engine::add_water_phases(phases);
+  engine::add_quantity_reports(phases);
   return phases;
 }
 
