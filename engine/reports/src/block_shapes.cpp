@@ -80,13 +80,25 @@ ShapeDims dims(int slot) {
 
 double first_cell_x(const ShapeDims& d) { return d.so == 2 ? 0.0 : d.ww; }
 
-void line(DrawingWriter& out, int v, double x1, double y1, double x2, double y2, int kind = 0) {
-  const BlockShapeDrawing& g = block_shape;
-  out.Line(g.sheet_x(v, x1), g.sheet_y(v, y1), g.sheet_x(v, x2), g.sheet_y(v, y2), kind, 2);
+using Sink = ViewSink;
+
+void line(Sink& out, int v, double x1, double y1, double x2, double y2, int kind = 0) {
+  out.Segment(v, x1, y1, x2, y2, kind);
 }
 
+// The report drawing's sink: L records in sheet units, weight 2.
+struct SheetSink : ViewSink {
+  DrawingWriter& out;
+  explicit SheetSink(DrawingWriter& o) : out(o) {}
+  void Comment(const char* text) override { out.Comment(text); }
+  void Segment(int v, double x1, double y1, double x2, double y2, int kind) override {
+    const BlockShapeDrawing& g = block_shape;
+    out.Line(g.sheet_x(v, x1), g.sheet_y(v, y1), g.sheet_x(v, x2), g.sheet_y(v, y2), kind, 2);
+  }
+};
+
 // Segments between consecutive points first .. first + count - 1 (closed: back to first).
-void chain(DrawingWriter& out, int v, const double* x, const double* y, int first, int count,
+void chain(Sink& out, int v, const double* x, const double* y, int first, int count,
            bool closed, int kind = 0) {
   for (int i = 0; i + 1 < count; ++i)
     line(out, v, x[first + i], y[first + i], x[first + i + 1], y[first + i + 1], kind);
@@ -95,7 +107,7 @@ void chain(DrawingWriter& out, int v, const double* x, const double* y, int firs
 }
 
 // The cells of 14 points each; with a lowered band the partition tops are joined at depth bd.
-void cells14(DrawingWriter& out, int v, const double* x, const double* y, int first, int cells,
+void cells14(Sink& out, int v, const double* x, const double* y, int first, int cells,
              bool joined) {
   for (int k = 0; k < cells; ++k) {
     const int p = first + 14 * k;
@@ -199,7 +211,7 @@ void caisson_sheet_layout() {
   g.origin_y[kPlan] = g.origin_y[kSection] + 6 * t + int(std::trunc(Hh * g.scale)) + 300;
 }
 
-void draw_caisson_views(int slot, DrawingWriter& out) {
+void caisson_view_segments(int slot, ViewSink& out) {
   const CaissonPart& k = eng.block[slot].caisson;
   const ShapeDims d = dims(slot);
   const BlockShapeDrawing& g = block_shape;
@@ -266,6 +278,16 @@ void draw_caisson_views(int slot, DrawingWriter& out) {
   if (level && land) line(out, kPlan, B + fh, 0, B + fh, L);
 }
 
+void release_view_points() {
+  BlockShapeDrawing& g = block_shape;
+  for (auto* v : {&g.d_x, &g.d_y, &g.s_x, &g.s_y, &g.h_x, &g.h_y}) v->clear();
+}
+
+void draw_caisson_views(int slot, DrawingWriter& out) {
+  SheetSink sink(out);
+  caisson_view_segments(slot, sink);
+}
+
 int skjkns_pza(std::vector<std::string>& names) {
   names.clear();
   bool any = false;
@@ -298,9 +320,7 @@ int skjkns_pza(std::vector<std::string>& names) {
       draw_caisson_views(slot, out);
     }
     out.End();
-    block_shape.d_x.clear(), block_shape.d_y.clear();
-    block_shape.s_x.clear(), block_shape.s_y.clear();
-    block_shape.h_x.clear(), block_shape.h_y.clear();
+    release_view_points();
     names.push_back(name);
   }
   out.Close();

@@ -44,8 +44,19 @@ void caisson_view_points(int slot);
 void caisson_view_extents(int slot);
 // The scale and the three origins of the sheet.
 void caisson_sheet_layout();
+// Where the views' segments go: a group comment, then segments of view v (0 section,
+// 1 side, 2 plan) in model metres with their line kind (0 solid, 1 hidden).
+struct ViewSink {
+  virtual ~ViewSink() = default;
+  virtual void Comment(const char* text) = 0;
+  virtual void Segment(int v, double x1, double y1, double x2, double y2, int kind) = 0;
+};
+// The segments of the three views of a caisson or cellular block, in drawing order.
+void caisson_view_segments(int slot, ViewSink& out);
 // The view records of the three views.
 void draw_caisson_views(int slot, DrawingWriter& out);
+// The point lists of the present block released.
+void release_view_points();
 
 // skjkns_pza: the collection "%02dSKJKNS.PZA" (the design-conditions page's number).
 // names receives the drawings' names in slot order. -1 without any file when no block
