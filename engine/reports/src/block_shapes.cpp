@@ -318,6 +318,7 @@ int skjkns_pza(std::vector<std::string>& names) {
       caisson_view_extents(slot);
       caisson_sheet_layout();
       draw_caisson_views(slot, out);
+      dim_caisson_views(slot, out);
     }
     out.End();
     release_view_points();

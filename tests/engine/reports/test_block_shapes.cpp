@@ -213,3 +213,101 @@ TEST_F(BlockShapes, CellularCellsToTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace body_test;
+
+// Records of a chain written into a scratch drawing file.
+class DimensionChains : public BodyTest {
+ protected:
+  std::vector<std::string> write(const std::vector<double>& v, int alternate, bool up = false) {
+    {
+      DrawingWriter out;
+      EXPECT_TRUE(out.Open("chain.PZK"));
+      if (up)
+        caisson_dim_chain_up(1000, 2000, v, alternate, out);
+      else
+        caisson_dim_chain_across(0, 1000, v, alternate, out);
+      out.Close();
+    }
+    std::ifstream in("chain.PZK", std::ios::binary);
+    std::vector<std::string> records;
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      records.push_back(l);
+    }
+    return records;
+  }
+  void SetUp() override {
+    BodyTest::SetUp();
+    block_shape.text_unit = 50;
+  }
+};
+
+// 0.25 at s = 108 spans 27 units; its text "0.250" takes tw = 5·50/2 = 125. With 2.0 next
+// (27 + 216 > 150) it starts at the segment start x = 108; with 0.5 next (27 + 54) and
+// no segment before index 1 counted (27 + 200 > 150) it ends at the segment end:
+// trunc(2.25·108) − 125 = 118.
+TEST_F(DimensionChains, NarrowSegmentTexts) {
+  block_shape.scale = 108.0;
+  auto r = write({1.0, 0.25, 2.0}, 1);
+  ASSERT_EQ(r.size(), 8u);  // 2 ticks, 3 texts with their lines
+  EXPECT_EQ(r[3], "L  135  990  135 1010 0 2");  // tick at trunc(1.25·108), ±k(0.2)
+  EXPECT_EQ(r[4], "K  108  980   50   50 0 2");
+  EXPECT_EQ(r[5], "0.250");
+  r = write({2.0, 0.25, 0.5}, 1);
+  EXPECT_EQ(r[4], "K  118  980   50   50 0 2");
+}
+
+// Alternation −1: above (base − 20), below (base + 70), above; 1: all above. The last
+// value has no inner tick. Centred: (prev + x)/2 − tw/2 with tw/2 = 125/2 = 62.
+TEST_F(DimensionChains, AlternationAndLastTick) {
+  block_shape.scale = 100.0;
+  auto r = write({3.0, 3.0, 3.0}, -1);
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(r[0], "L  300  990  300 1010 0 2");
+  EXPECT_EQ(r[1], "K   88  980   50   50 0 2");  // (0 + 300)/2 − 62
+  EXPECT_EQ(r[4], "K  388 1070   50   50 0 2");
+  EXPECT_EQ(r[6], "K  688  980   50   50 0 2");
+  r = write({3.0, 3.0, 3.0}, 1);
+  EXPECT_EQ(r[4], "K  388  980   50   50 0 2");
+  // Up: texts at x − 20 reading upwards, centred at (prev + y)/2 + 62.
+  r = write({3.0, 3.0}, 1, true);
+  EXPECT_EQ(r[0], "L  990 1700 1010 1700 0 2");
+  EXPECT_EQ(r[1], "K  980 1912   50   50 90 2");
+  // Values of 0 are passed over: no tick, no text (the 3.0 is not last: its tick stays).
+  r = write({0.0, 3.0, 0.0}, 1);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[2], "3.000");
+}
+
+// Footing kind 5, side walls both, three cells: 17 values below the section, the first
+// text the wall's; no outer plan chain; a cellular block's side column only H − 0 − 0 and
+// no outer column; the caisson's outer column at R + k(4.6) = R + 229.
+TEST_F(BlockShapes, CaissonDimensions) {
+  caisson(0, 3, 1);
+  names();
+  auto g = groups();
+  const auto& low = g.at("断面図-下側寸法");
+  int texts = 0;
+  std::string first;
+  for (size_t i = 0; i < low.size() && low[i].rfind("#", 0) != 0; ++i)
+    if (low[i].rfind("K", 0) == 0 && ++texts == 1) first = low[i + 1];
+  EXPECT_EQ(first, "0.400");
+  const BlockShapeDrawing& s = block_shape;
+  const int R2 = s.origin_x[1] + int(std::trunc(s.view[1].width * s.scale));
+  bool outer = false;
+  for (const std::string& r : g.at("断面図-右側－左 寸法"))
+    if (r.rfind(plat::CFormat("L %4d", R2 + 229), 0) == 0) outer = true;
+  EXPECT_TRUE(outer);
+  caisson(0, 1, 1, 3);
+  names();
+  g = groups();
+  outer = false;
+  for (const std::string& r : g.at("断面図-右側－左 寸法"))
+    if (r.rfind(plat::CFormat("L %4d", R2 + 229), 0) == 0) outer = true;
+  EXPECT_FALSE(outer);
+}
+
+}  // namespace

@@ -55,6 +55,14 @@ struct ViewSink {
 void caisson_view_segments(int slot, ViewSink& out);
 // The view records of the three views.
 void draw_caisson_views(int slot, DrawingWriter& out);
+// The view titles and dimension chains of a caisson or cellular block.
+void dim_caisson_views(int slot, DrawingWriter& out);
+// One chain of values (m) from (x0, y) to the right or from (x, y0) upwards: inner ticks
+// and texts; alternate -1 switches the texts' side from one text to the next, 1 keeps it.
+void caisson_dim_chain_across(int x0, int y, const std::vector<double>& values, int alternate,
+                              DrawingWriter& out);
+void caisson_dim_chain_up(int x, int y0, const std::vector<double>& values, int alternate,
+                          DrawingWriter& out);
 // The point lists of the present block released.
 void release_view_points();
 
