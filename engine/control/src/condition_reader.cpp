@@ -479,7 +479,7 @@ void read_wall_composition(CalFile& f) {
         f.scan({&k.band_sw, &k.band_partition_lowered});
         f.scan({&k.band_height, &k.band_depth, &k.band_haunch, &k.band_side_width,
                 &k.band_partition_width});
-        f.integer();  // the pitch count: the eight pitches follow whatever it says
+        k.pitch_count = f.count("断面", 8);  // lifts of the quantity page
         f.doubles(k.pitch.data(), 8);
         break;
       }

@@ -399,6 +399,7 @@ void bind_blocks(Bindings& b, DesignModel& m) {
         D(mc.HeadBandHaunchHeight, k.band_haunch);
         D(mc.HeadBandWallThickness, k.band_side_width);
         D(mc.HeadBandPartitionThickness, k.band_partition_width);
+        IC(mc.PitchCount, k.pitch_count);  // a count: 0-8
         DS(mc.Pitches, k.pitch, 8);
         break;
       }

@@ -197,6 +197,7 @@ TEST_F(ConditionFile, FullModelFillsTheTables) {
   EXPECT_EQ(k.fill_pullout[1], 2);
   EXPECT_DOUBLE_EQ(k.slit[0].slit_width[7], 0.3);
   EXPECT_DOUBLE_EQ(k.band_partition_width, 0.3);
+  EXPECT_EQ(k.pitch_count, 3);
   EXPECT_DOUBLE_EQ(k.pitch[2], 5);
   const PolygonPart& p = eng.block[1].polygon;
   EXPECT_EQ(p.point_count, 4);
@@ -371,6 +372,7 @@ TEST_F(ConditionFile, CountsBeyondTheirTablesStop) {
       {"#地盤条件", "6", "地盤条件の断面の数 6"},
       {"#他外力", "11", "他外力の数 11"},
       {"#盛土形状", "17", "盛土形状の点の数 17"},
+      {"1,0.5,0.2,0.4,0.3", "9", "断面の数 9"},  // lifts of a caisson
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);

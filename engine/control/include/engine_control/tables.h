@@ -79,6 +79,7 @@ struct CaissonPart {
   int band_sw = 0, band_partition_lowered = 0;
   double band_height = 0.0, band_depth = 0.0, band_haunch = 0.0, band_side_width = 0.0,
          band_partition_width = 0.0;
+  int pitch_count = 0;  // lifts (断面) of the quantity page, 0-8; 0 or 1: one lift of the height
   std::array<double, 8> pitch{};
 };
 

@@ -1,0 +1,120 @@
+// The dimension plot file, the converter's hand-over file and the converter run.
+#include "engine_reports/dimension_plot.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine_control/settings.h"
+#include "engine_control/status.h"
+#include "engine_control/tables.h"
+#include "engine_reports/block_shapes.h"
+#include "platform/cp932.h"
+#include "platform/message.h"
+#include "platform/process.h"
+
+namespace engine {
+
+namespace {
+
+// Plot origins (mm) of the three views; the report drawing's own stay in block_shape.
+struct PlotOrigins {
+  double x[3] = {}, y[3] = {};
+} plot_origin;
+
+constexpr double kPlotScale = 10.0;
+
+struct PlotSink : ViewSink {
+  plat::TextWriter& out;
+  explicit PlotSink(plat::TextWriter& o) : out(o) {}
+  void Comment(const char* text) override { out.WriteLine(std::string("#") + text); }
+  void Segment(int v, double x1, double y1, double x2, double y2, int) override {
+    const ViewExtents& e = block_shape.view[v];
+    const double X = plot_origin.x[v], Y = plot_origin.y[v];
+    out.WriteLine(plat::CFormat("DL%d,%d,%d,%d,%d,%lf,%lf,%lf,%lf", 0, 1, -1, -1, -1,
+                                X + (x1 - e.x_min) * kPlotScale, Y + (y1 - e.y_min) * kPlotScale,
+                                X + (x2 - e.x_min) * kPlotScale, Y + (y2 - e.y_min) * kPlotScale));
+  }
+};
+
+void open_failed(const char* file) {
+  plat::MsgBox(std::string(file) + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
+}
+
+}  // namespace
+
+void plt_header(plat::TextWriter& out) {
+  for (const char* l : {"ブロック形状図", "SC100,0,0", "EM0,0,420,297", "SZ420,297",
+                        "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20", "LT10,1,3,3,CENTER100-10",
+                        "LT10,1,4,4,PHANTOM100-10", "LY7,0,25,1,ブロック形状"})
+    out.WriteLine(l);
+}
+
+void plot_sheet_layout() {
+  BlockShapeDrawing& g = block_shape;
+  g.scale = kPlotScale;
+  const double W1 = g.view[0].width, Hh = g.view[2].height;
+  plot_origin.x[0] = 10;
+  plot_origin.y[0] = std::trunc(10 * Hh) + 30;
+  plot_origin.x[1] = 10 + std::trunc(10 * W1) + 20;
+  plot_origin.y[1] = plot_origin.y[0];
+  plot_origin.x[2] = 10;
+  plot_origin.y[2] = 10;
+  for (int v = 0; v < 3; ++v) {
+    g.origin_x[v] = int(plot_origin.x[v]);
+    g.origin_y[v] = int(plot_origin.y[v]);
+  }
+}
+
+void plot_caisson_views(int slot, plat::TextWriter& out) {
+  PlotSink sink(out);
+  caisson_view_segments(slot, sink);
+}
+
+std::string dxf_handover_bytes(const std::string& data_path, int slot) {
+  const std::string text = "0.000000\r\n0.000000\r\nＭＳ ゴシック\r\n" + std::string(kPlotFile) +
+                           "\r\n" + plat::CFormat("%s-寸法図%d.DXF", data_path.c_str(), slot + 1);
+  return plat::ToCp932(text).value_or(std::string());
+}
+
+int write_dimension_dxf() {
+  const std::optional<std::string> data_path = read_dt_path();
+  if (!data_path) stop_run("データパスファイル[DT_PATH]がオープンできません。");
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    const EngineBlock& b = eng.block[slot];
+    // L-shaped blocks have no views of their own yet: no plot, no DXF.
+    if (b.type != 2 && b.type != 3) continue;
+    {
+      plat::TextWriter plot;
+      if (!plot.Open(kPlotFile, plat::TextWriter::Mode::Replace)) {
+        open_failed(kPlotFile);
+        continue;
+      }
+      plt_header(plot);
+      caisson_view_points(slot);
+      caisson_view_extents(slot);
+      plot_sheet_layout();
+      plot_caisson_views(slot, plot);
+      plot.Commit();
+    }
+    release_view_points();
+    const std::string bytes = dxf_handover_bytes(*data_path, slot);
+    std::ofstream tmp(kDxfHandover, std::ios::binary | std::ios::trunc);
+    if (!tmp || bytes.empty()) {
+      open_failed(kDxfHandover);
+      continue;
+    }
+    tmp.write(bytes.data(), std::streamsize(bytes.size()));
+    tmp.close();
+    if (!tmp) {
+      open_failed(kDxfHandover);
+      continue;
+    }
+    // The exit code and a failure to start are not looked at: that block has no DXF.
+    const std::filesystem::path here = std::filesystem::current_path();
+    plat::RunAndWait(here / kConverter, {kConverter}, here);
+  }
+  return 0;
+}
+
+}  // namespace engine

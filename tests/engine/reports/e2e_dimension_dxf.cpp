@@ -1,0 +1,166 @@
+// The dimension plot file and the hand-over file by their bytes, and the converter run
+// per block: each DXF read back by an independent reader, its lines those of the plot.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../body/body_fixtures.h"
+#include "engine_control/outlines.h"
+#include "engine_reports/block_shapes.h"
+#include "engine_reports/dimension_plot.h"
+#include "platform/cp932.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace {
+
+using namespace body_test;
+namespace fs = std::filesystem;
+
+class DimensionDxf : public BodyTest {
+ protected:
+  // A caisson 12 m high, 10 m wide, 15 m long, one cell, no footing, in the slot.
+  static void caisson(int slot) {
+    EngineBlock& b = eng.block[slot];
+    b.type = 2;
+    eng.block_label[slot] = slot;
+    CaissonPart& c = b.caisson;
+    c.name = "ケーソン";
+    c.footing_kind = 5;
+    c.place_y = -12.0;
+    c.width = 10.0, c.length = 15.0 + slot, c.height = 12.0;
+    c.bottom_slab = 0.5;
+    c.side_wall_across = c.side_wall_along = 0.4;
+    c.haunch_width = c.haunch_height = 0.3;
+    c.cells_across = c.cells_along = 1;
+    c.cell_across[0] = 9.2;
+    c.cell_along[0] = c.length - 0.8;
+    make_block_outlines();
+  }
+  static std::string bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static std::vector<std::string> lines(const fs::path& p) {
+    const std::string text = plat::FromCp932Lossy(bytes(p));
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) end = text.size();
+      out.push_back(text.substr(at, end - at));
+      at = end + 2;
+    }
+    return out;
+  }
+  void data_path(const std::string& path) {
+    std::ofstream("DT_PATH", std::ios::binary) << *plat::ToCp932(path) << "\r\n";
+  }
+  bool with_converter() {
+    const fs::path carvex = test_support::ProgramFolder() / kConverter;
+    if (!fs::exists(carvex)) return false;
+    fs::copy_file(carvex, kConverter, fs::copy_options::overwrite_existing);
+    return true;
+  }
+};
+
+TEST_F(DimensionDxf, HandoverFileBytes) {
+  const std::string want = "0.000000\r\n0.000000\r\nＭＳ ゴシック\r\n寸法図.PLT\r\n/d/岸壁-寸法図3.DXF";
+  EXPECT_EQ(dxf_handover_bytes("/d/岸壁", 2), *plat::ToCp932(want));
+}
+
+// Plan 15 m long at y 10 to 160 mm; the section from trunc(10 · 15) + 30 = 180 mm, its
+// top at 180 + 120; the side view right of the 10 m section at 10 + 100 + 20 = 130.
+TEST_F(DimensionDxf, PlotOfOneCaisson) {
+  caisson(0);
+  data_path((fs::current_path() / "岸壁").string());
+  ASSERT_EQ(write_dimension_dxf(), 0);
+  const auto l = lines(kPlotFile);
+  ASSERT_GT(l.size(), 12u);
+  const std::vector<std::string> head = {"ブロック形状図", "SC100,0,0", "EM0,0,420,297", "SZ420,297",
+                                         "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20",
+                                         "LT10,1,3,3,CENTER100-10", "LT10,1,4,4,PHANTOM100-10",
+                                         "LY7,0,25,1,ブロック形状", "#断面図-本体"};
+  EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 10), head);
+  std::string group;
+  double plan_lo = 1e9, plan_hi = -1e9, sect_lo = 1e9, sect_hi = -1e9, side_x = 1e9;
+  for (const std::string& r : l) {
+    if (r[0] == '#') group = r;
+    if (r.rfind("DL", 0) != 0) continue;
+    int a, b, c, d, e;
+    double x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(r.c_str(), "DL%d,%d,%d,%d,%d,%lf,%lf,%lf,%lf", &a, &b, &c, &d, &e, &x1,
+                          &y1, &x2, &y2), 9) << r;
+    EXPECT_EQ(r.find(' '), std::string::npos);
+    EXPECT_EQ(std::vector<int>({a, b, c, d, e}), std::vector<int>({0, 1, -1, -1, -1}));
+    if (group.rfind("#平面図", 0) == 0) {
+      plan_lo = std::min({plan_lo, y1, y2});
+      plan_hi = std::max({plan_hi, y1, y2});
+    } else if (group.rfind("#断面図", 0) == 0) {
+      sect_lo = std::min({sect_lo, y1, y2});
+      sect_hi = std::max({sect_hi, y1, y2});
+    } else {
+      side_x = std::min({side_x, x1, x2});
+    }
+  }
+  EXPECT_DOUBLE_EQ(plan_lo, 10.0);
+  EXPECT_DOUBLE_EQ(plan_hi, 160.0);
+  EXPECT_DOUBLE_EQ(sect_lo, 180.0);
+  EXPECT_NEAR(sect_hi, 300.0, 1e-9);
+  EXPECT_DOUBLE_EQ(side_x, 130.0);
+  // Without a converter in the folder the run goes on and writes no DXF.
+  EXPECT_FALSE(fs::exists("岸壁-寸法図1.DXF"));
+}
+
+TEST_F(DimensionDxf, NoBlockReadsDtPathOnly) {
+  rectangle(0, 0, 0.0, -5.0, 4.0, 5.0, 20, 10, 20);
+  EXPECT_NE(stop_text([] { write_dimension_dxf(); }).find("データパスファイル[DT_PATH]"),
+            std::string::npos);
+  data_path("x");
+  ASSERT_EQ(write_dimension_dxf(), 0);
+  EXPECT_FALSE(fs::exists(kPlotFile));
+  EXPECT_FALSE(fs::exists(kDxfHandover));
+}
+
+// Blocks A and C: two converter runs, -寸法図1 then -寸法図3; the plot holds C. Each DXF's
+// lines are the plot's DL records.
+TEST_F(DimensionDxf, ConverterRunsPerBlockAndTheDxfReadsBack) {
+  if (!with_converter()) GTEST_SKIP() << "Carvex is not built";
+  caisson(0);
+  caisson(2);
+  const fs::path base = fs::current_path() / "untitled";
+  data_path(base.string());
+  ASSERT_EQ(write_dimension_dxf(), 0);
+  ASSERT_TRUE(fs::exists("untitled-寸法図1.DXF"));
+  ASSERT_TRUE(fs::exists("untitled-寸法図3.DXF"));
+  EXPECT_FALSE(fs::exists("untitled-寸法図2.DXF"));
+  EXPECT_NE(plat::FromCp932Lossy(bytes(kDxfHandover)).find("untitled-寸法図3.DXF"),
+            std::string::npos);
+  std::string python;
+  for (const char* p : {"/usr/bin/python3", "python3"})
+    if (std::system((std::string(p) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) {
+      python = p;
+      break;
+    }
+  if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  std::ofstream("read.py") << "import ezdxf,sys\n"
+                              "d=ezdxf.readfile(sys.argv[1])\n"
+                              "for e in d.modelspace():\n"
+                              "  if e.dxftype()=='LINE':\n"
+                              "    print('%.6f,%.6f,%.6f,%.6f'%(e.dxf.start.x,e.dxf.start.y,"
+                              "e.dxf.end.x,e.dxf.end.y))\n";
+  const std::string got =
+      test_support::Capture(python + " read.py '" +
+                            (fs::current_path() / "untitled-寸法図3.DXF").string() + "'");
+  std::string want;
+  for (const std::string& r : lines(kPlotFile))
+    if (r.rfind("DL0,1,-1,-1,-1,", 0) == 0) want += r.substr(15) + "\n";
+  EXPECT_EQ(got, want);
+}
+
+}  // namespace
