@@ -209,6 +209,7 @@ void DesignConditionsPage::Build(mainwindow::Form1& form) {
   BuildWallBody(form.fra_tb1(5));
   BuildAnchors(form.fra_tb1(6));
   BuildReports(form.fra_tb1(7));
+  ConnectRules();
 }
 
 void DesignConditionsPage::BuildBasis(Parent page) {
@@ -261,10 +262,10 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4440,
                      6300, 1500);
   Frame& push = *Frame3;
-  AddLabel(lbl_head, h++, push, "水位名称", 120, 240, 1800);
-  AddLabel(lbl_head, h++, push, "検討", 2040, 240, 500);
-  AddLabel(lbl_head, h++, push, "前面水位", 2640, 240, 900);
-  AddLabel(lbl_head, h++, push, "転倒安全率", 4000, 240, 1200);
+  AddLabel(lbl_gm1, 2, push, "水位名称", 120, 240, 1800);
+  AddLabel(lbl_gm1, 6, push, "検討", 2040, 240, 500);
+  AddLabel(lbl_gm1, 5, push, "前面水位", 2640, 240, 900);
+  AddLabel(lbl_gm1, 25, push, "転倒安全率", 4000, 240, 1200);
   for (int r = 0; r < 3; ++r) {
     const int y = 480 + kStep * r;
     AddBox(txt_gm1, 21 + r, push, 120, y, 1800);
@@ -286,7 +287,11 @@ void DesignConditionsPage::BuildBasis(Parent page) {
                                      "転倒(作用位置d)   d＞", "転倒(セルラー抜出時)"};
   for (int r = 0; r < 11; ++r) {
     const int y = 480 + kStep * r;
-    AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 1860);
+    // The two overturning-limit rows have labels of their own that the rules switch.
+    if (r == 8 || r == 9)
+      AddLabel(lbl_gm2, r + 2, sf, kRows[r], 120, y + 30, 1860);
+    else
+      AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 1860);
     for (int s = 0; s < 4; ++s) {
       const int x = 1980 + 700 * s;
       if (r < 8) {
@@ -305,8 +310,9 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   Frame& kh = AddFrame(fra_gm1, 6, page, "設計震度", 6540, 4440, 2000, 1260);
   constexpr const char* kKh[3] = {"土圧用", "慣性力用", "動水圧用"};
   constexpr int kKhBox[3] = {4, 7, 28};
+  constexpr int kKhLabel[3] = {3, 7, 26};
   for (int i = 0; i < 3; ++i) {
-    AddLabel(lbl_head, h++, kh, kKh[i], 120, 270 + kStep * i, 880);
+    AddLabel(lbl_gm1, kKhLabel[i], kh, kKh[i], 120, 270 + kStep * i, 880);
     AddBox(txt_gm1, kKhBox[i], kh, 1020, 240 + kStep * i, 840);
   }
   Frame& app = AddFrame(fra_gm1, 7, page, "見かけの震度 k'", 8600, 4440, 2800, 1260);
@@ -653,6 +659,7 @@ void DesignConditionsPage::ShowCrownLevel(double level) {
 
 void DesignConditionsPage::ShowDesignConditions() {
   const model::DesignModel& m = form_->Model();
+  showing_ = true;
   // 1. Basis and the sixteen cases.
   txt_gm1(0).SetText(m.JobName);
   if (m.DesignStandard >= 1 && m.DesignStandard <= 3) opt_gm1(m.DesignStandard - 1).SetValue(true);
@@ -811,6 +818,8 @@ void DesignConditionsPage::ShowDesignConditions() {
   ShowNumber(txt_gm1(27), m.TsunamiOverturnSafetyFactor, "0.000");
   // 26. Friction digits.
   (m.FrictionDigits == 2 ? opt_gm1(9) : opt_gm1(10)).SetValue(true);
+  showing_ = false;
+  ApplyRulesAfterShow();
 }
 
 void DesignConditionsPage::StoreDesignConditions() {

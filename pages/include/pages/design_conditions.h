@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,23 @@ class DesignConditionsPage {
   // The crown height taken on the wall-composition page.
   void ShowCrownLevel(double level);
 
+  // ---- the enabling rules (conditions_rules.cpp) ----
+  void opt_gm1_Click(int index);
+  void Opt_AGm_Click(int index);
+  void Chk_KntPtn_Click(int index);
+  void Chk_TNT_Click();
+  void Opt_Anka_Click(int index);
+  void Cmd_AGm_Click();
+  void Cmd_Dat_Click();
+  void Cmd_DtTei_Click();
+
+  // States of controls on other pages that page 0 decides: the per-point anchor tension
+  // switches and the liquefied-layer box. The pages take them when built and follow the
+  // two events.
+  bool AnchorTensionChoice() const { return anchor_tension_choice_; }
+  bool LiquefiedMark() const { return liquefied_mark_; }
+  std::function<void(bool)> AnchorTensionChoiceChanged, LiquefiedMarkChanged;
+
   // ---- controls, under the system's names ----
   plat::qt::ControlArray<plat::qt::Frame> fra_gm1{"fra_gm1"}, fra_gm2{"fra_gm2"}, fra_a{"fra_a"},
       fra_b{"fra_b"}, fra_c{"fra_c"}, fra_e{"fra_e"}, Fra_Seru{"Fra_Seru"}, Fra_Anka{"Fra_Anka"};
@@ -113,8 +131,21 @@ class DesignConditionsPage {
   void FillSurchargeGrid(const SurchargeStrips& s, bool per_case);
   SurchargeStrips ReadSurchargeGrid(SurchargeStrips base, bool per_case);
 
+  void ConnectRules();
+  void UpdateSafetyFactorTable();
+  void UpdateTsunamiCaseFrame();
+  void UpdateAnchorFrames();
+  void ShowAllowableLoadFrame(bool h30);
+  // After the show: the rules once more on the values shown, the conflicts included.
+  void ApplyRulesAfterShow();
+
   mainwindow::Form1* form_ = nullptr;
   int surcharge_layout_ = 0;
+  // While the show fills the page the conflict checks wait (they would compare a freshly
+  // shown option with the previous data set's partner and switch the stored one off).
+  bool showing_ = false;
+  bool anchor_tension_choice_ = false;
+  bool liquefied_mark_ = false;
 };
 
 }  // namespace pages
