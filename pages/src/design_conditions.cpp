@@ -209,7 +209,15 @@ void DesignConditionsPage::Build(mainwindow::Form1& form) {
   BuildWallBody(form.fra_tb1(5));
   BuildAnchors(form.fra_tb1(6));
   BuildReports(form.fra_tb1(7));
+  // The explanation figures beside the earth-pressure, uplift and reaction options.
+  constexpr int kFigureTabs[3] = {2, 4, 3};
+  for (int b = 0; b < 3; ++b) {
+    pic_a[b] = std::make_unique<plat::qt::PictureBox>(form.fra_tb1(kFigureTabs[b]), "pic_a", b);
+    pic_a[b]->Move(11400, 120, 285 * 15, 327 * 15);
+    pic_a[b]->SetBackColor(0x000000);
+  }
   ConnectRules();
+  ConnectHints();
 }
 
 void DesignConditionsPage::BuildBasis(Parent page) {
@@ -839,8 +847,9 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.ResidualWaterLevels[1] = Number(txt_gm1(15));
   m.TideLevels[2] = Number(txt_gm1(13));
   m.ResidualWaterLevels[2] = Number(txt_gm1(16));
-  m.TideLevelNames[2] = txt_gm1(17).Text();
-  m.TideLevelNames[3] = txt_gm1(3).Text();
+  // The box checks again: a menu item or a toolbar button stores without leaving a box.
+  if (NameStorable(17)) m.TideLevelNames[2] = txt_gm1(17).Text();
+  if (NameStorable(3)) m.TideLevelNames[3] = txt_gm1(3).Text();
   m.TideLevels[3] = Number(txt_gm1(1));
   m.ResidualWaterLevels[3] = Number(txt_gm1(2));
   // 3. Derived from the cases just stored.
@@ -904,7 +913,7 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.WaveBottomLevel = Number(txt_gm1(19));
   // 9. Anchors and the remaining options.
   m.AnchorCheckOn = Opt_Anka(0).Value() ? 1 : 0;
-  m.AnchorAngle = StoredAnchorAngle(Number(Txt_Anka(0)));
+  if (AngleStorable()) m.AnchorAngle = StoredAnchorAngle(Number(Txt_Anka(0)));
   m.AnchorX = Number(Txt_Anka(1));
   m.AnchorY = Number(Txt_Anka(2));
   m.AnchorSpacing = Number(Txt_Anka(3));
@@ -963,7 +972,8 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.HeadingPrint = PairCode(Opt_gm1B(8));
   m.HatchingOn = PairCode(opt_gm1(5));
   // 11. Push-wave cases.
-  for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Name = txt_gm1(21 + r).Text();
+  for (int r = 0; r < 3; ++r)
+    if (NameStorable(21 + r)) m.TsunamiTideLevels[r].Name = txt_gm1(21 + r).Text();
   for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Level = Number(txt_gm1(24 + r));
   for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Checked = CheckValue(Chk_KntPtn(16 + r));
   m.TsunamiOverturnSafetyFactor = Number(txt_gm1(27));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -1024,6 +1025,204 @@ TEST_F(ConditionsPage, TheButtonsOpenTheirDialogs) {
   P().Cmd_DtTei->SetEnabled(true);
   P().Cmd_DtTei->Press();
   EXPECT_EQ(fake.opened, (std::vector<std::string>{"h19", "h30", "earth", "reduction"}));
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+// ---- hints, reformatting and input checks ----
+
+TEST(ConditionsHints, TheReferenceTextOfAnRwlBox) {
+  struct Case {
+    double level, hwl;
+    const char* text;
+  };
+  const Case cases[] = {
+      // diff 2, thirds 0 + 2/3 = 0.667 and 0 + 4/3 = 1.333
+      {0.0, 2.0, "参考値  潮位差 2.000   潮位差 1/3 = 0.667    (潮位差2/3 = 1.333)"},
+      {2.0, 2.0, "参考値  潮位差 0.000  R.W.L. = 検討潮位 = 2.000"},  // the H.W.L. row
+      {2.5, 2.0, "参考値  潮位差 -0.500  R.W.L. = 検討潮位 = 2.500"},
+      {0.0, 0.00005, "参考値  潮位差 0.000  R.W.L. = 検討潮位 = 0.000"},  // below 0.0001
+  };
+  for (const Case& c : cases) EXPECT_EQ(pages::RwlReferenceText(c.level, c.hwl), c.text) << c.level;
+}
+
+TEST(ConditionsHints, TideLevelNamesAndAnchorAnglesAreChecked) {
+  const std::string too_long = "潮位名称は半角15文字までとして下さい。\r\n[";
+  const std::string file = "ファイル名に使用できない文字 \\/\"<>?:|* は入力しないで下さい。\r\n[";
+  struct Case {
+    int box;
+    std::string name;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {17, "ABCDEFGHIJKLMNO", {}},
+      {17, "ABCDEFGHIJKLMNOP", {too_long + "ABCDEFGHIJKLMNOP] = 16文字"}},
+      {21, "潮位潮位潮位潮位", {too_long + "潮位潮位潮位潮位] = 16文字"}},
+      {22, "潮位潮位潮位潮A", {}},
+      {17, "A/B", {file + "A/B]"}},
+      {21, "A/B", {}},
+      {3, "ABCDEFGHIJKLMNO*", {too_long + "ABCDEFGHIJKLMNO*] = 16文字", file + "ABCDEFGHIJKLMNO*]"}},
+      {23, "A\xF0\x9F\x98\x80", {"保存できない文字「\xF0\x9F\x98\x80」が含まれています。"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pages::TideNameMessages(c.box, c.name), c.messages) << c.box << " " << c.name;
+
+  const std::string angle = "傾斜角 0度＜α＜180度 の範囲で設定して下さい。";
+  for (const char* refused : {"0", "-10", "", "179.9995", "180"})
+    EXPECT_EQ(pages::AnchorAngleMessage(refused), angle) << refused;
+  for (const char* passed : {"0.0001", "90", "179.999"})
+    EXPECT_EQ(pages::AnchorAngleMessage(passed), "") << passed;
+}
+
+TEST_F(ConditionsPage, BoxesAreRewrittenInTheirPatternOnLeaving) {
+  struct Case {
+    plat::qt::TextBox* box;
+    std::function<void()> leave;
+    const char* typed;
+    const char* shown;
+  };
+  DesignConditionsPage& p = P();
+  const std::vector<Case> cases = {
+      {&p.Txt_Anka(20), [&] { p.Txt_Anka_LostFocus(20); }, "12.345", "12.3"},
+      {&p.Txt_Anka(12), [&] { p.Txt_Anka_LostFocus(12); }, "12.345", "12.345"},
+      {&p.Txt_Anka(23), [&] { p.Txt_Anka_LostFocus(23); }, "1", "1.00"},
+      {&p.txt_gm1(20), [&] { p.txt_gm1_LostFocus(20); }, "12.345", "12.345"},
+      {&p.txt_gm2(12), [&] { p.txt_gm2_LostFocus(12); }, "12.345", "12.345"},
+      {&p.txt_gm2(3), [&] { p.txt_gm2_LostFocus(3); }, "abc", "0.000"},
+      {&p.txt_gm1(4), [&] { p.txt_gm1_LostFocus(4); }, "abc", "abc"},
+      {&p.txt_gm1(4), [&] { p.txt_gm1_LostFocus(4); }, "", ""},
+      {&p.txt_gm1(4), [&] { p.txt_gm1_LostFocus(4); }, "0.2", "0.200"},
+      {&p.txt_gm1(17), [&] { p.txt_gm1_LostFocus(17); }, "1.5", "1.5"},  // a name
+      {&p.Txt_seru(1), [&] { p.Txt_seru_LostFocus(1); }, "0.5", "0.50"},
+      {&p.Txt_seru(2), [&] { p.Txt_seru_LostFocus(2); }, "0.5", "0.500"},
+      {p.Txt_a.get(), [&] { p.Txt_a_LostFocus(); }, "0.5", "0.5000"},
+  };
+  for (const Case& c : cases) {
+    c.box->SetText(c.typed);
+    c.leave();
+    EXPECT_EQ(c.box->Text(), c.shown) << c.box->FullName() << " " << c.typed;
+  }
+}
+
+TEST_F(ConditionsPage, HoverAndFocusWriteTheirHints) {
+  DesignConditionsPage& p = P();
+  const std::string wave = "波浪－引き波時の検討を行います。";
+  const std::string tsunami = "津波－引き波時の検討を行います。";
+  const std::string kept = "(kept)";
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::string hint;
+  };
+  const std::vector<Case> cases = {
+      {"Chk_KntPtn(2)", [&] { p.Chk_KntPtn(2).MouseOver(); }, wave},
+      {"Chk_KntPtn(7)", [&] { p.Chk_KntPtn(7).MouseOver(); }, tsunami},
+      {"Chk_KntPtn(18) by its index", [&] { p.Chk_KntPtn(18).MouseOver(); }, wave},
+      {"Chk_KntPtn(16)", [&] { p.Chk_KntPtn(16).MouseOver(); }, kept},
+      {"fra_gm1(6)", [&] { p.fra_gm1(6).MouseOver(); },
+       "通常、各項目同じ値を入力します。深層混合処理地盤の本体工を検討する際にそれぞれ設定する場合があります。"},
+      {"Fra_Anka(5) safety factors", [&] { p.Fra_Anka(5).MouseOver(); },
+       "安全率法 Tas=1/F･Tus → F={3.8 or 2.5}"},
+      {"Fra_Anka(5) H30",
+       [&] {
+         p.Opt_AGm(2).SetValue(true);
+         p.Fra_Anka(5).MouseOver();
+       },
+       "部分係数法(H30) Tas=fs･Tys → fs={0.5 or 0.6}"},
+      {"Fra_Anka(5) H19 clears",
+       [&] {
+         p.Opt_AGm(1).SetValue(true);
+         p.Fra_Anka(5).MouseOver();
+       },
+       ""},
+      {"Fra_Anka(0) clears", [&] { p.Fra_Anka(0).MouseOver(); }, ""},
+      {"opt_gm1(0) focus clears", [&] { p.opt_gm1_GotFocus(0); }, ""},
+      {"opt_e(0) focus leaves", [&] { p.opt_e_GotFocus(0); }, kept},
+      {"opt_e(3) focus", [&] { p.opt_e_GotFocus(3); },
+       "水位 RWLd = RWL･γRWL      水位差 RWLd = WL + (RWL-WL)･γRWL"},
+      {"txt_gm2(14) focus", [&] { p.txt_gm2_GotFocus(14); },
+       "許容端趾圧の値を0.0とした場合、壁体底面反力の判定をキャンセルします。"},
+      {"txt_gm2(13) focus clears", [&] { p.txt_gm2_GotFocus(13); }, ""},
+      {"Txt_Anka(24) focus", [&] { p.Txt_Anka_GotFocus(24); },
+       "0.0の場合、標準(カタログ値)の削孔径を使用します。"},
+      {"Txt_Anka(23) focus leaves", [&] { p.Txt_Anka_GotFocus(23); }, kept},
+      {"txt_gm1(3) focus: the file-name characters once each", [&] { p.txt_gm1_GotFocus(3); },
+       "※ ファイル名で使用する場合がありますので、使用出来ない文字 \\/\"<>?:|* は入力しないで下さい。"},
+      {"txt_gm1(14) focus: the R.W.L. reference read from the boxes",
+       [&] {
+         p.txt_gm1(11).SetText("0.000");
+         p.txt_gm1(12).SetText("2.000");
+         p.txt_gm1_GotFocus(14);
+       },
+       "参考値  潮位差 2.000   潮位差 1/3 = 0.667    (潮位差2/3 = 1.333)"},
+      {"txt_gm1(0) focus leaves", [&] { p.txt_gm1_GotFocus(0); }, kept},
+  };
+  for (const Case& c : cases) {
+    f->stv_gm->SetPanelText(1, kept);
+    c.act();
+    EXPECT_EQ(f->stv_gm->PanelText(1), c.hint) << c.name;
+  }
+  p.txt_gm1(13).SetText("12.5");
+  p.txt_gm1_GotFocus(13);
+  auto* line = qobject_cast<QLineEdit*>(p.txt_gm1(13).Widget());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->selectedText().toStdString(), "12.5");
+}
+
+TEST_F(ConditionsPage, FiguresFollowTheMouse) {
+  DesignConditionsPage& p = P();
+  struct Case {
+    std::function<void()> hover;
+    int box, figure;
+  };
+  const std::vector<Case> cases = {
+      {[&] { p.fra_a(1).MouseOver(); }, 0, 1},   {[&] { p.opt_a(7).MouseOver(); }, 0, 3},
+      {[&] { p.fra_e(0).MouseOver(); }, 0, 12},  {[&] { p.fra_b(1).MouseOver(); }, 1, 10},
+      {[&] { p.fra_b(2).MouseOver(); }, 1, 11},  {[&] { p.opt_Fuyo(1).MouseOver(); }, 2, 8},
+  };
+  for (const Case& c : cases) {
+    c.hover();
+    EXPECT_EQ(p.FigureShown(c.box), c.figure);
+  }
+  p.fra_a(0).MouseOver();  // no figure of its own: the box keeps the last one
+  EXPECT_EQ(p.FigureShown(0), 12);
+}
+
+TEST_F(ConditionsPage, RefusedBoxesKeepTheFocusAndAreNotStored) {
+  DesignConditionsPage& p = P();
+  bool cancel = false;
+  p.txt_gm1(3).SetText("ABCDEFGHIJKLMNO*");
+  p.txt_gm1_Validate(3, cancel);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, model::kApplicationTitle);
+  EXPECT_EQ(boxes.Shown()[1].icon, plat::Icon::None);
+  p.txt_gm1(3).SetText("B");
+  cancel = false;
+  p.Txt_Anka(0).SetText("90");
+  p.Txt_Anka_Validate(cancel);
+  EXPECT_FALSE(cancel);
+
+  // The toolbar's save takes no focus: the store repeats the check.
+  boxes.Reset();
+  f->SelectPage(0);
+  const std::string before = M().TideLevelNames[2];
+  p.txt_gm1(17).SetText("ABCDEFGHIJKLMNOP");
+  p.Txt_Anka(0).SetText("0");  // below 0.0001: stored as 1.0, not refused
+  const fs::path saved = root / "data" / "names.TJ3";
+  dialogs.Expect(saved.string());
+  f->add_save->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "潮位名称は半角15文字までとして下さい。\r\n[ABCDEFGHIJKLMNOP] = 16文字");
+  EXPECT_EQ(p.txt_gm1(17).Text(), "ABCDEFGHIJKLMNOP");
+  f->new_->Press();
+  f->OpenNamedFile(saved.string());
+  EXPECT_EQ(M().TideLevelNames[2], before);
+  EXPECT_EQ(M().AnchorAngle, 1.0);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/options.h"
 #include "model/design_model.h"
@@ -56,6 +58,23 @@ struct SurchargeStrips {
 SurchargeStrips SurchargeStripsOf(const model::DesignModel& m);
 void PutSurchargeStrips(model::DesignModel& m, const SurchargeStrips& s);
 
+// ---- hints and input checks as plain functions (conditions_hints.cpp) ------------------
+
+// The hint of an R.W.L. box: the difference to H.W.L. with its thirds, or the level itself
+// when the difference is below 0.0001.
+std::string RwlReferenceText(double level, double hwl);
+
+// The text rewritten with the pattern when it reads wholly as a number; any other text,
+// the empty text included, as typed.
+std::string FormatTyped(const std::string& text, const char* pattern);
+
+// The messages refusing a name of txt_gm1(index) (3, 17: tide levels, whose names go into
+// file names; 21-23: push-wave levels), in the order they are shown; empty when it passes.
+std::vector<std::string> TideNameMessages(int index, const std::string& text);
+
+// The message refusing an anchor angle (0.0001 to 179.999 pass); empty when it passes.
+std::string AnchorAngleMessage(const std::string& text);
+
 // ---- the page -----------------------------------------------------------------------
 
 class DesignConditionsPage {
@@ -89,6 +108,33 @@ class DesignConditionsPage {
   void Cmd_AGm_Click();
   void Cmd_Dat_Click();
   void Cmd_DtTei_Click();
+
+  // ---- hints, figures and input checks (conditions_hints.cpp) ----
+  void Chk_KntPtn_MouseMove(int index);
+  void Frame3_MouseMove();
+  void fra_gm1_MouseMove(int index);
+  void Fra_Anka_MouseMove(int index);
+  void fra_a_MouseMove(int index);
+  void opt_a_MouseMove(int index);
+  void fra_e_MouseMove(int index);
+  void fra_b_MouseMove(int index);
+  void opt_Fuyo_MouseMove(int index);
+  void opt_gm1_GotFocus(int index);
+  void opt_e_GotFocus(int index);
+  void Opt_gm1B_GotFocus(int index);
+  void txt_gm1_GotFocus(int index);
+  void txt_gm2_GotFocus(int index);
+  void Txt_Anka_GotFocus(int index);
+  void txt_gm1_LostFocus(int index);
+  void txt_gm2_LostFocus(int index);
+  void Txt_Anka_LostFocus(int index);
+  void Txt_seru_LostFocus(int index);
+  void Txt_a_LostFocus();
+  void txt_gm1_Validate(int index, bool& cancel);
+  void Txt_Anka_Validate(bool& cancel);
+  // The explanation figure (1-based, 0 none yet) that pic_a(box) shows.
+  int FigureShown(int box) const { return figure_[box]; }
+  std::unique_ptr<plat::qt::PictureBox> pic_a[3];
 
   // States of controls on other pages that page 0 decides: the per-point anchor tension
   // switches and the liquefied-layer box. The pages take them when built and follow the
@@ -132,6 +178,14 @@ class DesignConditionsPage {
   SurchargeStrips ReadSurchargeGrid(SurchargeStrips base, bool per_case);
 
   void ConnectRules();
+  void ConnectHints();
+  void Hint(std::string_view text);
+  void ShowExplanation(int box, int figure);
+  // The store's repeat of the box checks: false (message shown) when the box is refused.
+  bool NameStorable(int index);
+  bool AngleStorable();
+  // True when message is not empty; shows it unless this text was reported already.
+  bool Refused(int key, const std::string& text, const std::string& message);
   void UpdateSafetyFactorTable();
   void UpdateTsunamiCaseFrame();
   void UpdateAnchorFrames();
@@ -146,6 +200,8 @@ class DesignConditionsPage {
   bool showing_ = false;
   bool anchor_tension_choice_ = false;
   bool liquefied_mark_ = false;
+  std::array<int, 3> figure_{};
+  std::map<int, std::string> reported_;  // refused text by box (-1 the anchor angle)
 };
 
 }  // namespace pages
