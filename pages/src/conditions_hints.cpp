@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "mainwindow/form1.h"
 #include "model/design_model.h"
@@ -138,11 +137,7 @@ void DesignConditionsPage::Hint(std::string_view text) {
 
 void DesignConditionsPage::ShowExplanation(int box, int figure) {
   figure_[box] = figure;
-  if (!pic_a[box]) return;
-  const std::filesystem::path file = std::filesystem::path(form_->Model().ProgramFolder) /
-                                     "pictures" / ("conditions" + std::to_string(figure) + ".png");
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) pic_a[box]->SetPicture(file.string());
+  if (pic_a[box]) pic_a[box]->Refresh();
 }
 
 // ---- hover ----------------------------------------------------------------------------

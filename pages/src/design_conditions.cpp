@@ -215,6 +215,9 @@ void DesignConditionsPage::Build(mainwindow::Form1& form) {
     pic_a[b] = std::make_unique<plat::qt::PictureBox>(form.fra_tb1(kFigureTabs[b]), "pic_a", b);
     pic_a[b]->Move(11400, 120, 285 * 15, 327 * 15);
     pic_a[b]->SetBackColor(0x000000);
+    pic_a[b]->Paint = [this, b] {
+      if (figure_[b] != 0) DrawConditionsFigure(pic_a[b]->Canvas(), figure_[b]);
+    };
   }
   ConnectRules();
   ConnectHints();

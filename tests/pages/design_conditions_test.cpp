@@ -1190,6 +1190,29 @@ TEST_F(ConditionsPage, FiguresFollowTheMouse) {
   }
   p.fra_a(0).MouseOver();  // no figure of its own: the box keeps the last one
   EXPECT_EQ(p.FigureShown(0), 12);
+
+  // Sub-tab 2 of the example with a figure shown, and every figure on its own.
+  f->OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+  f->Resize(17000, 11000);  // the figures stand beside the option frames
+  f->SelectPage(0);
+  Tab(2);
+  p.opt_a(6).MouseOver();
+  Shot("PLOX_V6_conditions_figure.png");
+  const fs::path dir = fs::path(QW_BIN_DIR).parent_path() / "tests";
+  for (int fig : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
+    p.fra_a(1).MouseOver();  // any hover: then the figure itself
+    const int box = (fig == 5 || fig == 10 || fig == 11) ? 1 : (fig >= 7 && fig <= 9) ? 2 : 0;
+    if (box == 0 && fig == 1) p.fra_a(1).MouseOver();
+    if (box == 0 && fig >= 2 && fig <= 4) p.opt_a(fig + 4).MouseOver();
+    if (fig == 12) p.fra_e(0).MouseOver();
+    if (fig == 5) p.fra_b(0).MouseOver();
+    if (fig == 10) p.fra_b(1).MouseOver();
+    if (fig == 11) p.fra_b(2).MouseOver();
+    if (box == 2) p.opt_Fuyo(fig - 7).MouseOver();
+    ASSERT_EQ(p.FigureShown(box), fig);
+    const fs::path png = dir / ("PLOX_V6_conditions_fig" + std::to_string(fig) + ".png");
+    EXPECT_TRUE(p.pic_a[box]->Widget()->grab().save(QString::fromStdString(png.string()), "PNG"));
+  }
 }
 
 TEST_F(ConditionsPage, RefusedBoxesKeepTheFocusAndAreNotStored) {

@@ -75,6 +75,9 @@ std::vector<std::string> TideNameMessages(int index, const std::string& text);
 // The message refusing an anchor angle (0.0001 to 179.999 pass); empty when it passes.
 std::string AnchorAngleMessage(const std::string& text);
 
+// Draws explanation figure `figure` (1-5, 7-12) of the page on a 285-pixel-wide picture.
+void DrawConditionsFigure(plat::Canvas& c, int figure);
+
 // ---- the page -----------------------------------------------------------------------
 
 class DesignConditionsPage {
