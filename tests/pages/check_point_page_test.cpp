@@ -585,6 +585,7 @@ TEST_F(CheckPointPage, DeletingANewlyRegisteredPointKeepsTheEnteredLoads) {
   mainwindow::Form1& f = OpenExample();
   model::DesignModel& m = M();
   m.EarthPressureMode = 2;
+  pages.conditions.ShowDesignConditions();  // page 0 holds the mode the save stores
   model::EarthPressureInputCase& e = m.EarthPressureInputCases[0][0];
   e.State = 0;
   e.CheckPointCount = 2;

@@ -116,6 +116,7 @@ TEST_F(ForcePages, StoreKeepsRowsInUseInGridOrder) {
   M().CheckPointCount = 2;
   for (auto& c : M().CaseSelection) c.fill(0);
   M().CaseSelection[0][0] = 1;
+  pages.conditions.ShowDesignConditions();  // the page reads the cases from page 0
   f.SelectPage(2);
   plat::qt::InputGrid& g = Forces(4);  // H.W.L. 常時: unticked, still stored
   EXPECT_FALSE(g.GridEnabled());
