@@ -209,6 +209,18 @@ void DesignConditionsPage::Build(mainwindow::Form1& form) {
   BuildWallBody(form.fra_tb1(5));
   BuildAnchors(form.fra_tb1(6));
   BuildReports(form.fra_tb1(7));
+  // The explanation figures beside the earth-pressure, uplift and reaction options.
+  constexpr int kFigureTabs[3] = {2, 4, 3};
+  for (int b = 0; b < 3; ++b) {
+    pic_a[b] = std::make_unique<plat::qt::PictureBox>(form.fra_tb1(kFigureTabs[b]), "pic_a", b);
+    pic_a[b]->Move(11400, 120, 285 * 15, 327 * 15);
+    pic_a[b]->SetBackColor(0x000000);
+    pic_a[b]->Paint = [this, b] {
+      if (figure_[b] != 0) DrawConditionsFigure(pic_a[b]->Canvas(), figure_[b]);
+    };
+  }
+  ConnectRules();
+  ConnectHints();
 }
 
 void DesignConditionsPage::BuildBasis(Parent page) {
@@ -261,10 +273,10 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4440,
                      6300, 1500);
   Frame& push = *Frame3;
-  AddLabel(lbl_head, h++, push, "水位名称", 120, 240, 1800);
-  AddLabel(lbl_head, h++, push, "検討", 2040, 240, 500);
-  AddLabel(lbl_head, h++, push, "前面水位", 2640, 240, 900);
-  AddLabel(lbl_head, h++, push, "転倒安全率", 4000, 240, 1200);
+  AddLabel(lbl_gm1, 2, push, "水位名称", 120, 240, 1800);
+  AddLabel(lbl_gm1, 6, push, "検討", 2040, 240, 500);
+  AddLabel(lbl_gm1, 5, push, "前面水位", 2640, 240, 900);
+  AddLabel(lbl_gm1, 25, push, "転倒安全率", 4000, 240, 1200);
   for (int r = 0; r < 3; ++r) {
     const int y = 480 + kStep * r;
     AddBox(txt_gm1, 21 + r, push, 120, y, 1800);
@@ -286,7 +298,11 @@ void DesignConditionsPage::BuildBasis(Parent page) {
                                      "転倒(作用位置d)   d＞", "転倒(セルラー抜出時)"};
   for (int r = 0; r < 11; ++r) {
     const int y = 480 + kStep * r;
-    AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 1860);
+    // The two overturning-limit rows have labels of their own that the rules switch.
+    if (r == 8 || r == 9)
+      AddLabel(lbl_gm2, r + 2, sf, kRows[r], 120, y + 30, 1860);
+    else
+      AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 1860);
     for (int s = 0; s < 4; ++s) {
       const int x = 1980 + 700 * s;
       if (r < 8) {
@@ -305,8 +321,9 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   Frame& kh = AddFrame(fra_gm1, 6, page, "設計震度", 6540, 4440, 2000, 1260);
   constexpr const char* kKh[3] = {"土圧用", "慣性力用", "動水圧用"};
   constexpr int kKhBox[3] = {4, 7, 28};
+  constexpr int kKhLabel[3] = {3, 7, 26};
   for (int i = 0; i < 3; ++i) {
-    AddLabel(lbl_head, h++, kh, kKh[i], 120, 270 + kStep * i, 880);
+    AddLabel(lbl_gm1, kKhLabel[i], kh, kKh[i], 120, 270 + kStep * i, 880);
     AddBox(txt_gm1, kKhBox[i], kh, 1020, 240 + kStep * i, 840);
   }
   Frame& app = AddFrame(fra_gm1, 7, page, "見かけの震度 k'", 8600, 4440, 2800, 1260);
@@ -653,6 +670,7 @@ void DesignConditionsPage::ShowCrownLevel(double level) {
 
 void DesignConditionsPage::ShowDesignConditions() {
   const model::DesignModel& m = form_->Model();
+  showing_ = true;
   // 1. Basis and the sixteen cases.
   txt_gm1(0).SetText(m.JobName);
   if (m.DesignStandard >= 1 && m.DesignStandard <= 3) opt_gm1(m.DesignStandard - 1).SetValue(true);
@@ -811,6 +829,8 @@ void DesignConditionsPage::ShowDesignConditions() {
   ShowNumber(txt_gm1(27), m.TsunamiOverturnSafetyFactor, "0.000");
   // 26. Friction digits.
   (m.FrictionDigits == 2 ? opt_gm1(9) : opt_gm1(10)).SetValue(true);
+  showing_ = false;
+  ApplyRulesAfterShow();
 }
 
 void DesignConditionsPage::StoreDesignConditions() {
@@ -830,8 +850,9 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.ResidualWaterLevels[1] = Number(txt_gm1(15));
   m.TideLevels[2] = Number(txt_gm1(13));
   m.ResidualWaterLevels[2] = Number(txt_gm1(16));
-  m.TideLevelNames[2] = txt_gm1(17).Text();
-  m.TideLevelNames[3] = txt_gm1(3).Text();
+  // The box checks again: a menu item or a toolbar button stores without leaving a box.
+  if (NameStorable(17)) m.TideLevelNames[2] = txt_gm1(17).Text();
+  if (NameStorable(3)) m.TideLevelNames[3] = txt_gm1(3).Text();
   m.TideLevels[3] = Number(txt_gm1(1));
   m.ResidualWaterLevels[3] = Number(txt_gm1(2));
   // 3. Derived from the cases just stored.
@@ -895,7 +916,7 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.WaveBottomLevel = Number(txt_gm1(19));
   // 9. Anchors and the remaining options.
   m.AnchorCheckOn = Opt_Anka(0).Value() ? 1 : 0;
-  m.AnchorAngle = StoredAnchorAngle(Number(Txt_Anka(0)));
+  if (AngleStorable()) m.AnchorAngle = StoredAnchorAngle(Number(Txt_Anka(0)));
   m.AnchorX = Number(Txt_Anka(1));
   m.AnchorY = Number(Txt_Anka(2));
   m.AnchorSpacing = Number(Txt_Anka(3));
@@ -954,7 +975,8 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.HeadingPrint = PairCode(Opt_gm1B(8));
   m.HatchingOn = PairCode(opt_gm1(5));
   // 11. Push-wave cases.
-  for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Name = txt_gm1(21 + r).Text();
+  for (int r = 0; r < 3; ++r)
+    if (NameStorable(21 + r)) m.TsunamiTideLevels[r].Name = txt_gm1(21 + r).Text();
   for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Level = Number(txt_gm1(24 + r));
   for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Checked = CheckValue(Chk_KntPtn(16 + r));
   m.TsunamiOverturnSafetyFactor = Number(txt_gm1(27));

@@ -8,6 +8,10 @@ namespace pages {
 
 MainInputPages::MainInputPages() {
   wall.CrownLevelTaken = [this](double level) { ShowCrownLevel(level); };
+  conditions.AnchorTensionChoiceChanged = [this](bool on) {
+    check_points.EnableAnchorTensionChoice(on);
+  };
+  conditions.LiquefiedMarkChanged = [this](bool on) { check_points.ShowLiquefiedMark(on); };
 }
 
 void MainInputPages::Build(mainwindow::Form1& form) {
@@ -16,6 +20,8 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   ground.Build(form);
   wall.Build(form);
   check_points.Build(form);
+  check_points.EnableAnchorTensionChoice(conditions.AnchorTensionChoice());
+  check_points.ShowLiquefiedMark(conditions.LiquefiedMark());
   dimensions.Build(form);
   external_forces.Build(form);
   external_forces.ReadCasesFrom(conditions);

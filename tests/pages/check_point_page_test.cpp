@@ -586,6 +586,7 @@ TEST_F(CheckPointPage, DeletingANewlyRegisteredPointKeepsTheEnteredLoads) {
   mainwindow::Form1& f = OpenExample();
   model::DesignModel& m = M();
   m.EarthPressureMode = 2;
+  pages.conditions.ShowDesignConditions();  // page 0 holds the mode the save stores
   model::EarthPressureInputCase& e = m.EarthPressureInputCases[0][0];
   e.State = 0;
   e.CheckPointCount = 2;
@@ -593,7 +594,6 @@ TEST_F(CheckPointPage, DeletingANewlyRegisteredPointKeepsTheEnteredLoads) {
     e.LoadValues[k][0] = 10 + k;
     e.LoadValues[k][1] = 20 + k;
   }
-  pages.conditions.ShowDesignConditions();  // page 0 holds the earth-pressure mode it stores
   P().opt_KT1(0).Press();
   ClickAt(0, -12);
   ASSERT_EQ(m.CheckPointCount, 3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "fixture.h"
 #include "pages/main_input_pages.h"
+#include "pages/page_dialogs.h"
 
 namespace mwtest {
 namespace {
@@ -27,6 +29,8 @@ class ConditionsPage : public ProgramFolder {
     f->new_->Press();
   }
   DesignConditionsPage& P() { return pages.conditions; }
+  // Only the sub-tab in view takes clicks.
+  void Tab(int t) { f->tab_gm(0).SetTab(t); }
   model::DesignModel& M() { return f->Model(); }
   void Shot(const char* name) {
     QApplication::processEvents();
@@ -84,8 +88,12 @@ TEST_F(ConditionsPage, TheBindingsFollowTheirRulesOnTheStatedEdgeCases) {
        [](const model::DesignModel& m, DesignConditionsPage&) {
          EXPECT_EQ(m.H19SafetyFactorReport, 1);
        }},
-      {"Chk_TNT shows 2 as checked and stores 1",
-       [](model::DesignModel& m) { m.EccentricityOverturnCheck = 2; },
+      {"Chk_TNT shows 2 as checked and stores 1 (port, H30: the method keeps it open)",
+       [](model::DesignModel& m) {
+         m.DesignStandard = 1;
+         m.PartialFactorMethod = 2;
+         m.EccentricityOverturnCheck = 2;
+       },
        [](DesignConditionsPage& p) { EXPECT_EQ(p.Chk_TNT->Value(), 1); },
        [](const model::DesignModel& m, DesignConditionsPage&) {
          EXPECT_EQ(m.EccentricityOverturnCheck, 1);
@@ -288,10 +296,13 @@ TEST_F(ConditionsPage, DistinctValuesInEveryBoundFieldSurviveShowAndStore) {
     return (n++) + fr[decimals];
   };
   m.JobName = "業務";
-  m.DesignStandard = 2;
-  m.PartialFactorMethod = 1;
-  m.H19SafetyFactorReport = 1;
-  m.EccentricityOverturnCheck = 1;
+  // A data set the enabling rules leave as it is: port with the safety-factor method (the
+  // H19 report box and Chk_TNT are covered by the edge cases), the pitch check without the
+  // anchor check.
+  m.DesignStandard = 1;
+  m.PartialFactorMethod = 0;
+  m.H19SafetyFactorReport = 0;
+  m.EccentricityOverturnCheck = 0;
   m.OverturnByEccentricity = 1;
   for (int t = 0; t < 4; ++t)
     for (int s = 0; s < 4; ++s) m.CaseSelection[t][s] = (t + s) % 2;
@@ -356,7 +367,7 @@ TEST_F(ConditionsPage, DistinctValuesInEveryBoundFieldSurviveShowAndStore) {
   m.CellularPullOutOn = 1;
   m.WaveBottomMode = 1;
   m.WaveBottomLevel = v(3);
-  m.AnchorCheckOn = 1;
+  m.AnchorCheckOn = 0;
   m.AnchorAngle = v(3);
   m.AnchorX = v(3);
   m.AnchorY = v(3);
@@ -400,9 +411,10 @@ TEST_F(ConditionsPage, DistinctValuesInEveryBoundFieldSurviveShowAndStore) {
   m.WaveBlockBuoyancyFront = 1;
   for (int s = 0; s < 4; ++s) {
     m.SituationNames[s][0] = "安" + std::to_string(s);
-    m.SituationShortNames[s][0] = "a" + std::to_string(s);
+    m.SituationShortNames[s][0] = std::string("a").append(std::to_string(s));
     m.SituationNames[s][1] = m.SituationNames[s][2] = "部" + std::to_string(s);
-    m.SituationShortNames[s][1] = m.SituationShortNames[s][2] = "b" + std::to_string(s);
+    m.SituationShortNames[s][1] = m.SituationShortNames[s][2] =
+        std::string("b").append(std::to_string(s));
   }
   m.TsunamiPushName = "押波";
   m.TsunamiPushShortName = "押";
@@ -598,6 +610,642 @@ TEST_F(ConditionsPage, TypedValuesReachTheModelAndTravelThroughTheDataFile) {
   const fs::path again = root / "data" / "again.TJ3";
   ASSERT_TRUE(model::WriteDataFileTo(M(), again, 0));
   EXPECT_EQ(ReadBytes(again), ReadBytes(saved));
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+// ---- the enabling rules, driven through the controls ----
+
+constexpr const char* kM1 =
+    "アンカー工法による検討を行うように設定している場合、\r\n本検討 [L.W.L.からH.W.L.までの検討] は行えません。";
+constexpr const char* kM2 =
+    "L.W.L.からH.W.L.までの検討を行うように設定している場合、\r\n本検討 [アンカー工法による検討] は行えません。";
+constexpr const char* kM3 = "タイブルアンカーでは「浮き上がりの考慮」は不要です。\r\n「考慮しない」に変更します。";
+
+struct RuleCase {
+  const char* name;
+  std::function<void(DesignConditionsPage&)> act;
+  std::function<void(DesignConditionsPage&, mainwindow::Form1&)> check;
+  std::vector<std::pair<std::string, std::string>> messages;  // text, title
+};
+
+TEST_F(ConditionsPage, TheEnablingRulesFollowTheStatedEdgeCases) {
+  const std::vector<RuleCase> cases = {
+      {"fishing port while H30 is selected: back to the safety-factor method",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.Opt_AGm(2).Press();
+         Tab(0);
+         p.Chk_TNT->Press();
+         Tab(0);
+         p.opt_gm1(1).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1& f) {
+         EXPECT_TRUE(p.Opt_AGm(0).Value());
+         EXPECT_FALSE(p.Cmd_AGm->Enabled());
+         EXPECT_EQ(p.Chk_TNT->Value(), 0);
+         EXPECT_FALSE(p.Chk_TNT->Enabled());
+         EXPECT_EQ(f.stv_gm->PanelText(1), "安全率法による安定計算を行います。");
+         for (int i = 0; i < 3; ++i) EXPECT_FALSE(p.Opt_AGm(i).Enabled()) << i;
+         EXPECT_FALSE(p.Fra_AGm->Enabled());
+         for (int i = 16; i <= 18; ++i) EXPECT_TRUE(p.Chk_KntPtn(i).Enabled()) << i;
+         EXPECT_TRUE(p.Opt_Anka(0).Enabled());
+         EXPECT_TRUE(p.Fra_Anka(5).Visible());
+         EXPECT_FALSE(p.Fra_Anka(12).Visible());
+         EXPECT_FALSE(p.Fra_Anka(13).Visible());
+         EXPECT_FALSE(p.fra_gm1(16).Enabled());
+       },
+       {}},
+      {"port after fishing port: the methods open again, the method stays",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.opt_gm1(1).Press();
+         Tab(0);
+         p.opt_gm1(0).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         for (int i = 0; i < 3; ++i) EXPECT_TRUE(p.Opt_AGm(i).Enabled()) << i;
+         EXPECT_TRUE(p.Opt_AGm(0).Value());
+       },
+       {}},
+      {"road and river: no anchors, no push-wave cases, |e| combos of the ticked states",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.Chk_KntPtn(16).Press();
+         Tab(6);
+         p.Opt_Anka(0).Press();
+         Tab(0);
+         p.opt_gm1(2).Press();
+         Tab(0);
+         p.opt_gm1(27).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1& f) {
+         EXPECT_TRUE(p.Opt_Anka(1).Value());
+         EXPECT_FALSE(p.Opt_Anka(0).Enabled());
+         EXPECT_FALSE(p.Fra_Anka(0).Enabled());
+         EXPECT_FALSE(p.Txt_Anka(0).Enabled());
+         EXPECT_EQ(p.Chk_KntPtn(16).Value(), 0);
+         EXPECT_FALSE(p.Chk_KntPtn(16).Enabled());
+         EXPECT_FALSE(f.opt_menu(8).Enabled());
+         EXPECT_FALSE(f.opt_menu(9).Enabled());
+         EXPECT_TRUE(p.fra_gm1(16).Enabled());
+         EXPECT_TRUE(p.lbl_gm2(10).Enabled());
+         // The new data set ticks L.W.L. normal and seismic.
+         EXPECT_TRUE(p.Cbo_gm1(0).Enabled());
+         EXPECT_TRUE(p.Cbo_gm1(1).Enabled());
+         EXPECT_FALSE(p.Cbo_gm1(2).Enabled());
+         EXPECT_FALSE(p.Cbo_gm1(3).Enabled());
+         for (int s = 4; s < 8; ++s) EXPECT_FALSE(p.Cbo_gm1(s).Enabled()) << s;
+       },
+       {}},
+      {"road and river with the resultant distance: the d combos of the ticked states",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.opt_gm1(2).Press();
+         Tab(0);
+         p.opt_gm1(28).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_FALSE(p.lbl_gm2(10).Enabled());
+         EXPECT_TRUE(p.lbl_gm2(11).Enabled());
+         for (int s = 0; s < 4; ++s) EXPECT_FALSE(p.Cbo_gm1(s).Enabled()) << s;
+         EXPECT_TRUE(p.Cbo_gm1(4).Enabled());
+         EXPECT_TRUE(p.Cbo_gm1(5).Enabled());
+         EXPECT_FALSE(p.Cbo_gm1(6).Enabled());
+       },
+       {}},
+      {"port with H19: RWL factors open, pitch frame closed with its option kept, no anchors",
+       [this](DesignConditionsPage& p) {
+         Tab(7);
+         p.opt_gm1(20).Press();
+         Tab(0);
+         p.Chk_KntPtn(17).Press();
+         Tab(0);
+         p.Opt_AGm(1).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1& f) {
+         EXPECT_TRUE(p.Cmd_AGm->Enabled());
+         EXPECT_FALSE(f.henshin_OLD->Enabled());
+         EXPECT_TRUE(p.fra_e(1).Enabled());
+         EXPECT_TRUE(p.opt_e(2).Enabled());
+         EXPECT_FALSE(p.fra_gm1(12).Enabled());
+         EXPECT_TRUE(p.opt_gm1(20).Value());
+         EXPECT_FALSE(p.txt_gm1(10).Enabled());
+         EXPECT_TRUE(p.Opt_Anka(1).Value());
+         EXPECT_FALSE(p.Opt_Anka(0).Enabled());
+         EXPECT_EQ(p.Chk_KntPtn(17).Value(), 0);
+         EXPECT_FALSE(p.Chk_KntPtn(17).Enabled());
+         EXPECT_TRUE(p.Fra_Anka(5).Visible());
+         EXPECT_FALSE(p.Fra_Anka(5).Enabled());
+         EXPECT_EQ(f.stv_gm->PanelText(1),
+                   "H19港湾基準 各外力に部分係数を考慮する材料係数アプローチによる安定計算を行います。");
+       },
+       {}},
+      {"port with H30 and Chk_TNT: anchors forced off; clearing it opens them again",
+       [this](DesignConditionsPage& p) {
+         Tab(6);
+         p.Opt_Anka(0).Press();
+         Tab(0);
+         p.Opt_AGm(2).Press();
+         Tab(0);
+         p.Chk_TNT->Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1& f) {
+         EXPECT_TRUE(p.Opt_Anka(1).Value());
+         EXPECT_FALSE(p.Opt_Anka(0).Enabled());
+         EXPECT_TRUE(p.Fra_Anka(12).Visible());  // tie-bar
+         EXPECT_FALSE(p.Fra_Anka(12).Enabled());
+         EXPECT_FALSE(p.Fra_Anka(5).Visible());
+         EXPECT_TRUE(p.lbl_gm2(10).Enabled());
+         for (int s = 0; s < 4; ++s) EXPECT_TRUE(p.Cbo_gm1(s).Enabled()) << s;
+         EXPECT_EQ(f.stv_gm->PanelText(1),
+                   "H30港湾基準 照査時の荷重項、抵抗項に部分係数を考慮する荷重抵抗係数アプローチによる安定計算を行います。");
+         Tab(0);
+         p.Chk_TNT->Press();
+         EXPECT_TRUE(p.Opt_Anka(0).Enabled());
+         EXPECT_TRUE(p.Opt_Anka(1).Value());
+         EXPECT_FALSE(p.lbl_gm2(10).Enabled());
+         Tab(6);
+         p.Opt_Anka(14).Press();  // EHD
+         EXPECT_TRUE(p.Fra_Anka(13).Visible());
+         EXPECT_FALSE(p.Fra_Anka(12).Visible());
+       },
+       {}},
+      {"the last case of a state cleared closes its inputs, pages and row",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.Chk_KntPtn(6).Press();   // H.W.L. wave
+         Tab(0);
+         p.Chk_KntPtn(16).Press();  // push wave
+         Tab(0);
+         p.Chk_KntPtn(1).Press();   // the only seismic case off
+         Tab(0);
+         p.Chk_KntPtn(6).Press();
+         Tab(0);
+         p.Chk_KntPtn(16).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1& f) {
+         EXPECT_FALSE(p.fra_gm1(6).Enabled());
+         EXPECT_FALSE(p.txt_gm1(4).Enabled());
+         EXPECT_FALSE(p.txt_gm1(5).Enabled());
+         EXPECT_FALSE(p.opt_gm1(11).Enabled());
+         EXPECT_FALSE(p.fra_gm1(3).Enabled());
+         EXPECT_FALSE(p.opt_gm1(7).Enabled());
+         EXPECT_FALSE(f.opt_menu(3).Enabled());
+         EXPECT_FALSE(f.inp_menu[3]->Enabled());
+         EXPECT_FALSE(f.opt_menu(8).Enabled());
+         EXPECT_FALSE(f.inp_menu[9]->Enabled());
+         EXPECT_FALSE(p.fra_c(1).Enabled());
+         EXPECT_TRUE(p.txt_gm2(0).Enabled());    // normal still ticked
+         EXPECT_FALSE(p.txt_gm2(8).Enabled());   // seismic row
+         EXPECT_FALSE(p.lbl_gm2(15).Enabled());
+         EXPECT_FALSE(p.txt_gm2(33).Enabled());
+       },
+       {}},
+      {"ticking a wave case opens its row, page 3 and the wave inputs",
+       [this](DesignConditionsPage& p) { p.Chk_KntPtn(10).Press(); },
+       [this](DesignConditionsPage& p, mainwindow::Form1& f) {
+         EXPECT_TRUE(p.txt_gm2(16).Enabled());
+         EXPECT_TRUE(p.lbl_gm2(8).Enabled());
+         EXPECT_FALSE(p.txt_gm2(24).Enabled());
+         EXPECT_TRUE(f.opt_menu(3).Enabled());
+         EXPECT_TRUE(p.fra_gm1(14).Enabled());
+         EXPECT_TRUE(p.opt_Fuyo(0).Enabled());
+       },
+       {}},
+      {"anchor on, then the pitch check: M1, the pitch falls back",
+       [this](DesignConditionsPage& p) {
+         Tab(6);
+         p.Opt_Anka(0).Press();
+         Tab(7);
+         p.opt_gm1(20).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_TRUE(p.opt_gm1(19).Value());
+         EXPECT_TRUE(p.Opt_Anka(0).Value());
+         EXPECT_FALSE(p.txt_gm1(10).Enabled());
+       },
+       {{kM1, "設定確認"}}},
+      {"pitch on, then the anchor check: M2, the anchor falls back",
+       [this](DesignConditionsPage& p) {
+         Tab(7);
+         p.opt_gm1(20).Press();
+         Tab(6);
+         p.Opt_Anka(0).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_TRUE(p.Opt_Anka(1).Value());
+         EXPECT_TRUE(p.opt_gm1(20).Value());
+         EXPECT_TRUE(p.txt_gm1(10).Enabled());
+       },
+       {{kM2, "設定確認"}}},
+      {"EHD to tie-bar with uplift: M3, uplift off and closed; back to EHD it opens",
+       [this](DesignConditionsPage& p) {
+         Tab(6);
+         p.Opt_Anka(14).Press();
+         Tab(6);
+         p.Opt_Anka(12).Press();
+         Tab(6);
+         p.Opt_Anka(13).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_TRUE(p.Opt_Anka(11).Value());
+         EXPECT_FALSE(p.Fra_Anka(10).Enabled());
+         EXPECT_FALSE(p.Opt_Anka(12).Enabled());
+         EXPECT_FALSE(p.Txt_Anka(23).Enabled());
+         Tab(6);
+         p.Opt_Anka(14).Press();
+         EXPECT_TRUE(p.Opt_Anka(12).Enabled());
+         EXPECT_TRUE(p.lbl_Anka(27).Enabled());
+         EXPECT_FALSE(p.Txt_Anka(23).Enabled());
+         Tab(6);
+         p.Opt_Anka(12).Press();
+         EXPECT_TRUE(p.Txt_Anka(23).Enabled());
+       },
+       {{kM3, model::kApplicationTitle}}},
+      {"anchor on with per-point tension: the switches open; anchor off closes them",
+       [this](DesignConditionsPage& p) {
+         Tab(6);
+         p.Opt_Anka(0).Press();
+         Tab(6);
+         p.Opt_Anka(3).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_TRUE(p.AnchorTensionChoice());
+         EXPECT_TRUE(pages.check_points.Fra_TblKnt->Enabled());
+         EXPECT_TRUE(pages.check_points.Opt_TblKnt(1).Enabled());
+         Tab(6);
+         p.Opt_Anka(1).Press();
+         EXPECT_FALSE(p.AnchorTensionChoice());
+         EXPECT_FALSE(pages.check_points.Fra_TblKnt->Enabled());
+       },
+       {}},
+      {"earth-pressure source: calculated closes Cmd_Dat and keeps the mode",
+       [this](DesignConditionsPage& p) {
+         Tab(2);
+         p.opt_gm1(16).Press();
+         EXPECT_EQ(M().EarthPressureLoadInput, 1);
+         EXPECT_TRUE(p.Cmd_Dat->Enabled());
+         Tab(2);
+         p.opt_gm1(14).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_FALSE(p.Cmd_Dat->Enabled());
+         EXPECT_EQ(M().EarthPressureLoadInput, 1);
+         Tab(2);
+         p.opt_gm1(15).Press();
+         EXPECT_EQ(M().EarthPressureLoadInput, 0);
+       },
+       {}},
+      {"two friction digits round every check point in use; three restores nothing",
+       [this](DesignConditionsPage& p) {
+         M().CheckPointCount = 2;
+         M().CheckPoints[0].Friction = 0.606;
+         M().CheckPoints[1].Friction = 0.544;
+         M().CheckPoints[2].Friction = 0.606;
+         Tab(7);
+         p.opt_gm1(10).Press();
+         Tab(7);
+         p.opt_gm1(9).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_DOUBLE_EQ(M().CheckPoints[0].Friction, 0.61);  // 0.606 to 0.01, half up
+         EXPECT_DOUBLE_EQ(M().CheckPoints[1].Friction, 0.54);
+         EXPECT_DOUBLE_EQ(M().CheckPoints[2].Friction, 0.606);  // not in use
+         Tab(7);
+         p.opt_gm1(10).Press();
+         EXPECT_DOUBLE_EQ(M().CheckPoints[0].Friction, 0.61);
+       },
+       {}},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    f->new_->Press();
+    f->SelectPage(0);
+    boxes.Reset();
+    c.act(P());
+    c.check(P(), *f);
+    ASSERT_EQ(boxes.Shown().size(), c.messages.size());
+    for (size_t i = 0; i < c.messages.size(); ++i) {
+      EXPECT_EQ(boxes.Shown()[i].text, c.messages[i].first);
+      EXPECT_EQ(boxes.Shown()[i].title, c.messages[i].second);
+      EXPECT_EQ(boxes.Shown()[i].buttons, plat::Buttons::OK);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+TEST_F(ConditionsPage, TheShowHoldsTheConflictChecksBackUntilThePageIsFilled) {
+  // The previous set checks anchors, the shown one the pitch: no box, the pitch stays on.
+  M().AnchorCheckOn = 1;
+  P().ShowDesignConditions();
+  M().AnchorCheckOn = 0;
+  M().TideTrialOn = 1;
+  boxes.Reset();
+  P().ShowDesignConditions();
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_TRUE(P().opt_gm1(20).Value());
+  EXPECT_TRUE(P().Opt_Anka(1).Value());
+
+  // A set holding both: M1 once, the pitch is off in the model after the next store.
+  M().AnchorCheckOn = 1;
+  M().TideTrialOn = 1;
+  boxes.Reset();
+  P().ShowDesignConditions();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, kM1);
+  EXPECT_TRUE(P().Opt_Anka(0).Value());
+  P().StoreDesignConditions();
+  EXPECT_EQ(M().TideTrialOn, 0);
+  EXPECT_EQ(M().AnchorCheckOn, 1);
+
+  // Tie-bar with uplift in the set: M3 once, uplift off.
+  M().TideTrialOn = 0;
+  M().AnchorKind = 0;
+  M().AnchorUplift = 1;
+  boxes.Reset();
+  P().ShowDesignConditions();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, kM3);
+  EXPECT_TRUE(P().Opt_Anka(11).Value());
+}
+
+// The dialog table entries, swapped for recording fakes while a test runs.
+class FakeDialogs {
+ public:
+  FakeDialogs() : saved_(pages::PageDialogs()) {}
+  ~FakeDialogs() { pages::PageDialogs() = saved_; }
+  std::vector<std::string> opened;
+
+ private:
+  pages::PageDialogTable saved_;
+};
+
+TEST_F(ConditionsPage, TheButtonsOpenTheirDialogs) {
+  FakeDialogs fake;
+  pages::PageDialogTable& t = pages::PageDialogs();
+  t = {};
+  P().Cmd_AGm->SetEnabled(true);
+  P().Cmd_AGm_Click();  // nothing set: nothing happens
+  t.h19_factors = [&](model::DesignModel&, plat::qt::Form&) { fake.opened.push_back("h19"); };
+  t.h30_factors = [&](model::DesignModel&, plat::qt::Form&) { fake.opened.push_back("h30"); };
+  t.force_reduction = [&](model::DesignModel&, const geometry::FigureView&, plat::qt::Form&) {
+    fake.opened.push_back("reduction");
+  };
+  t.earth_pressure = [&](model::DesignModel& m, plat::qt::Form&) {
+    // The page was stored first: the case ticked just before and the input mode.
+    EXPECT_EQ(m.CaseSelection[2][2], 1);
+    EXPECT_EQ(m.EarthPressureMode, 2);
+    EXPECT_EQ(m.EarthPressureLoadInput, 1);
+    fake.opened.push_back("earth");
+  };
+
+  f->SelectPage(0);
+  Tab(0);
+  P().Opt_AGm(1).Press();
+  P().Chk_KntPtn(10).Press();  // not stored by 部分係数設定
+  P().Cmd_AGm->Press();
+  P().Opt_AGm(2).Press();
+  P().Cmd_AGm->Press();
+  EXPECT_EQ(M().CaseSelection[2][2], 0);
+  EXPECT_EQ(M().PartialFactorMethod, 0);
+  Tab(2);
+  P().opt_gm1(16).Press();
+  P().Cmd_Dat->Press();
+  P().Cmd_DtTei->SetVisible(true);
+  P().Cmd_DtTei->SetEnabled(true);
+  P().Cmd_DtTei->Press();
+  EXPECT_EQ(fake.opened, (std::vector<std::string>{"h19", "h30", "earth", "reduction"}));
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+// ---- hints, reformatting and input checks ----
+
+TEST(ConditionsHints, TheReferenceTextOfAnRwlBox) {
+  struct Case {
+    double level, hwl;
+    const char* text;
+  };
+  const Case cases[] = {
+      // diff 2, thirds 0 + 2/3 = 0.667 and 0 + 4/3 = 1.333
+      {0.0, 2.0, "参考値  潮位差 2.000   潮位差 1/3 = 0.667    (潮位差2/3 = 1.333)"},
+      {2.0, 2.0, "参考値  潮位差 0.000  R.W.L. = 検討潮位 = 2.000"},  // the H.W.L. row
+      {2.5, 2.0, "参考値  潮位差 -0.500  R.W.L. = 検討潮位 = 2.500"},
+      {0.0, 0.00005, "参考値  潮位差 0.000  R.W.L. = 検討潮位 = 0.000"},  // below 0.0001
+  };
+  for (const Case& c : cases) EXPECT_EQ(pages::RwlReferenceText(c.level, c.hwl), c.text) << c.level;
+}
+
+TEST(ConditionsHints, TideLevelNamesAndAnchorAnglesAreChecked) {
+  const std::string too_long = "潮位名称は半角15文字までとして下さい。\r\n[";
+  const std::string file = "ファイル名に使用できない文字 \\/\"<>?:|* は入力しないで下さい。\r\n[";
+  struct Case {
+    int box;
+    std::string name;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {17, "ABCDEFGHIJKLMNO", {}},
+      {17, "ABCDEFGHIJKLMNOP", {too_long + "ABCDEFGHIJKLMNOP] = 16文字"}},
+      {21, "潮位潮位潮位潮位", {too_long + "潮位潮位潮位潮位] = 16文字"}},
+      {22, "潮位潮位潮位潮A", {}},
+      {17, "A/B", {file + "A/B]"}},
+      {21, "A/B", {}},
+      {3, "ABCDEFGHIJKLMNO*", {too_long + "ABCDEFGHIJKLMNO*] = 16文字", file + "ABCDEFGHIJKLMNO*]"}},
+      {23, "A\xF0\x9F\x98\x80", {"保存できない文字「\xF0\x9F\x98\x80」が含まれています。"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pages::TideNameMessages(c.box, c.name), c.messages) << c.box << " " << c.name;
+
+  const std::string angle = "傾斜角 0度＜α＜180度 の範囲で設定して下さい。";
+  for (const char* refused : {"0", "-10", "", "179.9995", "180"})
+    EXPECT_EQ(pages::AnchorAngleMessage(refused), angle) << refused;
+  for (const char* passed : {"0.0001", "90", "179.999"})
+    EXPECT_EQ(pages::AnchorAngleMessage(passed), "") << passed;
+}
+
+TEST_F(ConditionsPage, BoxesAreRewrittenInTheirPatternOnLeaving) {
+  struct Case {
+    plat::qt::TextBox* box;
+    std::function<void()> leave;
+    const char* typed;
+    const char* shown;
+  };
+  DesignConditionsPage& p = P();
+  const std::vector<Case> cases = {
+      {&p.Txt_Anka(20), [&] { p.Txt_Anka_LostFocus(20); }, "12.345", "12.3"},
+      {&p.Txt_Anka(12), [&] { p.Txt_Anka_LostFocus(12); }, "12.345", "12.345"},
+      {&p.Txt_Anka(23), [&] { p.Txt_Anka_LostFocus(23); }, "1", "1.00"},
+      {&p.txt_gm1(20), [&] { p.txt_gm1_LostFocus(20); }, "12.345", "12.345"},
+      {&p.txt_gm2(12), [&] { p.txt_gm2_LostFocus(12); }, "12.345", "12.345"},
+      {&p.txt_gm2(3), [&] { p.txt_gm2_LostFocus(3); }, "abc", "0.000"},
+      {&p.txt_gm1(4), [&] { p.txt_gm1_LostFocus(4); }, "abc", "abc"},
+      {&p.txt_gm1(4), [&] { p.txt_gm1_LostFocus(4); }, "", ""},
+      {&p.txt_gm1(4), [&] { p.txt_gm1_LostFocus(4); }, "0.2", "0.200"},
+      {&p.txt_gm1(17), [&] { p.txt_gm1_LostFocus(17); }, "1.5", "1.5"},  // a name
+      {&p.Txt_seru(1), [&] { p.Txt_seru_LostFocus(1); }, "0.5", "0.50"},
+      {&p.Txt_seru(2), [&] { p.Txt_seru_LostFocus(2); }, "0.5", "0.500"},
+      {p.Txt_a.get(), [&] { p.Txt_a_LostFocus(); }, "0.5", "0.5000"},
+  };
+  for (const Case& c : cases) {
+    c.box->SetText(c.typed);
+    c.leave();
+    EXPECT_EQ(c.box->Text(), c.shown) << c.box->FullName() << " " << c.typed;
+  }
+}
+
+TEST_F(ConditionsPage, HoverAndFocusWriteTheirHints) {
+  DesignConditionsPage& p = P();
+  const std::string wave = "波浪－引き波時の検討を行います。";
+  const std::string tsunami = "津波－引き波時の検討を行います。";
+  const std::string kept = "(kept)";
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::string hint;
+  };
+  const std::vector<Case> cases = {
+      {"Chk_KntPtn(2)", [&] { p.Chk_KntPtn(2).MouseOver(); }, wave},
+      {"Chk_KntPtn(7)", [&] { p.Chk_KntPtn(7).MouseOver(); }, tsunami},
+      {"Chk_KntPtn(18) by its index", [&] { p.Chk_KntPtn(18).MouseOver(); }, wave},
+      {"Chk_KntPtn(16)", [&] { p.Chk_KntPtn(16).MouseOver(); }, kept},
+      {"fra_gm1(6)", [&] { p.fra_gm1(6).MouseOver(); },
+       "通常、各項目同じ値を入力します。深層混合処理地盤の本体工を検討する際にそれぞれ設定する場合があります。"},
+      {"Fra_Anka(5) safety factors", [&] { p.Fra_Anka(5).MouseOver(); },
+       "安全率法 Tas=1/F･Tus → F={3.8 or 2.5}"},
+      {"Fra_Anka(5) H30",
+       [&] {
+         p.Opt_AGm(2).SetValue(true);
+         p.Fra_Anka(5).MouseOver();
+       },
+       "部分係数法(H30) Tas=fs･Tys → fs={0.5 or 0.6}"},
+      {"Fra_Anka(5) H19 clears",
+       [&] {
+         p.Opt_AGm(1).SetValue(true);
+         p.Fra_Anka(5).MouseOver();
+       },
+       ""},
+      {"Fra_Anka(0) clears", [&] { p.Fra_Anka(0).MouseOver(); }, ""},
+      {"opt_gm1(0) focus clears", [&] { p.opt_gm1_GotFocus(0); }, ""},
+      {"opt_e(0) focus leaves", [&] { p.opt_e_GotFocus(0); }, kept},
+      {"opt_e(3) focus", [&] { p.opt_e_GotFocus(3); },
+       "水位 RWLd = RWL･γRWL      水位差 RWLd = WL + (RWL-WL)･γRWL"},
+      {"txt_gm2(14) focus", [&] { p.txt_gm2_GotFocus(14); },
+       "許容端趾圧の値を0.0とした場合、壁体底面反力の判定をキャンセルします。"},
+      {"txt_gm2(13) focus clears", [&] { p.txt_gm2_GotFocus(13); }, ""},
+      {"Txt_Anka(24) focus", [&] { p.Txt_Anka_GotFocus(24); },
+       "0.0の場合、標準(カタログ値)の削孔径を使用します。"},
+      {"Txt_Anka(23) focus leaves", [&] { p.Txt_Anka_GotFocus(23); }, kept},
+      {"txt_gm1(3) focus: the file-name characters once each", [&] { p.txt_gm1_GotFocus(3); },
+       "※ ファイル名で使用する場合がありますので、使用出来ない文字 \\/\"<>?:|* は入力しないで下さい。"},
+      {"txt_gm1(14) focus: the R.W.L. reference read from the boxes",
+       [&] {
+         p.txt_gm1(11).SetText("0.000");
+         p.txt_gm1(12).SetText("2.000");
+         p.txt_gm1_GotFocus(14);
+       },
+       "参考値  潮位差 2.000   潮位差 1/3 = 0.667    (潮位差2/3 = 1.333)"},
+      {"txt_gm1(0) focus leaves", [&] { p.txt_gm1_GotFocus(0); }, kept},
+  };
+  for (const Case& c : cases) {
+    f->stv_gm->SetPanelText(1, kept);
+    c.act();
+    EXPECT_EQ(f->stv_gm->PanelText(1), c.hint) << c.name;
+  }
+  p.txt_gm1(13).SetText("12.5");
+  p.txt_gm1_GotFocus(13);
+  auto* line = qobject_cast<QLineEdit*>(p.txt_gm1(13).Widget());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->selectedText().toStdString(), "12.5");
+}
+
+TEST_F(ConditionsPage, FiguresFollowTheMouse) {
+  DesignConditionsPage& p = P();
+  struct Case {
+    std::function<void()> hover;
+    int box, figure;
+  };
+  const std::vector<Case> cases = {
+      {[&] { p.fra_a(1).MouseOver(); }, 0, 1},   {[&] { p.opt_a(7).MouseOver(); }, 0, 3},
+      {[&] { p.fra_e(0).MouseOver(); }, 0, 12},  {[&] { p.fra_b(1).MouseOver(); }, 1, 10},
+      {[&] { p.fra_b(2).MouseOver(); }, 1, 11},  {[&] { p.opt_Fuyo(1).MouseOver(); }, 2, 8},
+  };
+  for (const Case& c : cases) {
+    c.hover();
+    EXPECT_EQ(p.FigureShown(c.box), c.figure);
+  }
+  p.fra_a(0).MouseOver();  // no figure of its own: the box keeps the last one
+  EXPECT_EQ(p.FigureShown(0), 12);
+
+  // Sub-tab 2 of the example with a figure shown, and every figure on its own.
+  f->OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+  f->Resize(17000, 11000);  // the figures stand beside the option frames
+  f->SelectPage(0);
+  Tab(2);
+  p.opt_a(6).MouseOver();
+  Shot("PLOX_V6_conditions_figure.png");
+  const fs::path dir = fs::path(QW_BIN_DIR).parent_path() / "tests";
+  for (int fig : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
+    p.fra_a(1).MouseOver();  // any hover: then the figure itself
+    const int box = (fig == 5 || fig == 10 || fig == 11) ? 1 : (fig >= 7 && fig <= 9) ? 2 : 0;
+    if (box == 0 && fig == 1) p.fra_a(1).MouseOver();
+    if (box == 0 && fig >= 2 && fig <= 4) p.opt_a(fig + 4).MouseOver();
+    if (fig == 12) p.fra_e(0).MouseOver();
+    if (fig == 5) p.fra_b(0).MouseOver();
+    if (fig == 10) p.fra_b(1).MouseOver();
+    if (fig == 11) p.fra_b(2).MouseOver();
+    if (box == 2) p.opt_Fuyo(fig - 7).MouseOver();
+    ASSERT_EQ(p.FigureShown(box), fig);
+    const fs::path png = dir / ("PLOX_V6_conditions_fig" + std::to_string(fig) + ".png");
+    EXPECT_TRUE(p.pic_a[box]->Widget()->grab().save(QString::fromStdString(png.string()), "PNG"));
+  }
+}
+
+TEST_F(ConditionsPage, RefusedBoxesKeepTheFocusAndAreNotStored) {
+  DesignConditionsPage& p = P();
+  bool cancel = false;
+  p.txt_gm1(3).SetText("ABCDEFGHIJKLMNO*");
+  p.txt_gm1_Validate(3, cancel);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, model::kApplicationTitle);
+  EXPECT_EQ(boxes.Shown()[1].icon, plat::Icon::None);
+  p.txt_gm1(3).SetText("B");
+  cancel = false;
+  p.Txt_Anka(0).SetText("90");
+  p.Txt_Anka_Validate(cancel);
+  EXPECT_FALSE(cancel);
+
+  // The toolbar's save takes no focus: the store repeats the check.
+  boxes.Reset();
+  f->SelectPage(0);
+  const std::string before = M().TideLevelNames[2];
+  p.txt_gm1(17).SetText("ABCDEFGHIJKLMNOP");
+  p.Txt_Anka(0).SetText("0");  // below 0.0001: stored as 1.0, not refused
+  const fs::path saved = root / "data" / "names.TJ3";
+  dialogs.Expect(saved.string());
+  f->add_save->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "潮位名称は半角15文字までとして下さい。\r\n[ABCDEFGHIJKLMNOP] = 16文字");
+  EXPECT_EQ(p.txt_gm1(17).Text(), "ABCDEFGHIJKLMNOP");
+  f->new_->Press();
+  f->OpenNamedFile(saved.string());
+  EXPECT_EQ(M().TideLevelNames[2], before);
+  EXPECT_EQ(M().AnchorAngle, 1.0);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/options.h"
 #include "model/design_model.h"
@@ -55,6 +58,26 @@ struct SurchargeStrips {
 SurchargeStrips SurchargeStripsOf(const model::DesignModel& m);
 void PutSurchargeStrips(model::DesignModel& m, const SurchargeStrips& s);
 
+// ---- hints and input checks as plain functions (conditions_hints.cpp) ------------------
+
+// The hint of an R.W.L. box: the difference to H.W.L. with its thirds, or the level itself
+// when the difference is below 0.0001.
+std::string RwlReferenceText(double level, double hwl);
+
+// The text rewritten with the pattern when it reads wholly as a number; any other text,
+// the empty text included, as typed.
+std::string FormatTyped(const std::string& text, const char* pattern);
+
+// The messages refusing a name of txt_gm1(index) (3, 17: tide levels, whose names go into
+// file names; 21-23: push-wave levels), in the order they are shown; empty when it passes.
+std::vector<std::string> TideNameMessages(int index, const std::string& text);
+
+// The message refusing an anchor angle (0.0001 to 179.999 pass); empty when it passes.
+std::string AnchorAngleMessage(const std::string& text);
+
+// Draws explanation figure `figure` (1-5, 7-12) of the page on a 285-pixel-wide picture.
+void DrawConditionsFigure(plat::Canvas& c, int figure);
+
 // ---- the page -----------------------------------------------------------------------
 
 class DesignConditionsPage {
@@ -78,6 +101,50 @@ class DesignConditionsPage {
 
   // The crown height taken on the wall-composition page.
   void ShowCrownLevel(double level);
+
+  // ---- the enabling rules (conditions_rules.cpp) ----
+  void opt_gm1_Click(int index);
+  void Opt_AGm_Click(int index);
+  void Chk_KntPtn_Click(int index);
+  void Chk_TNT_Click();
+  void Opt_Anka_Click(int index);
+  void Cmd_AGm_Click();
+  void Cmd_Dat_Click();
+  void Cmd_DtTei_Click();
+
+  // ---- hints, figures and input checks (conditions_hints.cpp) ----
+  void Chk_KntPtn_MouseMove(int index);
+  void Frame3_MouseMove();
+  void fra_gm1_MouseMove(int index);
+  void Fra_Anka_MouseMove(int index);
+  void fra_a_MouseMove(int index);
+  void opt_a_MouseMove(int index);
+  void fra_e_MouseMove(int index);
+  void fra_b_MouseMove(int index);
+  void opt_Fuyo_MouseMove(int index);
+  void opt_gm1_GotFocus(int index);
+  void opt_e_GotFocus(int index);
+  void Opt_gm1B_GotFocus(int index);
+  void txt_gm1_GotFocus(int index);
+  void txt_gm2_GotFocus(int index);
+  void Txt_Anka_GotFocus(int index);
+  void txt_gm1_LostFocus(int index);
+  void txt_gm2_LostFocus(int index);
+  void Txt_Anka_LostFocus(int index);
+  void Txt_seru_LostFocus(int index);
+  void Txt_a_LostFocus();
+  void txt_gm1_Validate(int index, bool& cancel);
+  void Txt_Anka_Validate(bool& cancel);
+  // The explanation figure (1-based, 0 none yet) that pic_a(box) shows.
+  int FigureShown(int box) const { return figure_[box]; }
+  std::unique_ptr<plat::qt::PictureBox> pic_a[3];
+
+  // States of controls on other pages that page 0 decides: the per-point anchor tension
+  // switches and the liquefied-layer box. The pages take them when built and follow the
+  // two events.
+  bool AnchorTensionChoice() const { return anchor_tension_choice_; }
+  bool LiquefiedMark() const { return liquefied_mark_; }
+  std::function<void(bool)> AnchorTensionChoiceChanged, LiquefiedMarkChanged;
 
   // ---- controls, under the system's names ----
   plat::qt::ControlArray<plat::qt::Frame> fra_gm1{"fra_gm1"}, fra_gm2{"fra_gm2"}, fra_a{"fra_a"},
@@ -113,8 +180,31 @@ class DesignConditionsPage {
   void FillSurchargeGrid(const SurchargeStrips& s, bool per_case);
   SurchargeStrips ReadSurchargeGrid(SurchargeStrips base, bool per_case);
 
+  void ConnectRules();
+  void ConnectHints();
+  void Hint(std::string_view text);
+  void ShowExplanation(int box, int figure);
+  // The store's repeat of the box checks: false (message shown) when the box is refused.
+  bool NameStorable(int index);
+  bool AngleStorable();
+  // True when message is not empty; shows it unless this text was reported already.
+  bool Refused(int key, const std::string& text, const std::string& message);
+  void UpdateSafetyFactorTable();
+  void UpdateTsunamiCaseFrame();
+  void UpdateAnchorFrames();
+  void ShowAllowableLoadFrame(bool h30);
+  // After the show: the rules once more on the values shown, the conflicts included.
+  void ApplyRulesAfterShow();
+
   mainwindow::Form1* form_ = nullptr;
   int surcharge_layout_ = 0;
+  // While the show fills the page the conflict checks wait (they would compare a freshly
+  // shown option with the previous data set's partner and switch the stored one off).
+  bool showing_ = false;
+  bool anchor_tension_choice_ = false;
+  bool liquefied_mark_ = false;
+  std::array<int, 3> figure_{};
+  std::map<int, std::string> reported_;  // refused text by box (-1 the anchor angle)
 };
 
 }  // namespace pages

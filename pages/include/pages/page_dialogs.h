@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "geometry/figure_view.h"
 #include "model/design_model.h"
 #include "platform_qt/form.h"
 
@@ -17,9 +18,17 @@ using PageDialog = std::function<void(model::DesignModel& m, plat::qt::Form& own
 using FrictionAngleDialog =
     std::function<int16_t(model::DesignModel& m, plat::qt::Form& owner)>;
 
+// The force-reduction dialog: the view gives the present blocks' frame.
+using ReductionDialog = std::function<void(model::DesignModel& m, const geometry::FigureView& view,
+                                           plat::qt::Form& owner)>;
+
 struct PageDialogTable {
   PageDialog passive_resistance;       // FrmInpPp "受働抵抗" (check-point page, Cmd_PpInp)
   FrictionAngleDialog friction_angle;  // frmFai "内部摩擦角の設定" (ground page, φの算定)
+  PageDialog h19_factors;              // FrmPSafetyFactor (design conditions, 部分係数設定, H19)
+  PageDialog h30_factors;              // FrmPsfH30 (design conditions, 部分係数設定, H30)
+  PageDialog earth_pressure;           // FrmInpDat (design conditions, 土圧強度/土圧入力)
+  ReductionDialog force_reduction;     // FrmDtTei (design conditions, 各外力の低減)
 };
 
 // The one table of the program.

@@ -124,6 +124,10 @@ class FocusFilter : public QObject {
         if (auto* l = dynamic_cast<Label*>(c)) l->Click();
         return false;
       }
+      case QEvent::Enter:
+      case QEvent::MouseMove:
+        c->MouseOver();
+        return false;
       default:
         return false;
     }

@@ -105,6 +105,8 @@ class Control {
   Event<> GotFocus;
   Event<> LostFocus;
   Event<bool&> Validate;
+  // The mouse moved onto or over the control (hints and figures; no position given).
+  Event<> MouseOver;
 
   QWidget* Widget() const { return widget_; }
   // The widget that children are placed in (the control itself for containers).
