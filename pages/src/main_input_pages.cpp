@@ -10,6 +10,7 @@ MainInputPages::MainInputPages() {
   wall.CrownLevelTaken = [this](double level) { ShowCrownLevel(level); };
   conditions.AnchorTensionChoiceChanged = [this](bool on) {
     check_points.EnableAnchorTensionChoice(on);
+    tsunami_points.EnableAnchorTensionChoice(on);
   };
   conditions.LiquefiedMarkChanged = [this](bool on) { check_points.ShowLiquefiedMark(on); };
 }
@@ -29,6 +30,7 @@ void MainInputPages::Build(mainwindow::Form1& form) {
   embankment.Build(form);
   tsunami.Build(form);
   tsunami_points.Build(form);
+  tsunami_points.EnableAnchorTensionChoice(conditions.AnchorTensionChoice());
   menus.Build(form, wall, check_points);
   form.pic_gm->MouseDown = [this](int button, int, double x, double y) {
     pic_gm_MouseDown(button, x, y);

@@ -878,10 +878,13 @@ TEST_F(ConditionsPage, TheEnablingRulesFollowTheStatedEdgeCases) {
          EXPECT_TRUE(p.AnchorTensionChoice());
          EXPECT_TRUE(pages.check_points.Fra_TblKnt->Enabled());
          EXPECT_TRUE(pages.check_points.Opt_TblKnt(1).Enabled());
+         EXPECT_TRUE(pages.tsunami_points.Fra_TblTuKnt->Enabled());
+         EXPECT_TRUE(pages.tsunami_points.Opt_TblTuKnt(1).Enabled());
          Tab(6);
          p.Opt_Anka(1).Press();
          EXPECT_FALSE(p.AnchorTensionChoice());
          EXPECT_FALSE(pages.check_points.Fra_TblKnt->Enabled());
+         EXPECT_FALSE(pages.tsunami_points.Fra_TblTuKnt->Enabled());
        },
        {}},
       {"earth-pressure source: calculated closes Cmd_Dat and keeps the mode",
