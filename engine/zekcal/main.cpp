@@ -9,6 +9,7 @@
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/body_reports.h"
+#include "engine_reports/earth_reports.h"
 #include "platform/process.h"
 
 #ifdef ZEKCAL_WITH_QT
@@ -23,6 +24,7 @@ engine::EnginePhases engine_phases() {
   engine::add_body_phases(phases);
   engine::add_loads_phases(phases);
   engine::add_body_reports(phases);
+  engine::add_earth_reports(phases);
   return phases;
 }
 
