@@ -74,3 +74,56 @@ struct AngleDms {
 AngleDms angle_dms(double degrees);
 
 }  // namespace engine
+
+namespace engine {
+
+// The ground-line end point (metres) the last ground drawing left: an unbounded load band
+// ends there.
+struct GroundEnd {
+  double x = 0.0, y = 0.0;
+};
+extern GroundEnd ground_end;
+
+// The drawing frame of a surcharge drawing: X = x0 + trunc((x - xmin) k),
+// Y = y0 - trunc((y - ymin) k).
+struct SurchargeFrame {
+  int x0 = 900, y0 = 0;
+  double xmin = 0.0, ymin = 0.0, k = 0.0;
+  int sx(double x) const { return x0 + int((x - xmin) * k); }
+  int sy(double y) const { return y0 - int((y - ymin) * k); }
+};
+
+// draw_surcharge_loads: the load bands of the ground-line segments with their arrows and
+// one "ω =" label per run of equal intensities; an unbounded segment ends at ground_end.
+void draw_surcharge_loads(int p, DrawingWriter& out, const GroundLineSet& ground, int x0, int y0,
+                          double xmin, double ymin, double scale, double load_scale,
+                          int situation);
+// surcharge_extents: widens extents in metres by every surcharge load in use and, under the
+// embankment shape, by the embankment points.
+void surcharge_extents(double& xmin, double& xmax, double& ymin, double& ymax);
+// draw_ground_symbol: the ground hatch symbol at the drawing point (x, y) turned by angle.
+void draw_ground_symbol(DrawingWriter& out, int x, int y, double angle);
+
+void draw_jsk_ground(DrawingWriter& out, int p, int last, double xmax, int tide,
+                     const CasePoints& points, const SurchargeFrame& f);
+void draw_mrd_ground(DrawingWriter& out, int p, int last, double xmax, int tide,
+                     const CasePoints& points, const SurchargeFrame& f);
+void draw_jsk_failure_lines(DrawingWriter& out, int p, int q, int situation,
+                            const CasePoints& points, const SurchargeFrame& f);
+void draw_mrd_failure_lines(DrawingWriter& out, int p, int q, int situation,
+                            const CasePoints& points,
+                            const std::array<PointWedges, kCheckPoints>& wedges,
+                            const SurchargeFrame& f);
+void draw_jsk_dimensions(DrawingWriter& out, int p, int q, const CasePoints& points,
+                         const GroundLineSet& ground, double ymax, const SurchargeFrame& f);
+void draw_mrd_dimensions(DrawingWriter& out, int p, int q,
+                         const std::array<PointWedges, kCheckPoints>& wedges, double ymax,
+                         const SurchargeFrame& f);
+
+// jsk_pzk / mrd_pzk: the drawings of one case's sections into the open nnJSKAJY.PZA.
+int jsk_pzk(DrawingWriter& out, int tide, int situation, const CasePoints& points,
+            const GroundLineSet& ground);
+int mrd_pzk(DrawingWriter& out, int tide, int situation, const CasePoints& points,
+            const GroundLineSet& ground, const std::array<PointWedges, kCheckPoints>& wedges);
+
+}  // namespace engine
