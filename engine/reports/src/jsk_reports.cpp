@@ -60,6 +60,7 @@ double failure_angle_deg(const EarthPressurePoint& e, int situation, int q, int 
 }
 
 void failure_angles(PageWriter& page, const EarthPressurePoint& e, int situation, int q) {
+  page.Template(0, "VXM_JK02.PFM");
   for (int s = 0; s < q; ++s) {
     if (empty_layer(e, s)) continue;
     const AngleDms a = angle_dms(failure_angle_deg(e, situation, q, s));
@@ -126,7 +127,6 @@ int jsk_table(int tide, int situation, const CasePoints& points, const GroundLin
       page.Template(0, "1行.PFM");
       page.Field(0, "  " + caption(e, pr.p, pr.q));
     }
-    page.Template(0, "VXM_JK02.PFM");
     failure_angles(page, e, situation, pr.q);
     page.Template(0, "1行.PFM");
     page.Template(0, "VXM_JK05.PFM");

@@ -128,7 +128,7 @@ TEST_F(SurchargeTables, EmbankmentPolygonsAndTheirEquivalentLoad) {
       write([&](PageWriter& page) { mrd_table(0, 0, rec.points, ground, rec.wedges, page); });
   EXPECT_TRUE(in_order(
       l, {"$M2 上載荷重の算定", "$0  VXM_MR00.PFM    VXM_JK00.PZK", "$R  4", "$0  2行.PFM",
-          "01    a点 < -10.000m 面 >", "03   45° 0′ 0.00″", "$0  3行.PFM", "01     (上載荷重の換算)",
+          "01    a点 < -10.000m 面 >", "$0  VXM_JK02.PFM", "03   45° 0′ 0.00″", "$0  3行.PFM", "01     (上載荷重の換算)",
           "02       上載荷重は作用しない", "$R  9", "$0  2行.PFM", "01     (土荷重の換算)",
           "$0  VXM_MR02.PFM", "$0  VXM_MR03.PFM", "01    1", "02    0.0000", "03    0.0000",
           "04        0.00000000", "$0  VXM_MR03.PFM", "02    4.0000", "04        4.00000000",
