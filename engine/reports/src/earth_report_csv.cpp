@@ -1,0 +1,135 @@
+// The CSV tables of the earth pressure for the engineer's own checks: every layer of every
+// check point with its intensities, forces and moments, the failure-angle iterations, and
+// the loaded ground-surface segments of each case.
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine_reports/earth_reports.h"
+#include "platform/cp932.h"
+#include "platform/message.h"
+#include "platform/textfile.h"
+
+namespace engine {
+
+namespace {
+
+using plat::CFormat;
+
+const char* const kTideLabels[4] = {"L.W.L.", "H.W.L.", "任  意", "任  意"};
+const char* const kSituationLabels[4] = {"常  時", "地震時", "波圧波の谷時", "津波引き波時"};
+
+bool open_csv(plat::TextWriter& out, const char* file) {
+  if (out.Open(file)) return true;
+  plat::MsgBox(std::string(file) + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
+  return false;
+}
+
+int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int layer_count(const EarthPressurePoint& e) {
+  return std::min(std::max(e.n_points - 1, 0), kLayers);
+}
+
+void case_heading(plat::TextWriter& out, int t, int s) {
+  out.WriteLine(CFormat("【%s(%+1.3fm) %s】R.W.L.=%+1.3fm", kTideLabels[t], eng.tide[t].tide_level,
+                        kSituationLabels[s], eng.tide[t].rwl));
+}
+
+void point_line(plat::TextWriter& out, int p) {
+  const double y1 = eng.check_point[p].pos_y;
+  if (eng.cond.point_notation != 0)
+    out.WriteLine(CFormat(",%s%d<%+7.3fm 面>", point_label.c_str(), p + 1, y1));
+  else
+    out.WriteLine(CFormat(",%c点<%+7.3fm 面>", 'a' + p, y1));
+}
+
+// The values every row shares after its angles: k, θ, Ka ... ω of one end.
+std::string end_values(const EarthPressurePoint& e, int j, int k) {
+  return CFormat("%1.2f,%1.2f,%1.4f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.4f,%1.3f,,%1.3f,,", e.k_seis[j][k],
+                 e.theta[j][k], e.ka[j][k], e.show_thick[j][k], e.show_weight[j][k],
+                 e.overburden[j][k], e.w_conv[j][k], e.q_eff[j][k], e.k_used[j][k], e.p[j][k],
+                 e.force[j][k]) +
+         CFormat("%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,,%f", e.cos_hv[j][k],
+                 e.force_h[j][k], e.arm_y[j][k], e.moment_h[j][k], e.vfac[j][k], e.force_v[j][k],
+                 e.arm_x[j][k], e.moment_v[j][k], e.omega[j][k]);
+}
+
+void layer_rows(plat::TextWriter& out, const EarthPressurePoint& e) {
+  out.WriteLine(
+      ",,Lv,β,φ,δ,ψ,k or k',θ,Ka,,h,γh,∑γh,ω,ω･cosψ/cos(ψ-β),Ka･cos(δ+ψ),pa,,PG,,cos(ψ+δ),PH,y,"
+      "PH･y,,sin(ψ+δ),PV,x,PV･x,,ζa");
+  for (int j = 0; j < layer_count(e); ++j) {
+    out.WriteLine(CFormat(",,%1.3f,%1.1f,%1.1f,%1.1f,%1.1f,", e.level[j][0], e.beta[j], e.phi[j],
+                          e.delta[j], e.psi[j]) +
+                  end_values(e, j, 0));
+    out.WriteLine(CFormat(",,%1.3f,,,,,", e.level[j][1]) + end_values(e, j, 1));
+  }
+  out.WriteLine(CFormat(",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f", e.sum_h, e.sum_mh,
+                        e.sum_v, e.sum_mv));
+  out.WriteLine("");
+}
+
+void iteration_rows(plat::TextWriter& out, const EarthPressurePoint& e) {
+  out.WriteLine(",,Lv,,ζa");
+  for (int j = 0; j < layer_count(e); ++j) {
+    std::string row = CFormat(",,%1.3f,%1.3f,", e.level[j][0], e.level[j][1]);
+    for (double w : e.omega_iter[j]) row += CFormat(",%f", w);
+    out.WriteLine(row);
+  }
+  out.WriteLine("");
+}
+
+void each_case(const std::function<void(int, int, const EarthPressureCase&)>& body) {
+  for (int t = 0; t < 4; ++t)
+    for (int s = 0; s < 4; ++s)
+      if (eng.cases.case_on[t][s] == 1) body(t, s, earth_cases[4 * t + s]);
+}
+
+}  // namespace
+
+int earth_csv() {
+  {
+    plat::TextWriter out;
+    if (open_csv(out, kEarthPointCsv)) {
+      each_case([&](int t, int s, const EarthPressureCase& rec) {
+        case_heading(out, t, s);
+        for (int p = 0; p < point_count(); ++p) {
+          point_line(out, p);
+          layer_rows(out, rec.points[p]);
+        }
+        out.WriteLine("");
+      });
+      for (int i = 0; i < 3; ++i) out.WriteLine("");
+      each_case([&](int t, int s, const EarthPressureCase& rec) {
+        case_heading(out, t, s);
+        for (int p = 0; p < point_count(); ++p) {
+          point_line(out, p);
+          iteration_rows(out, rec.points[p]);
+        }
+        out.WriteLine("");
+      });
+      out.Commit();
+    }
+  }
+  plat::TextWriter out;
+  if (!open_csv(out, kGroundLineCsv)) return 0;
+  each_case([&](int t, int s, const EarthPressureCase& rec) {
+    const GroundLineSet& g = rec.ground_line;
+    out.WriteLine(CFormat("【%s - %s】", kTideLabels[t], kSituationLabels[s]));
+    out.WriteLine(CFormat("jsk.np = %d", g.count));
+    const int n = std::min({std::max(g.count, 0), int(g.x1.size()), int(g.y1.size()),
+                            int(g.x2.size()), int(g.y2.size()), int(g.value.size())});
+    for (int i = 0; i < n; ++i)
+      out.WriteLine(CFormat(">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f", g.x1[i], g.y1[i], g.x2[i],
+                            g.y2[i], g.value[i]));
+    out.WriteLine("");
+  });
+  out.Commit();
+  return 0;
+}
+
+void add_earth_reports(EnginePhases& phases) {
+  phases.reports["earth_csv"] = [](int) { return earth_csv(); };
+}
+
+}  // namespace engine
