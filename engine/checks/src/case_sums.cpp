@@ -51,8 +51,9 @@ void copy_loads(int c, int j, PointForceSums& f) {
     const PointSum& b = tide_weights[t].buoyancy[set].point[j];
     f.wv[g] = w.sum_w;
     f.m_wv[g] = w.sum_mom_x2;
-    f.wf[g] = -b.sum_w;
-    f.m_wf[g] = -b.sum_mom_x2;
+    // Upward is negative; 0 - x keeps a dry wall's buoyancy +0.
+    f.wf[g] = 0.0 - b.sum_w;
+    f.m_wf[g] = 0.0 - b.sum_mom_x2;
     if (s == 1) {
       f.wh[g] = w.sum_h;
       f.m_wh[g] = w.sum_mom_y1;
