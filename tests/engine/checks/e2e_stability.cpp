@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine_body/body_phases.h"
+#include "engine_checks/stability.h"
+#include "engine_control/run_driver.h"
+#include "engine_control/tables.h"
+#include "engine_loads/loads_phases.h"
 #include "platform/cp932.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -41,6 +46,49 @@ TEST(StabilityRun, SafetyFactorRunEndsNormally) {
   ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
   EXPECT_EQ(test_support::ReadBytes(folder / "mode.flg").substr(0, 1), "0");
   EXPECT_FALSE(fs::exists(folder / "各ケースの外力(H30港湾).CSV"));
+}
+
+// The phases in this process, so that the record can be read: every active case has its
+// sums, ratios and widths at every check point; every other case stays cleared.
+TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
+  test_support::ProgramFolderCopy folder{"qw_stab_inproc"};
+  auto m = example_model();
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  engine::EnginePhases phases;
+  engine::add_body_phases(phases);
+  engine::add_loads_phases(phases);
+  engine::add_check_phases(phases);
+  engine::NullProgress silent;
+  engine::set_progress_sink(&silent);
+  const int result = engine::run_engine(phases);
+  engine::set_progress_sink(nullptr);
+  fs::current_path(previous);
+  ASSERT_EQ(result, 0);
+  using engine::eng;
+  int active = 0;
+  for (int c = 0; c < engine::kCases; ++c) {
+    const auto& sc = engine::stability_cases[c];
+    const bool on = eng.cases.case_on[c / 4][c % 4] == 1;
+    active += on ? 1 : 0;
+    for (int j = 0; j < eng.check_point_count; ++j) {
+      SCOPED_TRACE(testing::Message() << "case " << c << " point " << j);
+      if (!on) {
+        EXPECT_EQ(sc.sums[j].sum_v[0][0], 0.0);
+        EXPECT_EQ(sc.checks[j].judge_slide[0][0], engine::kJudgeOut);
+        continue;
+      }
+      EXPECT_GT(sc.sums[j].normal[0][0], 0.0);
+      EXPECT_GT(sc.sums[j].tangent[0][0], 0.0);
+      EXPECT_GT(sc.checks[j].f_slide[0][0], 0.0);
+      EXPECT_GT(sc.checks[j].f_over[0][0], 0.0);
+      EXPECT_GT(sc.checks[j].width[0], 0.0);
+      EXPECT_GT(sc.variants[j], 0);
+    }
+  }
+  EXPECT_GE(active, 2);
 }
 
 TEST(StabilityRun, H30CopyWritesTheCaseTable) {
