@@ -47,14 +47,15 @@ void copy_loads(int c, int j, PointForceSums& f) {
       f.pw[g] = rw.sum_force;
       f.m_pw[g] = rw.sum_moment;
     }
-    // ΣMx: arms from the check point's x to the centroids (positive resisting).
+    // ΣMx2: arms from the check point to the centroids, positive towards the back, as
+    // the earth-pressure, water and uplift arms are.
     const PointSum& w = tide_weights[weight_tide].weight[set].point[j];
     const PointSum& b = tide_weights[t].buoyancy[set].point[j];
     f.wv[g] = w.sum_w;
-    f.m_wv[g] = w.sum_mom_x1;
+    f.m_wv[g] = w.sum_mom_x2;
     // Upward is negative; 0 - x keeps a dry wall's buoyancy +0.
     f.wf[g] = 0.0 - b.sum_w;
-    f.m_wf[g] = 0.0 - b.sum_mom_x1;
+    f.m_wf[g] = 0.0 - b.sum_mom_x2;
     if (s == 1) {
       f.wh[g] = w.sum_h;
       f.m_wh[g] = w.sum_mom_y1;

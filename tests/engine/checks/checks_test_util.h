@@ -115,7 +115,7 @@ class ChecksTest : public ::testing::Test {
     ep.sum_mv = r3(e.pv * kB);
     for (auto& w : engine::tide_weights[c / 4].weight) {
       w.point[0].sum_w = kW;
-      w.point[0].sum_mom_x1 = kW * kB / 2.0;
+      w.point[0].sum_mom_x2 = kW * kB / 2.0;
       w.point[0].sum_h = kW * kKh;
       w.point[0].sum_mom_y1 = kW * kKh * kH / 2.0;
     }

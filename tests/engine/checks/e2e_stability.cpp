@@ -3,6 +3,7 @@
 // case with both variants and every check point.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,7 +84,10 @@ TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
       EXPECT_GT(sc.sums[j].normal[0][0], 0.0);
       EXPECT_GT(sc.sums[j].tangent[0][0], 0.0);
       EXPECT_GT(sc.checks[j].f_slide[0][0], 0.0);
-      EXPECT_GT(sc.checks[j].f_over[0][0], 0.0);
+      // The example's check points lie at the back end of their planes, so its
+      // overturning ratios come out negative; filled is what is asked here.
+      EXPECT_NE(sc.checks[j].f_over[0][0], 0.0);
+      EXPECT_GT(std::fabs(sc.checks[j].act_over[0][0]), 0.0);
       EXPECT_GT(sc.checks[j].width[0], 0.0);
       EXPECT_GT(sc.variants[j], 0);
     }

@@ -325,7 +325,7 @@ TEST_F(ChecksTest, TrialStepsRebuildTheRecords) {
   clear_loads();
   for (auto& w : engine::tide_weights[0].weight) {
     w.point[0].sum_w = kW;
-    w.point[0].sum_mom_x1 = kW * kB / 2.0;
+    w.point[0].sum_mom_x2 = kW * kB / 2.0;
     w.point[0].sum_h = kW * 0.1;
     w.point[0].sum_mom_y1 = kW * 0.1 * kH / 2.0;
   }
