@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_body/body_phases.h"
+#include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/body_reports.h"
@@ -25,6 +26,7 @@ engine::EnginePhases engine_phases() {
   engine::EnginePhases phases;
   engine::add_body_phases(phases);
   engine::add_loads_phases(phases);
+  engine::add_check_phases(phases);
   engine::add_body_reports(phases);
   engine::add_surcharge_reports(phases);
   engine::add_quantity_reports(phases);

@@ -21,7 +21,6 @@
 namespace engine {
 
 inline constexpr int kTides = 4;
-inline constexpr int kFactorSets = 17;
 inline constexpr int kSetPieces = 40;
 inline constexpr int kPieceElements = 100;
 inline constexpr int kPieceLines = 300;

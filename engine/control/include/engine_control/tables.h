@@ -282,6 +282,8 @@ struct SafetyFactorTable {
 
 inline constexpr int kPsfRows = 18;
 inline constexpr int kPsfColumns = 17;
+// The partial-factor sets of the weight and load phases: 0 characteristic, s * 4 + g.
+inline constexpr int kFactorSets = kPsfColumns;
 struct PartialFactorTable {
   // column 0 characteristic value; situation s: 1+4s sliding, 2+4s overturning,
   // 3+4s mean value, 4+4s bearing

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-inline constexpr int kFactorSets = kPsfColumns;  // 17
 // The profile holds what its cuts can make: 2 segments, 2 cuts per check point (its level
 // and its lowest earth-pressure point), 2 for the reduction range.
 inline constexpr int kResidualSegments = 2 + 2 * kCheckPoints + 2;

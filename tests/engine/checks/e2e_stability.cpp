@@ -1,0 +1,132 @@
+// The stability checks in whole runs of ZEKCAL on the example data set: the safety-factor
+// run ends normally, and a method-2 copy writes the H30 case table, one block per active
+// case with both variants and every check point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine_body/body_phases.h"
+#include "engine_checks/stability.h"
+#include "engine_control/run_driver.h"
+#include "engine_control/tables.h"
+#include "engine_loads/loads_phases.h"
+#include "platform/cp932.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+#ifdef QW_HAVE_MODEL
+#include "model/design_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<model::DesignModel> example_model() {
+  auto m = std::make_unique<model::DesignModel>();
+  model::InitAllData(*m);
+  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  return m;
+}
+
+int count_lines_starting(const std::vector<std::string>& lines, const std::string& head) {
+  int n = 0;
+  for (const auto& l : lines) n += l.rfind(head, 0) == 0 ? 1 : 0;
+  return n;
+}
+
+TEST(StabilityRun, SafetyFactorRunEndsNormally) {
+  test_support::ProgramFolderCopy folder{"qw_stab_sf"};
+  auto m = example_model();
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_EQ(test_support::ReadBytes(folder / "mode.flg").substr(0, 1), "0");
+  EXPECT_FALSE(fs::exists(folder / "各ケースの外力(H30港湾).CSV"));
+}
+
+// The phases in this process, so that the record can be read: every active case has its
+// sums, ratios and widths at every check point; every other case stays cleared.
+TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
+  test_support::ProgramFolderCopy folder{"qw_stab_inproc"};
+  auto m = example_model();
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  engine::EnginePhases phases;
+  engine::add_body_phases(phases);
+  engine::add_loads_phases(phases);
+  engine::add_check_phases(phases);
+  engine::NullProgress silent;
+  engine::set_progress_sink(&silent);
+  const int result = engine::run_engine(phases);
+  engine::set_progress_sink(nullptr);
+  fs::current_path(previous);
+  ASSERT_EQ(result, 0);
+  using engine::eng;
+  int active = 0;
+  for (int c = 0; c < engine::kCases; ++c) {
+    const auto& sc = engine::stability_cases[c];
+    const bool on = eng.cases.case_on[c / 4][c % 4] == 1;
+    active += on ? 1 : 0;
+    for (int j = 0; j < eng.check_point_count; ++j) {
+      SCOPED_TRACE(testing::Message() << "case " << c << " point " << j);
+      if (!on) {
+        EXPECT_EQ(sc.sums[j].sum_v[0][0], 0.0);
+        EXPECT_EQ(sc.checks[j].judge_slide[0][0], engine::kJudgeOut);
+        continue;
+      }
+      EXPECT_GT(sc.sums[j].normal[0][0], 0.0);
+      EXPECT_GT(sc.sums[j].tangent[0][0], 0.0);
+      EXPECT_GT(sc.checks[j].f_slide[0][0], 0.0);
+      // The example's check points lie at the back end of their planes, so its
+      // overturning ratios come out negative; filled is what is asked here.
+      EXPECT_NE(sc.checks[j].f_over[0][0], 0.0);
+      EXPECT_GT(std::fabs(sc.checks[j].act_over[0][0]), 0.0);
+      EXPECT_GT(sc.checks[j].width[0], 0.0);
+      EXPECT_GT(sc.variants[j], 0);
+    }
+  }
+  EXPECT_GE(active, 2);
+}
+
+TEST(StabilityRun, H30CopyWritesTheCaseTable) {
+  test_support::ProgramFolderCopy folder{"qw_stab_h30"};
+  auto m = example_model();
+  m->PartialFactorMethod = 2;
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  const fs::path csv = folder / "各ケースの外力(H30港湾).CSV";
+  ASSERT_TRUE(fs::exists(csv));
+  const std::string bytes = test_support::ReadBytes(csv);
+  const auto text = plat::FromCp932(bytes);
+  ASSERT_TRUE(text.has_value());
+  const std::vector<std::string> lines = test_support::ReadLines(csv);
+  const int cases = count_lines_starting(lines, ",,,ph,pw,wh");
+  EXPECT_GE(cases, 1);
+  EXPECT_EQ(count_lines_starting(lines, ",上載なし"), cases);
+  EXPECT_EQ(count_lines_starting(lines, ",上載あり"), cases);
+  // Every point line carries its m·Sd/Rd; the wall stands, so each is a positive number.
+  const int points = count_lines_starting(lines, ",a点(");
+  EXPECT_EQ(points, 2 * cases);
+  for (const auto& l : lines) {
+    if (l.rfind(",a点(", 0) != 0) continue;
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma; (comma = l.find(',', start)) != std::string::npos; start = comma + 1)
+      fields.push_back(l.substr(start, comma - start));
+    fields.push_back(l.substr(start));
+    ASSERT_EQ(fields.size(), 30u) << l;
+    EXPECT_GT(std::stod(fields[25]), 0.0) << l;  // m·Sd/Rd of sliding
+    EXPECT_GT(std::stod(fields[11]), 0.0) << l;  // Sd
+  }
+}
+
+}  // namespace
+#endif
