@@ -134,17 +134,18 @@ void MakeCaissonExample(model::DesignModel& m) {
   g.Phi = 30.5;
   m.GroundSectionsWork[0] = g;
 
-  // Check points, the higher first: a at the base of the superstructure (its rear corner
-  // on the caisson's top), b at the base of the caisson (the rear end of the footing).
-  // Earth pressure acts on the vertical back face x = 11.0 from the crown down.
+  // Check points, the higher first, each at the front (sea-side) end of its plane, about
+  // which the stability moments are taken: a at the base of the superstructure (its front
+  // corner on the caisson's top), b at the base of the caisson (the front end of the
+  // footing). Earth pressure acts on the vertical back face x = 11.0 from the crown down.
   struct Point {
     double x, y;
     std::vector<int> blocks;
     std::vector<std::pair<double, double>> action;
   };
   const Point points[] = {
-      {11.0, -1.5, {1}, {{11.0, 3.0}, {11.0, -1.5}}},
-      {12.0, -12.0, {0, 1}, {{11.0, 3.0}, {11.0, -12.0}}},
+      {1.0, -1.5, {1}, {{11.0, 3.0}, {11.0, -1.5}}},
+      {0.0, -12.0, {0, 1}, {{11.0, 3.0}, {11.0, -12.0}}},
   };
   m.CheckPointCount = 2;
   for (int i = 0; i < 2; ++i) {

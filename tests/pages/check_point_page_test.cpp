@@ -1,5 +1,5 @@
 // The check-point page (page 5) in the main window, on the offscreen platform with the
-// example data set open (check points a at (11, -1.5) and b at (12, -12), action points on
+// example data set open (check points a at (1, -1.5) and b at (0, -12), action points on
 // the back face x = 11); through the controls and pic_gm's MouseDown in twips.
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST_F(CheckPointPage, DeletingTheOnlyPointLeavesAnEmptyPage) {
   pages::CheckPointPage& p = P();
   EXPECT_EQ(p.lbl_KT1->Caption(), "1");
   EXPECT_EQ(p.lbl_kno(0).Caption(), "<1/2>");
-  EXPECT_EQ(p.txt_KT1(0).Text(), "11.000");
+  EXPECT_EQ(p.txt_KT1(0).Text(), "1.000");
   EXPECT_EQ(p.txt_KT1(1).Text(), "-1.500");
   p.opt_KT1(2).SetValue(true);
 
@@ -92,7 +92,7 @@ TEST_F(CheckPointPage, DeletingTheOnlyPointLeavesAnEmptyPage) {
 
   Delete();
   EXPECT_EQ(p.lbl_KT1->Caption(), "1");
-  EXPECT_EQ(p.txt_KT1(0).Text(), "12.000");  // b is number 1 now
+  EXPECT_EQ(p.txt_KT1(0).Text(), "0.000");  // b is number 1 now
   Delete();
   EXPECT_EQ(M().CheckPointCount, 0);
   EXPECT_EQ(f.View().CurrentCheckPoint, -1);
@@ -139,8 +139,8 @@ TEST_F(CheckPointPage, DeletingTheLastOfFiveAndTheFirstAndTheArrowsWrap) {
   p.cbo_KT1(1).Press();
   Delete();
   EXPECT_EQ(p.lbl_KT1->Caption(), "1");
-  EXPECT_EQ(M().CheckPoints[0].X, 12.0);  // the former second
-  EXPECT_EQ(p.txt_KT1(0).Text(), "12.000");
+  EXPECT_EQ(M().CheckPoints[0].X, 0.0);  // the former second
+  EXPECT_EQ(p.txt_KT1(0).Text(), "0.000");
   EXPECT_EQ(M().AnchorCheckPointSwitches[0], 1);
   EXPECT_TRUE(p.Opt_TblKnt(1).Value());
 }
@@ -294,7 +294,7 @@ TEST_F(CheckPointPage, InsertMoveAndRelatedBlock) {
   EXPECT_EQ(p.lbl_KT1->Caption(), "1");
   EXPECT_EQ(p.txt_KT1(0).Text(), "1.000");
   EXPECT_EQ(M().CheckPoints[0].RelatedBlockCount, 0);
-  EXPECT_EQ(M().CheckPoints[1].X, 11.0);  // a is number 2, its blocks along
+  EXPECT_EQ(M().CheckPoints[1].X, 1.0);  // a is number 2, its blocks along
   EXPECT_EQ(M().CheckPoints[1].RelatedBlocks[1], 1);
 
   p.cbo_KT1(1).Press();  // a

@@ -1,6 +1,6 @@
 // The other-external-force (2), backwash-wave (3), embankment (7) and tsunami-condition (8)
 // pages in the main window, on the offscreen platform with the example data set open
-// (check points a at (11, -1.5) and b at (12, -12)); typing goes through the grids'
+// (check points a at (1, -1.5) and b at (0, -12)); typing goes through the grids'
 // UserEdit as a user's entry does.
 #include <gtest/gtest.h>
 

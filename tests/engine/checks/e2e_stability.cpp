@@ -84,10 +84,12 @@ TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
       EXPECT_GT(sc.sums[j].normal[0][0], 0.0);
       EXPECT_GT(sc.sums[j].tangent[0][0], 0.0);
       EXPECT_GT(sc.checks[j].f_slide[0][0], 0.0);
-      // The example's check points lie at the back end of their planes, so its
-      // overturning ratios come out negative; filled is what is asked here.
-      EXPECT_NE(sc.checks[j].f_over[0][0], 0.0);
-      EXPECT_GT(std::fabs(sc.checks[j].act_over[0][0]), 0.0);
+      // The check points stand at the front ends of their planes, so the weights resist
+      // overturning: a positive resisting moment and ratio (a check point at the back
+      // end would give negative ones).
+      EXPECT_GT(sc.checks[j].f_over[0][0], 1.0);
+      EXPECT_GT(sc.checks[j].resist_over[0][0], 0.0);
+      EXPECT_GT(sc.checks[j].act_over[0][0], 0.0);
       EXPECT_GT(sc.checks[j].width[0], 0.0);
       EXPECT_GT(sc.variants[j], 0);
     }

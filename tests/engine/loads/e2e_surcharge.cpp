@@ -82,7 +82,10 @@ TEST(SurchargeRun, PagesOfTheExampleThroughTheViewer) {
   const std::string text = Capture("pdftotext -layout '" + (pages / "out.pdf").string() + "' -");
   for (const char* want :
        {"壁体上の上載荷重の算定", "その他外力の算定", "鉛直力", "慣性力", "検討点", "モーメント",
-        "係船柱牽引力", "水平力", "-180.000", "20.250", "-800.000", "120.000"})
+        // about a at the front end (1.0, -1.5): the 6 m strip of 10 kN/m2 centred at x 8.0
+        // gives 60 x 7.0 = 420.000, the force V 100 at x 3.0 gives 100 x 2.0 = 200.000;
+        // the inertia 4.5 at 4.5 above a gives 20.250, H 20 at 6.0 above b gives 120.000
+        "係船柱牽引力", "水平力", "420.000", "20.250", "200.000", "120.000"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
   for (const char* unwanted : {"がありません", "読めません", "解釈できません"})
     EXPECT_EQ(text.find(unwanted), std::string::npos) << unwanted << " in\n" << text;
