@@ -1,0 +1,57 @@
+// Residual water, dynamic water and wave pressure in the report set: the tables
+// 検討点毎の残留水圧.CSV, 検討点毎の動水圧.CSV and 検討点毎の波圧・揚圧力.CSV, the page
+// nnZANSUI.PDT with its drawings, written in the working folder from the records of the
+// water-loads phases.
+#pragma once
+
+#include <string>
+
+#include "engine_control/drawing_records.h"
+#include "engine_control/page_writer.h"
+#include "engine_control/run_driver.h"
+#include "engine_control/tables.h"
+
+namespace engine {
+
+// Declared only: main.cpp sees this header beside the weight pages', whose piece header
+// names the factor-set count again.
+struct ResidualPointLoad;
+struct ResidualPressureProfile;
+
+// The CSV tables. Each returns 0; a file that cannot be created gets the box
+// "<file> OPEN不可" and the run goes on.
+int residual_water_csv();
+int dynamic_water_csv();
+int wave_csv();
+
+// The names of the checks whose flag is 0 ("滑動、転倒、支持力、平均値" order), the last
+// "、" dropped; empty when every flag is set.
+std::string factor_one_checks(int sliding, int overturning, int mean, int bearing);
+
+// zansui_pdt: the residual water page (its drawings first). -1 when residual water pressure
+// is switched off, else 0.
+int zansui_pdt();
+// The design-level heading of factor set j (j >= 1).
+void design_rwl_line(PageWriter& page, double design, double rwl, double front, double factor,
+                     int situation, int kind, int first);
+// The table of pieces per check point of one factor set.
+void residual_load_table(PageWriter& page,
+                         const std::array<ResidualPointLoad, kCheckPoints>& loads, int set);
+
+// zansui_pza: the drawings of the page (nnZANSUI.PZA). Returns 0.
+int zansui_pza();
+// The pressure and level ranges over every tide that is on and every set.
+void residual_extents(double& p_min, double& p_max, double& level_min, double& level_max);
+// One set's pressure diagram, x0 its pressure axis, y0 the y of the bottom level.
+void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int x0, int y0,
+                      double p_scale, double scale, double p_min, double p_max, double bottom,
+                      double top);
+
+// The wave page reads the H19 design values of the backwash case from the stability
+// records. Until those exist this answers false and the page writes no design-value lines.
+bool haatsu_design_values_available();
+
+// The six writers under their report-set names.
+void add_water_reports(EnginePhases& phases);
+
+}  // namespace engine
