@@ -155,6 +155,7 @@ int zansui_pza() {
 void add_water_reports(EnginePhases& phases) {
   phases.reports["residual_water_csv"] = [](int) { return residual_water_csv(); };
   phases.reports["zansui_pdt"] = [](int) { return zansui_pdt(); };
+  phases.reports["dosui_pdt"] = [](int) { return dosui_pdt(); };
   phases.reports["dynamic_water_csv"] = [](int) { return dynamic_water_csv(); };
   phases.reports["wave_csv"] = [](int) { return wave_csv(); };
 }

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(WaterExample, ZekcalWritesTheResidualWaterChapterAndTables) {
+TEST(WaterExample, ZekcalWritesTheResidualAndDynamicWaterChaptersAndTables) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder("engine_reports_water");
   auto m = std::make_unique<model::DesignModel>();
@@ -45,6 +45,8 @@ TEST(WaterExample, ZekcalWritesTheResidualWaterChapterAndTables) {
       test_support::Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
   EXPECT_NE(text.find("残留水圧の算定"), std::string::npos);
   EXPECT_NE(text.find("残留水圧強度"), std::string::npos);
+  EXPECT_NE(text.find("動水圧の算定"), std::string::npos);
+  EXPECT_NE(text.find("検討点毎の動水圧"), std::string::npos);
   EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
   EXPECT_EQ(text.find("PZK"), std::string::npos);  // no missing-drawing note
   if (const char* keep = std::getenv("WATER_EXAMPLE_KEEP"))

@@ -354,3 +354,92 @@ TEST_F(WaterReport, DesignLevelLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computed earthquake tide 0: kh 0.1 (characteristic), sets 1, 2, 4 at γ 1.2 (kh 0.12),
+// the mean set 3 also applied; one check point with its pressure.
+void dynamic_tide(int state) {
+  eng.cases.case_on[0][1] = 1;
+  engine::situation_any[1] = 1;
+  eng.cond.seismic_dwp_sw = 1;
+  engine::engine_settings.page_no[10] = 12;
+  auto& tide = engine::dynamic_water_tides[0];
+  tide.state = state;
+  tide.factor_applied = {0, 1, 1, 1, 1};
+  for (int j = 0; j < 5; ++j) {
+    auto& s = tide.set[j];
+    s.kh_characteristic = 0.1;
+    s.factor = j == 0 ? 1.0 : 1.2;
+    s.kh = j == 0 ? 0.1 : 0.12;
+    s.has_depth = 1;
+    s.net_force[0] = 10.0;
+  }
+}
+
+int count(const Lines& l, const std::string& s) {
+  return static_cast<int>(std::count(l.begin(), l.end(), s));
+}
+
+// H19: sets 0, 1, 2, 4 on the page, never the mean set 3; every set drawn.
+TEST_F(WaterReport, DynamicPageSetsUnderH19) {
+  dynamic_tide(1);
+  ASSERT_EQ(engine::dosui_pdt(), 0);
+  const Lines page = read("12DOSUI.PDT");
+  EXPECT_EQ(page[4], "$0  VQZ_DS01.PFM    VQZ_DS01.PZK");
+  EXPECT_EQ(page[5], "$2  1行.PFM");
+  EXPECT_EQ(count(page, "$M2 特性値 設計震度 Kh=0.100"), 1);
+  EXPECT_EQ(count(page, "$M2 滑動用(変動状態(L1地震))設計震度"), 1);
+  EXPECT_EQ(count(page, "00     k$Shd$Z = γ$Skh$Z・k$Shk$Z = 1.20×0.100 = 0.120"), 3);
+  EXPECT_EQ(count(page, "$0                  DSU003.PZK"), 0);
+  EXPECT_EQ(count(page, "$0                  DSU004.PZK"), 1);
+  EXPECT_EQ(count(page, "$0  VQZ_DS07.PFM"), 4);
+  const Lines pza = read("12DOSUI.PZA");
+  EXPECT_EQ(count(pza, "DSU003.PZK"), 1);
+}
+
+// Safety-factor method: one set with Kh and w0 given on the page; the tide at the wall
+// bottom prints its note only.
+TEST_F(WaterReport, DynamicPageSafetyFactorAndTideAtBottom) {
+  dynamic_tide(1);
+  eng.cond.PartialFactorMethod = 0;
+  eng.cond.kh[3] = 0.15;
+  engine::dosui_pdt();
+  Lines page = read("12DOSUI.PDT");
+  EXPECT_EQ(Lines(page.begin() + 5, page.begin() + 7), (Lines{"03   0.150", "04  10.100"}));
+  EXPECT_EQ(count(page, "$0  VQZ_DS08.PFM"), 1);
+  EXPECT_EQ(count(page, "$M2 特性値 設計震度 Kh=0.100"), 0);
+
+  engine::wall_bottom_level = -12.0;
+  engine::dynamic_water_tides[0].state = 2;
+  engine::dynamic_water_tides[0].set[0].water_level = -12.5;
+  engine::dosui_pdt();
+  page = read("12DOSUI.PDT");
+  EXPECT_EQ(count(page, "00   前面潮位(-12.500m)が壁体底面(-12.000m)より下に位置するため動水圧は作用しない"),
+            1);
+  EXPECT_EQ(count(page, "$0  VQZ_DS08.PFM"), 0);
+}
+
+// The crown rows of the page are negated; the CSV keeps them as stored.
+TEST_F(WaterReport, DynamicCrownRowsNegatedOnThePage) {
+  dynamic_tide(1);
+  auto& s = engine::dynamic_water_tides[0].set[0];
+  s.crown_submerged = 1;
+  s.crown_force = 0.25;
+  s.crown_moment[0] = 2.8;
+  engine::dosui_pdt();
+  const Lines page = read("12DOSUI.PDT");
+  EXPECT_EQ(count(page, "01     控除"), 1);  // set 0 alone has the crown submerged
+  EXPECT_EQ(count(page, "04   -0.250"), 2);  // the crown part's table and the row
+  EXPECT_EQ(count(page, "07    -2.800"), 1);
+}
+
+TEST(WaterReportText, DynamicUnitFactorNames) {
+  EXPECT_EQ(engine::dosui_unit_factor_names(0, 0, 0), "滑動、転倒、支持力");
+  EXPECT_EQ(engine::dosui_unit_factor_names(0, 0, 1), "滑動、転倒");
+  EXPECT_EQ(engine::dosui_unit_factor_names(1, 0, 0), "転倒、支持力");
+  EXPECT_EQ(engine::dosui_unit_factor_names(1, 1, 0), "支持力");
+  EXPECT_EQ(engine::dosui_unit_factor_names(1, 1, 1), "");
+}
+
+}  // namespace

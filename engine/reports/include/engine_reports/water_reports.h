@@ -17,6 +17,7 @@ namespace engine {
 // names the factor-set count again.
 struct ResidualPointLoad;
 struct ResidualPressureProfile;
+struct DynamicWaterSet;
 
 // The CSV tables. Each returns 0; a file that cannot be created gets the box
 // "<file> OPEN不可" and the run goes on.
@@ -46,6 +47,23 @@ void residual_extents(double& p_min, double& p_max, double& level_min, double& l
 void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int x0, int y0,
                       double p_scale, double scale, double p_min, double p_max, double bottom,
                       double top);
+
+// dosui_pdt: the dynamic water page, then its drawings. 1 (nothing written) when no
+// earthquake case is on or the dynamic water pressure is switched off, else 0.
+int dosui_pdt();
+// The names of the checks whose seismic factor is 1.0 (flag 0), the last "、" dropped.
+std::string dosui_unit_factor_names(int sliding, int overturning, int bearing);
+// The design-coefficient heading of set k + 1.
+void dosui_design_kh(PageWriter& page, const DynamicWaterSet& s, int k);
+// The table of one set: ground, depth, the crown part and the pressure per check point.
+void dosui_set_table(PageWriter& page, const DynamicWaterSet& s);
+// dosui_pza: the drawings nnDOSUI.PZA. Returns 0.
+int dosui_pza();
+// The largest intensity of sets 0-3 of the computed tide levels.
+double max_dynamic_intensity();
+// One set's Westergaard diagram left of x0.
+void draw_dynamic_water(DrawingWriter& out, const DynamicWaterSet& s, int x0, int height,
+                        double y_min, double p_scale, double scale);
 
 // The wave page reads the H19 design values of the backwash case from the stability
 // records. Until those exist this answers false and the page writes no design-value lines.
