@@ -34,10 +34,11 @@ write("VQZ_DS01.PFM", [
     Line().at(2, "動水圧は Westergaard の近似式により算定する。"),
     Line().at(4, "動水圧強度   p$Sdw$Z = 7/8・kh・γw・√(H・y)"),
     Line().at(4, "動水圧合力   P$Sdw$Z = 7/12・kh・γw・√H・y$U3/2$Z"),
-    Line().at(4, "作用位置     h$Sdw$Z = 3/5・y (水面から)"),
+    Line().at(4, "作用位置     h$Sdw$Z = 3/5・y (静水面から)"),
+    Line().at(4, "y: 静水面からの深さ (m)   H: 静水面から海底面までの水深 (m)"),
     Line().at(4, "設計震度 kh =").field(18, 3, 6).at(28, "単位体積重量 γw =").field(46, 4, 6)
     .at(53, "(kN/m$U3$Z)"),
-    Line(), Line(), Line(), Line(), Line(),
+    Line(), Line(), Line(), Line(),
 ])
 
 
