@@ -443,3 +443,36 @@ TEST(WaterReportText, DynamicUnitFactorNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// One uniform backwash segment of -2.0 kN/m² from 0.0 to -10.0 at scale 10 and pressure
+// scale 50 beside x0 = 1000, bottom -10.0 at y 600, p_min -4.0:
+// X(-2.0) = 1000 - trunc((-2.0 + 4.0)·50) = 900, Y(0.0) = 600 - 100 = 500, Y(-10.0) = 600.
+TEST_F(WaterReport, WavePressureDiagramOutlineAndArrows) {
+  engine::WaveProfile pr;
+  pr.count = 1;
+  pr.kind[0] = 4;
+  pr.point[0] = 0;
+  pr.level_top[0] = 0.0;
+  pr.level_bottom[0] = -10.0;
+  pr.p_top[0] = pr.p_bottom[0] = -2.0;
+  pr.p_top_unreduced[0] = pr.p_bottom_unreduced[0] = -2.0;
+  {
+    engine::DrawingWriter out;
+    ASSERT_TRUE(out.Open(dir_ / "w.PZA"));
+    out.Begin("HZU01.PZK", 46, 8);
+    engine::draw_wave_pressure(out, pr, -4.0, 0.0, -10.0, 0.0, 50.0, 10.0, 1000, 600, 0, 1);
+    out.End();
+    out.Close();
+  }
+  const Lines d = read("w.PZA");
+  EXPECT_EQ(count(d, "L 1000  500  900  500 0 3"), 1);
+  EXPECT_EQ(count(d, "L  900  500  900  600 0 3"), 1);
+  EXPECT_EQ(count(d, "L  900  600 1000  600 0 3"), 1);
+  EXPECT_EQ(count(d, "L 1000  500 1000  600 0 3"), 1);  // the wall line
+  EXPECT_EQ(count(d, " -2.000 kN/m\\U2"), 2);  // the top and the bottom value
+  EXPECT_EQ(count(d, "10.000"), 1);              // the segment height
+}
+
+}  // namespace

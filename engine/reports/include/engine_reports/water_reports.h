@@ -18,6 +18,7 @@ namespace engine {
 struct ResidualPointLoad;
 struct ResidualPressureProfile;
 struct DynamicWaterSet;
+struct WaveProfile;
 
 // The CSV tables. Each returns 0; a file that cannot be created gets the box
 // "<file> OPEN不可" and the run goes on.
@@ -64,6 +65,16 @@ double max_dynamic_intensity();
 // One set's Westergaard diagram left of x0.
 void draw_dynamic_water(DrawingWriter& out, const DynamicWaterSet& s, int x0, int height,
                         double y_min, double p_scale, double scale);
+
+// Extents over the backwash profiles [t][1] of the cases on (p_min 0, p_max -999.0,
+// z_min 999.0, z_max -999.0 to start), and their largest uplift intensity (0 to start).
+void wave_profile_extents(double& p_min, double& p_max, double& z_min, double& z_max);
+double max_uplift_intensity();
+// One wave-pressure profile beside the wall line x0: direction 1 points the arrows away
+// from the wall (backwash), 0 toward it (tsunami push).
+void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min, double p_max,
+                        double z_bottom, double z_top, double p_scale, double scale, int x0,
+                        int height, int t, int direction);
 
 // The wave page reads the H19 design values of the backwash case from the stability
 // records. Until those exist this answers false and the page writes no design-value lines.
