@@ -128,4 +128,27 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
   }
 }
 
+void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>& uplift, int x0,
+                 int height, double x_min, double z_bottom, double scale, double u_scale) {
+  auto X = [&](double x) { return x0 + static_cast<int>((x - x_min) * scale); };
+  auto Y = [&](double z) { return height - static_cast<int>((z - z_bottom) * scale); };
+  const HatchColour& c = hatch_colours[7];
+  for (int i = 0; i < std::min(eng.check_point_count, kCheckPoints); ++i) {
+    const WaveUplift& u = uplift[i];
+    if (u.pu <= 0.0001 || u.width <= 0.0001) continue;
+    const UpliftToe& toe = eng.uplift_toes[i];
+    const int fx = X(toe.front_x), fy = Y(toe.front_y);
+    const int rx = X(toe.rear_x), ry = Y(toe.rear_y);
+    const int dy = fy + static_cast<int>(u_scale * u.pu);
+    if (eng.cond.hatching_sw == 1)
+      out.Polygon(1, 3, "0xFFFFFF", 1, colour_field(c.r, c.g, c.b), 1,
+                  {{fx, fy}, {fx, dy}, {rx, ry}});
+    out.Line(fx, fy, fx, dy, 0, 1);
+    out.Line(fx, dy, rx, ry, 0, 1);
+    out.Line(rx, ry, fx, fy, 0, 1);
+    draw_arrow_head(out, fx, dy, fx, fy, 2, 35, 12);
+    out.Text(fx - 25, dy + 10, 50, 50, 90, 2, CFormat("%1.3f kN/m\\U2", u.pu));
+  }
+}
+
 }  // namespace engine

@@ -476,3 +476,32 @@ TEST_F(WaterReport, WavePressureDiagramOutlineAndArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Uplift under a toe pair (front 0.0, rear 10.0 at level -10.0), pu 5.0 at u_scale 20:
+// the triangle's front side runs from Y(-10) = 600 down to 600 + 20·5 = 700 at
+// X(0) = 1400; a point without width gets nothing.
+TEST_F(WaterReport, UpliftTriangle) {
+  eng.check_point_count = 2;
+  eng.uplift_toes[0] = {0.0, -10.0, 10.0, -10.0};
+  std::array<engine::WaveUplift, engine::kCheckPoints> up{};
+  up[0].pu = 5.0;
+  up[0].width = 10.0;
+  up[1].pu = 5.0;
+  {
+    engine::DrawingWriter out;
+    ASSERT_TRUE(out.Open(dir_ / "u.PZA"));
+    out.Begin("HZU01.PZK", 46, 8);
+    engine::draw_uplift(out, up, 1400, 600, 0.0, -10.0, 10.0, 20.0);
+    out.End();
+    out.Close();
+  }
+  const Lines d = read("u.PZA");
+  EXPECT_EQ(count(d, "L 1400  600 1400  700 0 1"), 1);
+  EXPECT_EQ(count(d, "L 1400  700 1500  600 0 1"), 1);
+  EXPECT_EQ(count(d, "L 1500  600 1400  600 0 1"), 1);
+  EXPECT_EQ(count(d, "5.000 kN/m\\U2"), 1);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // water-loads phases.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine_control/drawing_records.h"
@@ -19,6 +20,7 @@ struct ResidualPointLoad;
 struct ResidualPressureProfile;
 struct DynamicWaterSet;
 struct WaveProfile;
+struct WaveUplift;
 
 // The CSV tables. Each returns 0; a file that cannot be created gets the box
 // "<file> OPEN不可" and the run goes on.
@@ -75,6 +77,10 @@ double max_uplift_intensity();
 void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min, double p_max,
                         double z_bottom, double z_top, double p_scale, double scale, int x0,
                         int height, int t, int direction);
+// The uplift triangles under the check points' toes (pu and width above 0.0001), the
+// triangle's depth u_scale·pu below the front toe.
+void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>& uplift, int x0,
+                 int height, double x_min, double z_bottom, double scale, double u_scale);
 
 // The wave page reads the H19 design values of the backwash case from the stability
 // records. Until those exist this answers false and the page writes no design-value lines.
