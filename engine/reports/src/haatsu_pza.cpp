@@ -6,7 +6,9 @@
 
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/drawing_records.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/run_driver.h"
+#include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_loads/backwash.h"
 #include "engine_reports/drawing_primitives.h"
@@ -149,6 +151,38 @@ void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>&
     draw_arrow_head(out, fx, dy, fx, fy, 2, 35, 12);
     out.Text(fx - 25, dy + 10, 50, 50, 90, 2, CFormat("%1.3f kN/m\\U2", u.pu));
   }
+}
+
+int haatsu_pza() {
+  DrawingWriter out;
+  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[5], "HAATSU", ".PZA"),
+                               "波力の算定"))
+    return 0;
+  const DrawingExtents ext = drawing_extents(0);
+  double p_min = 0.0, p_max = 0.0, z_min = 0.0, z_max = 0.0;
+  wave_profile_extents(p_min, p_max, z_min, z_max);
+  const double p_scale = p_max - p_min > 0.0001 ? 500.0 / (p_max - p_min) : 0.0;
+  const double z_top = std::max(ext.y_max, z_max), z_bottom = std::min(ext.y_min, z_min);
+  const double scale = drawing_scale(1600, 2000, ext.x_max - ext.x_min, z_top - z_bottom);
+  const double u_max = max_uplift_intensity();
+  const double u_scale = u_max > 0.0 ? 300.0 / u_max : 0.0;  // no uplift: nothing drawn
+  const int height = static_cast<int>((z_top - z_bottom) * scale) + 100;
+  for (int t = 0; t < 4; ++t) {
+    if (eng.cases.case_on[t][2] != 1) continue;
+    const BackwashWaveTide& w = backwash_wave_tides[t][1];
+    out.Begin(CFormat("HZU%02d.PZK", 2 * t + 1), 46, (height + 400) / 100);
+    if (w.conditions.has_wave == 1)
+      draw_wave_pressure(out, w.profile, p_min, p_max, z_bottom, z_top, p_scale, scale, 1000,
+                         height, t, 1);
+    if (eng.cond.hatching_sw == 1) draw_hatch(out, 1400, height, scale, ext.x_min, z_bottom, 0);
+    draw_section(out, 1400, height, scale, ext.x_min, z_bottom, 0, 0);
+    draw_uplift(out, w.uplift, 1400, height, ext.x_min, z_bottom, scale, u_scale);
+    draw_level_scale(out, static_cast<int>((ext.x_max - ext.x_min) * scale) + 1550, height, scale,
+                     z_bottom, -1, 1, 0, 0.0);
+    out.End();
+  }
+  out.Close();
+  return 0;
 }
 
 }  // namespace engine

@@ -505,3 +505,20 @@ TEST_F(WaterReport, UpliftTriangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing of tide level t is named after record 2t + 1; only backwash cases on.
+TEST_F(WaterReport, BackwashDrawingNames) {
+  engine::engine_settings.page_no[5] = 5;
+  for (int t : {0, 1, 3}) on(t, 2);
+  on(2, 0);
+  engine::haatsu_pza();
+  const Lines d = read("05HAATSU.PZA");
+  EXPECT_EQ(count(d, "HZU01.PZK"), 1);
+  EXPECT_EQ(count(d, "HZU03.PZK"), 1);
+  EXPECT_EQ(count(d, "HZU05.PZK"), 0);
+  EXPECT_EQ(count(d, "HZU07.PZK"), 1);
+}
+
+}  // namespace

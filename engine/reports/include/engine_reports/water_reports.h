@@ -77,6 +77,9 @@ double max_uplift_intensity();
 void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min, double p_max,
                         double z_bottom, double z_top, double p_scale, double scale, int x0,
                         int height, int t, int direction);
+// haatsu_pza: the backwash drawings nnHAATSU.PZA, one HZUnn.PZK per backwash case (record
+// number 2t + 1). Returns 0.
+int haatsu_pza();
 // The uplift triangles under the check points' toes (pu and width above 0.0001), the
 // triangle's depth u_scale·pu below the front toe.
 void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>& uplift, int x0,
