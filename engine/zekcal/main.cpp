@@ -13,6 +13,7 @@
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/surcharge_pages.h"
+#include "engine_reports/water_reports.h"
 #include "platform/process.h"
 
 #ifdef ZEKCAL_WITH_QT
@@ -31,6 +32,7 @@ engine::EnginePhases engine_phases() {
   engine::add_surcharge_reports(phases);
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
+  engine::add_water_reports(phases);
   return phases;
 }
 
