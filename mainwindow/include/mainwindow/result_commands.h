@@ -26,6 +26,25 @@ DataMoveDialogs& MoveDialogs();
 void mnuDataMov_Click(Form1& f);
 void mnuDataMovRot_Click(Form1& f);
 
+// The windows of the results and examinations that other libraries register when the
+// program starts. A command whose window is not registered keeps its item disabled.
+struct ResultWindowTable {
+  std::function<void(Form1&)> trial_table;       // FrmTrial
+  std::function<void(Form1&)> results;           // frmDispResult
+  std::function<void(Form1&)> floating;          // FrmFU
+  std::function<void(Form1&)> harbors;           // frmHarbors
+  std::function<void(Form1&)> fishing_port;      // frmFishingPort
+  std::function<void(Form1&)> straight_sliding;  // frmSuberi
+  std::function<void(Form1&)> summary;           // frmMatom
+  std::function<void(Form1&)> make_blk_xy;       // MakeBlkXY
+};
+ResultWindowTable& ResultWindows();
+
+// kekka_Click: with results in the program folder, every page stored and the model
+// written as VXMJKN.EDT; the stale notice; the tide-level trial table when the trial ran;
+// then the results window.
+void ShowResults(Form1& f);
+
 // Connects the menu items of these commands (items already connected keep their command).
 void ConnectResultCommands(Form1& f);
 
