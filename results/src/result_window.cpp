@@ -89,7 +89,7 @@ frmDispResult::frmDispResult(const model::DesignModel& m, std::filesystem::path 
   AGridT = std::make_unique<FlexGrid>(*Frame2, "AGridT");
   AGridT->Move(240, 360, 11505, 2040);
   Lbl_AnkT = std::make_unique<Label>(*Frame2, "Lbl_AnkT");
-  Lbl_AnkT->Move(840, 2520, 5835, 195);
+  Lbl_AnkT->Move(840, 2520, 5835, 240);
   const char* const notes[3] = {"二段表示の場合の計算値は以下の通りです。",
                                 "上段　「壁体上の上載荷重を考慮しない場合」",
                                 "下段　「壁体上の上載荷重を考慮した場合」"};
@@ -115,8 +115,10 @@ void frmDispResult::Form_Load() {
   const ReadOutcome res = ReadDisplayResults(folder_, *records_);
   if (res.status == ReadStatus::Damaged) plat::MsgBox(DamagedFileMessage(res), plat::Buttons::OK, plat::Icon::Exclamation, "計算結果");
   results_read_ = res.status == ReadStatus::Read;
-  // The tsunami results join with the tsunami tab.
-  const bool tsunami_read = false;
+  const ReadOutcome tsu = ReadDisplayTsunamiResults(folder_, tsunami_);
+  if (tsu.status == ReadStatus::Damaged)
+    plat::MsgBox(DamagedFileMessage(tsu), plat::Buttons::OK, plat::Icon::Exclamation, "計算結果");
+  const bool tsunami_read = tsu.status == ReadStatus::Read;
   const ResultHeader& h = records_->Header;
   if (!results_read_) {
     for (int i = 0; i < kCaseCount; ++i) SSTabA->SetTabEnabled(i, false);
@@ -140,6 +142,13 @@ void frmDispResult::Form_Load() {
   if (!tsunami_read) {
     SSTabA->SetTabEnabled(16, false);
     Frame2->SetVisible(false);
+  } else {
+    FillTsunamiTab();
+    SSTabA->SetTabEnabled(16, true);
+    if (!results_read_) {
+      if (SSTabA->Tab() != 16) SSTabA->SetTab(16);
+      SSTabA_Click();
+    }
   }
   Frame1->SetBorder(false);
   Frame2->SetBorder(false);
@@ -159,6 +168,69 @@ void frmDispResult::SSTabA_Click() {
     Frame2->SetVisible(true);
     Frame2->SetEnabled(true);
   }
+}
+
+void frmDispResult::FillTsunamiTab() {
+  FlexGrid& g = *AGridT;
+  g.SetRedraw(false);
+  g.SetCols(12);
+  g.SetRows(17);
+  g.SetFixedRows(2);
+  g.SetFixedCols(1);
+  const int widths[12] = {550, 900, 900, 1260, 900, 650, 1260, 900, 650, 1260, 900, 650};
+  for (int c = 0; c < 12; ++c) {
+    g.SetColWidth(c, widths[c]);
+    g.SetFixedAlignment(c, kCenter);
+  }
+  g.SetCellText(0, 0, "");
+  g.SetCellText(0, 1, "検討点");
+  g.SetCellText(0, 2, "検討点");
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 3; ++k) {
+      g.SetCellText(0, 3 * m + 3 + k, "転  倒(ケース" + std::to_string(m + 1) + ")");
+      g.SetCellText(1, 3 * m + 3 + k, k == 0 ? "計算値" : k == 1 ? "安全率" : "判定");
+    }
+  g.SetMergeCells(1);
+  g.SetMergeRow(0, true);
+  g.SetCellText(1, 0, "No");
+  g.SetCellText(1, 1, "Ｘ座標");
+  g.SetCellText(1, 2, "Ｙ座標");
+  for (int c : {0, 5, 8, 11}) g.SetColAlignment(c, kCenter);
+  const int n = tsunami_.TsunamiPointCount;
+  bool anchored = false;
+  if (tsunami_.first_case >= 0) {
+    const TsunamiResultCase& first = tsunami_.Cases[tsunami_.first_case];
+    for (int j = 0; j < n; ++j) {
+      g.SetCellText(j + 2, 0, PointLabel(m_.CheckPointNotation, j));
+      g.SetCellText(j + 2, 1, vb::Format(first.PointX[j], "0.000"));
+      g.SetCellText(j + 2, 2, vb::Format(first.PointY[j], "0.000"));
+    }
+  }
+  for (int m = 0; m < 3; ++m) {
+    if (m_.TsunamiTideLevels[m].Checked != 1) continue;
+    const TsunamiResultCase& k = tsunami_.Cases[m];
+    const int c = 3 * m + 3;
+    for (int j = 0; j < n; ++j) {
+      std::string value;
+      if (k.AnchorApplied[j] == 1) {
+        value = vb::Format(k.SafetyFactorAnchored[j], "0.000");
+        value += '(';
+        value += vb::Format(k.SafetyFactor[j], "0.000");
+        value += ')';
+        anchored = true;
+      } else {
+        value = vb::Format(k.SafetyFactor[j], "0.000");
+      }
+      g.SetCellText(j + 2, c, value);
+      g.SetCellText(j + 2, c + 1, vb::Format(k.RequiredFactor[j], "0.000"));
+      const int f = k.AnchorApplied[j] == 1 ? k.JudgementAnchored[j] : k.Judgement[j];
+      Judge(g, j + 2, c + 2, f == 0 || f == 1 ? f : kNearZero);
+    }
+  }
+  g.SetRedraw(true);
+  Lbl_AnkT->SetCaption("※ 転倒の( )内の数値は、アンカー張力を考慮する前の値です。");
+  Lbl_AnkT->SetForeColor(plat::MakeRgb(0, 0, 255));
+  Lbl_AnkT->SetVisible(anchored);
 }
 
 void frmDispResult::LayoutResultGrids(int) {

@@ -249,5 +249,68 @@ TEST_F(ResultWindow, WallBaseJudgement) {
   }
 }
 
+// VXMRES_T.DAT of two check points: cases 0 and 2, an anchor at point b of case 2.
+std::vector<std::string> TsunamiLines() {
+  return {"   2,   1,   0,\"t\"",
+          "   0",
+          "   3.000 , \"津波1\"",
+          " [修正谷本式]",
+          "1.000,-2.000,500.000,300.000,1.667,0,0.000,0.000,0.000,0,1.200",
+          "2.000,-4.000,500.000,600.000,0.833,1,0.000,0.000,0.000,0,1.200",
+          "   2",
+          "   2.000 , \"津波3\"",
+          "",
+          "1.000,-2.000,0.000,0.000,0.000,2,0.00005,0.000,0.00005,0,1.200",
+          "2.000,-4.000,500.000,600.000,0.833,1,700.000,600.000,1.167,1,1.200"};
+}
+
+TEST_F(ResultWindow, TsunamiTabAlone) {
+  WriteLines(dir / "VXMRES_T.DAT", TsunamiLines());
+  m->TsunamiTideLevels[0].Checked = 1;
+  m->TsunamiTideLevels[2].Checked = 1;
+  frmDispResult w(*m, dir.path());
+  w.Load();
+  for (int i = 0; i < 16; ++i) EXPECT_FALSE(w.SSTabA->TabEnabled(i));
+  EXPECT_TRUE(w.SSTabA->TabEnabled(16));
+  EXPECT_EQ(w.SSTabA->Tab(), 16);
+  EXPECT_FALSE(w.Label1[0]->Visible());
+  const auto& g = *w.AGridT;
+  EXPECT_EQ(g.Cols(), 12);
+  EXPECT_EQ(g.Rows(), 17);
+  EXPECT_EQ(g.CellText(0, 3), "転  倒(ケース1)");
+  EXPECT_EQ(g.CellText(0, 6), "転  倒(ケース2)");
+  EXPECT_EQ(g.MergedSpan(0, 1).cols, 2);
+  EXPECT_EQ(g.CellText(2, 0), "a");
+  EXPECT_EQ(g.CellText(3, 2), "-4.000");
+  EXPECT_EQ(g.CellText(2, 3), "1.667");
+  EXPECT_EQ(g.CellText(2, 5), "OK");
+  EXPECT_EQ(g.CellText(3, 5), "OUT");
+  EXPECT_EQ(g.CellText(2, 6), "");  // case 2 is off
+  EXPECT_EQ(g.CellText(2, 9), "0.000");  // 0.00005 counts as no anchor
+  EXPECT_EQ(g.CellText(2, 11), "---");
+  EXPECT_EQ(g.CellText(3, 9), "1.167(0.833)");
+  EXPECT_EQ(g.CellText(3, 11), "OUT");
+  EXPECT_EQ(g.CellText(4, 0), "");
+  EXPECT_TRUE(w.Lbl_AnkT->Visible());
+  w.Show();
+  QApplication::processEvents();
+  const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
+  fs::create_directories(shots);
+  w.Widget()->grab().save(QString::fromStdString((shots / "results_tsunami_tab.png").string()));
+}
+
+TEST_F(ResultWindow, BothFilesOpenTheFirstCase) {
+  WriteLines(dir / "VXMRES_T.DAT", TsunamiLines());
+  FileSpec f;
+  f.cases = {Case(4)};
+  auto w = Open(f);
+  EXPECT_EQ(w->SSTabA->Tab(), 4);
+  EXPECT_TRUE(w->SSTabA->TabEnabled(16));
+  w->SSTabA->PressTab(16);
+  EXPECT_FALSE(w->Frame1->Visible());
+  w->SSTabA->PressTab(4);
+  EXPECT_EQ(w->grd1->CellText(3, 0), "a");
+}
+
 }  // namespace
 }  // namespace results_test

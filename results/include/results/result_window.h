@@ -10,6 +10,7 @@
 #include "platform_qt/form.h"
 #include "platform_qt/grids.h"
 #include "results/display_records.h"
+#include "results/tsunami_records.h"
 
 namespace results {
 
@@ -29,6 +30,7 @@ class frmDispResult : public plat::qt::Form {
   void LayoutResultGrids(int index);
   void SetEccentricityHeadings(int c);
   void FillCaseTab(int c);
+  void FillTsunamiTab();
 
   const DisplayResults& Records() const { return *records_; }
 
@@ -50,6 +52,7 @@ class frmDispResult : public plat::qt::Form {
   const model::DesignModel& m_;
   std::filesystem::path folder_;
   std::unique_ptr<DisplayResults> records_;
+  TsunamiResults tsunami_;
   bool results_read_ = false;
   bool anchor_shown_ = false;
 };
