@@ -10,6 +10,7 @@
 #include "pages/page_dialogs.h"
 #include "platform/process.h"
 #include "platform_qt/services.h"
+#include "results/register.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   pages::ConnectDialogs();
   mainwindow::MoveDialogs().settlement = blocks::ShowSettlementMove;
   mainwindow::MoveDialogs().rotation = blocks::ShowRotationMove;
+  results::RegisterResultWindows();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

@@ -769,6 +769,12 @@ void TabStrip::PressTab(int tab) {
   else
     t->bar->setCurrentIndex(tab);
 }
+int TabStrip::TabRowsHeight() const {
+  auto* t = static_cast<TabWidget*>(Widget());
+  const int h = std::max(t->bar->sizeHint().height(), 20);
+  return PixelsToTwips(h * std::max(t->rows, 1));
+}
+
 Parent TabStrip::Page(int tab) const {
   auto* t = static_cast<TabWidget*>(Widget());
   if (tab < 0 || tab >= static_cast<int>(t->pages.size()))

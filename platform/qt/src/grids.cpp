@@ -345,6 +345,29 @@ void GridBase::SetCellForeColor(int row, int col, plat::Rgb color) {
   filling_ = was;
 }
 
+plat::Rgb GridBase::CellForeColor(int row, int col) const {
+  QTableWidgetItem* it = table_->item(row, col);
+  if (!it || it->foreground().style() == Qt::NoBrush) return plat::MakeRgb(0, 0, 0);
+  const QColor c = it->foreground().color();
+  return plat::MakeRgb(c.red(), c.green(), c.blue());
+}
+
+void GridBase::SetCellBold(int row, int col, bool on) {
+  QTableWidgetItem* it = table_->item(row, col);
+  if (!it) return;
+  const bool was = filling_;
+  filling_ = true;
+  QFont f = it->font();
+  f.setBold(on);
+  it->setFont(f);
+  filling_ = was;
+}
+
+bool GridBase::CellBold(int row, int col) const {
+  QTableWidgetItem* it = table_->item(row, col);
+  return it && it->font().bold();
+}
+
 void GridBase::OnScroll() {
   const int top = TopRow(), left = LeftCol();
   if (top == top_row_ && left == left_col_) return;

@@ -387,6 +387,8 @@ class TabStrip : public Control {
   void SetTabRows(int rows);
   int TabRows() const;
   int TabRowOf(int tab) const;  // -1 for no such tab
+  // Height in twips of the tab rows above the page area.
+  int TabRowsHeight() const;
   // A user's click on a tab: selects it when it is enabled.
   void PressTab(int tab);
   Parent Page(int tab) const;

@@ -84,6 +84,9 @@ class GridBase : public Control {
 
   void SetCellBackColor(int row, int col, plat::Rgb color);
   void SetCellForeColor(int row, int col, plat::Rgb color);
+  plat::Rgb CellForeColor(int row, int col) const;  // black when never set
+  void SetCellBold(int row, int col, bool on);
+  bool CellBold(int row, int col) const;
 
   // (top row, left column) after the visible top-left cell changed.
   Event<int, int> Scrolled;

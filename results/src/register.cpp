@@ -1,0 +1,23 @@
+#include "results/register.h"
+
+#include "mainwindow/form1.h"
+#include "mainwindow/result_commands.h"
+#include "results/result_window.h"
+#include "results/trial_window.h"
+
+namespace results {
+
+void RegisterResultWindows() {
+  // A damaged TR_RES.CSV has been reported on loading: the results window follows.
+  mainwindow::ResultWindows().trial_table = [](mainwindow::Form1& f) {
+    FrmTrial w(f.Model(), f.ProgramFolder());
+    w.Load();
+    if (w.Readable()) w.ShowModal();
+  };
+  mainwindow::ResultWindows().results = [](mainwindow::Form1& f) {
+    frmDispResult w(f.Model(), f.ProgramFolder());
+    w.ShowModal();
+  };
+}
+
+}  // namespace results
