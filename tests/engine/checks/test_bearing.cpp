@@ -1,0 +1,335 @@
+// The bearing phase against hand calculations: the base reaction in its shapes and
+// options, the spread through the rubble and the allowable capacity of sandy ground.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checks_test_util.h"
+#include "engine_checks/bearing.h"
+#include "engine_control/status.h"
+#include "platform/message.h"
+#include "test_support/files.h"
+
+namespace {
+
+using checks_test::ChecksTest;
+using checks_test::deg;
+using engine::eng;
+
+double up3(double v) { return std::ceil(v * 1000.0 - 1e-9) / 1000.0; }
+double down3(double v) { return std::floor(v * 1000.0 + 1e-9) / 1000.0; }
+double r3(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+// Group 0, variant 0 (and 1) of the last check point.
+engine::PointForceSums sums(double v, double h, double mv, double mh) {
+  engine::PointForceSums s;
+  for (int k = 0; k < 2; ++k) {
+    s.normal[0][k] = v;
+    s.tangent[0][k] = h;
+    s.moment_v[0][k] = mv;
+    s.moment_h[0][k] = mh;
+  }
+  return s;
+}
+
+class BearingTest : public ChecksTest {
+ protected:
+  void SetUp() override {
+    ChecksTest::SetUp();
+    engine::negative_reaction_flag = 0;
+    engine::eccentric_position_flag = 0;
+    eng.cond.reaction_width_mode = 1;
+    eng.cond.reaction_width = 10.0;
+    eng.cond.standard = 1;
+    for (auto& bc : engine::bearing_cases) bc = engine::BearingCase{};
+  }
+  void TearDown() override {
+    for (auto& c : engine::stability_cases) c = engine::StabilityCase{};
+    for (auto& bc : engine::bearing_cases) bc = engine::BearingCase{};
+    ChecksTest::TearDown();
+  }
+  // The sandy section of the hand calculation: rubble DS1 2.0 (γa' 10) below the R.W.L.,
+  // φ 40 with computed factors, β 0.5, γb' 10, soil cover DS2 1.0 of γc' 8, F 2.5.
+  static void sandy_section() {
+    eng.ground_count = 1;
+    auto& g = eng.ground[0];
+    g.ground_type = 1;
+    g.ds1 = 2.0;
+    g.ds2 = 1.0;
+    g.gamma_a = 18.0;
+    g.gamma_a_sub = 10.0;
+    g.gamma_b_sub = 10.0;
+    g.gamma_c = 16.0;
+    g.gamma_c_sub = 8.0;
+    g.phi = 40.0;
+    g.nq_mode = 1;
+    g.phi_formula = 6;
+    g.shape_beta = 0.5;
+    eng.safety.sf[2] = {2.5, 2.0, 2.0, 2.0};
+    eng.tide[0].rwl = 5.0;
+    eng.check_point[0].pos_y_in = 0.0;
+  }
+};
+
+TEST_F(BearingTest, HandCaseThroughTheMoundToSandyGround) {
+  sandy_section();
+  eng.cases.case_on[0][0] = 1;
+  engine::stability_cases[0].sums[0] = sums(2000.0, 300.0, 8000.0, 0.0);
+  ASSERT_EQ(engine::run_bearing(), 0);
+  const auto& bc = engine::bearing_cases[0];
+  const auto& r = bc.reaction[0];
+  // x = (ΣMv − ΣMh)/V = 4, e = B/2 − x = 1 ≤ B/6: trapezoid, p = (1 ± 6e/B) V/B.
+  EXPECT_DOUBLE_EQ(r.x, 4.0);
+  EXPECT_DOUBLE_EQ(r.e, 1.0);
+  EXPECT_EQ(r.shape, engine::kShapeTrapezoidFront);
+  EXPECT_EQ(r.raw_shape, 0);
+  EXPECT_DOUBLE_EQ(r.p1, 320.0);
+  EXPECT_DOUBLE_EQ(r.p2, 80.0);
+  EXPECT_DOUBLE_EQ(r.b_loaded, 10.0);
+  EXPECT_DOUBLE_EQ(r.x2, 4.0);
+  EXPECT_DOUBLE_EQ(r.q_eq, 2000.0 / 8.0);  // V / (2x'')
+  EXPECT_DOUBLE_EQ(r.two_x2, 8.0);
+  // θ = atan(300/2000) = 8.53° → 8.5.
+  EXPECT_DOUBLE_EQ(r.theta, 8.5);
+  EXPECT_EQ(bc.variants, 1);
+  EXPECT_EQ(engine::negative_reaction_flag, 0);
+
+  // B' = 10 + 2 (tan 38.5° + tan 21.5°); p' = b0/B' p + DS1 γa'.
+  const auto& ls = bc.spread[0][0][0];
+  const double bs = r3(10.0 + 2.0 * (std::tan(deg(38.5)) + std::tan(deg(21.5))));
+  EXPECT_DOUBLE_EQ(bs, 12.379);
+  EXPECT_DOUBLE_EQ(ls.b_spread, bs);
+  EXPECT_DOUBLE_EQ(ls.p1s, up3(10.0 / bs * 320.0 + 20.0));
+  EXPECT_DOUBLE_EQ(ls.p1s, 278.503);
+  EXPECT_DOUBLE_EQ(ls.p2s, up3(10.0 / bs * 80.0 + 20.0));
+  EXPECT_DOUBLE_EQ(ls.p2s, 84.626);
+  EXPECT_EQ(ls.slices, 1);
+
+  // Nq = e^(π tan φ) (1 + sin φ)/(1 − sin φ), Nγ = (Nq − 1) tan 1.4φ at φ 40;
+  // qa = (β γb' B' Nγ + DS1 γa' (Nq − 1)) / F + DS2 γc'.
+  const auto& sb = bc.sand[0][0];
+  EXPECT_DOUBLE_EQ(sb.n_q, 64.20);
+  EXPECT_DOUBLE_EQ(sb.n_gamma, 93.69);
+  const double qa = (0.5 * 10.0 * bs * 93.69 + 20.0 * 63.20) / 2.5 + 8.0;
+  EXPECT_DOUBLE_EQ(sb.qa, down3(qa));
+  EXPECT_DOUBLE_EQ(sb.qa, 2833.177);
+  EXPECT_EQ(sb.water1, 0);
+  EXPECT_EQ(sb.water2, 0);
+}
+
+TEST_F(BearingTest, ReactionShapesAndOptions) {
+  struct Row {
+    const char* what;
+    double width, v, mv;
+    int negative_e;
+    int shape, raw;
+    double e, e_used, p1, p2, b_loaded, x2;
+  };
+  const double third = 2.0 / 3.0;
+  const Row rows[] = {
+      // e = 0: uniform V/B over B, x'' = B/2.
+      {"uniform", 10.0, 2000.0, 10000.0, 0, 2, 2, 0.0, 0.0, 200.0, 200.0, 10.0, 5.0},
+      // e = B/6 exactly: trapezoid with p2 = 0, p1 = 2V/B.
+      {"e = B/6", 6.0, 600.0, 1200.0, 0, 3, 0, 1.0, 1.0, 200.0, 0.0, 6.0, 2.0},
+      // x = 1: triangle 2V/(3x) over 3x.
+      {"triangle e > 0", 10.0, 2000.0, 2000.0, 0, 4, 1, 4.0, 4.0, up3(2000.0 * third), 0.0, 3.0,
+       1.0},
+      // x = 5.001: e −0.001 is shown, the uniform reaction uses e 0.
+      {"e < 0 uniform", 10.0, 2000.0, 10002.0, 0, 2, 2, -0.001, 0.0, 200.0, 200.0, 10.0, 5.0},
+      // Reversed: (1 ± 6|e|/B) V/B from the heel, x' = B − x.
+      {"e < 0 reversed", 10.0, 2000.0, 10002.0, 1, 0, 3, -0.001, -0.001,
+       up3((0.0006 + 1.0) * 200.0), up3((1.0 - 0.0006) * 200.0), 10.0, 4.999},
+      // x = 9: x' = 1, triangle from the heel.
+      {"triangle e < 0", 10.0, 2000.0, 18000.0, 1, 1, 4, -4.0, -4.0, up3(2000.0 * third), 0.0,
+       3.0, 1.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng.cond.reaction_width = row.width;
+    eng.cond.reaction_negative_e = row.negative_e;
+    engine::BaseReaction r;
+    EXPECT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(row.v, 0.0, row.mv, 0.0)), 0);
+    EXPECT_EQ(r.shape, row.shape);
+    EXPECT_EQ(r.raw_shape, row.raw);
+    EXPECT_DOUBLE_EQ(r.e, row.e);
+    EXPECT_DOUBLE_EQ(r.e_used, row.e_used);
+    EXPECT_DOUBLE_EQ(r.p1, row.p1);
+    EXPECT_DOUBLE_EQ(r.p2, row.p2);
+    EXPECT_DOUBLE_EQ(r.b_loaded, row.b_loaded);
+    EXPECT_DOUBLE_EQ(r.x2, row.x2);
+    EXPECT_DOUBLE_EQ(r.two_x2, 2.0 * row.x2);
+    EXPECT_DOUBLE_EQ(r.q_eq, r3(row.v / (2.0 * row.x2)));
+    EXPECT_EQ(r.negative, 0);
+  }
+  EXPECT_EQ(engine::eccentric_position_flag, 0);
+  EXPECT_EQ(engine::negative_reaction_flag, 0);
+}
+
+TEST_F(BearingTest, SpreadAngleOptions) {
+  struct Row {
+    const char* what;
+    double mv;
+    int spread_negative_e, spread_back;
+    double front_deg, back_deg;
+  };
+  // H/V = 0.15: θ 8.5°.
+  const Row rows[] = {
+      {"30 ± θ", 8000.0, 0, 0, 38.5, 21.5},
+      {"back 30", 8000.0, 0, 1, 38.5, 30.0},
+      {"e < 0 as uniform, 30 and 30", 10002.0, 1, 0, 30.0, 30.0},
+      {"option without e < 0", 8000.0, 1, 0, 38.5, 21.5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng.cond.spread_negative_e = row.spread_negative_e;
+    eng.cond.spread_back = row.spread_back;
+    engine::BaseReaction r;
+    ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 300.0, row.mv, 0.0)), 0);
+    EXPECT_DOUBLE_EQ(r.front_angle, deg(row.front_deg));
+    EXPECT_NEAR(r.back_angle, deg(row.back_deg), 1e-15);
+  }
+}
+
+TEST_F(BearingTest, NegativeAndDegenerateReactions) {
+  struct Row {
+    const char* what;
+    double v, mv;
+    int negative_e, variant, wall_switch;
+    int position_flag;
+  };
+  const Row rows[] = {
+      {"no vertical force", 0.0, 100.0, 0, 0, 0, 0},
+      {"resultant at the toe", 2000.0, 0.0, 0, 0, 0, 2},
+      {"behind the heel, reversed", 2000.0, 22000.0, 1, 0, 0, 1},
+      {"at the heel, reversed", 2000.0, 20000.0, 1, 0, 0, 0},
+      {"variant 1 without the switch", 2000.0, 22000.0, 1, 1, 0, 0},
+      {"variant 1 with the switch", 2000.0, 22000.0, 1, 1, 1, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    engine::negative_reaction_flag = 0;
+    engine::eccentric_position_flag = 0;
+    eng.cond.reaction_negative_e = row.negative_e;
+    eng.cond.bearing_with_wall_surcharge = row.wall_switch;
+    engine::BaseReaction r;
+    EXPECT_EQ(engine::base_reaction(0, 0, 1, row.variant, 0, 0, r, sums(row.v, 0.0, row.mv, 0.0)),
+              -1);
+    EXPECT_EQ(r.negative, 1);
+    EXPECT_EQ(engine::negative_reaction_flag, 1);
+    EXPECT_EQ(engine::eccentric_position_flag, row.position_flag);
+    EXPECT_EQ(r.p1, 0.0);
+    EXPECT_EQ(r.two_x2, 0.0);
+  }
+  // Behind the heel with the uniform option the reaction stays positive; only the
+  // position is flagged.
+  engine::eccentric_position_flag = 0;
+  eng.cond.reaction_negative_e = 0;
+  engine::BaseReaction r;
+  EXPECT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 0.0, 22000.0, 0.0)), 0);
+  EXPECT_EQ(engine::eccentric_position_flag, 1);
+  EXPECT_EQ(r.shape, engine::kShapeUniform);
+}
+
+TEST_F(BearingTest, NegativeVariantLeavesItsSectionsUnchecked) {
+  sandy_section();
+  eng.cases.case_on[0][0] = 1;
+  eng.cond.bearing_with_wall_surcharge = 1;
+  engine::surcharge_cases[0].point_has_load[0] = 1;
+  auto s = sums(2000.0, 300.0, 8000.0, 0.0);
+  s.normal[0][1] = 0.0;  // variant 1 cannot be formed
+  engine::stability_cases[0].sums[0] = s;
+  ASSERT_EQ(engine::run_bearing(), 0);
+  const auto& bc = engine::bearing_cases[0];
+  EXPECT_EQ(bc.variants, 2);
+  EXPECT_GT(bc.sand[0][0].qa, 0.0);
+  EXPECT_EQ(bc.sand[1][0].qa, 0.0);
+  EXPECT_EQ(bc.spread[1][0][0].b_spread, 0.0);
+  EXPECT_EQ(engine::negative_reaction_flag, 1);
+  engine::surcharge_cases[0].point_has_load[0] = 0;
+}
+
+TEST_F(BearingTest, EnteredWidthOfZeroStops) {
+  eng.cond.reaction_width = 0.0;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService use(boxes);
+  boxes.Expect(plat::Answer::OK);
+  test_support::WorkingScratchFolder work("qw_bearing_width");
+  engine::BaseReaction r;
+  EXPECT_THROW(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 0.0, 10000.0, 0.0)),
+               engine::EngineStop);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。");
+  EXPECT_EQ(boxes.Shown()[0].title, "error");
+}
+
+TEST_F(BearingTest, SandyGroundForms) {
+  sandy_section();
+  engine::BaseReaction r;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 300.0, 8000.0, 0.0)), 0);
+  const double bs = 12.379;
+  struct Row {
+    const char* what;
+    int method, nq_mode;
+    double phi, rwl;
+    double qa;
+  };
+  // Entered factors Nγ 80.123, Nq 50.456 are used unrounded with Nq itself.
+  const Row rows[] = {
+      {"phi 45 as 40", 0, 1, 45.0, 5.0, (0.5 * 10.0 * bs * 93.69 + 20.0 * 63.20) / 2.5 + 8.0},
+      {"entered factors", 0, 0, 40.0, 5.0, (0.5 * 10.0 * bs * 80.123 + 20.0 * 50.456) / 2.5 + 8.0},
+      {"H19", 1, 1, 40.0, 5.0, 0.9 * (0.5 * 10.0 * bs * 93.69 / 2.0 + 20.0 * 63.20) + 8.0},
+      {"H30", 2, 1, 40.0, 5.0, (0.5 * 10.0 * bs * 93.69 / 2.0 + 20.0 * 63.20) / 1.2 + 8.0},
+      // R.W.L. at the base: the rubble divided with 0 above.
+      {"R.W.L. at the base", 0, 1, 40.0, 0.0,
+       (0.5 * 10.0 * bs * 93.69 + 20.0 * 63.20) / 2.5 + 8.0},
+      // R.W.L. at the plane: rubble γa 18 and soil cover γc 16 above water.
+      {"R.W.L. at the plane", 0, 1, 40.0, -2.0,
+       (0.5 * 10.0 * bs * 93.69 + 36.0 * 63.20) / 2.5 + 16.0},
+  };
+  eng.h19.gamma_r_sandy[0] = 0.9;
+  eng.h30.mb_sandy[0] = 1.2;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng.cond.PartialFactorMethod = row.method;
+    auto& g = eng.ground[0];
+    g.nq_mode = row.nq_mode;
+    g.phi = row.phi;
+    g.n_gamma = 80.123;
+    g.n_q = 50.456;
+    eng.tide[0].rwl = row.rwl;
+    engine::LoadSpread ls;
+    engine::spread_first_layer(0, 0, 1, 0, ls, r);
+    engine::SectionLevels lv;
+    lv.ds1 = 2.0;
+    lv.ds2 = 1.0;
+    lv.base_level = 0.0;
+    lv.first_plane = -2.0;
+    engine::SandBearing sb;
+    engine::sand_bearing(0, 0, 0, 1, 0, sb, lv, ls, engine::FiniteMoundLoad{});
+    EXPECT_DOUBLE_EQ(sb.qa, down3(row.qa));
+  }
+  // The R.W.L. at the base: two rubble slices, the first 0 thick.
+  eng.tide[0].rwl = 0.0;
+  engine::LoadSpread ls;
+  engine::spread_first_layer(0, 0, 1, 0, ls, r);
+  EXPECT_EQ(ls.slices, 2);
+  EXPECT_EQ(ls.hi[0], 0.0);
+  EXPECT_EQ(ls.hi[1], 2.0);
+}
+
+TEST_F(BearingTest, RockTakesTheEnteredCapacity) {
+  sandy_section();
+  eng.ground[0].ground_type = 6;
+  eng.ground[0].rock_qa = {1000.0, 1200.0, 1300.0, 1400.0};
+  eng.cases.case_on[0][1] = 1;
+  engine::stability_cases[1].sums[0] = sums(2000.0, 300.0, 8000.0, 0.0);
+  ASSERT_EQ(engine::run_bearing(), 0);
+  const auto& bc = engine::bearing_cases[1];
+  EXPECT_EQ(bc.rock[0][0].qa, 1200.0);
+  EXPECT_DOUBLE_EQ(bc.rock[0][0].b_spread, 12.379);
+  EXPECT_DOUBLE_EQ(bc.rock[0][0].p1s, 278.503);
+  EXPECT_EQ(bc.sand[0][0].qa, 0.0);
+}
+
+}  // namespace
