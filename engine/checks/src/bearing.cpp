@@ -277,6 +277,107 @@ int sand_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   return 0;
 }
 
+int spread_from_first_layer(int section, int tide, int /*level_sel*/, int /*point*/,
+                            LoadSpread& ls, const BaseReaction& r, const LoadSpread& first) {
+  const auto& g = eng.ground[section];
+  ls = LoadSpread{};
+  ls.b0 = first.b_spread;
+  ls.p1 = first.p1s;
+  ls.p2 = first.p2s;
+  ls.h = g.dn1;
+  ls.base_level = first.base_level;
+  ls.first_bottom = first.first_bottom;
+  ls.second_bottom = first.first_bottom - g.dn1;
+  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * g.dn1 + ls.b0);
+  const double rwl = eng.tide[tide].rwl;
+  if (rwl > ls.first_bottom) {
+    ls.slices = 1;
+    ls.hi[0] = g.dn1;
+    ls.gi[0] = g.gamma_b_sub;
+  } else if (rwl < ls.second_bottom) {
+    ls.slices = 1;
+    ls.hi[0] = g.dn1;
+    ls.gi[0] = g.gamma_b;
+  } else {
+    ls.slices = 2;
+    ls.hi[0] = ls.first_bottom - rwl;
+    ls.gi[0] = g.gamma_b;
+    ls.hi[1] = g.dn1 - ls.hi[0];
+    ls.gi[1] = g.gamma_b_sub;
+  }
+  double weight = 0.0;
+  for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
+  ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
+  ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+  return 0;
+}
+
+int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*point*/,
+                 ClayBearing& cb, const SectionLevels& lv, const LoadSpread& ls,
+                 const FiniteMoundLoad& fm) {
+  const auto& g = eng.ground[section];
+  const int method = eng.cond.PartialFactorMethod;
+  cb = ClayBearing{};
+  cb.f = method == 1   ? eng.h19.gamma_r_clayey[situation]
+         : method == 2 ? eng.h30.mb_clayey[situation]
+                       : eng.safety.sf[3][situation];
+  const double z =
+      g.ground_type == 2 ? lv.base_level - g.ds1 - g.dn1 : lv.base_level - g.dn1;
+  cb.k = g.clay_k;
+  cb.c = user3((g.clay_level - z) * g.clay_k + g.clay_c);
+  cb.g = g.gamma_c;
+  cb.g_sub = g.gamma_c_sub;
+  if (g.d3 > kEps) {
+    cb.water = 0;
+    cb.d = 0.0;
+    cb.d_sub = g.d3;
+  } else {
+    cb.water = split_by_water(z + g.dn2, z, eng.tide[tide].rwl, cb.d, cb.d_sub);
+  }
+  const double cover = cb.g * cb.d + cb.g_sub * cb.d_sub;
+  double qa;
+  if (eng.cond.standard == 1) {
+    cb.b_spread = ls.b_spread;
+    cb.p1s = ls.p1s;
+    cb.p2s = ls.p2s;
+    const double kb = cb.k * cb.b_spread;
+    // Without cohesion the ratio is not formed: any k B' lies outside the formula.
+    const bool outside = cb.c < kEps ? kb >= kEps : kb / cb.c > 4.0;
+    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
+    cb.formula = 3;
+    cb.a = 1.018;
+    cb.b = 5.14;
+    const double core = cb.a * kb + cb.b * cb.c;
+    qa = (method == 1 ? cb.f * core : core / cb.f) + cover;
+  } else {
+    if (lv.finite_flag == 1) {
+      cb.b_spread = fm.b1e + fm.b2e;
+      cb.p1s = fm.q_e;
+      cb.p2s = 0.0;
+    } else {
+      cb.b_spread = ls.b_spread;
+      cb.p1s = ls.p1s;
+      cb.p2s = ls.p2s;
+    }
+    if (cb.k < 0.00001) {
+      cb.formula = 0;
+      cb.a = 0.0;
+      cb.b = 5.52;
+    } else if (cb.c / cb.k / cb.b_spread >= 0.4) {
+      cb.formula = 1;
+      cb.a = 1.84;
+      cb.b = 5.52;
+    } else {
+      cb.formula = 2;
+      cb.a = 1.18;
+      cb.b = 6.94;
+    }
+    qa = (cb.a * cb.k * cb.b_spread + cb.b * cb.c) / cb.f + cover;
+  }
+  cb.qa = round_unit(qa, 0.001, kRoundDown);
+  return 0;
+}
+
 int bearing_items(int tide, int situation, int level_sel, int variant, int point,
                   BearingCase& bc) {
   const BaseReaction& r = bc.reaction[variant];
@@ -300,6 +401,23 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
       case 1:
         spread_first_layer(s, tide, level_sel, point, first, r);
         sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
+                     bc.finite[variant][s]);
+        break;
+      case 2: {
+        spread_first_layer(s, tide, level_sel, point, first, r);
+        sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
+                     bc.finite[variant][s]);
+        LoadSpread& second = bc.spread[variant][s][1];
+        if (eng.cond.second_layer_reaction == 0) {
+          spread_from_first_layer(s, tide, level_sel, point, second, r, first);
+          clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, second,
+                       bc.finite[variant][s]);
+        }
+        break;
+      }
+      case 3:
+        spread_first_layer(s, tide, level_sel, point, first, r);
+        clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;
       case 6: {

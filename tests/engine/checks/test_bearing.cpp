@@ -318,6 +318,104 @@ TEST_F(BearingTest, SandyGroundForms) {
   EXPECT_EQ(ls.hi[1], 2.0);
 }
 
+TEST_F(BearingTest, ClayGroundForms) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.ground_type = 3;
+  g.ds1 = g.ds2 = 0.0;
+  g.dn1 = 2.0;  // taken as the rubble thickness of a clay section
+  g.dn2 = 1.0;
+  g.clay_level = -2.0;  // the clay surface: c = c0 there
+  g.clay_c = 30.0;
+  eng.safety.sf[3] = {2.5, 2.0, 2.0, 2.0};
+  engine::BaseReaction r;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 300.0, 8000.0, 0.0)), 0);
+  const double bs = 12.379;  // the spread of the sandy hand case: the same DS1 and θ
+  struct Row {
+    const char* what;
+    int standard;
+    double k, d3;
+    int formula;
+    double qa;
+  };
+  const Row rows[] = {
+      // Port: (1.018 k B' + 5.14 c) / F + γc' DN2, k B'/c = 0.83 within 4.
+      {"port", 1, 2.0, 0.0, 3, (1.018 * 2.0 * bs + 5.14 * 30.0) / 2.5 + 8.0},
+      // Fishing port, k = 0: 5.52 c / F + cover.
+      {"fishing k 0", 2, 0.0, 0.0, 0, 5.52 * 30.0 / 2.5 + 8.0},
+      // c/(k B') = 1.21 ≥ 0.4.
+      {"fishing c/kB' >= 0.4", 2, 2.0, 0.0, 1, (1.84 * 2.0 * bs + 5.52 * 30.0) / 2.5 + 8.0},
+      // c/(k B') = 0.24 < 0.4.
+      {"fishing c/kB' < 0.4", 2, 10.0, 0.0, 2, (1.18 * 10.0 * bs + 6.94 * 30.0) / 2.5 + 8.0},
+      // D3 1.5 replaces the soil cover: 1.5 γc'.
+      {"forced cover", 1, 2.0, 1.5, 3, (1.018 * 2.0 * bs + 5.14 * 30.0) / 2.5 + 12.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng.cond.standard = row.standard;
+    g.clay_k = row.k;
+    g.d3 = row.d3;
+    engine::BearingCase bc;
+    bc.reaction[0] = r;
+    engine::bearing_items(0, 0, 1, 0, 0, bc);
+    EXPECT_DOUBLE_EQ(eng.ground[0].ds1, 2.0);  // the overwrite stays in the section
+    EXPECT_DOUBLE_EQ(bc.spread[0][0][0].b_spread, bs);
+    EXPECT_EQ(bc.clay[0][0].formula, row.formula);
+    EXPECT_DOUBLE_EQ(bc.clay[0][0].c, 30.0);
+    EXPECT_DOUBLE_EQ(bc.clay[0][0].qa, down3(row.qa));
+  }
+}
+
+TEST_F(BearingTest, ClayOutsideThePracticalFormulaStops) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.ground_type = 3;
+  g.dn1 = 2.0;
+  g.clay_level = -2.0;
+  g.clay_k = 2.0;
+  g.clay_c = 0.0;  // no cohesion: k B'/c is not formed, the formula does not apply
+  eng.safety.sf[3] = {2.5, 2.0, 2.0, 2.0};
+  engine::BearingCase bc;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                  sums(2000.0, 300.0, 8000.0, 0.0)),
+            0);
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService use(boxes);
+  boxes.Expect(plat::Answer::OK);
+  test_support::WorkingScratchFolder work("qw_bearing_clay");
+  EXPECT_THROW(engine::bearing_items(0, 0, 1, 0, 0, bc), engine::EngineStop);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "実用式の範囲外のため処理を中止します");
+  EXPECT_EQ(boxes.Shown()[0].title, "粘性土許容支持力");
+}
+
+TEST_F(BearingTest, SandyOverClaySpreadsFromTheFirstLayer) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.ground_type = 2;
+  g.dn1 = 3.0;  // the layer under the rubble, γb' 10
+  g.dn2 = 1.0;
+  g.clay_level = -5.0;  // the clay surface: base − DS1 − DN1
+  g.clay_c = 40.0;
+  eng.safety.sf[3] = {2.5, 2.0, 2.0, 2.0};
+  engine::BearingCase bc;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                  sums(2000.0, 300.0, 8000.0, 0.0)),
+            0);
+  engine::bearing_items(0, 0, 1, 0, 0, bc);
+  const double bs = 12.379;
+  EXPECT_DOUBLE_EQ(bc.sand[0][0].qa, 2833.177);
+  EXPECT_DOUBLE_EQ(bc.levels[0][0].second_plane, -5.0);
+  // B'' = B' + DN1 (tan 38.5° + tan 21.5°); p'' = B'/B'' p1' + DN1 γb'.
+  const auto& second = bc.spread[0][0][1];
+  const double b2 = r3(bs + 3.0 * (std::tan(deg(38.5)) + std::tan(deg(21.5))));
+  EXPECT_DOUBLE_EQ(second.b_spread, b2);
+  EXPECT_DOUBLE_EQ(second.p1s, up3(bs / b2 * 278.503 + 30.0));
+  EXPECT_DOUBLE_EQ(second.second_bottom, -5.0);
+  // Port: (5.14 c) / F + γc' DN2 with k 0.
+  EXPECT_DOUBLE_EQ(bc.clay[0][0].qa, down3(5.14 * 40.0 / 2.5 + 8.0));
+}
+
 TEST_F(BearingTest, RockTakesTheEnteredCapacity) {
   sandy_section();
   eng.ground[0].ground_type = 6;

@@ -135,6 +135,15 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
 int spread_first_layer(int section, int tide, int level_sel, int point, LoadSpread& ls,
                        const BaseReaction& r);
 
+// spread_from_first_layer: the first spread further through the layer under the rubble.
+int spread_from_first_layer(int section, int tide, int level_sel, int point, LoadSpread& ls,
+                            const BaseReaction& r, const LoadSpread& first);
+
+// clay_bearing: the capacity at the clay surface; under the port standard a load outside
+// the practical formula stops the run.
+int clay_bearing(int section, int tide, int situation, int level_sel, int point, ClayBearing& cb,
+                 const SectionLevels& lv, const LoadSpread& ls, const FiniteMoundLoad& fm);
+
 // bearing_factors: Nγ and Nq of φ (degrees, at most 40).
 void bearing_factors(double phi_deg, double& n_gamma, double& n_q);
 
