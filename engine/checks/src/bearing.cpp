@@ -3,6 +3,8 @@
 #include "engine_checks/bearing.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "engine_control/rounding.h"
 #include "engine_control/run_driver.h"
@@ -378,6 +380,165 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   return 0;
 }
 
+int spread_from_base(int section, int tide, int /*level_sel*/, int point, LoadSpread& ls,
+                     const BaseReaction& r) {
+  const auto& g = eng.ground[section];
+  ls = LoadSpread{};
+  ls.b0 = r.b_loaded;
+  ls.p1 = r.p1;
+  ls.p2 = r.p2;
+  ls.h = g.ds1 + g.dn1;
+  ls.base_level = check_point_level(point);
+  ls.first_bottom = ls.base_level - g.ds1;
+  ls.second_bottom = ls.first_bottom - g.dn1;
+  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * ls.h + ls.b0);
+  const double rwl = eng.tide[tide].rwl;
+  auto set = [&ls](std::initializer_list<std::pair<double, double>> parts) {
+    ls.slices = 0;
+    for (const auto& [h, gamma] : parts) {
+      ls.hi[ls.slices] = h;
+      ls.gi[ls.slices] = gamma;
+      ++ls.slices;
+    }
+  };
+  // Layers of one unit weight on either side of their boundary are one slice.
+  const bool same_sub = std::fabs(g.gamma_a_sub - g.gamma_b_sub) < kEps;
+  const bool same_dry = std::fabs(g.gamma_a - g.gamma_b) < kEps;
+  if (rwl >= ls.base_level) {
+    if (same_sub)
+      set({{ls.h, g.gamma_a_sub}});
+    else
+      set({{g.ds1, g.gamma_a_sub}, {g.dn1, g.gamma_b_sub}});
+  } else if (rwl > ls.first_bottom) {
+    if (same_sub)
+      set({{ls.base_level - rwl, g.gamma_a}, {rwl - ls.second_bottom, g.gamma_a_sub}});
+    else
+      set({{ls.base_level - rwl, g.gamma_a},
+           {rwl - ls.first_bottom, g.gamma_a_sub},
+           {g.dn1, g.gamma_b_sub}});
+  } else if (rwl > ls.second_bottom) {
+    if (same_dry)
+      set({{ls.base_level - rwl, g.gamma_a}, {rwl - ls.second_bottom, g.gamma_b_sub}});
+    else
+      set({{g.ds1, g.gamma_a},
+           {ls.first_bottom - rwl, g.gamma_b},
+           {rwl - ls.second_bottom, g.gamma_b_sub}});
+  } else {
+    if (same_dry)
+      set({{ls.h, g.gamma_a}});
+    else
+      set({{g.ds1, g.gamma_a}, {g.dn1, g.gamma_b}});
+  }
+  double weight = 0.0;
+  for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
+  ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
+  ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+  return 0;
+}
+
+int scp_bearing(int section, int tide, int situation, int /*level_sel*/, int point,
+                ScpBearing& sc, const LoadSpread& ls) {
+  const auto& g = eng.ground[section];
+  sc = ScpBearing{};
+  sc.fs = eng.safety.sf[4][situation];
+  sc.fc = eng.safety.sf[5][situation];
+  sc.as = g.scp_as;
+  sc.gs = g.scp_gamma;
+  sc.nr = g.scp_nr;
+  sc.nq = g.scp_nq;
+  sc.phis = g.scp_phi;
+  sc.ng_coef = 0.5;
+  sc.b_spread = ls.b_spread;
+  sc.p1s = ls.p1s;
+  sc.p2s = ls.p2s;
+  sc.ga = g.gamma_a;
+  sc.ga_sub = g.gamma_a_sub;
+  sc.gb = g.gamma_b;
+  sc.gb_sub = g.gamma_b_sub;
+  const double rwl = eng.tide[tide].rwl;
+  const double base = check_point_level(point);
+  const double rubble_bottom = base - g.ds1;
+  double surface;
+  if (g.ground_type == 4) {
+    surface = rubble_bottom - g.dn1;
+    if (rwl > base) {
+      sc.slice_case = 1;
+      sc.h2 = g.ds1;
+      sc.h4 = g.dn1;
+    } else if (rwl > rubble_bottom) {
+      sc.slice_case = 2;
+      sc.h1 = base - rwl;
+      sc.h2 = g.ds1 - sc.h1;
+      sc.h4 = g.dn1;
+    } else if (rwl > surface) {
+      sc.slice_case = 3;
+      sc.h1 = g.ds1;
+      sc.h3 = rubble_bottom - rwl;
+      sc.h4 = g.dn1 - sc.h3;
+    } else {
+      sc.slice_case = 4;
+      sc.h1 = g.ds1;
+      sc.h3 = g.dn1;
+    }
+  } else {
+    surface = rubble_bottom;
+    if (rwl > base) {
+      sc.slice_case = 5;
+      sc.h2 = g.ds1;
+    } else if (rwl > surface) {
+      sc.slice_case = 6;
+      sc.h1 = base - rwl;
+      sc.h2 = g.ds1 - sc.h1;
+    } else {
+      sc.slice_case = 7;
+      sc.h1 = g.ds1;
+    }
+  }
+  const double over = sc.h1 * sc.ga + sc.h2 * sc.ga_sub + sc.h3 * sc.gb + sc.h4 * sc.gb_sub;
+  sc.qs = user3(sc.as / sc.fs * (0.5 * sc.gs * sc.b_spread * sc.nr + over * sc.nq));
+
+  sc.k = g.scp_k;
+  sc.c = user3((g.scp_level - surface) * g.scp_k + g.scp_c);
+  const double kb = sc.k * sc.b_spread;
+  double qc;
+  if (eng.cond.standard == 1) {
+    const bool outside = sc.c < kEps ? kb >= kEps : kb / sc.c > 4.0;
+    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
+    sc.formula = 3;
+    sc.a = 1.018;
+    sc.b = 5.14;
+    qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
+  } else if (sc.k < 0.00001) {
+    sc.formula = 0;
+    qc = 5.52 * sc.c / sc.fc * (1.0 - sc.as);
+  } else {
+    if (sc.c / sc.k / sc.b_spread >= 0.4) {
+      sc.formula = 1;
+      sc.a = 1.84;
+      sc.b = 5.52;
+    } else {
+      sc.formula = 2;
+      sc.a = 1.18;
+      sc.b = 6.94;
+    }
+    qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
+  }
+  sc.qc = user3(qc);
+
+  if (g.ground_type == 4) {
+    sc.g1 = g.gamma_c;
+    sc.g2 = g.gamma_c_sub;
+    sc.water = split_by_water(surface + g.dn2, surface, rwl, sc.d, sc.d_sub);
+  } else {
+    sc.g1 = g.gamma_a;
+    sc.g2 = g.gamma_a_sub;
+    sc.water = split_by_water(surface + g.ds2, surface, rwl, sc.d, sc.d_sub);
+  }
+  sc.qo = sc.g1 * sc.d + sc.g2 * sc.d_sub;
+  sc.qa = round_unit(sc.qs + sc.qc + sc.qo, 0.001, kRoundDown);
+  return 0;
+}
+
 int bearing_items(int tide, int situation, int level_sel, int variant, int point,
                   BearingCase& bc) {
   const BaseReaction& r = bc.reaction[variant];
@@ -403,18 +564,27 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
         sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;
-      case 2: {
+      case 2:
+      case 4: {
         spread_first_layer(s, tide, level_sel, point, first, r);
         sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
                      bc.finite[variant][s]);
         LoadSpread& second = bc.spread[variant][s][1];
-        if (eng.cond.second_layer_reaction == 0) {
+        if (eng.cond.second_layer_reaction == 0)
           spread_from_first_layer(s, tide, level_sel, point, second, r, first);
+        else
+          spread_from_base(s, tide, level_sel, point, second, r);
+        if (type == 2)
           clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, second,
                        bc.finite[variant][s]);
-        }
+        else
+          scp_bearing(s, tide, situation, level_sel, point, bc.scp[variant][s], second);
         break;
       }
+      case 5:
+        spread_first_layer(s, tide, level_sel, point, first, r);
+        scp_bearing(s, tide, situation, level_sel, point, bc.scp[variant][s], first);
+        break;
       case 3:
         spread_first_layer(s, tide, level_sel, point, first, r);
         clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, first,

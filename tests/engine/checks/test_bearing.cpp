@@ -416,6 +416,78 @@ TEST_F(BearingTest, SandyOverClaySpreadsFromTheFirstLayer) {
   EXPECT_DOUBLE_EQ(bc.clay[0][0].qa, down3(5.14 * 40.0 / 2.5 + 8.0));
 }
 
+TEST_F(BearingTest, ScpImprovedGround) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.ground_type = 5;
+  g.scp_as = 0.7;
+  g.scp_gamma = 10.0;
+  g.scp_nr = 48.0;
+  g.scp_nq = 30.0;
+  g.scp_c = 20.0;
+  g.scp_level = -2.0;  // the improved surface: c = c0
+  eng.safety.sf[4] = {2.0, 2.0, 2.0, 2.0};
+  eng.safety.sf[5] = {1.5, 1.5, 1.5, 1.5};
+  engine::BearingCase bc;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                  sums(2000.0, 300.0, 8000.0, 0.0)),
+            0);
+  engine::bearing_items(0, 0, 1, 0, 0, bc);
+  const auto& sc = bc.scp[0][0];
+  // qs = αs/Fs (0.5 γs B' Nr + DS1 γa' Nq); qc = 5.14 c / Fc (1 − αs) with k 0 (port);
+  // qo = DS2 γa' (the improved ground's cover).
+  const double qs = r3(0.7 / 2.0 * (0.5 * 10.0 * 12.379 * 48.0 + 20.0 * 30.0));
+  const double qc = r3(5.14 * 20.0 / 1.5 * 0.3);
+  EXPECT_EQ(sc.slice_case, 5);
+  EXPECT_DOUBLE_EQ(sc.qs, qs);
+  EXPECT_DOUBLE_EQ(sc.qc, qc);
+  EXPECT_DOUBLE_EQ(sc.qo, 10.0);
+  EXPECT_DOUBLE_EQ(sc.qa, down3(qs + qc + 10.0));
+}
+
+TEST_F(BearingTest, SecondLayerSpreadFromTheBase) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.ground_type = 4;
+  g.dn1 = 3.0;
+  g.gamma_b = 19.0;
+  g.scp_c = 20.0;
+  g.scp_level = -5.0;
+  eng.safety.sf[4] = {2.0, 2.0, 2.0, 2.0};
+  eng.safety.sf[5] = {1.5, 1.5, 1.5, 1.5};
+  eng.cond.second_layer_reaction = 1;
+  eng.tide[0].rwl = -1.0;  // inside the rubble
+  const double spread = r3(10.0 + 5.0 * (std::tan(deg(38.5)) + std::tan(deg(21.5))));
+  struct Row {
+    const char* what;
+    double gb_sub;
+    int slices;
+    double weight;
+  };
+  const Row rows[] = {
+      // 1 m rubble dry (18), 1 m below water (10), DN1 3 m of γb' 9.
+      {"three slices", 9.0, 3, 18.0 + 10.0 + 27.0},
+      // Equal submerged weights: 1 m of 18 and 4 m of 10.
+      {"merged", 10.0, 2, 18.0 + 40.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    g.gamma_b_sub = row.gb_sub;
+    engine::BearingCase bc;
+    ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                    sums(2000.0, 300.0, 8000.0, 0.0)),
+              0);
+    engine::bearing_items(0, 0, 1, 0, 0, bc);
+    const auto& second = bc.spread[0][0][1];
+    EXPECT_DOUBLE_EQ(second.b_spread, spread);
+    EXPECT_EQ(second.slices, row.slices);
+    EXPECT_DOUBLE_EQ(second.p1s, up3(10.0 / spread * 320.0 + row.weight));
+    EXPECT_DOUBLE_EQ(second.p2s, up3(10.0 / spread * 80.0 + row.weight));
+    EXPECT_EQ(bc.scp[0][0].slice_case, 2);
+    EXPECT_DOUBLE_EQ(bc.scp[0][0].b_spread, spread);
+  }
+}
+
 TEST_F(BearingTest, RockTakesTheEnteredCapacity) {
   sandy_section();
   eng.ground[0].ground_type = 6;

@@ -139,6 +139,14 @@ int spread_first_layer(int section, int tide, int level_sel, int point, LoadSpre
 int spread_from_first_layer(int section, int tide, int level_sel, int point, LoadSpread& ls,
                             const BaseReaction& r, const LoadSpread& first);
 
+// spread_from_base: the base reaction directly through the rubble and the layer under it.
+int spread_from_base(int section, int tide, int level_sel, int point, LoadSpread& ls,
+                     const BaseReaction& r);
+
+// scp_bearing: sand piles, the clay between them and the soil cover (ground types 4, 5).
+int scp_bearing(int section, int tide, int situation, int level_sel, int point, ScpBearing& sc,
+                const LoadSpread& ls);
+
 // clay_bearing: the capacity at the clay surface; under the port standard a load outside
 // the practical formula stops the run.
 int clay_bearing(int section, int tide, int situation, int level_sel, int point, ClayBearing& cb,
