@@ -539,6 +539,109 @@ int scp_bearing(int section, int tide, int situation, int /*level_sel*/, int poi
   return 0;
 }
 
+int mound_shoulder_width(int section, int side, const SectionLevels& lv, MoundLimit& ml) {
+  const auto& g = eng.ground[section];
+  const double l = side > 0 ? g.l1 : g.l2, sl = side > 0 ? g.s1 : g.s2;
+  const double tl = side > 0 ? g.tl1 : g.tl2, ts = side > 0 ? g.ts1 : g.ts2;
+  const bool mound_above = lv.ds1 > lv.ds2;
+  const double a = mound_above ? l + sl / 2.0 : 0.0;
+  // The scaled slope is not used without an excavation (DS2 0), so it stays 0 there.
+  const double b = mound_above ? ts : (lv.ds2 >= kEps ? user3(ts * lv.ds1 / lv.ds2) : 0.0);
+  const double c = lv.ds2 >= kEps ? tl + b / 2.0 : 0.0;
+  double width;
+  if (c < kEps || (a >= kEps && a < c)) {
+    width = a;
+    ml.chosen_l = l;
+    ml.chosen_s = sl;
+  } else {
+    width = c;
+    ml.chosen_l = tl;
+    ml.chosen_s = b;
+  }
+  ml.shoulder = user3(width);
+  return 0;
+}
+
+namespace {
+
+// The limit against the shoulder: wider than the shoulder, the upper layer is finite.
+int judge_mound(int section, SectionLevels& lv, MoundLimit& ml) {
+  mound_shoulder_width(section, +1, lv, ml);
+  if (ml.limit > ml.shoulder) {
+    lv.mound_mode = lv.ds1 > lv.ds2 ? 1 : 2;
+    lv.finite_flag = lv.ds1 > lv.ds2 ? 1 : 0;
+  } else {
+    lv.mound_mode = 3;
+    lv.finite_flag = 0;
+  }
+  return lv.mound_mode;
+}
+
+}  // namespace
+
+int mound_limit_sand(int section, int /*tide*/, int /*situation*/, int /*level_sel*/,
+                     int /*point*/, SectionLevels& lv, const BaseReaction& r, MoundLimit& ml) {
+  const double phi = eng.ground[section].phi;
+  ml.kind = 0;
+  ml.phi = phi;
+  ml.k = user3(std::exp(kPi / 2.0 * std::tan(rad(phi))) * std::cos(rad(45.0 - phi / 2.0)) /
+               std::cos(rad(45.0 + phi / 2.0)));
+  const double b = r.width, t1 = std::tan(r.front_angle), t2 = std::tan(r.back_angle);
+  double ratio = ml.k * ((t1 + t2) * lv.ds1 / b + 2.0 * r.x2 / b) + t1 * lv.ds1 / b;
+  if (r.raw_shape == 3 || r.raw_shape == 4) ratio += 2.0 * r.x2 / b - 1.0;
+  ml.ratio = user3(ratio);
+  ml.limit = user3(ml.ratio * b);
+  return judge_mound(section, lv, ml);
+}
+
+int mound_limit_clay(int section, int /*tide*/, int /*situation*/, int /*level_sel*/,
+                     int /*point*/, SectionLevels& lv, const BaseReaction& r, MoundLimit& ml) {
+  ml.kind = 1;
+  const double b = r.width, t1 = std::tan(r.front_angle), t2 = std::tan(r.back_angle);
+  ml.clay_width = user3(1.09 * (lv.ds1 * (t1 + t2) + 2.0 * r.x2));
+  const double sc = std::sin(rad(66.8));
+  double ratio = (2.18 * sc * (t1 + t2) - std::tan(kPi / 6.0 - r.theta1)) * lv.ds1 / b;
+  if (r.raw_shape == 3 || r.raw_shape == 4)
+    ratio += 4.36 * sc * r.x2 / b - 1.0;
+  else
+    ratio += (4.36 * sc - 2.0) * r.x2 / b;
+  ml.ratio = user3(ratio);
+  ml.limit = user3(ml.ratio * b);
+  return judge_mound(section, lv, ml);
+}
+
+int finite_mound_load(int section, int tide, int /*situation*/, int /*level_sel*/, int /*point*/,
+                      const SectionLevels& lv, const BaseReaction& r, FiniteMoundLoad& fm) {
+  const auto& g = eng.ground[section];
+  fm = FiniteMoundLoad{};
+  fm.b1 = user3(std::tan(r.front_angle) * lv.ds1 + r.x2);
+  fm.b2 = user3(std::tan(r.back_angle) * lv.ds1 + r.x2);
+  fm.q2 = user3(2.0 * r.x2 / (fm.b1 + fm.b2) * r.q_eq);
+  fm.ga = g.gamma_a;
+  fm.ga_sub = g.gamma_a_sub;
+  fm.water = split_by_water(lv.base_level, lv.first_plane, eng.tide[tide].rwl, fm.d_above,
+                            fm.d_below);
+  fm.gamma_d = user3(fm.d_above * fm.ga + fm.d_below * fm.ga_sub);
+  fm.l1 = g.l1;
+  fm.s1 = g.s1;
+  fm.l2 = g.l2;
+  fm.s2 = g.s2;
+  fm.a1 = user3(r.width / 2.0 + fm.l1 + fm.s1 / 2.0);
+  fm.a2 = user3(r.width / 2.0 + fm.l2 + fm.s2 / 2.0);
+  const double e = r.e_used;
+  fm.v2 = user3((fm.b1 + fm.b2) * fm.q2 + (fm.a1 + fm.a2) * fm.gamma_d);
+  fm.m1 = user3(fm.q2 * fm.b1 * fm.b1 / 2.0 + fm.gamma_d * (fm.a1 - e) * (fm.a1 - e) / 2.0);
+  fm.m2 = user3(fm.q2 * fm.b2 * fm.b2 / 2.0 + fm.gamma_d * (fm.a2 + e) * (fm.a2 + e) / 2.0);
+  const double sm1 = std::sqrt(std::fmax(fm.m1, 0.0)), sm2 = std::sqrt(std::fmax(fm.m2, 0.0));
+  const double sum = sm1 + sm2;
+  // Without load and rubble weight there is no equivalent load to form.
+  if (std::fabs(fm.v2) < kEps || sum < kEps) return 0;
+  fm.q_e = up3(fm.v2 * fm.v2 / 2.0 / sum / sum);
+  fm.b1e = user3(2.0 * sm1 * sum / fm.v2);
+  fm.b2e = user3(2.0 * sm2 * sum / fm.v2);
+  return 0;
+}
+
 int bearing_items(int tide, int situation, int level_sel, int variant, int point,
                   BearingCase& bc) {
   const BaseReaction& r = bc.reaction[variant];
@@ -558,9 +661,19 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
     lv.first_plane = lv.base_level - g.ds1;
     lv.second_plane = (type == 2 || type == 4) ? lv.first_plane - g.dn1 : lv.first_plane;
     LoadSpread& first = bc.spread[variant][s][0];
+    // The fishing-port standard's limit-width method judges the upper layer finite or not.
+    const bool mound_judged = eng.cond.standard == 2 && g.bearing_method == 1;
     switch (type) {
       case 1:
-        spread_first_layer(s, tide, level_sel, point, first, r);
+        if (!mound_judged) {
+          spread_first_layer(s, tide, level_sel, point, first, r);
+        } else {
+          mound_limit_sand(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
+          if (lv.finite_flag == 1)
+            finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
+          else
+            spread_first_layer(s, tide, level_sel, point, first, r);
+        }
         sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;
@@ -586,7 +699,15 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
         scp_bearing(s, tide, situation, level_sel, point, bc.scp[variant][s], first);
         break;
       case 3:
-        spread_first_layer(s, tide, level_sel, point, first, r);
+        if (!mound_judged) {
+          spread_first_layer(s, tide, level_sel, point, first, r);
+        } else {
+          mound_limit_clay(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
+          if (lv.finite_flag == 1)
+            finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
+          else
+            spread_first_layer(s, tide, level_sel, point, first, r);
+        }
         clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;

@@ -488,6 +488,103 @@ TEST_F(BearingTest, SecondLayerSpreadFromTheBase) {
   }
 }
 
+TEST_F(BearingTest, FishingPortFiniteMound) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  eng.cond.standard = 2;
+  g.bearing_method = 1;
+  g.l1 = 5.0;
+  g.s1 = 4.0;
+  g.l2 = 3.0;
+  g.s2 = 2.0;
+  engine::BearingCase bc;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                  sums(2000.0, 300.0, 8000.0, 0.0)),
+            0);
+  engine::bearing_items(0, 0, 1, 0, 0, bc);
+  const double t1 = std::tan(deg(38.5)), t2 = std::tan(deg(21.5));
+  // K = e^(π/2 tan φ) cos(45° − φ/2) / cos(45° + φ/2); ratio = K ((t1 + t2) DS1/B + 2x''/B)
+  // + t1 DS1/B with x'' 4, DS1 2, B 10.
+  const double k = r3(std::exp(3.141592653589793 / 2.0 * std::tan(deg(40.0))) *
+                      std::cos(deg(25.0)) / std::cos(deg(65.0)));
+  const auto& ml = bc.mound[0][0];
+  EXPECT_DOUBLE_EQ(ml.k, k);
+  const double ratio = r3(k * ((t1 + t2) * 0.2 + 0.8) + t1 * 0.2);
+  EXPECT_DOUBLE_EQ(ml.ratio, ratio);
+  EXPECT_DOUBLE_EQ(ml.limit, r3(ratio * 10.0));
+  // Mound shoulder l1 + s1/2 = 7 (no excavation shoulder): finite, DS1 > DS2.
+  EXPECT_DOUBLE_EQ(ml.shoulder, 7.0);
+  EXPECT_EQ(bc.levels[0][0].mound_mode, 1);
+  EXPECT_EQ(bc.levels[0][0].finite_flag, 1);
+
+  const auto& fm = bc.finite[0][0];
+  const double b1 = r3(t1 * 2.0 + 4.0), b2 = r3(t2 * 2.0 + 4.0);
+  const double q2 = r3(8.0 / (b1 + b2) * 250.0);  // 2x''/(b1 + b2) q'
+  const double gd = 20.0, a1 = 12.0, a2 = 9.0, e = 1.0;  // a = B/2 + l + s/2
+  const double v2 = r3((b1 + b2) * q2 + (a1 + a2) * gd);
+  const double m1 = r3(q2 * b1 * b1 / 2.0 + gd * (a1 - e) * (a1 - e) / 2.0);
+  const double m2 = r3(q2 * b2 * b2 / 2.0 + gd * (a2 + e) * (a2 + e) / 2.0);
+  const double sum = std::sqrt(m1) + std::sqrt(m2);
+  EXPECT_DOUBLE_EQ(fm.b1, b1);
+  EXPECT_DOUBLE_EQ(fm.b2, b2);
+  EXPECT_DOUBLE_EQ(fm.q2, q2);
+  EXPECT_DOUBLE_EQ(fm.gamma_d, gd);
+  EXPECT_DOUBLE_EQ(fm.a1, a1);
+  EXPECT_DOUBLE_EQ(fm.a2, a2);
+  EXPECT_DOUBLE_EQ(fm.v2, v2);
+  EXPECT_DOUBLE_EQ(fm.m1, m1);
+  EXPECT_DOUBLE_EQ(fm.m2, m2);
+  EXPECT_DOUBLE_EQ(fm.q_e, up3(v2 * v2 / 2.0 / sum / sum));
+  const double b1e = r3(2.0 * std::sqrt(m1) * sum / v2), b2e = r3(2.0 * std::sqrt(m2) * sum / v2);
+  EXPECT_DOUBLE_EQ(fm.b1e, b1e);
+  EXPECT_DOUBLE_EQ(fm.b2e, b2e);
+  // The sand takes the equivalent load over B1' + B2'; its Nq depth is DS2 (DS1 ≥ DS2).
+  const auto& sb = bc.sand[0][0];
+  EXPECT_DOUBLE_EQ(sb.b_spread, b1e + b2e);
+  EXPECT_DOUBLE_EQ(sb.qa, down3((0.5 * 10.0 * (b1e + b2e) * 93.69 + 10.0 * 63.20) / 2.5 + 8.0));
+
+  // A wide shoulder: the limit equals it, so the upper layer counts as infinite.
+  g.l1 = ml.limit - 2.0;
+  engine::BearingCase wide;
+  wide.reaction[0] = bc.reaction[0];
+  engine::bearing_items(0, 0, 1, 0, 0, wide);
+  EXPECT_EQ(wide.levels[0][0].mound_mode, 3);
+  EXPECT_EQ(wide.levels[0][0].finite_flag, 0);
+  EXPECT_DOUBLE_EQ(wide.spread[0][0][0].b_spread, 12.379);
+}
+
+TEST_F(BearingTest, ShoulderWidthCandidates) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.l1 = 5.0;
+  g.s1 = 4.0;
+  g.tl1 = 2.0;
+  g.ts1 = 3.0;
+  struct Row {
+    const char* what;
+    double ds1, ds2, width, chosen_l, chosen_s;
+  };
+  const Row rows[] = {
+      // a = l1 + s1/2 = 7, c = tl1 + ts1/2 = 3.5: the smaller.
+      {"both", 2.0, 1.0, 3.5, 2.0, 3.0},
+      // DS1 ≤ DS2: no mound candidate, ts1 scaled by DS1/DS2: c = 2 + 1.5·0.5.
+      {"DS1 <= DS2", 1.0, 2.0, 2.75, 2.0, 1.5},
+      // No excavation: a.
+      {"no excavation", 2.0, 0.0, 7.0, 5.0, 4.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    engine::SectionLevels lv;
+    lv.ds1 = row.ds1;
+    lv.ds2 = row.ds2;
+    engine::MoundLimit ml;
+    engine::mound_shoulder_width(0, +1, lv, ml);
+    EXPECT_DOUBLE_EQ(ml.shoulder, row.width);
+    EXPECT_DOUBLE_EQ(ml.chosen_l, row.chosen_l);
+    EXPECT_DOUBLE_EQ(ml.chosen_s, row.chosen_s);
+  }
+}
+
 TEST_F(BearingTest, RockTakesTheEnteredCapacity) {
   sandy_section();
   eng.ground[0].ground_type = 6;

@@ -152,6 +152,18 @@ int scp_bearing(int section, int tide, int situation, int level_sel, int point, 
 int clay_bearing(int section, int tide, int situation, int level_sel, int point, ClayBearing& cb,
                  const SectionLevels& lv, const LoadSpread& ls, const FiniteMoundLoad& fm);
 
+// The fishing-port limit shoulder width: both return the mound mode and set it, with the
+// finite-mound flag, in the levels.
+int mound_limit_sand(int section, int tide, int situation, int level_sel, int point,
+                     SectionLevels& lv, const BaseReaction& r, MoundLimit& ml);
+int mound_limit_clay(int section, int tide, int situation, int level_sel, int point,
+                     SectionLevels& lv, const BaseReaction& r, MoundLimit& ml);
+// mound_shoulder_width: side +1 the sea-side shoulder values, -1 the land-side ones.
+int mound_shoulder_width(int section, int side, const SectionLevels& lv, MoundLimit& ml);
+// finite_mound_load: the equivalent load on the base of a finite rubble mound.
+int finite_mound_load(int section, int tide, int situation, int level_sel, int point,
+                      const SectionLevels& lv, const BaseReaction& r, FiniteMoundLoad& fm);
+
 // bearing_factors: Nγ and Nq of φ (degrees, at most 40).
 void bearing_factors(double phi_deg, double& n_gamma, double& n_q);
 
