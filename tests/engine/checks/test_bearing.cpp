@@ -585,6 +585,58 @@ TEST_F(BearingTest, ShoulderWidthCandidates) {
   }
 }
 
+TEST_F(BearingTest, EccentricLoadValues) {
+  eng.cases.case_on[0][0] = 1;
+  eng.h19.gamma_q[0] = 1.1;
+  eng.cond.reaction_negative_e = 1;
+  auto& f = engine::stability_cases[0].sums[0];
+  f = sums(2000.0, 300.0, 8000.0, 0.0);
+  struct Row {
+    const char* what;
+    double mv;  // group 3, V 2000, B 10
+    int shape;
+    double two_b_used;
+  };
+  const Row rows[] = {
+      // x = 4 < B/2: 2b' = 2x = 8.
+      {"front half", 8000.0, 0, 8.0},
+      // x = B/2 falls in the second branch: reversed, 2 (B − x) = 10.
+      {"x = B/2", 10000.0, 1, 10.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    f.normal[3] = {2000.0, 2000.0};
+    f.tangent[3] = {300.0, 300.0};
+    f.moment_v[3] = {row.mv, row.mv};
+    f.ph[4] = 250.0;
+    f.jkh[4] = 30.0;
+    ASSERT_EQ(engine::eccentric_load_h19(), 0);
+    const auto& r = engine::stability_cases[0].eccentric_h19[0];
+    EXPECT_EQ(r.shape, row.shape);
+    EXPECT_DOUBLE_EQ(r.two_b_used, row.two_b_used);
+    EXPECT_DOUBLE_EQ(r.h_over_v, 0.15);
+    EXPECT_DOUBLE_EQ(r.q, r3(2000.0 / row.two_b_used));
+    EXPECT_DOUBLE_EQ(r.qd, r3(1.1 * r.q));
+    // Hd: the horizontal surcharge only in variant 1.
+    EXPECT_DOUBLE_EQ(r.hd, 250.0);
+    EXPECT_DOUBLE_EQ(engine::stability_cases[0].eccentric_h19[1].hd, 280.0);
+  }
+  // Without a vertical force nothing is formed.
+  f.normal[3] = {0.0, 0.0};
+  ASSERT_EQ(engine::eccentric_load_h19(), 0);
+  EXPECT_EQ(engine::stability_cases[0].eccentric_h19[0].q, 0.0);
+  EXPECT_EQ(engine::stability_cases[0].eccentric_h19[0].two_b, 0.0);
+
+  // From the base reaction of the hand case: q = (p1 + p2) b'/4/x'' = 250, 2x'' = 8.
+  ASSERT_EQ(engine::eccentric_load_params(), 0);
+  const auto& p = engine::stability_cases[0].eccentric_params[0];
+  EXPECT_DOUBLE_EQ(p.reaction.p1, 320.0);
+  EXPECT_DOUBLE_EQ(p.q, 400.0 * 10.0 / 4.0 / 4.0);
+  EXPECT_DOUBLE_EQ(p.two_x, 8.0);
+  EXPECT_DOUBLE_EQ(p.h_over_v, 0.15);
+  EXPECT_DOUBLE_EQ(p.h, 300.0);
+}
+
 TEST_F(BearingTest, RockTakesTheEnteredCapacity) {
   sandy_section();
   eng.ground[0].ground_type = 6;

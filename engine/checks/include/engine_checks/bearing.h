@@ -18,17 +18,6 @@ inline constexpr int kShapeUniform = 2;
 inline constexpr int kShapeTrapezoidFront = 3;  // e > 0
 inline constexpr int kShapeTriangleFront = 4;   // e > 0
 
-struct BaseReaction {
-  double v = 0.0, h = 0.0, mv = 0.0, mh = 0.0, p1 = 0.0, p2 = 0.0, b_loaded = 0.0, width = 0.0,
-         x = 0.0, e = 0.0, theta = 0.0, x_prime = 0.0;
-  int shape = 0;
-  double theta1 = 0.0, theta2 = 0.0, theta1_deg = 0.0, theta2_deg = 0.0, front_angle = 0.0,
-         back_angle = 0.0;
-  int negative = 0;
-  int raw_shape = 0;
-  double e_used = 0.0, x2 = 0.0, q_eq = 0.0, two_x2 = 0.0;  // x'', q', 2x''
-};
-
 struct SectionLevels {
   double ds1 = 0.0, ds2 = 0.0, ds1_minus_ds2 = 0.0;
   int mound_mode = 0, finite_flag = 0;
@@ -163,6 +152,11 @@ int mound_shoulder_width(int section, int side, const SectionLevels& lv, MoundLi
 // finite_mound_load: the equivalent load on the base of a finite rubble mound.
 int finite_mound_load(int section, int tide, int situation, int level_sel, int point,
                       const SectionLevels& lv, const BaseReaction& r, FiniteMoundLoad& fm);
+
+// The eccentric inclined load values at the wall bottom of every active case and both
+// variants: the H19 design values (group 3) and the values of the base reaction.
+int eccentric_load_h19();
+int eccentric_load_params();
 
 // bearing_factors: Nγ and Nq of φ (degrees, at most 40).
 void bearing_factors(double phi_deg, double& n_gamma, double& n_q);
