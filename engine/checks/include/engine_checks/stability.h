@@ -66,9 +66,23 @@ struct EccentricLoadH19 {
   double ph = 0.0, pw = 0.0, wh = 0.0, pdw = 0.0, pn = 0.0, jkh = 0.0, tgh = 0.0, th = 0.0;
 };
 
+// The ground reaction under the wall base for one case, check point and variant (filled
+// by the bearing phase's base_reaction).
+struct BaseReaction {
+  double v = 0.0, h = 0.0, mv = 0.0, mh = 0.0, p1 = 0.0, p2 = 0.0, b_loaded = 0.0, width = 0.0,
+         x = 0.0, e = 0.0, theta = 0.0, x_prime = 0.0;
+  int shape = 0;
+  double theta1 = 0.0, theta2 = 0.0, theta1_deg = 0.0, theta2_deg = 0.0, front_angle = 0.0,
+         back_angle = 0.0;
+  int negative = 0;
+  int raw_shape = 0;
+  double e_used = 0.0, x2 = 0.0, q_eq = 0.0, two_x2 = 0.0;  // x'', q', 2x''
+};
+
 // The eccentric-load values from the base reaction (filled by the bearing phase, which
 // adds its base-reaction record in front of them).
 struct EccentricLoadParams {
+  BaseReaction reaction{};
   double h_over_v = 0.0, q = 0.0, two_x = 0.0, h = 0.0;
 };
 
