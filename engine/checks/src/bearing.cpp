@@ -54,6 +54,37 @@ int split_by_water(double top, double bottom, double rwl, double& above, double&
 // The level selector is always 1: the check point's entered level.
 double check_point_level(int point) { return eng.check_point[point].pos_y_in; }
 
+// The load spread's slices of one layer h thick from top down to bottom: one slice when
+// the R.W.L. lies above its top or below its bottom, else the part above and the part
+// below it.
+void slice_layer(LoadSpread& ls, double top, double bottom, double h, double rwl, double gamma,
+                 double gamma_sub) {
+  if (rwl > top) {
+    ls.slices = 1;
+    ls.hi[0] = h;
+    ls.gi[0] = gamma_sub;
+  } else if (rwl < bottom) {
+    ls.slices = 1;
+    ls.hi[0] = h;
+    ls.gi[0] = gamma;
+  } else {
+    ls.slices = 2;
+    ls.hi[0] = top - rwl;
+    ls.gi[0] = gamma;
+    ls.hi[1] = h - ls.hi[0];
+    ls.gi[1] = gamma_sub;
+  }
+}
+
+// The spread pressures: the loaded width's pressures over the spread width plus the
+// weight of the slices.
+void spread_pressures(LoadSpread& ls) {
+  double weight = 0.0;
+  for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
+  ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
+  ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+}
+
 }  // namespace
 
 int clear_bearing() {
@@ -165,26 +196,9 @@ int spread_first_layer(int section, int tide, int /*level_sel*/, int point, Load
   ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * ls.h + ls.b0);
   ls.base_level = check_point_level(point);
   ls.first_bottom = ls.base_level - ls.h;
-  const double rwl = eng.tide[tide].rwl;
-  if (rwl > ls.base_level) {
-    ls.slices = 1;
-    ls.hi[0] = ls.h;
-    ls.gi[0] = g.gamma_a_sub;
-  } else if (rwl < ls.first_bottom) {
-    ls.slices = 1;
-    ls.hi[0] = ls.h;
-    ls.gi[0] = g.gamma_a;
-  } else {
-    ls.slices = 2;
-    ls.hi[0] = ls.base_level - rwl;
-    ls.gi[0] = g.gamma_a;
-    ls.hi[1] = ls.h - ls.hi[0];
-    ls.gi[1] = g.gamma_a_sub;
-  }
-  double weight = 0.0;
-  for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
-  ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
-  ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+  slice_layer(ls, ls.base_level, ls.first_bottom, ls.h, eng.tide[tide].rwl, g.gamma_a,
+              g.gamma_a_sub);
+  spread_pressures(ls);
   return 0;
 }
 
@@ -291,26 +305,9 @@ int spread_from_first_layer(int section, int tide, int /*level_sel*/, int /*poin
   ls.first_bottom = first.first_bottom;
   ls.second_bottom = first.first_bottom - g.dn1;
   ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * g.dn1 + ls.b0);
-  const double rwl = eng.tide[tide].rwl;
-  if (rwl > ls.first_bottom) {
-    ls.slices = 1;
-    ls.hi[0] = g.dn1;
-    ls.gi[0] = g.gamma_b_sub;
-  } else if (rwl < ls.second_bottom) {
-    ls.slices = 1;
-    ls.hi[0] = g.dn1;
-    ls.gi[0] = g.gamma_b;
-  } else {
-    ls.slices = 2;
-    ls.hi[0] = ls.first_bottom - rwl;
-    ls.gi[0] = g.gamma_b;
-    ls.hi[1] = g.dn1 - ls.hi[0];
-    ls.gi[1] = g.gamma_b_sub;
-  }
-  double weight = 0.0;
-  for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
-  ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
-  ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+  slice_layer(ls, ls.first_bottom, ls.second_bottom, g.dn1, eng.tide[tide].rwl, g.gamma_b,
+              g.gamma_b_sub);
+  spread_pressures(ls);
   return 0;
 }
 
@@ -429,10 +426,7 @@ int spread_from_base(int section, int tide, int /*level_sel*/, int point, LoadSp
     else
       set({{g.ds1, g.gamma_a}, {g.dn1, g.gamma_b}});
   }
-  double weight = 0.0;
-  for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
-  ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
-  ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+  spread_pressures(ls);
   return 0;
 }
 
