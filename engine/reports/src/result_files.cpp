@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine_checks/bearing.h"
+#include "engine_checks/infill.h"
 #include "engine_control/page_writer.h"
 #include "engine_reports/result_files.h"
 #include "platform/cp932.h"
@@ -167,12 +168,12 @@ void commit(plat::TextWriter& out, const char* file) {
 
 }  // namespace
 
-int infill_case_flag(int /*c*/) {
-  // The infill check's records are not part of this build yet: no case was checked.
-  return 0;
-}
+int infill_case_flag(int c) { return infill_cases[c].computed; }
 
-InfillResultLine infill_result_line(int /*c*/, int /*point*/, int /*variant*/) { return {}; }
+InfillResultLine infill_result_line(int c, int point, int v) {
+  const InfillPoint& pt = infill_cases[c].points[point];
+  return {pt.computed, pt.sf[v], pt.sf_required[v], pt.h19_ratio[v], pt.h30_ratio[v]};
+}
 
 int write_result_file() {
   plat::TextWriter out;

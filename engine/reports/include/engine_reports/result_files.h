@@ -39,8 +39,7 @@ void write_moment_line(plat::TextWriter& out, int point, int set, int variant,
 void write_inclined_load_values(plat::TextWriter& out, const EccentricLoadH19& h19,
                                 const EccentricLoadParams& values);
 
-// The infill pull-out values of the result file, read from the infill check's records
-// in this one place.
+// The infill pull-out values of the result file (from the infill check's records).
 struct InfillResultLine {
   int point_flag = 0;
   double factor = 0.0, required = 0.0, h19 = 0.0, h30 = 0.0;
