@@ -1,6 +1,6 @@
 // What the bearing and eccentric-load pages share: the case walk in heading order, the
-// tide and situation texts of their headings, field lines from a C format, and the force
-// table of the wall bottom.
+// tide and situation texts of their headings, field lines from a C format, and the base
+// reaction's distribution.
 #pragma once
 
 #include <algorithm>
@@ -52,10 +52,6 @@ inline int last_point() { return std::clamp(eng.check_point_count, 1, kCheckPoin
 }  // namespace engine::bearing_text
 
 namespace engine {
-
-// The force table of the wall bottom that both pages print (the verification pages' table).
-int bearing_force_table(PageWriter& page, int gf, int gm, int tide, int situation, int variant,
-                        int point, bool show_anchor, const PointForceSums& sums);
 
 // The base reaction's forces and its distribution by shape (VQZ_SJ00 to VQZ_SJ04).
 int reaction_distribution(PageWriter& page, const BaseReaction& r);

@@ -10,6 +10,7 @@
 #include "bearing_report_text.h"
 #include "engine_control/settings.h"
 #include "engine_reports/bearing_pages.h"
+#include "engine_reports/force_sum_table.h"
 #include "platform/message.h"
 
 namespace engine {
@@ -128,7 +129,7 @@ int hensin_pdt() {
       else
         page.Heading(sw + 2, "外力一覧");
       page.Template(0, "1行.PFM");
-      bearing_force_table(page, g, g, t, s, v, j, eng.anchor.anchor_in_bearing == 1, sc.sums[j]);
+      force_sum_table(page, g, g, t, s, v, j, eng.anchor.anchor_in_bearing == 1, sc.sums[j]);
       page.Template(0, "1行.PFM");
 
       const double h = method == 1 ? e.h : ep.reaction.h;

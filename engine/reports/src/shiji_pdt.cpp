@@ -8,6 +8,7 @@
 #include "bearing_report_text.h"
 #include "engine_control/settings.h"
 #include "engine_reports/bearing_pages.h"
+#include "engine_reports/force_sum_table.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ void judge(PageWriter& page, int sign_nn, double acting, double allowed, const c
 }
 
 bool safety_factors() { return eng.cond.PartialFactorMethod == 0; }
+
+// a / b, 0 without a divisor (a clay without cohesion or strength increase prints 0).
+double ratio(double a, double b) { return std::fabs(b) > 1e-12 ? a / b : 0.0; }
 
 }  // namespace
 
@@ -111,7 +115,7 @@ int shiji_reaction_block(PageWriter& page, int tide, int situation, int variant,
     page.Template(0, "2行.PFM");
     page.Field(1, "  外力一覧(特性値)");
     const int j = bearing_text::last_point();
-    bearing_force_table(page, 0, 0, tide, situation, variant, j, eng.anchor.anchor_sw == 1,
+    force_sum_table(page, 0, 0, tide, situation, variant, j, eng.anchor.anchor_sw == 1,
                         stability_cases[tide * 4 + situation].sums[j]);
   }
   reaction_distribution(page, r);
@@ -451,11 +455,11 @@ int shiji_clay(PageWriter& page, const ClayBearing& cb) {
   else
     page.Template(0, method == 1 ? "VQZ_SJ38.PFM" : method == 2 ? "VQZ_SJ48.PFM" : "VQZ_SJ17.PFM");
   if (cb.formula == 1)
-    field(page, 0, "(H/B≧0.4の場合)  H/B = c$S0$Z/(k・B) =%6.3f", cb.c / cb.k / cb.b_spread);
+    field(page, 0, "(H/B≧0.4の場合)  H/B = c$S0$Z/(k・B) =%6.3f", ratio(cb.c, cb.k * cb.b_spread));
   else if (cb.formula == 2)
-    field(page, 0, "(H/B＜0.4の場合)  H/B = c$S0$Z/(k・B) =%6.3f", cb.c / cb.k / cb.b_spread);
+    field(page, 0, "(H/B＜0.4の場合)  H/B = c$S0$Z/(k・B) =%6.3f", ratio(cb.c, cb.k * cb.b_spread));
   else
-    field(page, 0, "(k・B/c$S0$Z≦4.0)  k・B/c$S0$Z =%6.3f", cb.k * cb.b_spread / cb.c);
+    field(page, 0, "(k・B/c$S0$Z≦4.0)  k・B/c$S0$Z =%6.3f", ratio(cb.k * cb.b_spread, cb.c));
   field(page, 1, "%5.3f", cb.a);
   field(page, 2, "%4.2f", cb.b);
   field(page, 3, "%4.2f", cb.f);
@@ -511,11 +515,11 @@ int shiji_scp(PageWriter& page, const ScpBearing& sc) {
 
   page.Template(0, sc.formula == 0 ? "VQZ_SJ20.PFM" : "VQZ_SJ21.PFM");
   if (sc.formula == 1)
-    field(page, 0, "(H/B≧0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", sc.c / sc.k / sc.b_spread);
+    field(page, 0, "(H/B≧0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(sc.c, sc.k * sc.b_spread));
   else if (sc.formula == 2)
-    field(page, 0, "(H/B＜0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", sc.c / sc.k / sc.b_spread);
+    field(page, 0, "(H/B＜0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(sc.c, sc.k * sc.b_spread));
   else
-    field(page, 0, "(k・B/c$So$Z≦4.0)  k・B/c$So$Z =%6.3f", sc.k * sc.b_spread / sc.c);
+    field(page, 0, "(k・B/c$So$Z≦4.0)  k・B/c$So$Z =%6.3f", ratio(sc.k * sc.b_spread, sc.c));
   field(page, 1, "%5.3f", sc.a);
   field(page, 2, "%4.2f", sc.b);
   field(page, 3, "%4.1f", sc.fc);
