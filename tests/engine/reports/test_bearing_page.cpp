@@ -1,6 +1,7 @@
 // The bearing capacity page: the reaction block of the hand case and its forms, the
 // toe pressure, the headings, the explanations, the ground blocks of every ground type.
 #include "bearing_page_fixture.h"
+#include "platform/message.h"
 
 namespace {
 
@@ -372,8 +373,12 @@ TEST_F(BearingPageTest, PageNotWrittenWhenItsCollectionCannotBeCreated) {
   test_support::WorkingScratchFolder dir("bearing_shiji_fail");
   std::filesystem::create_directory("11SHIJI.PZA");  // a folder where the collection goes
   eng.cases.case_on[0][0] = 1;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
   EXPECT_EQ(engine::shiji_pdt(), 1);
   EXPECT_FALSE(std::filesystem::exists("11SHIJI.PDT"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "帳票-支持力の検討  PZAFile OPEN不可");
 }
 
 }  // namespace
