@@ -159,16 +159,25 @@ write("VQZ_HTB23.PFM", [
     Line().at(6, "H: 設計波高").field(32, 2, 6).at(39, "(m)"),
     Line().at(6, "L: 波長").field(31, 3, 7).at(39, "(m)"),
 ])
-write_drawing("VQZ_HTB23.PZK", 11, [
-    L(3900, 80, 3900, 1000, 0, 4),                               # wall front
-    L(2850, 300, 3900, 300, 3, 2),                               # still water level
-    L(2850, 950, 3900, 950, 0, 2),                               # sea bed
-] + [L(3900 - 50 * k, 500 - int(150 * (1 - __import__("math").cos(3.14159 * k / 20))),
-       3900 - 50 * (k + 1), 500 - int(150 * (1 - __import__("math").cos(3.14159 * (k + 1) / 20))),
-       0, 2) for k in range(20)] + [                             # wave trough at the wall
-    "Y %4d %4d %4d %4d   25   12 2" % (4000, 300, 4000, 950),
-    "Y %4d %4d %4d %4d   25   12 2" % (3800, 300, 3800, 500),
-] + K(2870, 285, "静水面") + K(2870, 935, "水底面") + K(4030, 640, "h") + K(3600, 420, "H-δ\\D0"))
+def standing_wave_figure():
+    """The wave trough at the wall: still water level, trough H - δ0 below it, sea bed."""
+    import math
+    wall, swl, trough, bed, left = 4000, 300, 500, 950, 3050
+    recs = [L(wall, 80, wall, 1000, 0, 4), L(left, swl, wall, swl, 3, 2),
+            L(left, bed, wall, bed, 0, 2)]
+    n = 20
+    step = (wall - left) / n
+    ys = [trough - int((trough - 200) * (1 - math.cos(math.pi * k / n)) / 2) for k in range(n + 1)]
+    for k in range(n):
+        recs.append(L(int(wall - step * k), ys[k], int(wall - step * (k + 1)), ys[k + 1]))
+    recs += ["Y %4d %4d %4d %4d   25   12 2" % (wall + 100, swl, wall + 100, bed),
+             "Y %4d %4d %4d %4d   25   12 2" % (wall - 80, swl, wall - 80, trough)]
+    recs += K(left + 20, swl - 15, "静水面") + K(left + 20, bed - 15, "水底面")
+    recs += K(wall + 130, 640, "h") + K(wall - 300, 430, "H-δ\\D0")
+    write_drawing("VQZ_HTB23.PZK", 11, recs)
+
+
+standing_wave_figure()
 
 write("VQZ_HTB24.PFM", [
     chain(6, "δ$S0$Z = π×", (2, 6), "$U2$Z/", (3, 7), "×coth(2π×", (1, 6), "/", (3, 7), ")"),
@@ -179,15 +188,21 @@ write("VQZ_HTB24.PFM", [
           ")"),
     chain(9, "= ", (6, 7), " " + M2),
 ])
-write_drawing("VQZ_HTB24.PZK", 6, [
-    L(3300, 20, 3300, 590, 0, 4),                                # wall front
-    L(2800, 60, 3300, 60, 3, 2),                                 # still water level
-    L(2800, 220, 3300, 220, 1, 1),                               # trough
-    L(2800, 560, 3300, 560, 0, 2),                               # sea bed
-    L(3300, 60, 3700, 220, 0, 2), L(3700, 220, 3600, 560, 0, 2), L(3600, 560, 3300, 560, 0, 2),
-    L(3300, 220, 3700, 220, 0, 1),
-] + K(2810, 50, "静水面") + K(2810, 210, "波の谷") + K(2810, 550, "水底面")
-  + K(3730, 240, "p\\D1") + K(3630, 590, "p\\D2"))
+def standing_pressure_figure():
+    """The pressure on the wall: 0 at the still water level, p1 at the trough, p2 at the
+    sea bed."""
+    wall, swl, trough, bed, left = 3600, 60, 220, 560, 3150
+    recs = [L(wall, 20, wall, 590, 0, 4), L(left, swl, wall, swl, 3, 2),
+            L(left, trough, wall, trough, 1, 1), L(left, bed, wall, bed, 0, 2),
+            L(wall, swl, wall + 400, trough), L(wall + 400, trough, wall + 300, bed),
+            L(wall + 300, bed, wall, bed), L(wall, trough, wall + 400, trough, 0, 1)]
+    recs += K(left + 10, swl - 10, "静水面") + K(left + 10, trough - 10, "波の谷")
+    recs += K(left + 10, bed - 10, "水底面") + K(wall + 430, trough + 20, "p\\D1")
+    recs += K(wall + 330, bed + 30, "p\\D2")
+    write_drawing("VQZ_HTB24.PZK", 6, recs)
+
+
+standing_pressure_figure()
 
 write("VQZ_HTB25.PFM", [
     Line().at(4, "引き波時の波圧は、静水面で 0、静水面下 0.5H で p' とし、それ以深は一様とする。"),
