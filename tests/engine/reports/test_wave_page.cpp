@@ -17,6 +17,7 @@
 #include "engine_loads/backwash.h"
 #include "engine_reports/water_reports.h"
 #include "platform/cp932.h"
+#include "platform/message.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -96,6 +97,18 @@ TEST_F(WavePage, NothingWithoutAWave) {
   uniform(0).conditions.has_wave = 0;
   EXPECT_EQ(engine::haatsu_pdt(), 0);
   EXPECT_FALSE(exists("09HAATSU.PDT"));
+  EXPECT_FALSE(exists("09HAATSU.PZA"));
+}
+
+// A page that cannot be created: the box, 1, and the run goes on without its drawings.
+TEST_F(WavePage, PageThatCannotBeCreated) {
+  uniform(0);
+  std::filesystem::create_directory(dir_ / "09HAATSU.PDT");
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  EXPECT_EQ(engine::haatsu_pdt(), 1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "帳票-波力の算定  PDTFile OPEN不可");
   EXPECT_FALSE(exists("09HAATSU.PZA"));
 }
 
