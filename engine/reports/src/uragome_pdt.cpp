@@ -323,6 +323,7 @@ void berm_dimension_v(int x1, int y1, int x2, int y2, const std::string& text, D
 
 void add_check_reports(EnginePhases& phases) {
   phases.reports["uragome_pdt"] = [](int) { return uragome_pdt(); };
+  phases.reports["bearing_csv"] = [](int) { return bearing_csv(); };
 }
 
 }  // namespace engine
