@@ -322,3 +322,20 @@ TEST_F(PassiveTest, DomainErrorsStopTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table that cannot be created: the box, and the records are still filled.
+TEST_F(PassiveTest, TableThatCannotBeCreatedShowsABox) {
+  std::filesystem::create_directory(engine::kPassiveResistanceCsv);
+  eng.passive.pp_mode = 1;
+  engine::PassiveWallTable sums{};
+  const auto stop = stop_of([&] { engine::calc_passive_resistance(sums, blocks()); });
+  EXPECT_FALSE(stop.has_value());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, std::string(engine::kPassiveResistanceCsv) + " OPEN不可");
+  EXPECT_EQ(boxes.Shown()[0].title, "error");
+  EXPECT_EQ(block[0].point[0].kind, engine::kPassiveFormula);
+}
+
+}  // namespace
