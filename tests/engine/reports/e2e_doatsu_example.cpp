@@ -62,7 +62,11 @@ TEST(DoatsuExample, ViewerPrintsTheEarthPressureChapter) {
   const std::string text =
       run_example("engine_reports_doatsu", [](model::DesignModel&) {}, std::getenv("DOATSU_EXAMPLE_KEEP"));
   for (const char* want : {"土圧の算定", "土圧係数", "土圧強度", "土圧鉛直力及びモーメント",
-                           "主働土圧係数", "土層レベル", "a点 <", "kN/m"})
+                           "主働土圧係数", "土層レベル", "a点 <", "kN/m",
+                           "0.2011",         // Ka of φ 40°, δ 15°
+                           "14.565 kN/m",    // an intensity label of the DZU drawing
+                           "ζ=63° 9′ 9.31″",  // the failure angle in the JSK drawing
+                           "301.010"})       // ΣPH of point b
     EXPECT_NE(text.find(want), std::string::npos) << want;
   expect_clean(text);
 }
