@@ -100,3 +100,19 @@ TEST(DoatsuExample, ViewerPrintsTheH19ChapterWithGroupHeadings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under H30 the chapter carries the situation names of the partial factors and no design
+// values (the H30 check has its own page).
+TEST(DoatsuExample, ViewerPrintsTheH30Chapter) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string text = run_example(
+      "engine_reports_doatsu_h30", [](model::DesignModel& m) { m.PartialFactorMethod = 2; },
+      std::getenv("DOATSU_H30_KEEP"));
+  EXPECT_NE(text.find("土圧鉛直力及びモーメント"), std::string::npos);
+  EXPECT_EQ(text.find("設計用値"), std::string::npos);
+  expect_clean(text);
+}
+
+}  // namespace
