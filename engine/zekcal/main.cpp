@@ -11,6 +11,7 @@
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/body_reports.h"
+#include "engine_reports/check_reports.h"
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/surcharge_pages.h"
@@ -35,6 +36,7 @@ engine::EnginePhases engine_phases() {
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
   engine::add_water_reports(phases);
+  engine::add_check_reports(phases);
   return phases;
 }
 
