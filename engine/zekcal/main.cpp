@@ -14,7 +14,9 @@
 #include "engine_reports/check_reports.h"
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/quantities.h"
+#include "engine_reports/result_files.h"
 #include "engine_reports/surcharge_pages.h"
+#include "engine_reports/trials.h"
 #include "engine_reports/water_reports.h"
 #include "platform/process.h"
 
@@ -37,6 +39,8 @@ engine::EnginePhases engine_phases() {
   engine::add_earth_reports(phases);
   engine::add_water_reports(phases);
   engine::add_check_reports(phases);
+  engine::add_result_reports(phases);
+  engine::add_trial_phases(phases);
   return phases;
 }
 

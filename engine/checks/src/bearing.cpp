@@ -639,6 +639,27 @@ int finite_mound_load(int section, int tide, int /*situation*/, int /*level_sel*
   return 0;
 }
 
+namespace {
+
+// 1 when the spread pressure on some layer of the section exceeds its capacity.
+int section_judgement(int type, const BearingCase& bc, int v, int s) {
+  auto out = [](double p1s, double qa) { return p1s > qa ? 1 : 0; };
+  const int sand = out(bc.sand[v][s].p1s, bc.sand[v][s].qa);
+  const int clay = out(bc.clay[v][s].p1s, bc.clay[v][s].qa);
+  const int scp = out(bc.scp[v][s].p1s, bc.scp[v][s].qa);
+  switch (type) {
+    case 1: return sand;
+    case 2: return sand | clay;
+    case 3: return clay;
+    case 4: return sand | scp;
+    case 5: return scp;
+    case 6: return out(bc.rock[v][s].p1s, bc.rock[v][s].qa);
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 int bearing_items(int tide, int situation, int level_sel, int variant, int point,
                   BearingCase& bc) {
   const BaseReaction& r = bc.reaction[variant];
@@ -720,6 +741,7 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
       default:
         break;
     }
+    bc.judge[variant][s] = section_judgement(type, bc, variant, s);
   }
   return 0;
 }

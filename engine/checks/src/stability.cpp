@@ -89,6 +89,12 @@ void eccentricity(int s, int j, const PointForceSums& f, PointCheckResults& r) {
     else
       limit = eng.safety.d_limit[s] == 1 ? b / 3.0 : b / 2.0;
     r.ecc_limit[v] = r3(limit);
+    if (n < 0.00001)
+      r.judge_ecc[v] = 2;
+    else if (eng.cond.road_overturn_mode == 0)
+      r.judge_ecc[v] = std::fabs(r.ecc[v]) <= r.ecc_limit[v] + 0.00001 ? 0 : 1;
+    else
+      r.judge_ecc[v] = r.x[v] > r.ecc_limit[v] ? 0 : 1;
   }
 }
 

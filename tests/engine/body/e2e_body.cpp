@@ -36,6 +36,8 @@ TEST(WallBodyRun, PolygonRectangleAndWaveBlocks) {
   }
   m->ProgramFolder = folder.path().string();
   ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  // DT_PATH as PLOX_V6 hands it over (the rich model runs the tide-level trial).
+  test_support::WriteBytes(folder.path() / "DT_PATH", (folder.path() / "d").string() + "\r\n");
 
   EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
   EXPECT_EQ(test_support::ReadBytes(folder.path() / "mode.flg"), "0\r\n");

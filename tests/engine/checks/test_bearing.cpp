@@ -676,6 +676,11 @@ TEST_F(BearingTest, RockTakesTheEnteredCapacity) {
   EXPECT_DOUBLE_EQ(bc.rock[0][0].b_spread, 12.379);
   EXPECT_DOUBLE_EQ(bc.rock[0][0].p1s, 278.503);
   EXPECT_EQ(bc.sand[0][0].qa, 0.0);
+  EXPECT_EQ(bc.judge[0][0], 0);  // p1' 278.503 within 1200
+  // A capacity below the spread pressure judges the section OUT.
+  eng.ground[0].rock_qa[1] = 278.0;
+  ASSERT_EQ(engine::run_bearing(), 0);
+  EXPECT_EQ(engine::bearing_cases[1].judge[0][0], 1);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST_F(ChecksTest, PersistentCaseAgainstCoulomb) {
   EXPECT_NEAR(r.ecc[0], 0.252, 0.002);
   EXPECT_DOUBLE_EQ(r.width[0], kB);
   EXPECT_NEAR(r.ecc_limit[0], kB / 6.0, 0.0006);
+  EXPECT_EQ(r.judge_ecc[0], 0);  // |e| 0.252 within B/6
   // Under the safety-factor method all five groups hold the same values.
   for (int g = 1; g < 5; ++g) EXPECT_DOUBLE_EQ(r.f_slide[g][0], r.f_slide[0][0]) << g;
   EXPECT_EQ(rec(0).variants[0], 1);

@@ -243,6 +243,7 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
     m->AnchorKind = v.anchor_kind;
     m->ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+    test_support::WriteBytes(folder.path() / "DT_PATH", (folder.path() / "d").string() + "\r\n");
     ASSERT_EQ(plat::RunAndWait(folder.path() / "ZEKCAL", {"SPTRIAL"}, folder.path()), 0);
 
     auto lines = plat::ReadAllLines(folder.path() / "00CHKLST.PDT");

@@ -31,6 +31,8 @@ class ZekcalProgram : public ::testing::Test {
         fs::copy_file(e.path(), folder.path() / name);
     }
     fs::copy_file(engine_test::fixture("full_model.CAL"), folder.path() / "VXMJKN.CAL");
+    // DT_PATH as PLOX_V6 hands it over (the tide-level trial's tables go beside it).
+    test_support::WriteBytes(folder.path() / "DT_PATH", (folder.path() / "d").string() + "\r\n");
   }
   // Runs ZEKCAL with the arguments; returns its exit code.
   int run(const std::string& args = "") {

@@ -102,6 +102,10 @@ struct BearingCase {
   PerVariantSlot<RockBearing> rock{};
   PerVariantSlot<MoundLimit> mound{};
   PerVariantSlot<FiniteMoundLoad> finite{};
+  // Judgement of each checked section: 0 the spread pressure p1' of every layer within
+  // its qa, 1 beyond it; a section not checked (negative reaction, type outside 1-6)
+  // keeps 0.
+  PerVariantSlot<int> judge{};
 };
 
 extern std::array<BearingCase, kCases> bearing_cases;

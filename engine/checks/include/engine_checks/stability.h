@@ -55,6 +55,9 @@ struct PointCheckResults {
   GroupVariantValues f_over_plain{};
   GroupVariantCodes judge_over_plain{};
   std::array<double, 2> width{}, x{}, ecc{}, ecc_limit{};
+  // Eccentricity judgement per variant: 0 |e| (or, for the road-and-river distance
+  // check, d) within its bound, 1 beyond, 2 no normal force (e set to 0).
+  std::array<int, 2> judge_ecc{};
 };
 
 // The H19 design values of the eccentric inclined load at the wall bottom (filled by the

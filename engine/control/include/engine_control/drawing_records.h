@@ -56,6 +56,9 @@ class DrawingWriter {
   // outline and fill are colour fields.
   void Polygon(int code1, int code2, std::string_view outline, int flag1, std::string_view fill,
                int flag2, const std::vector<DrawPoint>& points);
+  // A record or text line written whole by the caller, for the few drawings whose
+  // records have field widths of their own (the trial graph's "K ... %4d 2").
+  void Record(std::string_view line) { Put(line); }
   // "#..." comment line naming the part of the drawing that follows.
   void Comment(std::string_view text);
   // "$E": ends the drawing.

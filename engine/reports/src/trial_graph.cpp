@@ -1,0 +1,294 @@
+// The trial result graph: per check point and variant the sliding and overturning safety
+// factors of both situations against the trial tide level, with the minima marked.
+// Page nnTRIALG.PDT, drawings M_GRPjjv.PZK in nnTRIALG.PZA (page-number entry 24).
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "engine_control/settings.h"
+#include "engine_reports/trials.h"
+#include "platform/cp932.h"
+
+namespace engine {
+
+std::array<TrialGraphAxis, 3> trial_graph_axes;
+
+namespace {
+
+using plat::CFormat;
+
+constexpr int kLeft = 450, kRight = 3250, kBottom = 2520, kTop = 520;
+constexpr double kWidth = 2800.0, kHeight = 2000.0;
+constexpr int kGraphEntry = 24;
+
+int points() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+
+const TideTrialStep& step_at(int r) { return tide_trial_table.steps[r]; }
+int steps() {
+  return std::min(tide_trial_table.k, static_cast<int>(tide_trial_table.steps.size()));
+}
+
+double factor(int a, int s, int j, int v, int r) {
+  const TideTrialStep& t = step_at(r);
+  return a == 0 ? t.sliding[s][j][v] : t.overturning[s][j][v];
+}
+
+// K record with the graph's field widths, then its text.
+void text(DrawingWriter& d, int x, int y, int size, int angle, const std::string& t) {
+  d.Record(CFormat("K %4d %4d %4d %4d %4d 2", x, y, size, size, angle));
+  d.Record(t);
+}
+
+int label_bytes(const std::string& s) {
+  const auto cp = plat::ToCp932(s);
+  return static_cast<int>(cp ? cp->size() : s.size());
+}
+
+// The whole-unit offset of a value on an axis; false when it does not fit a drawing.
+bool offset(const TrialGraphAxis& axis, double value, int& out) {
+  const double d = std::trunc((value - axis.bottom) * axis.scale);
+  if (!std::isfinite(d) || std::fabs(d) > 1.0e6) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+bool plot_point(int a, double value, double level, int& x, int& y) {
+  int dx = 0, dy = 0;
+  if (!offset(trial_graph_axes[a], value, dx) || !offset(trial_graph_axes[2], level, dy))
+    return false;
+  x = kLeft + dx;
+  y = kBottom - dy;
+  return true;
+}
+
+void square(DrawingWriter& d, int x, int y) {
+  d.Line(x - 10, y - 10, x + 10, y - 10, 0, 2);
+  d.Line(x + 10, y - 10, x + 10, y + 10, 0, 2);
+  d.Line(x + 10, y + 10, x - 10, y + 10, 0, 2);
+  d.Line(x - 10, y + 10, x - 10, y - 10, 0, 2);
+}
+
+void marker(DrawingWriter& d, int a, int x, int y) {
+  if (a == 0)
+    d.Record(CFormat("A %4d %4d %4d %4d", x, y, 10, 2));
+  else
+    square(d, x, y);
+}
+
+void styled_line(DrawingWriter& d, int x1, int y1, int x2, int y2, int style) {
+  d.Record(CFormat("L %4d %4d %4d %4d %2d %2d", x1, y1, x2, y2, style, 2));
+}
+
+struct Minimum {
+  double value = 999.9, level = 0.0;
+  bool found = false;
+};
+
+}  // namespace
+
+bool trial_axis_step(double largest, double smallest, bool level_axis, double length,
+                     TrialGraphAxis& axis) {
+  if (!std::isfinite(largest) || !std::isfinite(smallest)) return false;
+  double c = 0.01;
+  const double kMultipliers[4] = {10.0, 20.0, 25.0, 50.0};
+  for (int i = 0;; ++i) {
+    const double step = c * kMultipliers[i % 4];
+    if (step > 1.0e12) return false;
+    double top, low;
+    if (level_axis) {
+      top = (std::floor(largest / step) + 1.0) * step;
+      low = (std::ceil(smallest / step) - 1.0) * step;
+    } else {
+      top = (std::trunc(largest / step) + 1.0) * step;
+      low = (std::trunc(smallest / step) + 0.001) * step;
+    }
+    int divisions = 0;
+    const double span = top - low;
+    if (span <= 3.0 * step)
+      divisions = 3;
+    else if (span <= 4.0 * step)
+      divisions = 4;
+    else if (span <= 5.0 * step)
+      divisions = 5;
+    if (divisions != 0) {
+      axis.step = step;
+      axis.top = top;
+      axis.divisions = divisions;
+      axis.bottom = top - step * divisions;
+      axis.scale = length / (top - axis.bottom);
+      return true;
+    }
+    if (i % 4 == 3) c *= 10.0;
+  }
+}
+
+bool trial_graph_scale(int j, int v) {
+  const int k = steps();
+  bool ok = true;
+  for (int a = 0; a < 2; ++a) {
+    double largest = -999.9, smallest = 999.9;
+    for (int r = 0; r < k; ++r)
+      for (int s = 0; s < 2; ++s) {
+        const double f = factor(a, s, j, v, r);
+        if (!std::isfinite(f)) continue;
+        largest = std::max(largest, f);
+        smallest = std::min(smallest, f);
+      }
+    trial_graph_axes[a] = TrialGraphAxis{};
+    ok = trial_axis_step(largest, smallest, false, kWidth, trial_graph_axes[a]) && ok;
+  }
+  trial_graph_axes[2] = TrialGraphAxis{};
+  if (k < 1) return false;
+  ok = trial_axis_step(step_at(k - 1).level, step_at(0).level, true, kHeight, trial_graph_axes[2]) &&
+       ok;
+  return ok;
+}
+
+void trial_graph_frame(int j, DrawingWriter& d, int v) {
+  const char* ending = v == 0 ? "壁体上の上載荷重を考慮しない場合" : "壁体上の上載荷重を考慮した場合";
+  const double level = eng.check_point[j].pos_y_in;
+  const std::string name = eng.cond.point_notation == 1
+                               ? CFormat("%s%d", point_label.c_str(), j + 1)
+                               : CFormat("検討点 %c", 'a' + j);
+  d.Comment("タイトル");
+  text(d, 150, 130, 80, 0, CFormat("%s (%+7.3fm)   %s", name.c_str(), level, ending));
+  d.Comment("枠線");
+  d.Line(10, 2850, 10, 10, 0, 2);
+  d.Line(10, 10, 4240, 10, 0, 2);
+  d.Line(4240, 10, 4240, 2850, 0, 2);
+  d.Line(4240, 2850, 10, 2850, 0, 2);
+  d.Line(10, 180, 4240, 180, 0, 2);
+  d.Comment("データ枠");
+  d.Line(kLeft, kBottom, kLeft, kTop, 0, 2);
+  d.Line(kLeft, kTop, kRight, kTop, 0, 2);
+  d.Line(kRight, kTop, kRight, kBottom, 0, 2);
+  d.Line(kRight, kBottom, kLeft, kBottom, 0, 2);
+  d.Comment("X軸タイトル下側");
+  text(d, 1660, 2790, 80, 0, "滑動安全率");
+  d.Comment("X軸タイトル上側");
+  text(d, 1660, 330, 80, 0, "転倒安全率");
+  d.Comment("Y軸タイトル");
+  text(d, 140, 1680, 80, 90, "検討潮位");
+}
+
+void trial_graph_ticks(DrawingWriter& d) {
+  for (int a = 0; a < 3; ++a) {
+    const TrialGraphAxis& axis = trial_graph_axes[a];
+    for (int i = 0; i <= axis.divisions; ++i) {
+      const double value = axis.bottom + i * axis.step;
+      int off = 0;
+      if (!offset(axis, value, off)) continue;
+      const std::string label = CFormat("%1.2f", value);
+      const int len = label_bytes(label);
+      if (a < 2) {
+        const int x = kLeft + off;
+        if (a == 0)
+          d.Line(x, kBottom, x, kBottom - 20, 0, 2);
+        else
+          d.Line(x, kTop, x, kTop + 20, 0, 2);
+        text(d, x - (len * 80) / 4, a == 0 ? 2650 : 470, 80, 0, label);
+      } else {
+        const int y = kBottom - off;
+        d.Line(kLeft, y, kLeft + 20, y, 0, 2);
+        text(d, kLeft - 50 - (len * 80) / 2, y + 40, 80, 0, label);
+      }
+    }
+  }
+}
+
+void trial_graph_curves(int j, DrawingWriter& d, int v) {
+  const int k = steps();
+  Minimum minima[2][2];
+  for (int a = 0; a < 2; ++a)
+    for (int s = 0; s < 2; ++s) {
+      bool have_previous = false;
+      int px = 0, py = 0;
+      for (int r = 0; r < k; ++r) {
+        const double value = factor(a, s, j, v, r), level = step_at(r).level;
+        int x = 0, y = 0;
+        if (!std::isfinite(value) || !plot_point(a, value, level, x, y)) {
+          have_previous = false;
+          continue;
+        }
+        marker(d, a, x, y);
+        if (have_previous) styled_line(d, px, py, x, y, s);
+        have_previous = true;
+        px = x;
+        py = y;
+        Minimum& m = minima[a][s];
+        if (value < m.value) {
+          m.value = value;
+          m.level = level;
+          m.found = true;
+        }
+      }
+    }
+  for (int a = 0; a < 2; ++a)
+    for (int s = 0; s < 2; ++s) {
+      const Minimum& m = minima[a][s];
+      int x = 0, y = 0;
+      if (!m.found || !plot_point(a, m.value, m.level, x, y)) continue;
+      const std::string t = CFormat("%1.3f", m.value);
+      const int w = ((label_bytes(t) + 1) * 60) / 2;
+      text(d, x - w, y, 60, 0, t);
+      d.Line(x, y, x - w, y, 0, 2);
+    }
+  const int x0 = 3400;
+  const char* const kLegend[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
+  for (int i = 0; i < 4; ++i) {
+    const int yi = 520 + 320 * i + 50;
+    const Minimum& m = minima[i / 2][i % 2];
+    text(d, x0 + 250, yi + 80, 80, 0, kLegend[i]);
+    marker(d, i / 2, x0 + 100, yi + 40);
+    styled_line(d, x0, yi + 40, x0 + 200, yi + 40, i % 2);
+    text(d, x0, yi + 170, 80, 0, CFormat("   Min =%7.3f", m.value));
+    text(d, x0, yi + 260, 80, 0, CFormat("   W.L.=%+7.3f", m.level));
+  }
+  d.Line(3350, 520, 4140, 520, 0, 2);
+  d.Line(4140, 520, 4140, 1840, 0, 2);
+  d.Line(4140, 1840, 3350, 1840, 0, 2);
+  d.Line(3350, 1840, 3350, 520, 0, 2);
+}
+
+void write_trial_drawing(int j, PageWriter& page, int v, DrawingWriter& d) {
+  const std::string name = CFormat("M_GRP%02d%1d.PZK", j, v);
+  page.Drawing(j == 0 ? 1 : 0, name);
+  d.Begin(name, 45, 31);
+  trial_graph_frame(j, d, v);
+  const bool scaled = trial_graph_scale(j, v);
+  trial_graph_ticks(d);
+  if (scaled) trial_graph_curves(j, d, v);
+  d.End();
+}
+
+int write_trial_graph() {
+  if (steps() < 1) return 0;
+  const int chapter = engine_settings.page_no[kGraphEntry];
+  const std::string page_name = page_file_name(chapter, "TRIALG", ".PDT");
+  PageWriter page;
+  if (!open_report_page(page, page_name, "連続計算結果グラフ")) return 0;
+  DrawingWriter d;
+  if (!open_drawing_collection(d, page_file_name(chapter, "TRIALG", ".PZA"),
+                               "連続計算結果グラフ")) {
+    // No drawings: the page that would name them is not left behind.
+    page.Close();
+    std::error_code ec;
+    std::filesystem::remove(page_name, ec);
+    return 0;
+  }
+  page.Line("連続計算結果グラフ");
+  write_pdt_header(page);
+  page.Unnumbered(0, "連続計算結果グラフ");
+  for (int v = 0; v < 2; ++v) {
+    if (v == 1 && eng.cond.stability_with_wall_surcharge != 1) continue;
+    for (int j = 0; j < points(); ++j) write_trial_drawing(j, page, v, d);
+  }
+  page.End();
+  page.Close();
+  d.EndCollection();
+  d.Close();
+  return 0;
+}
+
+}  // namespace engine

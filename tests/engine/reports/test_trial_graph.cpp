@@ -1,0 +1,190 @@
+// The trial result graph: the axis step search on the examples of its description, and
+// the records of small trial tables computed by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine_control/page_writer.h"
+#include "engine_control/run_driver.h"
+#include "engine_control/settings.h"
+#include "engine_control/tables.h"
+#include "engine_reports/trials.h"
+#include "platform/message.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::eng;
+
+TEST(TrialGraphAxis, StepSearchExamples) {
+  struct Row {
+    double largest, smallest;
+    bool level;
+    double step, top;
+    int divisions;
+    double bottom;
+  };
+  const Row rows[] = {
+      {1.5, 1.1, false, 0.1, 1.6, 5, 1.1},    // sliding factors 1.1 to 1.5
+      {2.0, 0.0, true, 1.0, 3.0, 4, -1.0},    // levels 0.0 to 2.0
+      {1.2, 1.2, false, 0.1, 1.2, 3, 0.9},    // 1.2 alone: 1.2 / 0.1 truncates to 11
+      {2.0, 1.0, false, 0.25, 2.25, 5, 1.0},  // a step of 2.5 times a power of ten
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.largest);
+    engine::TrialGraphAxis a;
+    ASSERT_TRUE(engine::trial_axis_step(r.largest, r.smallest, r.level, 2800.0, a));
+    EXPECT_NEAR(a.step, r.step, 1e-12);
+    EXPECT_NEAR(a.top, r.top, 1e-12);
+    EXPECT_EQ(a.divisions, r.divisions);
+    EXPECT_NEAR(a.bottom, r.bottom, 1e-12);
+    EXPECT_NEAR(a.scale, 2800.0 / (r.top - r.bottom), 1e-6);
+  }
+  engine::TrialGraphAxis a;
+  EXPECT_FALSE(engine::trial_axis_step(1.0e15, -1.0e15, false, 2800.0, a));
+  EXPECT_FALSE(
+      engine::trial_axis_step(std::numeric_limits<double>::infinity(), 1.0, false, 2800.0, a));
+}
+
+class TrialGraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::reset_engine_tables();
+    engine::engine_settings = engine::EngineSettings{};
+    eng.check_point_count = 1;
+    eng.check_point[0].pos_y_in = -1.5;
+    engine::point_label = "Sec.";
+  }
+  // Steps at the levels; sliding s0/s1 and overturning 1.2 everywhere.
+  void Table(const std::vector<double>& levels, const std::vector<double>& s0,
+             const std::vector<double>& s1) {
+    auto& t = engine::tide_trial_table;
+    t.steps.assign(levels.size() + 1, engine::TideTrialStep{});
+    t.k = static_cast<int>(levels.size());
+    for (std::size_t r = 0; r < levels.size(); ++r) {
+      t.steps[r].level = levels[r];
+      for (int v = 0; v < 2; ++v) {
+        t.steps[r].sliding[0][0][v] = s0[r];
+        t.steps[r].sliding[1][0][v] = s1[r];
+        t.steps[r].overturning[0][0][v] = 1.2;
+        t.steps[r].overturning[1][0][v] = 1.2;
+      }
+    }
+  }
+  std::vector<std::string> Collection() { return test_support::ReadLines(folder_ / "24TRIALG.PZA"); }
+  int Count(const std::vector<std::string>& lines, const std::string& l) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), l));
+  }
+
+  test_support::WorkingScratchFolder folder_{"qw_trial_graph"};
+  plat::ScriptedMessageService boxes_;
+  plat::ScopedMessageService guard_{boxes_};
+};
+
+// Levels 0 and 2 (axis -1 to 3, 500 units a metre); sliding 1.0 and 2.0 persistent, 1.5
+// and 1.5 seismic (axis 1.0 to 2.25 by 0.25, 2240 units a unit).
+TEST_F(TrialGraphTest, RecordsOfTwoStepsByHand) {
+  Table({0.0, 2.0}, {1.0, 2.0}, {1.5, 1.5});
+  ASSERT_EQ(engine::write_trial_graph(), 0);
+  const auto d = Collection();
+  const std::vector<std::string> head = {"M_GRP000.PZK",
+                                         "45  31",
+                                         "#タイトル",
+                                         "K  150  130   80   80    0 2",
+                                         "検討点 a ( -1.500m)   壁体上の上載荷重を考慮しない場合",
+                                         "#枠線",
+                                         "L   10 2850   10   10 0 2",
+                                         "L   10   10 4240   10 0 2",
+                                         "L 4240   10 4240 2850 0 2",
+                                         "L 4240 2850   10 2850 0 2",
+                                         "L   10  180 4240  180 0 2",
+                                         "#データ枠",
+                                         "L  450 2520  450  520 0 2"};
+  ASSERT_GT(d.size(), head.size());
+  EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + head.size()), head);
+  // Ticks: the first of the sliding axis, the levels -1.00 and 0.00.
+  for (const char* l : {"L  450 2520  450 2500 0 2", "K  370 2650   80   80    0 2",
+                        "L 1010 2520 1010 2500 0 2", "K  200 2560   80   80    0 2", "-1.00",
+                        "L  450 2020  470 2020 0 2", "K  240 2060   80   80    0 2",
+                        "K  140 1680   80   80   90 2"})
+    EXPECT_EQ(Count(d, l), 1) << l;
+  // Markers and curves: the persistent line, the seismic (style 1) line.
+  EXPECT_EQ(Count(d, "A  450 2020   10    2"), 1);
+  EXPECT_EQ(Count(d, "A 2690 1020   10    2"), 1);
+  EXPECT_EQ(Count(d, "L  450 2020 2690 1020  0  2"), 1);
+  EXPECT_EQ(Count(d, "L 1570 2020 1570 1020  1  2"), 1);
+  // The persistent sliding minimum 1.000 with its underline; the equal seismic minima
+  // report the lowest level.
+  EXPECT_EQ(Count(d, "K  270 2020   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "L  450 2020  270 2020 0 2"), 1);
+  EXPECT_EQ(Count(d, "   Min =  1.000"), 1);
+  EXPECT_EQ(Count(d, "   Min =  1.500"), 1);
+  EXPECT_EQ(Count(d, "   W.L.= +0.000"), 4);
+  EXPECT_EQ(Count(d, "L 3350 1840 3350  520 0 2"), 1);
+  // The collection ends with a second $E.
+  ASSERT_GE(d.size(), 2u);
+  EXPECT_EQ(d[d.size() - 1], "$E");
+  EXPECT_EQ(d[d.size() - 2], "$E");
+  const auto page = test_support::ReadLines(folder_ / "24TRIALG.PDT");
+  ASSERT_EQ(page.size(), 5u);
+  EXPECT_EQ(page[0], "連続計算結果グラフ");
+  EXPECT_EQ(page[2], "$N0 連続計算結果グラフ");
+  EXPECT_EQ(page[3], "$1" + std::string(18, ' ') + "M_GRP000.PZK");
+  EXPECT_EQ(page[4], "$E");
+}
+
+TEST_F(TrialGraphTest, OneStepDrawsMarkersWithoutLines) {
+  Table({1.0}, {1.2}, {1.3});
+  engine::write_trial_graph();
+  const auto d = Collection();
+  // Only the four legend samples are styled lines.
+  const int styled = static_cast<int>(std::count_if(d.begin(), d.end(), [](const std::string& l) {
+    return l.size() > 6 && l[0] == 'L' && l.substr(l.size() - 3) == "  2";
+  }));
+  EXPECT_EQ(styled, 4);
+  EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }),
+            2 + 2);  // two sliding markers and the two legend circles
+}
+
+TEST_F(TrialGraphTest, NumberedNotationAndTheSecondVariant) {
+  Table({0.0, 2.0}, {1.0, 2.0}, {1.5, 1.5});
+  eng.cond.point_notation = 1;
+  eng.cond.stability_with_wall_surcharge = 1;
+  eng.check_point_count = 2;
+  engine::write_trial_graph();
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "Sec.1 ( -1.500m)   壁体上の上載荷重を考慮しない場合"), 1);
+  EXPECT_EQ(Count(d, "Sec.1 ( -1.500m)   壁体上の上載荷重を考慮した場合"), 1);
+  const auto page = test_support::ReadLines(folder_ / "24TRIALG.PDT");
+  const std::string blanks(18, ' ');
+  EXPECT_EQ(std::vector<std::string>(page.begin() + 3, page.end()),
+            (std::vector<std::string>{"$1" + blanks + "M_GRP000.PZK", "$0" + blanks + "M_GRP010.PZK",
+                                      "$1" + blanks + "M_GRP001.PZK", "$0" + blanks + "M_GRP011.PZK",
+                                      "$E"}));
+}
+
+TEST_F(TrialGraphTest, ValuesNoStepFitsDrawFrameAndTicksWithoutCurves) {
+  Table({0.0, 2.0}, {1.0e15, -1.0e15}, {std::nan(""), 1.0});
+  engine::write_trial_graph();
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "#データ枠"), 1);
+  EXPECT_EQ(Count(d, "K  240 2060   80   80    0 2"), 1);  // the level ticks
+  EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }), 0);
+}
+
+TEST_F(TrialGraphTest, CollectionThatCannotBeCreatedIsSkipped) {
+  Table({0.0}, {1.0}, {1.0});
+  fs::create_directory(folder_ / "24TRIALG.PZA");
+  EXPECT_EQ(engine::write_trial_graph(), 0);
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_EQ(boxes_.Shown()[0].text, "帳票-連続計算結果グラフ  PZAFile OPEN不可");
+  EXPECT_FALSE(fs::exists(folder_ / "24TRIALG.PDT"));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The results window's readers on the files ZEKCAL itself writes for the example data set
+// (and for its copy with the tide-level trial at 0.5 m): counts and values equal the
+// engine's lines; the windows on those files, saved as pictures for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/design_model.h"
+#include "platform/message.h"
+#include "platform_qt/services.h"
+#include "results/display_records.h"
+#include "results/result_window.h"
+#include "results/trial_records.h"
+#include "results/trial_window.h"
+#include "results/tsunami_records.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<double> items(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  for (std::string item; std::getline(in, item, ',');) v.push_back(std::atof(item.c_str()));
+  return v;
+}
+
+class EngineFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plat::qt::EnsureApplication());
+    plat::SetMessageService(&boxes);
+    m = std::make_unique<model::DesignModel>();
+    model::InitAllData(*m);
+    const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+    ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  }
+  void TearDown() override { plat::SetMessageService(nullptr); }
+  // ZEKCAL on the example (the tide-level trial at pitch when above 0).
+  void Run(double pitch) {
+    m->ProgramFolder = folder.path().string();
+    m->TideTrialOn = pitch > 0.0 ? 1 : 0;
+    m->TideTrialPitch = pitch;
+    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+    test_support::WriteBytes(folder / "DT_PATH", (folder / "caisson").string() + "\r\n");
+    ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  }
+  void Save(QWidget* w, const char* name) {
+    QApplication::processEvents();
+    const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
+    fs::create_directories(shots);
+    w->grab().save(QString::fromStdString((shots / name).string()));
+  }
+
+  test_support::ProgramFolderCopy folder{"qw_res_engine"};
+  plat::ScriptedMessageService boxes;
+  std::unique_ptr<model::DesignModel> m;
+};
+
+TEST_F(EngineFiles, ResultFileOfARealRunReadsBackLineForLine) {
+  Run(0.0);
+  results::DisplayResults d;
+  const results::ReadOutcome o = results::ReadDisplayResults(folder.path(), d);
+  ASSERT_EQ(o.status, results::ReadStatus::Read) << o.detail << " line " << o.line;
+  const std::vector<std::string> lines = test_support::ReadLines(folder / "VXMRES.DAT");
+  const std::vector<double> head = items(lines[0]);
+  const int n = static_cast<int>(head[0]), sections = static_cast<int>(head[1]);
+  EXPECT_EQ(d.Header.PointCount, n);
+  EXPECT_EQ(d.Header.SectionCount, sections);
+  EXPECT_EQ(d.Header.StandardCode, head[2]);
+  EXPECT_EQ(d.Header.DesignMethod, head[5]);
+  // The example has no infill check: every case block has the same length.
+  const std::size_t block = 1 + 1 + n + 6 * n + 1 + 2 * n + 2 * n + 1 + 2 + 2 * sections;
+  ASSERT_EQ((lines.size() - 1) % block, 0u);
+  int cases = 0;
+  for (std::size_t at = 1; at < lines.size(); at += block, ++cases) {
+    const int c = std::atoi(lines[at].c_str());
+    SCOPED_TRACE(c);
+    ASSERT_EQ(d.Cases[c].Present, 1);
+    EXPECT_DOUBLE_EQ(d.Cases[c].TideLevel, items(lines[at + 1])[0]);
+    for (int j = 0; j < n; ++j) {
+      const std::vector<double> sf = items(lines[at + 2 + n + 6 * j]);
+      EXPECT_DOUBLE_EQ(d.Points[c][j].Sliding[0], sf[0]);
+      EXPECT_DOUBLE_EQ(d.Points[c][j].Overturning[0], sf[2]);
+      EXPECT_EQ(d.Points[c][j].SlidingMark[0], sf[4]);
+      const std::vector<double> e = items(lines[at + 3 + 7 * n + 2 * n + 2 * j]);
+      EXPECT_DOUBLE_EQ(d.Points[c][j].EccentricityLimitValue[0], e[1]);
+    }
+    const std::size_t reaction = at + 3 + 11 * n + 1;
+    EXPECT_DOUBLE_EQ(d.Reactions[c].P1[0], items(lines[reaction])[1]);
+    EXPECT_DOUBLE_EQ(d.Reactions[c].AllowableToePressure[0], items(lines[reaction])[3]);
+    const std::vector<double> ground = items(lines[reaction + 2]);
+    EXPECT_EQ(d.Sections[c][0][0].SectionType, ground[0]);
+    EXPECT_DOUBLE_EQ(d.Sections[c][0][0].Sandy.Allowable, ground[2]);
+  }
+  EXPECT_GT(cases, 0);
+  // No tsunami case in the example: no VXMRES_T.DAT, the reader finds none.
+  results::TsunamiResults t;
+  EXPECT_EQ(results::ReadDisplayTsunamiResults(folder.path(), t).status,
+            results::ReadStatus::Missing);
+
+  results::frmDispResult w(*m, folder.path());
+  w.Load();
+  EXPECT_TRUE(boxes.Shown().empty());
+  w.Show();
+  Save(w.Widget(), "results_window_example.png");
+}
+
+TEST_F(EngineFiles, TideTrialTableOfARealRunAtHalfAMetre) {
+  Run(0.5);
+  results::TideTrialResults t;
+  const results::ReadOutcome o = results::ReadTideTrialResults(folder.path(), t);
+  ASSERT_EQ(o.status, results::ReadStatus::Read) << o.detail << " line " << o.line;
+  const std::vector<std::string> lines = test_support::ReadLines(folder / "TR_RES.CSV");
+  EXPECT_EQ(t.StepCount, 4);
+  EXPECT_EQ(t.PointCount, std::atoi(lines[1].c_str()));
+  ASSERT_EQ(lines.size(), 3u + 2 * 4);
+  const double levels[4] = {0.0, 0.5, 1.0, 1.5};
+  for (int s = 0; s < 2; ++s)
+    for (int r = 0; r < 4; ++r) {
+      const std::vector<double> v = items(lines[3 + 4 * s + r]);
+      EXPECT_DOUBLE_EQ(t.Steps[r].TideLevel, levels[r]);
+      EXPECT_DOUBLE_EQ(t.Steps[r].ResidualWaterLevel, v[1]);
+      EXPECT_DOUBLE_EQ(t.Steps[r].Sliding[s][0][0], v[2]);
+      EXPECT_DOUBLE_EQ(t.Steps[r].Overturning[s][0][0], v[3]);
+      EXPECT_DOUBLE_EQ(t.Steps[r].P1[s][0], v[2 + 2 * t.PointCount]);
+    }
+  results::FrmTrial w(*m, folder.path());
+  w.Load();
+  ASSERT_TRUE(w.Readable());
+  w.Show();
+  Save(w.Widget(), "trial_table_example.png");
+}
+
+}  // namespace
