@@ -1,0 +1,11 @@
+// Registers the infill and tsunami outputs with the report set.
+#include "engine_reports/check_reports.h"
+
+namespace engine {
+
+void add_check_reports(EnginePhases& phases) {
+  phases.reports["infill_check_txt"] = [](int) { return infill_check_txt(); };
+  phases.reports["snaka_pdt"] = [](int) { return snaka_pdt(); };
+}
+
+}  // namespace engine
