@@ -80,9 +80,9 @@ struct TsunamiOverturning {
   double th = 0.0, mth = 0.0;
   int anchor = 0;              // 1 = the anchor tension is applied at this point
   double mr = 0.0, mo = 0.0, f = 0.0;
-  int judge = 1;
+  int judge = 0;
   double mr_a = 0.0, mo_a = 0.0, f_a = 0.0;  // with the anchor
-  int judge_a = 1;
+  int judge_a = 0;
   double fa = 0.0;
 };
 
