@@ -9,6 +9,7 @@
 
 #include "engine_body/block_builders.h"
 #include "engine_body/buoyancy.h"
+#include "engine_checks/anchor.h"
 #include "engine_control/block_points.h"
 #include "engine_control/rounding.h"
 #include "engine_control/status.h"
@@ -494,6 +495,21 @@ int tsunami_overturning() {
   return 0;
 }
 
+namespace {
+
+// The tsunami fields of the anchor record, which the selection and its page read.
+void copy_to_anchor_demand(const TsunamiAnchorTension& a) {
+  anchor_demand.tsunami_needed = a.needed;
+  anchor_demand.t_tsunami_point = a.point;
+  anchor_demand.t_tsunami_m = a.t_m;
+  anchor_demand.tv_tsunami = a.tv;
+  anchor_demand.th_tsunami = a.th;
+  anchor_demand.t_tsunami = a.t;
+  tsunami_anchor_needed = a.needed;
+}
+
+}  // namespace
+
 int tsunami_anchor() {
   TsunamiAnchorTension& a = tsunami_anchor_rec;
   a = TsunamiAnchorTension{};
@@ -529,7 +545,7 @@ int tsunami_anchor() {
   a.needed = 1;
   if (std::fabs(a.t_m) < kTol) {
     a.needed = 0;
-    tsunami_anchor_needed = 0;
+    copy_to_anchor_demand(a);
     return 0;
   }
   a.tv = r(std::sin(th) * a.t_m);
@@ -551,7 +567,7 @@ int tsunami_anchor() {
     }
   }
   a.t = round_unit(a.t_m * ac.anchor_spacing, 0.001, kRoundUp);
-  tsunami_anchor_needed = a.needed;
+  copy_to_anchor_demand(a);
   return 0;
 }
 

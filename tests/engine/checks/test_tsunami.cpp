@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine_body/wall_pieces.h"
+#include "engine_checks/anchor.h"
 #include "engine_checks/tsunami.h"
 #include "engine_control/block_points.h"
 #include "engine_control/outlines.h"
@@ -253,6 +254,9 @@ TEST_F(TsunamiTest, AnchorTension) {
   EXPECT_DOUBLE_EQ(t.t_m, 1921.0);
   EXPECT_EQ(t.needed, 1);
   EXPECT_EQ(engine::tsunami_anchor_needed, 1);
+  EXPECT_EQ(engine::anchor_demand.tsunami_needed, 1);
+  EXPECT_DOUBLE_EQ(engine::anchor_demand.t_tsunami_m, 1921.0);
+  EXPECT_NEAR(engine::anchor_demand.t_tsunami, 3842.0, 1e-9);
   EXPECT_NEAR(t.tv, 1921.0, 1e-9);
   EXPECT_NEAR(t.t, 3842.0, 1e-9);
   EXPECT_EQ(over().anchor, 1);

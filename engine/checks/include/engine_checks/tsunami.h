@@ -86,9 +86,9 @@ struct TsunamiOverturning {
   double fa = 0.0;
 };
 
-// The tsunami anchor values. They belong to AnchorDemand (tsunami_needed, t_tsunami_point,
-// t_tsunami_m, tv_tsunami, th_tsunami, t_tsunami); tsunami_anchor fills this record and
-// copies it there.
+// The tsunami anchor values; tsunami_anchor fills this record and copies it into the
+// tsunami fields of anchor_demand (tsunami_needed, t_tsunami_point, t_tsunami_m,
+// tv_tsunami, th_tsunami, t_tsunami) and the driver's tsunami_anchor_needed.
 struct TsunamiAnchorTension {
   int needed = 0;
   std::array<std::array<double, kTsunamiPoints>, kTsunamiCases> point{};  // kN/m
