@@ -186,6 +186,10 @@ TEST_F(InfillReport, PageAndDrawings) {
   const Lines pza = test_support::ReadLines(work / "19SNAKA.PZA");
   ASSERT_GT(pza.size(), 3u);
   EXPECT_EQ(pza[0], "SNAKA000.PZK");
+  // The block has no outline here, so only the R.W.L. (0.0) spans the y range: scale 0,
+  // H = 0 + 200, the head line (200 + 300) / 100; the check point at (1000, H).
+  EXPECT_EQ(pza[1], "46  5");
+  EXPECT_TRUE(std::find(pza.begin(), pza.end(), "A 1000  200   12 2") != pza.end());
   EXPECT_EQ(pza.back(), "$E");
   // The check file beside it.
   EXPECT_EQ(engine::infill_check_txt(), 0);
