@@ -13,6 +13,7 @@
 #include "engine_reports/body_reports.h"
 #include "engine_reports/check_reports.h"
 #include "engine_reports/earth_reports.h"
+#include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/result_files.h"
 #include "engine_reports/surcharge_pages.h"
@@ -34,6 +35,7 @@ engine::EnginePhases engine_phases() {
   engine::add_check_phases(phases);
   engine::add_body_reports(phases);
   engine::add_bearing_reports(phases);
+  engine::add_infill_tsunami_reports(phases);
   engine::add_surcharge_reports(phases);
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);

@@ -18,6 +18,8 @@ TEST(WallBodyRun, LShapedBlockOfEachShape) {
     SCOPED_TRACE(shape);
     test_support::ProgramFolderCopy folder("engine_body_e2e_lblock");
     auto m = model::fixtures::MakeRichModel(0);
+    // The fixture's tsunami check points relate block A, the caisson these runs leave out.
+    m->TsunamiOn = 0;
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
     model::LBlockPart& l = m->Blocks[6].LBlock;  // slot 6: the L-shaped block
     l.ShapeType = shape;

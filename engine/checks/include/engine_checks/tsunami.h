@@ -80,15 +80,15 @@ struct TsunamiOverturning {
   double th = 0.0, mth = 0.0;
   int anchor = 0;              // 1 = the anchor tension is applied at this point
   double mr = 0.0, mo = 0.0, f = 0.0;
-  int judge = 1;
+  int judge = 0;
   double mr_a = 0.0, mo_a = 0.0, f_a = 0.0;  // with the anchor
-  int judge_a = 1;
+  int judge_a = 0;
   double fa = 0.0;
 };
 
-// The tsunami anchor values. They belong to AnchorDemand (tsunami_needed, t_tsunami_point,
-// t_tsunami_m, tv_tsunami, th_tsunami, t_tsunami); tsunami_anchor fills this record and
-// copies it there.
+// The tsunami anchor values; tsunami_anchor fills this record and copies it into the
+// tsunami fields of anchor_demand (tsunami_needed, t_tsunami_point, t_tsunami_m,
+// tv_tsunami, th_tsunami, t_tsunami) and the driver's tsunami_anchor_needed.
 struct TsunamiAnchorTension {
   int needed = 0;
   std::array<std::array<double, kTsunamiPoints>, kTsunamiCases> point{};  // kN/m
