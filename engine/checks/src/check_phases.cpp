@@ -1,4 +1,5 @@
 // Registers the checks of the wall with the driver.
+#include "engine_checks/anchor.h"
 #include "engine_checks/bearing.h"
 #include "engine_checks/stability.h"
 
@@ -11,6 +12,12 @@ void add_check_phases(EnginePhases& phases) {
   phases.eccentric_load_h19 = [] { return eccentric_load_h19(); };
   phases.eccentric_load_params = [] { return eccentric_load_params(); };
   phases.run_bearing = [] { return run_bearing(); };
+  anchor_tension_call = [](int method) { return anchor_tension(method); };
+  // anchor_select answers 1 when nothing is needed; the driver stops on any other than 0.
+  phases.anchor_select = [] {
+    anchor_select();
+    return 0;
+  };
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine_checks/anchor.h"
 #include "engine_checks/stability.h"
 #include "engine_control/rounding.h"
 #include "platform/message.h"
@@ -128,6 +129,8 @@ int run_stability_h30() {
   }
   check_h30();
   anchor_needed = 0;
+  anchor_demand.needed = 0;
+  anchor_demand.selected = -1;
   if (eng.anchor.anchor_sw == 1 && anchor_tension_call) {
     for (int c = 0; c < kCases; ++c) {
       if (!case_active(c)) continue;
@@ -140,7 +143,7 @@ int run_stability_h30() {
       }
     }
     anchor_tension_call(2);
-    check_h30();
+    if (anchor_needed == 1) check_h30();
   }
   external_force_h30_csv();
   return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine_checks/anchor.h"
 #include "engine_checks/stability.h"
 #include "engine_control/block_points.h"
 #include "engine_control/rounding.h"
@@ -138,6 +139,8 @@ int run_stability() {
   sliding_overturning();
   if (passive_resistance_call) passive_resistance_call();
   anchor_needed = 0;
+  anchor_demand.needed = 0;
+  anchor_demand.selected = -1;
   if (eng.anchor.anchor_sw == 1 && anchor_tension_call) {
     const int n = point_count();
     for (int c = 0; c < kCases; ++c) {
@@ -151,7 +154,7 @@ int run_stability() {
       }
     }
     anchor_tension_call(0);
-    sliding_overturning();
+    if (anchor_needed == 1) sliding_overturning();
   }
   const int n = point_count();
   for (int c = 0; c < kCases; ++c) {
