@@ -12,6 +12,7 @@
 #include "engine_reports/body_reports.h"
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/quantities.h"
+#include "engine_reports/stability_reports.h"
 #include "engine_reports/surcharge_pages.h"
 #include "engine_reports/water_reports.h"
 #include "platform/process.h"
@@ -33,6 +34,7 @@ engine::EnginePhases engine_phases() {
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
   engine::add_water_reports(phases);
+  engine::add_stability_reports(phases);
   return phases;
 }
 
