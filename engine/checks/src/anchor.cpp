@@ -43,11 +43,10 @@ const SituationName& situation_name(int method, int s) {
 // The stop for a tension whose denominator vanishes while its numerator asks for one.
 [[noreturn]] void no_tension(int c, int j, const char* check) {
   const int method = eng.cond.PartialFactorMethod;
-  stop_run(CFormat("%s %s  %s  %s\n\nアンカー張力が算定できません。",
-                   eng.tide[c / 4].tide_name.c_str(),
-                   situation_name(method, c % 4).sit_short.c_str(), check_point_name(j).c_str(),
-                   check),
-           kTitle);
+  stop_run(
+      CFormat("%s %s  %s  %s\n\nアンカー張力が算定できません。", eng.tide[c / 4].tide_name.c_str(),
+              situation_name(method, c % 4).sit_short.c_str(), check_point_name(j).c_str(), check),
+      kTitle);
 }
 
 // num / den, or 0 when den vanishes and num asks for no tension; a vanishing den with a
@@ -62,13 +61,12 @@ double tension(double num, double den, int c, int j, const char* check) {
 
 // The closed form floored at 0.00001, rounded up to 0.01 and refined when it asks for
 // more than 0.001.
-double required(double closed, int kind, double alpha, double mu, double n, double h,
-                double mv, double mh, double dx, double dy, double f, double gr, double gs,
-                int method) {
+double required(double closed, int kind, double alpha, double mu, double n, double h, double mv,
+                double mh, double dx, double dy, double f, double gr, double gs, int method) {
   if (closed < 0.00001) return 0.0;
   double t = up(closed, 0.01);
-  if (t > 0.001) refine_anchor_tension(kind, t, alpha, mu, n, h, mv, mh, dx, dy, f, gr, gs,
-                                       method, t);
+  if (t > 0.001)
+    refine_anchor_tension(kind, t, alpha, mu, n, h, mv, mh, dx, dy, f, gr, gs, method, t);
   return t;
 }
 
@@ -155,13 +153,13 @@ int anchor_tension(int method) {
           den_s = gr_s * mu * (sn + cs);
         else
           den_s = sn * gr_s * mu + cs * gs_s * fs;
-        const double ts = required(tension(num_s, den_s, c, j, "滑動"), 0, alpha, mu, n, t, mv,
-                                   mh, dx, dy, fs, gr_s, gs_s, method);
+        const double ts = required(tension(num_s, den_s, c, j, "滑動"), 0, alpha, mu, n, t, mv, mh,
+                                   dx, dy, fs, gr_s, gs_s, method);
         const double num_o = fo * gs_o * mh - gr_o * mv;
         const double den_o = a.anchor_m_mode == 0 ? sn * dx * gr_o + cs * dy * gs_o * fo
                                                   : sn * dx * gr_o + cs * dy * gr_o;
-        const double to = required(tension(num_o, den_o, c, j, "転倒"), 1, alpha, mu, n, t, mv,
-                                   mh, dx, dy, fo, gr_o, gs_o, method);
+        const double to = required(tension(num_o, den_o, c, j, "転倒"), 1, alpha, mu, n, t, mv, mh,
+                                   dx, dy, fo, gr_o, gs_o, method);
         d.t_point[c][j][v] = {ts, to};
         t_max[s] = std::max({t_max[s], ts, to});
       }
@@ -176,13 +174,12 @@ int anchor_tension(int method) {
       // A horizontal anchor never reaches the base level: its lever exists only when
       // the anchor lies on the level of the point itself.
       const double tan_a = std::tan(alpha);
-      double lever = std::fabs(tan_a) < 1e-9 ? tension(std::fabs(dy), tan_a, c, j, "浮き上り")
-                                             : dy / tan_a;
+      double lever =
+          std::fabs(tan_a) < 1e-9 ? tension(std::fabs(dy), tan_a, c, j, "浮き上り") : dy / tan_a;
       lever = up(lever + dx + a.anchor_uplift_value, 0.01);
       const PointForceSums& f = stability_cases[c].sums[j];
       for (int v = 0; v < variants; ++v) {
-        const double num = lever * f.normal[0][v] - 3.0 * f.moment_v[0][v] +
-                           3.0 * f.moment_h[0][v];
+        const double num = lever * f.normal[0][v] - 3.0 * f.moment_v[0][v] + 3.0 * f.moment_h[0][v];
         const double den = 3.0 * (dx * sn + dy * cs) - lever * sn;
         double tu = up(tension(num, den, c, j, "浮き上り"), 0.01);
         if (tu < 0.00001) tu = 0.0;
@@ -248,9 +245,9 @@ int anchor_select() {
   if (d.selected < 0) {
     std::string text = "必要張力を満足するアンカーが見つかりませんでした。";
     auto line = [&](const std::string& name, double need) {
-      text = need < 0.0001 ? CFormat("%s\n   [%-*s]    ----- (kN)", text.c_str(), w, name.c_str())
-                           : CFormat("%s\n   [%-*s] %8.3f(kN)", text.c_str(), w, name.c_str(),
-                                     need);
+      text = need < 0.0001
+                 ? CFormat("%s\n   [%-*s]    ----- (kN)", text.c_str(), w, name.c_str())
+                 : CFormat("%s\n   [%-*s] %8.3f(kN)", text.c_str(), w, name.c_str(), need);
     };
     for (int s = 0; s < 4; ++s)
       if (on[s]) line(situation_name(method, s).sit_short, d.t_anchor[s]);
@@ -281,10 +278,11 @@ int anchor_select() {
   d.drill = a.anchor_drill_dia > 0.0001 ? a.anchor_drill_dia : e.ac_drill_dia;
   const bool tie_rod = a.anchor_kind == 0;
   auto damaged = [&] {
-    stop_run(CFormat("アンカー[%s]のテンドン寸法または削孔径が 0 です。\nアンカー諸元を確認して下さい。"
-                     "\n\n処理を中止します。",
-                     e.ac_name.c_str()),
-             kTitle);
+    stop_run(
+        CFormat("アンカー[%s]のテンドン寸法または削孔径が 0 です。\nアンカー諸元を確認して下さい。"
+                "\n\n処理を中止します。",
+                e.ac_name.c_str()),
+        kTitle);
   };
   auto bond = [&](double load, double tau_a) {
     if (tau_a < 0.0001) return 0.0;

@@ -174,7 +174,8 @@ void each_length(F row) {
   const AnchorDemand& d = anchor_demand;
   if (d.needed == 1)
     for (int s = 0; s < 4; ++s)
-      if (d.t_anchor[s] >= 0.0001) row(name_of(s), s, d.t_anchor[s], d.bond_len[s], d.ground_len[s]);
+      if (d.t_anchor[s] >= 0.0001)
+        row(name_of(s), s, d.t_anchor[s], d.bond_len[s], d.ground_len[s]);
   if (d.tsunami_needed == 1) row(name_of(4), 4, d.t_tsunami, d.bond_len_t, d.ground_len_t);
 }
 
@@ -206,9 +207,11 @@ int anchor_table(PageWriter& page) {
     page.Template(2, "1行.PFM");
     page.Line(CFormat("00     降伏点荷重  Tys = %4.0f   (kN/本)", e.ac_tys));
   } else if (method == 2) {
-    page.Line(CFormat("01       降伏点荷重%-*s  Tys            = %4.0f   (kN/本)", w, "", e.ac_tys));
+    page.Line(
+        CFormat("01       降伏点荷重%-*s  Tys            = %4.0f   (kN/本)", w, "", e.ac_tys));
   } else {
-    page.Line(CFormat("01       引張荷重  %-*s  Tus              = %4.0f   (kN/本)", w, "", e.ac_tus));
+    page.Line(
+        CFormat("01       引張荷重  %-*s  Tus              = %4.0f   (kN/本)", w, "", e.ac_tus));
   }
   each_demand([&](const std::string& name, int s, double, double) {
     page.Template(2, "1行.PFM");
@@ -274,7 +277,8 @@ int anchor_pdt() {
   tension_tables(page);
   if (anchor_demand.needed == 0) {
     page.Template(0, "3行.PFM");
-    page.Line("01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した検討をキャンセルします。");
+    page.Line(
+        "01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した検討をキャンセルします。");
     page.End();
     page.Close();
     return 0;
@@ -308,16 +312,20 @@ int anchorsel_pdt() {
 int anchor_csv() {
   const AnchorDemand& d = anchor_demand;
   const AnchorConditions& a = eng.anchor;
-  std::vector<std::string> l = {"", "アンカー諸元", CFormat(",取付位置,x,(m),%1.3f", a.anchor_x),
+  std::vector<std::string> l = {"",
+                                "アンカー諸元",
+                                CFormat(",取付位置,x,(m),%1.3f", a.anchor_x),
                                 CFormat(",,y,(m),%1.3f", a.anchor_y),
                                 CFormat(",傾角,α,(度),%1.3f", a.anchor_angle),
-                                CFormat(",間隔,L,(m),%1.4f", a.anchor_spacing), "",
-                                "必要アンカー引張力", ",,Tmax,TV,TH,Tmax(本)",
+                                CFormat(",間隔,L,(m),%1.4f", a.anchor_spacing),
+                                "",
+                                "必要アンカー引張力",
+                                ",,Tmax,TV,TH,Tmax(本)",
                                 ",,(kN/m),(kN/m),(kN/m),(kN/本)"};
   static const char* kWords[4] = {"常  時", "地震時", "波圧時", "津波時"};
   for (int s = 0; s < 4; ++s)
-    l.push_back(CFormat(",%s,%1.3f,%1.3f,%1.3f,%1.3f", kWords[s], d.t_design[s], d.tv[s],
-                        d.th[s], d.t_anchor[s]));
+    l.push_back(CFormat(",%s,%1.3f,%1.3f,%1.3f,%1.3f", kWords[s], d.t_design[s], d.tv[s], d.th[s],
+                        d.t_anchor[s]));
   l.push_back("");
   l.push_back("対応アンカー");
   if (d.selected >= 0) {
@@ -351,8 +359,8 @@ int anchor_csv() {
         for (double x : {f.normal[0][v], f.tangent[0][v], f.moment_v[0][v], f.moment_h[0][v]})
           line += CFormat(",%1.3f", x);
         line += ",";
-        for (double x : {r.f_slide_plain[0][v], r.f_over_plain[0][v], r.mu_d[0], r.fs_slide[0],
-                         r.fs_over[0]})
+        for (double x :
+             {r.f_slide_plain[0][v], r.f_over_plain[0][v], r.mu_d[0], r.fs_slide[0], r.fs_over[0]})
           line += CFormat(",%1.3f", x);
         line += ",";
         line += CFormat(",%1.3f,%1.3f", d.t_point[c][j][v][0], d.t_point[c][j][v][1]);

@@ -61,12 +61,11 @@ void headings(PageWriter& page, int t, int s, int v, int variants, int j, bool n
     page.Line(CFormat("$%1d  1行.PFM", first ? 0 : 1));
   }
   if (j == 0) {
-    std::string line =
-        eng.cond.heading_order == 1
-            ? CFormat("$M%d %s %s%+7.3fm", h1 + 1, sit.c_str(), tide.tide_name.c_str(),
-                      tide.tide_level)
-            : CFormat("$M%d %s%+7.3fm %s", h1 + 1, tide.tide_name.c_str(), tide.tide_level,
-                      sit.c_str());
+    std::string line = eng.cond.heading_order == 1
+                           ? CFormat("$M%d %s %s%+7.3fm", h1 + 1, sit.c_str(),
+                                     tide.tide_name.c_str(), tide.tide_level)
+                           : CFormat("$M%d %s%+7.3fm %s", h1 + 1, tide.tide_name.c_str(),
+                                     tide.tide_level, sit.c_str());
     if (variants == 2)
       line += v == 0 ? "  壁体上の上載荷重を考慮しない場合" : "  壁体上の上載荷重を考慮する場合";
     page.Line(line);
@@ -121,8 +120,8 @@ void h19_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   page.Line(CFormat("01     耐力      M$SV$Z = %1.3f (kN・m/m)", f.moment_v[2][v]));
   page.Line(CFormat("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", r.gamma_a[2],
                     f.moment_h[2][v], r.act_over[2][v]));
-  page.Line(CFormat("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v],
-                    r.act_over[2][v], r.f_over[2][v]) +
+  page.Line(CFormat("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v], r.act_over[2][v],
+                    r.f_over[2][v]) +
             ending(r.judge_over[2][v]));
 }
 
@@ -137,9 +136,9 @@ void anchor_term(PageWriter& page, const char* format_width, double value, bool 
   page.Line(CFormat("00  %c%s", sign, name));
 }
 
-void h30_result(PageWriter& page, bool anchor, double m, double sd, double rd, double ratio,
-                int code, double plain) {
-  page.Template(2, anchor ? "VQZ_AN20.PFM" : "VQZ_AN19.PFM");
+void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm, bool anchor,
+                double m, double sd, double rd, double ratio, int code, double plain) {
+  page.Template(2, anchor ? anchor_pfm : plain_pfm);
   page.Line(CFormat("01  %4.2f", m));
   page.Line(CFormat("02  %9.3f", sd));
   page.Line(CFormat("03  %9.3f", rd));
@@ -187,8 +186,8 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     page.Line(CFormat("08  %8.3f", f.tv[0]));
     anchor_term(page, "%8.3f", f.th[0], h_mode == 0, "TH");
   }
-  h30_result(page, anchor, h.m_slide, h.sd_slide[v], h.rd_slide[v], h.ratio_slide[v],
-             h.judge_slide[v], h.ratio_slide_plain[v]);
+  h30_result(page, "VQZ_AN19.PFM", "VQZ_AN20.PFM", anchor, h.m_slide, h.sd_slide[v], h.rd_slide[v],
+             h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v]);
   page.Template(0, anchor ? (m_mode == 0 ? "VQZ_AN32.PFM" : "VQZ_AN33.PFM") : "VQZ_AN31.PFM");
   page.Line(CFormat("01  %10.3f", f.moment_v[0][v]));
   page.Line(CFormat("02  %10.3f", f.moment_h[0][v]));
@@ -200,19 +199,19 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     page.Line(CFormat("08  %9.3f", f.m_tv[0]));
     anchor_term(page, "%9.3f", f.m_th[0], m_mode == 0, "MTH");
   }
-  h30_result(page, anchor, h.m_over, h.sd_over[v], h.rd_over[v], h.ratio_over[v],
-             h.judge_over[v], h.ratio_over_plain[v]);
+  h30_result(page, "VQZ_AN37.PFM", "VQZ_AN38.PFM", anchor, h.m_over, h.sd_over[v], h.rd_over[v],
+             h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v]);
   if (ecc) {
     page.Template(0, "6行.PFM");
     page.Line("00   [転 倒：偏心量による照査]");
     page.Line(CFormat("01     d = (M$SV$Z-M$SH$Z)/V = (%10.3f -%10.3f) /%9.3f  = %7.3f (m)",
                       h.mr[v], h.ms[v], h.vn[v], h.x[v]));
-    page.Line(CFormat("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v],
-                      h.x[v], h.ecc[v]));
+    page.Line(CFormat("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v], h.x[v],
+                      h.ecc[v]));
     const bool third = eng.safety.e_limit[s] == 1;
-    std::string line = CFormat(third ? "03    |e| =%7.3f  ≦  B/3 =%7.3f "
-                                     : "03    |e| =%7.3f  ≦  B/6 =%7.3f ",
-                               std::fabs(h.ecc[v]), h.ecc_limit[v]);
+    std::string line =
+        CFormat(third ? "03    |e| =%7.3f  ≦  B/3 =%7.3f " : "03    |e| =%7.3f  ≦  B/6 =%7.3f ",
+                std::fabs(h.ecc[v]), h.ecc_limit[v]);
     if (h.judge_ecc[v] == 0) line += "... OK";
     if (h.judge_ecc[v] == 1) line += "... OUT";
     page.Line(line);
@@ -283,17 +282,18 @@ int shousa_h30_body(PageWriter& page) {
   return 0;
 }
 
-int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int variants,
-                   int point, bool new_group, bool first, const PointForceSums& f,
-                   const PointCheckResults& r, int full) {
+int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int variants, int point,
+                   bool new_group, bool first, const PointForceSums& f, const PointCheckResults& r,
+                   int full) {
   const int v = variant;
   const bool skip_checks =
       r.judge_slide[0][v] == kJudgeNoAction && r.judge_over[0][v] == kJudgeNoAction;
-  page.KeepTogether(sf_keep_lines(tide, situation, v, point, new_group, full, skip_checks,
-                                  f.incline_on == 1));
+  page.KeepTogether(
+      sf_keep_lines(tide, situation, v, point, new_group, full, skip_checks, f.incline_on == 1));
   if (full == 0) {
     page.Template(0, "2行.PFM");
-    page.Line("01   ※ 支持力の検討では以下の壁体上の上載荷重を鉛直力として考慮した値での計算も行う。");
+    page.Line(
+        "01   ※ 支持力の検討では以下の壁体上の上載荷重を鉛直力として考慮した値での計算も行う。");
     force_sum_table(page, 0, 0, tide, situation, v, point, true, f);
     page.Template(0, "2行.PFM");
     return 0;

@@ -88,51 +88,48 @@ class AnchorPages : public ::testing::Test {
   test_support::WorkingScratchFolder work{"anchor_pages"};
 };
 
-const Lines kTableHead = {
-    "$M1 1本あたりの必要張力",
-    "$0  1行.PFM",
-    "$2  1行.PFM",
-    "00    アンカー設置間隔  2.000 (m)",
-    "$2  1行.PFM",
-    "00      [永続状態]       99.000 × 2.000  =    198.000 (kN/本)",
-    "$2  2行.PFM",
-    "$M1 アンカーの選定",
-    "$0  1行.PFM",
-    "$2  2行.PFM",
-    "00    アンカーを[A-2]と仮定する。"};
-const Lines kTableTail = {
-    "$2  1行.PFM",
-    "$2  1行.PFM",
-    "00      [永続状態]      198.000 (kN/本)  ≦   250.0 (kN/本)  ...  OK",
-    "$2  2行.PFM",
-    "$R  11",
-    "$M1 アンカー体長",
-    "$0  1行.PFM",
-    "$M2 テンドン付着長",
-    "$0  VXM_ANK0.PFM",
-    "$0  VXM_ANK1.PFM",
-    "00  [永続状態]",
-    "01   198.000",
-    "02   32.0",
-    "03   0.80",
-    "04    2461.9",
-    "$M2 アンカー体長",
-    "$0  VXM_ANK2.PFM",
-    "$0  VXM_ANK3.PFM",
-    "00  [永続状態]",
-    "01   198.000",
-    "02   2.5",
-    "03  135.0",
-    "04   0.30",
-    "05    3890.5",
-    "$2  4行.PFM",
-    "01     アンカー体長       4.0 (m)",
-    "02     最小アンカー体長   3.0 (m)",
-    "03     したがって、アンカー体長  4.0 (m)"};
-const Lines kSafetyFactorForm = {
-    "01       引張荷重            Tus              =  600   (kN/本)",
-    "$2  1行.PFM",
-    "00       許容荷重 [永続状態] Tas = 1/2.4・Tus =  250.0 (kN/本)"};
+const Lines kTableHead = {"$M1 1本あたりの必要張力",
+                          "$0  1行.PFM",
+                          "$2  1行.PFM",
+                          "00    アンカー設置間隔  2.000 (m)",
+                          "$2  1行.PFM",
+                          "00      [永続状態]       99.000 × 2.000  =    198.000 (kN/本)",
+                          "$2  2行.PFM",
+                          "$M1 アンカーの選定",
+                          "$0  1行.PFM",
+                          "$2  2行.PFM",
+                          "00    アンカーを[A-2]と仮定する。"};
+const Lines kTableTail = {"$2  1行.PFM",
+                          "$2  1行.PFM",
+                          "00      [永続状態]      198.000 (kN/本)  ≦   250.0 (kN/本)  ...  OK",
+                          "$2  2行.PFM",
+                          "$R  11",
+                          "$M1 アンカー体長",
+                          "$0  1行.PFM",
+                          "$M2 テンドン付着長",
+                          "$0  VXM_ANK0.PFM",
+                          "$0  VXM_ANK1.PFM",
+                          "00  [永続状態]",
+                          "01   198.000",
+                          "02   32.0",
+                          "03   0.80",
+                          "04    2461.9",
+                          "$M2 アンカー体長",
+                          "$0  VXM_ANK2.PFM",
+                          "$0  VXM_ANK3.PFM",
+                          "00  [永続状態]",
+                          "01   198.000",
+                          "02   2.5",
+                          "03  135.0",
+                          "04   0.30",
+                          "05    3890.5",
+                          "$2  4行.PFM",
+                          "01     アンカー体長       4.0 (m)",
+                          "02     最小アンカー体長   3.0 (m)",
+                          "03     したがって、アンカー体長  4.0 (m)"};
+const Lines kSafetyFactorForm = {"01       引張荷重            Tus              =  600   (kN/本)",
+                                 "$2  1行.PFM",
+                                 "00       許容荷重 [永続状態] Tas = 1/2.4・Tus =  250.0 (kN/本)"};
 
 TEST_F(AnchorPages, AnchorPageOfTheHandCase) {
   ASSERT_EQ(engine::anchor_pdt(), 0);
@@ -209,12 +206,15 @@ TEST_F(AnchorPages, AllowableLoadForms) {
 
 TEST_F(AnchorPages, SelectionPage) {
   ASSERT_EQ(engine::anchorsel_pdt(), 0);
-  const Lines expected =
-      Lines{"アンカーの選定",       "  26  12  19   5   0   0        test",
-            "$N0 ----アンカーの検討----", "$1  9行.PFM",
-            "$2  9行.PFM",          "08      アンカーの検討",
-            "$M0 アンカーの選定",   "$1  1行.PFM"} +
-      kTableHead + kSafetyFactorForm + kTableTail;  // no "$E"
+  const Lines expected = Lines{"アンカーの選定",
+                               "  26  12  19   5   0   0        test",
+                               "$N0 ----アンカーの検討----",
+                               "$1  9行.PFM",
+                               "$2  9行.PFM",
+                               "08      アンカーの検討",
+                               "$M0 アンカーの選定",
+                               "$1  1行.PFM"} +
+                         kTableHead + kSafetyFactorForm + kTableTail;  // no "$E"
   EXPECT_EQ(file("36ANCHORSEL.PDT"), expected);
 }
 
@@ -225,10 +225,12 @@ TEST_F(AnchorPages, NoDemandCancels) {
   engine::anchor_pdt();
   const Lines got = file("13ANCHOR.PDT");
   ASSERT_GE(got.size(), 3u);
-  EXPECT_EQ(Lines(got.end() - 3, got.end()),
-            (Lines{"$0  3行.PFM",
-                   "01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した検討をキャンセルします。",
-                   "$E"}));
+  EXPECT_EQ(
+      Lines(got.end() - 3, got.end()),
+      (Lines{
+          "$0  3行.PFM",
+          "01    ※ 壁体自重で安全率を満足するため、アンカー張力を考慮した検討をキャンセルします。",
+          "$E"}));
   EXPECT_EQ(engine::anchorsel_pdt(), 0);
   EXPECT_FALSE(std::filesystem::exists(work.path() / "36ANCHORSEL.PDT"));
 }

@@ -21,8 +21,8 @@ int shousa_psf_body(PageWriter& page);
 int shousa_h30_body(PageWriter& page);
 // One check point of the safety-factor form; full 0 writes only the note and the force
 // table of the surcharge variant that the bearing check also uses.
-int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int variants,
-                   int point, bool new_group, bool first, const PointForceSums& sums,
+int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int variants, int point,
+                   bool new_group, bool first, const PointForceSums& sums,
                    const PointCheckResults& results, int full);
 
 // anchor_pdt (entry 13), anchor_csv, anchorsel_pdt (entry 36; 1 when it cannot be
