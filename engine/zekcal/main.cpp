@@ -10,6 +10,7 @@
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/body_reports.h"
+#include "engine_reports/check_reports.h"
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/stability_reports.h"
@@ -34,6 +35,7 @@ engine::EnginePhases engine_phases() {
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
   engine::add_water_reports(phases);
+  engine::add_check_reports(phases);
   engine::add_stability_reports(phases);
   return phases;
 }
