@@ -132,6 +132,27 @@ TEST_F(AnchorTest, H30HandCase) {
   EXPECT_EQ(h.judge_slide_plain[0], engine::kJudgeOut);
 }
 
+// An H30 run that also writes the safety-factor pages fills the safety-factor check too,
+// with the H30 design tension: (N + TV)·μ / (PH − TH) with TV = 62.000, TH = 107.387.
+TEST_F(AnchorTest, H30RunWithSafetyFactorPagesFillsTheSafetyFactorCheck) {
+  test_support::WorkingScratchFolder work("qw_anchor_h30_sf");
+  eng.cond.PartialFactorMethod = 2;
+  eng.cond.sf_reports_too = 1;
+  eng.h30.sliding[0] = {0.8, 1.1, 1.0};
+  run();
+  const EarthResultant e = earth(coulomb_ka(30.0, 15.0));
+  const double ph = r3(e.ph), n = kW + r3(e.pv);
+  const auto& r = rec(0).checks[0];
+  EXPECT_NEAR(r.f_slide_plain[0][0], 0.790, 0.0005);
+  const double tv = r3(124.0 * 0.5), th = r3(124.0 * std::cos(deg(kAlpha)));
+  EXPECT_NEAR(r.f_slide[0][0], std::floor((n + tv) * kMuLow / (ph - th) * 1000.0) / 1000.0, 1e-9);
+  EXPECT_DOUBLE_EQ(r.width[0], kB);
+  // Without the switch the safety-factor check stays cleared.
+  eng.cond.sf_reports_too = 0;
+  run();
+  EXPECT_DOUBLE_EQ(rec(0).checks[0].f_slide[0][0], 0.0);
+}
+
 // Uplift at the lowest point: s' = dy / tan α + dx rounded up to 0.01;
 // Tu = (s'·N − 3ΣMv + 3ΣMh) / (3(dx sin α + dy cos α) − s' sin α), rounded up to 0.01.
 TEST_F(AnchorTest, UpliftTension) {

@@ -68,7 +68,8 @@ TEST_F(ZekcalProgram, CompleteRun) {
   EXPECT_EQ(mode_flg(), "0\r\n");
   // The fixture's resultant lies at the front toe of its last check point, so the run ends
   // with the bearing phase's closing box in place of the normal-end one.
-  EXPECT_NE(err().find("[支持力・偏心傾斜荷重] 偏心位置が堤体前趾より前に位置する"), std::string::npos)
+  EXPECT_NE(err().find("[支持力・偏心傾斜荷重] 偏心位置が堤体前趾より前に位置する"),
+            std::string::npos)
       << err();
   EXPECT_EQ(err().find("[END]"), std::string::npos) << err();
   EXPECT_NE(out().find("処理FILE [sample  ]"), std::string::npos) << out();
