@@ -179,6 +179,31 @@ TEST_F(AnchorTest, RefinementStepsUntilTheRoundedCheckPasses) {
   EXPECT_NEAR(out, 1.01, 1e-6);
 }
 
+struct ClosedFormRow {
+  double t;     // T of the point (N 100, μ 0.5, required 1.2, horizontal anchor)
+  double want;  // the stored tension
+};
+
+// Ts = (1.2·T − 50) / 1.2 by hand: 0.004 → rounded up to 0.01, refined and kept (its check
+// 50 / r3(T − 0.01) = 1.2002 rounds down to 1.200); 0.000005 and a negative form give 0.
+TEST_F(AnchorTest, SmallAndNegativeClosedForms) {
+  const ClosedFormRow rows[] = {{41.6707, 0.01}, {41.666672, 0.0}, {41.0, 0.0}, {41.68, 0.02}};
+  eng.anchor.anchor_angle = 0.0;
+  case_on(0);
+  for (const ClosedFormRow& row : rows) {
+    auto& f = engine::stability_cases[0].sums[0];
+    f = engine::PointForceSums{};
+    f.normal[0] = {100.0, 100.0}, f.tangent[0] = {row.t, row.t};
+    f.moment_v[0] = {100.0, 100.0};
+    auto& r = engine::stability_cases[0].checks[0];
+    r.mu_d[0] = 0.5, r.fs_slide[0] = 1.2, r.fs_over[0] = 1.2;
+    EXPECT_NEAR((1.2 * row.t - 50.0) / 1.2, row.t == 41.6707 ? 0.004 : row.t - 41.6667, 0.0005);
+    engine::anchor_tension(0);
+    EXPECT_NEAR(anchor_demand.t_point[0][0][0][0], row.want, 1e-9) << row.t;
+    EXPECT_DOUBLE_EQ(anchor_demand.t_point[0][0][0][1], 0.0);  // 1.2·0 − 100 < 0
+  }
+}
+
 struct DemandRow {
   const char* what;
   double input_persistent, input_quake;  // design tensions entered
