@@ -9,6 +9,7 @@
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
+#include "engine_reports/bearing_pages.h"
 #include "engine_reports/body_reports.h"
 #include "engine_reports/check_reports.h"
 #include "engine_reports/earth_reports.h"
@@ -31,6 +32,7 @@ engine::EnginePhases engine_phases() {
   engine::add_loads_phases(phases);
   engine::add_check_phases(phases);
   engine::add_body_reports(phases);
+  engine::add_bearing_reports(phases);
   engine::add_surcharge_reports(phases);
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
