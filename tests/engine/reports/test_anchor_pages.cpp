@@ -178,6 +178,31 @@ TEST_F(AnchorPages, AnchorPageOfTheHandCase) {
   EXPECT_EQ(file("13ANCHOR.PDT"), expected);
 }
 
+// Two situations in use, the second only at L.W.L.: the H.W.L. row leaves its fields out.
+TEST_F(AnchorPages, InactiveCaseLeavesItsFieldsOut) {
+  eng.cases.case_on[0][1] = 1;
+  eng.cases.case_on[1][0] = 1;
+  eng.tide[1].tide_name = "H.W.L.";
+  anchor_demand.t_point[1][0][0] = {10.5, 0.0};
+  anchor_demand.t_point[4][0][0] = {20.25, 1.0};
+  engine::anchor_pdt();
+  const Lines got = file("13ANCHOR.PDT");
+  const Lines expected = {"00     L.W.L.時",    "$0  VQZ_TBL22.PFM", "01  永続状態",
+                          "03  変動状態(地震)", "$0  VQZ_TBL32.PFM", "00  a点",
+                          "01     98.62",       "02      0.00",      "03     10.50",
+                          "04      0.00",       "$0  1行.PFM",       "$0  1行.PFM",
+                          "00     H.W.L.時",    "$0  VQZ_TBL22.PFM", "01  永続状態",
+                          "03  変動状態(地震)", "$0  VQZ_TBL32.PFM", "00  a点",
+                          "01     20.25",       "02      1.00",      "$0  1行.PFM"};
+  ASSERT_GE(got.size(), 7 + expected.size());
+  EXPECT_EQ(Lines(got.begin() + 7, got.begin() + 7 + expected.size()), expected);
+  // CP932 with CR LF: the page's first line as bytes.
+  const std::string bytes = test_support::ReadBytes(work.path() / "13ANCHOR.PDT");
+  EXPECT_EQ(bytes.substr(0, 20),
+            "\x83\x41\x83\x93\x83\x4A\x81\x5B\x92\xA3\x97\xCD\x82\xCC"
+            "\x8E\x5A\x92\xE8\r\n");
+}
+
 // The three allowable-load forms: H30 tie rod, H30 EHD anchor, the other methods.
 TEST_F(AnchorPages, AllowableLoadForms) {
   Lines got = table();
