@@ -197,7 +197,9 @@ TEST_F(AnchorTest, SmallAndNegativeClosedForms) {
     f.moment_v[0] = {100.0, 100.0};
     auto& r = engine::stability_cases[0].checks[0];
     r.mu_d[0] = 0.5, r.fs_slide[0] = 1.2, r.fs_over[0] = 1.2;
-    if (row.want == 0.01) EXPECT_NEAR((1.2 * row.t - 50.0) / 1.2, 0.004, 0.00005);
+    if (row.want == 0.01) {
+      EXPECT_NEAR((1.2 * row.t - 50.0) / 1.2, 0.004, 0.00005);
+    }
     engine::anchor_tension(0);
     EXPECT_NEAR(anchor_demand.t_point[0][0][0][0], row.want, 1e-9) << row.t;
     EXPECT_DOUBLE_EQ(anchor_demand.t_point[0][0][0][1], 0.0);  // 1.2·0 − 100 < 0
