@@ -16,6 +16,7 @@
 #include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/result_files.h"
+#include "engine_reports/stability_reports.h"
 #include "engine_reports/surcharge_pages.h"
 #include "engine_reports/trials.h"
 #include "engine_reports/water_reports.h"
@@ -43,6 +44,7 @@ engine::EnginePhases engine_phases() {
   engine::add_check_reports(phases);
   engine::add_result_reports(phases);
   engine::add_trial_phases(phases);
+  engine::add_stability_reports(phases);
   return phases;
 }
 

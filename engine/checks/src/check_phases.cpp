@@ -1,4 +1,5 @@
 // Registers the checks of the wall with the driver.
+#include "engine_checks/anchor.h"
 #include "engine_checks/bearing.h"
 #include "engine_checks/infill.h"
 #include "engine_checks/stability.h"
@@ -16,6 +17,12 @@ void add_check_phases(EnginePhases& phases) {
   // "Switched off" and "no case on" are not stops.
   phases.run_infill = [] { return run_infill(), 0; };
   phases.run_tsunami = [] { return run_tsunami(), 0; };
+  anchor_tension_call = [](int method) { return anchor_tension(method); };
+  // anchor_select answers 1 when nothing is needed; the driver stops on any other than 0.
+  phases.anchor_select = [] {
+    anchor_select();
+    return 0;
+  };
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine_checks/anchor.h"
 #include "engine_checks/stability.h"
 #include "engine_control/rounding.h"
 #include "platform/message.h"
@@ -127,7 +128,13 @@ int run_stability_h30() {
     }
   }
   check_h30();
+  // The safety-factor pages of an H30 run read the safety-factor check: it runs beside
+  // the H30 form, with the same anchor forces.
+  const bool sf_too = eng.cond.sf_reports_too == 1;
+  if (sf_too) sliding_overturning();
   anchor_needed = 0;
+  anchor_demand.needed = 0;
+  anchor_demand.selected = -1;
   if (eng.anchor.anchor_sw == 1 && anchor_tension_call) {
     for (int c = 0; c < kCases; ++c) {
       if (!case_active(c)) continue;
@@ -139,9 +146,12 @@ int run_stability_h30() {
         h.judge_over_plain = h.judge_over;
       }
     }
+    if (sf_too) keep_plain_checks();
     anchor_tension_call(2);
-    check_h30();
+    if (anchor_needed == 1) check_h30();
+    if (anchor_needed == 1 && sf_too) sliding_overturning();
   }
+  if (sf_too) stability_eccentricities();
   external_force_h30_csv();
   return 0;
 }
@@ -171,14 +181,13 @@ int external_force_h30_csv() {
         const H30Check& h = sc.h30[j];
         const double jkh = v == 1 ? f.jkh[0] : 0.0, jkv = v == 1 ? f.jkv[0] : 0.0;
         const double mjkh = v == 1 ? f.m_jkh[0] : 0.0, mjkv = v == 1 ? f.m_jkv[0] : 0.0;
-        std::string line = std::string(j == 0 ? "," : ",,") +
-                           static_cast<char>('a' + j) +
+        std::string line = std::string(j == 0 ? "," : ",,") + static_cast<char>('a' + j) +
                            fmt("点(%+7.3fm 面)", eng.check_point[j].pos_y);
         line += csv_values({f.ph[0], f.pw[0], f.wh[0], f.pdw[0], f.pn[0], jkh, f.tgh[0],
                             f.tangent[0][v], h.gs_slide, h.sd_slide[v]},
                            ",");
-        line += csv_values({f.pv[0], f.wv[0], f.wf[0], f.pu[0], jkv, f.tgv[0], f.normal[0][v],
-                            h.mu, h.gr_slide, h.rd_slide[v]},
+        line += csv_values({f.pv[0], f.wv[0], f.wf[0], f.pu[0], jkv, f.tgv[0], f.normal[0][v], h.mu,
+                            h.gr_slide, h.rd_slide[v]},
                            ",");
         line += csv_values({h.m_slide, h.ratio_slide[v]}, ",");
         line += csv_values({f.tv[0], f.th[0], h.ratio_slide_plain[v]});
@@ -187,8 +196,8 @@ int external_force_h30_csv() {
         moments += csv_values({f.m_ph[0], f.m_pw[0], f.m_wh[0], f.m_pdw[0], f.m_pn[0], mjkh,
                                f.m_tgh[0], f.moment_h[0][v], h.gs_over, h.sd_over[v]},
                               ",");
-        moments += csv_values({f.m_pv[0], f.m_wv[0], f.m_wf[0], f.m_pu[0], mjkv, f.m_tgv[0],
-                               f.moment_v[0][v]});
+        moments += csv_values(
+            {f.m_pv[0], f.m_wv[0], f.m_wf[0], f.m_pu[0], mjkv, f.m_tgv[0], f.moment_v[0][v]});
         moments += ",---";
         moments += csv_values({h.gr_over, h.rd_over[v]}, ",");
         moments += csv_values({h.m_over, h.ratio_over[v]}, ",");

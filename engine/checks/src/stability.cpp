@@ -1,10 +1,12 @@
 // Sliding and overturning under the safety-factor method and H19, the eccentricity of
 // the resultant, and the width of a check plane.
+#include "engine_checks/stability.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine_checks/stability.h"
+#include "engine_checks/anchor.h"
 #include "engine_control/block_points.h"
 #include "engine_control/rounding.h"
 #include "engine_control/status.h"
@@ -122,7 +124,8 @@ double base_width(int j) {
   }
   if (eng.cond.reaction_width_mode == 1) return eng.cond.reaction_width;
   const double width = xmax - xmin;
-  static const char* kMessage = "反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。";
+  static const char* kMessage =
+      "反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。";
   if (width < 0.0001 && (eng.cond.standard == 3 || j == point_count() - 1)) stop_run(kMessage);
   // A plane without a related outline point on it has no width at all.
   if (xmax < xmin) stop_run(check_point_name(j) + kMessage);
@@ -161,25 +164,22 @@ int passive_resistance_step() {
   return calc_passive_resistance(sums, blocks);
 }
 
-int run_stability() {
-  sliding_overturning();
-  passive_resistance_step();
-  anchor_needed = 0;
-  if (eng.anchor.anchor_sw == 1 && anchor_tension_call) {
-    const int n = point_count();
-    for (int c = 0; c < kCases; ++c) {
-      if (!case_active(c)) continue;
-      for (int j = 0; j < n; ++j) {
-        PointCheckResults& r = stability_cases[c].checks[j];
-        r.f_slide_plain = r.f_slide;
-        r.judge_slide_plain = r.judge_slide;
-        r.f_over_plain = r.f_over;
-        r.judge_over_plain = r.judge_over;
-      }
+int keep_plain_checks() {
+  const int n = point_count();
+  for (int c = 0; c < kCases; ++c) {
+    if (!case_active(c)) continue;
+    for (int j = 0; j < n; ++j) {
+      PointCheckResults& r = stability_cases[c].checks[j];
+      r.f_slide_plain = r.f_slide;
+      r.judge_slide_plain = r.judge_slide;
+      r.f_over_plain = r.f_over;
+      r.judge_over_plain = r.judge_over;
     }
-    anchor_tension_call(0);
-    sliding_overturning();
   }
+  return 0;
+}
+
+int stability_eccentricities() {
   const int n = point_count();
   for (int c = 0; c < kCases; ++c) {
     if (!case_active(c)) continue;
@@ -187,6 +187,20 @@ int run_stability() {
     for (int j = 0; j < n; ++j) eccentricity(c % 4, j, sc.sums[j], sc.checks[j]);
   }
   return 0;
+}
+
+int run_stability() {
+  sliding_overturning();
+  passive_resistance_step();
+  anchor_needed = 0;
+  anchor_demand.needed = 0;
+  anchor_demand.selected = -1;
+  if (eng.anchor.anchor_sw == 1 && anchor_tension_call) {
+    keep_plain_checks();
+    anchor_tension_call(0);
+    if (anchor_needed == 1) sliding_overturning();
+  }
+  return stability_eccentricities();
 }
 
 }  // namespace engine

@@ -76,8 +76,7 @@ int force_sum_table(PageWriter& page, int gf, int gm, int tide, int situation, i
   if (f.incline_on == 1) {
     const double deg = f.incline_deg;
     const double sv = f.sum_v[gf][v], sh = f.sum_h[gf][v];
-    const double vv = f.v_cos[gf][v], vh = f.v_sin[gf][v], hh = f.h_cos[gf][v],
-                 hv = f.h_sin[gf][v];
+    const double vv = f.v_cos[gf][v], vh = f.v_sin[gf][v], hh = f.h_cos[gf][v], hv = f.h_sin[gf][v];
     page.Template(0, "9行.PFM");
     page.Line("01   [検討面傾斜による荷重換算]");
     page.Line(CFormat("02     Vv = V・cosθ = %10.3f×cos(%6.3f) = %10.3f", sv, deg, vv));
@@ -85,12 +84,10 @@ int force_sum_table(PageWriter& page, int gf, int gm, int tide, int situation, i
     page.Line(CFormat("04     Hh = H・cosθ = %10.3f×cos(%6.3f) = %10.3f", sh, deg, hh));
     page.Line(CFormat("05     Hv = H・sinθ = %10.3f×sin(%6.3f) = %10.3f", sh, deg, hv));
     const double n = f.normal[gf][v], t = f.tangent[gf][v];
-    page.Line(hv < 0.0001
-                  ? CFormat("06     V  = Vv - Hv  = %10.3f -(%8.3f)  = %10.3f", vv, hv, n)
-                  : CFormat("06     V  = Vv - Hv  = %10.3f -%10.3f  = %10.3f", vv, hv, n));
-    page.Line(vh < 0.0001
-                  ? CFormat("07     H  = Hh + Vh  = %10.3f +(%8.3f)  = %10.3f", hh, vh, t)
-                  : CFormat("07     H  = Hh + Vh  = %10.3f +%10.3f  = %10.3f", hh, vh, t));
+    page.Line(hv < 0.0001 ? CFormat("06     V  = Vv - Hv  = %10.3f -(%8.3f)  = %10.3f", vv, hv, n)
+                          : CFormat("06     V  = Vv - Hv  = %10.3f -%10.3f  = %10.3f", vv, hv, n));
+    page.Line(vh < 0.0001 ? CFormat("07     H  = Hh + Vh  = %10.3f +(%8.3f)  = %10.3f", hh, vh, t)
+                          : CFormat("07     H  = Hh + Vh  = %10.3f +%10.3f  = %10.3f", hh, vh, t));
   }
   return 0;
 }

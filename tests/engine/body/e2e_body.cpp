@@ -21,6 +21,9 @@ TEST(WallBodyRun, PolygonRectangleAndWaveBlocks) {
   auto m = model::fixtures::MakeRichModel(0);
   // The fixture's tsunami check points relate block A, the caisson these runs leave out.
   m->TsunamiOn = 0;
+  // Entered design tensions that a catalogue anchor carries: the anchor phase selects
+  // one and the run goes on to its pages.
+  m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
   for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
   // Slots 2 polygon, 3 rectangle, 4 wave-absorbing block, 7 catalogue block (No 19, "T").
   // Point a relates the first three, point b all four; no third point.

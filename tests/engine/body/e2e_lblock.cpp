@@ -20,6 +20,9 @@ TEST(WallBodyRun, LShapedBlockOfEachShape) {
     auto m = model::fixtures::MakeRichModel(0);
     // The fixture's tsunami check points relate block A, the caisson these runs leave out.
     m->TsunamiOn = 0;
+    // Entered design tensions that a catalogue anchor carries: the anchor phase selects
+    // one and the run goes on to its pages.
+    m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
     model::LBlockPart& l = m->Blocks[6].LBlock;  // slot 6: the L-shaped block
     l.ShapeType = shape;

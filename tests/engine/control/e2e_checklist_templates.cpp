@@ -231,6 +231,9 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
     test_support::WorkingScratchFolder folder;
     test_support::CopyProgramFolder(folder.path());
     auto m = model::fixtures::MakeRichModel(2);
+    // Entered design tensions that a catalogue anchor carries: the anchor phase selects
+    // one and the run goes on to its pages.
+    m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
     // Ten cells of ten widths by four lengths, each filled to its own depth, give the
     // caisson more fill members than a piece holds (a stop naming the block): cells of one

@@ -33,6 +33,22 @@ class ZekcalProgram : public ::testing::Test {
     fs::copy_file(engine_test::fixture("full_model.CAL"), folder.path() / "VXMJKN.CAL");
     // DT_PATH as PLOX_V6 hands it over (the tide-level trial's tables go beside it).
     test_support::WriteBytes(folder.path() / "DT_PATH", (folder.path() / "d").string() + "\r\n");
+    enter_anchor_tensions();
+  }
+  // The fixture has the anchor method on: entered design tensions that a catalogue anchor
+  // carries (line 206, after the switch and the geometry lines) let the run reach its end.
+  void enter_anchor_tensions() {
+    const fs::path cal = folder.path() / "VXMJKN.CAL";
+    std::string text = ReadBytes(cal);
+    const std::string geometry = "\r\n1\r\n20,1.5,2.5,2,0\r\n";
+    const std::size_t at = text.find(geometry);
+    ASSERT_NE(at, std::string::npos);
+    std::size_t line = at + geometry.size();
+    for (int k = 0; k < 2; ++k) line = text.find("\r\n", line) + 2;
+    const std::size_t end = text.find("\r\n", line);
+    ASSERT_EQ(text.substr(line, end - line), "0,0,0,0");
+    text.replace(line, end - line, "50,50,50,50");
+    test_support::WriteBytes(cal, text);
   }
   // Runs ZEKCAL with the arguments; returns its exit code.
   int run(const std::string& args = "") {
@@ -54,7 +70,8 @@ TEST_F(ZekcalProgram, CompleteRun) {
   EXPECT_EQ(mode_flg(), "0\r\n");
   // The fixture's resultant lies at the front toe of its last check point, so the run ends
   // with the bearing phase's closing box in place of the normal-end one.
-  EXPECT_NE(err().find("[支持力・偏心傾斜荷重] 偏心位置が堤体前趾より前に位置する"), std::string::npos)
+  EXPECT_NE(err().find("[支持力・偏心傾斜荷重] 偏心位置が堤体前趾より前に位置する"),
+            std::string::npos)
       << err();
   EXPECT_EQ(err().find("[END]"), std::string::npos) << err();
   EXPECT_NE(out().find("処理FILE [sample  ]"), std::string::npos) << out();
@@ -99,6 +116,9 @@ TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
     auto m = model::fixtures::MakeRichModel(static_cast<int16_t>(mode));
+    // Entered design tensions that a catalogue anchor carries: the anchor phase selects
+    // one and the run goes on to its pages.
+    m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
     for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);  // as the pages allow
     // Ten cells of ten widths by four lengths, each filled to its own depth, give the
     // caisson more fill members than a piece holds (a stop naming the block): cells of one

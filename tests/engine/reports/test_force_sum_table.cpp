@@ -93,8 +93,8 @@ TEST_F(ForceTable, EarthquakeTwoGroupsWithSurcharge) {
   EXPECT_EQ(got[5], "04        35.000");  // M(pv) of group 2
   // Variant 1 sums; moments of group 2.
   const Lines tail(got.end() - 5, got.end());
-  EXPECT_EQ(tail, (Lines{"$0  VXM_AN02.PFM", "01      93.500", "02      21.500",
-                         "03      1765.000", "04       255.000"}));
+  EXPECT_EQ(tail, (Lines{"$0  VXM_AN02.PFM", "01      93.500", "02      21.500", "03      1765.000",
+                         "04       255.000"}));
   // Without the dynamic water switch no dynamic water row; outside earthquakes the
   // surcharge row has no horizontal part.
   eng.cond.seismic_dwp_sw = 0;
@@ -140,7 +140,8 @@ TEST_F(ForceTable, OtherForcesHorizontalThenVertical) {
 
 TEST_F(ForceTable, AnchorRowOnlyWhenAskedAndActing) {
   f.tv[0] = 49.5, f.th[0] = 85.737, f.m_tv[0] = 99.0, f.m_th[0] = -171.474;
-  const Lines anchor = row("アンカー張力", "    49.500", "    85.737", "      99.000", "    -171.474");
+  const Lines anchor =
+      row("アンカー張力", "    49.500", "    85.737", "      99.000", "    -171.474");
   EXPECT_EQ(table(0, 0, 0, 0, 0, true).size(), 30u);  // anchor_on 0: no row
   f.anchor_on[0] = 1;
   const Lines got = table(0, 0, 0, 0, 0, true);
@@ -156,15 +157,14 @@ TEST_F(ForceTable, InclinedPlaneConversion) {
   f.v_cos[0][0] = 80.262, f.v_sin[0][0] = 14.152, f.h_cos[0][0] = 7.386, f.h_sin[0][0] = 1.302;
   f.normal[0][0] = 78.960, f.tangent[0][0] = 21.538;
   Lines got = table(0, 0, 0, 0, 0, false);
-  const Lines expected = {
-      "$0  9行.PFM",
-      "01   [検討面傾斜による荷重換算]",
-      "02     Vv = V・cosθ =     81.500×cos(10.000) =     80.262",
-      "03     Vh = V・sinθ =     81.500×sin(10.000) =     14.152",
-      "04     Hh = H・cosθ =      7.500×cos(10.000) =      7.386",
-      "05     Hv = H・sinθ =      7.500×sin(10.000) =      1.302",
-      "06     V  = Vv - Hv  =     80.262 -     1.302  =     78.960",
-      "07     H  = Hh + Vh  =      7.386 +    14.152  =     21.538"};
+  const Lines expected = {"$0  9行.PFM",
+                          "01   [検討面傾斜による荷重換算]",
+                          "02     Vv = V・cosθ =     81.500×cos(10.000) =     80.262",
+                          "03     Vh = V・sinθ =     81.500×sin(10.000) =     14.152",
+                          "04     Hh = H・cosθ =      7.500×cos(10.000) =      7.386",
+                          "05     Hv = H・sinθ =      7.500×sin(10.000) =      1.302",
+                          "06     V  = Vv - Hv  =     80.262 -     1.302  =     78.960",
+                          "07     H  = Hh + Vh  =      7.386 +    14.152  =     21.538"};
   EXPECT_EQ(Lines(got.end() - 8, got.end()), expected);
   // A negative (or zero) Hv and Vh are shown in parentheses.
   f.h_sin[0][0] = -1.302, f.v_sin[0][0] = 0.0;

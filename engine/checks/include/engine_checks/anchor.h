@@ -16,22 +16,22 @@ struct AnchorDemand {
   // kN/m per case, check point, variant and kind (0 sliding, 1 overturning)
   std::array<std::array<std::array<std::array<double, 2>, 2>, kCheckPoints>, kCases> t_point{};
   std::array<std::array<double, 2>, kCases> t_uplift{};  // per case and variant (kN/m)
-  std::array<double, 4> t_design{};  // per situation (kN/m)
-  std::array<double, 4> tv{};        // T·sinα (kN/m)
-  std::array<double, 4> th{};        // T·cosα (kN/m)
-  std::array<double, 4> t_anchor{};  // L·T (kN per anchor)
+  std::array<double, 4> t_design{};                      // per situation (kN/m)
+  std::array<double, 4> tv{};                            // T·sinα (kN/m)
+  std::array<double, 4> th{};                            // T·cosα (kN/m)
+  std::array<double, 4> t_anchor{};                      // L·T (kN per anchor)
   // The tsunami push wave (tsunami phase): per tsunami case and tsunami check point.
   std::array<std::array<double, kTsunamiPoints>, 4> t_tsunami_point{};
   double t_tsunami_m = 0.0;  // kN/m
   double tv_tsunami = 0.0, th_tsunami = 0.0;
-  double t_tsunami = 0.0;  // kN per anchor
-  int selected = -1;       // catalogue entry, -1 none
-  double drill = 0.0;      // drill diameter used (mm)
-  std::array<double, 4> bond_len{};    // tendon bond length per situation (mm)
-  std::array<double, 4> ground_len{};  // ground bond length per situation (mm)
+  double t_tsunami = 0.0;                       // kN per anchor
+  int selected = -1;                            // catalogue entry, -1 none
+  double drill = 0.0;                           // drill diameter used (mm)
+  std::array<double, 4> bond_len{};             // tendon bond length per situation (mm)
+  std::array<double, 4> ground_len{};           // ground bond length per situation (mm)
   double bond_len_t = 0.0, ground_len_t = 0.0;  // the tsunami push wave (mm)
-  double len_max = 0.0;  // greatest required body length, rounded (m)
-  double length = 0.0;   // body length adopted (m)
+  double len_max = 0.0;                         // greatest required body length, rounded (m)
+  double length = 0.0;                          // body length adopted (m)
 };
 
 extern AnchorDemand anchor_demand;

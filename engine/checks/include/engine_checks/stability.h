@@ -141,6 +141,10 @@ int sum_case_forces();
 int run_stability();
 // sliding_overturning: one pass over every active case, point, group and variant.
 int sliding_overturning();
+// keep_plain_checks: the ratios and codes of the pass without anchors kept as the plain
+// ones; stability_eccentricities: x, e and the limit of every active case and point.
+int keep_plain_checks();
+int stability_eccentricities();
 
 // base_width: the width of check plane j from the outline points of its related blocks
 // on it, or the entered width. Stops the run when the width cannot be formed.
