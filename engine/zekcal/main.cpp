@@ -10,7 +10,9 @@
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/body_reports.h"
+#include "engine_reports/design_conditions.h"
 #include "engine_reports/earth_reports.h"
+#include "engine_reports/handover_files.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/surcharge_pages.h"
 #include "engine_reports/water_reports.h"
@@ -33,6 +35,8 @@ engine::EnginePhases engine_phases() {
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
   engine::add_water_reports(phases);
+  engine::add_design_condition_reports(phases);
+  engine::add_handover_files(phases);
   return phases;
 }
 
