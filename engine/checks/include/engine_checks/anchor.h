@@ -1,0 +1,60 @@
+// Ground anchors: the tension each case and check point requires against sliding,
+// overturning and uplift, the design tension per situation and its components (added to
+// group 0 of the force sums for the second check pass), the catalogue anchor that carries
+// it and the anchor body length. The tsunami fields are the tsunami phase's.
+#pragma once
+
+#include <array>
+
+#include "engine_control/tables.h"
+
+namespace engine {
+
+struct AnchorDemand {
+  int needed = 0;          // a design tension above 0.0001 in some situation
+  int tsunami_needed = 0;  // the tsunami push wave needs an anchor (tsunami phase)
+  // kN/m per case, check point, variant and kind (0 sliding, 1 overturning)
+  std::array<std::array<std::array<std::array<double, 2>, 2>, kCheckPoints>, kCases> t_point{};
+  std::array<std::array<double, 2>, kCases> t_uplift{};  // per case and variant (kN/m)
+  std::array<double, 4> t_design{};  // per situation (kN/m)
+  std::array<double, 4> tv{};        // T·sinα (kN/m)
+  std::array<double, 4> th{};        // T·cosα (kN/m)
+  std::array<double, 4> t_anchor{};  // L·T (kN per anchor)
+  // The tsunami push wave (tsunami phase): per tsunami case and tsunami check point.
+  std::array<std::array<double, kTsunamiPoints>, 4> t_tsunami_point{};
+  double t_tsunami_m = 0.0;  // kN/m
+  double tv_tsunami = 0.0, th_tsunami = 0.0;
+  double t_tsunami = 0.0;  // kN per anchor
+  int selected = -1;       // catalogue entry, -1 none
+  double drill = 0.0;      // drill diameter used (mm)
+  std::array<double, 4> bond_len{};    // tendon bond length per situation (mm)
+  std::array<double, 4> ground_len{};  // ground bond length per situation (mm)
+  double bond_len_t = 0.0, ground_len_t = 0.0;  // the tsunami push wave (mm)
+  double len_max = 0.0;  // greatest required body length, rounded (m)
+  double length = 0.0;   // body length adopted (m)
+};
+
+extern AnchorDemand anchor_demand;
+
+// clear_anchor_demand: needed 0, selected -1, every tension and length 0; tsunami_needed
+// is kept. Returns 0.
+int clear_anchor_demand();
+
+// anchor_tension: the required and design tensions of every active case and check point
+// (method 0 safety factors and H19, 2 H30) and, when needed, the anchor components in
+// group 0 of the force sums. Returns 0; a tension that no anchor at the given angle and
+// place can give stops the run.
+int anchor_tension(int method);
+
+// refine_anchor_tension: raises t by 0.001 (at most 1000 times) until the check of kind
+// (0 sliding, 1 overturning) with the anchor passes; writes the tension to out. Returns 0.
+int refine_anchor_tension(int kind, double t, double alpha, double mu, double n, double h,
+                          double sum_mv, double sum_mh, double dx, double dy, double f,
+                          double gamma_r, double gamma_s, int method, double& out);
+
+// anchor_select: the first catalogue anchor that carries the tension per anchor of every
+// situation and of the tsunami push wave, and the body length. Returns 1 without doing
+// anything when no anchor is needed, else 0; no anchor that carries stops the run.
+int anchor_select();
+
+}  // namespace engine
