@@ -14,6 +14,7 @@
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/handover_files.h"
 #include "engine_reports/quantities.h"
+#include "engine_reports/summary_reports.h"
 #include "engine_reports/surcharge_pages.h"
 #include "engine_reports/water_reports.h"
 #include "platform/process.h"
@@ -37,6 +38,7 @@ engine::EnginePhases engine_phases() {
   engine::add_water_reports(phases);
   engine::add_design_condition_reports(phases);
   engine::add_handover_files(phases);
+  engine::add_summary_reports(phases);
   return phases;
 }
 

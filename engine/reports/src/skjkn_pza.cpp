@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine_checks/anchor.h"
+#include "engine_control/anchor_catalogue.h"
 #include "engine_control/plane_geometry.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
@@ -56,9 +58,10 @@ int wall_face(const KentoFrame& f, double level) {
 }  // namespace
 
 DrawnAnchor drawn_anchor() {
-  // Until the anchor selection's record is in place: the driver's needed flag, no name.
   DrawnAnchor a;
-  a.needed = anchor_needed == 1;
+  a.needed = anchor_demand.needed == 1;
+  const int i = anchor_demand.selected;
+  if (i >= 0 && i < int(anchor_catalogue.entry.size())) a.name = anchor_catalogue.entry[i].ac_name;
   return a;
 }
 

@@ -56,6 +56,16 @@ TEST(SummaryExample, ZekcalWritesTheSummariesTheDesignConditionsAndTheHandOverFi
   EXPECT_NE(conditions.find("検 討 条 件 図"), std::string::npos);
   EXPECT_EQ(conditions.find("PFM"), std::string::npos);  // no missing-template note
   EXPECT_EQ(conditions.find("PZK"), std::string::npos);  // no missing-drawing note
+
+  const std::string figure = pdf_text(folder.path(), "12KEKA.PDT", "keka.pdf");
+  EXPECT_NE(figure.find("結果一覧表(安全率法)"), std::string::npos);
+  EXPECT_NE(figure.find("壁体底面反力"), std::string::npos);
+  EXPECT_EQ(figure.find("PZK"), std::string::npos);
+  const std::string table = pdf_text(folder.path(), "12KEKB.PDT", "kekb.pdf");
+  EXPECT_NE(table.find("結果一覧表(表形式:安全率法)"), std::string::npos);
+  EXPECT_NE(table.find("水平土圧"), std::string::npos);
+  EXPECT_NE(table.find("地盤支持力"), std::string::npos);
+  EXPECT_EQ(table.find("PFM"), std::string::npos);
 }
 
 }  // namespace
