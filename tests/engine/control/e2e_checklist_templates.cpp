@@ -243,7 +243,7 @@ TEST(ChecklistTemplates, PageNamesOnlyInstalledTemplatesWithTheirFields) {
     m->AnchorKind = v.anchor_kind;
     m->ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-    ASSERT_EQ(plat::RunAndWait(folder.path() / "ZEKCAL", {"SPTRIAL"}, folder.path()), 0);
+    ASSERT_EQ(test_support::RunProgram("ZEKCAL", {"SPTRIAL"}, folder.path()), 0);
 
     auto lines = plat::ReadAllLines(folder.path() / "00CHKLST.PDT");
     ASSERT_TRUE(lines.has_value());

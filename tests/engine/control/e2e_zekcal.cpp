@@ -31,6 +31,8 @@ class ZekcalProgram : public ::testing::Test {
         fs::copy_file(e.path(), folder.path() / name);
     }
     fs::copy_file(engine_test::fixture("full_model.CAL"), folder.path() / "VXMJKN.CAL");
+    // the data set's path, as the main program writes it before a run
+    ASSERT_TRUE(plat::WriteAllLines(folder.path() / "DT_PATH", {(folder.path() / "data").string()}));
   }
   // Runs ZEKCAL with the arguments; returns its exit code.
   int run(const std::string& args = "") {
