@@ -2,6 +2,7 @@
 // surcharge list, the factor tables, the check-condition drawings and the block-shape
 // section that follows them.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -344,6 +345,49 @@ TEST_F(KentoDrawings, AnchorDataBoxAndAFlatAnchor) {
   EXPECT_NE(std::find(d.begin(), d.end(), "傾角    0.000(度)"), d.end());
   EXPECT_EQ(std::find(d.begin(), d.end(), "グラウンドアンカー"), d.end());
   EXPECT_NEAR(ground_right_end(d), 1000 + 1500 + 900, 1);  // not widened
+}
+
+TEST_F(KentoDrawings, NumberedLabelsInTheListTheMarksAndTheFrictionLines) {
+  on(0, 0);
+  eng.cond.point_notation = 1;
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  const std::vector<std::string> l = page();
+  EXPECT_TRUE(has(l, CFormat("00                               %s%d < %+7.3fm 面 >        μ =%6.*f",
+                             "Sec.", 1, -10.0, 2, 0.6)));
+  const std::vector<std::string> d = drawing(0);
+  auto text_after = [&](const std::string& record) {
+    auto it = std::find(d.begin(), d.end(), record);
+    return it == d.end() || it + 1 == d.end() ? std::string("(none)") : *(it + 1);
+  };
+  EXPECT_EQ(text_after("K 3550  415   50   50 0 2"), "Sec.1(  0.000,-10.000)");
+  // the point (0, -10) maps to (1000, 2600); its label 140 units to the left
+  EXPECT_NE(std::find(d.begin(), d.end(), "A 1000 2600   12 2"), d.end());
+  EXPECT_EQ(text_after("K  860 2612   50   50 0 2"), "Sec.1");
+}
+
+TEST_F(KentoDrawings, EmbankmentLayersStartAtTheirOutline) {
+  on(0, 0);
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  eng.cond.embankment_mode = 1;
+  EmbankmentShape& e = eng.embankment;
+  e.emb_count = 4;
+  e.emb_x = {10.0, 14.0, 18.0, 22.0};
+  e.emb_y = {2.0, 4.0, 4.0, 2.0};
+  e.emb_layer_count = 3;
+  e.emb_top = {4.0, 3.0, 10.0};  // an outline point, a crossing, neither
+  ASSERT_EQ(skjkn_pza(), 0);
+  const std::vector<std::string> d = drawing(0);
+  // the embankment widens to x 22: the 2350 box
+  const double s = std::min(2350.0 / 22.0, 1800.0 / 14.0);
+  auto X = [&](double x) { return 1000 + int(std::trunc(x * s)); };
+  auto Y = [&](double y) { return 2600 - int(std::trunc((y + 10.0) * s)); };
+  const int xb = ground_right_end(d);
+  auto starts = [&](int x, int y) {
+    return std::find(d.begin(), d.end(), CFormat("L %4d %4d %4d %4d 1 2", x, y, xb, y)) != d.end();
+  };
+  EXPECT_TRUE(starts(X(18.0), Y(4.0)));  // the last outline point at the level
+  EXPECT_TRUE(starts(X(12.0), Y(3.0)));  // the first segment crossed
+  EXPECT_TRUE(starts(xb - 300, Y(10.0)));
 }
 
 }  // namespace
