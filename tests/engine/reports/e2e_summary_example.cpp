@@ -68,4 +68,30 @@ TEST(SummaryExample, ZekcalWritesTheSummariesTheDesignConditionsAndTheHandOverFi
   EXPECT_EQ(table.find("PFM"), std::string::npos);
 }
 
+// An H19 run with the safety-factor forms: both summaries, the companion right after its page.
+TEST(SummaryExample, PartialFactorRunKeepsTheSafetyFactorCompanion) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  test_support::ProgramFolderCopy folder("engine_reports_summary_h19");
+  auto m = std::make_unique<model::DesignModel>();
+  model::InitAllData(*m);
+  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  m->ProgramFolder = folder.path().string();
+  m->SummaryFigure = 1;
+  m->SummaryTable = 1;
+  m->PartialFactorMethod = 1;
+  m->H19SafetyFactorReport = 1;
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  for (const char* f : {"12KEKA.PDT", "12KEKA.PZA", "12KEKA_SF.PDT", "12KEKA_SF.PZA", "12KEKB.PDT",
+                        "12KEKB_SF.PDT"})
+    EXPECT_TRUE(fs::exists(folder.path() / f)) << f;
+  const std::string h19 = pdf_text(folder.path(), "12KEKA.PDT", "keka_h19.pdf");
+  EXPECT_NE(h19.find("結果一覧表(H19部分係数法)"), std::string::npos);
+  EXPECT_EQ(h19.find("PZK"), std::string::npos);
+  const std::string sf = pdf_text(folder.path(), "12KEKA_SF.PDT", "keka_sf.pdf");
+  EXPECT_NE(sf.find("結果一覧表(安全率法)"), std::string::npos);
+  EXPECT_EQ(sf.find("PZK"), std::string::npos);
+}
+
 }  // namespace
