@@ -9,7 +9,9 @@
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_loads/loads_phases.h"
+#include "engine_reports/bearing_pages.h"
 #include "engine_reports/body_reports.h"
+#include "engine_reports/check_reports.h"
 #include "engine_reports/design_conditions.h"
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/handover_files.h"
@@ -32,6 +34,7 @@ engine::EnginePhases engine_phases() {
   engine::add_loads_phases(phases);
   engine::add_check_phases(phases);
   engine::add_body_reports(phases);
+  engine::add_bearing_reports(phases);
   engine::add_surcharge_reports(phases);
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
@@ -39,6 +42,7 @@ engine::EnginePhases engine_phases() {
   engine::add_design_condition_reports(phases);
   engine::add_handover_files(phases);
   engine::add_summary_reports(phases);
+  engine::add_check_reports(phases);
   return phases;
 }
 

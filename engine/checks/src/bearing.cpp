@@ -97,7 +97,7 @@ int clear_bearing() {
 }
 
 int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int point, int group,
-                  BaseReaction& r, const PointForceSums& sums) {
+                  BaseReaction& r, const PointForceSums& sums, const PassiveResult& passive) {
   r = BaseReaction{};
   r.v = sums.normal[group][variant];
   r.h = sums.tangent[group][variant];
@@ -109,6 +109,9 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
     r.mv += sums.m_tv[group];
     r.mh -= sums.m_th[group];
   }
+  if ((passive.kind == kPassiveFormula || passive.kind == kPassiveUser) &&
+      eng.passive.pp_in_bearing == 1)
+    r.mv += passive.moment;
   const auto& cond = eng.cond;
   const double b = cond.reaction_width_mode == 1 ? cond.reaction_width : base_width(point);
   if (b < kEps) stop_run("反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。");
@@ -735,8 +738,9 @@ int run_bearing() {
                         ? 2
                         : 1;
       for (int v = 0; v < 2; ++v) {
-        if (base_reaction(tide, sit, 1, v, point, 0, bc.reaction[v], stability_cases[c].sums[point]) ==
-            0)
+        const StabilityCase& sc = stability_cases[c];
+        if (base_reaction(tide, sit, 1, v, point, 0, bc.reaction[v], sc.sums[point],
+                          sc.passive.point[point]) == 0)
           bearing_items(tide, sit, 1, v, point, bc);
       }
     }

@@ -93,7 +93,7 @@ int eccentric_load_params() {
       for (int v = 0; v < 2; ++v) {
         EccentricLoadParams& p = sc.eccentric_params[v];
         p = EccentricLoadParams{};
-        base_reaction(t, s, 1, v, j, 0, p.reaction, sc.sums[j]);
+        base_reaction(t, s, 1, v, j, 0, p.reaction, sc.sums[j], sc.passive.point[j]);
         const BaseReaction& r = p.reaction;
         p.h = r.h;
         if (std::fabs(r.v) >= kEps) p.h_over_v = round_unit(r.h / r.v, 0.001, kRoundDown);

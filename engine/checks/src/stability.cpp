@@ -11,7 +11,6 @@
 
 namespace engine {
 
-std::function<int()> passive_resistance_call;
 std::function<int(int mode)> anchor_tension_call;
 
 namespace {
@@ -134,9 +133,31 @@ int sliding_overturning() {
   return 0;
 }
 
+int passive_resistance_step() {
+  PassiveWallTable sums{};
+  PassiveBlocks blocks{};
+  const int n = point_count();
+  for (int c = 0; c < kCases; ++c) {
+    StabilityCase& sc = stability_cases[c];
+    blocks[c] = &sc.passive;
+    for (int j = 0; j < n; ++j) {
+      PassiveWallSums& w = sums[c][j];
+      for (int v = 0; v < 2; ++v) {
+        w.v[v] = sc.sums[j].normal[0][v];
+        w.h[v] = sc.sums[j].tangent[0][v];
+        w.mv[v] = sc.sums[j].moment_v[0][v];
+        w.mh[v] = sc.sums[j].moment_h[0][v];
+        w.fs[v] = sc.checks[j].f_slide[0][v];
+        w.fo[v] = sc.checks[j].f_over[0][v];
+      }
+    }
+  }
+  return calc_passive_resistance(sums, blocks);
+}
+
 int run_stability() {
   sliding_overturning();
-  if (passive_resistance_call) passive_resistance_call();
+  passive_resistance_step();
   anchor_needed = 0;
   if (eng.anchor.anchor_sw == 1 && anchor_tension_call) {
     const int n = point_count();

@@ -621,9 +621,8 @@ void read_ground(CalFile& f) {
     for (int r = 0; r < s.n_count; ++r)
       f.scan({&s.n_level[r], &s.n_n[r], &s.n_thickness[r], &s.n_gamma_row[r], &s.n_pvo[r],
               &s.n_phi[r]});
-    int i1 = 0;
     double d1 = 0.0, d2 = 0.0, d3 = 0.0;
-    f.scan({&i1, &d1, &d2, &s.n_mean});
+    f.scan({&s.n_unit_mode, &d1, &d2, &s.n_mean});
     f.scan({&d3, &s.phi_mean, &d1});
   }
 }

@@ -288,6 +288,16 @@ void draw_caisson_views(int slot, DrawingWriter& out) {
   caisson_view_segments(slot, sink);
 }
 
+void draw_lblock_views(int slot, DrawingWriter& out) {
+  SheetSink sink(out);
+  lblock_view_segments(slot, false, sink);
+}
+
+void draw_lblock_views_inclined(int slot, DrawingWriter& out) {
+  SheetSink sink(out);
+  lblock_view_segments_inclined(slot, sink);
+}
+
 int skjkns_pza(std::vector<std::string>& names) {
   names.clear();
   bool any = false;
@@ -319,6 +329,18 @@ int skjkns_pza(std::vector<std::string>& names) {
       caisson_sheet_layout();
       draw_caisson_views(slot, out);
       dim_caisson_views(slot, out);
+    } else if (b.lblock.lshape == 3) {
+      lblock_view_points_inclined(slot);
+      lblock_view_extents();
+      lblock_sheet_layout();
+      draw_lblock_views_inclined(slot, out);
+      dim_lblock_views_inclined(slot, out);
+    } else {
+      lblock_view_points(slot);
+      lblock_view_extents();
+      lblock_sheet_layout();
+      draw_lblock_views(slot, out);
+      dim_lblock_views(slot, out);
     }
     out.End();
     release_view_points();

@@ -35,9 +35,19 @@ int text_place(const std::vector<double>& v, size_t i, int len, int tw, int prev
   return centred;
 }
 
+// The two chain forms: the caisson's plain ticks, and the L-shaped block's longer ticks
+// across with arrows on every entry of 100 units or more.
+struct ChainForm {
+  int tick_across;  // half length (text units) of an across chain's tick
+  bool arrows;
+};
+constexpr ChainForm kCaissonChain{0, false}, kLBlockChain{1, true};
+
 void chain(int x0, int y0, const std::vector<double>& v, int alternate, bool up,
-           DrawingWriter& out) {
+           const ChainForm& form, DrawingWriter& out) {
   const int t = block_shape.text_unit;
+  const int tick = up ? k_of(0.2) : form.tick_across ? k_of(0.3) : k_of(0.2);
+  const int head = k_of(0.7), half = k_of(0.2);
   int prev = up ? y0 : x0, side = 1;
   double c = 0.0;
   for (size_t i = 0; i < v.size(); ++i) {
@@ -47,9 +57,22 @@ void chain(int x0, int y0, const std::vector<double>& v, int alternate, bool up,
     const int pos = up ? y0 - cut(c) : x0 + cut(c);
     if (i + 1 != v.size()) {
       if (up)
-        out.Line(x0 - k_of(0.2), pos, x0 + k_of(0.2), pos, 0, 2);
+        out.Line(x0 - tick, pos, x0 + tick, pos, 0, 2);
       else
-        out.Line(pos, y0 - k_of(0.2), pos, y0 + k_of(0.2), 0, 2);
+        out.Line(pos, y0 - tick, pos, y0 + tick, 0, 2);
+    }
+    if (form.arrows && len > 99) {
+      if (up) {
+        out.Line(x0, pos + len, x0 - half, pos + len - head, 0, 2);
+        out.Line(x0, pos + len, x0 + half, pos + len - head, 0, 2);
+        out.Line(x0, pos, x0 - half, pos + head, 0, 2);
+        out.Line(x0, pos, x0 + half, pos + head, 0, 2);
+      } else {
+        out.Line(pos - len, y0, pos - len + head, y0 - half, 0, 2);
+        out.Line(pos - len, y0, pos - len + head, y0 + half, 0, 2);
+        out.Line(pos, y0, pos - head, y0 - half, 0, 2);
+        out.Line(pos, y0, pos - head, y0 + half, 0, 2);
+      }
     }
     const std::string text = plat::CFormat("%1.3f", v[i]);
     const int tw = int(text.size()) * t / 2;
@@ -108,12 +131,22 @@ void right(int R, int Y, bool outer, const std::vector<double>& v, int a, Drawin
 
 void caisson_dim_chain_across(int x0, int y, const std::vector<double>& values, int alternate,
                               DrawingWriter& out) {
-  chain(x0, y, values, alternate, false, out);
+  chain(x0, y, values, alternate, false, kCaissonChain, out);
 }
 
 void caisson_dim_chain_up(int x, int y0, const std::vector<double>& values, int alternate,
                           DrawingWriter& out) {
-  chain(x, y0, values, alternate, true, out);
+  chain(x, y0, values, alternate, true, kCaissonChain, out);
+}
+
+void dim_chain_across(int x0, int y, const std::vector<double>& lengths, int flip,
+                      DrawingWriter& out) {
+  chain(x0, y, lengths, flip, false, kLBlockChain, out);
+}
+
+void dim_chain_up(int x, int y0, const std::vector<double>& lengths, int flip,
+                  DrawingWriter& out) {
+  chain(x, y0, lengths, flip, true, kLBlockChain, out);
 }
 
 void dim_caisson_views(int slot, DrawingWriter& out) {

@@ -71,6 +71,16 @@ void plot_caisson_views(int slot, plat::TextWriter& out) {
   caisson_view_segments(slot, sink);
 }
 
+void plot_lblock_views(int slot, plat::TextWriter& out) {
+  PlotSink sink(out);
+  lblock_view_segments(slot, true, sink);
+}
+
+void plot_lblock_views_inclined(int slot, plat::TextWriter& out) {
+  PlotSink sink(out);
+  lblock_view_segments_inclined(slot, sink);
+}
+
 std::string dxf_handover_bytes(const std::string& data_path, int slot) {
   const std::string text = "0.000000\r\n0.000000\r\nＭＳ ゴシック\r\n" + std::string(kPlotFile) +
                            "\r\n" + plat::CFormat("%s-寸法図%d.DXF", data_path.c_str(), slot + 1);
@@ -82,8 +92,7 @@ int write_dimension_dxf() {
   if (!data_path) stop_run("データパスファイル[DT_PATH]がオープンできません。");
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const EngineBlock& b = eng.block[slot];
-    // L-shaped blocks have no views of their own yet: no plot, no DXF.
-    if (b.type != 2 && b.type != 3) continue;
+    if (b.type != 2 && b.type != 3 && b.type != 5) continue;
     {
       plat::TextWriter plot;
       if (!plot.Open(kPlotFile, plat::TextWriter::Mode::Replace)) {
@@ -91,10 +100,22 @@ int write_dimension_dxf() {
         continue;
       }
       plt_header(plot);
-      caisson_view_points(slot);
-      caisson_view_extents(slot);
-      plot_sheet_layout();
-      plot_caisson_views(slot, plot);
+      if (b.type != 5) {
+        caisson_view_points(slot);
+        caisson_view_extents(slot);
+        plot_sheet_layout();
+        plot_caisson_views(slot, plot);
+      } else if (b.lblock.lshape == 3) {
+        lblock_view_points_inclined(slot);
+        lblock_view_extents();
+        plot_sheet_layout();
+        plot_lblock_views_inclined(slot, plot);
+      } else {
+        lblock_view_points(slot);
+        lblock_view_extents();
+        plot_sheet_layout();
+        plot_lblock_views(slot, plot);
+      }
       plot.Commit();
     }
     release_view_points();

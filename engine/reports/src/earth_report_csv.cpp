@@ -130,6 +130,7 @@ int earth_csv() {
 
 void add_earth_reports(EnginePhases& phases) {
   phases.reports["earth_csv"] = [](int) { return earth_csv(); };
+  phases.reports["doatsu_pdt"] = [](int) { return doatsu_pdt(); };
 }
 
 }  // namespace engine

@@ -57,15 +57,18 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
   const bool hatch = eng.cond.hatching_sw == 1;
   const HatchColour& c = hatch_colours[7];
   int number = 0, label_y = -100000;
+  int height_x = 0, height_bottom = -100000;  // the last segment-height text
   int label_x = x0;
   for (int k = 0; k < n; ++k) label_x = std::min({label_x, X(pr.p_top[k]), X(pr.p_bottom[k])});
-  label_x -= 7 * kText;
+  // The value texts (13 half-width characters) stand on the leader's last stroke, left of
+  // the widest pressure and never left of the drawing's edge.
+  label_x = std::max(label_x - 2 * kText, 7 * kText + 10);
   auto label = [&](int xa, int y, double p) {
     const int w = y - label_y < 1.6 * kText ? label_y + static_cast<int>(1.6 * kText) : y;
     out.Line(xa - 10, y, label_x + 25, y, 0, 1);
     out.Line(label_x + 25, y, label_x, w, 0, 1);
-    out.Line(label_x, w, label_x - 6 * kText, w, 0, 1);
-    out.Text(label_x - 6 * kText, w - static_cast<int>(0.2 * kText), kText, kText, 0, 2,
+    out.Line(label_x, w, label_x - 7 * kText, w, 0, 1);
+    out.Text(label_x - 7 * kText, w - static_cast<int>(0.2 * kText), kText, kText, 0, 2,
              CFormat("%7.3f kN/m\\U2", p));
     label_y = w;
   };
@@ -113,8 +116,13 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
     else
       out.Line(dx, ya, dx, yb, 0, 1);
     const std::string h = CFormat("%1.3lf", pr.level_top[k] - pr.level_bottom[k]);
-    out.Text(dx + static_cast<int>(1.2 * kText), yb - ((yb - ya) - 25 * static_cast<int>(h.size())) / 2,
-             kText, kText, 90, 2, h);
+    const int length = kText / 2 * static_cast<int>(h.size());
+    const int ty = yb - ((yb - ya) - length) / 2;
+    // a short segment's height would run into the one above: set it one column further out
+    height_x = ty - length < height_bottom ? height_x + static_cast<int>(1.2 * kText)
+                                           : dx + static_cast<int>(1.2 * kText);
+    out.Text(height_x, ty, kText, kText, 90, 2, h);
+    height_bottom = ty;
   }
   out.Line(x0, Y(pr.level_top[0]), x0, Y(pr.level_bottom[n - 1]), 0, 3);
   if (eng.force_reduction[3].fr_on != 1) return;

@@ -158,8 +158,7 @@ void add_water_reports(EnginePhases& phases) {
   phases.reports["dosui_pdt"] = [](int) { return dosui_pdt(); };
   phases.reports["dynamic_water_csv"] = [](int) { return dynamic_water_csv(); };
   phases.reports["wave_csv"] = [](int) { return wave_csv(); };
+  phases.reports["haatsu_pdt"] = [](int) { return haatsu_pdt(); };
 }
-
-bool haatsu_design_values_available() { return false; }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine_body/wall_pieces.h"
 #include "engine_checks/stability.h"
@@ -122,6 +123,9 @@ class ChecksTest : public ::testing::Test {
   }
   static void case_on(int c) { eng.cases.case_on[c / 4][c % 4] = 1; }
   static const engine::StabilityCase& rec(int c) { return engine::stability_cases[c]; }
+
+  // The stability step writes 受働土圧抵抗.CSV into the working folder.
+  test_support::WorkingScratchFolder work_folder{"qw_checks"};
 };
 
 }  // namespace checks_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine_body/body_phases.h"
+#include "engine_checks/bearing.h"
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
@@ -47,6 +48,12 @@ TEST(StabilityRun, SafetyFactorRunEndsNormally) {
   ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
   EXPECT_EQ(test_support::ReadBytes(folder / "mode.flg").substr(0, 1), "0");
   EXPECT_FALSE(fs::exists(folder / "各ケースの外力(H30港湾).CSV"));
+  // The bearing table of every active case, both variants.
+  const std::vector<std::string> bearing = test_support::ReadLines(folder / "各ケースの支持力.CSV");
+  EXPECT_GE(count_lines_starting(bearing, ",【底面反力】"), 4);
+  EXPECT_EQ(count_lines_starting(bearing, ",【底面反力】"),
+            count_lines_starting(bearing, ",【支持地盤】"));
+  EXPECT_GT(count_lines_starting(bearing, ",,A断面"), 0);
 }
 
 // The phases in this process, so that the record can be read: every active case has its
@@ -95,6 +102,33 @@ TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
     }
   }
   EXPECT_GE(active, 2);
+  // The bearing phase filled the record of every active case: the reaction at the wall
+  // bottom of both variants and the capacity of every ground section it could check.
+  int checked = 0;
+  for (int c = 0; c < engine::kCases; ++c) {
+    if (eng.cases.case_on[c / 4][c % 4] != 1) continue;
+    const auto& bc = engine::bearing_cases[c];
+    for (int v = 0; v < 2; ++v) {
+      SCOPED_TRACE(testing::Message() << "case " << c << " variant " << v);
+      const engine::BaseReaction& r = bc.reaction[v];
+      EXPECT_GT(r.v, 0.0);
+      EXPECT_GT(r.width, 0.0);
+      EXPECT_GT(r.p1, 0.0);
+      if (r.negative != 0) continue;
+      for (int i = 0; i < eng.ground_count; ++i) {
+        const int type = eng.ground[i].ground_type;
+        const double qa = type == 1 || type == 2 || type == 4 ? bc.sand[v][i].qa
+                          : type == 3                          ? bc.clay[v][i].qa
+                          : type == 5                          ? bc.scp[v][i].qa
+                          : type == 6                          ? bc.rock[v][i].qa
+                                                               : 1.0;
+        EXPECT_GT(qa, 0.0) << "section " << i;
+        EXPECT_GT(bc.spread[v][i][0].b_spread, 0.0) << "section " << i;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(StabilityRun, H30CopyWritesTheCaseTable) {

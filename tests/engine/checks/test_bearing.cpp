@@ -230,6 +230,33 @@ TEST_F(BearingTest, NegativeAndDegenerateReactions) {
   EXPECT_EQ(r.shape, engine::kShapeUniform);
 }
 
+// The passive MR enters the resisting moment of a computed or entered resistance when
+// the option is on: V 2000, Mv 8000, MR 500, B 10: x = (8000 + 500)/2000 = 4.250,
+// without it x = 4.000.
+TEST_F(BearingTest, PassiveMomentInTheBaseReaction) {
+  eng.cond.reaction_width_mode = 1;
+  eng.cond.reaction_width = 10.0;
+  struct Row {
+    int kind, option;
+    double x;
+  } rows[] = {{engine::kPassiveFormula, 1, 4.25},
+              {engine::kPassiveUser, 1, 4.25},
+              {engine::kPassiveUser, 0, 4.0},
+              {engine::kPassiveNone, 1, 4.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.kind << " " << row.option);
+    eng.passive.pp_in_bearing = row.option;
+    engine::PassiveResult passive;
+    passive.kind = row.kind;
+    passive.moment = 500.0;
+    engine::BaseReaction r;
+    ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 0.0, 8000.0, 0.0), passive),
+              0);
+    EXPECT_DOUBLE_EQ(r.x, row.x);
+    EXPECT_DOUBLE_EQ(r.mv, 8000.0 + (row.x > 4.0 ? 500.0 : 0.0));
+  }
+}
+
 TEST_F(BearingTest, NegativeVariantLeavesItsSectionsUnchecked) {
   sandy_section();
   eng.cases.case_on[0][0] = 1;

@@ -38,6 +38,32 @@ TEST_F(ChecksTest, PersistentCaseAgainstCoulomb) {
   EXPECT_EQ(rec(0).variants[0], 1);
 }
 
+// The stability step fills the passive block from its own sums: the user's R 100 and MR
+// 250 at the hand case's point: Fs = (μ·(W + PV) + 100) / PH, Fo = (ΣMv + 250) / ΣMh,
+// with the ordinary factors of the first pass in the table.
+TEST_F(ChecksTest, StabilityStepFillsThePassiveBlock) {
+  case_on(0);
+  hand_loads(0, false);
+  eng.passive.pp_mode = 2;
+  eng.passive.pp_r[0][0] = 100.0;
+  eng.passive.pp_mr[0][0] = 250.0;
+  sum_case_forces();
+  run_stability();
+  const EarthResultant e = earth(coulomb_ka(30.0, 15.0));
+  const auto& block = rec(0).passive;
+  EXPECT_EQ(block.passive_on, 1);
+  const engine::PassiveResult& p = block.point[0];
+  EXPECT_EQ(p.kind, engine::kPassiveUser);
+  EXPECT_NEAR(p.wall_v[0], kW + e.pv, 0.001);
+  EXPECT_NEAR(p.wall_h[0], e.ph, 0.001);
+  EXPECT_NEAR(p.fs[0], ((kW + e.pv) * kMu + 100.0) / e.ph, 0.002);
+  EXPECT_NEAR(p.fo[0], (kW * kB / 2.0 + e.pv * kB + 250.0) / (e.ph * kH / 3.0), 0.002);
+  EXPECT_EQ(rec(1).passive.passive_on, 0);
+  // The ordinary factors are untouched by the resistance.
+  EXPECT_NEAR(rec(0).checks[0].f_slide[0][0], 4.740, 0.002);
+  EXPECT_TRUE(std::filesystem::exists(engine::kPassiveResistanceCsv));
+}
+
 // Level-1 earthquake, kh 0.15: MO coefficient with θ = atan kh, inertia W·kh at H/2.
 // sliding (W + PV)·μ / (PH + W·kh) = 1.921; overturning
 // (W·B/2 + PV·B) / (PH·H/3 + W·kh·H/2) = 4.084.

@@ -630,6 +630,7 @@ void bind_points_and_ground(Bindings& b, DesignModel& m) {
       D(ms.TableColumns[r][4], s.n_pvo[r]);
       D(ms.TableColumns[r][5], s.n_phi[r]);
     }
+    I(ms.TableSwitch, s.n_unit_mode);
     D(ms.TableValuesB[1], s.n_mean);
     D(ms.TableValuesC[1], s.phi_mean);
   }

@@ -223,6 +223,7 @@ void expect_sections(const DesignModel& m) {
       EXPECT_EQ(s.n_level[r], ms.TableColumns[r][0]);
       EXPECT_EQ(s.n_phi[r], ms.TableColumns[r][5]);
     }
+    EXPECT_EQ(s.n_unit_mode, ms.TableSwitch);
     EXPECT_EQ(s.n_mean, ms.TableValuesB[1]);
     EXPECT_EQ(s.phi_mean, ms.TableValuesC[1]);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s.rock_qa[i], ms.RockBearingCapacities[i]);

@@ -44,6 +44,27 @@ TEST_F(BlockShapePdf, ViewerPrintsEveryBlockSheet) {
       c.band_side_width = c.band_partition_width = 0.2;
     }
   }
+  // Two L-shaped blocks: a level footing with two counterforts, an inclined front wall.
+  for (int slot : {4, 6}) {
+    EngineBlock& b = eng.block[slot];
+    b.type = 5;
+    eng.block_label[slot] = slot;
+    LBlockPart& l = b.lblock;
+    l.name = slot == 4 ? "L型ブロック" : "L型ブロック(前壁傾斜)";
+    l.lshape = slot == 4 ? 1 : 3;
+    l.counterforts = slot == 4 ? 2 : 1;
+    l.place_x = slot == 4 ? 25.0 : 40.0;
+    l.place_y = -10.0;
+    l.total_height = 10.0, l.bottom_slab = 1.0, l.total_depth = 8.0, l.front_wall = 0.6;
+    l.total_width = 10.0, l.rib_thickness = 0.5, l.haunch_width = 0.3;
+    l.rib_back_height = slot == 4 ? 2.0 : 1.0;   // Hv of the inclined wall
+    l.rib_top_length = slot == 4 ? 2.0 : 1.5;    // Lz
+    l.footing_height = slot == 4 ? 0.8 : 0.5;    // Fb
+    l.footing_length = slot == 4 ? 1.0 : 1.0;    // Fa
+    l.footing_haunch = 0.4;
+    l.rib_list2[0] = slot == 4 ? 1.75 : 4.75;  // (B − Bb − Tf)/2 with Bb 6.0
+    l.rib_list2[1] = slot == 4 ? 5.5 : 0.0;
+  }
   make_block_outlines();
   engine_settings.page_no[1] = 0;
   std::vector<std::string> names;
@@ -60,7 +81,8 @@ TEST_F(BlockShapePdf, ViewerPrintsEveryBlockSheet) {
   ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder), 0);
   const std::string text =
       test_support::Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
-  for (const char* want : {"〈 ケーソン 〉", "〈 セルラーブロック 〉"})
+  for (const char* want : {"〈 ケーソン 〉", "〈 セルラーブロック 〉", "〈 L型ブロック 〉",
+                           "〈 L型ブロック(前壁傾斜) 〉"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
   if (const char* keep = std::getenv("SHAPE_PDF_KEEP"))
     std::filesystem::copy_file(folder / "out.pdf", keep,

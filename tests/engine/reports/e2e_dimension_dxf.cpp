@@ -117,6 +117,41 @@ TEST_F(DimensionDxf, PlotOfOneCaisson) {
   EXPECT_FALSE(fs::exists("岸壁-寸法図1.DXF"));
 }
 
+// An L-shaped block (level footing 1.0 long, depth 8.0, width 10.0, one counterfort): 15
+// section, 15 side and 17 plan records (the counterfort's back end written, no group
+// comments); the section's bottom at trunc(10 · 10) + 30 = 130 mm, the side view from
+// 10 + trunc(10 · 9) + 20 = 120 mm.
+TEST_F(DimensionDxf, PlotOfOneLShapedBlock) {
+  EngineBlock& b = eng.block[1];
+  b.type = 5;
+  eng.block_label[1] = 1;
+  LBlockPart& l = b.lblock;
+  l.name = "L型";
+  l.lshape = 1, l.counterforts = 1, l.place_y = -10.0;
+  l.total_height = 10.0, l.bottom_slab = 1.0, l.rib_back_height = 2.0, l.footing_height = 0.8;
+  l.total_depth = 8.0, l.front_wall = 0.6, l.rib_top_length = 2.0, l.footing_length = 1.0;
+  l.total_width = 10.0, l.rib_thickness = 0.5, l.haunch_width = 0.3, l.footing_haunch = 0.4;
+  l.rib_list2[0] = 4.75;
+  make_block_outlines();
+  data_path((fs::current_path() / "岸壁").string());
+  ASSERT_EQ(write_dimension_dxf(), 0);
+  int records = 0, comments = 0;
+  double lowest = 1e9, leftmost_right_half = 1e9;
+  for (const std::string& r : lines(kPlotFile)) {
+    comments += r[0] == '#';
+    double x1, y1, x2, y2;
+    if (std::sscanf(r.c_str(), "DL0,1,-1,-1,-1,%lf,%lf,%lf,%lf", &x1, &y1, &x2, &y2) != 4)
+      continue;
+    ++records;
+    if (records <= 15) lowest = std::min({lowest, y1, y2});
+    if (records > 15 && records <= 30) leftmost_right_half = std::min({leftmost_right_half, x1, x2});
+  }
+  EXPECT_EQ(records, 15 + 15 + 17);
+  EXPECT_EQ(comments, 0);
+  EXPECT_DOUBLE_EQ(lowest, 130.0);
+  EXPECT_DOUBLE_EQ(leftmost_right_half, 120.0);
+}
+
 TEST_F(DimensionDxf, NoBlockReadsDtPathOnly) {
   rectangle(0, 0, 0.0, -5.0, 4.0, 5.0, 20, 10, 20);
   EXPECT_NE(stop_text([] { write_dimension_dxf(); }).find("データパスファイル[DT_PATH]"),

@@ -111,11 +111,14 @@ int run_bearing();
 // clear_bearing: every reaction and section record 0; the variant counts stay.
 int clear_bearing();
 
-// base_reaction: the reaction of group and variant at check point `point`. Returns 0, or
-// -1 when a reaction is negative (or cannot be formed: V or the loaded length is zero).
-// Stops the run when the base width cannot be formed.
+// base_reaction: the reaction of group and variant at check point `point`, with the
+// anchor components and (option "支持力計算で考慮する") the passive MR of a computed or
+// entered resistance in the resisting moment. Returns 0, or -1 when a reaction is negative
+// (or cannot be formed: V or the loaded length is zero). Stops the run when the base width
+// cannot be formed.
 int base_reaction(int tide, int situation, int relabel, int variant, int point, int group,
-                  BaseReaction& r, const PointForceSums& sums);
+                  BaseReaction& r, const PointForceSums& sums,
+                  const PassiveResult& passive = PassiveResult{});
 
 // bearing_items: every ground section for one variant. Returns 0.
 int bearing_items(int tide, int situation, int level_sel, int variant, int point,

@@ -12,6 +12,7 @@
 
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
+#include "engine_loads/passive.h"
 
 namespace engine {
 
@@ -103,22 +104,26 @@ struct H30Check {
   std::array<int, 2> judge_ecc{};
 };
 
-// One calculation case. The passive-resistance block is the passive phase's own table.
+// One calculation case. The passive block is written by calc_passive_resistance alone.
 struct StabilityCase {
   std::array<PointForceSums, kCheckPoints> sums{};
   std::array<PointCheckResults, kCheckPoints> checks{};
   std::array<int, kCheckPoints> variants{};
   std::array<EccentricLoadH19, 2> eccentric_h19{};
   std::array<EccentricLoadParams, 2> eccentric_params{};
+  PassiveBlock passive{};
   std::array<H30Check, kCheckPoints> h30{};
 };
 
 extern std::array<StabilityCase, kCases> stability_cases;
 
-// The passive-resistance and anchor passes are filled in by their own phases; unset,
-// they are skipped (no passive resistance, anchor arrays 0, one check pass).
-extern std::function<int()> passive_resistance_call;
+// The anchor pass is filled in by its own phase; unset, it is skipped (anchor arrays 0,
+// one check pass).
 extern std::function<int(int mode)> anchor_tension_call;
+
+// passive_resistance_step: calc_passive_resistance with the group-0 sums and ordinary
+// factors of every case and point, into the passive blocks of stability_cases. Returns 0.
+int passive_resistance_step();
 
 // clear_stability_cases: every sum 0, every check number 0 and code 1, the eccentric-load
 // records 0; the H30 records are left to clear_h30_checks. Returns 0.

@@ -334,6 +334,7 @@ struct EngineGroundSection {
   int nq_gamma_mode = 0;
   int n_count = 0;
   std::array<double, kNRows> n_level{}, n_n{}, n_thickness{}, n_gamma_row{}, n_pvo{}, n_phi{};
+  int n_unit_mode = 0;  // unit weights of the N-value table: 0 one for all layers, 1 per layer
   double n_mean = 0.0, phi_mean = 0.0;
   std::array<double, 4> rock_qa{};
 };

@@ -66,6 +66,38 @@ void caisson_dim_chain_up(int x, int y0, const std::vector<double>& values, int 
 // The point lists of the present block released.
 void release_view_points();
 
+// The dimensions of an L-shaped block as its views read them (metres). Shape 3 holds
+// Hv, Fb, Lz and Fa in the places of Hf, Ha, Lf and La, and its counterfort stands in
+// the middle of the width.
+struct LBlockDims {
+  int shape = 0, n = 1;
+  double H = 0, Tt = 0, Hf = 0, Ha = 0, L = 0, Tz = 0, Lf = 0, La = 0, B = 0, Tf = 0, Sh = 0,
+         Sa = 0, g0 = 0, g1 = 0;
+  double face(int k) const;  // the left face of counterfort k across the width
+};
+LBlockDims lblock_dims(int slot);
+// The three point lists of an L-shaped block: the general builder (shapes 1, 2, 4) and
+// the inclined front wall (shape 3, its section from the block's outline points).
+void lblock_view_points(int slot);
+void lblock_view_points_inclined(int slot);
+void lblock_view_extents();
+void lblock_sheet_layout();
+// The outline segments of the three views; the plot writes the counterforts' back ends
+// and leaves out the diagonals of a counterfort without back face.
+void lblock_view_segments(int slot, bool plot, ViewSink& out);
+void lblock_view_segments_inclined(int slot, ViewSink& out);
+void draw_lblock_views(int slot, DrawingWriter& out);
+void draw_lblock_views_inclined(int slot, DrawingWriter& out);
+// Titles and dimension chains of the three views.
+void dim_lblock_views(int slot, DrawingWriter& out);
+void dim_lblock_views_inclined(int slot, DrawingWriter& out);
+// One chain of lengths (m) with ticks, arrows on entries of 100 units or more and
+// numbers; flip -1 alternates the numbers above and below, 1 keeps them above.
+void dim_chain_across(int x0, int y, const std::vector<double>& lengths, int flip,
+                      DrawingWriter& out);
+void dim_chain_up(int x, int y0, const std::vector<double>& lengths, int flip,
+                  DrawingWriter& out);
+
 // skjkns_pza: the collection "%02dSKJKNS.PZA" (the design-conditions page's number).
 // names receives the drawings' names in slot order. -1 without any file when no block
 // is of type 2, 3 or 5; 1 when the file cannot be created (its box shown); else 0.

@@ -21,6 +21,9 @@ void plt_header(plat::TextWriter& out);
 void plot_sheet_layout();
 // plot_caisson_views: the view segments as DL records under their group comments.
 void plot_caisson_views(int slot, plat::TextWriter& out);
+// plot_lblock_views(_inclined): the L-shaped block's view segments as DL records.
+void plot_lblock_views(int slot, plat::TextWriter& out);
+void plot_lblock_views_inclined(int slot, plat::TextWriter& out);
 // The five lines of DXF_CONV.TMP, the last one without a line end (CP932 bytes).
 std::string dxf_handover_bytes(const std::string& data_path, int slot);
 

@@ -13,7 +13,7 @@ namespace engine {
 inline constexpr const char* kEarthPointCsv = "検討点毎の土圧.CSV";
 inline constexpr const char* kGroundLineCsv = "地表面形状の座標.CSV";
 
-// Registers "earth_csv" with the report set.
+// Registers "earth_csv" and "doatsu_pdt" with the report set.
 void add_earth_reports(EnginePhases& phases);
 
 // earth_csv: both CSV tables into the working folder. Result 0; a table that cannot be
@@ -41,6 +41,35 @@ void draw_earth_diagram(DrawingWriter& drawing, int point, int x0, int base_y, d
 namespace engine {
 
 using CasePoints = std::array<EarthPressurePoint, kCheckPoints>;
+
+// ---- The earth-pressure page 土圧の算定 (nnDOATSU.PDT) ---------------------------------
+
+// doatsu_pdt: the page and nnJSKAJY.PZA (page-number entry 3), then doatsu_pza. Result 0;
+// 1 when the page cannot be created (box "帳票-土圧  PDTFile OPEN不可", nothing written).
+int doatsu_pdt();
+
+// same_as_persistent: 0 when case 4t + s has the earth pressure of the persistent case 4t
+// (surcharges and the four resultants of every check point), 1 otherwise. factors_differ
+// is 1 under H19 when the situation's earth-pressure factors are not the persistent ones.
+int same_as_persistent(int tide, int situation, int& factors_differ);
+
+// The sections of one case, each written into the open page. first_case: the case opens
+// its group (the explanations of the group are written once).
+int doatsu_coefficients(int tide, int situation, const EarthPressureCase& rec, PageWriter& page);
+int doatsu_apparent_kh(int tide, int situation, const EarthPressureCase& rec, PageWriter& page);
+int doatsu_intensities(int tide, int situation, const EarthPressureCase& rec, PageWriter& page,
+                       bool first_case);
+int doatsu_resultants(int tide, int situation, const EarthPressureCase& rec, PageWriter& page,
+                      bool first_case);
+int doatsu_horizontal(int tide, int situation, const EarthPressureCase& rec, PageWriter& page);
+int doatsu_vertical(int tide, int situation, const EarthPressureCase& rec, PageWriter& page);
+int doatsu_user_resultants(int tide, int situation, const EarthPressureCase& rec,
+                           PageWriter& page);
+// The H19 design values of case c (situation s) as the stability record holds them.
+int doatsu_design_values(PageWriter& page, int c, int situation);
+int doatsu_design_sliding(PageWriter& page, int c, int situation);
+int doatsu_design_mean(PageWriter& page, int c, int situation);
+int doatsu_design_bearing(PageWriter& page, int c, int situation);
 
 // ---- Surcharge conversion sections (上載荷重の算定) --------------------------------------
 

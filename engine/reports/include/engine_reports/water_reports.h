@@ -1,6 +1,6 @@
 // Residual water, dynamic water and wave pressure in the report set: the tables
-// 検討点毎の残留水圧.CSV, 検討点毎の動水圧.CSV and 検討点毎の波圧・揚圧力.CSV, the page
-// nnZANSUI.PDT with its drawings, written in the working folder from the records of the
+// 検討点毎の残留水圧.CSV, 検討点毎の動水圧.CSV and 検討点毎の波圧・揚圧力.CSV, the pages
+// nnZANSUI.PDT, nnDOSUI.PDT and nnHAATSU.PDT with their drawings, written in the working folder from the records of the
 // water-loads phases.
 #pragma once
 
@@ -21,6 +21,8 @@ struct ResidualPressureProfile;
 struct DynamicWaterSet;
 struct WaveProfile;
 struct WaveUplift;
+struct WavePointLoad;
+struct BackwashConditions;
 
 // The CSV tables. Each returns 0; a file that cannot be created gets the box
 // "<file> OPEN不可" and the run goes on.
@@ -85,11 +87,23 @@ int haatsu_pza();
 void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>& uplift, int x0,
                  int height, double x_min, double z_bottom, double scale, double u_scale);
 
-// The wave page reads the H19 design values of the backwash case from the stability
-// records. Until those exist this answers false and the page writes no design-value lines.
-bool haatsu_design_values_available();
+// haatsu_pdt: the wave page, then its drawings. Nothing is written unless a backwash case
+// has a wave. 0, or 1 when the page cannot be created.
+int haatsu_pdt();
+// The sections of one tide level: wave length and design height, the intensities (first:
+// 1 for the first backwash case, which also explains the formula), the resultants per
+// check point, the uplift intensity and its forces, and the H19 design values of
+// calculation case c from the stability records.
+void haatsu_wave_length(const BackwashConditions& c, PageWriter& page);
+void haatsu_intensity(const BackwashConditions& c, int first, PageWriter& page);
+void haatsu_resultants(const std::array<WavePointLoad, kCheckPoints>& loads, PageWriter& page,
+                       int pair);
+void haatsu_uplift_intensity(const BackwashConditions& c, int first, PageWriter& page, int t);
+void haatsu_uplift_moment(const std::array<WaveUplift, kCheckPoints>& uplift, PageWriter& page,
+                          int pair);
+void haatsu_design_values(PageWriter& page, int c, int situation, int uplift_on);
 
-// The six writers under their report-set names.
+// The seven writers under their report-set names.
 void add_water_reports(EnginePhases& phases);
 
 }  // namespace engine

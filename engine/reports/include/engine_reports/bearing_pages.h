@@ -1,0 +1,96 @@
+// The bearing capacity page nnSHIJI.PDT with its drawing collection nnSHIJI.PZA (the
+// foundation drawing of every case, variant and ground section, and the N-value chart of
+// a Meyerhof section), and the eccentric inclined load page nnHENSIN.PDT with its copy
+// nnHENSIN.PPP, from which the main program's completion step starts. Both pages only
+// read the records of the stability and bearing phases.
+#pragma once
+
+#include <array>
+
+#include "engine_checks/bearing.h"
+#include "engine_control/drawing_records.h"
+#include "engine_control/page_writer.h"
+#include "engine_control/run_driver.h"
+
+namespace engine {
+
+// ---- nnSHIJI.PDT -------------------------------------------------------------------
+
+// shiji_pdt: the page and its collection; a file that cannot be created shows its box and
+// neither file is written. Returns 0 (1 when nothing was written).
+int shiji_pdt();
+
+int shiji_reaction_block(PageWriter& page, int tide, int situation, int variant, int variants,
+                         const BaseReaction& r, int first, int headed);
+int shiji_ground_block(PageWriter& page, DrawingWriter& pza, int tide, int situation, int variant,
+                       int explanations_done);
+int shiji_explanations(PageWriter& page);
+int shiji_spread(PageWriter& page, const BaseReaction& r, const LoadSpread& ls,
+                 const SectionLevels& lv, int show_resultant, int second);
+int shiji_finite_mound(PageWriter& page, const FiniteMoundLoad& fm, const BaseReaction& r,
+                       const SectionLevels& lv);
+int shiji_mound_limit(PageWriter& page, const MoundLimit& ml, const BaseReaction& r,
+                      const SectionLevels& lv);
+int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section,
+               DrawingWriter& pza);
+int shiji_clay(PageWriter& page, const ClayBearing& cb);
+int shiji_scp(PageWriter& page, const ScpBearing& sc);
+int shiji_rock(PageWriter& page, const RockBearing& rb);
+
+// nvalue_chart_pzk: the chart JIBF<case><letter>.PZK of the N-value profile (φ against
+// elevation) into the collection and its drawing line into the page. A profile with fewer
+// than two rows has no layer: nothing is written. Returns 0.
+int nvalue_chart_pzk(PageWriter& page, const SptCopy& spt, int case_no, int section,
+                     DrawingWriter& pza);
+
+// ---- Foundation drawings (JIB<case><letter><variant>.PZK) -----------------------------
+
+struct SketchPoint {
+  double x = 0.0, y = 0.0;  // model: m from the front toe, level
+  int X = 0, Y = 0;         // drawing units
+};
+
+// The working state of one foundation drawing: filled by a point routine, read by the
+// drawing routine of the same layout.
+struct BearingSketch {
+  std::array<SketchPoint, 256> p{};
+  int count = 0;
+  double x_min = 0.0, x_max = 0.0, y_min = 0.0, y_max = 0.0;
+  double scale = 0.0;
+  double k = 0.0;  // pressure scale, kN/m2 per metre
+  bool first_drawn = false, second_drawn = false;  // layered layout
+};
+extern BearingSketch bearing_sketch;
+
+int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int variant,
+            const BaseReaction& r, const SectionLevels& lv, const FiniteMoundLoad& fm,
+            const LoadSpread& first, const LoadSpread& second);
+
+int jib_points_layers(int section, int level_sel, const BaseReaction& r, const SectionLevels& lv,
+                      const LoadSpread& first, const LoadSpread& second);
+int jib_draw_layers(DrawingWriter& pza, int section, int level_sel, const BaseReaction& r,
+                    const SectionLevels& lv, const LoadSpread& first, const LoadSpread& second);
+int jib_points_finite(int section, int level_sel, const BaseReaction& r, const SectionLevels& lv,
+                      const FiniteMoundLoad& fm);
+int jib_draw_finite(DrawingWriter& pza, int section, int level_sel, const BaseReaction& r,
+                    const SectionLevels& lv, const FiniteMoundLoad& fm);
+int jib_points_mound(int section, int level_sel, const BaseReaction& r, const SectionLevels& lv,
+                     const LoadSpread& first, const LoadSpread& second);
+int jib_draw_mound(DrawingWriter& pza, int section, int level_sel, const BaseReaction& r,
+                   const SectionLevels& lv, const LoadSpread& first, const LoadSpread& second);
+
+// jib_load_arrows: arrows every `spacing` units between x1 and x2 from the load line (y1 at
+// x1, y2 at x2) down to the base row yb. Returns -1 when the figure is too narrow.
+int jib_load_arrows(int x1, int x2, int yb, int y1, int y2, int spacing, DrawingWriter& pza);
+
+// ---- nnHENSIN.PDT ------------------------------------------------------------------
+
+// hensin_pdt: the page, then its byte copy nnHENSIN.PPP. Returns 0 (1 when the page could
+// not be created).
+int hensin_pdt();
+int base_reaction_table(PageWriter& page, const BaseReaction& r);
+
+// add_bearing_reports: registers "shiji_pdt" and "hensin_pdt" with the report set.
+void add_bearing_reports(EnginePhases& phases);
+
+}  // namespace engine

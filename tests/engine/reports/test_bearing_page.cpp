@@ -1,0 +1,384 @@
+// The bearing capacity page: the reaction block of the hand case and its forms, the
+// toe pressure, the headings, the explanations, the ground blocks of every ground type.
+#include "bearing_page_fixture.h"
+#include "platform/message.h"
+
+namespace {
+
+using bearing_test::BearingPageTest;
+using bearing_test::count;
+using bearing_test::find;
+using bearing_test::hand_reaction;
+using bearing_test::Lines;
+using bearing_test::slice;
+using engine::eng;
+
+TEST_F(BearingPageTest, ReactionBlockOfTheHandCase) {
+  eng.safety.sf[6][0] = 0.0;  // no allowable toe pressure: no toe block
+  const Lines lines = write([](engine::PageWriter& p, engine::DrawingWriter&) {
+    engine::shiji_reaction_block(p, 0, 0, 0, 1, hand_reaction(), 1, 1);
+  });
+  // x = 8000 / 2000 = 4, e = 10/2 - 4 = 1, p1,2 = 2000/10 (1 ± 6/10) = 320 / 80, B/6 = 1.667.
+  const Lines expected = {
+      "$M1 L.W.L. +0.000m 常時  ",  // one variant: the empty text after two blanks
+      "$0  1行.PFM",
+      "$M2 壁体底面における地盤反力",
+      "$0  VQZ_SJ00.PFM",
+      "00    8000.000",
+      "01       0.000",
+      "02   2000.000",
+      "03   4.000",
+      "04  10.000",
+      "05   1.000",
+      "$0  VQZ_SJ01.PFM    VQZ_SJ01.PZK",
+      "00   1.000",
+      "01  10.000",
+      "02   2000.000",
+      "03   320.000",
+      "04    80.000",
+      "10   1.667",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(BearingPageTest, ReactionFormsAndTheToePressure) {
+  struct Case {
+    int shape;
+    double e;
+    Lines tail;
+  };
+  const Case cases[] = {
+      {engine::kShapeTriangleBack, -2.0,
+       {"$0  VQZ_SJ04.PFM", "00   2000.000", "01   4.000", "02   320.000", "03  10.000",
+        "04  10.000", "05   6.000", "10   1.667"}},
+      {engine::kShapeTriangleFront, 2.0,
+       {"$0  VQZ_SJ02.PFM", "00   2000.000", "01   4.000", "02   320.000", "03  10.000",
+        "10   1.667"}},
+      {engine::kShapeUniform, 0.0,
+       {"$0  VQZ_SJ03.PFM", "00   2000.000", "01  10.000", "02   320.000"}},
+      {engine::kShapeTriangleFront, 0.0,  // a triangle with e exactly 0 prints as uniform
+       {"$0  VQZ_SJ03.PFM", "00   2000.000", "01  10.000", "02   320.000"}},
+  };
+  eng.safety.sf[6][0] = 0.0;
+  for (const Case& c : cases) {
+    engine::BaseReaction r = hand_reaction();
+    r.shape = c.shape;
+    r.e = c.e;
+    r.x_prime = 6.0;
+    const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter&) {
+      engine::base_reaction_table(p, r);
+    });
+    EXPECT_EQ(lines[0], "$M2 壁体底面における地盤反力");
+    EXPECT_EQ(slice(lines, 8, 20), c.tail) << "shape " << c.shape;
+  }
+
+  // The toe pressure: equal is ≦ OK, above is OUT; the switch text is fixed.
+  struct Toe {
+    double allowed;
+    const char* sign;
+    const char* judge;
+  };
+  for (const Toe& t : {Toe{320.0, "02  ≦", "03  OK "}, Toe{319.999, "02  ＞", "03  OUT"}}) {
+    eng.safety.sf[6][0] = t.allowed;
+    const Lines lines = write([](engine::PageWriter& p, engine::DrawingWriter&) {
+      engine::shiji_reaction_block(p, 0, 0, 0, 1, hand_reaction(), 1, 1);
+    });
+    const auto at = find(lines, "$0  VQZ_SJ05.PFM");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(slice(lines, at + 1, 5),
+              (Lines{"00   320.000", t.allowed == 320.0 ? "01   320.000" : "01   319.999", t.sign,
+                     t.judge, "04  許容支持力　ならば　OK"}));
+  }
+}
+
+TEST_F(BearingPageTest, HeadingsByOrderAndHeadingSwitch) {
+  eng.cases.case_on[1][1] = 1;  // case 5: H.W.L., earthquake
+  engine::bearing_cases[5].variants = 2;
+  engine::bearing_cases[5].reaction = {hand_reaction(), hand_reaction()};
+  struct Case {
+    int order, sw;
+    Lines head;
+  };
+  const Case cases[] = {
+      {0, 0,
+       {"$M1 H.W.L. +0.500m 地震時  壁体上の上載荷重を考慮しない場合", "$0  1行.PFM",
+        "$M2 壁体底面における地盤反力"}},
+      {1, 0,
+       {"$M1 地震時 H.W.L. +0.500m  壁体上の上載荷重を考慮しない場合", "$0  1行.PFM",
+        "$M2 壁体底面における地盤反力"}},
+      {0, 1,
+       {"$M1 H.W.L. +0.500m", "$0  1行.PFM",
+        "$M2 H.W.L. +0.500m 地震時  壁体上の上載荷重を考慮しない場合", "$0  1行.PFM",
+        "$M3 壁体底面における地盤反力"}},
+      {1, 1,
+       {"$M1 地震時", "$0  1行.PFM", "$M2 地震時 H.W.L. +0.500m  壁体上の上載荷重を考慮しない場合",
+        "$0  1行.PFM", "$M3 壁体底面における地盤反力"}},
+  };
+  for (const Case& c : cases) {
+    eng.cond.heading_order = c.order;
+    eng.cond.heading1_print = c.sw;
+    const Lines lines = shiji_page();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(slice(lines, 0, 1), Lines{"支持力の検討"});
+    EXPECT_EQ(slice(lines, 2, 2), (Lines{"$M0 支持力の検討", "$1  1行.PFM"}));
+    EXPECT_EQ(slice(lines, 4, c.head.size()), c.head) << c.order << c.sw;
+    // The second variant follows on a new sheet, with its own text.
+    const std::string second = c.order == 0
+                                   ? "H.W.L. +0.500m 地震時  壁体上の上載荷重を考慮した場合"
+                                   : "地震時 H.W.L. +0.500m  壁体上の上載荷重を考慮した場合";
+    const auto at = find(lines, "$M" + std::to_string(c.sw + 1) + " " + second);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines[at + 1], "$1  1行.PFM");
+    // No ground section: one drawing per variant, lettered A and drawn from slot 0.
+    EXPECT_EQ(count(lines, "$0                  JIB05A0.PZK"), 1);
+    EXPECT_EQ(count(lines, "$0                  JIB05A1.PZK"), 1);
+    EXPECT_EQ(find(pza, "JIB05A0.PZK"), 0);
+    EXPECT_EQ(lines.back(), "$E");
+  }
+}
+
+TEST_F(BearingPageTest, NegativeVariantKeepsItsReactionBlockOnly) {
+  eng.cases.case_on[0][0] = 1;
+  eng.ground_count = 1;
+  eng.ground[0].ground_type = 6;
+  auto& bc = engine::bearing_cases[0];
+  bc.variants = 2;
+  bc.reaction = {hand_reaction(), hand_reaction()};
+  bc.reaction[0].negative = 1;
+  bc.rock[1][0].qa = 500.0;
+  bc.rock[1][0].p1s = 320.0;
+  const Lines lines = shiji_page();
+  EXPECT_EQ(count(lines, "$M2 壁体底面における地盤反力"), 2);
+  EXPECT_EQ(count(lines, "$M2 支持地盤の検討"), 1);
+  EXPECT_EQ(find(lines, "$0                  JIB00A0.PZK"), -1);
+  EXPECT_GE(find(lines, "$0                  JIB00A1.PZK"), 0);
+  // Rock only: the explanation is the figure alone.
+  const auto at = find(lines, "$0  VXM_JBK0.PFM    VXM_JBK0.PZK");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(lines[at + 1], "$M3 A断面 ［ 岩盤(+0.000m) ］");
+  EXPECT_GE(find(lines, "04     320.000(kN/m$U2$Z) ≦   500.000(kN/m$U2$Z)  ..........  OK"), 0);
+}
+
+TEST_F(BearingPageTest, ExplanationsOnceInBothForms) {
+  eng.cases.case_on[0][0] = eng.cases.case_on[0][1] = 1;
+  eng.ground_count = 2;
+  eng.ground[0].ground_type = 1;
+  eng.ground[1].ground_type = 3;
+  for (int c : {0, 1}) engine::bearing_cases[c].reaction[0] = hand_reaction();
+
+  // Ordinary form, port standard, safety factors: sandy and clay lines.
+  Lines lines = shiji_page();
+  EXPECT_EQ(count(lines, "$0  VXM_JBK0.PFM    VXM_JBK0.PZK"), 1);
+  auto at = find(lines, "$0  VXM_JBK0.PFM    VXM_JBK0.PZK");
+  EXPECT_EQ(slice(lines, at + 1, 7),
+            (Lines{"$0  VXM_JBK1.PFM", "$0  VXM_JBK2.PFM", "00  * ", "01   *", "$0  VXM_JBK5.PFM",
+                   "00  * ", "01   *"}));
+  EXPECT_EQ(lines[at + 8], "$M3 A断面 ［ 砂質土地盤(+0.000m) ］");
+  EXPECT_EQ(lines[at + 9], "$1  1行.PFM");  // first block: every section on a new sheet
+  // The second case's first section continues the sheet.
+  at = find(lines, "$M3 A断面 ［ 砂質土地盤(+0.000m) ］", at + 10);
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(lines[at + 1], "$0  1行.PFM");
+
+  // Limit-width form: fishing port, a sandy section with the limit-width method.
+  eng.cond.standard = 2;
+  eng.ground[0].bearing_method = 1;
+  lines = shiji_page();
+  EXPECT_EQ(find(lines, "$0  VXM_JBK0.PFM    VXM_JBK0.PZK"), -1);
+  at = find(lines, "$0  VXM_JG20.PFM");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(slice(lines, at, 18),
+            (Lines{"$0  VXM_JG20.PFM", "$0  VXM_JG21.PFM    VXM_JG21.PZK", "01  a) ",
+                   "$0  VXM_JG23.PFM", "01  b) ", "$0  VXM_JG24.PFM", "01  c) ", "$0  VXM_JG25.PFM",
+                   "01  d) ", "$0  VXM_JG26.PFM", "$0  VXM_JG27.PFM    VXM_JG27.PZK",
+                   "$0                  VXM_JG28.PZK", "$0  VXM_JG28.PFM", "01  e) ",
+                   "$0  VXM_JG32.PFM", "$0  VXM_JG29.PFM", "01  f) ", "$2  2行.PFM"}));
+  EXPECT_EQ(count(lines, "$0  VXM_JG20.PFM"), 1);
+}
+
+// ---- Ground blocks ----------------------------------------------------------------------
+
+engine::SandBearing sand() {
+  engine::SandBearing sb;
+  sb.qa = 2833.177, sb.f = 2.5, sb.n = 20.0, sb.d = 12, sb.e = 15, sb.phi = 30.5;
+  sb.phi_entered = 40.0, sb.phi_formula = 6, sb.factor_mode = 1, sb.beta = 0.5;
+  sb.n_gamma = 93.69, sb.n_q = 64.20, sb.gamma_sub = 10.0;
+  sb.g1 = 18.0, sb.g1_sub = 10.0, sb.d1 = 0.0, sb.d1_sub = 2.0;
+  sb.g2 = 16.0, sb.g2_sub = 8.0, sb.d2 = 0.0, sb.d2_sub = 1.0;
+  sb.b_spread = 12.379, sb.p1s = 278.503, sb.p2s = 84.626;
+  return sb;
+}
+
+TEST_F(BearingPageTest, SandTemplatesByMethodAndFactorMode) {
+  struct Case {
+    int method, mode;
+    const char* pfm;
+  };
+  const Case cases[] = {{0, 1, "$0  VQZ_SJ35.PFM"}, {0, 0, "$0  VQZ_SJ15.PFM"},
+                        {1, 1, "$0  VQZ_SJ34.PFM"}, {1, 0, "$0  VQZ_SJ36.PFM"},
+                        {2, 1, "$0  VQZ_SJ45.PFM"}, {2, 0, "$0  VQZ_SJ46.PFM"}};
+  for (const Case& c : cases) {
+    eng.cond.PartialFactorMethod = c.method;
+    engine::SandBearing sb = sand();
+    sb.factor_mode = c.mode;
+    const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter& d) {
+      engine::shiji_sand(p, sb, 0, 0, d);
+    });
+    EXPECT_EQ(lines[0], "$0  VQZ_SJ14.PFM");
+    EXPECT_EQ(lines[1], c.mode == 1 ? "04  40.0" : "04    40");
+    EXPECT_EQ(lines[2], c.method == 0 ? "05  許容支持力 **" : "05  支持力 **");
+    EXPECT_EQ(find(lines, "$0  VQZ_SJ33.PFM") >= 0, c.mode == 1);
+    EXPECT_GE(find(lines, c.pfm), 0) << c.method << c.mode;
+    // qa 2833.177 against p1' 278.503: ≦ OK.
+    EXPECT_EQ(slice(lines, lines.size() - 4, 4),
+              (Lines{"14  2833.177", "15  278.503", "16  ≦", "17  OK "}));
+  }
+}
+
+TEST_F(BearingPageTest, SandNqTermByWaterCodes) {
+  struct Case {
+    int mode, water1, water2;
+    const char* l11;
+    const char* l12;
+  };
+  const Case cases[] = {
+      {0, 0, 0, "11  10.000× 2.000× 64.20)", "12   +  8.000× 1.000"},
+      {1, 0, 0, "11  10.000× 2.000×( 64.20-1.0) }", "12           +  8.000× 1.000"},
+      {0, 1, 1, "11  (18.000× 0.500+10.000× 1.500)", "12  × 64.20) + 16.000× 0.200+ 8.000× 0.800"},
+      {1, 1, 2, "11  (18.000× 0.500+10.000× 1.500)", "12  ×( 64.20-1.0) } + 16.000× 0.200"},
+      {0, 2, 2, "11  18.000× 0.500× 64.20)", "12   + 16.000× 0.200"},
+      {1, 2, 0, "11  18.000× 0.500×( 64.20-1.0) }", "12           +  8.000× 1.000"},
+  };
+  for (const Case& c : cases) {
+    engine::SandBearing sb = sand();
+    sb.factor_mode = c.mode;
+    sb.water1 = c.water1;
+    sb.water2 = c.water2;
+    sb.d1 = 0.5, sb.d1_sub = 1.5, sb.d2 = 0.2, sb.d2_sub = 0.8;
+    if (c.water1 == 0) sb.d1_sub = 2.0;
+    if (c.water2 == 0) sb.d2_sub = 1.0;
+    const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter& d) {
+      engine::shiji_sand(p, sb, 0, 0, d);
+    });
+    const auto at = find(lines, "10  12.379");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines[at + 1], c.l11);
+    EXPECT_EQ(lines[at + 2], c.l12);
+  }
+}
+
+TEST_F(BearingPageTest, SandPhiFromTheNValueTable) {
+  engine::SandBearing sb = sand();
+  sb.phi_formula = 7;
+  sb.factor_mode = 0;
+  auto& t = sb.spt;
+  t.n_count = 3;
+  t.n_level = {-10.0, -12.0, -15.0};
+  t.n_n = {0.0, 12.0, 20.0};
+  t.n_thickness = {0.0, 2.0, 3.0};
+  t.n_gamma_row = {0.0, 18.0, 19.0};
+  t.n_pvo = {0.0, 18.0, 57.0};
+  t.n_phi = {0.0, 31.0, 34.5};
+  t.n_mean = 16.0, t.phi_mean = 32.74, t.phi_adopted = 32.5;
+  eng.ground[2].n_unit_mode = 1;
+  const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter& d) {
+    engine::shiji_sand(p, sb, 6, 2, d);
+  });
+  const Lines expected = {
+      "$0  VQZ_SJ61.PFM    VQZ_SJ61.PZK", "05  許容支持力 **", "$0  VQZ_SJ63.PFM",
+      "$0  VQZ_SJ65.PFM", "01   -10.00", "$0  VQZ_SJ65.PFM", "01   -12.00", "02     12.0",
+      "03     2.00", "04    18.00", "05    18.00", "06     31.0", "$0  VQZ_SJ65.PFM",
+      "01   -15.00", "02     20.0", "03     3.00", "04    19.00", "05    57.00", "06     34.5",
+      "$0  VQZ_SJ67.PFM", "02     16.0", "06     32.7", "$0  2行.PFM",
+      "01     よって、φ=32.5 とする。", "$0                  JIBF06C.PZK"};
+  EXPECT_EQ(slice(lines, 0, expected.size()), expected);
+  EXPECT_EQ(find(pza, "JIBF06C.PZK"), 0);
+}
+
+TEST_F(BearingPageTest, ClayFormulaCodes) {
+  struct Case {
+    int method, formula;
+    const char* pfm;
+    const char* l00;
+  };
+  // c = 20, k = 2, B' = 12.5: c/(k B') = 0.8, k B'/c = 1.25.
+  const Case cases[] = {
+      {0, 0, "$0  VQZ_SJ16.PFM", "00  (k・B/c$S0$Z≦4.0)  k・B/c$S0$Z = 1.250"},
+      {1, 1, "$0  VQZ_SJ38.PFM", "00  (H/B≧0.4の場合)  H/B = c$S0$Z/(k・B) = 0.800"},
+      {2, 2, "$0  VQZ_SJ48.PFM", "00  (H/B＜0.4の場合)  H/B = c$S0$Z/(k・B) = 0.800"},
+      {1, 3, "$0  VQZ_SJ38.PFM", "00  (k・B/c$S0$Z≦4.0)  k・B/c$S0$Z = 1.250"},
+      {2, 0, "$0  VQZ_SJ47.PFM", "00  (k・B/c$S0$Z≦4.0)  k・B/c$S0$Z = 1.250"},
+  };
+  for (const Case& c : cases) {
+    eng.cond.PartialFactorMethod = c.method;
+    engine::ClayBearing cb;
+    cb.formula = c.formula, cb.c = 20.0, cb.k = 2.0, cb.b_spread = 12.5;
+    cb.qa = 150.0, cb.p1s = 150.0, cb.water = 1, cb.g = 16.0, cb.d = 1.0, cb.g_sub = 8.0;
+    cb.d_sub = 2.0;
+    const Lines lines =
+        write([&](engine::PageWriter& p, engine::DrawingWriter&) { engine::shiji_clay(p, cb); });
+    EXPECT_EQ(lines[0], c.pfm);
+    EXPECT_EQ(lines[1], c.l00);
+    EXPECT_EQ(slice(lines, 8, 3), (Lines{"07  16.000× 1.000", "08  + 8.000× 2.000", "09   150.000"}));
+    EXPECT_EQ(lines[lines.size() - 3], "02  ≦");
+    EXPECT_EQ(lines.back(), c.method == 0 ? "05  許容支持力  ならば  OK" : "05  支持力  ならば  OK");
+  }
+}
+
+TEST_F(BearingPageTest, ScpSliceCases) {
+  struct Case {
+    int slice_case;
+    Lines overburden;
+  };
+  const Case cases[] = {
+      {5, {"08   9.000× 2.000× 20.00)"}},
+      {7, {"08  18.000× 1.000× 20.00)"}},
+      {1, {"09  ( 9.000× 2.000+10.000× 4.000)× 20.00)"}},
+      {4, {"09  (18.000× 1.000+19.000× 3.000)× 20.00)"}},
+      {6, {"09  (18.000× 1.000+ 9.000× 2.000)× 20.00)"}},
+      {2, {"08  18.000× 1.000", "09  + 9.000× 2.000+10.000× 4.000)× 20.00)"}},
+      {3, {"08  18.000× 1.000", "09  +19.000× 3.000+10.000× 4.000)× 20.00)"}},
+  };
+  for (const Case& c : cases) {
+    engine::ScpBearing sc;
+    sc.slice_case = c.slice_case;
+    sc.ga = 18.0, sc.h1 = 1.0, sc.ga_sub = 9.0, sc.h2 = 2.0, sc.gb = 19.0, sc.h3 = 3.0;
+    sc.gb_sub = 10.0, sc.h4 = 4.0, sc.nq = 20.0, sc.qa = 100.0, sc.p1s = 100.001;
+    const Lines lines =
+        write([&](engine::PageWriter& p, engine::DrawingWriter&) { engine::shiji_scp(p, sc); });
+    const auto at = find(lines, "10     0.000");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(slice(lines, at + 1, c.overburden.size()), c.overburden) << c.slice_case;
+    EXPECT_EQ(slice(lines, lines.size() - 2, 2), (Lines{"06  ＞", "07  OUT"}));
+  }
+}
+
+TEST_F(BearingPageTest, RockOkAndOut) {
+  for (double p1s : {500.0, 500.001}) {
+    engine::RockBearing rb;
+    rb.qa = 500.0, rb.p1s = p1s;
+    eng.cond.PartialFactorMethod = 0;
+    const Lines lines =
+        write([&](engine::PageWriter& p, engine::DrawingWriter&) { engine::shiji_rock(p, rb); });
+    const Lines head = {"$0  6行.PFM", "00   ** 岩盤の許容支持力 **", "01    qa =   500.000 (kN/m$U2$Z)",
+                        "03    岩盤位置の反力  ≦  岩盤の許容支持力  ならば  OK"};
+    EXPECT_EQ(slice(lines, 0, 4), head);
+    EXPECT_EQ(lines[4], p1s > 500.0
+                            ? "04     500.001(kN/m$U2$Z) ＞   500.000(kN/m$U2$Z)  ..........  OUT"
+                            : "04     500.000(kN/m$U2$Z) ≦   500.000(kN/m$U2$Z)  ..........  OK");
+  }
+}
+
+TEST_F(BearingPageTest, PageNotWrittenWhenItsCollectionCannotBeCreated) {
+  test_support::WorkingScratchFolder dir("bearing_shiji_fail");
+  std::filesystem::create_directory("11SHIJI.PZA");  // a folder where the collection goes
+  eng.cases.case_on[0][0] = 1;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  EXPECT_EQ(engine::shiji_pdt(), 1);
+  EXPECT_FALSE(std::filesystem::exists("11SHIJI.PDT"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "帳票-支持力の検討  PZAFile OPEN不可");
+}
+
+}  // namespace
