@@ -314,7 +314,7 @@ int kl2_write() {
   l.push_back(d.tide_name);
   l.push_back(CFormat("%1.3f", d.tide_level));
   l.push_back(CFormat("%d", b.counterforts));
-  l.push_back(CFormat("%1.3f", b.rib_list1[1] + b.rib_thickness));
+  l.push_back(CFormat("%1.3f", b.rib_list2[1] + b.rib_thickness));  // the clear spacing + Tf
   write_file(name, kKl2Topic, l);
   return 0;
 }

@@ -201,6 +201,13 @@ TEST_F(HandoverFiles, Kl2EarthPointsBackwashUpliftAndShapes) {
   EXPECT_EQ(l[9], "0.000,0.000,0.300");
   EXPECT_EQ(l[10], "0.000,0.000,0.000");
   EXPECT_EQ(l[11], "1.200,2.500");
+  // Two counterforts: the last line is the clear spacing of the offset list plus Tf.
+  eng.block[2].lblock.counterforts = 2;
+  eng.block[2].lblock.rib_list2[1] = 5.5;
+  kl2_write();
+  l = lines("untitled.KL2");
+  EXPECT_EQ(l[l.size() - 2], "2");
+  EXPECT_EQ(l.back(), "6.000");
 }
 
 TEST_F(HandoverFiles, Kl2TakesTheLBlockOfAnotherPointAndRefusesLongLists) {
