@@ -12,11 +12,14 @@
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/body_reports.h"
 #include "engine_reports/check_reports.h"
+#include "engine_reports/design_conditions.h"
 #include "engine_reports/earth_reports.h"
+#include "engine_reports/handover_files.h"
 #include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/quantities.h"
 #include "engine_reports/result_files.h"
 #include "engine_reports/stability_reports.h"
+#include "engine_reports/summary_reports.h"
 #include "engine_reports/surcharge_pages.h"
 #include "engine_reports/trials.h"
 #include "engine_reports/water_reports.h"
@@ -41,6 +44,9 @@ engine::EnginePhases engine_phases() {
   engine::add_quantity_reports(phases);
   engine::add_earth_reports(phases);
   engine::add_water_reports(phases);
+  engine::add_design_condition_reports(phases);
+  engine::add_handover_files(phases);
+  engine::add_summary_reports(phases);
   engine::add_check_reports(phases);
   engine::add_result_reports(phases);
   engine::add_trial_phases(phases);

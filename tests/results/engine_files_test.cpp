@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform_qt/services.h"
 #include "results/display_records.h"
@@ -114,6 +115,54 @@ TEST_F(EngineFiles, ResultFileOfARealRunReadsBackLineForLine) {
   EXPECT_TRUE(boxes.Shown().empty());
   w.Show();
   Save(w.Widget(), "results_window_example.png");
+}
+
+// The example with one tsunami case (Tanimoto at +1.0) on two planes: the tsunami tab
+// shows ZEKCAL's own VXMRES_T.DAT, each point's factor and judgement as the file holds them.
+TEST_F(EngineFiles, TsunamiTabOfARealRun) {
+  m->TsunamiOn = 1;
+  m->TsunamiOverturnSafetyFactor = 1.2;
+  m->TsunamiBuoyancyMode = 0;
+  auto& t0 = m->TsunamiTideLevels[0];
+  t0.Checked = 1;
+  t0.Level = 1.0;
+  t0.Name = "津波(谷本)";
+  t0.Formula = 0;
+  t0.Values = {1.0, 0.0, 0.0};
+  m->TsunamiCheckPointCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    auto& p = m->TsunamiCheckPoints[i];
+    const auto& cp = m->CheckPoints[i];
+    p.State = 0;
+    p.FrontToeX = cp.X;
+    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
+    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
+    p.RelatedBlockCount = cp.RelatedBlockCount;
+    p.RelatedBlocks = cp.RelatedBlocks;
+  }
+  Run(0.0);
+  results::TsunamiResults t;
+  const results::ReadOutcome o = results::ReadDisplayTsunamiResults(folder.path(), t);
+  ASSERT_EQ(o.status, results::ReadStatus::Read) << o.detail << " line " << o.line;
+  const std::vector<std::string> lines = test_support::ReadLines(folder / "VXMRES_T.DAT");
+  ASSERT_EQ(lines.size(), 4u + 2);
+  EXPECT_EQ(t.TsunamiPointCount, 2);
+  EXPECT_EQ(t.Cases[0].Present, 1);
+  EXPECT_DOUBLE_EQ(t.Cases[0].Level, 1.0);
+  for (int i = 0; i < 2; ++i) {
+    const std::vector<double> v = items(lines[4 + i]);
+    EXPECT_DOUBLE_EQ(t.Cases[0].PointX[i], v[0]);
+    EXPECT_DOUBLE_EQ(t.Cases[0].SafetyFactor[i], v[4]);
+    EXPECT_EQ(t.Cases[0].Judgement[i], v[5]);
+  }
+  results::frmDispResult w(*m, folder.path());
+  w.Load();
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_TRUE(w.SSTabA->TabEnabled(16));
+  w.SSTabA->PressTab(16);
+  EXPECT_EQ(w.AGridT->CellText(2, 3), plat::CFormat("%1.3f", t.Cases[0].SafetyFactor[0]));
+  w.Show();
+  Save(w.Widget(), "results_tsunami_example.png");
 }
 
 TEST_F(EngineFiles, TideTrialTableOfARealRunAtHalfAMetre) {

@@ -529,9 +529,13 @@ int tsunami_anchor() {
                                                : std::sin(th) * dx + std::cos(th) * dy;
       double t = 0.0;
       if (std::fabs(den) < kTol) {
+        // The anchor method's stop: case, point and check named, no anchor there can help.
         if (num > kTol)
-          stop_run("津波押し波時の検討\n" + point_name(i) +
-                   " の必要アンカー張力が計算できません。\nアンカー設置位置と設置角度を確認して下さい。");
+          stop_run(tcase(k).tt_name + "  " +
+                       eng.situation_names.name[std::clamp(eng.cond.PartialFactorMethod, 0, 2)][4]
+                           .sit_short +
+                       "  " + point_name(i) + "  転倒\n\nアンカー張力が算定できません。",
+                   "アンカー工法による検討");
       } else {
         t = round_unit(num / den, 0.01, kRoundUp);
       }

@@ -243,7 +243,7 @@ int dispatch_reports(const EnginePhases& phases) {
 
 // ---- Files of the run -------------------------------------------------------------------
 
-const std::array<const char*, 40> kPreviousRunFiles = {
+const std::array<const char*, 43> kPreviousRunFiles = {
     "00CHKLST.PDT",   "00SKJKN.PDT",    "01DOATSU.PDT", "02ZANSUI.PDT",  "03HAATSU.PDT",
     "03JIJYU.PDT",    "04FURYOKU.PDT",  "05DOSUI.PDT",  "06JSKAJYU.PDT", "07GAIRYOKU.PDT",
     "07SHOUSA.PDT",   "08SHOUSA.PDT",   "09HENSIN.PDT", "11SHIJI.PDT",   "12KEKA.PDT",
@@ -252,6 +252,8 @@ const std::array<const char*, 40> kPreviousRunFiles = {
     "01DOATSU.PZA",   "01JSKAJY.PZA",   "02ZANSUI.PZA", "03HAATSU.PZA",  "03JIJYU.PZA",
     "04FURYOKUA.PZA", "04FURYOKUB.PZA", "05DOSUI.PZA",  "11SHIJI.PZA",   "12KEKA.PZA",
     "12KEKB.PZA",     "14SUBERIL.PZA",  "16HSKKJ.PZA",  "19SNAKA.PZA",   "23TRIALG.PZA",
+    // the safety-factor companions of the summaries under a partial-factor run
+    "12KEKA_SF.PDT",  "12KEKA_SF.PZA",  "12KEKB_SF.PDT",
 };
 
 int delete_previous_reports() {

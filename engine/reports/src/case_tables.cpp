@@ -48,15 +48,17 @@ void commit(plat::TextWriter& out, const char* file) {
                "error");
 }
 
-// The passive resistance at a check point: R, MR and the two safety factors with it.
-// The passive-resistance phase keeps no result record in this build, so R and MR are 0
-// and the factors are those without passive resistance.
+// The passive resistance at a check point: R, MR and the two safety factors with it;
+// where none was computed R and MR are 0 and the factors those without it.
 struct PassiveValues {
   double r = 0.0, mr = 0.0, fs = 0.0, fo = 0.0;
 };
 PassiveValues passive_values(const StabilityCase& sc, int j, int v) {
   const PointCheckResults& r = sc.checks[j];
-  return {0.0, 0.0, r.f_slide[0][v], r.f_over[0][v]};
+  const PassiveResult& p = sc.passive.point[size_t(j)];
+  if (sc.passive.passive_on == 0 || p.kind == kPassiveNone)
+    return {0.0, 0.0, r.f_slide[0][v], r.f_over[0][v]};
+  return {p.resistance, p.moment, p.fs[size_t(v)], p.fo[size_t(v)]};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine_control/tables.h"
 #include "engine_reports/body_reports.h"
 #include "engine_reports/infill_tsunami_reports.h"
+#include "engine_reports/stability_reports.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -348,6 +349,9 @@ int tsu_anchor_pdt() {
     page.Field(8, CFormat("%11.3f", round_unit(th * dy, 0.001, kRoundUser)));
   }
   page.Template(0, "2行.PFM");
+  // The selection and body length follow here when no ordinary case used an anchor;
+  // otherwise the ordinary anchor page carries them.
+  if (anchor_demand.needed == 0) anchor_table(page);
   page.Close();
   return 0;
 }

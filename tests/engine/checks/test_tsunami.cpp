@@ -292,8 +292,13 @@ TEST_F(TsunamiTest, AnchorRoundingAndZeroDenominator) {
   plat::ScriptedMessageService boxes;
   plat::ScopedMessageService use(boxes);
   boxes.Expect(plat::Answer::OK);
+  eng.situation_names.name[0][4].sit_short = "津波(押し波)";
   EXPECT_THROW(engine::tsunami_anchor(), engine::EngineStop);
   ASSERT_EQ(boxes.Shown().size(), 1u);
+  // The anchor method's form: case, situation, point and check, then the reason.
+  EXPECT_EQ(boxes.Shown()[0].title, "アンカー工法による検討");
+  EXPECT_EQ(boxes.Shown()[0].text, eng.tsunami.tide[0].tt_name +
+                                       "  津波(押し波)  a点  転倒\n\nアンカー張力が算定できません。");
 }
 
 TEST_F(TsunamiTest, BrokenChainAndNoCase) {

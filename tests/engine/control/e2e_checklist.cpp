@@ -30,7 +30,7 @@ TEST(ChecklistEndToEnd, ZekcalLeavesCheckListTextPageAndTemplates) {
   m.JobName = "岸壁の検討";
   ASSERT_TRUE(model::WriteDataFile(m, "CAL", 1));
 
-  const int code = plat::RunAndWait(folder / "ZEKCAL", {"SPTRIAL"}, folder);
+  const int code = test_support::RunProgram("ZEKCAL", {"SPTRIAL"}, folder);
   EXPECT_EQ(code, 0);
 
   auto txt = plat::ReadAllLines(folder / "CHECKLIST.TXT");

@@ -16,6 +16,7 @@
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
+#include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/stability_reports.h"
 #include "platform/message.h"
 #include "test_support/files.h"
@@ -278,6 +279,26 @@ TEST_F(AnchorPages, TsunamiOnlyDemand) {
   EXPECT_NE(std::find(sel.begin(), sel.end(),
                       "00      [津波(押し波)]      120.000 (kN/本)  ≦   300.0 (kN/本)  ...  OK"),
             sel.end());
+}
+
+// The tsunami anchor page ends with the table only when no ordinary case used an anchor.
+TEST_F(AnchorPages, TsunamiAnchorPageEndsWithTheTableWithoutOrdinaryDemand) {
+  eng.tsunami.tsunami_sw = 1;
+  engine::engine_settings.page_no[34] = 34;
+  auto& d = anchor_demand;
+  d.tsunami_needed = 1;
+  d.t_tsunami_m = 60.0, d.t_tsunami = 120.0, d.bond_len_t = 1492.1, d.ground_len_t = 2357.9;
+  auto has_table = [&] {
+    const Lines l = file("34TSU_ANCHOR.PDT");
+    EXPECT_FALSE(l.empty());
+    return std::find(l.begin(), l.end(), "$M1 1本あたりの必要張力") != l.end();
+  };
+  ASSERT_EQ(engine::tsu_anchor_pdt(), 0);
+  EXPECT_FALSE(has_table());
+  d.needed = 0;
+  d.t_design = {}, d.tv = {}, d.th = {}, d.t_anchor = {};
+  ASSERT_EQ(engine::tsu_anchor_pdt(), 0);
+  EXPECT_TRUE(has_table());
 }
 
 TEST_F(AnchorPages, SelectionPageThatCannotBeCreated) {

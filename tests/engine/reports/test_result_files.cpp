@@ -316,4 +316,26 @@ TEST_F(ResultFileTest, PointResultTableLine) {
   EXPECT_EQ(l[4], ",ωあり,V,H,MV,MH,,θ(度),Vv,Vh,Hh,Hv,,V,H,MV,MH,,μ,Fs,Fo,,R,MR,,Fs,Fo");
 }
 
+// A point with its berm's resistance: R, MR and the factors with them come from the
+// passive block; a case without the block keeps the plain factors.
+TEST_F(ResultFileTest, PointResultTableTakesThePassiveResistance) {
+  auto& p = engine::stability_cases[0].passive;
+  p.passive_on = 1;
+  p.point[0].kind = engine::kPassiveFormula;
+  p.point[0].resistance = 185.824;
+  p.point[0].moment = 310.5;
+  p.point[0].fs = {1.964, 0.0};
+  p.point[0].fo = {3.1, 0.0};
+  engine::write_point_result_csv();
+  auto l = test_support::ReadLines(folder_ / "検討点毎の結果.CSV");
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_NE(l[3].find(",1.234000,2.500000,,185.824000,310.500000,,1.964000,3.100000"),
+            std::string::npos) << l[3];
+  p.passive_on = 0;
+  engine::write_point_result_csv();
+  l = test_support::ReadLines(folder_ / "検討点毎の結果.CSV");
+  EXPECT_NE(l[3].find(",1.234000,2.500000,,0.000000,0.000000,,1.234000,2.500000"), std::string::npos)
+      << l[3];
+}
+
 }  // namespace

@@ -55,8 +55,8 @@ void AddTemplate(const fs::path& file, std::set<char32_t>& into) {
 // A page line that places a template or a drawing: it names files, it prints nothing.
 bool IsPlacement(const std::string& l) { return l.size() > 1 && l[0] == '$' && l[1] >= '0' && l[1] <= '9'; }
 
-// The characters of a folder's pages (comments and placements print nothing) and of its
-// generated templates.
+// The characters of a folder's pages (comments and placements print nothing), of its
+// generated templates and of its drawings' texts.
 void AddPages(const fs::path& folder, std::set<char32_t>& into) {
   for (const auto& e : fs::directory_iterator(folder)) {
     const std::string ext = e.path().extension().string();
@@ -65,6 +65,11 @@ void AddPages(const fs::path& folder, std::set<char32_t>& into) {
         if (!l.empty() && l[0] != '#' && !IsPlacement(l)) AddWide(l, into);
     } else if (ext == ".PFM") {
       AddTemplate(e.path(), into);
+    } else if (ext == ".PZA") {
+      // the text line after each text record of the drawings
+      const auto lines = ReadLines(e.path());
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind("K ", 0) == 0) AddWide(lines[i + 1], into);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "test_support/program_folder.h"
 
 #include "platform/process.h"
+#include "platform/textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,10 @@ ProgramFolderCopy::ProgramFolderCopy(const std::string& prefix) : ScratchFolder(
 
 int RunProgram(const std::string& name, const std::vector<std::string>& args,
                const fs::path& working_folder) {
+  // The main program writes DT_PATH before it starts the engine; a test run that did not
+  // gets the data set "data" of the working folder, so the hand-over files stay there.
+  if (name == "ZEKCAL" && !fs::exists(working_folder / "DT_PATH"))
+    plat::WriteAllLines(working_folder / "DT_PATH", {(working_folder / "data").string()});
   return plat::RunAndWait(ProgramFolder() / name, args, working_folder);
 }
 

@@ -111,7 +111,7 @@ int dispatch_reports(const EnginePhases& phases);
 
 // The report pages and drawings of the previous run, deleted at the start (fixed
 // names, not those of PDT_NO.DAT).
-extern const std::array<const char*, 40> kPreviousRunFiles;
+extern const std::array<const char*, 43> kPreviousRunFiles;
 int delete_previous_reports();
 
 // write_psf_csv: PSF.CSV with the partial factors of the run. Returns 0; a file that

@@ -25,7 +25,9 @@ class ProgramFolderCopy : public ScratchFolder {
 };
 
 // Runs the program of the program folder with the arguments in the working folder and
-// returns its exit code (plat::RunAndWait's codes when it does not start).
+// returns its exit code (plat::RunAndWait's codes when it does not start). ZEKCAL in a
+// folder without DT_PATH gets one naming "<working folder>/data", as the main program
+// would write it.
 int RunProgram(const std::string& name, const std::vector<std::string>& args,
                const std::filesystem::path& working_folder);
 

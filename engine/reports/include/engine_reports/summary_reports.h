@@ -1,0 +1,29 @@
+// The results summaries 結果一覧: per calculated case one table drawing KEKKAccm.PZK in
+// nnKEKA.PZA named by the page nnKEKA.PDT (keka_pdt), and the same results as template
+// fields in nnKEKB.PDT (kekb_pdt). Under a partial-factor method the safety-factor
+// companion of a run is written as nnKEKA_SF.PDT / nnKEKA_SF.PZA and nnKEKB_SF.PDT, so it
+// does not replace the partial-factor page; it sorts right after it.
+#pragma once
+
+#include <string>
+
+#include "engine_control/run_driver.h"
+
+namespace engine {
+
+// Registers "keka_pdt" and "kekb_pdt" (each with the method) with the report set.
+void add_summary_reports(EnginePhases& phases);
+
+// keka_pdt / kekb_pdt: method 0 safety factors, 1 H19, 2 H30. Return 0; a page or
+// collection that cannot be created was reported by its box.
+int keka_pdt(int method);
+int kekb_pdt(int method);
+
+// The file stem of the summary pages for the method: "KEKA" / "KEKB", with "_SF" for the
+// safety-factor companion under a partial-factor run.
+std::string summary_stem(const char* stem, int method);
+
+// The case of position k in the heading order (tide levels first, or situations first).
+int summary_case(int k);
+
+}  // namespace engine

@@ -1,0 +1,393 @@
+// The design-conditions page: its sections by the tide levels and situations in use, the
+// surcharge list, the factor tables, the check-condition drawings and the block-shape
+// section that follows them.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../body/body_fixtures.h"
+#include "engine_checks/anchor.h"
+#include "engine_reports/design_conditions.h"
+#include "platform/cp932.h"
+#include "platform/textfile.h"
+#include "test_support/files.h"
+
+namespace {
+
+using namespace body_test;
+using plat::CFormat;
+namespace fs = std::filesystem;
+
+class DesignConditions : public BodyTest {
+ protected:
+  void SetUp() override {
+    BodyTest::SetUp();
+    tide_any = {};
+    situation_any = {};
+    anchor_demand = AnchorDemand{};
+    point_label = "Sec.";
+    auto& n = eng.situation_names.name;
+    const char* names[4] = {"常時", "地震時", "引波時", "津波時"};
+    for (int m = 0; m < 3; ++m)
+      for (int s = 0; s < 4; ++s) n[m][s].sit_heading = names[s];
+    eng.tide[0] = {"L.W.L.", 0.0, 0.5};
+    eng.tide[1] = {"H.W.L.", 1.5, 1.0};
+    eng.tide[2] = {"任意潮位", 0.8, 0.9};
+    eng.tide[3] = {"予備", 0.2, 0.3};
+    tide_trial_from = 0.0, tide_trial_to = 1.5;
+    eng.cond.friction_digits = 2;
+    rectangle(0, 0, 0.0, -10.0, 10.0, 12.0, 20, 10, 21);
+    point(0, 0.0, -10.0, {0});
+    eng.check_point[0].friction = 0.6;
+    ASSERT_TRUE(plat::WriteAllLines("DT_PATH", {"data"}));
+  }
+  // Turns the case on with its tide level and situation in use.
+  static void on(int t, int s) {
+    eng.cases.case_on[t][s] = 1;
+    tide_any[t] = 1;
+    situation_any[s] = 1;
+  }
+  static std::vector<std::string> page() {
+    EXPECT_EQ(skjkn_pdt(), 0);
+    return test_support::ReadLines("01SKJKN.PDT");
+  }
+  static bool has(const std::vector<std::string>& l, const std::string& line) {
+    return std::find(l.begin(), l.end(), line) != l.end();
+  }
+  static int count(const std::vector<std::string>& l, const std::string& prefix) {
+    return int(std::count_if(l.begin(), l.end(),
+                             [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+  }
+  // The lines from the heading to the next heading.
+  static std::vector<std::string> section(const std::vector<std::string>& l, const std::string& h) {
+    auto it = std::find(l.begin(), l.end(), h);
+    std::vector<std::string> out;
+    if (it == l.end()) return out;
+    for (++it; it != l.end() && it->rfind("$M", 0) != 0 && it->rfind("$N", 0) != 0; ++it)
+      out.push_back(*it);
+    return out;
+  }
+};
+
+TEST_F(DesignConditions, TideAndResidualLevelsFollowTheTideLevelsInUse) {
+  on(2, 0);  // tide level 2 alone
+  std::vector<std::string> l = page();
+  EXPECT_EQ(section(l, "$M1 潮　位"),
+            (std::vector<std::string>{
+                "$0  2行.PFM",
+                CFormat("01    %-20s                                      %7.3f (m)", "任意潮位", 0.8),
+                "$0  3行.PFM"}));
+  EXPECT_EQ(section(l, "$M1 残留水位"),
+            (std::vector<std::string>{
+                "$0  2行.PFM",
+                CFormat("01    R.W.L. %-24s                           %7.3f (m)", "(任意潮位時)", 0.9),
+                "$2  3行.PFM"}));
+
+  eng.cases = {};
+  tide_any = {};
+  on(0, 0);  // tide level 0 alone: both design levels
+  l = page();
+  EXPECT_TRUE(has(l, CFormat("01    H.W.L.                                                    %7.3f (m)", 1.5)));
+  EXPECT_TRUE(has(l, CFormat("01    L.W.L.                                                    %7.3f (m)", 0.0)));
+  EXPECT_TRUE(has(l, CFormat("01    R.W.L.                                                    %7.3f (m)", 0.5)));
+  EXPECT_EQ(count(l, "01    R.W.L. (H.W.L.時)"), 0);
+  EXPECT_EQ(l[0], "入力条件");
+  EXPECT_EQ(l[2], "$M0 設計条件");
+  crown_level_used = 3.0;
+  EXPECT_TRUE(has(page(), CFormat("01    壁体天端高                                                %7.3f (m)", 3.0)));
+}
+
+TEST_F(DesignConditions, SeismicSectionByTheCoefficients) {
+  on(0, 0);
+  EXPECT_EQ(count(page(), "$M1 設計震度"), 0);  // no level-1 earthquake in use
+  on(0, 1);
+  eng.cond.kh = {0.15, 0, 0.15, 0.15};
+  std::vector<std::string> l = page();
+  EXPECT_EQ(section(l, "$M1 設計震度"),
+            (std::vector<std::string>{
+                "$0  3行.PFM",
+                "00                                                                0.150"}));
+  eng.cond.kh[3] = 0.1;
+  eng.cond.PartialFactorMethod = 1;
+  l = page();
+  EXPECT_EQ(section(l, "$M1 照査用震度"),
+            (std::vector<std::string>{
+                "$0  2行.PFM",
+                "01    地震時土圧用                                                0.150",
+                "$0  2行.PFM",
+                "01    地震時慣性力用                                              0.150",
+                "$0  5行.PFM",
+                "01    地震時動水圧用                                              0.100"}));
+}
+
+TEST_F(DesignConditions, SurchargeListByLoadAndByCase) {
+  on(0, 0);
+  on(1, 1);
+  eng.surcharge[0] = {5.0, 999.0, {}, 1};
+  eng.surcharge[0].sc_value[0] = 10.0;
+  eng.surcharge[1] = {20.0, 30.0, {}, 1};
+  // load 0 reaches to the end: it alone is listed
+  std::vector<std::string> l = page();
+  EXPECT_EQ(section(l, "$M1 上載荷重"),
+            (std::vector<std::string>{
+                "$0  2行.PFM", CFormat("01    %-30s%28s%7.3f (kN/m$U2$Z)", "常時", "", 10.0),
+                "$0  2行.PFM", CFormat("01    %-30s%28s%7.3f (kN/m$U2$Z)", "地震時", "", 0.0),
+                "$0  3行.PFM"}));
+
+  // load 0 with equal ends is left out, the first listed load still takes 1行Z
+  eng.surcharge[0] = {5.0, 5.0, {}, 0};
+  eng.surcharge[1].sc_value[0] = 12.0;
+  l = page();
+  std::vector<std::string> s = section(l, "$M1 上載荷重");
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_EQ(s[0], "$0  1行Z.PFM");
+  EXPECT_EQ(s[1], CFormat("00    %30s       %7.3fm ～%7.3fm  %7.3f (kN/m$U2$Z)", "", 20.0, 30.0,
+                          12.0));
+
+  // per case: calculated cases only, names padded to the longest in use
+  eng.cond.surcharge_mode = 1;
+  eng.surcharge[1].sc_value[5] = 7.0;
+  s = section(page(), "$M1 上載荷重");
+  EXPECT_EQ(s, (std::vector<std::string>{
+                   "$0  1行Z.PFM",
+                   CFormat("00    %s %s%7.3fm ～%7.3fm %7.3f (kN/m$U2$Z)", "      ", "      ",
+                           20.0, 30.0, 12.0),
+                   "$0  1行Z.PFM",
+                   CFormat("00    %s %s%7.3fm ～%7.3fm %7.3f (kN/m$U2$Z)", "      ", "      ",
+                           20.0, 30.0, 7.0),
+                   "$0  3行.PFM"}));
+}
+
+TEST_F(DesignConditions, FactorTablesWidthsCriteriaAndBearingRows) {
+  struct Case {
+    int situations;
+    int width;
+  };
+  for (const Case& c : {Case{1, 53}, Case{2, 41}, Case{3, 35}, Case{4, 27}}) {
+    eng.cases = {};
+    situation_any = {};
+    for (int s = 0; s < c.situations; ++s) on(0, s);
+    const std::vector<std::string> l = page();
+    const std::string slide = CFormat("00    %-*s", c.width, "滑    動    ");
+    EXPECT_EQ(count(l, slide), 1) << c.situations;
+  }
+  eng.cond.standard = 3;  // road and river: criteria instead of factors
+  eng.cond.road_overturn_mode = 0;
+  eng.safety.e_limit = {1, 0, 0, 0};
+  eng.ground_count = 1;
+  eng.ground[0].ground_type = 4;  // sandy over SCP: the sandy row and both SCP rows
+  eng.safety.sf[6] = {0.0, 200.0, 0.0, 0.0};
+  eng.cases = {};
+  situation_any = {};
+  on(0, 0), on(0, 1), on(0, 2);
+  std::vector<std::string> l = page();
+  const std::vector<std::string> t = section(l, "$M1 安全率");
+  ASSERT_GE(t.size(), 13u);
+  EXPECT_EQ(t[5], CFormat("00    %-35s", "転    倒    ") + "    |e|≦B/3    |e|≦B/6    |e|≦B/6");
+  EXPECT_EQ(t[9], CFormat("00    %-35s%12.3f%12.3f%12.3f", "支 持 力(砂質土地盤)", 0.0, 0.0, 0.0));
+  EXPECT_EQ(t[10], "$2  3行.PFM");
+  EXPECT_EQ(t[11].rfind(CFormat("00    %-35s", "支 持 力(SCP:砂質土地盤)"), 0), 0u);
+  EXPECT_EQ(t[12].rfind(CFormat("01    %-35s", "支 持 力(SCP:粘性土地盤)"), 0), 0u);
+  // one toe pressure of three situations: width 53, all three columns
+  const std::vector<std::string> toe = section(l, "$M1 許容端趾圧");
+  ASSERT_EQ(toe.size(), 4u);
+  EXPECT_EQ(toe[1], CFormat("00    %53s%12s%12s%12s", "", "常時", "地震時", "引波時"));
+  EXPECT_EQ(toe[3], CFormat("00    %-57s%12.3f%12.3f%12.3f", "許容端趾圧(kN/m$U2$Z)", 0.0, 200.0,
+                            0.0));
+  eng.ground[0].ground_type = 6;  // rock: no bearing row
+  EXPECT_EQ(count(page(), "00    支 持 力"), 0);
+}
+
+TEST_F(DesignConditions, DrawingsInTheirOrderAndTheBlockShapeSection) {
+  on(0, 0), on(1, 0), on(0, 1);
+  eng.cond.heading_order = 1;  // situations first
+  std::vector<std::string> l = page();
+  auto n = std::find(l.begin(), l.end(), "$N1 検討条件図");
+  ASSERT_NE(n, l.end());
+  EXPECT_EQ(*(n + 1), "$1                  KENTO00.PZK");
+  EXPECT_EQ(*(n + 2), "$0                  KENTO04.PZK");
+  EXPECT_EQ(*(n + 3), "$0                  KENTO01.PZK");
+  EXPECT_FALSE(has(l, "$N1 寸法図"));  // no caisson, cellular or L-shaped block
+  EXPECT_FALSE(fs::exists("01SKJKNS.PZA"));
+
+  // an L-shaped block: its shape drawing is listed after the check-condition drawings
+  eng.block[3].type = 5;
+  eng.block[3].lblock.name = "L型";
+  l = page();
+  n = std::find(l.begin(), l.end(), "$N1 寸法図");
+  ASSERT_NE(n, l.end());
+  EXPECT_EQ(*(n + 1), "$1                  BLKSNP03.PZK");
+  EXPECT_EQ(*(n + 2), "$E");
+  EXPECT_TRUE(fs::exists("01SKJKNS.PZA"));
+
+  // the dimension plot and its DXF come after the drawings and before the page
+  fs::remove("DT_PATH");
+  fs::remove("01SKJKN.PDT");
+  fs::remove("01SKJKN.PZA");
+  fs::remove("01SKJKNS.PZA");
+  EXPECT_EQ(stop_text([] { skjkn_pdt(); }), "データパスファイル[DT_PATH]がオープンできません。");
+  EXPECT_TRUE(fs::exists("01SKJKN.PZA"));
+  EXPECT_TRUE(fs::exists("01SKJKNS.PZA"));
+  EXPECT_FALSE(fs::exists("01SKJKN.PDT"));
+}
+
+// ---- drawings --------------------------------------------------------------------------
+
+class KentoDrawings : public DesignConditions {
+ protected:
+  // The records of drawing KENTOcc.PZK of the collection.
+  static std::vector<std::string> drawing(int c) {
+    const std::vector<std::string> all = test_support::ReadLines("01SKJKN.PZA");
+    const std::string name = CFormat("KENTO%02d.PZK", c);
+    auto it = std::find(all.begin(), all.end(), name);
+    std::vector<std::string> out;
+    if (it == all.end()) return out;
+    for (; it != all.end() && *it != "$E"; ++it) out.push_back(*it);
+    return out;
+  }
+  // Back soil of the last check point: points at the levels, layer j from level j.
+  static void back_soil(std::vector<double> levels, std::vector<std::array<double, 3>> soil) {
+    EngineCheckPoint& p = eng.check_point[eng.check_point_count - 1];
+    p.ep_count = int(levels.size());
+    for (std::size_t j = 0; j < levels.size(); ++j) {
+      p.ep_x[j] = 10.0;
+      p.ep_y[j] = levels[j];
+      if (j < soil.size()) {
+        p.soil_phi[j] = soil[j][0];
+        p.soil_wet[j] = soil[j][1];
+        p.soil_submerged[j] = soil[j][2];
+      }
+    }
+  }
+  static int ground_right_end(const std::vector<std::string>& d) {
+    for (const std::string& r : d) {
+      int x1, y1, x2, y2, a, b;
+      if (std::sscanf(r.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &a, &b) == 6 &&
+          a == 0 && b == 2 && y1 == y2 && x1 > 1000 && x1 < x2 && x2 > 3000 && x2 != 4100)
+        return x2;
+    }
+    return -1;
+  }
+};
+
+TEST_F(KentoDrawings, FrameTitleAndTheTwoBoxes) {
+  on(0, 0);
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  eng.tide[0].rwl = 2.0;  // the R.W.L. on the ground
+  ASSERT_EQ(skjkn_pza(), 0);
+  std::vector<std::string> d = drawing(0);
+  ASSERT_GE(d.size(), 9u);
+  EXPECT_EQ(d[1], "46  30");
+  EXPECT_EQ(std::vector<std::string>(d.begin() + 2, d.begin() + 9),
+            (std::vector<std::string>{"L  100  100 4100  100 0 3", "L 4100  100 4100 2990 0 3",
+                                      "L 4100 2990  100 2990 0 3", "L  100 2990  100  100 0 3",
+                                      "L  100  300 4100  300 0 3", "K  200  250  100  100 0 2",
+                                      "《 検 討 条 件 図 》  L.W.L. +0.000m  常時"}));
+  // blocks alone: 1500 units for the wall, 900 more of ground (x 0..10, y -10..2)
+  EXPECT_NEAR(ground_right_end(d), 1000 + 1500 + 900, 1);
+
+  // a surcharge beyond the wall widens to the 2350 box
+  eng.surcharge[0] = {12.0, 30.0, {}, 1};
+  eng.surcharge[0].sc_value[0] = 10.0;
+  ASSERT_EQ(skjkn_pza(), 0);
+  EXPECT_NEAR(ground_right_end(drawing(0)), 1000 + 2350, 1);
+}
+
+TEST_F(KentoDrawings, BackSoilGroupsAndTheWaterLevelBand) {
+  on(0, 0);
+  eng.cond.backfill_layers = 2;
+  // two equal layers, a layer of no thickness, then another soil
+  back_soil({2.0, 0.0, -4.0, -4.0, -10.0},
+            {{30, 18, 10}, {30, 18, 10}, {35, 19, 11}, {35, 19, 11}});
+  eng.tide[0].rwl = -10.0;  // far below the labels
+  ASSERT_EQ(skjkn_pza(), 0);
+  std::vector<std::string> d = drawing(0);
+  int boundaries = 0, labels = 0;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    int x1, y1, x2, y2, a, b;
+    if (std::sscanf(d[i].c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &a, &b) == 6 &&
+        a == 1 && b == 2)
+      ++boundaries;
+    if (d[i].find("γ=") != std::string::npos && d[i].find("φ=") != std::string::npos) ++labels;
+  }
+  EXPECT_EQ(boundaries, 2);  // at -4 (the group of the two equal layers) and at -10
+  EXPECT_EQ(labels, 2);
+  EXPECT_NE(std::find(d.begin(), d.end(), "     γ= 18.00,γ'= 10.00,φ= 30.00ﾟ"), d.end());
+
+  // a label that would fall on the R.W.L. text moves below it (the larger part)
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  eng.tide[0].rwl = -3.9;  // the label's middle -4 lies in the band
+  ASSERT_EQ(skjkn_pza(), 0);
+  d = drawing(0);
+  int label_y = 0, rwl_y = 0;
+  for (std::size_t i = 0; i + 1 < d.size(); ++i) {
+    int x, y, w, h, a, p;
+    if (std::sscanf(d[i].c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &a, &p) != 6) continue;
+    if (d[i + 1].find("φ=") != std::string::npos) label_y = y;
+    if (d[i + 1].rfind("R.W.L", 0) == 0) rwl_y = y + 10;
+  }
+  ASSERT_NE(rwl_y, 0);
+  EXPECT_GT(label_y, rwl_y + 90);  // below the band (y grows downward)
+}
+
+TEST_F(KentoDrawings, AnchorDataBoxAndAFlatAnchor) {
+  on(0, 0);
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  anchor_demand.needed = 1;
+  eng.anchor.anchor_angle = 0.0;  // no end below the wall: no line, values still listed
+  eng.anchor.anchor_x = 1.0, eng.anchor.anchor_y = 1.5, eng.anchor.anchor_spacing = 2.0;
+  ASSERT_EQ(skjkn_pza(), 0);
+  const std::vector<std::string> d = drawing(0);
+  EXPECT_NE(std::find(d.begin(), d.end(), "アンカー諸元"), d.end());
+  EXPECT_NE(std::find(d.begin(), d.end(), "傾角    0.000(度)"), d.end());
+  EXPECT_EQ(std::find(d.begin(), d.end(), "グラウンドアンカー"), d.end());
+  EXPECT_NEAR(ground_right_end(d), 1000 + 1500 + 900, 1);  // not widened
+}
+
+TEST_F(KentoDrawings, NumberedLabelsInTheListTheMarksAndTheFrictionLines) {
+  on(0, 0);
+  eng.cond.point_notation = 1;
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  const std::vector<std::string> l = page();
+  EXPECT_TRUE(has(l, CFormat("00                               %s%d < %+7.3fm 面 >        μ =%6.*f",
+                             "Sec.", 1, -10.0, 2, 0.6)));
+  const std::vector<std::string> d = drawing(0);
+  auto text_after = [&](const std::string& record) {
+    auto it = std::find(d.begin(), d.end(), record);
+    return it == d.end() || it + 1 == d.end() ? std::string("(none)") : *(it + 1);
+  };
+  EXPECT_EQ(text_after("K 3550  415   50   50 0 2"), "Sec.1(  0.000,-10.000)");
+  // the point (0, -10) maps to (1000, 2600); its label 140 units to the left
+  EXPECT_NE(std::find(d.begin(), d.end(), "A 1000 2600   12 2"), d.end());
+  EXPECT_EQ(text_after("K  860 2612   50   50 0 2"), "Sec.1");
+}
+
+TEST_F(KentoDrawings, EmbankmentLayersStartAtTheirOutline) {
+  on(0, 0);
+  back_soil({2.0, -10.0}, {{30, 18, 10}});
+  eng.cond.embankment_mode = 1;
+  EmbankmentShape& e = eng.embankment;
+  e.emb_count = 4;
+  e.emb_x = {10.0, 14.0, 18.0, 22.0};
+  e.emb_y = {2.0, 4.0, 4.0, 2.0};
+  e.emb_layer_count = 3;
+  e.emb_top = {4.0, 3.0, 10.0};  // an outline point, a crossing, neither
+  ASSERT_EQ(skjkn_pza(), 0);
+  const std::vector<std::string> d = drawing(0);
+  // the embankment widens to x 22: the 2350 box
+  const double s = std::min(2350.0 / 22.0, 1800.0 / 14.0);
+  auto X = [&](double x) { return 1000 + int(std::trunc(x * s)); };
+  auto Y = [&](double y) { return 2600 - int(std::trunc((y + 10.0) * s)); };
+  const int xb = ground_right_end(d);
+  auto starts = [&](int x, int y) {
+    return std::find(d.begin(), d.end(), CFormat("L %4d %4d %4d %4d 1 2", x, y, xb, y)) != d.end();
+  };
+  EXPECT_TRUE(starts(X(18.0), Y(4.0)));  // the last outline point at the level
+  EXPECT_TRUE(starts(X(12.0), Y(3.0)));  // the first segment crossed
+  EXPECT_TRUE(starts(xb - 300, Y(10.0)));
+}
+
+}  // namespace
