@@ -25,7 +25,16 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"example", [](model::DesignModel&) {}},
-    {"h19", [](model::DesignModel& m) { m.PartialFactorMethod = 1; }},
+    // With the safety-factor pages too, both results lists and the tide-level trial.
+    {"h19",
+     [](model::DesignModel& m) {
+       m.PartialFactorMethod = 1;
+       m.H19SafetyFactorReport = 1;
+       m.SummaryFigure = 1;
+       m.SummaryTable = 1;
+       m.TideTrialOn = 1;
+       m.TideTrialPitch = 0.5;
+     }},
     {"h30", [](model::DesignModel& m) { m.PartialFactorMethod = 2; }},
     {"anchor",
      [](model::DesignModel& m) {
