@@ -310,8 +310,8 @@ def main():
     intensities()
     resultants()
     design_values()
-    drawing_wedge("VXM_DKS0.PZK", False, 11, 450)
-    drawing_wedge("VXM_DKS1.PZK", True, 13, 650)
+    drawing_wedge("VXM_DKS0.PZK", False, 12, 450)  # the heel's mark ends in line 12
+    drawing_wedge("VXM_DKS1.PZK", True, 14, 650)
 
 
 if __name__ == "__main__":

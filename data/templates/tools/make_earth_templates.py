@@ -87,8 +87,9 @@ def main():
 def wedge_drawing(name, angle):
     """The failure wedge behind the wall back: strip loads q on the ground, the failure line
     at ζ from the layer's bottom point, B the wedge width at the ground, W = ΣP/B."""
-    rows = 7
-    wall, top, bottom, wedge = 2300, 150, 650, 2800  # wall back X, ground Y, point Y, wedge X
+    # The sketch begins a line down: the template's line of text runs across its width.
+    rows = 8
+    wall, top, bottom, wedge = 2300, 250, 750, 2800  # wall back X, ground Y, point Y, wedge X
     rec = [name, "46  %d" % rows]
     L = lambda x1, y1, x2, y2, st=0, pen=2: rec.append("L %4d %4d %4d %4d %d %d" % (x1, y1, x2, y2, st, pen))
     K = lambda x, y, t, s=40: rec.extend(["K %4d %4d %4d %4d 0 2" % (x, y, s, s), t])
@@ -105,7 +106,7 @@ def wedge_drawing(name, angle):
     K(2470, top - 70, "q")
     rec.append("Y %4d %4d %4d %4d 25 12 2" % (wall, top + 60, wedge, top + 60))
     K(wall + 220, top + 110, "B")
-    K(3000, 420, "W = ΣP/B")
+    K(3000, top + 270, "W = ΣP/B")
     rec.append("$E")
     with open(os.path.join(OUT, name), "wb") as f:
         f.write("".join(r + "\r\n" for r in rec).encode("cp932"))

@@ -180,6 +180,22 @@ TEST(Layout, DrawingsAndLongTemplates) {
   EXPECT_TRUE(s.back().items.back().rule_after);
 }
 
+// A sheet-sized drawing right under its heading (the results list, the dimension drawings)
+// is shrunk to the lines the heading leaves: the heading never stands alone on a sheet. A
+// drawing not under a heading keeps the whole sheet.
+TEST(Layout, SheetSizedDrawingUnderItsHeadingSharesTheSheet) {
+  MemoryLibrary lib;
+  auto s = Lay({Body({"$N0 結果一覧表", "$1                  TALL.PZK",
+                      "$1                  TALL.PZK"})},
+               lib);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(Show(s)[0], (std::vector<std::string>{"0:結果一覧表", "2:TALL.PZK"}));
+  EXPECT_EQ(s[0].items[1].height, 8);
+  EXPECT_DOUBLE_EQ(s[0].items[1].drawing_scale, 8.0 / 25);
+  EXPECT_EQ(s[1].items[0].height, 10);
+  EXPECT_DOUBLE_EQ(s[1].items[0].drawing_scale, 10.0 / 25);
+}
+
 // The engine's generated check-list templates hold the check list's own lines, user texts
 // among them: nothing in them is a field, a rule or markup.
 TEST(Layout, GeneratedCheckListTemplatesStandAsWritten) {

@@ -267,6 +267,15 @@ class Packer {
       } else if (h + head_cost <= P_) {
         NewSheet(static_cast<int>(i));
         for (std::size_t k = i; k < j; ++k) Put(k);
+      } else if (const int room = RoomUnderHeadings(i, j, h); room > 0) {
+        // A sheet-sized drawing under its heading: shrunk to the lines the heading leaves,
+        // so that the heading does not stand alone on a sheet.
+        if (used_ > 0) NewSheet(-1);
+        for (std::size_t k = i; k + 1 < j; ++k) Put(k);
+        SheetItem item = blocks_[j - 1].item;
+        item.drawing_scale *= static_cast<double>(room) / item.height;
+        item.height = room;
+        Place(std::move(item));
       } else {
         for (std::size_t k = i; k < j; ++k) PutSplitting(k);
       }
@@ -276,6 +285,18 @@ class Packer {
   }
 
  private:
+  // The lines left for the drawing of a group of headings and one unbreakable drawing that
+  // does not fit a sheet with them; 0 for any other group, or when the drawing would lose
+  // more than half its size.
+  int RoomUnderHeadings(std::size_t i, std::size_t j, int h) const {
+    const Block& last = blocks_[j - 1];
+    if (j - i < 2 || last.splittable || last.item.drawing == nullptr) return 0;
+    for (std::size_t k = i; k + 1 < j; ++k)
+      if (!blocks_[k].is_heading) return 0;
+    const int room = P_ - (h - last.item.height);
+    return room >= P_ / 2 && room < last.item.height ? room : 0;
+  }
+
   int HeadCost(int b) const {
     int head = blocks_[static_cast<std::size_t>(b)].head;
     return head >= 0 ? blocks_[static_cast<std::size_t>(head)].item.height : 0;

@@ -1,0 +1,115 @@
+// ZEKCAL on the example data set as PLOX_V6 hands a run over, then the viewer on the whole
+// report set of the run: every page is printed and every template and drawing a page names
+// is found. Also under H19 and H30 (the example has an earthquake case), with the anchor
+// method on entered design tensions, and with the loads that bring their own chapters.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/design_model.h"
+#include "platform/cp932.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Variant {
+  const char* name;
+  void (*edit)(model::DesignModel&);
+};
+
+const Variant kVariants[] = {
+    {"example", [](model::DesignModel&) {}},
+    // With the safety-factor pages too, both results lists and the tide-level trial.
+    {"h19",
+     [](model::DesignModel& m) {
+       m.PartialFactorMethod = 1;
+       m.H19SafetyFactorReport = 1;
+       m.SummaryFigure = 1;
+       m.SummaryTable = 1;
+       m.TideTrialOn = 1;
+       m.TideTrialPitch = 0.5;
+     }},
+    {"h30", [](model::DesignModel& m) { m.PartialFactorMethod = 2; }},
+    {"anchor",
+     [](model::DesignModel& m) {
+       m.AnchorCheckOn = 1;
+       m.AnchorX = m.CheckPoints[0].X + 4.0;
+       m.AnchorY = m.CheckPoints[0].Y;
+       m.AnchorSpacing = 2.0;
+       m.AnchorDesignTensions = {150.0, 100.0, 150.0, 150.0, 150.0};
+       m.AnchorBondStresses = {0.8, 1.2, 0.8, 0.8, 0.8};
+     }},
+    // The backwash wave at both tide levels, surcharge on the wall and a bollard pull.
+    {"loads",
+     [](model::DesignModel& m) {
+       m.PartialFactorMethod = 2;
+       m.PressureFormula = 1;
+       for (int t : {0, 1}) {
+         m.CaseSelection[t][2] = 1;
+         m.WaveHeights[t] = 2.0;
+         m.WavePeriods[t] = 8.0;
+         m.SeaLevelsA[t] = -12.0;
+         m.SeaBedLevelsB[t] = -12.0;
+       }
+       m.SurchargeXmins[0] = 5.0;
+       m.SurchargeOnWallCalc = 1;
+       m.SurchargeOnWallCalc2 = 1;
+       for (int t = 0; t < 4; ++t) {
+         for (int s = 0; s < 4; ++s) {
+           m.OtherForceRowCounts[t][s] = 1;
+           auto& f = m.OtherForceRows[0][t][s];
+           f.Name = "係船柱牽引力";
+           f.Values = {100.0, 20.0, 3.0, -6.0};
+           f.Factors = {1.0, 1.1, 1.2, 1.0, 0.9, 0.0};
+           f.CheckPointSwitches.fill(1);
+         }
+       }
+     }},
+};
+
+TEST(ReportSet, ViewerFindsEveryTemplateAndDrawing) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    test_support::ProgramFolderCopy folder("engine_reports_set");
+    auto m = std::make_unique<model::DesignModel>();
+    model::InitAllData(*m);
+    const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+    ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+    v.edit(*m);
+    m->ProgramFolder = folder.path().string();
+    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+    ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+    ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"},
+                                       folder.path()),
+              0);
+    const std::string text =
+        test_support::Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
+    // Every page of the run is in the PDF (its title heads its sheets).
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+      if (e.path().extension() != ".PDT") continue;
+      const std::string title = plat::FromCp932Lossy(test_support::ReadBytes(e.path()));
+      EXPECT_NE(text.find(title.substr(0, title.find('\r'))), std::string::npos)
+          << e.path().filename();
+    }
+    // The viewer's notes "※ 様式 X がありません。" and "※ 図 X がありません。".
+    for (auto at = text.find("がありません。"); at != std::string::npos;
+         at = text.find("がありません。", at + 1)) {
+      const auto from = text.rfind('\n', at) + 1;
+      ADD_FAILURE() << text.substr(from, text.find('\n', at) - from);
+    }
+    if (const char* keep = std::getenv("REPORT_SET_KEEP")) {
+      fs::create_directories(fs::path(keep) / v.name);
+      fs::copy(folder.path(), fs::path(keep) / v.name,
+               fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+  }
+}
+
+}  // namespace
