@@ -176,6 +176,20 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
   }
 }
 
+// An uplift figure reaches up to 500 units under the base at the largest pressure: past
+// the (H + 400)/100 lines it would run into what follows the drawing.
+int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height, double s,
+                 double y_base, double sp) {
+  int bottom = height + 400;
+  for (int i = 0; i < points(); ++i) {
+    const TsunamiUplift& u = up[i];
+    if (u.q <= kTol || u.width <= kTol) continue;
+    const int y = level_y(eng.tsunami_point[i].front_y, height, s, y_base) + static_cast<int>(sp * u.q);
+    bottom = std::max(bottom, y + 50);
+  }
+  return bottom == height + 400 ? bottom / 100 : (bottom + 99) / 100;
+}
+
 int tsu_haatsu_pza() {
   DrawingWriter out;
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[31], "TSU_HAATSU", ".PZA"),
@@ -192,7 +206,7 @@ int tsu_haatsu_pza() {
   const int height = static_cast<int>((top - y_base) * s) + 100;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (!case_on(k)) continue;
-    out.Begin(CFormat("TSUHZU%02d.PZK", k), 46, (height + 400) / 100);
+    out.Begin(CFormat("TSUHZU%02d.PZK", k), 46, haatsu_lines(tsunami_uplifts[k], height, s, y_base, sp));
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 1400, height, s, ext.x_min, y_base, 1);
     draw_section(out, 1400, height, s, ext.x_min, y_base, 0, 1);
     draw_wave_pressure(out, tsunami_profiles[k], p_min, p_max, y_base, top, sp, s, 1000, height, k, 0);

@@ -177,6 +177,10 @@ TEST_F(TsunamiReport, UpliftFigureAndLevelColumn) {
   EXPECT_EQ(ul[1], "L 1400  850 1500  850 0 3");
   EXPECT_TRUE(has(ul, "K 1390  840   50   50 90 2"));
   EXPECT_TRUE(has(ul, "10.000 kN/m\\U2"));
+  // Head lines: (900 + 400)/100 = 13 while the figure (to 850) fits; at sp 50 it reaches
+  // 800 + 500 and its text 50 more: 14 lines.
+  EXPECT_EQ(engine::haatsu_lines(engine::tsunami_uplifts[2], 900, 10.0, -20.0, 5.0), 13);
+  EXPECT_EQ(engine::haatsu_lines(engine::tsunami_uplifts[2], 900, 10.0, -20.0, 50.0), 14);
   {
     engine::DrawingWriter out;
     ASSERT_TRUE(out.Open("l.PZK"));

@@ -54,6 +54,10 @@ int tsu_tentou_pdt();
 void tsunami_weight_table(const WeightSum& sums, int kind, int buoyancy, PageWriter& page);
 
 int tsu_haatsu_pza();
+// The head-line count of a wave drawing: (H + 400)/100, more when an uplift figure reaches
+// past it.
+int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height, double s,
+                 double y_base, double sp);
 int tsu_jijyuu_pza();
 int tsu_furyok_pza();
 void tsunami_profile_extents(double& p_min, double& p_max, double& z_min, double& z_max);
