@@ -203,19 +203,17 @@ double embankment_wedge(int i, int j, int c, double xt, double angle0, double& w
   return ww.w_conv;
 }
 
-// The W of the earlier ends of the embankment form (top action point, top of a layer).
-bool embankment_early(int i, int j, int k, int c, double& w, double& wedge_x) {
-  if (j + k == 0) {
-    w = covering_q(c, case_points[i].x[0]);
-    wedge_x = 0.0;
-    return true;
-  }
+// The W of the embankment form at end k of layer j: the top action point takes the
+// covering surcharge, a layer's top the W of the layer above, a bottom end its wedge.
+void embankment_surcharge(int i, int j, int k, int c, const AngleOf& angle, double& w,
+                          double& wedge_x) {
   if (k == 0) {
-    w = d[i].w_conv[j - 1][1];
+    w = j == 0 ? covering_q(c, case_points[i].x[0]) : d[i].w_conv[j - 1][1];
     wedge_x = 0.0;
-    return true;
+    return;
   }
-  return false;
+  const double xt = walk_up(case_points[i], j + 1, angle);
+  w = embankment_wedge(i, j, c, xt, angle(0), wedge_x);
 }
 
 // Every layer's W of every point from one bottom end, by the rule for several surcharges.
@@ -248,9 +246,7 @@ int wedge_surcharge(int i, int j, int k, double& w, double& wedge_x, int tide, i
   const AngleOf angle = [&](int m) { return lw.omega[m][1] * kDegree; };
   const double x0 = cp.x[0];
   if (eng.cond.embankment_mode == 1) {
-    if (embankment_early(i, j, k, c, w, wedge_x)) return 0;
-    const double xt = walk_up(cp, j + 1, angle);
-    w = embankment_wedge(i, j, c, xt, angle(0), wedge_x);
+    embankment_surcharge(i, j, k, c, angle, w, wedge_x);
     return 0;
   }
   if (lw.strip_count == 0) {
@@ -351,9 +347,7 @@ int wedge_surcharge_seismic(int i, int j, int k, double& w, double& wedge_x, int
   const AngleOf angle = [&](int m) { return lw.omega_iter[j][m]; };
   const double x0 = cp.x[0];
   if (eng.cond.embankment_mode == 1) {
-    if (embankment_early(i, j, k, c, w, wedge_x)) return 0;
-    const double xt = walk_up(cp, j + 1, angle);
-    w = embankment_wedge(i, j, c, xt, angle(0), wedge_x);
+    embankment_surcharge(i, j, k, c, angle, w, wedge_x);
     return 0;
   }
   if (j + k == 0) {
