@@ -25,10 +25,6 @@ constexpr double kDegree = kPi / 180.0;
 constexpr double kEq = 0.0001;
 constexpr int kMaxPasses = 500;
 
-int point_count() {
-  return eng.check_point_count < 0 ? 0 : std::min(eng.check_point_count, kCheckPoints);
-}
-
 bool thick_layer(const CasePoint& cp, int j) { return std::fabs(cp.y[j] - cp.y[j + 1]) >= kEq; }
 
 // Failure angle (radians) of layer i as the walk up the wedge uses it.
@@ -218,7 +214,7 @@ void embankment_surcharge(int i, int j, int k, int c, const AngleOf& angle, doub
 
 // Every layer's W of every point from one bottom end, by the rule for several surcharges.
 void several_surcharge_rule() {
-  const int n = point_count();
+  const int n = eng.check_points_in_use();
   if (n == 0) return;
   const int rule = eng.cond.multi_surcharge_mode;
   if (rule != 1 && rule != 2) return;
@@ -271,7 +267,7 @@ int wedge_surcharge(int i, int j, int k, double& w, double& wedge_x, int tide, i
 
 int earth_persistent(int tide, int situation) {
   const int c = 4 * tide + situation;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     LayerWork& lw = d[i];
     wall_surcharge(i, c, wall_q_of[i]);
@@ -369,7 +365,7 @@ int earth_seismic(int tide, int situation) {
   const int c = 4 * tide + situation;
   const double rwl = eng.tide[tide].rwl;
   const EngineConditions& cond = eng.cond;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     LayerWork& lw = d[i];
     wall_surcharge(i, c, wall_q_of[i]);
@@ -420,7 +416,7 @@ int earth_seismic(int tide, int situation) {
   }
   several_surcharge_rule();
   const double unit = cond.kh_digits == 2 ? 0.01 : 0.001;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     LayerWork& lw = d[i];
     const double beta = cp.beta * kDegree;

@@ -51,7 +51,7 @@ class LevelEntries {
   }
   // The check point given (0 or more), or every check point in use (all).
   void add_check_points(int check_point, bool all, int point_choice, const char* tail) {
-    const int n = std::clamp(eng.check_point_count, 0, kCheckPoints);
+    const int n = eng.check_points_in_use();
     for (int i = 0; i < n; ++i) {
       if (!all && i != check_point) continue;
       const EngineCheckPoint& p = eng.check_point[i];
