@@ -681,17 +681,21 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
     LoadSpread& first = bc.spread[variant][s][0];
     // The fishing-port standard's limit-width method judges the upper layer finite or not.
     const bool mound_judged = eng.cond.standard == 2 && g.bearing_method == 1;
+    // The load on the plane of a one-layer section: the equivalent load on a finite
+    // mound, else the spread through the rubble.
+    auto upper_layer = [&](decltype(&mound_limit_sand) mound_limit) {
+      if (mound_judged) {
+        mound_limit(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
+        if (lv.finite_flag == 1) {
+          finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
+          return;
+        }
+      }
+      spread_first_layer(s, tide, level_sel, point, first, r);
+    };
     switch (type) {
       case 1:
-        if (!mound_judged) {
-          spread_first_layer(s, tide, level_sel, point, first, r);
-        } else {
-          mound_limit_sand(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
-          if (lv.finite_flag == 1)
-            finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
-          else
-            spread_first_layer(s, tide, level_sel, point, first, r);
-        }
+        upper_layer(mound_limit_sand);
         sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;
@@ -717,15 +721,7 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
         scp_bearing(s, tide, situation, level_sel, point, bc.scp[variant][s], first);
         break;
       case 3:
-        if (!mound_judged) {
-          spread_first_layer(s, tide, level_sel, point, first, r);
-        } else {
-          mound_limit_clay(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
-          if (lv.finite_flag == 1)
-            finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
-          else
-            spread_first_layer(s, tide, level_sel, point, first, r);
-        }
+        upper_layer(mound_limit_clay);
         clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;
