@@ -506,7 +506,9 @@ int scp_bearing(int section, int tide, int situation, int /*level_sel*/, int poi
     sc.b = 5.14;
     qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
   } else if (sc.k < 0.00001) {
+    // The page and the CSV print the form with a and b: 0 k B' + 5.52 c.
     sc.formula = 0;
+    sc.b = 5.52;
     qc = 5.52 * sc.c / sc.fc * (1.0 - sc.as);
   } else {
     if (sc.c / sc.k / sc.b_spread >= 0.4) {

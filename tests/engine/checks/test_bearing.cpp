@@ -472,6 +472,33 @@ TEST_F(BearingTest, ScpImprovedGround) {
   EXPECT_DOUBLE_EQ(sc.qa, down3(qs + qc + 10.0));
 }
 
+// The clay between the piles without strength increase under the fishing-port standard:
+// qc = 5.52 c / Fc (1 − αs), printed as (a k B' + b c) with a 0 and b 5.52, so that the
+// printed form gives the printed qc.
+TEST_F(BearingTest, ScpClayWithoutStrengthIncrease) {
+  sandy_section();
+  auto& g = eng.ground[0];
+  g.ground_type = 5;
+  g.scp_as = 0.7;
+  g.scp_c = 20.0;
+  g.scp_level = -2.0;
+  g.scp_k = 0.0;
+  eng.cond.standard = 2;
+  eng.safety.sf[4] = {2.0, 2.0, 2.0, 2.0};
+  eng.safety.sf[5] = {1.5, 1.5, 1.5, 1.5};
+  engine::BearingCase bc;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                  sums(2000.0, 300.0, 8000.0, 0.0)),
+            0);
+  engine::bearing_items(0, 0, 1, 0, 0, bc);
+  const auto& sc = bc.scp[0][0];
+  EXPECT_EQ(sc.formula, 0);
+  EXPECT_DOUBLE_EQ(sc.a, 0.0);
+  EXPECT_DOUBLE_EQ(sc.b, 5.52);
+  EXPECT_DOUBLE_EQ(sc.qc, r3(5.52 * 20.0 / 1.5 * 0.3));
+  EXPECT_DOUBLE_EQ(sc.qc, r3((sc.a * sc.k * sc.b_spread + sc.b * sc.c) / sc.fc * (1.0 - sc.as)));
+}
+
 TEST_F(BearingTest, SecondLayerSpreadFromTheBase) {
   sandy_section();
   auto& g = eng.ground[0];
