@@ -85,6 +85,34 @@ void spread_pressures(LoadSpread& ls) {
   ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
 }
 
+// The clay formula's code and coefficients a, b, shared by clay ground and the clay
+// between sand piles: the port standard's practical formula, which stops the run outside
+// its range, or the form the ratio c / (k B') picks. Without strength increase the form
+// is 5.52 c, so a is 0 and b 5.52.
+void clay_coefficients(double c, double k, double b_spread, int& formula, double& a, double& b) {
+  if (eng.cond.standard == 1) {
+    const double kb = k * b_spread;
+    // Without cohesion the ratio is not formed: any k B' lies outside the formula.
+    const bool outside = c < kEps ? kb >= kEps : kb / c > 4.0;
+    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
+    formula = 3;
+    a = 1.018;
+    b = 5.14;
+  } else if (k < 0.00001) {
+    formula = 0;
+    a = 0.0;
+    b = 5.52;
+  } else if (c / k / b_spread >= 0.4) {
+    formula = 1;
+    a = 1.84;
+    b = 5.52;
+  } else {
+    formula = 2;
+    a = 1.18;
+    b = 6.94;
+  }
+}
+
 }  // namespace
 
 int clear_bearing() {
@@ -336,47 +364,23 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   } else {
     cb.water = split_by_water(z + g.dn2, z, eng.tide[tide].rwl, cb.d, cb.d_sub);
   }
-  const double cover = cb.g * cb.d + cb.g_sub * cb.d_sub;
-  double qa;
-  if (eng.cond.standard == 1) {
+  // The port standard's formula always takes the spread; the others the finite mound's
+  // equivalent load where the mound is finite.
+  if (eng.cond.standard != 1 && lv.finite_flag == 1) {
+    cb.b_spread = fm.b1e + fm.b2e;
+    cb.p1s = fm.q_e;
+    cb.p2s = 0.0;
+  } else {
     cb.b_spread = ls.b_spread;
     cb.p1s = ls.p1s;
     cb.p2s = ls.p2s;
-    const double kb = cb.k * cb.b_spread;
-    // Without cohesion the ratio is not formed: any k B' lies outside the formula.
-    const bool outside = cb.c < kEps ? kb >= kEps : kb / cb.c > 4.0;
-    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
-    cb.formula = 3;
-    cb.a = 1.018;
-    cb.b = 5.14;
-    const double core = cb.a * kb + cb.b * cb.c;
-    qa = (method == 1 ? cb.f * core : core / cb.f) + cover;
-  } else {
-    if (lv.finite_flag == 1) {
-      cb.b_spread = fm.b1e + fm.b2e;
-      cb.p1s = fm.q_e;
-      cb.p2s = 0.0;
-    } else {
-      cb.b_spread = ls.b_spread;
-      cb.p1s = ls.p1s;
-      cb.p2s = ls.p2s;
-    }
-    if (cb.k < 0.00001) {
-      cb.formula = 0;
-      cb.a = 0.0;
-      cb.b = 5.52;
-    } else if (cb.c / cb.k / cb.b_spread >= 0.4) {
-      cb.formula = 1;
-      cb.a = 1.84;
-      cb.b = 5.52;
-    } else {
-      cb.formula = 2;
-      cb.a = 1.18;
-      cb.b = 6.94;
-    }
-    qa = (cb.a * cb.k * cb.b_spread + cb.b * cb.c) / cb.f + cover;
   }
-  cb.qa = round_unit(qa, 0.001, kRoundDown);
+  clay_coefficients(cb.c, cb.k, cb.b_spread, cb.formula, cb.a, cb.b);
+  const double core = cb.a * (cb.k * cb.b_spread) + cb.b * cb.c;
+  // Only the H19 resistance factor of the port standard multiplies.
+  const bool multiplies = eng.cond.standard == 1 && method == 1;
+  const double cover = cb.g * cb.d + cb.g_sub * cb.d_sub;
+  cb.qa = round_unit((multiplies ? cb.f * core : core / cb.f) + cover, 0.001, kRoundDown);
   return 0;
 }
 
@@ -496,33 +500,8 @@ int scp_bearing(int section, int tide, int situation, int /*level_sel*/, int poi
 
   sc.k = g.scp_k;
   sc.c = user3((g.scp_level - surface) * g.scp_k + g.scp_c);
-  const double kb = sc.k * sc.b_spread;
-  double qc;
-  if (eng.cond.standard == 1) {
-    const bool outside = sc.c < kEps ? kb >= kEps : kb / sc.c > 4.0;
-    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
-    sc.formula = 3;
-    sc.a = 1.018;
-    sc.b = 5.14;
-    qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
-  } else if (sc.k < 0.00001) {
-    // The page and the CSV print the form with a and b: 0 k B' + 5.52 c.
-    sc.formula = 0;
-    sc.b = 5.52;
-    qc = 5.52 * sc.c / sc.fc * (1.0 - sc.as);
-  } else {
-    if (sc.c / sc.k / sc.b_spread >= 0.4) {
-      sc.formula = 1;
-      sc.a = 1.84;
-      sc.b = 5.52;
-    } else {
-      sc.formula = 2;
-      sc.a = 1.18;
-      sc.b = 6.94;
-    }
-    qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
-  }
-  sc.qc = user3(qc);
+  clay_coefficients(sc.c, sc.k, sc.b_spread, sc.formula, sc.a, sc.b);
+  sc.qc = user3((sc.a * (sc.k * sc.b_spread) + sc.b * sc.c) / sc.fc * (1.0 - sc.as));
 
   if (g.ground_type == 4) {
     sc.g1 = g.gamma_c;
