@@ -76,6 +76,18 @@ void slice_layer(LoadSpread& ls, double top, double bottom, double h, double rwl
   }
 }
 
+// A spread of the width b0 under p1, p2 through a depth h: the reaction's two spreading
+// angles widen it to B'.
+LoadSpread spread_through(const BaseReaction& r, double b0, double p1, double p2, double h) {
+  LoadSpread ls;
+  ls.b0 = b0;
+  ls.p1 = p1;
+  ls.p2 = p2;
+  ls.h = h;
+  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * h + b0);
+  return ls;
+}
+
 // The spread pressures: the loaded width's pressures over the spread width plus the
 // weight of the slices.
 void spread_pressures(LoadSpread& ls) {
@@ -219,12 +231,7 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
 int spread_first_layer(int section, int tide, int /*level_sel*/, int point, LoadSpread& ls,
                        const BaseReaction& r) {
   const auto& g = eng.ground[section];
-  ls = LoadSpread{};
-  ls.b0 = r.b_loaded;
-  ls.p1 = r.p1;
-  ls.p2 = r.p2;
-  ls.h = g.ds1;
-  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * ls.h + ls.b0);
+  ls = spread_through(r, r.b_loaded, r.p1, r.p2, g.ds1);
   ls.base_level = check_point_level(point);
   ls.first_bottom = ls.base_level - ls.h;
   slice_layer(ls, ls.base_level, ls.first_bottom, ls.h, eng.tide[tide].rwl, g.gamma_a,
@@ -327,15 +334,10 @@ int sand_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
 int spread_from_first_layer(int section, int tide, int /*level_sel*/, int /*point*/,
                             LoadSpread& ls, const BaseReaction& r, const LoadSpread& first) {
   const auto& g = eng.ground[section];
-  ls = LoadSpread{};
-  ls.b0 = first.b_spread;
-  ls.p1 = first.p1s;
-  ls.p2 = first.p2s;
-  ls.h = g.dn1;
+  ls = spread_through(r, first.b_spread, first.p1s, first.p2s, g.dn1);
   ls.base_level = first.base_level;
   ls.first_bottom = first.first_bottom;
   ls.second_bottom = first.first_bottom - g.dn1;
-  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * g.dn1 + ls.b0);
   slice_layer(ls, ls.first_bottom, ls.second_bottom, g.dn1, eng.tide[tide].rwl, g.gamma_b,
               g.gamma_b_sub);
   spread_pressures(ls);
@@ -387,15 +389,10 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
 int spread_from_base(int section, int tide, int /*level_sel*/, int point, LoadSpread& ls,
                      const BaseReaction& r) {
   const auto& g = eng.ground[section];
-  ls = LoadSpread{};
-  ls.b0 = r.b_loaded;
-  ls.p1 = r.p1;
-  ls.p2 = r.p2;
-  ls.h = g.ds1 + g.dn1;
+  ls = spread_through(r, r.b_loaded, r.p1, r.p2, g.ds1 + g.dn1);
   ls.base_level = check_point_level(point);
   ls.first_bottom = ls.base_level - g.ds1;
   ls.second_bottom = ls.first_bottom - g.dn1;
-  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * ls.h + ls.b0);
   const double rwl = eng.tide[tide].rwl;
   auto set = [&ls](std::initializer_list<std::pair<double, double>> parts) {
     ls.slices = 0;
