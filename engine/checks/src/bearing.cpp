@@ -153,7 +153,7 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
       eng.passive.pp_in_bearing == 1)
     r.mv += passive.moment;
   const auto& cond = eng.cond;
-  const double b = cond.reaction_width_mode == 1 ? cond.reaction_width : base_width(point);
+  const double b = base_width(point);
   if (b < kEps) stop_run("反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。");
   r.width = b;
   if (std::fabs(r.v) < kEps) return degenerate_reaction(r);
