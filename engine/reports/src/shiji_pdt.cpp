@@ -23,10 +23,6 @@ bool scp_type(int type) { return type == 4 || type == 5; }
 
 int section_count() { return std::clamp(eng.ground_count, 0, kGroundSections); }
 
-std::string drawing_name(int case_no, int section, int variant) {
-  return CFormat("JIB%02d%c%d.PZK", case_no, 'A' + section, variant);
-}
-
 // The resultant of the reaction with its inclination (VQZ_SJ11), or the note that a
 // uniform reaction is not inclined.
 void resultant(PageWriter& page, const BaseReaction& r, const char* h_fmt, const char* v_fmt) {
@@ -607,7 +603,7 @@ int shiji_ground_block(PageWriter& page, DrawingWriter& pza, int tide, int situa
     }
     jib_pzk(pza, c, 1, i, variant, bc.reaction[variant], lv, bc.finite[variant][i], spread[0],
             spread[1]);
-    page.Drawing(0, drawing_name(c, i, variant));
+    page.Drawing(0, jib_name(c, i, variant));
   }
   return 0;
 }
@@ -657,7 +653,7 @@ int shiji_pdt() {
       if (section_count() == 0) {
         jib_pzk(pza, c, 1, 0, j, bc.reaction[j], bc.levels[j][0], bc.finite[j][0],
                 bc.spread[j][0][0], bc.spread[j][0][1]);
-        page.Drawing(0, drawing_name(c, 0, j));
+        page.Drawing(0, jib_name(c, 0, j));
       } else {
         shiji_ground_block(page, pza, t, s, j, explanations_done);
         explanations_done = 1;
