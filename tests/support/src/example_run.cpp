@@ -1,0 +1,30 @@
+#include "test_support/example_run.h"
+
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace test_support {
+
+std::unique_ptr<model::DesignModel> LoadExampleModel() {
+  auto m = std::make_unique<model::DesignModel>();
+  model::InitAllData(*m);
+  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  if (model::ReadDataFile(*m, file.string()) != model::ReadStatus::Ok)
+    ADD_FAILURE() << file << " does not read";
+  return m;
+}
+
+::testing::AssertionResult RunZekcal(model::DesignModel& m, const fs::path& folder,
+                                     const std::string& data_set) {
+  m.ProgramFolder = folder.string();
+  if (!model::WriteDataFile(m, "CAL", 1))
+    return ::testing::AssertionFailure() << "VXMJKN.CAL is not written in " << folder;
+  WriteBytes(folder / "DT_PATH", (folder / data_set).string() + "\r\n");
+  const int code = RunProgram("ZEKCAL", {}, folder);
+  if (code != 0) return ::testing::AssertionFailure() << "ZEKCAL ended with " << code;
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace test_support
