@@ -22,6 +22,7 @@
 #include "results/trial_records.h"
 #include "results/trial_window.h"
 #include "results/tsunami_records.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -41,20 +42,14 @@ class EngineFiles : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
     plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-    ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+    m = test_support::LoadExampleModel();
   }
   void TearDown() override { plat::SetMessageService(nullptr); }
   // ZEKCAL on the example (the tide-level trial at pitch when above 0).
   void Run(double pitch) {
-    m->ProgramFolder = folder.path().string();
     m->TideTrialOn = pitch > 0.0 ? 1 : 0;
     m->TideTrialPitch = pitch;
-    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-    test_support::WriteBytes(folder / "DT_PATH", (folder / "caisson").string() + "\r\n");
-    ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+    ASSERT_TRUE(test_support::RunZekcal(*m, folder.path(), "caisson"));
   }
   void Save(QWidget* w, const char* name) {
     QApplication::processEvents();

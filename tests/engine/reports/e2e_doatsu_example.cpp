@@ -1,14 +1,14 @@
 // ZEKCAL on the example data set writes the earth-pressure chapter 土圧の算定 with its
 // drawings, and the viewer prints it without a missing template, drawing or line.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -21,14 +21,9 @@ namespace fs = std::filesystem;
 std::string run_example(const std::string& prefix, const std::function<void(model::DesignModel&)>& edit,
                         const char* keep) {
   test_support::ProgramFolderCopy folder(prefix);
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  m->ProgramFolder = folder.path().string();
+  auto m = test_support::LoadExampleModel();
   edit(*m);
-  EXPECT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
   bool page = false;
   for (const auto& e : fs::directory_iterator(folder.path()))
     page = page || e.path().filename().string().find("DOATSU.PDT") != std::string::npos;
@@ -40,21 +35,13 @@ std::string run_example(const std::string& prefix, const std::function<void(mode
         name.find("DOATSU") == std::string::npos)
       fs::remove(e.path());
   }
-  EXPECT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder.path()),
-            0);
-  if (keep && *keep) {
-    fs::create_directories(keep);
-    for (const auto& e : fs::directory_iterator(folder.path()))
-      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
-                                             fs::copy_options::overwrite_existing);
-  }
-  return test_support::Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder.path());
+  if (keep && *keep) test_support::CopyFiles(folder.path(), keep, [](const std::string&) { return true; });
+  return text;
 }
 
 void expect_clean(const std::string& text) {
-  EXPECT_EQ(text.find("がありません"), std::string::npos) << text;  // template or drawing
-  EXPECT_EQ(text.find("を読めません"), std::string::npos) << text;
-  EXPECT_EQ(text.find("解釈できません"), std::string::npos) << text;  // unplaceable line
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
 }
 
 TEST(DoatsuExample, ViewerPrintsTheEarthPressureChapter) {

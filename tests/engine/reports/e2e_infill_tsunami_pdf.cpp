@@ -2,6 +2,7 @@
 // and two tsunami cases at two planes: the check file, 19SNAKA.PDT with its drawings, the
 // tsunami result file, CSV and pages are written, and the viewer prints them.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/design_model.h"
-#include "platform/cp932.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -19,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<model::DesignModel> checks_model() {
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  auto m = test_support::LoadExampleModel();
   // Block A: the caisson as a cellular block, no bottom slab, its sand pulled out.
   for (auto& b : m->Blocks) {
     if (b.TypeCode != model::kBlockCaisson) continue;
@@ -74,9 +71,7 @@ TEST(InfillTsunamiExample, ZekcalWritesBothChecksAndTheViewerPrintsThem) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder("engine_reports_infill_tsunami");
   auto m = checks_model();
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   const fs::path dir = folder.path();
   if (const char* keep = std::getenv("CHECKS_EXAMPLE_KEEP"))
     fs::copy(dir, fs::path(keep) / "run", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
@@ -99,19 +94,14 @@ TEST(InfillTsunamiExample, ZekcalWritesBothChecksAndTheViewerPrintsThem) {
     EXPECT_TRUE(fs::exists(dir / page)) << page;
   // The viewer prints the two chapters from a folder of their own.
   const fs::path out = dir / "checks";
-  fs::create_directory(out);
-  for (const auto& e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
-    if (name.find("SNAKA") != std::string::npos || name.find("TSU_") != std::string::npos)
-      fs::copy_file(e.path(), out / name);
-  }
-  ASSERT_EQ(test_support::RunProgram(dir / "ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, out), 0);
-  const std::string text = test_support::Capture("pdftotext -layout '" + (out / "out.pdf").string() + "' -");
+  test_support::CopyFiles(dir, out, [](const std::string& name) {
+    return name.find("SNAKA") != std::string::npos || name.find("TSU_") != std::string::npos;
+  });
+  const std::string text = test_support::PrintFolderText(out);
   for (const char* s : {"中詰め抜け出しの検討", "中詰め土圧強度", "抵抗モーメント", "検討結果のまとめ",
                         "津波波力および揚圧力の算定", "揚圧力強度", "自重の算定", "浮力の算定", "転倒の照査"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
-  EXPECT_EQ(text.find("PZK"), std::string::npos);  // no missing-drawing note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("CHECKS_EXAMPLE_KEEP"))
     fs::copy(out, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
