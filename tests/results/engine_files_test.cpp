@@ -115,26 +115,7 @@ TEST_F(EngineFiles, ResultFileOfARealRunReadsBackLineForLine) {
 // The example with one tsunami case (Tanimoto at +1.0) on two planes: the tsunami tab
 // shows ZEKCAL's own VXMRES_T.DAT, each point's factor and judgement as the file holds them.
 TEST_F(EngineFiles, TsunamiTabOfARealRun) {
-  m->TsunamiOn = 1;
-  m->TsunamiOverturnSafetyFactor = 1.2;
-  m->TsunamiBuoyancyMode = 0;
-  auto& t0 = m->TsunamiTideLevels[0];
-  t0.Checked = 1;
-  t0.Level = 1.0;
-  t0.Name = "津波(谷本)";
-  t0.Formula = 0;
-  t0.Values = {1.0, 0.0, 0.0};
-  m->TsunamiCheckPointCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    auto& p = m->TsunamiCheckPoints[i];
-    const auto& cp = m->CheckPoints[i];
-    p.State = 0;
-    p.FrontToeX = cp.X;
-    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
-    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
-    p.RelatedBlockCount = cp.RelatedBlockCount;
-    p.RelatedBlocks = cp.RelatedBlocks;
-  }
+  test_support::AddExampleTsunamiCase(*m);
   Run(0.0);
   results::TsunamiResults t;
   const results::ReadOutcome o = results::ReadDisplayTsunamiResults(folder.path(), t);

@@ -36,15 +36,7 @@ std::unique_ptr<model::DesignModel> checks_model() {
   m->CellularSurcharge = 10.0;
   m->CellularPullOutOverturnFactors = {1.2, 1.1, 1.2, 1.0, 0.0};
   // Tsunami: Tanimoto at +1.0 and the overflow formula at +2.0, planes a and b.
-  m->TsunamiOn = 1;
-  m->TsunamiOverturnSafetyFactor = 1.2;
-  m->TsunamiBuoyancyMode = 0;
-  auto& t0 = m->TsunamiTideLevels[0];
-  t0.Checked = 1;
-  t0.Level = 1.0;
-  t0.Name = "津波(谷本)";
-  t0.Formula = 0;
-  t0.Values = {1.0, 0.0, 0.0};
+  test_support::AddExampleTsunamiCase(*m);
   auto& t1 = m->TsunamiTideLevels[1];
   t1.Checked = 1;
   t1.Level = 2.0;
@@ -53,17 +45,6 @@ std::unique_ptr<model::DesignModel> checks_model() {
   t1.Values = {0.0, 3.0, 1.0};
   t1.Switch = 0;
   t1.OverflowValues = {3.0, 0.5, 0.0, 0.0};
-  m->TsunamiCheckPointCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    auto& p = m->TsunamiCheckPoints[i];
-    const auto& cp = m->CheckPoints[i];
-    p.State = 0;
-    p.FrontToeX = cp.X;
-    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
-    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
-    p.RelatedBlockCount = cp.RelatedBlockCount;
-    p.RelatedBlocks = cp.RelatedBlocks;
-  }
   return m;
 }
 

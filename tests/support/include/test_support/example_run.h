@@ -16,6 +16,11 @@ namespace test_support {
 // read.
 std::unique_ptr<model::DesignModel> LoadExampleModel();
 
+// The example's tsunami check on: the first tsunami level "津波(谷本)" at +1.0 by Tanimoto's
+// formula (overturning factor 1.2, buoyancy within the uplift), on two planes at check
+// points a and b with their rear toes at 11.0 and 12.0.
+void AddExampleTsunamiCase(model::DesignModel& m);
+
 // ZEKCAL on the model in the folder (a program-folder copy): the model's VXMJKN.CAL
 // written there (its program folder made the folder), DT_PATH naming "<folder>/<data_set>",
 // then the engine. Fails with the step that went wrong.
