@@ -442,9 +442,8 @@ TEST_F(KsnDialog, SixLayersAreNotOpened) {
   view.CurrentBlock = 0;
   blocks::ShowBlockDialog(*m, view, work, owner, false, 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, blocks::KsnTooManyLayersMessage(6));
-  EXPECT_NE(boxes.Shown()[0].text.find("6"), std::string::npos);
-  EXPECT_NE(boxes.Shown()[0].text.find("5"), std::string::npos);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "中詰材が6層あります。\r\nこの画面で設定できる中詰材は5層までのため、開くことができません。");
   EXPECT_EQ(m->Blocks[0], before);
 }
 

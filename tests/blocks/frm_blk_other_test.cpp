@@ -206,6 +206,17 @@ TEST_F(OtherDialogs, LBlockLayerSumsAndTooManyLayers) {
   EXPECT_EQ(boxes.Shown()[0].text,
             "裏込め材が6層あります。\r\nこの画面で設定できる裏込め材は5層までのため、開くことができません。");
   EXPECT_TRUE(*before == *m);
+
+  // Likewise a polygon with more vertices than its grid's 100 rows.
+  m->Blocks[2].TypeCode = model::kBlockPolygon;
+  m->Blocks[2].Polygon.PointCount = 101;
+  *before = *m;
+  view.CurrentBlock = 2;
+  blocks::ShowBlockDialog(*m, view, work, owner, false, 0);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text,
+            "構成点が101点あります。\r\nこの画面で設定できる構成点は100点までのため、開くことができません。");
+  EXPECT_TRUE(*before == *m);
 }
 
 TEST_F(OtherDialogs, PolygonNewDialogOrderAndConversion) {

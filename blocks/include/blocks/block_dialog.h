@@ -25,4 +25,8 @@ int BlockKindOfType(int16_t type_code);
 // Centres a dialog on the window that opens it.
 void CenterOnOwner(plat::qt::Form& dialog, const plat::qt::Form& owner);
 
+// The refusal of an edit whose block has more rows (`count`) than its dialog's grid holds
+// (`limit`): shows "<what>が<count><unit>あります。..." and returns true; false when it fits.
+bool RefuseOverGrid(const char* what, const char* unit, int count, int limit);
+
 }  // namespace blocks
