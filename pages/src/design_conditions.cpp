@@ -232,22 +232,23 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddOpt(opt_gm1, 1, std_frame, "漁港基準", 120, 480, 1740);
   AddOpt(opt_gm1, 2, std_frame, "道路、河川基準", 120, 720, 1740);
 
-  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, 4320, 1260);
+  // The two check boxes take a row each: side by side the longer caption was cut.
+  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, 4320, 1500);
   Frame& agm = *Fra_AGm;
   AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2800);
   AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2800);
   AddOpt(Opt_AGm, 2, agm, "検討する(荷重抵抗：H30)", 120, 720, 2800);
   Chk_AGm = MakeCheck(agm, "Chk_AGm", "安全率法の帳票作成", 120, 960, 2000);
-  Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 2120, 960, 2160);
+  Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 120, 1200, 2800);
   Cmd_AGm = std::make_unique<CommandButton>(agm, "Cmd_AGm");
   Cmd_AGm->Move(2960, 300, 1260, kBox);
   Cmd_AGm->SetCaption("部分係数設定");
 
   RowPairFrame(fra_gm1, 16, page, "転倒照査方法(道路,河川基準)", opt_gm1, 27, "偏心量ｅ", 28,
-               "合力作用位置d (もたれ式)", 120, 1800, 6300, 1700);
+               "合力作用位置d (もたれ式)", 120, 2040, 6300, 1700);
 
   // The sixteen cases: tide level by row, design state by column.
-  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2400, 6300, 1980);
+  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2640, 6300, 1980);
   Frame& cases = *Frame1;
   int h = 0;
   AddLabel(lbl_head, h++, cases, "潮位名称", 120, 200, 1500);
@@ -270,7 +271,7 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     for (int s = 0; s < 4; ++s) AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3840 + 660 * s, y + 30, 300);
   }
 
-  Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4440,
+  Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4680,
                      6300, 1500);
   Frame& push = *Frame3;
   AddLabel(lbl_gm1, 2, push, "水位名称", 120, 240, 1800);
