@@ -376,13 +376,13 @@ void DesignConditionsPage::BuildEarthPressure(Parent page) {
   AddOpt(opt_a, 7, omega, "各検討面（最下土圧作用点）で求めたωを使用", 120, 480, 6060);
   AddOpt(opt_a, 8, omega, "最下検討面の最下土圧作用点で求めたωを全ての土層レベルで使用", 120, 720,
          6060);
-  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 6300, 1080);
+  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 6300, 1200);
   AddLabel(lbl_a, 0, reduce, "低減係数", 120, 300, 900);
   Txt_a = std::make_unique<TextBox>(reduce, "Txt_a");
   Txt_a->Move(1080, 270, 900, kBox);
   AddLabel(lbl_a, 1, reduce,
            "※設定した低減係数を乗じた土圧強度を使用します     低減しない場合は1.00として下さい",
-           120, 600, 6060, 460);
+           120, 600, 6060, 540);
 
   PairFrame(fra_e, 0, page, "残留水圧下端", opt_e, 0, "検討面まで作用", 1, "最下土圧作用点まで作用",
             6540, 120, 4700);
@@ -557,7 +557,8 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
       Txt_Anka.Load(r < 4 ? 29 + 3 * r + c : 41 + c, ta).Move(1500 + 620 * c, 700 + 270 * r, 600, 270);
 
   Frame& body = AddFrame(Fra_Anka, 4, all, "アンカー体長", 120, 3300, 7080, 2100);
-  AddLabel(lbl_head, h++, body, "許容付着応力度 τa (N/mm2)", 1500, 200, 1300, 480);
+  // One line above both columns: wrapped, its second line ran into the 安全率 heading.
+  AddLabel(lbl_head, h++, body, "許容付着応力度 τa (N/mm2)", 1500, 200, 2700);
   AddLabel(lbl_head, h++, body, "安全率 Fs", 2400, 440, 900);
   state_rows(body, 700, 1360);
   state_boxes(body, {4, 25, 26, 27, 28}, 1500, 700, 800);
