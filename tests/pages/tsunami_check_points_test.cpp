@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "fixture.h"
+#include "page_window.h"
 #include "mainwindow/input_check.h"
 #include "pages/main_input_pages.h"
 #include "pages/tsunami_check_points.h"
@@ -27,22 +27,16 @@ constexpr const char* kFrontHint = "前趾点の位置を指定してくださ�
 constexpr const char* kRearHint = "後趾点の位置を指定してください。";
 constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 
-class TsunamiPage : public ProgramFolder {
+class TsunamiPage : public PageWindow<> {
  protected:
   mainwindow::Form1& OpenExample() {
-    mainwindow::Form1& f = OpenMainWindow(&pages);
-    f.OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
-    EXPECT_EQ(boxes.Shown().size(), 0u);
+    mainwindow::Form1& f = PageWindow::OpenExample();
     f.SelectPage(9);
     return f;
   }
   pages::TsunamiCheckPointPage& P() { return pages.tsunami_points; }
   model::DesignModel& M() { return form->Model(); }
   model::TsunamiCheckPoint& Point(int k) { return M().TsunamiCheckPoints[k]; }
-  void ClickAt(double X, double Y, int button = kLeft) {
-    const geometry::FigureView& v = form->View();
-    form->pic_gm->MouseDown(button, 0, (X - v.MinX) * v.Scale, (v.MaxY - Y) * v.Scale);
-  }
   // Register (mode 0) or insert (1) a point at (x, y) with its toes at the two corners.
   void Place(int mode, double x, double y, std::array<double, 2> front = {1, 3},
              std::array<double, 2> rear = {12, -12}) {
@@ -50,10 +44,6 @@ class TsunamiPage : public ProgramFolder {
     ClickAt(x, y);
     ClickAt(front[0], front[1]);
     ClickAt(rear[0], rear[1]);
-  }
-  void Type(plat::qt::TextBox& box, const char* text) {
-    box.GotFocus();
-    box.SetText(text);
   }
   // Markers Lbl_TuKt(3), (4), (5).
   std::array<bool, 3> Markers() {
@@ -64,17 +54,6 @@ class TsunamiPage : public ProgramFolder {
     for (int i = 0; i < 6; ++i) b[i] = P().Txt_TuKt1(i).Text();
     return b;
   }
-  void Shot(const char* name) {
-    QApplication::processEvents();
-    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-  void TearDown() override {
-    if (form) form->close_sw = 0;
-    ProgramFolder::TearDown();
-  }
-  pages::MainInputPages pages;
 };
 
 TEST_F(TsunamiPage, TheEmptyListShowsZerosAndOnlyRegister) {
