@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/block_dialog.h"
 #include "blocks/caisson/frm_blk_ksn_sl.h"
 #include "geometry/block_points.h"
@@ -26,12 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using blocks::FrmBlkKsn;
 
-// Where the screenshots of the dialogs are kept for looking at.
-fs::path ShotFolder() {
-  const fs::path p = fs::path(QW_BIN_DIR).parent_path() / "screenshots";
-  fs::create_directories(p);
-  return p;
-}
+using blocktest::Shoot;
 
 // The text colour a control shows.
 QColor Fore(const plat::qt::Control& c) {
@@ -39,25 +35,11 @@ QColor Fore(const plat::qt::Control& c) {
 }
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kBlack(0, 0, 0);
 
-void Shoot(plat::qt::Form& f, const std::string& name) {
-  f.Show();
-  QApplication::processEvents();
-  f.Widget()->grab().save(QString::fromStdString((ShotFolder() / name).string()));
-}
-
-class KsnDialog : public ::testing::Test {
+class KsnDialog : public blocktest::BlockDialogTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(plat::qt::EnsureApplication());
-    geometry::RegisterGeometryWithModel();
-    plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
-  }
   void TearDown() override {
     dlg.reset();
-    plat::SetMessageService(nullptr);
+    BlockDialogTest::TearDown();
   }
   // A caisson in slot 0 as the example builds it (cells along corrected to 13.6 / 4).
   void PutCaisson(int slot = 0) {
@@ -88,15 +70,7 @@ class KsnDialog : public ::testing::Test {
     dlg->Load();
     return *dlg;
   }
-  void Type(plat::qt::TextBox& t, const std::string& text) {
-    t.GotFocus();
-    t.SetText(text);
-    t.LostFocus();
-  }
-  plat::ScriptedMessageService boxes;
-  std::unique_ptr<model::DesignModel> m;
-  geometry::FigureView view;
-  geometry::FillWorkTable work;
+  static void Type(plat::qt::TextBox& t, const std::string& text) { blocktest::Type(t, text); }
   std::unique_ptr<FrmBlkKsn> dlg;
 };
 

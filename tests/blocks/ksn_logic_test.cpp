@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/caisson/frm_blk_ksn_sl.h"
 #include "geometry/outline.h"
 
@@ -187,9 +188,7 @@ TEST(KsnChecks, FillLayersAgainstEffectiveThickness) {
 class KsnStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    m = blocktest::EmptyModel();
   }
   std::unique_ptr<model::DesignModel> m;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/lblock/lbk_logic.h"
 #include "blocks/rect/kuk_logic.h"
 #include "geometry/outline.h"
@@ -16,9 +17,7 @@ namespace {
 class BlockLogic : public ::testing::Test {
  protected:
   void SetUp() override {
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    m = blocktest::EmptyModel();
   }
   std::unique_ptr<model::DesignModel> m;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/moves/mov_rot.h"
 #include "blocks/moves/mov_xy.h"
 #include "blocks/polygon/nin_logic.h"
@@ -17,9 +18,7 @@ class NinMoves : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    m = blocktest::EmptyModel();
   }
   void TearDown() override { plat::SetMessageService(nullptr); }
   geometry::FillWorkTable Points(std::initializer_list<std::pair<double, double>> pts) {
