@@ -42,9 +42,7 @@ void ShowCaissonDialog(model::DesignModel& m, geometry::FigureView& view,
   const model::CaissonPart& c = m.Blocks[view.CurrentBlock].Caisson;
   if (!register_new && RefuseOverGrid("中詰材", "層", c.FillLayerCount, kKsnFillRows)) return;
   FrmBlkKsn dialog(m, view, work, register_new, kind);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 FrmBlkKsn::FrmBlkKsn(model::DesignModel& m, geometry::FigureView& view,
@@ -698,9 +696,7 @@ void FrmBlkKsn::Option2_Click(int index) {
 
 void FrmBlkKsn::Command1_Click() {
   FrmBlkKsnSL slits(m_);
-  slits.Load();
-  CenterOnOwner(slits, *this);
-  slits.ShowModal();
+  ShowCentred(slits, *this);
 }
 
 }  // namespace blocks

@@ -22,9 +22,7 @@ void ShowLBlockDialog(model::DesignModel& m, geometry::FigureView& view,
   const model::LBlockPart& b = m.Blocks[view.CurrentBlock].LBlock;
   if (!register_new && RefuseOverGrid("裏込め材", "層", b.FillLayerCount, kLbkLayerRows)) return;
   FrmBlkLbk dialog(m, view, work, register_new);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 int LbkDimensionPicture(int shape_type, int count) {

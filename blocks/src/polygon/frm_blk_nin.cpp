@@ -23,9 +23,7 @@ void ShowPolygonDialog(model::DesignModel& m, geometry::FigureView& view,
   const model::PolygonPart& p = m.Blocks[view.CurrentBlock].Polygon;
   if (!register_new && RefuseOverGrid("構成点", "点", p.PointCount, kNinMaxPoints)) return;
   FrmBlkNin dialog(m, view, work, register_new);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 FrmBlkNin::FrmBlkNin(model::DesignModel& m, geometry::FigureView& view,
