@@ -27,6 +27,18 @@ constexpr const char* kFrontHint = "前趾点の位置を指定してくださ�
 constexpr const char* kRearHint = "後趾点の位置を指定してください。";
 constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 
+// A free tsunami check point as a new data set holds it: state -1, every coordinate 9999
+// (not set), no related block, no anchor tension.
+model::TsunamiCheckPoint FreePoint() {
+  model::TsunamiCheckPoint p;
+  p.State = -1;
+  p.X = p.Y = p.FrontToeX = p.FrontToeY = p.RearToeX = p.RearToeY = 9999;
+  p.RelatedBlockCount = 0;
+  p.RelatedBlocks.fill(0);
+  p.AnchorTension = 0;
+  return p;
+}
+
 class TsunamiPage : public PageWindow<> {
  protected:
   mainwindow::Form1& OpenExample() {
@@ -152,7 +164,7 @@ TEST_F(TsunamiPage, ARightClickTakesBackAPendingRegistrationOrInsertion) {
   EXPECT_EQ(M().TsunamiCheckPointCount, 2);
   EXPECT_EQ(p.Lbl_TuKt1->Caption(), "2");
   EXPECT_EQ(f.View().CurrentTsunamiCheckPoint, 1);
-  EXPECT_EQ(Point(2), pages::EmptyTsunamiCheckPoint());
+  EXPECT_EQ(Point(2), FreePoint());
   EXPECT_EQ(f.TK_mode, 0);
   EXPECT_EQ(f.TK_mode2, -1);
 
@@ -241,7 +253,7 @@ TEST_F(TsunamiPage, DeletingAndTheArrows) {
   EXPECT_EQ(M().TsunamiCheckPointCount, 1);
   EXPECT_EQ(p.Lbl_TuKt1->Caption(), "1");
   EXPECT_EQ(Point(0).X, 11);
-  EXPECT_EQ(Point(1), pages::EmptyTsunamiCheckPoint());
+  EXPECT_EQ(Point(1), FreePoint());
   p.Cmd_TuKt(1).Press();  // with one point both arrows stay on it
   EXPECT_EQ(p.Lbl_TuKt1->Caption(), "1");
   boxes.Expect(plat::Answer::Yes);
@@ -341,7 +353,7 @@ namespace {
 // The moves alone: a full list and indices outside the used points change nothing.
 TEST(TsunamiCheckPointMoves, AFullListAndIndicesOutsideItChangeNothing) {
   auto m = std::make_unique<model::DesignModel>();
-  for (auto& p : m->TsunamiCheckPoints) p = pages::EmptyTsunamiCheckPoint();
+  for (auto& p : m->TsunamiCheckPoints) p = mwtest::FreePoint();
   EXPECT_FALSE(pages::InsertTsunamiCheckPoint(*m, 0, 1, 2));  // empty list: no current
   EXPECT_FALSE(pages::DeleteTsunamiCheckPoint(*m, 0));
   EXPECT_FALSE(pages::DeleteTsunamiCheckPoint(*m, -1));
@@ -356,7 +368,7 @@ TEST(TsunamiCheckPointMoves, AFullListAndIndicesOutsideItChangeNothing) {
   ASSERT_TRUE(pages::DeleteTsunamiCheckPoint(*m, 0));
   EXPECT_EQ(m->TsunamiCheckPoints[0].X, 1);
   EXPECT_EQ(m->TsunamiCheckPoints[13].X, 14);
-  EXPECT_EQ(m->TsunamiCheckPoints[14], pages::EmptyTsunamiCheckPoint());
+  EXPECT_EQ(m->TsunamiCheckPoints[14], mwtest::FreePoint());
   EXPECT_EQ(m->TsunamiCheckPoints[15].X, 77);
   ASSERT_TRUE(pages::InsertTsunamiCheckPoint(*m, 13, 5, 6));
   EXPECT_EQ(m->TsunamiCheckPoints[13].State, 13);
