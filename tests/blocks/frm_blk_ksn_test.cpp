@@ -381,13 +381,13 @@ TEST_F(KsnDialog, EndRefusesAndKeepsTheDialog) {
   f.Aflg_Ks->UserEdit(1, 16, "4");
   f.cmd_fm2(2).Press();
   ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[1].text, blocks::kKsnMsgPullOut);
+  EXPECT_EQ(boxes.Shown()[1].text, "抜出しSWは0～3の値を入力して下さい。");
   // A layer short of the effective thickness: message 7, the label recomputed.
   f.Aflg_Ks->UserEdit(1, 16, "1");
   f.Aflg_Ks->UserEdit(1, 2, "9.8");
   f.cmd_fm2(2).Press();
   ASSERT_EQ(boxes.Shown().size(), 3u);
-  EXPECT_EQ(boxes.Shown()[2].text, blocks::kKsnMsgFill);
+  EXPECT_EQ(boxes.Shown()[2].text, "層厚指定に誤りがあります。");
   EXPECT_EQ(f.Lbl_KS3(0).Caption(), "9.900");
   EXPECT_EQ(m->Blocks[0], before);
   EXPECT_EQ(boxes.Unexpected(), 3);

@@ -76,7 +76,7 @@ TEST_F(NinMoves, StoreReversesAnticlockwiseAndMarksTheRest) {
 }
 
 TEST_F(NinMoves, FewerThanThreeRefusedAndLengths) {
-  EXPECT_EQ(blocks::NinCheck(Points({})), blocks::kNinMsgTooFew);
+  EXPECT_EQ(blocks::NinCheck(Points({})), "構成点は3点以上入力して下さい。");
   EXPECT_EQ(blocks::NinCheck(Points({{0, 0}, {1, 1}})), "構成点は3点以上入力して下さい。");
   EXPECT_EQ(blocks::NinCheck(Points({{0, 0}, {1, 1}, {1, 0}})), "");
   const struct {

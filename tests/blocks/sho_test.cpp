@@ -129,7 +129,7 @@ TEST_F(ShoBlocks, RegisterWeightFacingAndCatalogue) {
   fs::remove(dir / "S2.CSV");
   ed = blocks::ShoEntriesOf(*m, 0);
   ed.pending = "S2";
-  EXPECT_EQ(blocks::ShoRegister(*m, 0, ed), blocks::kShoMsgUnreadable);
+  EXPECT_EQ(blocks::ShoRegister(*m, 0, ed), "形状ファイルを読み込めません。");
   EXPECT_TRUE(*before == *m);
 }
 
