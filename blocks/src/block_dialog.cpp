@@ -1,11 +1,14 @@
 // ShowBlockDialog: the dispatch of the block dialogs by block kind.
 #include "blocks/block_dialog.h"
 
+#include <string>
+
 #include "blocks/caisson/frm_blk_ksn.h"
 #include "blocks/lblock/frm_blk_lbk.h"
 #include "blocks/polygon/frm_blk_nin.h"
 #include "blocks/rect/frm_blk_kuk.h"
 #include "blocks/wave/frm_blk_sho.h"
+#include "platform/message.h"
 
 namespace blocks {
 
@@ -52,10 +55,21 @@ int BlockKindOfType(int16_t type_code) {
   }
 }
 
-void CenterOnOwner(plat::qt::Form& dialog, const plat::qt::Form& owner) {
+void ShowCentred(plat::qt::Form& dialog, const plat::qt::Form& owner) {
+  dialog.Load();
   const int left = owner.Left() + (owner.Width() - dialog.Width()) / 2;
   const int top = owner.Top() + (owner.Height() - dialog.Height()) / 2;
   dialog.Move(left < 0 ? 0 : left, top < 0 ? 0 : top, dialog.Width(), dialog.Height());
+  dialog.ShowModal();
+}
+
+bool RefuseOverGrid(const char* what, const char* unit, int count, int limit) {
+  if (count <= limit) return false;
+  plat::MsgBox(std::string(what) + "が" + std::to_string(count) + unit +
+                   "あります。\r\nこの画面で設定できる" + what + "は" + std::to_string(limit) +
+                   unit + "までのため、開くことができません。",
+               plat::Buttons::OK, plat::Icon::Exclamation, model::kApplicationTitle);
+  return true;
 }
 
 void ShowBlockDialog(model::DesignModel& m, geometry::FigureView& view,

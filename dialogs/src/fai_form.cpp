@@ -193,6 +193,7 @@ void frmFai::SetupNValueGrid(int mode) {
   for (int k = 0; k < 3; ++k) f.SetColWidth(k, 800);
   f.SetRowHeight(0, 400);
   f.SetDefaultRowHeight(270);
+  f.SetWordWrap(true);
   for (int r = 1; r <= kFaiInputRows; ++r) f.SetRowHeight(r, 270);
   f.SetRowText(1, "---\t---\t---");
   for (int i = 1; i < std::max(n, 1); ++i)

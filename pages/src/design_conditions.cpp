@@ -232,22 +232,23 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddOpt(opt_gm1, 1, std_frame, "漁港基準", 120, 480, 1740);
   AddOpt(opt_gm1, 2, std_frame, "道路、河川基準", 120, 720, 1740);
 
-  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, 4320, 1260);
+  // The two check boxes take a row each: side by side the longer caption was cut.
+  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, 4320, 1500);
   Frame& agm = *Fra_AGm;
   AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2800);
   AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2800);
   AddOpt(Opt_AGm, 2, agm, "検討する(荷重抵抗：H30)", 120, 720, 2800);
   Chk_AGm = MakeCheck(agm, "Chk_AGm", "安全率法の帳票作成", 120, 960, 2000);
-  Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 2120, 960, 2160);
+  Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 120, 1200, 2800);
   Cmd_AGm = std::make_unique<CommandButton>(agm, "Cmd_AGm");
   Cmd_AGm->Move(2960, 300, 1260, kBox);
   Cmd_AGm->SetCaption("部分係数設定");
 
   RowPairFrame(fra_gm1, 16, page, "転倒照査方法(道路,河川基準)", opt_gm1, 27, "偏心量ｅ", 28,
-               "合力作用位置d (もたれ式)", 120, 1800, 6300, 1700);
+               "合力作用位置d (もたれ式)", 120, 2040, 6300, 1700);
 
   // The sixteen cases: tide level by row, design state by column.
-  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2400, 6300, 1980);
+  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2640, 6300, 1980);
   Frame& cases = *Frame1;
   int h = 0;
   AddLabel(lbl_head, h++, cases, "潮位名称", 120, 200, 1500);
@@ -270,7 +271,7 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     for (int s = 0; s < 4; ++s) AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3840 + 660 * s, y + 30, 300);
   }
 
-  Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4440,
+  Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4680,
                      6300, 1500);
   Frame& push = *Frame3;
   AddLabel(lbl_gm1, 2, push, "水位名称", 120, 240, 1800);
@@ -375,13 +376,13 @@ void DesignConditionsPage::BuildEarthPressure(Parent page) {
   AddOpt(opt_a, 7, omega, "各検討面（最下土圧作用点）で求めたωを使用", 120, 480, 6060);
   AddOpt(opt_a, 8, omega, "最下検討面の最下土圧作用点で求めたωを全ての土層レベルで使用", 120, 720,
          6060);
-  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 6300, 1080);
+  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 6300, 1200);
   AddLabel(lbl_a, 0, reduce, "低減係数", 120, 300, 900);
   Txt_a = std::make_unique<TextBox>(reduce, "Txt_a");
   Txt_a->Move(1080, 270, 900, kBox);
   AddLabel(lbl_a, 1, reduce,
            "※設定した低減係数を乗じた土圧強度を使用します     低減しない場合は1.00として下さい",
-           120, 600, 6060, 460);
+           120, 600, 6060, 540);
 
   PairFrame(fra_e, 0, page, "残留水圧下端", opt_e, 0, "検討面まで作用", 1, "最下土圧作用点まで作用",
             6540, 120, 4700);
@@ -556,7 +557,8 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
       Txt_Anka.Load(r < 4 ? 29 + 3 * r + c : 41 + c, ta).Move(1500 + 620 * c, 700 + 270 * r, 600, 270);
 
   Frame& body = AddFrame(Fra_Anka, 4, all, "アンカー体長", 120, 3300, 7080, 2100);
-  AddLabel(lbl_head, h++, body, "許容付着応力度 τa (N/mm2)", 1500, 200, 1300, 480);
+  // One line above both columns: wrapped, its second line ran into the 安全率 heading.
+  AddLabel(lbl_head, h++, body, "許容付着応力度 τa (N/mm2)", 1500, 200, 2700);
   AddLabel(lbl_head, h++, body, "安全率 Fs", 2400, 440, 900);
   state_rows(body, 700, 1360);
   state_boxes(body, {4, 25, 26, 27, 28}, 1500, 700, 800);

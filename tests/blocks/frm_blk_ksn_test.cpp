@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/block_dialog.h"
 #include "blocks/caisson/frm_blk_ksn_sl.h"
 #include "geometry/block_points.h"
@@ -26,12 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using blocks::FrmBlkKsn;
 
-// Where the screenshots of the dialogs are kept for looking at.
-fs::path ShotFolder() {
-  const fs::path p = fs::path(QW_BIN_DIR).parent_path() / "screenshots";
-  fs::create_directories(p);
-  return p;
-}
+using blocktest::Shoot;
 
 // The text colour a control shows.
 QColor Fore(const plat::qt::Control& c) {
@@ -39,25 +35,11 @@ QColor Fore(const plat::qt::Control& c) {
 }
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kBlack(0, 0, 0);
 
-void Shoot(plat::qt::Form& f, const std::string& name) {
-  f.Show();
-  QApplication::processEvents();
-  f.Widget()->grab().save(QString::fromStdString((ShotFolder() / name).string()));
-}
-
-class KsnDialog : public ::testing::Test {
+class KsnDialog : public blocktest::BlockDialogTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(plat::qt::EnsureApplication());
-    geometry::RegisterGeometryWithModel();
-    plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
-  }
   void TearDown() override {
     dlg.reset();
-    plat::SetMessageService(nullptr);
+    BlockDialogTest::TearDown();
   }
   // A caisson in slot 0 as the example builds it (cells along corrected to 13.6 / 4).
   void PutCaisson(int slot = 0) {
@@ -88,15 +70,7 @@ class KsnDialog : public ::testing::Test {
     dlg->Load();
     return *dlg;
   }
-  void Type(plat::qt::TextBox& t, const std::string& text) {
-    t.GotFocus();
-    t.SetText(text);
-    t.LostFocus();
-  }
-  plat::ScriptedMessageService boxes;
-  std::unique_ptr<model::DesignModel> m;
-  geometry::FigureView view;
-  geometry::FillWorkTable work;
+  static void Type(plat::qt::TextBox& t, const std::string& text) { blocktest::Type(t, text); }
   std::unique_ptr<FrmBlkKsn> dlg;
 };
 
@@ -407,13 +381,13 @@ TEST_F(KsnDialog, EndRefusesAndKeepsTheDialog) {
   f.Aflg_Ks->UserEdit(1, 16, "4");
   f.cmd_fm2(2).Press();
   ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[1].text, blocks::kKsnMsgPullOut);
+  EXPECT_EQ(boxes.Shown()[1].text, "抜出しSWは0～3の値を入力して下さい。");
   // A layer short of the effective thickness: message 7, the label recomputed.
   f.Aflg_Ks->UserEdit(1, 16, "1");
   f.Aflg_Ks->UserEdit(1, 2, "9.8");
   f.cmd_fm2(2).Press();
   ASSERT_EQ(boxes.Shown().size(), 3u);
-  EXPECT_EQ(boxes.Shown()[2].text, blocks::kKsnMsgFill);
+  EXPECT_EQ(boxes.Shown()[2].text, "層厚指定に誤りがあります。");
   EXPECT_EQ(f.Lbl_KS3(0).Caption(), "9.900");
   EXPECT_EQ(m->Blocks[0], before);
   EXPECT_EQ(boxes.Unexpected(), 3);
@@ -442,9 +416,8 @@ TEST_F(KsnDialog, SixLayersAreNotOpened) {
   view.CurrentBlock = 0;
   blocks::ShowBlockDialog(*m, view, work, owner, false, 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, blocks::KsnTooManyLayersMessage(6));
-  EXPECT_NE(boxes.Shown()[0].text.find("6"), std::string::npos);
-  EXPECT_NE(boxes.Shown()[0].text.find("5"), std::string::npos);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "中詰材が6層あります。\r\nこの画面で設定できる中詰材は5層までのため、開くことができません。");
   EXPECT_EQ(m->Blocks[0], before);
 }
 

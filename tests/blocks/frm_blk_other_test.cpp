@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/block_dialog.h"
 #include "blocks/lblock/frm_blk_lbk.h"
 #include "blocks/moves/frm_mov.h"
@@ -27,40 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShotFolder() {
-  const fs::path p = fs::path(QW_BIN_DIR).parent_path() / "screenshots";
-  fs::create_directories(p);
-  return p;
-}
+using blocktest::Shoot;
+using blocktest::Type;
 
-void Shoot(plat::qt::Form& f, const std::string& name) {
-  f.Show();
-  QApplication::processEvents();
-  f.Widget()->grab().save(QString::fromStdString((ShotFolder() / name).string()));
-}
-
-void Type(plat::qt::TextBox& t, const std::string& text) {
-  t.GotFocus();
-  t.SetText(text);
-  t.LostFocus();
-}
-
-class OtherDialogs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(plat::qt::EnsureApplication());
-    geometry::RegisterGeometryWithModel();
-    plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
-  }
-  void TearDown() override { plat::SetMessageService(nullptr); }
-  plat::ScriptedMessageService boxes;
-  std::unique_ptr<model::DesignModel> m;
-  geometry::FigureView view;
-  geometry::FillWorkTable work;
-};
+class OtherDialogs : public blocktest::BlockDialogTest {};
 
 TEST_F(OtherDialogs, RectangleConfirmationPresetAndCancel) {
   m->BlockCount = 3;
@@ -205,6 +176,17 @@ TEST_F(OtherDialogs, LBlockLayerSumsAndTooManyLayers) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
             "裏込め材が6層あります。\r\nこの画面で設定できる裏込め材は5層までのため、開くことができません。");
+  EXPECT_TRUE(*before == *m);
+
+  // Likewise a polygon with more vertices than its grid's 100 rows.
+  m->Blocks[2].TypeCode = model::kBlockPolygon;
+  m->Blocks[2].Polygon.PointCount = 101;
+  *before = *m;
+  view.CurrentBlock = 2;
+  blocks::ShowBlockDialog(*m, view, work, owner, false, 0);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text,
+            "構成点が101点あります。\r\nこの画面で設定できる構成点は100点までのため、開くことができません。");
   EXPECT_TRUE(*before == *m);
 }
 

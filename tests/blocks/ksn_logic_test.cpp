@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/caisson/frm_blk_ksn_sl.h"
 #include "geometry/outline.h"
 
@@ -162,14 +163,14 @@ TEST(KsnChecks, FillLayersAgainstEffectiveThickness) {
   EXPECT_DOUBLE_EQ(blocks::KsnEffectiveThickness(e), 10.0);
   e.blk_no = 0;
   EXPECT_EQ(blocks::KsnCheckFill(e, Fill({8.0, 1.0}), 9.0), "");
-  EXPECT_EQ(blocks::KsnCheckFill(e, Fill({8.0, 0.9998}), 9.0), blocks::kKsnMsgFill);
-  EXPECT_EQ(blocks::KsnCheckFill(e, Fill({}), 9.0), blocks::kKsnMsgFill);
+  EXPECT_EQ(blocks::KsnCheckFill(e, Fill({8.0, 0.9998}), 9.0), "層厚指定に誤りがあります。");
+  EXPECT_EQ(blocks::KsnCheckFill(e, Fill({}), 9.0), "層厚指定に誤りがあります。");
   EXPECT_EQ(blocks::KsnCheckFill(e, Fill({}), 0.00005), "");
   // Per cell (mode 1): cell C (2) short fails; cell D beyond the count is not checked.
   e.thk_sw = 1;
   geometry::FillWorkTable w = Fill({8.0, 1.0});
   w.FillLayers[1].Thicknesses[2] = 0.5;
-  EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), blocks::kKsnMsgFill);
+  EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), "層厚指定に誤りがあります。");
   w.FillLayers[1].Thicknesses[2] = 1.0;
   w.FillLayers[1].Thicknesses[3] = 0.5;
   EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), "");
@@ -179,7 +180,7 @@ TEST(KsnChecks, FillLayersAgainstEffectiveThickness) {
   EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), "");
   // The pull-out switch after the sums: 4 is refused, 3 accepted.
   w.FillLayers[0].PullOutSwitch = 4;
-  EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), blocks::kKsnMsgPullOut);
+  EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), "抜出しSWは0～3の値を入力して下さい。");
   w.FillLayers[0].PullOutSwitch = 3;
   EXPECT_EQ(blocks::KsnCheckFill(e, w, 9.0), "");
 }
@@ -187,9 +188,7 @@ TEST(KsnChecks, FillLayersAgainstEffectiveThickness) {
 class KsnStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    m = blocktest::EmptyModel();
   }
   std::unique_ptr<model::DesignModel> m;
 };

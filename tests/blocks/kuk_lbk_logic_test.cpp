@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/lblock/lbk_logic.h"
 #include "blocks/rect/kuk_logic.h"
 #include "geometry/outline.h"
@@ -16,9 +17,7 @@ namespace {
 class BlockLogic : public ::testing::Test {
  protected:
   void SetUp() override {
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    m = blocktest::EmptyModel();
   }
   std::unique_ptr<model::DesignModel> m;
 };
@@ -187,18 +186,18 @@ TEST_F(BlockLogic, LbkDimensionChecks) {
     const char* message;
   } cases[] = {
       {"passing", 0, -1, "", ""},
-      {"L zero", 0, 0, "0", blocks::kLbkMsgDimensions},
-      {"Ha zero type 1", 0, 10, "0", blocks::kLbkMsgDimensions},
+      {"L zero", 0, 0, "0", "寸法値の入力に誤りがあります。"},
+      {"Ha zero type 1", 0, 10, "0", "寸法値の入力に誤りがあります。"},
       {"Ha zero type 4: not tested", 3, 10, "0", ""},
-      {"La negative type 2", 1, 9, "-1", blocks::kLbkMsgDimensions},
-      {"Sh negative", 0, 8, "-0.1", blocks::kLbkMsgDimensions},
+      {"La negative type 2", 1, 9, "-1", "寸法値の入力に誤りがあります。"},
+      {"Sh negative", 0, 8, "-0.1", "寸法値の入力に誤りがあります。"},
       {"Hf 0.2 under Sh 0.3", 0, 7, "0.2", blocks::kLbkMsgHaunch},
       {"Hf 0.3 with Sh 0.3", 0, 7, "0.3", ""},
       {"Hf 0.0001 counts as none", 0, 7, "0.0001", ""},
       {"under water 0", 0, 102, "0", blocks::kLbkMsgUnitWeight},
       {"count 3", 0, 103, "3", blocks::kLbkMsgCount},
       {"count 0", 0, 103, "0", blocks::kLbkMsgCount},
-      {"type 3 Ha = H", 2, 7, "6", blocks::kLbkMsgDimensions},
+      {"type 3 Ha = H", 2, 7, "6", "寸法値の入力に誤りがあります。"},
       {"type 3 Ha just under H", 2, 7, "5.9995", ""},
   };
   for (const auto& c : cases) {
@@ -213,13 +212,13 @@ TEST_F(BlockLogic, LbkDimensionChecks) {
   // Two counterforts must both lie inside the width.
   blocks::LbkEntries two = LPassing(*m);
   two.lb1[3] = "2";
-  for (const auto& [bb, msg] : {std::pair{"5", ""}, std::pair{"0.4", blocks::kLbkMsgDimensions},
-                                std::pair{"9.6", blocks::kLbkMsgDimensions}}) {
+  for (const auto& [bb, msg] : {std::pair{"5", ""}, std::pair{"0.4", "寸法値の入力に誤りがあります。"},
+                                std::pair{"9.6", "寸法値の入力に誤りがあります。"}}) {
     two.lb2[12] = bb;
     EXPECT_EQ(blocks::LbkCheckDimensions(two), msg) << bb;
   }
   // New block without entries: the dimension message.
-  EXPECT_EQ(blocks::LbkCheckDimensions(blocks::LbkEntriesNew(*m)), blocks::kLbkMsgDimensions);
+  EXPECT_EQ(blocks::LbkCheckDimensions(blocks::LbkEntriesNew(*m)), "寸法値の入力に誤りがあります。");
 }
 
 TEST_F(BlockLogic, LbkEffectiveThickness) {
@@ -251,12 +250,12 @@ TEST_F(BlockLogic, LbkLayerChecks) {
       {"5.2002", Layers({2.0, 3.2002}), blocks::kLbkMsgThickness},
       {"lowest 0.2 under Sh 0.3", Layers({5.0, 0.2}), blocks::kLbkMsgLowest},
       {"lowest 0.3", Layers({4.9, 0.3}), ""},
-      {"zero thickness", Layers({5.2, 0}), blocks::kLbkMsgLayers},
+      {"zero thickness", Layers({5.2, 0}), "裏込め土層データに誤りがあります。"},
   };
   for (const auto& c : cases) EXPECT_EQ(blocks::LbkCheckLayers(*m, e, c.w), c.message) << c.what;
   geometry::FillWorkTable noname = Layers({2.0, 3.2});
   noname.FillLayers[1].Name.clear();
-  EXPECT_EQ(blocks::LbkCheckLayers(*m, e, noname), blocks::kLbkMsgLayers);
+  EXPECT_EQ(blocks::LbkCheckLayers(*m, e, noname), "裏込め土層データに誤りがあります。");
   // No rows over an effective thickness of 0: passes (no lowest layer).
   blocks::LbkEntries flat = e;
   flat.lb2[4] = "6";

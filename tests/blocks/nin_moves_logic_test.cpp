@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/moves/mov_rot.h"
 #include "blocks/moves/mov_xy.h"
 #include "blocks/polygon/nin_logic.h"
@@ -17,9 +18,7 @@ class NinMoves : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    m = blocktest::EmptyModel();
   }
   void TearDown() override { plat::SetMessageService(nullptr); }
   geometry::FillWorkTable Points(std::initializer_list<std::pair<double, double>> pts) {
@@ -77,7 +76,7 @@ TEST_F(NinMoves, StoreReversesAnticlockwiseAndMarksTheRest) {
 }
 
 TEST_F(NinMoves, FewerThanThreeRefusedAndLengths) {
-  EXPECT_EQ(blocks::NinCheck(Points({})), blocks::kNinMsgTooFew);
+  EXPECT_EQ(blocks::NinCheck(Points({})), "構成点は3点以上入力して下さい。");
   EXPECT_EQ(blocks::NinCheck(Points({{0, 0}, {1, 1}})), "構成点は3点以上入力して下さい。");
   EXPECT_EQ(blocks::NinCheck(Points({{0, 0}, {1, 1}, {1, 0}})), "");
   const struct {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "block_fixture.h"
 #include "blocks/wave/frm_blk_sho.h"
 #include "blocks/wave/sho_logic.h"
 #include "geometry/outline.h"
@@ -30,28 +31,19 @@ std::vector<std::string> ShapeLines(const std::string& name, const std::string& 
           "4,1,1", "1,1.3"};
 }
 
-class ShoBlocks : public ::testing::Test {
+class ShoBlocks : public blocktest::BlockDialogTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(plat::qt::EnsureApplication());
-    geometry::RegisterGeometryWithModel();
-    plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    for (int s = 0; s < model::kBlockSlots; ++s) model::InitBlock(*m, s);
+    BlockDialogTest::SetUp();
     dir = scratch.path() / "shapes";
     fs::create_directories(dir / "sub");
     m->ShapeFolder = dir.string() + "/";
   }
-  void TearDown() override { plat::SetMessageService(nullptr); }
   void Shape(const std::string& file, const std::string& name, const std::string& v = "1.2345") {
     ASSERT_TRUE(plat::WriteAllLines(dir / file, ShapeLines(name, v)));
   }
   test_support::ScratchFolder scratch{"sho_blocks"};
   fs::path dir;
-  plat::ScriptedMessageService boxes;
-  std::unique_ptr<model::DesignModel> m;
-  geometry::FigureView view;
 };
 
 TEST_F(ShoBlocks, ListLinesOnlyShapeFilesPreviewMapping) {
@@ -137,7 +129,7 @@ TEST_F(ShoBlocks, RegisterWeightFacingAndCatalogue) {
   fs::remove(dir / "S2.CSV");
   ed = blocks::ShoEntriesOf(*m, 0);
   ed.pending = "S2";
-  EXPECT_EQ(blocks::ShoRegister(*m, 0, ed), blocks::kShoMsgUnreadable);
+  EXPECT_EQ(blocks::ShoRegister(*m, 0, ed), "形状ファイルを読み込めません。");
   EXPECT_TRUE(*before == *m);
 }
 

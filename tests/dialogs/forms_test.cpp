@@ -396,6 +396,7 @@ TEST_F(DialogsOnExample, FrictionAngleCalculatedAndHandedBack) {
     EXPECT_TRUE(f.Option1(0).Value());
     EXPECT_EQ(f.AGrd_Fai->Width(), 1950);
     EXPECT_FALSE(f.AGrd_Fai->ColVisible(2));
+    EXPECT_TRUE(f.FGrd_FaiC->WordWrap());  // "有効土被り圧" wraps in its 800-wide column
     EXPECT_EQ(f.Text1->Text(), "10.00");
     plat::qt::InputGrid& g = *f.AGrd_Fai;
     EXPECT_TRUE(g.UserEdit(1, 0, "0"));

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "dialogs/openers.h"
-#include "fixture.h"
+#include "page_window.h"
 #include "pages/check_point_moves.h"
 #include "pages/main_input_pages.h"
 #include "pages/page_dialogs.h"
@@ -25,22 +25,15 @@ constexpr const char* kInsertLimit =
 constexpr const char* kActionLimit =
     "土圧作用点数が最大値(15)に達しています。これ以上の登録はできません。";
 
-class CheckPointPage : public ProgramFolder {
+class CheckPointPage : public PageWindow<> {
  protected:
   mainwindow::Form1& OpenExample() {
-    mainwindow::Form1& f = OpenMainWindow(&pages);
-    f.OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
-    EXPECT_EQ(boxes.Shown().size(), 0u);
+    mainwindow::Form1& f = PageWindow::OpenExample();
     f.SelectPage(5);
     return f;
   }
   pages::CheckPointPage& P() { return pages.check_points; }
   model::DesignModel& M() { return form->Model(); }
-  // A click at the world point (X, Y) metres.
-  void ClickAt(double X, double Y, int button = 1) {
-    const geometry::FigureView& v = form->View();
-    form->pic_gm->MouseDown(button, 0, (X - v.MinX) * v.Scale, (v.MaxY - Y) * v.Scale);
-  }
   // A view in which whole metres map to whole twips, so that a click lands exactly.
   void ExactView() {
     geometry::FigureView& v = form->View();
@@ -53,22 +46,10 @@ class CheckPointPage : public ProgramFolder {
     boxes.Expect(answer);
     P().cmd_KT1->Press();
   }
-  void Type(plat::qt::TextBox& box, const char* text) {
-    box.GotFocus();
-    box.SetText(text);
-  }
-  void Shot(const char* name) {
-    QApplication::processEvents();
-    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
   void TearDown() override {
-    if (form) form->close_sw = 0;
     pages::PageDialogs() = {};
-    ProgramFolder::TearDown();
+    PageWindow::TearDown();
   }
-  pages::MainInputPages pages;
 };
 
 // ---- sub-tab 0: show, navigate, delete, edit -----------------------------------------------

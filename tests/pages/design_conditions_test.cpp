@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "page_window.h"
 #include "pages/main_input_pages.h"
 #include "pages/page_dialogs.h"
 
@@ -21,7 +21,7 @@ namespace {
 using pages::DesignConditionsPage;
 using pages::MainInputPages;
 
-class ConditionsPage : public ProgramFolder {
+class ConditionsPage : public PageWindow<> {
  protected:
   void SetUp() override {
     ProgramFolder::SetUp();
@@ -32,13 +32,6 @@ class ConditionsPage : public ProgramFolder {
   // Only the sub-tab in view takes clicks.
   void Tab(int t) { f->tab_gm(0).SetTab(t); }
   model::DesignModel& M() { return f->Model(); }
-  void Shot(const char* name) {
-    QApplication::processEvents();
-    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-  MainInputPages pages;
   mainwindow::Form1* f = nullptr;
 };
 
@@ -572,7 +565,7 @@ TEST_F(ConditionsPage, TheCrownLevelTakenByMouseLandsInItsBox) {
 // ---- through the window ----
 
 TEST_F(ConditionsPage, TypedValuesReachTheModelAndTravelThroughTheDataFile) {
-  f->OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+  f->OpenNamedFile(ExampleFile());
   ASSERT_EQ(boxes.Shown().size(), 0u);
   // The example committed through the page is what was read.
   f->opt_menu(0).Press();
@@ -1195,7 +1188,7 @@ TEST_F(ConditionsPage, FiguresFollowTheMouse) {
   EXPECT_EQ(p.FigureShown(0), 12);
 
   // Sub-tab 2 of the example with a figure shown, and every figure on its own.
-  f->OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+  f->OpenNamedFile(ExampleFile());
   f->Resize(17000, 11000);  // the figures stand beside the option frames
   f->SelectPage(0);
   Tab(2);

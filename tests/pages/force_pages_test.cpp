@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "fixture.h"
+#include "page_window.h"
 #include "geometry/figure_view.h"
 #include "pages/check_point_moves.h"
 #include "pages/main_input_pages.h"
@@ -33,29 +33,10 @@ class CountingPages : public pages::MainInputPages {
   int paints = 0;
 };
 
-class ForcePages : public ProgramFolder {
+class ForcePages : public PageWindow<CountingPages> {
  protected:
-  mainwindow::Form1& OpenExample() {
-    mainwindow::Form1& f = OpenMainWindow(&pages);
-    example = (fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string();
-    f.OpenNamedFile(example);
-    EXPECT_EQ(boxes.Shown().size(), 0u);
-    return f;
-  }
   model::DesignModel& M() { return form->Model(); }
   plat::qt::InputGrid& Forces(int i) { return pages.external_forces.Aflg_gm9(i); }
-  void Shot(const char* name) {
-    QApplication::processEvents();
-    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-  void TearDown() override {
-    if (form) form->close_sw = 0;
-    ProgramFolder::TearDown();
-  }
-  CountingPages pages;
-  std::string example;
 };
 
 // ---- page 2 -------------------------------------------------------------------------------

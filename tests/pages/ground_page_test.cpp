@@ -340,9 +340,11 @@ TEST_F(GroundPage, HintsByField) {
   P().txt_gm4(11).GotFocus();
   EXPECT_EQ(Hint(), "");
   P().cbo_gm4->GotFocus();
-  EXPECT_EQ(Hint(), pages::GroundFieldHint(41));
+  EXPECT_EQ(Hint(), "φの算定式を選択します。土被り圧を考慮した式は、φ=25+3.2*(100N/(70+pvo'))^0.5 ");
   P().Fra_Jb_NrNq_MouseMove();
-  EXPECT_EQ(Hint(), pages::GroundFieldHint(43));
+  EXPECT_EQ(Hint(),
+            "計算値の場合  Nq=(1+sinφ)/(1-sinφ)*exp(πtanφ) Nγ=(Nq-1)*tan(1.4φ)  "
+            "支持力式のNq項はγ2D（Nq-1）");
 }
 
 // ---- figure and levels ---------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "fixture.h"
+#include "page_window.h"
 #include "mainwindow/input_check.h"
 #include "pages/main_input_pages.h"
 #include "pages/tsunami_check_points.h"
@@ -27,22 +27,28 @@ constexpr const char* kFrontHint = "前趾点の位置を指定してくださ�
 constexpr const char* kRearHint = "後趾点の位置を指定してください。";
 constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 
-class TsunamiPage : public ProgramFolder {
+// A free tsunami check point as a new data set holds it: state -1, every coordinate 9999
+// (not set), no related block, no anchor tension.
+model::TsunamiCheckPoint FreePoint() {
+  model::TsunamiCheckPoint p;
+  p.State = -1;
+  p.X = p.Y = p.FrontToeX = p.FrontToeY = p.RearToeX = p.RearToeY = 9999;
+  p.RelatedBlockCount = 0;
+  p.RelatedBlocks.fill(0);
+  p.AnchorTension = 0;
+  return p;
+}
+
+class TsunamiPage : public PageWindow<> {
  protected:
   mainwindow::Form1& OpenExample() {
-    mainwindow::Form1& f = OpenMainWindow(&pages);
-    f.OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
-    EXPECT_EQ(boxes.Shown().size(), 0u);
+    mainwindow::Form1& f = PageWindow::OpenExample();
     f.SelectPage(9);
     return f;
   }
   pages::TsunamiCheckPointPage& P() { return pages.tsunami_points; }
   model::DesignModel& M() { return form->Model(); }
   model::TsunamiCheckPoint& Point(int k) { return M().TsunamiCheckPoints[k]; }
-  void ClickAt(double X, double Y, int button = kLeft) {
-    const geometry::FigureView& v = form->View();
-    form->pic_gm->MouseDown(button, 0, (X - v.MinX) * v.Scale, (v.MaxY - Y) * v.Scale);
-  }
   // Register (mode 0) or insert (1) a point at (x, y) with its toes at the two corners.
   void Place(int mode, double x, double y, std::array<double, 2> front = {1, 3},
              std::array<double, 2> rear = {12, -12}) {
@@ -50,10 +56,6 @@ class TsunamiPage : public ProgramFolder {
     ClickAt(x, y);
     ClickAt(front[0], front[1]);
     ClickAt(rear[0], rear[1]);
-  }
-  void Type(plat::qt::TextBox& box, const char* text) {
-    box.GotFocus();
-    box.SetText(text);
   }
   // Markers Lbl_TuKt(3), (4), (5).
   std::array<bool, 3> Markers() {
@@ -64,17 +66,6 @@ class TsunamiPage : public ProgramFolder {
     for (int i = 0; i < 6; ++i) b[i] = P().Txt_TuKt1(i).Text();
     return b;
   }
-  void Shot(const char* name) {
-    QApplication::processEvents();
-    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-  void TearDown() override {
-    if (form) form->close_sw = 0;
-    ProgramFolder::TearDown();
-  }
-  pages::MainInputPages pages;
 };
 
 TEST_F(TsunamiPage, TheEmptyListShowsZerosAndOnlyRegister) {
@@ -173,7 +164,7 @@ TEST_F(TsunamiPage, ARightClickTakesBackAPendingRegistrationOrInsertion) {
   EXPECT_EQ(M().TsunamiCheckPointCount, 2);
   EXPECT_EQ(p.Lbl_TuKt1->Caption(), "2");
   EXPECT_EQ(f.View().CurrentTsunamiCheckPoint, 1);
-  EXPECT_EQ(Point(2), pages::EmptyTsunamiCheckPoint());
+  EXPECT_EQ(Point(2), FreePoint());
   EXPECT_EQ(f.TK_mode, 0);
   EXPECT_EQ(f.TK_mode2, -1);
 
@@ -262,7 +253,7 @@ TEST_F(TsunamiPage, DeletingAndTheArrows) {
   EXPECT_EQ(M().TsunamiCheckPointCount, 1);
   EXPECT_EQ(p.Lbl_TuKt1->Caption(), "1");
   EXPECT_EQ(Point(0).X, 11);
-  EXPECT_EQ(Point(1), pages::EmptyTsunamiCheckPoint());
+  EXPECT_EQ(Point(1), FreePoint());
   p.Cmd_TuKt(1).Press();  // with one point both arrows stay on it
   EXPECT_EQ(p.Lbl_TuKt1->Caption(), "1");
   boxes.Expect(plat::Answer::Yes);
@@ -362,7 +353,7 @@ namespace {
 // The moves alone: a full list and indices outside the used points change nothing.
 TEST(TsunamiCheckPointMoves, AFullListAndIndicesOutsideItChangeNothing) {
   auto m = std::make_unique<model::DesignModel>();
-  for (auto& p : m->TsunamiCheckPoints) p = pages::EmptyTsunamiCheckPoint();
+  for (auto& p : m->TsunamiCheckPoints) p = mwtest::FreePoint();
   EXPECT_FALSE(pages::InsertTsunamiCheckPoint(*m, 0, 1, 2));  // empty list: no current
   EXPECT_FALSE(pages::DeleteTsunamiCheckPoint(*m, 0));
   EXPECT_FALSE(pages::DeleteTsunamiCheckPoint(*m, -1));
@@ -377,7 +368,7 @@ TEST(TsunamiCheckPointMoves, AFullListAndIndicesOutsideItChangeNothing) {
   ASSERT_TRUE(pages::DeleteTsunamiCheckPoint(*m, 0));
   EXPECT_EQ(m->TsunamiCheckPoints[0].X, 1);
   EXPECT_EQ(m->TsunamiCheckPoints[13].X, 14);
-  EXPECT_EQ(m->TsunamiCheckPoints[14], pages::EmptyTsunamiCheckPoint());
+  EXPECT_EQ(m->TsunamiCheckPoints[14], mwtest::FreePoint());
   EXPECT_EQ(m->TsunamiCheckPoints[15].X, 77);
   ASSERT_TRUE(pages::InsertTsunamiCheckPoint(*m, 13, 5, 6));
   EXPECT_EQ(m->TsunamiCheckPoints[13].State, 13);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "page_window.h"
 #include "geometry/block_points.h"
 #include "geometry/figure_view.h"
 #include "geometry/outline.h"
@@ -40,19 +40,12 @@ struct DialogCall {
   int16_t slot;
 };
 
-class PagesWindow : public ProgramFolder {
+class PagesWindow : public PageWindow<CountingPages> {
  protected:
   mainwindow::Form1& OpenExample() {
-    mainwindow::Form1& f = OpenMainWindow(&pages);
-    f.OpenNamedFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
-    EXPECT_EQ(boxes.Shown().size(), 0u);
+    mainwindow::Form1& f = PageWindow::OpenExample();
     EXPECT_EQ(f.tab_no, 4);
     return f;
-  }
-  // A click at the world point (X, Y) metres.
-  void ClickAt(double X, double Y, int button = 1) {
-    const geometry::FigureView& v = form->View();
-    form->pic_gm->MouseDown(button, 0, (X - v.MinX) * v.Scale, (v.MaxY - Y) * v.Scale);
   }
   // The fake detail dialog: records the call; with `accept` writes a 2 x 2 rectangle at
   // (30, 0) into the current slot as the OK button of a new block does.
@@ -74,18 +67,6 @@ class PagesWindow : public ProgramFolder {
     };
   }
   std::string Hint() const { return form->stv_gm->PanelText(1); }
-  void Shot(const char* name) {
-    QApplication::processEvents();
-    const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(form->Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-  void TearDown() override {
-    if (form) form->close_sw = 0;
-    ProgramFolder::TearDown();
-  }
-
-  CountingPages pages;
   std::vector<DialogCall> calls;
 };
 

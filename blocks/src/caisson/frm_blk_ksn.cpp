@@ -9,6 +9,7 @@
 #include "blocks/block_dialog.h"
 #include "blocks/caisson/frm_blk_ksn_sl.h"
 #include "blocks/caisson/ksn_fill_grid.h"
+#include "blocks/dialog_parts.h"
 #include "platform/message.h"
 #include "platform/vb.h"
 
@@ -27,41 +28,21 @@ namespace {
 constexpr const char* kFootingTypes[7] = {
     "1.両側・水平", "2.両側・台形",       "3.片側・水平(海側)", "4.片側・台形(海側)",
     "5.なし",       "6.片側・水平(陸側)", "7.片側・台形(陸側)"};
-constexpr const char* kWeightKinds[4] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 constexpr const char* kPullOutLegend[4] = {
     "0:自重控除しない        (上部工食込部等)", "1:自重控除する,載荷重としない (中詰砂等)",
     "2:自重控除する,載荷重とする   (蓋コン等)", "3:自重控除する,土圧作用しない   (底版等)"};
 
 std::string F3(double v) { return vb::Format(v, "###0.000"); }
 
-Label& AddCaption(plat::qt::ControlArray<Label>& arr, int index, plat::qt::Parent parent, int left,
-                  int top, int width, const char* text) {
-  Label& l = arr.Load(index, parent);
-  l.Move(left, top, width, 255);
-  l.SetCaption(text);
-  return l;
-}
-
 }  // namespace
-
-std::string KsnTooManyLayersMessage(int count) {
-  return "中詰材が" + std::to_string(count) +
-         "層あります。\r\nこの画面で設定できる中詰材は5層までのため、開くことができません。";
-}
 
 void ShowCaissonDialog(model::DesignModel& m, geometry::FigureView& view,
                        geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                        int kind) {
   const model::CaissonPart& c = m.Blocks[view.CurrentBlock].Caisson;
-  if (!register_new && c.FillLayerCount > kKsnFillRows) {
-    plat::MsgBox(KsnTooManyLayersMessage(c.FillLayerCount), plat::Buttons::OK,
-                 plat::Icon::Exclamation, model::kApplicationTitle);
-    return;
-  }
+  if (!register_new && RefuseOverGrid("中詰材", "層", c.FillLayerCount, kKsnFillRows)) return;
   FrmBlkKsn dialog(m, view, work, register_new, kind);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 FrmBlkKsn::FrmBlkKsn(model::DesignModel& m, geometry::FigureView& view,
@@ -124,44 +105,44 @@ void FrmBlkKsn::BuildPage1() {
   pic_KS1->SetBackColor(plat::QBColor(0));
   pic_KS1->Paint = [this] { KsnDrawFootingKey(pic_KS1->Canvas(), blk_no == 1); };
   const int cx = 5940, bx = 8040;
-  AddCaption(lbl_KS1, 0, page, cx, 300, 1900, "名称");
+  PlaceCaption(lbl_KS1, 0, page, cx, 300, 1900, "名称");
   TextBox& name = txt_KS1.Load(0, page);
   name.Move(bx, 240, 2700, 330);
   name.SetMaxLength(16);
-  AddCaption(lbl_KS1, 1, page, cx, 780, 1900, "ﾌｰﾁﾝｸﾞ種類");
+  PlaceCaption(lbl_KS1, 1, page, cx, 780, 1900, "ﾌｰﾁﾝｸﾞ種類");
   for (int i = 0; i < 5; ++i) {
     ComboBox& cb = cbo_KS1.Load(i, page);
     cb.Click = [this, i] { cbo_KS1_Click(i); };
   }
   cbo_KS1(0).Move(bx, 720, 2700, 330);
   for (const char* t : kFootingTypes) cbo_KS1(0).AddItem(t);
-  AddCaption(lbl_KS1, 2, page, cx, 1260, 2400, "単位体積重量(kN/m3)");
-  AddCaption(lbl_KS1, 3, page, cx + 600, 1620, 1200, "水上");
-  AddCaption(lbl_KS1, 4, page, cx + 600, 1980, 1200, "水中");
+  PlaceCaption(lbl_KS1, 2, page, cx, 1260, 2400, "単位体積重量(kN/m3)");
+  PlaceCaption(lbl_KS1, 3, page, cx + 600, 1620, 1200, "水上");
+  PlaceCaption(lbl_KS1, 4, page, cx + 600, 1980, 1200, "水中");
   for (int k = 1; k <= 2; ++k) {
     TextBox& t = txt_KS1.Load(k, page);
     t.Move(bx, 1560 + (k - 1) * 360, 1100, 330);
   }
-  AddCaption(lbl_KS1, 5, page, cx, 2460, 1900, "室数  横断方向");
-  AddCaption(lbl_KS1, 6, page, cx + 600, 2820, 1300, "縦断方向");
+  PlaceCaption(lbl_KS1, 5, page, cx, 2460, 1900, "室数  横断方向");
+  PlaceCaption(lbl_KS1, 6, page, cx + 600, 2820, 1300, "縦断方向");
   cbo_KS1(1).Move(bx, 2400, 1100, 330);
   cbo_KS1(2).Move(bx, 2760, 1100, 330);
-  AddCaption(lbl_KS1, 7, page, cx, 3300, 1900, "配置基準    Ｘ");
-  AddCaption(lbl_KS1, 8, page, cx + 1200, 3660, 700, "Ｙ");
+  PlaceCaption(lbl_KS1, 7, page, cx, 3300, 1900, "配置基準    Ｘ");
+  PlaceCaption(lbl_KS1, 8, page, cx + 1200, 3660, 700, "Ｙ");
   for (int k = 3; k <= 4; ++k) {
     TextBox& t = txt_KS1.Load(k, page);
     t.Move(bx, 3240 + (k - 3) * 360, 1100, 330);
   }
-  AddCaption(lbl_KS1, 9, page, cx, 4140, 1900, "Ｎｏ");
+  PlaceCaption(lbl_KS1, 9, page, cx, 4140, 1900, "Ｎｏ");
   cbo_KS1(3).Move(bx, 4080, 1100, 330);
-  for (int i = 0; i < 20; ++i) cbo_KS1(3).AddItem(std::string(1, static_cast<char>('A' + i)));
-  AddCaption(lbl_KS1, 10, page, cx, 4500, 1900, "部分係数(H19)");
+  FillNoList(cbo_KS1(3));
+  PlaceCaption(lbl_KS1, 10, page, cx, 4500, 1900, "部分係数(H19)");
   cbo_KS1(4).Move(bx, 4440, 1100, 330);
-  for (const char* t : kWeightKinds) cbo_KS1(4).AddItem(t);
-  AddCaption(lbl_KS1, 11, page, cx, 4920, 1900, "m換算延長");
+  FillWeightKindList(cbo_KS1(4));
+  PlaceCaption(lbl_KS1, 11, page, cx, 4920, 1900, "m換算延長");
   TextBox& len = txt_KS1.Load(5, page);
   len.Move(bx, 4860, 1100, 330);
-  AddCaption(lbl_KS1, 12, page, cx, 5220, 4800, "0.0ならば、縦断方向延長を使用します。");
+  PlaceCaption(lbl_KS1, 12, page, cx, 5220, 4800, "0.0ならば、縦断方向延長を使用します。");
   for (int k = 0; k <= 5; ++k) {
     TextBox& t = txt_KS1(k);
     t.GotFocus = [&t] { t.SelectAll(); };
@@ -197,9 +178,9 @@ void FrmBlkKsn::BuildPage2() {
   for (const Line& l : lines) {
     const int x = 60 + l.col * 1860, y = 240 + l.line * 300;
     if (l.box < 0) {
-      AddCaption(lbl_KS2, l.label, members, x, y + 30, 900, l.text);
+      PlaceCaption(lbl_KS2, l.label, members, x, y + 30, 900, l.text);
     } else {
-      AddCaption(lbl_KS2, l.label, members, x + 240, y + 30, 840, l.text);
+      PlaceCaption(lbl_KS2, l.label, members, x + 240, y + 30, 840, l.text);
       txt_KS2.Load(l.box, members).Move(x + 1020, y, 780, 285);
     }
   }
@@ -219,9 +200,9 @@ void FrmBlkKsn::BuildPage2() {
     room.SetAlignment(plat::qt::Align::Right);
     Label& sum = numbers.Load(11, cells);
     sum.SetAlignment(plat::qt::Align::Right);
-    AddCaption(lbl_KS2, f == 0 ? 17 : 19, cells, 0, 0, 1300,
+    PlaceCaption(lbl_KS2, f == 0 ? 17 : 19, cells, 0, 0, 1300,
                f == 0 ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚");
-    AddCaption(lbl_KS2, f == 0 ? 18 : 20, cells, 0, 0, 950, "入力値合計");
+    PlaceCaption(lbl_KS2, f == 0 ? 18 : 20, cells, 0, 0, 950, "入力値合計");
   }
   lbl_KS2B(10).SetForeColor(plat::MakeRgb(0, 0, 128));
 
@@ -233,7 +214,7 @@ void FrmBlkKsn::BuildPage2() {
   const char* band_captions[5] = {"天端から", "高さ", "ハンチ高さ", "側壁部厚さ", "隔壁部厚さ"};
   for (int j = 0; j < 5; ++j) {
     const int k = band_order[j], x = 120 + (j % 2) * 1020, y = 270 + (j / 2) * 600;
-    AddCaption(lbl_KSH, k, band, x, y, 1000, band_captions[j]);
+    PlaceCaption(lbl_KSH, k, band, x, y, 1000, band_captions[j]);
     TextBox& t = txt_KSH.Load(k, band);
     t.Move(x, y + 240, 900, 330);
     t.GotFocus = [this, k] { txt_KSH_GotFocus(k); };
@@ -250,14 +231,14 @@ void FrmBlkKsn::BuildPage2() {
   pitches.Move(9660, 2880, 2175, 2520);
   for (int j = 0; j < 8; ++j) {
     const int col = j / 4, y = 300 + (j % 4) * 420, x = 90 + col * 1050;
-    AddCaption(lbl_KSRot, j < 7 ? j : 8, pitches, x, y + 30, 240, std::to_string(j + 1).c_str());
+    PlaceCaption(lbl_KSRot, j < 7 ? j : 8, pitches, x, y + 30, 240, std::to_string(j + 1).c_str());
     TextBox& t = txt_KSRot.Load(j, pitches);
     t.Move(x + 240, y, 720, 330);
     t.GotFocus = [&t] { t.SelectAll(); };
     t.LostFocus = [&t] { t.SetText(vb::Format(vb::Val(t.Text()), "0.000")); };
     t.Change = [this] { txt_KSRot_Change(); };
   }
-  AddCaption(lbl_KSRot, 7, pitches, 90, 2040, 240, "Σ");
+  PlaceCaption(lbl_KSRot, 7, pitches, 90, 2040, 240, "Σ");
   lbl_KSRotA = std::make_unique<Label>(pitches, "lbl_KSRotA");
   lbl_KSRotA->Move(330, 2010, 960, 300);
   lbl_KSRotA->SetBorder(true);
@@ -281,7 +262,7 @@ void FrmBlkKsn::BuildPage3() {
   lbl_Hint = std::make_unique<Label>(page, "lbl_KS3Title");
   lbl_Hint->Move(4200, 120, 1500, 255);
   lbl_Hint->SetCaption("中詰材設定");
-  AddCaption(Lbl_KS3, 1, page, 6300, 120, 900, "有効層厚");
+  PlaceCaption(Lbl_KS3, 1, page, 6300, 120, 900, "有効層厚");
   Label& eff = Lbl_KS3.Load(0, page);
   eff.Move(7260, 90, 1000, 300);
   eff.SetBorder(true);
@@ -715,9 +696,7 @@ void FrmBlkKsn::Option2_Click(int index) {
 
 void FrmBlkKsn::Command1_Click() {
   FrmBlkKsnSL slits(m_);
-  slits.Load();
-  CenterOnOwner(slits, *this);
-  slits.ShowModal();
+  ShowCentred(slits, *this);
 }
 
 }  // namespace blocks

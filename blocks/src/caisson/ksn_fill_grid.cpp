@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/caisson/ksn_logic.h"
+#include "blocks/lblock/lbk_logic.h"
 #include "platform/vb.h"
 
 namespace blocks {
@@ -14,7 +15,6 @@ namespace blocks {
 namespace {
 
 constexpr int kCols = 17;
-constexpr const char* kWeightKinds[4] = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
 constexpr std::array<int, kCols> kWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
                                             800, 800,  800, 720, 720, 720, 840, 720};
 const char* kCellNames = "ABCDEFGHIJ";
@@ -75,7 +75,7 @@ void KsnSetupFillGrid(KsnFillGrids g, const geometry::FillWorkTable& work, doubl
     add(vb::Format(f.UnitWeightSaturated, "0.000"));
     add(vb::Format(f.UnitWeightWet, "0.000"));
     add(vb::Format(f.UnitWeightSubmerged, "0.000"));
-    add(kWeightKinds[f.WeightKind >= 0 && f.WeightKind <= 3 ? f.WeightKind : 3]);
+    add(kWeightKindTexts[f.WeightKind >= 0 && f.WeightKind <= 3 ? f.WeightKind : 3]);
     add(std::to_string(f.PullOutSwitch));
     a.SetRowText(i + 1, row);
   }
@@ -131,11 +131,7 @@ void KsnReadFillGrid(const plat::qt::InputGrid& layers, geometry::FillWorkTable&
     const double sw =
         std::clamp(std::nearbyint(vb::Val(layers.CellText(r, 16))), -32768.0, 32767.0);
     f.PullOutSwitch = static_cast<int16_t>(sw);
-    const std::string kind = layers.CellText(r, 15);
-    f.WeightKind = kind == kWeightKinds[0]   ? 0
-                   : kind == kWeightKinds[1] ? 1
-                   : kind == kWeightKinds[2] ? 2
-                                             : 3;
+    f.WeightKind = WeightKindOfText(layers.CellText(r, 15));
   }
 }
 

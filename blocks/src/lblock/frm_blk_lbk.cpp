@@ -16,24 +16,13 @@ using plat::qt::Label;
 using plat::qt::PictureBox;
 using plat::qt::TextBox;
 
-std::string LbkTooManyLayersMessage(int count) {
-  return "裏込め材が" + std::to_string(count) + "層あります。\r\nこの画面で設定できる裏込め材は" +
-         std::to_string(kLbkLayerRows) + "層までのため、開くことができません。";
-}
-
 void ShowLBlockDialog(model::DesignModel& m, geometry::FigureView& view,
                       geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                       int) {
   const model::LBlockPart& b = m.Blocks[view.CurrentBlock].LBlock;
-  if (!register_new && b.FillLayerCount > kLbkLayerRows) {
-    plat::MsgBox(LbkTooManyLayersMessage(b.FillLayerCount), plat::Buttons::OK,
-                 plat::Icon::Exclamation, model::kApplicationTitle);
-    return;
-  }
+  if (!register_new && RefuseOverGrid("裏込め材", "層", b.FillLayerCount, kLbkLayerRows)) return;
   FrmBlkLbk dialog(m, view, work, register_new);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 int LbkDimensionPicture(int shape_type, int count) {

@@ -31,16 +31,12 @@ double Value(const TextBox& t) { return vb::Val(t.Text()); }
 
 void ShowSettlementMove(model::DesignModel& m, plat::qt::Form& owner) {
   FrmMovXY f(m);
-  f.Load();
-  CenterOnOwner(f, owner);
-  f.ShowModal();
+  ShowCentred(f, owner);
 }
 
 void ShowRotationMove(model::DesignModel& m, plat::qt::Form& owner) {
   FrmMovRot f(m);
-  f.Load();
-  CenterOnOwner(f, owner);
-  f.ShowModal();
+  ShowCentred(f, owner);
 }
 
 FrmMovXY::FrmMovXY(model::DesignModel& m) : Form("FrmMovXY"), m_(m) {

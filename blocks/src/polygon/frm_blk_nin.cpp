@@ -17,24 +17,13 @@ using plat::qt::Label;
 using plat::qt::PictureBox;
 using plat::qt::TextBox;
 
-std::string NinTooManyPointsMessage(int count) {
-  return "構成点が" + std::to_string(count) + "点あります。\r\nこの画面で設定できる構成点は" +
-         std::to_string(kNinMaxPoints) + "点までのため、開くことができません。";
-}
-
 void ShowPolygonDialog(model::DesignModel& m, geometry::FigureView& view,
                        geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                        int) {
   const model::PolygonPart& p = m.Blocks[view.CurrentBlock].Polygon;
-  if (!register_new && p.PointCount > kNinMaxPoints) {
-    plat::MsgBox(NinTooManyPointsMessage(p.PointCount), plat::Buttons::OK,
-                 plat::Icon::Exclamation, model::kApplicationTitle);
-    return;
-  }
+  if (!register_new && RefuseOverGrid("構成点", "点", p.PointCount, kNinMaxPoints)) return;
   FrmBlkNin dialog(m, view, work, register_new);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 FrmBlkNin::FrmBlkNin(model::DesignModel& m, geometry::FigureView& view,

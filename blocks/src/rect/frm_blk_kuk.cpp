@@ -17,9 +17,7 @@ using plat::qt::TextBox;
 void ShowRectDialog(model::DesignModel& m, geometry::FigureView& view, geometry::FillWorkTable&,
                     plat::qt::Form& owner, bool register_new, int kind) {
   FrmBlkKuk dialog(m, view, register_new, kind);
-  dialog.Load();
-  CenterOnOwner(dialog, owner);
-  dialog.ShowModal();
+  ShowCentred(dialog, owner);
 }
 
 FrmBlkKuk::FrmBlkKuk(model::DesignModel& m, geometry::FigureView& view, bool register_new,

@@ -20,9 +20,7 @@ void ShowShapeBlockDialog(model::DesignModel& m, geometry::FigureView& view,
                           geometry::FillWorkTable&, plat::qt::Form& owner, bool register_new,
                           int) {
   FrmBlkSho f(m, view, register_new);
-  f.Load();
-  CenterOnOwner(f, owner);
-  f.ShowModal();
+  ShowCentred(f, owner);
 }
 
 // ---- the picker
@@ -207,9 +205,7 @@ FrmBlkSho::FrmBlkSho(model::DesignModel& m, geometry::FigureView& view, bool reg
   }
   Pick = [this] {
     FrmBlkShoSel sel(m_);
-    sel.Load();
-    CenterOnOwner(sel, *this);
-    sel.ShowModal();
+    ShowCentred(sel, *this);
     return sel.BlkNm;
   };
   LoadEvent = [this] { Form_Load(); };

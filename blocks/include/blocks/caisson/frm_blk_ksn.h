@@ -25,7 +25,6 @@ void ShowCaissonDialog(model::DesignModel& m, geometry::FigureView& view,
                        geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                        int kind);
 // The refusal of a block with `count` fill layers (more than five).
-std::string KsnTooManyLayersMessage(int count);
 
 class FrmBlkKsn : public plat::qt::Form {
  public:

@@ -21,7 +21,6 @@ namespace blocks {
 void ShowLBlockDialog(model::DesignModel& m, geometry::FigureView& view,
                       geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                       int kind);
-std::string LbkTooManyLayersMessage(int count);
 
 // The dimension picture of a shape type and counterfort count (1 or 2), drawn on a black
 // ground with the dimension symbols of the dialog; `picture` 1-11 as the dialog numbers

@@ -21,7 +21,6 @@ namespace blocks {
 void ShowPolygonDialog(model::DesignModel& m, geometry::FigureView& view,
                        geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                        int kind);
-std::string NinTooManyPointsMessage(int count);
 
 class FrmBlkNin : public plat::qt::Form {
  public:
