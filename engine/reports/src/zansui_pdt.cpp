@@ -12,6 +12,7 @@
 #include "engine_loads/residual_water.h"
 #include "engine_reports/water_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 #include "surcharge_report_text.h"
 #include "water_reports_text.h"
 
@@ -20,13 +21,8 @@ namespace engine {
 using plat::CFormat;
 
 std::string factor_one_checks(int sliding, int overturning, int mean, int bearing) {
-  std::string text;
-  if (sliding == 0) text += "滑動、";
-  if (overturning == 0) text += "転倒、";
-  if (bearing == 0) text += "支持力、";
-  if (mean == 0) text += "平均値、";
-  if (!text.empty()) text.erase(text.size() - std::string("、").size());
-  return text;
+  return body_text::join_names({{sliding == 0, "滑動"}, {overturning == 0, "転倒"},
+                                {bearing == 0, "支持力"}, {mean == 0, "平均値"}});
 }
 
 void design_rwl_line(PageWriter& page, double design, double rwl, double front, double factor,
