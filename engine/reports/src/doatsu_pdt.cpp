@@ -15,14 +15,16 @@
 #include "engine_control/tables.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 
 namespace engine {
 
 namespace {
 
+using body_text::point_count;
+using body_text::point_name;
 using plat::CFormat;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
 int layer_count(const EarthPressurePoint& e) {
   return std::min(std::max(e.n_points - 1, 0), kLayers);
 }
@@ -45,18 +47,12 @@ void section_heading(PageWriter& page, const char* text) {
 
 // "%c点 < %+7.3fm 面 >" as the field line of a section's check point.
 std::string point_line(int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    return CFormat("00    %s%d < %+7.3fm 面 >", point_label.c_str(), p + 1, y1);
-  return CFormat("00    %c点 < %+7.3fm 面 >", 'a' + p, y1);
+  return CFormat("00    %s < %+7.3fm 面 >", point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 // "%c点(%+7.3fm)" of the table rows, field 01.
 std::string point_row(int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    return CFormat("01   %s%d(%+7.3fm)", point_label.c_str(), p + 1, y1);
-  return CFormat("01   %c点(%+7.3fm)", 'a' + p, y1);
+  return CFormat("01   %s(%+7.3fm)", point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 std::string seismic(int nn, const char* width, double k) {
@@ -204,10 +200,8 @@ int doatsu_apparent_kh(int tide, int, const EarthPressureCase& rec, PageWriter& 
     for (int j = 0; j < layer_count(e); ++j) {
       if (!present(e, j) || !(e.level[j][1] < rwl)) continue;
       page.Template(0, mode == 3 ? "VXM_SHI3.PFM" : "VXM_SHI4.PFM");
-      page.Line(eng.cond.point_notation != 0
-                    ? CFormat("00  %s%d <%+7.3fm 面 >     土層%8.3f m", point_label.c_str(), p + 1,
-                              y1, e.y[j + 1])
-                    : CFormat("00  %c点 <%+7.3fm 面 >     土層%8.3f m", 'a' + p, y1, e.y[j + 1]));
+      page.Line(CFormat("00  %s <%+7.3fm 面 >     土層%8.3f m", point_name(p).c_str(), y1,
+                        e.y[j + 1]));
       if (mode == 3) {
         const int m = std::clamp(e.kprime_layer[j], 0, 15);
         page.Line(CFormat("01  %7.3f", t.cum_above[m]));

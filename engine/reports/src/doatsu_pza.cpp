@@ -11,14 +11,15 @@
 #include "engine_reports/drawing_primitives.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 
 namespace engine {
 
 namespace {
 
+using body_text::point_count;
 using plat::CFormat;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
 int layer_count(const EarthPressurePoint& e) {
   return std::min(std::max(e.n_points - 1, 0), kLayers);
 }
@@ -35,10 +36,7 @@ struct DiagramFrame {
 };
 
 std::string point_title(int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    return CFormat("%s%d < %+7.3fm 面 >", point_label.c_str(), p + 1, y1);
-  return CFormat("%c点 < %+7.3fm 面 >", 'a' + p, y1);
+  return CFormat("%s < %+7.3fm 面 >", body_text::point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 std::string intensity_text(double p) { return CFormat("%7.3f kN/m\\U2", p); }

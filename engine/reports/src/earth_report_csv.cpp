@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
+#include "body_report_text.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ bool open_csv(plat::TextWriter& out, const char* file) {
   return false;
 }
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+using body_text::point_count;
 int layer_count(const EarthPressurePoint& e) {
   return std::min(std::max(e.n_points - 1, 0), kLayers);
 }
@@ -36,11 +37,8 @@ void case_heading(plat::TextWriter& out, int t, int s) {
 }
 
 void point_line(plat::TextWriter& out, int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    out.WriteLine(CFormat(",%s%d<%+7.3fm 面>", point_label.c_str(), p + 1, y1));
-  else
-    out.WriteLine(CFormat(",%c点<%+7.3fm 面>", 'a' + p, y1));
+  out.WriteLine(
+      CFormat(",%s<%+7.3fm 面>", body_text::point_name(p).c_str(), eng.check_point[p].pos_y));
 }
 
 // The values every row shares after its angles: k, θ, Ka ... ω of one end.

@@ -12,16 +12,17 @@
 #include "engine_reports/drawing_primitives.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 
 namespace engine {
 
 namespace {
 
+using body_text::point_count;
 using plat::CFormat;
 
 constexpr double kPi = 3.14159265358979323846;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
 bool empty_layer(const EarthPressurePoint& e, int j) {
   return std::fabs(e.y[j] - e.y[j + 1]) < 0.0001;
 }
@@ -47,9 +48,7 @@ std::vector<Pair> section_pairs(const CasePoints& points, bool strips_only) {
 
 std::string caption(const EarthPressurePoint& e, int p, int q) {
   const double level = eng.check_point[p].pos_y;
-  std::string c = eng.cond.point_notation != 0
-                      ? CFormat("%s%d <%+8.3fm 面 >", point_label.c_str(), p + 1, level)
-                      : CFormat("%c点 <%+8.3fm 面 >", 'a' + p, level);
+  std::string c = CFormat("%s <%+8.3fm 面 >", body_text::point_name(p).c_str(), level);
   if (eng.cond.multi_surcharge_mode == 0) c += CFormat("   土層レベル[%+8.3fm]", e.y[q]);
   return c;
 }

@@ -26,7 +26,7 @@ const char* const kCsvGroupLabels[kSurchargeGroups] = {"特性値", "滑  動A",
 const char* const kTideLabels[4] = {"L.W.L.", "H.W.L.", "任意A", "任意B"};
 const char* const kSituationLabels[4] = {"常  時", "地震時", "波圧波谷時", "津波引波時"};
 
-int point_count() { return std::min(eng.check_point_count, kCheckPoints); }
+using body_text::point_count;
 
 // Lines the strips of group g take on the page: one per strip and a sum line for more
 // than one.
