@@ -122,27 +122,8 @@ void haatsu_resultants(const std::array<WavePointLoad, kCheckPoints>& loads, Pag
   page.Line(h19 ? "01  P$SHk$Z" : "01  P$SH$Z");
   page.Line(h19 ? "02  P$SHk$Z・y" : "02  P$SH$Z・y");
   page.Line("03  y");
-  for (int i = 0; i < n; ++i) {
-    const WavePointLoad& ld = loads[i];
-    for (int m = 0; m < std::min(ld.count, kWavePieces); ++m) {
-      page.Line("$0  VQZ_HTB02.PFM");
-      page.Line(CFormat("01  %d", ld.number[m]));
-      page.Line(std::string("02  ") + (ld.kind[m] == 3 ? "1/2 ×" : "      ") +
-                CFormat("%8.3f ×%7.3f ", ld.p[m], ld.h[m]));
-      page.Line(CFormat("03  %10.3f", ld.force[m]));
-      page.Line(CFormat("04  %8.3f", ld.arm[m]));
-      page.Line(CFormat("05  %12.3f", ld.moment[m]));
-    }
-    page.Line("$0  VQZ_HTB03.PFM");
-    page.Line("01  " + labelled_point(i));
-    page.Line(CFormat("03  %10.3f", ld.sum_force));
-    page.Line(CFormat("05  %12.3f", ld.sum_moment));
-    if (i < n - 1 && std::fabs(ld.carry) > 0.0001) {
-      page.Line("$0  VQZ_HTB04.PFM");
-      page.Line(CFormat("04  %8.3f", ld.dz));
-      page.Line(CFormat("05  %12.3f", ld.carry));
-    }
-  }
+  water_text::piece_table_rows(page, loads,
+                               {"VQZ_HTB02.PFM", "VQZ_HTB03.PFM", "VQZ_HTB04.PFM", "      "});
 }
 
 void haatsu_uplift_intensity(const BackwashConditions& c, int, PageWriter& page, int t) {
