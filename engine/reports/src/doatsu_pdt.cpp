@@ -374,20 +374,37 @@ int doatsu_resultants(int, int, const EarthPressureCase& rec, PageWriter& page, 
   return 0;
 }
 
+namespace {
+
+// A check point's part of the horizontal or vertical section, kept with its m values; the
+// section's heading stands before the first point.
+void open_component_point(PageWriter& page, bool& first, const char* heading, int m, int p) {
+  page.KeepTogether(m + 5 + (first ? 2 : 0) + (is_last(p) ? 1 : 0));
+  if (first) {
+    section_heading(page, heading);
+    page.Template(0, "1行.PFM");
+    first = false;
+  }
+  page.Template(0, "1行.PFM");
+  page.Line(point_line(p));
+}
+
+void close_component_point(PageWriter& page, int p, double sum, double sum_moment) {
+  page.Template(0, "VXM_DHV4.PFM");
+  page.Line(CFormat("01  %8.3f", sum));
+  page.Line(CFormat("02  %9.3f", sum_moment));
+  page.Template(0, is_last(p) ? "2行.PFM" : "1行.PFM");
+}
+
+}  // namespace
+
 int doatsu_horizontal(int, int, const EarthPressureCase& rec, PageWriter& page) {
   bool first = true;
   for (int p = 0; p < point_count(); ++p) {
     const EarthPressurePoint& e = rec.points[p];
     const int m = nonzero_values(e);
     if (m == 0) continue;
-    page.KeepTogether(m + 5 + (first ? 2 : 0) + (is_last(p) ? 1 : 0));
-    if (first) {
-      section_heading(page, "土圧水平力及びモーメント");
-      page.Template(0, "1行.PFM");
-      first = false;
-    }
-    page.Template(0, "1行.PFM");
-    page.Line(point_line(p));
+    open_component_point(page, first, "土圧水平力及びモーメント", m, p);
     page.Template(0, "VXM_DHV1.PFM");
     if (h19()) {
       page.Line("01  P$SHk$Z(kN/m)");
@@ -414,10 +431,7 @@ int doatsu_horizontal(int, int, const EarthPressureCase& rec, PageWriter& page) 
         nn += 6;
       }
     }
-    page.Template(0, "VXM_DHV4.PFM");
-    page.Line(CFormat("01  %8.3f", e.sum_h));
-    page.Line(CFormat("02  %9.3f", e.sum_mh));
-    page.Template(0, is_last(p) ? "2行.PFM" : "1行.PFM");
+    close_component_point(page, p, e.sum_h, e.sum_mh);
   }
   return 0;
 }
@@ -429,14 +443,7 @@ int doatsu_vertical(int, int, const EarthPressureCase& rec, PageWriter& page) {
     const EarthPressurePoint& e = rec.points[p];
     const int m = nonzero_values(e);
     if (m == 0) continue;
-    page.KeepTogether(m + 5 + (first ? 2 : 0) + (is_last(p) ? 1 : 0));
-    if (first) {
-      section_heading(page, "土圧鉛直力及びモーメント");
-      page.Template(0, "1行.PFM");
-      first = false;
-    }
-    page.Template(0, "1行.PFM");
-    page.Line(point_line(p));
+    open_component_point(page, first, "土圧鉛直力及びモーメント", m, p);
     page.Template(0, resolved ? "VXM_DHV6.PFM" : "VXM_DHV5.PFM");
     if (h19()) {
       page.Line("01  P$SVk$Z(kN/m)");
@@ -478,10 +485,7 @@ int doatsu_vertical(int, int, const EarthPressureCase& rec, PageWriter& page) {
         nn += 6;
       }
     }
-    page.Template(0, "VXM_DHV4.PFM");
-    page.Line(CFormat("01  %8.3f", e.sum_v));
-    page.Line(CFormat("02  %9.3f", e.sum_mv));
-    page.Template(0, is_last(p) ? "2行.PFM" : "1行.PFM");
+    close_component_point(page, p, e.sum_v, e.sum_mv);
   }
   return 0;
 }
