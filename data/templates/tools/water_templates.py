@@ -4,8 +4,8 @@ dynamic water (VQZ_DS01 with its drawing, DS03-DS08) and the backwash wave (VQZ_
 VQZ_HTB01-HTB26 with the standing-wave drawings, VXM_DV08-DV09).
 
 Run from anywhere: python3 data/templates/tools/water_templates.py
-Field widths are those of the page's formats ("1/2 ×%8.3f ×%7.3f " is 24 columns), so the
-decimal points line up down a table. The column head (ZSU4) is two lines, every piece,
+Field widths are those of the page's formats ("1/2 ×%8.3f ×%7.3f " is 25 columns, × taking
+two), so the decimal points line up down a table. The column head (ZSU4) is two lines, every piece,
 total and carry line one.
 """
 import math
@@ -13,8 +13,9 @@ import os
 
 from pfm import OUT, Line, cols, write
 
-# label 2 (16), No 19 (3), p × h 23 (24), P 48 (10), y 60 (8), M 70 (12)
-LABEL, NO, PAIR, FORCE, ARM, MOMENT = 2, 19, 23, 48, 60, 70
+# label 2 (16), No 19 (3), p × h 23 (25), P 49 (10), y 61 (8), M 71 (12)
+LABEL, NO, PAIR, FORCE, ARM, MOMENT = 2, 19, 23, 49, 61, 71
+PAIR_WIDTH = 25
 FORCE_END, ARM_END, MOMENT_END = FORCE + 10, ARM + 8, MOMENT + 12
 
 write("VXM_ZSU4.PFM", [
@@ -24,7 +25,7 @@ write("VXM_ZSU4.PFM", [
     .right(ARM_END, "(m)").field(MOMENT, 2, 9).at(MOMENT + 9, "(kN・m/m)").rule(),
 ])
 write("VXM_ZSU5.PFM", [
-    Line().field(NO, 1, 3).field(PAIR, 2, 24).field(FORCE, 3, 10).field(ARM, 4, 8)
+    Line().field(NO, 1, 3).field(PAIR, 2, PAIR_WIDTH).field(FORCE, 3, 10).field(ARM, 4, 8)
     .field(MOMENT, 5, 12),
 ])
 write("VXM_ZSU6.PFM", [
@@ -214,7 +215,7 @@ write("VQZ_HTB01.PFM", [
     .field(ARM + 2, 3, 2).at(ARM + 4, "(m)").field(MOMENT, 2, 9).at(MOMENT + 9, "(kN・m/m)").rule(),
 ])
 write("VQZ_HTB02.PFM", [
-    Line().field(NO, 1, 3).field(PAIR, 2, 24).field(FORCE, 3, 10).field(ARM, 4, 8)
+    Line().field(NO, 1, 3).field(PAIR, 2, PAIR_WIDTH).field(FORCE, 3, 10).field(ARM, 4, 8)
     .field(MOMENT, 5, 12),
 ])
 write("VQZ_HTB03.PFM", [
