@@ -25,13 +25,9 @@ using body_text::point_count;
 using body_text::point_name;
 using plat::CFormat;
 
-int layer_count(const EarthPressurePoint& e) {
-  return std::min(std::max(e.n_points - 1, 0), kLayers);
-}
-bool present(const EarthPressurePoint& e, int j) { return std::fabs(e.y[j] - e.y[j + 1]) >= 0.0001; }
 int present_layers(const EarthPressurePoint& e) {
   int n = 0;
-  for (int j = 0; j < layer_count(e); ++j) n += present(e, j) ? 1 : 0;
+  for (int j = 0; j < layer_count(e); ++j) n += layer_present(e, j) ? 1 : 0;
   return n;
 }
 bool differs(double a, double b) { return std::fabs(a - b) > 0.0001; }
@@ -70,7 +66,7 @@ int layer_values(const EarthPressurePoint& e, int j) {
 int nonzero_values(const EarthPressurePoint& e) {
   int m = 0;
   for (int j = 0; j < layer_count(e); ++j) {
-    if (!present(e, j)) continue;
+    if (!layer_present(e, j)) continue;
     for (int k = 0; k < 2; ++k) m += e.p[j][k] != 0.0 ? 1 : 0;
   }
   return m;
@@ -137,7 +133,7 @@ int doatsu_coefficients(int tide, int situation, const EarthPressureCase& rec, P
     if (present_layers(e) == 0) break;  // the section ends at a point without layers
     int n = 4;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       if (!quake)
         n += 1;
       else if (std::fabs(e.ka[j][0] - e.ka[j][1]) >= 0.00001 ||
@@ -151,7 +147,7 @@ int doatsu_coefficients(int tide, int situation, const EarthPressureCase& rec, P
     page.Line(point_line(p));
     page.Template(0, quake ? "VXM_DKS4.PFM" : "VXM_DKS2.PFM");
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       if (!quake) {
         page.Template(0, "VXM_DKS3.PFM");
         page.Line(CFormat("01  %7.3f～%7.3f", e.level[j][0], e.level[j][1]));
@@ -198,7 +194,7 @@ int doatsu_apparent_kh(int tide, int, const EarthPressureCase& rec, PageWriter& 
     const SoilColumnTable& t = engine_settings.arayoko != 0 ? rec.point_layers[p] : rec.lowest_layers;
     const double y1 = eng.check_point[p].pos_y;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j) || !(e.level[j][1] < rwl)) continue;
+      if (!layer_present(e, j) || !(e.level[j][1] < rwl)) continue;
       page.Template(0, mode == 3 ? "VXM_SHI3.PFM" : "VXM_SHI4.PFM");
       page.Line(CFormat("00  %s <%+7.3fm 面 >     土層%8.3f m", point_name(p).c_str(), y1,
                         e.y[j + 1]));
@@ -255,7 +251,7 @@ int doatsu_intensities(int, int, const EarthPressureCase& rec, PageWriter& page,
       page.Line("00  Ka");
     }
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       page.Template(0, "VXM_DKK4.PFM");
       for (int k = 0; k < 2; ++k) {
         const int b = 9 * k;
@@ -292,7 +288,7 @@ int doatsu_intensities(int, int, const EarthPressureCase& rec, PageWriter& page,
     page.Line(point_line(p));
     page.Template(0, "VXM_DKK5.PFM");
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       page.Template(0, "VXM_DKK6.PFM");
       for (int k = 0; k < 2; ++k) {
         const int b = 10 * k;
@@ -346,7 +342,7 @@ int doatsu_resultants(int, int, const EarthPressureCase& rec, PageWriter& page, 
     }
     int number = 0;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       const int i = layer_values(e, j);
       if (i == 0) continue;
       if (i == 2)
@@ -417,7 +413,7 @@ int doatsu_horizontal(int, int, const EarthPressureCase& rec, PageWriter& page) 
     }
     int number = 0;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       const int i = layer_values(e, j);
       if (i == 0) continue;
       page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
@@ -458,7 +454,7 @@ int doatsu_vertical(int, int, const EarthPressureCase& rec, PageWriter& page) {
     }
     int number = 0;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       const int i = layer_values(e, j);
       if (i == 0) continue;
       const bool zeroed = e.v_zeroed[j] != 0;

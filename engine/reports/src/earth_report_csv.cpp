@@ -21,9 +21,6 @@ const char* const kTideLabels[4] = {"L.W.L.", "H.W.L.", "任  意", "任  意"};
 const char* const kSituationLabels[4] = {"常  時", "地震時", "波圧波の谷時", "津波引き波時"};
 
 using body_text::point_count;
-int layer_count(const EarthPressurePoint& e) {
-  return std::min(std::max(e.n_points - 1, 0), kLayers);
-}
 
 using Lines = std::vector<std::string>;
 
