@@ -600,7 +600,7 @@ int surcharge_drawings(DrawingWriter& out, int tide, int situation, const CasePo
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 900, d.f.y0, d.f.k, d.f.xmin, d.f.ymin, 0);
     draw_section(out, 900, d.f.y0, d.f.k, d.f.xmin, d.f.ymin, embankment ? 1 : 0, 0);
     draw_level_mark(out, 800, d.f.y0, d.f.k, d.f.ymin, pr.p, 0, 0.0, 1, tide);
-    ground_drawing(out, pr.p, last, d.xmax, tide, points, d.f, embankment);
+    (embankment ? draw_mrd_ground : draw_jsk_ground)(out, pr.p, last, d.xmax, tide, points, d.f);
     if (band != 0.0)
       draw_surcharge_loads(last, out, ground, 900, d.f.y0, d.f.xmin, d.f.ymin, d.f.k, band,
                            situation);
@@ -617,7 +617,7 @@ int jsk_pzk(DrawingWriter& out, int tide, int situation, const CasePoints& point
             const GroundLineSet& ground) {
   return surcharge_drawings(out, tide, situation, points, ground, false,
                             [&](const Pair& pr, const DrawingSetup& d) {
-                              failure_lines(out, pr.p, pr.q, situation, points, d.f);
+                              draw_jsk_failure_lines(out, pr.p, pr.q, situation, points, d.f);
                               draw_jsk_dimensions(out, pr.p, pr.q, points, ground, d.ymax, d.f);
                             });
 }
