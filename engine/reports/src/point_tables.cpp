@@ -43,7 +43,7 @@ std::string weight_heading(int code) {
   const bool pf = eng.cond.PartialFactorMethod != 0;
   const char* k = pf ? "(特性値)" : "";
   switch (code) {
-    case 1: return CFormat("検討点毎の重量%s", k);
+    case 1:
     case 2: return CFormat("検討点毎の重量%s", k);
     case 3: return CFormat("検討点毎の浮力%s", k);
     case 4: return CFormat("検討点毎の浮力%s(岩着)", k);
