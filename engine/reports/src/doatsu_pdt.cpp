@@ -72,6 +72,29 @@ int nonzero_values(const EarthPressurePoint& e) {
   return m;
 }
 
+// The rows of the resultant sections: per present layer with i values of |p| >= 0.0001
+// (i > 0) first layer(j, i), which sets the layer's template; then per such value, top
+// first, its running number from 1 per point in field nn and value(j, k, nn) for the rest
+// of the row, nn going on by step from 01.
+template <class Layer, class Value>
+void value_rows(PageWriter& page, const EarthPressurePoint& e, int step, Layer&& layer,
+                Value&& value) {
+  int number = 0;
+  for (int j = 0; j < layer_count(e); ++j) {
+    if (!layer_present(e, j)) continue;
+    const int i = layer_values(e, j);
+    if (i == 0) continue;
+    layer(j, i);
+    int nn = 1;
+    for (int k = 0; k < 2; ++k) {
+      if (std::fabs(e.p[j][k]) < 0.0001) continue;
+      page.Line(CFormat("%02d  %d", nn, ++number));
+      value(j, k, nn);
+      nn += step;
+    }
+  }
+}
+
 bool case_on(int t, int s) { return eng.cases.case_on[t][s] == 1; }
 
 // The factor flags of the design values: 1 unless every factor lies within 0.0001 of 1.0.
@@ -340,26 +363,20 @@ int doatsu_resultants(int, int, const EarthPressureCase& rec, PageWriter& page, 
     } else {
       page.Template(0, "VXM_DAT1.PFM");
     }
-    int number = 0;
-    for (int j = 0; j < layer_count(e); ++j) {
-      if (!layer_present(e, j)) continue;
-      const int i = layer_values(e, j);
-      if (i == 0) continue;
-      if (i == 2)
-        page.Template(0, resolved ? "VXM_DAT5.PFM" : "VXM_DAT2.PFM");
-      else
-        page.Template(0, resolved ? "VXM_DAT6.PFM" : "VXM_DAT3.PFM");
-      int nn = 1;
-      for (int k = 0; k < 2; ++k) {
-        if (std::fabs(e.p[j][k]) < 0.0001) continue;
-        page.Line(CFormat("%02d  %d", nn, ++number));
-        page.Line(CFormat("%02d  1/2 ×%9.3f ×%9.3f", nn + 1, e.p[j][k], e.thick[j]));
-        page.Line(CFormat("%02d  %8.3f", nn + 2, e.force[j][k]));
-        page.Line(CFormat("%02d  %8.3f", nn + 3, e.arm_y[j][k]));
-        page.Line(CFormat("%02d  %9.3f", nn + 4, e.moment_h[j][k]));
-        nn += 5;
-      }
-    }
+    value_rows(
+        page, e, 5,
+        [&](int, int i) {
+          if (i == 2)
+            page.Template(0, resolved ? "VXM_DAT5.PFM" : "VXM_DAT2.PFM");
+          else
+            page.Template(0, resolved ? "VXM_DAT6.PFM" : "VXM_DAT3.PFM");
+        },
+        [&](int j, int k, int nn) {
+          page.Line(CFormat("%02d  1/2 ×%9.3f ×%9.3f", nn + 1, e.p[j][k], e.thick[j]));
+          page.Line(CFormat("%02d  %8.3f", nn + 2, e.force[j][k]));
+          page.Line(CFormat("%02d  %8.3f", nn + 3, e.arm_y[j][k]));
+          page.Line(CFormat("%02d  %9.3f", nn + 4, e.moment_h[j][k]));
+        });
     if (resolved) {
       page.Template(0, "VXM_DAT7.PFM");
       page.Line(CFormat("01  %8.3f", e.sum_h));
@@ -411,22 +428,14 @@ int doatsu_horizontal(int, int, const EarthPressureCase& rec, PageWriter& page) 
       page.Line("02  モーメント");
       page.Line("03  MPH(kN・m/m)");
     }
-    int number = 0;
-    for (int j = 0; j < layer_count(e); ++j) {
-      if (!layer_present(e, j)) continue;
-      const int i = layer_values(e, j);
-      if (i == 0) continue;
-      page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
-      int nn = 1;
-      for (int k = 0; k < 2; ++k) {
-        if (std::fabs(e.p[j][k]) < 0.0001) continue;
-        page.Line(CFormat("%02d  %d", nn, ++number));
-        const double v[5] = {e.force[j][k], e.cos_hv[j][k], e.force_h[j][k], e.arm_y[j][k],
-                             e.moment_h[j][k]};
-        for (int f = 0; f < 5; ++f) page.Line(CFormat("%02d  %9.3f", nn + 1 + f, v[f]));
-        nn += 6;
-      }
-    }
+    value_rows(
+        page, e, 6,
+        [&](int, int i) { page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM"); },
+        [&](int j, int k, int nn) {
+          const double v[5] = {e.force[j][k], e.cos_hv[j][k], e.force_h[j][k], e.arm_y[j][k],
+                               e.moment_h[j][k]};
+          for (int f = 0; f < 5; ++f) page.Line(CFormat("%02d  %9.3f", nn + 1 + f, v[f]));
+        });
     close_component_point(page, p, e.sum_h, e.sum_mh);
   }
   return 0;
@@ -452,35 +461,27 @@ int doatsu_vertical(int, int, const EarthPressureCase& rec, PageWriter& page) {
       page.Line("03  MPV(kN・m/m)");
       page.Line("04  PH (kN/m)");
     }
-    int number = 0;
-    for (int j = 0; j < layer_count(e); ++j) {
-      if (!layer_present(e, j)) continue;
-      const int i = layer_values(e, j);
-      if (i == 0) continue;
-      const bool zeroed = e.v_zeroed[j] != 0;
-      if (zeroed)
-        page.Template(0, i == 2 ? "VXM_DHV7.PFM" : "VXM_DHV8.PFM");
-      else
-        page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
-      int nn = 1;
-      for (int k = 0; k < 2; ++k) {
-        if (std::fabs(e.p[j][k]) < 0.0001) continue;
-        page.Line(CFormat("%02d  %d", nn, ++number));
-        page.Line(CFormat("%02d  %9.3f", nn + 1, e.force[j][k]));
-        page.Line(CFormat("%02d  %9.3f", nn + 2, e.vfac[j][k]));
-        if (zeroed) {
-          // The note stands beside the layer's first value written.
-          if (nn == 1)
+    value_rows(
+        page, e, 6,
+        [&](int j, int i) {
+          if (e.v_zeroed[j] != 0)
+            page.Template(0, i == 2 ? "VXM_DHV7.PFM" : "VXM_DHV8.PFM");
+          else
+            page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
+        },
+        [&](int j, int k, int nn) {
+          page.Line(CFormat("%02d  %9.3f", nn + 1, e.force[j][k]));
+          page.Line(CFormat("%02d  %9.3f", nn + 2, e.vfac[j][k]));
+          if (e.v_zeroed[j] == 0) {
+            page.Line(CFormat("%02d  %9.3f", nn + 3, e.force_v[j][k]));
+            page.Line(CFormat("%02d  %9.3f", nn + 4, e.arm_x[j][k]));
+            page.Line(CFormat("%02d  %9.3f", nn + 5, e.moment_v[j][k]));
+          } else if (nn == 1) {
+            // The note stands beside the layer's first value written.
             page.Line(CFormat("%02d  %s(ψ+δ)<0のため土圧を無視する", nn + 3,
                               resolved ? "tan" : "sin"));
-        } else {
-          page.Line(CFormat("%02d  %9.3f", nn + 3, e.force_v[j][k]));
-          page.Line(CFormat("%02d  %9.3f", nn + 4, e.arm_x[j][k]));
-          page.Line(CFormat("%02d  %9.3f", nn + 5, e.moment_v[j][k]));
-        }
-        nn += 6;
-      }
-    }
+          }
+        });
     close_component_point(page, p, e.sum_v, e.sum_mv);
   }
   return 0;
