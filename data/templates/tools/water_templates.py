@@ -24,16 +24,24 @@ write("VXM_ZSU4.PFM", [
     Line().at(PAIR, "(kN/m$U2$Z) × (m)").field(FORCE, 1, 6).at(FORCE + 6, "(kN/m)")
     .right(ARM_END, "(m)").field(MOMENT, 2, 9).at(MOMENT + 9, "(kN・m/m)").rule(),
 ])
-write("VXM_ZSU5.PFM", [
-    Line().field(NO, 1, 3).field(PAIR, 2, PAIR_WIDTH).field(FORCE, 3, 10).field(ARM, 4, 8)
-    .field(MOMENT, 5, 12),
-])
-write("VXM_ZSU6.PFM", [
-    Line().field(LABEL, 1, 16).at(PAIR, "合計").field(FORCE, 3, 10).field(MOMENT, 5, 12).rule(),
-])
-write("VXM_ZSU7.PFM", [
-    Line().at(PAIR, "ΣP × 次の検討点までの距離").field(ARM, 4, 8).field(MOMENT, 5, 12).rule(),
-])
+
+
+def piece_rows(piece, total, carry):
+    """The piece, total and carry rows the residual and wave tables share."""
+    write(piece, [
+        Line().field(NO, 1, 3).field(PAIR, 2, PAIR_WIDTH).field(FORCE, 3, 10).field(ARM, 4, 8)
+        .field(MOMENT, 5, 12),
+    ])
+    write(total, [
+        Line().field(LABEL, 1, 16).at(PAIR, "合計").field(FORCE, 3, 10).field(MOMENT, 5, 12)
+        .rule(),
+    ])
+    write(carry, [
+        Line().at(PAIR, "ΣP × 次の検討点までの距離").field(ARM, 4, 8).field(MOMENT, 5, 12).rule(),
+    ])
+
+
+piece_rows("VXM_ZSU5.PFM", "VXM_ZSU6.PFM", "VXM_ZSU7.PFM")
 
 # ---- dynamic water pressure ----
 write("VQZ_DS01.PFM", [
@@ -214,16 +222,7 @@ write("VQZ_HTB01.PFM", [
     Line().at(PAIR, "(kN/m$U2$Z) × (m)").field(FORCE, 1, 6).at(FORCE + 6, "(kN/m)")
     .field(ARM + 2, 3, 2).at(ARM + 4, "(m)").field(MOMENT, 2, 9).at(MOMENT + 9, "(kN・m/m)").rule(),
 ])
-write("VQZ_HTB02.PFM", [
-    Line().field(NO, 1, 3).field(PAIR, 2, PAIR_WIDTH).field(FORCE, 3, 10).field(ARM, 4, 8)
-    .field(MOMENT, 5, 12),
-])
-write("VQZ_HTB03.PFM", [
-    Line().field(LABEL, 1, 16).at(PAIR, "合計").field(FORCE, 3, 10).field(MOMENT, 5, 12).rule(),
-])
-write("VQZ_HTB04.PFM", [
-    Line().at(PAIR, "ΣP × 次の検討点までの距離").field(ARM, 4, 8).field(MOMENT, 5, 12).rule(),
-])
+piece_rows("VQZ_HTB02.PFM", "VQZ_HTB03.PFM", "VQZ_HTB04.PFM")
 
 # uplift intensity
 write("VQZ_HT28.PFM", [
