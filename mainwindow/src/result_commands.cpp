@@ -24,6 +24,12 @@ void RunDataMove(Form1& f, const MoveDialog& dialog) {
 }
 
 constexpr const char* kResultsTitle = "計算結果表示";
+constexpr const char* kNoResults = "計算結果データがありません。\r\n計算を実行してください。";
+
+void MakeFolderCurrent(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::current_path(folder, ec);
+}
 
 bool Exists(const std::filesystem::path& p) {
   std::error_code ec;
@@ -39,11 +45,9 @@ ResultWindowTable& ResultWindows() {
 
 void ShowResults(Form1& f) {
   const std::filesystem::path& folder = f.ProgramFolder();
-  std::error_code ec;
-  std::filesystem::current_path(folder, ec);
+  MakeFolderCurrent(folder);
   if (!Exists(folder / kResultFile) && !Exists(folder / kTsunamiResultFile)) {
-    plat::MsgBox("計算結果データがありません。\r\n計算を実行してください。", plat::Buttons::OK,
-                 plat::Icon::Information, kResultsTitle);
+    plat::MsgBox(kNoResults, plat::Buttons::OK, plat::Icon::Information, kResultsTitle);
     return;
   }
   f.CommitInputPages(-1);
@@ -66,13 +70,6 @@ void ShowResults(Form1& f) {
 }
 
 namespace {
-
-constexpr const char* kNoResults = "計算結果データがありません。\r\n計算を実行してください。";
-
-void MakeFolderCurrent(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::current_path(folder, ec);
-}
 
 // An examination on the eccentric-load table: its window when the files it needs lie
 // in the program folder, else why not.

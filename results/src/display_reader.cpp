@@ -1,25 +1,12 @@
-#include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
-#include "platform/items.h"
-#include "platform/textfile.h"
+#include "item_file.h"
 #include "results/display_records.h"
 
 namespace results {
 namespace {
 
-// A count or index outside its record, found by the reader itself.
-struct Damage : std::runtime_error {
-  Damage(const std::string& what, int line) : std::runtime_error(what), line(line) {}
-  int line;
-};
-
 constexpr double kTolerance = 0.0001;
-
-void Check(bool ok, const std::string& what, const plat::ItemReader& r) {
-  if (!ok) throw Damage(what, r.LineNo());
-}
 
 // Road/river results carry no codes: the window judges them itself.
 void JudgeRoadRiver(PointResult& p, int j, int16_t by_d) {
@@ -144,20 +131,7 @@ void ReadCase(plat::ItemReader& r, DisplayResults& d) {
 }  // namespace
 
 ReadOutcome ReadDisplayResults(const std::filesystem::path& folder, DisplayResults& out) {
-  ReadOutcome o;
-  o.path = folder / "VXMRES.DAT";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(o.path, ec)) return o;
-  DisplayResults d;  // filled apart: a damaged file leaves nothing of itself behind
-  plat::TextReader text;
-  o.status = ReadStatus::Damaged;
-  if (!text.Open(o.path)) {
-    o.detail = text.Error();
-    out = DisplayResults{};
-    return o;
-  }
-  plat::ItemReader r(text);
-  try {
+  return ReadItemFile(folder, "VXMRES.DAT", out, [](plat::ItemReader& r, DisplayResults& d) {
     ResultHeader& h = d.Header;
     h.PointCount = r.Int();
     Check(h.PointCount >= 0 && h.PointCount <= kMaxPoints,
@@ -173,21 +147,7 @@ ReadOutcome ReadDisplayResults(const std::filesystem::path& folder, DisplayResul
     h.EccentricityCheck = r.Int();
     r.Str();  // the data title is not shown
     while (!r.AtEof()) ReadCase(r, d);
-  } catch (const plat::ItemError& e) {
-    // A file that ends inside a block is reported at its last line.
-    o.line = std::min(e.LineNo(), static_cast<int>(text.LineCount()));
-    o.detail = e.what();
-    out = DisplayResults{};
-    return o;
-  } catch (const Damage& e) {
-    o.line = e.line;
-    o.detail = e.what();
-    out = DisplayResults{};
-    return o;
-  }
-  out = std::move(d);
-  o.status = ReadStatus::Read;
-  return o;
+  });
 }
 
 std::string DamagedFileMessage(const ReadOutcome& outcome) {

@@ -36,6 +36,11 @@ void Judge(FlexGrid& g, int row, int col, int code) {
   }
 }
 
+// grd2's column group of each ground kind.
+const char* const kGroupTitles[4] = {"砂質土地盤", "粘性土地盤", "改良地盤", "岩盤"};
+const char* const kGroupHeads[6] = {"Level", "反力P1", "反力P2", "幅b", "許容qa", "判定"};
+constexpr int kGroupWidths[6] = {720, 840, 840, 840, 840, 540};
+
 void OkOut(FlexGrid& g, int row, int col, bool ok) { Judge(g, row, col, ok ? kOk : kOut); }
 
 std::string PointLabel(int notation, int i) {
@@ -294,17 +299,14 @@ void frmDispResult::LayoutResultGrids(int) {
   g2.SetScrollBars(3);
   g2.SetColWidth(0, 300);
   g2.SetColAlignment(0, kCenter);
-  const char* const group_titles[4] = {"砂質土地盤", "粘性土地盤", "改良地盤", "岩盤"};
-  const char* const group_heads[6] = {"Level", "反力P1", "反力P2", "幅b", "許容qa", "判定"};
-  const int group_widths[6] = {720, 840, 840, 840, 840, 540};
   for (int g = 0; g < groups; ++g)
     for (int k = 0; k < 6; ++k) {
       const int c = 6 * g + 1 + k;
-      g2.SetColWidth(c, group_widths[k]);
+      g2.SetColWidth(c, kGroupWidths[k]);
       g2.SetFixedAlignment(c, kCenter);
       g2.SetColAlignment(c, k == 5 ? kCenter : kRight);
-      g2.SetCellText(0, c, group_titles[g]);
-      g2.SetCellText(1, c, group_heads[k]);
+      g2.SetCellText(0, c, kGroupTitles[g]);
+      g2.SetCellText(1, c, kGroupHeads[k]);
     }
   g2.SetRedraw(true);
 
@@ -485,15 +487,12 @@ void frmDispResult::FillGrd2(int c) {
   }
   if (!(filled[0] || filled[1] || filled[2] || filled[3])) return;
   // Groups that no row fills give up their columns.
-  const char* const group_titles[4] = {"砂質土地盤", "粘性土地盤", "改良地盤", "岩盤"};
-  const char* const group_heads[6] = {"Level", "反力P1", "反力P2", "幅b", "許容qa", "判定"};
-  const int group_widths[6] = {720, 840, 840, 840, 840, 540};
   for (int n = 0; n < groups; ++n)
     for (int k = 0; k < 6; ++k) {
       const int col = 6 * n + 1 + k;
-      g.SetColWidth(col, filled[n] ? group_widths[k] : 0);
-      g.SetCellText(0, col, filled[n] ? group_titles[n] : "");
-      g.SetCellText(1, col, filled[n] ? group_heads[k] : "");
+      g.SetColWidth(col, filled[n] ? kGroupWidths[k] : 0);
+      g.SetCellText(0, col, filled[n] ? kGroupTitles[n] : "");
+      g.SetCellText(1, col, filled[n] ? kGroupHeads[k] : "");
     }
 }
 

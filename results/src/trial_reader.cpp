@@ -1,41 +1,21 @@
-#include <algorithm>
-
-#include "platform/items.h"
-#include "platform/textfile.h"
+#include "item_file.h"
 #include "results/trial_records.h"
 
 namespace results {
 
 ReadOutcome ReadTideTrialResults(const std::filesystem::path& folder, TideTrialResults& out) {
-  ReadOutcome o;
-  o.path = folder / "TR_RES.CSV";
   out = TideTrialResults{};
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(o.path, ec)) return o;
-  o.status = ReadStatus::Damaged;
-  plat::TextReader text;
-  if (!text.Open(o.path)) {
-    o.detail = text.Error();
-    return o;
-  }
-  plat::ItemReader r(text);
-  TideTrialResults t;
-  auto damaged = [&](const std::string& what) {
-    o.line = r.LineNo();
-    o.detail = what;
-    return o;
-  };
-  try {
+  return ReadItemFile(folder, "TR_RES.CSV", out, [](plat::ItemReader& r, TideTrialResults& t) {
     t.StepCount = r.Int();
     t.PointCount = r.Int();
     t.Surcharge[0] = r.Int();
     t.Surcharge[1] = r.Int();
     const int n = t.PointCount;
     // The table's rows (2t + 3) and columns (6 + 4n + 3) stay within 16 bits.
-    if (t.StepCount < 1 || t.StepCount > 16000) return damaged("step count out of range");
-    if (n < 0 || n > kTrialPoints) return damaged("check-point count out of 0 to 16");
+    Check(t.StepCount >= 1 && t.StepCount <= 16000, "step count out of range", r);
+    Check(n >= 0 && n <= kTrialPoints, "check-point count out of 0 to 16", r);
     for (int16_t sw : {t.Surcharge[0], t.Surcharge[1]})
-      if (sw != 0 && sw != 1) return damaged("surcharge switch not 0 or 1");
+      Check(sw == 0 || sw == 1, "surcharge switch not 0 or 1", r);
     t.Steps.resize(t.StepCount);
     for (int s = 0; s < 2; ++s)
       for (TideTrialStep& k : t.Steps) {
@@ -59,15 +39,8 @@ ReadOutcome ReadTideTrialResults(const std::filesystem::path& folder, TideTrialR
           k.B[s][1] = r.Dbl();
         }
       }
-    if (!r.AtEof()) return damaged("items after the last step");
-  } catch (const plat::ItemError& e) {
-    o.line = std::min(e.LineNo(), static_cast<int>(text.LineCount()));
-    o.detail = e.what();
-    return o;
-  }
-  out = std::move(t);
-  o.status = ReadStatus::Read;
-  return o;
+    Check(r.AtEof(), "items after the last step", r);
+  });
 }
 
 }  // namespace results

@@ -22,6 +22,7 @@
 #include "results/trial_records.h"
 #include "results/trial_window.h"
 #include "results/tsunami_records.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -41,20 +42,14 @@ class EngineFiles : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
     plat::SetMessageService(&boxes);
-    m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-    ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+    m = test_support::LoadExampleModel();
   }
   void TearDown() override { plat::SetMessageService(nullptr); }
   // ZEKCAL on the example (the tide-level trial at pitch when above 0).
   void Run(double pitch) {
-    m->ProgramFolder = folder.path().string();
     m->TideTrialOn = pitch > 0.0 ? 1 : 0;
     m->TideTrialPitch = pitch;
-    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-    test_support::WriteBytes(folder / "DT_PATH", (folder / "caisson").string() + "\r\n");
-    ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+    ASSERT_TRUE(test_support::RunZekcal(*m, folder.path(), "caisson"));
   }
   void Save(QWidget* w, const char* name) {
     QApplication::processEvents();
@@ -120,26 +115,7 @@ TEST_F(EngineFiles, ResultFileOfARealRunReadsBackLineForLine) {
 // The example with one tsunami case (Tanimoto at +1.0) on two planes: the tsunami tab
 // shows ZEKCAL's own VXMRES_T.DAT, each point's factor and judgement as the file holds them.
 TEST_F(EngineFiles, TsunamiTabOfARealRun) {
-  m->TsunamiOn = 1;
-  m->TsunamiOverturnSafetyFactor = 1.2;
-  m->TsunamiBuoyancyMode = 0;
-  auto& t0 = m->TsunamiTideLevels[0];
-  t0.Checked = 1;
-  t0.Level = 1.0;
-  t0.Name = "津波(谷本)";
-  t0.Formula = 0;
-  t0.Values = {1.0, 0.0, 0.0};
-  m->TsunamiCheckPointCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    auto& p = m->TsunamiCheckPoints[i];
-    const auto& cp = m->CheckPoints[i];
-    p.State = 0;
-    p.FrontToeX = cp.X;
-    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
-    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
-    p.RelatedBlockCount = cp.RelatedBlockCount;
-    p.RelatedBlocks = cp.RelatedBlocks;
-  }
+  test_support::AddExampleTsunamiCase(*m);
   Run(0.0);
   results::TsunamiResults t;
   const results::ReadOutcome o = results::ReadDisplayTsunamiResults(folder.path(), t);

@@ -1,5 +1,6 @@
 """Line templates as the viewer reads them: a line built left to right at given columns,
-and the writing of a template file (own name, line count, lines; CP932, CR LF). Columns
+and the writing of a template file (own name, line count, lines; CP932, CR LF) and of an
+installed explanatory drawing (own name, its size record, its records, $E). Columns
 are counted in CP932 bytes without page markup ($S, $U, $Z), as the viewer counts them;
 every line must stay within the 102 columns of a sheet.
 """
@@ -56,11 +57,40 @@ class Line:
         return self.text
 
 
+def line(*items):
+    """items: (column, text) fixed text, or (end, nn, width) a right-aligned value."""
+    l = Line()
+    for it in items:
+        if len(it) == 2:
+            l.at(it[0], it[1])
+        else:
+            l.value(it[0], it[1], it[2])
+    return l
+
+
+def field_line(*items):
+    """items: (column, text) fixed text, or (column, nn, width) a field starting there."""
+    l = Line()
+    for it in items:
+        if len(it) == 2:
+            l.at(it[0], it[1])
+        else:
+            l.field(it[0], it[1], it[2])
+    return l
+
+
 def write(name, lines):
     lines = [str(l) for l in lines]
     for l in lines:
         if cols(l) > SHEET_COLUMNS:
             raise ValueError("%s: line wider than a sheet: %r" % (name, l))
     data = "".join(l + "\r\n" for l in [name, str(len(lines))] + lines)
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(data.encode("cp932"))
+
+
+def write_drawing(name, lines, records):
+    """An installed drawing beside a template of the given line count (100 units a line)."""
+    data = "".join(r + "\r\n" for r in [name, "46  %d" % lines] + records + ["$E"])
     with open(os.path.join(OUT, name), "wb") as f:
         f.write(data.encode("cp932"))

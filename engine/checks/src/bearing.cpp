@@ -76,6 +76,18 @@ void slice_layer(LoadSpread& ls, double top, double bottom, double h, double rwl
   }
 }
 
+// A spread of the width b0 under p1, p2 through a depth h: the reaction's two spreading
+// angles widen it to B'.
+LoadSpread spread_through(const BaseReaction& r, double b0, double p1, double p2, double h) {
+  LoadSpread ls;
+  ls.b0 = b0;
+  ls.p1 = p1;
+  ls.p2 = p2;
+  ls.h = h;
+  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * h + b0);
+  return ls;
+}
+
 // The spread pressures: the loaded width's pressures over the spread width plus the
 // weight of the slices.
 void spread_pressures(LoadSpread& ls) {
@@ -83,6 +95,34 @@ void spread_pressures(LoadSpread& ls) {
   for (int i = 0; i < ls.slices; ++i) weight += ls.hi[i] * ls.gi[i];
   ls.p1s = up3(ls.b0 / ls.b_spread * ls.p1 + weight);
   ls.p2s = up3(ls.b0 / ls.b_spread * ls.p2 + weight);
+}
+
+// The clay formula's code and coefficients a, b, shared by clay ground and the clay
+// between sand piles: the port standard's practical formula, which stops the run outside
+// its range, or the form the ratio c / (k B') picks. Without strength increase the form
+// is 5.52 c, so a is 0 and b 5.52.
+void clay_coefficients(double c, double k, double b_spread, int& formula, double& a, double& b) {
+  if (eng.cond.standard == 1) {
+    const double kb = k * b_spread;
+    // Without cohesion the ratio is not formed: any k B' lies outside the formula.
+    const bool outside = c < kEps ? kb >= kEps : kb / c > 4.0;
+    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
+    formula = 3;
+    a = 1.018;
+    b = 5.14;
+  } else if (k < 0.00001) {
+    formula = 0;
+    a = 0.0;
+    b = 5.52;
+  } else if (c / k / b_spread >= 0.4) {
+    formula = 1;
+    a = 1.84;
+    b = 5.52;
+  } else {
+    formula = 2;
+    a = 1.18;
+    b = 6.94;
+  }
 }
 
 }  // namespace
@@ -113,7 +153,7 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
       eng.passive.pp_in_bearing == 1)
     r.mv += passive.moment;
   const auto& cond = eng.cond;
-  const double b = cond.reaction_width_mode == 1 ? cond.reaction_width : base_width(point);
+  const double b = base_width(point);
   if (b < kEps) stop_run("反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。");
   r.width = b;
   if (std::fabs(r.v) < kEps) return degenerate_reaction(r);
@@ -191,12 +231,7 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
 int spread_first_layer(int section, int tide, int /*level_sel*/, int point, LoadSpread& ls,
                        const BaseReaction& r) {
   const auto& g = eng.ground[section];
-  ls = LoadSpread{};
-  ls.b0 = r.b_loaded;
-  ls.p1 = r.p1;
-  ls.p2 = r.p2;
-  ls.h = g.ds1;
-  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * ls.h + ls.b0);
+  ls = spread_through(r, r.b_loaded, r.p1, r.p2, g.ds1);
   ls.base_level = check_point_level(point);
   ls.first_bottom = ls.base_level - ls.h;
   slice_layer(ls, ls.base_level, ls.first_bottom, ls.h, eng.tide[tide].rwl, g.gamma_a,
@@ -299,15 +334,10 @@ int sand_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
 int spread_from_first_layer(int section, int tide, int /*level_sel*/, int /*point*/,
                             LoadSpread& ls, const BaseReaction& r, const LoadSpread& first) {
   const auto& g = eng.ground[section];
-  ls = LoadSpread{};
-  ls.b0 = first.b_spread;
-  ls.p1 = first.p1s;
-  ls.p2 = first.p2s;
-  ls.h = g.dn1;
+  ls = spread_through(r, first.b_spread, first.p1s, first.p2s, g.dn1);
   ls.base_level = first.base_level;
   ls.first_bottom = first.first_bottom;
   ls.second_bottom = first.first_bottom - g.dn1;
-  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * g.dn1 + ls.b0);
   slice_layer(ls, ls.first_bottom, ls.second_bottom, g.dn1, eng.tide[tide].rwl, g.gamma_b,
               g.gamma_b_sub);
   spread_pressures(ls);
@@ -336,62 +366,33 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   } else {
     cb.water = split_by_water(z + g.dn2, z, eng.tide[tide].rwl, cb.d, cb.d_sub);
   }
-  const double cover = cb.g * cb.d + cb.g_sub * cb.d_sub;
-  double qa;
-  if (eng.cond.standard == 1) {
+  // The port standard's formula always takes the spread; the others the finite mound's
+  // equivalent load where the mound is finite.
+  if (eng.cond.standard != 1 && lv.finite_flag == 1) {
+    cb.b_spread = fm.b1e + fm.b2e;
+    cb.p1s = fm.q_e;
+    cb.p2s = 0.0;
+  } else {
     cb.b_spread = ls.b_spread;
     cb.p1s = ls.p1s;
     cb.p2s = ls.p2s;
-    const double kb = cb.k * cb.b_spread;
-    // Without cohesion the ratio is not formed: any k B' lies outside the formula.
-    const bool outside = cb.c < kEps ? kb >= kEps : kb / cb.c > 4.0;
-    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
-    cb.formula = 3;
-    cb.a = 1.018;
-    cb.b = 5.14;
-    const double core = cb.a * kb + cb.b * cb.c;
-    qa = (method == 1 ? cb.f * core : core / cb.f) + cover;
-  } else {
-    if (lv.finite_flag == 1) {
-      cb.b_spread = fm.b1e + fm.b2e;
-      cb.p1s = fm.q_e;
-      cb.p2s = 0.0;
-    } else {
-      cb.b_spread = ls.b_spread;
-      cb.p1s = ls.p1s;
-      cb.p2s = ls.p2s;
-    }
-    if (cb.k < 0.00001) {
-      cb.formula = 0;
-      cb.a = 0.0;
-      cb.b = 5.52;
-    } else if (cb.c / cb.k / cb.b_spread >= 0.4) {
-      cb.formula = 1;
-      cb.a = 1.84;
-      cb.b = 5.52;
-    } else {
-      cb.formula = 2;
-      cb.a = 1.18;
-      cb.b = 6.94;
-    }
-    qa = (cb.a * cb.k * cb.b_spread + cb.b * cb.c) / cb.f + cover;
   }
-  cb.qa = round_unit(qa, 0.001, kRoundDown);
+  clay_coefficients(cb.c, cb.k, cb.b_spread, cb.formula, cb.a, cb.b);
+  const double core = cb.a * (cb.k * cb.b_spread) + cb.b * cb.c;
+  // Only the H19 resistance factor of the port standard multiplies.
+  const bool multiplies = eng.cond.standard == 1 && method == 1;
+  const double cover = cb.g * cb.d + cb.g_sub * cb.d_sub;
+  cb.qa = round_unit((multiplies ? cb.f * core : core / cb.f) + cover, 0.001, kRoundDown);
   return 0;
 }
 
 int spread_from_base(int section, int tide, int /*level_sel*/, int point, LoadSpread& ls,
                      const BaseReaction& r) {
   const auto& g = eng.ground[section];
-  ls = LoadSpread{};
-  ls.b0 = r.b_loaded;
-  ls.p1 = r.p1;
-  ls.p2 = r.p2;
-  ls.h = g.ds1 + g.dn1;
+  ls = spread_through(r, r.b_loaded, r.p1, r.p2, g.ds1 + g.dn1);
   ls.base_level = check_point_level(point);
   ls.first_bottom = ls.base_level - g.ds1;
   ls.second_bottom = ls.first_bottom - g.dn1;
-  ls.b_spread = user3((std::tan(r.front_angle) + std::tan(r.back_angle)) * ls.h + ls.b0);
   const double rwl = eng.tide[tide].rwl;
   auto set = [&ls](std::initializer_list<std::pair<double, double>> parts) {
     ls.slices = 0;
@@ -496,31 +497,8 @@ int scp_bearing(int section, int tide, int situation, int /*level_sel*/, int poi
 
   sc.k = g.scp_k;
   sc.c = user3((g.scp_level - surface) * g.scp_k + g.scp_c);
-  const double kb = sc.k * sc.b_spread;
-  double qc;
-  if (eng.cond.standard == 1) {
-    const bool outside = sc.c < kEps ? kb >= kEps : kb / sc.c > 4.0;
-    if (outside) stop_run("実用式の範囲外のため処理を中止します", "粘性土許容支持力");
-    sc.formula = 3;
-    sc.a = 1.018;
-    sc.b = 5.14;
-    qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
-  } else if (sc.k < 0.00001) {
-    sc.formula = 0;
-    qc = 5.52 * sc.c / sc.fc * (1.0 - sc.as);
-  } else {
-    if (sc.c / sc.k / sc.b_spread >= 0.4) {
-      sc.formula = 1;
-      sc.a = 1.84;
-      sc.b = 5.52;
-    } else {
-      sc.formula = 2;
-      sc.a = 1.18;
-      sc.b = 6.94;
-    }
-    qc = (sc.a * kb + sc.b * sc.c) / sc.fc * (1.0 - sc.as);
-  }
-  sc.qc = user3(qc);
+  clay_coefficients(sc.c, sc.k, sc.b_spread, sc.formula, sc.a, sc.b);
+  sc.qc = user3((sc.a * (sc.k * sc.b_spread) + sc.b * sc.c) / sc.fc * (1.0 - sc.as));
 
   if (g.ground_type == 4) {
     sc.g1 = g.gamma_c;
@@ -681,17 +659,21 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
     LoadSpread& first = bc.spread[variant][s][0];
     // The fishing-port standard's limit-width method judges the upper layer finite or not.
     const bool mound_judged = eng.cond.standard == 2 && g.bearing_method == 1;
+    // The load on the plane of a one-layer section: the equivalent load on a finite
+    // mound, else the spread through the rubble.
+    auto upper_layer = [&](decltype(&mound_limit_sand) mound_limit) {
+      if (mound_judged) {
+        mound_limit(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
+        if (lv.finite_flag == 1) {
+          finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
+          return;
+        }
+      }
+      spread_first_layer(s, tide, level_sel, point, first, r);
+    };
     switch (type) {
       case 1:
-        if (!mound_judged) {
-          spread_first_layer(s, tide, level_sel, point, first, r);
-        } else {
-          mound_limit_sand(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
-          if (lv.finite_flag == 1)
-            finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
-          else
-            spread_first_layer(s, tide, level_sel, point, first, r);
-        }
+        upper_layer(mound_limit_sand);
         sand_bearing(s, tide, situation, level_sel, point, bc.sand[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;
@@ -717,15 +699,7 @@ int bearing_items(int tide, int situation, int level_sel, int variant, int point
         scp_bearing(s, tide, situation, level_sel, point, bc.scp[variant][s], first);
         break;
       case 3:
-        if (!mound_judged) {
-          spread_first_layer(s, tide, level_sel, point, first, r);
-        } else {
-          mound_limit_clay(s, tide, situation, level_sel, point, lv, r, bc.mound[variant][s]);
-          if (lv.finite_flag == 1)
-            finite_mound_load(s, tide, situation, level_sel, point, lv, r, bc.finite[variant][s]);
-          else
-            spread_first_layer(s, tide, level_sel, point, first, r);
-        }
+        upper_layer(mound_limit_clay);
         clay_bearing(s, tide, situation, level_sel, point, bc.clay[variant][s], lv, first,
                      bc.finite[variant][s]);
         break;

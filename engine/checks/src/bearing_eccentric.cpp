@@ -31,7 +31,7 @@ int eccentric_load_h19() {
         r.sum_mh = f.moment_h[3][v];
         r.v = f.normal[3][v];
         r.h = f.tangent[3][v];
-        r.width = eng.cond.reaction_width_mode == 1 ? eng.cond.reaction_width : base_width(j);
+        r.width = base_width(j);
         if (r.width < kEps) stop_run("底面幅が計算できません。処理を中止します。");
         // Without a vertical force nothing is formed: no ratio, width or load.
         if (std::fabs(r.v) >= kEps) {

@@ -108,6 +108,7 @@ std::string check_point_name(int j) {
 }
 
 double base_width(int j) {
+  if (eng.cond.reaction_width_mode == 1) return eng.cond.reaction_width;
   double xmin = 9999.999, xmax = -9999.999;
   const double level = eng.check_point[j].pos_y;
   for (int slot = 0; slot < kBlockSlots; ++slot) {
@@ -122,7 +123,6 @@ double base_width(int j) {
       xmax = std::max(xmax, x);
     }
   }
-  if (eng.cond.reaction_width_mode == 1) return eng.cond.reaction_width;
   const double width = xmax - xmin;
   static const char* kMessage =
       "反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。";

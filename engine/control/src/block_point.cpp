@@ -109,7 +109,7 @@ int lowest_block_level() {
 
 namespace {
 bool related_to_a_point(int slot) {
-  for (int p = 0; p < eng.check_point_count && p < kCheckPoints; ++p)
+  for (int p = 0; p < eng.check_points_in_use(); ++p)
     if (eng.check_point[p].related[slot] == 1) return true;
   return false;
 }

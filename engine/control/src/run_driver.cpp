@@ -356,7 +356,7 @@ void derive_run_values() {
   lblock_related = 0;
   caisson_related = 0;
   for (int slot = 0; slot < kBlockSlots; ++slot) {
-    for (int p = 0; p < eng.check_point_count && p < kCheckPoints; ++p) {
+    for (int p = 0; p < eng.check_points_in_use(); ++p) {
       if (eng.check_point[p].related[slot] != 1) continue;
       if (eng.block[slot].type == 5) lblock_related = 1;
       if (eng.block[slot].type == 2) caisson_related = 1;

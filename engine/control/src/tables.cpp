@@ -23,7 +23,7 @@ int find_water_line_ends(const BlockPointAccess& points) {
       const EngineBlock& b = eng.block[slot];
       if (!b.used()) continue;
       bool related = false;
-      for (int p = 0; p < eng.check_point_count && p < kCheckPoints; ++p)
+      for (int p = 0; p < eng.check_points_in_use(); ++p)
         if (eng.check_point[p].related[slot] == 1) related = true;
       if (!related) continue;
 

@@ -22,10 +22,6 @@ constexpr double kEq = 0.0001;
 
 bool same(double a, double b) { return std::fabs(a - b) < kEq; }
 
-int point_count() {
-  return eng.check_point_count < 0 ? 0 : std::min(eng.check_point_count, kCheckPoints);
-}
-
 }  // namespace
 
 void restore_case_points() {
@@ -33,7 +29,7 @@ void restore_case_points() {
     const EngineCheckPoint& src = eng.check_point[i];
     CasePoint& cp = case_points[i];
     cp = CasePoint{};
-    if (i >= point_count()) continue;
+    if (i >= eng.check_points_in_use()) continue;
     if (src.ep_count < 0 || src.ep_count > kActionPoints)
       stop_run("検討点 " + std::string(1, static_cast<char>('a' + i)) + " の土圧作用点の数 " +
                std::to_string(src.ep_count) + " が上限 " + std::to_string(kActionPoints) +
@@ -84,7 +80,7 @@ int prepare_surcharges(int tide, int situation) {
 int prepare_soil_values() {
   for (auto& w : d) w = LayerWork{};
   const EngineConditions& c = eng.cond;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     // The head's β serves every check point.
     cp.beta = several_surcharges == 1 ? 0.0 : c.backfill_beta;
@@ -238,7 +234,7 @@ SoilColumnTable build_soil_table(const CasePoint& cp, double rwl) {
 
 int prepare_layers(int tide, int situation) {
   const double rwl = eng.tide[tide].rwl;
-  const int n = point_count();
+  const int n = eng.check_points_in_use();
   for (int i = 0; i < n; ++i) {
     split_at_water(case_points[i], rwl);
     layer_geometry(case_points[i], d[i], rwl, situation);

@@ -25,10 +25,6 @@ constexpr double kDegree = kPi / 180.0;
 constexpr double kEq = 0.0001;
 constexpr int kMaxPasses = 500;
 
-int point_count() {
-  return eng.check_point_count < 0 ? 0 : std::min(eng.check_point_count, kCheckPoints);
-}
-
 bool thick_layer(const CasePoint& cp, int j) { return std::fabs(cp.y[j] - cp.y[j + 1]) >= kEq; }
 
 // Failure angle (radians) of layer i as the walk up the wedge uses it.
@@ -203,24 +199,22 @@ double embankment_wedge(int i, int j, int c, double xt, double angle0, double& w
   return ww.w_conv;
 }
 
-// The W of the earlier ends of the embankment form (top action point, top of a layer).
-bool embankment_early(int i, int j, int k, int c, double& w, double& wedge_x) {
-  if (j + k == 0) {
-    w = covering_q(c, case_points[i].x[0]);
-    wedge_x = 0.0;
-    return true;
-  }
+// The W of the embankment form at end k of layer j: the top action point takes the
+// covering surcharge, a layer's top the W of the layer above, a bottom end its wedge.
+void embankment_surcharge(int i, int j, int k, int c, const AngleOf& angle, double& w,
+                          double& wedge_x) {
   if (k == 0) {
-    w = d[i].w_conv[j - 1][1];
+    w = j == 0 ? covering_q(c, case_points[i].x[0]) : d[i].w_conv[j - 1][1];
     wedge_x = 0.0;
-    return true;
+    return;
   }
-  return false;
+  const double xt = walk_up(case_points[i], j + 1, angle);
+  w = embankment_wedge(i, j, c, xt, angle(0), wedge_x);
 }
 
 // Every layer's W of every point from one bottom end, by the rule for several surcharges.
 void several_surcharge_rule() {
-  const int n = point_count();
+  const int n = eng.check_points_in_use();
   if (n == 0) return;
   const int rule = eng.cond.multi_surcharge_mode;
   if (rule != 1 && rule != 2) return;
@@ -248,9 +242,7 @@ int wedge_surcharge(int i, int j, int k, double& w, double& wedge_x, int tide, i
   const AngleOf angle = [&](int m) { return lw.omega[m][1] * kDegree; };
   const double x0 = cp.x[0];
   if (eng.cond.embankment_mode == 1) {
-    if (embankment_early(i, j, k, c, w, wedge_x)) return 0;
-    const double xt = walk_up(cp, j + 1, angle);
-    w = embankment_wedge(i, j, c, xt, angle(0), wedge_x);
+    embankment_surcharge(i, j, k, c, angle, w, wedge_x);
     return 0;
   }
   if (lw.strip_count == 0) {
@@ -275,7 +267,7 @@ int wedge_surcharge(int i, int j, int k, double& w, double& wedge_x, int tide, i
 
 int earth_persistent(int tide, int situation) {
   const int c = 4 * tide + situation;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     LayerWork& lw = d[i];
     wall_surcharge(i, c, wall_q_of[i]);
@@ -351,9 +343,7 @@ int wedge_surcharge_seismic(int i, int j, int k, double& w, double& wedge_x, int
   const AngleOf angle = [&](int m) { return lw.omega_iter[j][m]; };
   const double x0 = cp.x[0];
   if (eng.cond.embankment_mode == 1) {
-    if (embankment_early(i, j, k, c, w, wedge_x)) return 0;
-    const double xt = walk_up(cp, j + 1, angle);
-    w = embankment_wedge(i, j, c, xt, angle(0), wedge_x);
+    embankment_surcharge(i, j, k, c, angle, w, wedge_x);
     return 0;
   }
   if (j + k == 0) {
@@ -375,7 +365,7 @@ int earth_seismic(int tide, int situation) {
   const int c = 4 * tide + situation;
   const double rwl = eng.tide[tide].rwl;
   const EngineConditions& cond = eng.cond;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     LayerWork& lw = d[i];
     wall_surcharge(i, c, wall_q_of[i]);
@@ -426,7 +416,7 @@ int earth_seismic(int tide, int situation) {
   }
   several_surcharge_rule();
   const double unit = cond.kh_digits == 2 ? 0.01 : 0.001;
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     CasePoint& cp = case_points[i];
     LayerWork& lw = d[i];
     const double beta = cp.beta * kDegree;

@@ -21,10 +21,6 @@ constexpr double kEq = 0.0001;
 
 double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
 
-int point_count() {
-  return eng.check_point_count < 0 ? 0 : std::min(eng.check_point_count, kCheckPoints);
-}
-
 void clear_wedges(std::array<PointWedges, kCheckPoints>& w) {
   for (auto& point : w)
     for (auto& layer : point)
@@ -50,7 +46,7 @@ void clear_case(EarthPressureCase& rec, bool wedges) {
 // Calls f(point, layer) for every layer whose action points differ in height.
 template <class F>
 void each_layer(EarthPressureCase& rec, F f) {
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     EarthPressurePoint& p = rec.points[i];
     for (int j = 0; j + 1 < p.n_points; ++j)
       if (std::fabs(p.y[j] - p.y[j + 1]) >= kEq) f(i, p, j);
@@ -72,7 +68,7 @@ void clear_earth_cases() {
 }
 
 int calc_earth_pressure() {
-  if (static_cast<int>(d.size()) < point_count() + 1) alloc_point_work();
+  if (static_cast<int>(d.size()) < eng.check_points_in_use() + 1) alloc_point_work();
   clear_earth_cases();
   clear_wedges(wedge_work);
   // Each case starts from the check points and surcharges as read: the per-case changes
@@ -88,7 +84,7 @@ int calc_earth_pressure() {
     EarthPressureCase& rec = earth_cases[c];
     rec.wedges = wedge_work;
     wedges_written[c] = true;
-    const int n = point_count();
+    const int n = eng.check_points_in_use();
     rec.lowest_layers = lowest_soil_table;
     for (int i = 0; i < n; ++i) rec.point_layers[i] = ardsB[i];
     for (auto& w : d) w = LayerWork{};
@@ -114,7 +110,7 @@ int earth_case(int tide, int situation) {
     else
       earth_persistent(tide, situation);
   }
-  const int n = point_count();
+  const int n = eng.check_points_in_use();
   if (mode == 1) {
     for (int i = 0; i < n; ++i) {
       const EarthPressureInput& in = eng.ep_input[c][i];
@@ -144,7 +140,7 @@ int earth_case(int tide, int situation) {
 }
 
 int gather_points(int, int situation, EarthPressureCase& rec) {
-  for (int i = 0; i < point_count(); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     const CasePoint& cp = case_points[i];
     const LayerWork& w = d[i];
     EarthPressurePoint& p = rec.points[i];

@@ -46,7 +46,7 @@ struct Outline {
 
 std::vector<Outline> related_outlines() {
   std::vector<Outline> out;
-  const int points = std::min(std::max(eng.check_point_count, 0), kCheckPoints);
+  const int points = eng.check_points_in_use();
   for (int b = 0; b < kBlockSlots; ++b) {
     if (!eng.block[b].used()) continue;
     bool related = false;
@@ -353,7 +353,7 @@ int trace_ground_line(int tide, int situation) {
   const int c = 4 * tide + situation;
   GroundLineSet& set = earth_cases[c].ground_line;
   set = GroundLineSet{};
-  const int n = std::min(std::max(eng.check_point_count, 0), kCheckPoints);
+  const int n = eng.check_points_in_use();
   if (n == 0) return 0;
   GroundPolyline line;
   ground_line_csv(n - 1, line);

@@ -31,7 +31,7 @@ void clear_other_forces() {
 }
 
 void other_forces_case(int input, std::array<OtherForcePoint, kCheckPoints>& points) {
-  const int n = std::min(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   const int rows = std::clamp(eng.other_force.of_count[input], 0, kOtherForces);
   for (int k = 0; k < n; ++k) {
     OtherForcePoint& p = points[k];
@@ -87,7 +87,7 @@ void other_forces_case(int input, std::array<OtherForcePoint, kCheckPoints>& poi
 
 int calc_other_forces() {
   clear_other_forces();
-  const int n = std::min(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   for (int c = 0; c < kCases; ++c) {
     if (eng.cases.case_on[c / 4][c % 4] != 1) continue;
     OtherForceCase& oc = other_force_cases[c];

@@ -22,7 +22,7 @@ int group_column(int s, int g) { return g == 0 ? 0 : 4 * s + g; }
 void init_surcharge_points(int /*g*/, const EarthPressureCase& ep,
                            std::array<SurchargePointLoad, kCheckPoints>& row) {
   const std::size_t strips = static_cast<std::size_t>(std::max(ep.ground_line.count, 0));
-  for (int k = 0; k < eng.check_point_count && k < kCheckPoints; ++k) {
+  for (int k = 0; k < eng.check_points_in_use(); ++k) {
     SurchargePointLoad& p = row[k];
     p = SurchargePointLoad{};  // releases the arrays of the earlier run
     for (auto* v : {&p.omega, &p.b, &p.vk, &p.vd, &p.x, &p.vd_x, &p.hd, &p.y, &p.hd_y})
@@ -82,7 +82,7 @@ void surcharge_factor_flags() {
 }
 
 int run_surcharge() {
-  const int n = std::min(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   for (int c = 0; c < kCases; ++c) {
     const int s = c % 4;
     if (eng.cases.case_on[c / 4][s] != 1) continue;

@@ -19,9 +19,7 @@ inline double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
 
 // The level of check point i (its second coordinate pair).
 inline double check_level(int i) { return eng.check_point[i].pos_y; }
-inline int check_count() {
-  return eng.check_point_count < kCheckPoints ? eng.check_point_count : kCheckPoints;
-}
+inline int check_count() { return eng.check_points_in_use(); }
 
 template <class Profile>
 int capacity(const Profile& pr) {

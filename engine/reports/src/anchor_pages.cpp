@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_checks/anchor.h"
+#include "engine_checks/stability.h"
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
@@ -60,11 +61,6 @@ int label_width(bool with_tsunami) {
   return w;
 }
 
-std::string point_label(int j) {
-  return eng.cond.point_notation == 0 ? CFormat("%c点", 'a' + j)
-                                      : CFormat("%s%d", engine::point_label.c_str(), j + 1);
-}
-
 const AnchorEntry& selected_entry() {
   static const AnchorEntry none{};
   const int i = anchor_demand.selected;
@@ -97,7 +93,7 @@ void tension_tables(PageWriter& page) {
       for (int i = 0; i < m; ++i) page.Field(2 * i + 1, name_of(sits[i]));
       for (int j : listed_points()) {
         page.Template(0, CFormat("VQZ_TBL%02d.PFM", 30 + m));
-        page.Line("00  " + point_label(j));
+        page.Line("00  " + check_point_name(j));
         for (int i = 0; i < m; ++i) {
           if (!case_active(t, sits[i])) continue;
           const auto& tp = d.t_point[t * 4 + sits[i]][j][v];
@@ -156,7 +152,7 @@ void design_tensions(PageWriter& page) {
       const double dx = a.anchor_x - eng.check_point[j].pos_x_in;
       const double dy = a.anchor_y - eng.check_point[j].pos_y_in;
       page.Template(2, "VQZ_TBL46.PFM");
-      page.Line("01  " + point_label(j));
+      page.Line("01  " + check_point_name(j));
       page.Line(CFormat("03  %9.3f", d.tv[s]));
       page.Line(CFormat("04  %9.3f", d.th[s]));
       page.Line(CFormat("05  %7.3f", dx));

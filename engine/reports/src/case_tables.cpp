@@ -5,7 +5,6 @@
 
 #include "engine_reports/result_files.h"
 #include "platform/cp932.h"
-#include "platform/message.h"
 
 namespace engine {
 
@@ -33,19 +32,6 @@ std::string values(std::initializer_list<double> v) {
   std::string s;
   for (double x : v) s += CFormat(",%f", x);
   return s;
-}
-
-bool open_table(plat::TextWriter& out, const char* file) {
-  if (out.Open(file, plat::TextWriter::Mode::Atomic)) return true;
-  plat::MsgBox(std::string(file) + " が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation,
-               "error");
-  return false;
-}
-
-void commit(plat::TextWriter& out, const char* file) {
-  if (out.Commit()) return;
-  plat::MsgBox(std::string(file) + " が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation,
-               "error");
 }
 
 // The passive resistance at a check point: R, MR and the two safety factors with it;
@@ -139,7 +125,7 @@ void write_inclined_load_values(plat::TextWriter& out, const EccentricLoadH19& h
 
 int write_case_force_csv() {
   plat::TextWriter out;
-  if (!open_table(out, kCaseForceCsv)) return 0;
+  if (!open_hand_back_file(out, kCaseForceCsv)) return 0;
   const std::string heads =
       ",ph,pw,wh,pdw,pn,jkH,tgH,作用力,作用・γa,,pv,wv,wf,pu,jkV,tgV,耐力,耐力・μ,,μ,F";
   for (int c = 0; c < kCases; ++c) {
@@ -163,13 +149,13 @@ int write_case_force_csv() {
       write_inclined_load_values(out, sc.eccentric_h19[v], sc.eccentric_params[v]);
     }
   }
-  commit(out, kCaseForceCsv);
+  commit_hand_back_file(out, kCaseForceCsv);
   return 0;
 }
 
 int write_point_result_csv() {
   plat::TextWriter out;
-  if (!open_table(out, kPointResultCsv)) return 0;
+  if (!open_hand_back_file(out, kPointResultCsv)) return 0;
   for (int c = 0; c < kCases; ++c) {
     if (!active(c)) continue;
     const StabilityCase& sc = stability_cases[c];
@@ -198,7 +184,7 @@ int write_point_result_csv() {
     }
     out.WriteLine("");
   }
-  commit(out, kPointResultCsv);
+  commit_hand_back_file(out, kPointResultCsv);
   return 0;
 }
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
@@ -120,14 +119,9 @@ int write_dimension_dxf() {
     }
     release_view_points();
     const std::string bytes = dxf_handover_bytes(*data_path, slot);
-    std::ofstream tmp(kDxfHandover, std::ios::binary | std::ios::trunc);
-    if (!tmp || bytes.empty()) {
-      open_failed(kDxfHandover);
-      continue;
-    }
-    tmp.write(bytes.data(), std::streamsize(bytes.size()));
-    tmp.close();
-    if (!tmp) {
+    plat::TextWriter tmp;
+    if (bytes.empty() || !tmp.Open(kDxfHandover, plat::TextWriter::Mode::Replace) ||
+        !tmp.WriteRaw(bytes) || !tmp.Commit()) {
       open_failed(kDxfHandover);
       continue;
     }

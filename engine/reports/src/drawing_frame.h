@@ -2,11 +2,13 @@
 // coordinates do not fit the drawing (not finite or beyond an int). Positions are carried
 // as long long so that offsets added to a mapped position cannot overflow; a point that is
 // off the drawing maps far outside the int range and stays there under such offsets.
+// Also the comb sort the level columns and dimension lists share.
 #pragma once
 
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine_control/drawing_records.h"
@@ -45,6 +47,27 @@ inline void text(DrawingWriter& out, long long x, long long y, int size, int ang
 inline void dimension(DrawingWriter& out, long long x1, long long y1, long long x2, long long y2) {
   if (fits(x1) && fits(y1) && fits(x2) && fits(y2))
     out.Dimension(int(x1), int(y1), int(x2), int(y2), 40, 20, 2);
+}
+
+// The comb sort of the level columns and the dimension lists: gap divided by 1.3 each pass
+// (0 becomes 1, 9 and 10 become 11), until a pass with gap 1 exchanges nothing.
+template <class T, class Before>
+void comb_sort(std::vector<T>& v, Before before) {
+  const int n = int(v.size());
+  int gap = n;
+  for (;;) {
+    gap = int(gap / 1.3);
+    if (gap == 0) gap = 1;
+    if (gap == 9 || gap == 10) gap = 11;
+    bool exchanged = false;
+    for (int i = 0; i + gap < n; ++i) {
+      if (before(v[i + gap], v[i])) {
+        std::swap(v[i], v[i + gap]);
+        exchanged = true;
+      }
+    }
+    if (gap == 1 && !exchanged) break;
+  }
 }
 
 // A filled polygon with the white outline of the section hatches; left out when a vertex is

@@ -259,11 +259,8 @@ int jib_points_layers(int, int, const BaseReaction& r, const SectionLevels& lv,
   return 0;
 }
 
-int jib_draw_layers(DrawingWriter& pza, int section, int level_sel, const BaseReaction& r,
-                    const SectionLevels& lv, const LoadSpread& first, const LoadSpread& second) {
-  (void)section;
-  (void)level_sel;
-  (void)lv;
+int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const SectionLevels&,
+                    const LoadSpread& first, const LoadSpread& second) {
   BearingSketch& s = bearing_sketch;
   const int H = height_units();
   for (int i = 0; i < s.count; ++i) {
@@ -458,9 +455,8 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
     d.ext(c, row);
     if (extra_ext) d.line(d.X(mid), d.Y(c) + 15, d.X(mid), row + 15);
     d.text(d.X(e), row + 65, CFormat("%s%1.3f kN/m\\U2", label, q));
-    return row;
   };
-  const int row1 = panel(10, 11, 29, 28, 56, fm.b1, fm.b2, "ｑ'=", fm.q2, false);
+  panel(10, 11, 29, 28, 56, fm.b1, fm.b2, "ｑ'=", fm.q2, false);
   panel(18, 19, 31, 30, 2, fm.a1, fm.a2, "ｑ\\DR=", fm.gamma_d, false);
   panel(24, 25, 33, 32, 57, fm.b1e, fm.b2e, "ｑ\\DG=", fm.q_e, d.X(57) != d.X(3));
 
@@ -487,7 +483,6 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
     d.dim_m(d.X(42), d.X(43), y, g.ts2);
     d.ext(43, y);
   }
-  (void)row1;
   d.inclination(3, r.theta, m);
   const double y0 = base_level();
   const int xa = d.X(6) + 10, xb = d.X(6) + 300;
@@ -647,10 +642,14 @@ int jib_draw_mound(DrawingWriter& pza, int section, int, const BaseReaction& r,
 
 // ---- One drawing -----------------------------------------------------------------------
 
+std::string jib_name(int case_no, int section, int variant) {
+  return CFormat("JIB%02d%c%d.PZK", case_no, 'A' + section, variant);
+}
+
 int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int variant,
             const BaseReaction& r, const SectionLevels& lv, const FiniteMoundLoad& fm,
             const LoadSpread& first, const LoadSpread& second) {
-  const std::string name = CFormat("JIB%02d%c%d.PZK", case_no, 'A' + section, variant);
+  const std::string name = jib_name(case_no, section, variant);
   int margin = 5;
   if (lv.mound_mode == 1) {
     jib_points_finite(section, level_sel, r, lv, fm);

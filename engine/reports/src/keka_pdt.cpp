@@ -69,18 +69,13 @@ struct Sheet {
 
 std::string value(int c, double v) { return CFormat("%*.3f", kWidth[c], v); }
 
-bool seismic_apart() {
-  const auto& kh = eng.cond.kh;
-  return std::fabs(kh[0] - kh[2]) >= 0.0001 || std::fabs(kh[2] - kh[3]) >= 0.0001;
-}
-
 void conditions_block(Sheet& s) {
   s.text(10, 90, " 潮  位");
   s.text(10, 185, CFormat("   H.W.L. %+8.3f (m)", eng.tide[1].tide_level));
   s.text(10, 280, CFormat("   L.W.L. %+8.3f (m)", eng.tide[0].tide_level));
   s.text(10, 375, CFormat("   R.W.L. %+8.3f (m)", eng.tide[0].rwl));
   const auto& kh = eng.cond.kh;
-  if (seismic_apart()) {
+  if (summary_seismic_apart()) {
     s.text(10, 470, CFormat(" 設計震度 土圧用   %5.3f", kh[0]));
     s.text(10, 565, CFormat("          慣性力用 %5.3f", kh[2]));
     s.text(10, 660, CFormat("          動水圧用 %5.3f", kh[3]));
@@ -163,41 +158,6 @@ void header(Sheet& s, int v, int tide, int situation, int method) {
   s.line(0, v + 475, kRight, v + 475);
 }
 
-// The sums of a result row: method, variant, and the one-blank form beside a caption.
-std::string sums_text(int method, const PointForceSums& f, const PointCheckResults& r,
-                      const H30Check& h, int v, bool tight) {
-  const int d = eng.cond.friction_digits;
-  const char* sep = tight ? " " : "  ";
-  auto form = [&](const char* h1, const char* h2, const char* mu) {
-    return std::string(sep) + "ΣV=%1.3f" + sep + h1 + "=%1.3f" + sep + "ΣMV=%1.3f" + sep + h2 +
-           "=%1.3f" + sep + mu + "=%1.*f";
-  };
-  std::string fmt;
-  switch (method) {
-    case 0:
-      fmt = form("ΣH", "ΣMH", "μ");
-      return CFormat(fmt.c_str() + (tight ? 1 : 0), f.normal[0][v], f.tangent[0][v],
-                     f.moment_v[0][v], f.moment_h[0][v], d, r.mu_d[0]);
-    case 1:
-      fmt = form("γaΣH", "γaΣMH", "fd");
-      return CFormat(fmt.c_str() + (tight ? 1 : 0), f.normal[1][v], r.act_slide[1][v],
-                     f.moment_v[2][v], r.act_over[2][v], d, r.mu_d[1]);
-    default:
-      fmt = form("ΣH", "ΣMH", "f");
-      return CFormat(fmt.c_str() + (tight ? 1 : 0), f.normal[0][v], f.tangent[0][v],
-                     f.moment_v[0][v], f.moment_h[0][v], d, h.mu);
-  }
-}
-
-double slide_ratio(int method, const PointCheckResults& r, const H30Check& h, int v) {
-  return method == 0 ? r.f_slide[0][v] : method == 1 ? r.f_slide[1][v] : h.ratio_slide[v];
-}
-
-double over_value(int method, const PointCheckResults& r, const H30Check& h, int v) {
-  if (eng.cond.standard == 3) return eng.cond.road_overturn_mode == 0 ? r.ecc[v] : r.x[v];
-  return method == 0 ? r.f_over[0][v] : method == 1 ? r.f_over[2][v] : h.ratio_over[v];
-}
-
 std::string infill_text(int method, const InfillPoint& p, int v, bool single = false) {
   if (single && method == 2)
     return CFormat("Mf=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  (γ\\DR=%1.2f,γ\\DS=%1.2f,m=%1.2f)", p.sum_mf,
@@ -212,10 +172,6 @@ std::string infill_text(int method, const InfillPoint& p, int v, bool single = f
       return CFormat("Mf=%1.3f ΣMV=%1.3f ΣMH=%1.3f (γ\\DR=%1.2f,γ\\DS=%1.2f,m=%1.2f)", p.sum_mf,
                      p.wt[2][v], p.ph[2][v], p.gamma_r[v], p.gamma_s[v], p.m[v]);
   }
-}
-
-double infill_ratio(int method, const InfillPoint& p, int v) {
-  return method == 0 ? p.sf[v] : method == 1 ? p.h19_ratio[v] : p.h30_ratio[v];
 }
 
 // The rows of the check points; returns the y of the table's last line.
@@ -279,19 +235,20 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
 
     if (two) {
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮しない〕", 60);
-      s.text(970, y - 5, sums_text(method, f, r, h, 0, true));
+      s.text(970, y - 5, summary_sums_text(method, f, r, h, 0, true));
     } else {
-      s.text(10, y - 5, sums_text(method, f, r, h, 0, false));
+      s.text(10, y - 5, summary_sums_text(method, f, r, h, 0, false));
     }
-    ratio_pair(y, value(11, slide_ratio(method, r, h, 0)), value(12, over_value(method, r, h, 0)));
+    ratio_pair(y, value(11, summary_slide_ratio(method, r, h, 0)),
+               value(12, summary_over_value(method, r, h, 0)));
     if (two) {
       y += kRow;
       s.line(0, y, kRight, y);
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮する〕", 60);
-      s.text(970, y - 5, sums_text(method, f, r, h, 1, true));
+      s.text(970, y - 5, summary_sums_text(method, f, r, h, 1, true));
       if (sc.variants[j] == 2)
-        ratio_pair(y, value(11, slide_ratio(method, r, h, 1)),
-                   value(12, over_value(method, r, h, 1)));
+        ratio_pair(y, value(11, summary_slide_ratio(method, r, h, 1)),
+                   value(12, summary_over_value(method, r, h, 1)));
       else
         ratio_pair(y, "", "");
     }
@@ -306,13 +263,13 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
       } else {
         s.text(10, y - 5, "〔抜出検討〕 " + infill_text(method, ip, 0, true));
       }
-      ratio_pair(y, "  ----", value(12, infill_ratio(method, ip, 0)));
+      ratio_pair(y, "  ----", value(12, summary_pullout_ratio(method, ip, 0)));
       if (ic.variants[j] == 2) {
         y += kRow;
         s.line(0, y, kRight, y);
         s.text(10, y - 10, "〔抜出検討：壁体上の上載荷重を考慮する〕", 60);
         s.text(1270, y - 5, infill_text(method, ip, 1));
-        ratio_pair(y, "  ----", value(12, infill_ratio(method, ip, 1)));
+        ratio_pair(y, "  ----", value(12, summary_pullout_ratio(method, ip, 1)));
       }
     }
   }
@@ -382,6 +339,49 @@ void bearing_block(Sheet& s, int y_t, int c) {
 
 }  // namespace
 
+bool summary_seismic_apart() {
+  const auto& kh = eng.cond.kh;
+  return std::fabs(kh[0] - kh[2]) >= 0.0001 || std::fabs(kh[2] - kh[3]) >= 0.0001;
+}
+
+std::string summary_sums_text(int method, const PointForceSums& f, const PointCheckResults& r,
+                              const H30Check& h, int v, bool tight) {
+  const int d = eng.cond.friction_digits;
+  const char* sep = tight ? " " : "  ";
+  auto form = [&](const char* h1, const char* h2, const char* mu) {
+    return std::string(sep) + "ΣV=%1.3f" + sep + h1 + "=%1.3f" + sep + "ΣMV=%1.3f" + sep + h2 +
+           "=%1.3f" + sep + mu + "=%1.*f";
+  };
+  std::string fmt;
+  switch (method) {
+    case 0:
+      fmt = form("ΣH", "ΣMH", "μ");
+      return CFormat(fmt.c_str() + (tight ? 1 : 0), f.normal[0][v], f.tangent[0][v],
+                     f.moment_v[0][v], f.moment_h[0][v], d, r.mu_d[0]);
+    case 1:
+      fmt = form("γaΣH", "γaΣMH", "fd");
+      return CFormat(fmt.c_str() + (tight ? 1 : 0), f.normal[1][v], r.act_slide[1][v],
+                     f.moment_v[2][v], r.act_over[2][v], d, r.mu_d[1]);
+    default:
+      fmt = form("ΣH", "ΣMH", "f");
+      return CFormat(fmt.c_str() + (tight ? 1 : 0), f.normal[0][v], f.tangent[0][v],
+                     f.moment_v[0][v], f.moment_h[0][v], d, h.mu);
+  }
+}
+
+double summary_slide_ratio(int method, const PointCheckResults& r, const H30Check& h, int v) {
+  return method == 0 ? r.f_slide[0][v] : method == 1 ? r.f_slide[1][v] : h.ratio_slide[v];
+}
+
+double summary_over_value(int method, const PointCheckResults& r, const H30Check& h, int v) {
+  if (eng.cond.standard == 3) return eng.cond.road_overturn_mode == 0 ? r.ecc[v] : r.x[v];
+  return method == 0 ? r.f_over[0][v] : method == 1 ? r.f_over[2][v] : h.ratio_over[v];
+}
+
+double summary_pullout_ratio(int method, const InfillPoint& p, int v) {
+  return method == 0 ? p.sf[v] : method == 1 ? p.h19_ratio[v] : p.h30_ratio[v];
+}
+
 std::string summary_stem(const char* stem, int method) {
   const bool companion = method == 0 && eng.cond.PartialFactorMethod != 0;
   return std::string(stem) + (companion ? "_SF" : "");
@@ -413,7 +413,7 @@ int keka_pdt(int method) {
 
   DrawingWriter out;
   if (!open_drawing_collection(out, page_file_name(nn, stem, ".PZA"), kTitle[method])) return 0;
-  const int v = ((seismic_apart() ? 1 : 0) + 8) * kRow;
+  const int v = ((summary_seismic_apart() ? 1 : 0) + 8) * kRow;
   for (int c : cases) {
     Sheet s;
     conditions_block(s);

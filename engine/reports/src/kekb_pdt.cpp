@@ -39,8 +39,7 @@ CaseColumns case_columns(int c) {
   const StabilityCase& sc = stability_cases[c];
   const int n = std::clamp(eng.check_point_count, 0, kCheckPoints);
   CaseColumns k;
-  const auto& kh = eng.cond.kh;
-  k.a = std::fabs(kh[0] - kh[2]) >= 0.0001 || std::fabs(kh[2] - kh[3]) >= 0.0001 ? 1 : 0;
+  k.a = summary_seismic_apart() ? 1 : 0;
   k.q = bearing_cases[c].variants == 2 ? 1 : 0;
   for (int j = 0; j < n; ++j) {
     const PointForceSums& f = sc.sums[j];
@@ -148,32 +147,9 @@ void table_header(PageWriter& page, const CaseColumns& k, int c, int method) {
 
 void result_lines(PageWriter& page, int method, const PointForceSums& f, const PointCheckResults& r,
                   const H30Check& h, int v) {
-  const int d = eng.cond.friction_digits;
-  double slide = 0.0, over = 0.0;
-  switch (method) {
-    case 0:
-      page.Line(CFormat("01  ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  %s=%1.*f", f.normal[0][v],
-                        f.tangent[0][v], f.moment_v[0][v], f.moment_h[0][v], "μ", d, r.mu_d[0]));
-      slide = r.f_slide[0][v];
-      over = r.f_over[0][v];
-      break;
-    case 1:
-      page.Line(CFormat("01  ΣV=%1.3f  γaΣH=%1.3f  ΣMV=%1.3f  γaΣMH=%1.3f  %s=%1.*f",
-                        f.normal[1][v], r.act_slide[1][v], f.moment_v[2][v], r.act_over[2][v],
-                        "fd", d, r.mu_d[1]));
-      slide = r.f_slide[1][v];
-      over = r.f_over[2][v];
-      break;
-    default:
-      page.Line(CFormat("01  ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  f=%1.*f", f.normal[0][v],
-                        f.tangent[0][v], f.moment_v[0][v], f.moment_h[0][v], d, h.mu));
-      slide = h.ratio_slide[v];
-      over = h.ratio_over[v];
-      break;
-  }
-  if (eng.cond.standard == 3) over = eng.cond.road_overturn_mode == 0 ? r.ecc[v] : r.x[v];
-  page.Line(CFormat("02  %7.3f", slide));
-  page.Line(CFormat("03  %7.3f", over));
+  page.Line("01" + summary_sums_text(method, f, r, h, v, false));
+  page.Line(CFormat("02  %7.3f", summary_slide_ratio(method, r, h, v)));
+  page.Line(CFormat("03  %7.3f", summary_over_value(method, r, h, v)));
 }
 
 std::string pullout_line(int method, const InfillPoint& p, int v) {
@@ -188,10 +164,6 @@ std::string pullout_line(int method, const InfillPoint& p, int v) {
       return CFormat("01    Mf=%1.3f ΣMV=%1.3f ΣMH=%1.3f (γ$SR$Z=%1.2f,γ$SS$Z=%1.2f,m=%1.2f)",
                      p.sum_mf, p.wt[2][v], p.ph[2][v], p.gamma_r[v], p.gamma_s[v], p.m[v]);
   }
-}
-
-double pullout_ratio(int method, const InfillPoint& p, int v) {
-  return method == 0 ? p.sf[v] : method == 1 ? p.h19_ratio[v] : p.h30_ratio[v];
 }
 
 void point_rows(PageWriter& page, const CaseColumns& k, int c, int method) {
@@ -269,13 +241,13 @@ void point_rows(PageWriter& page, const CaseColumns& k, int c, int method) {
     }
     page.Line(pullout_line(method, ip, 0));
     page.Line("02     ----");
-    page.Line(CFormat("03  %7.3f", pullout_ratio(method, ip, 0)));
+    page.Line(CFormat("03  %7.3f", summary_pullout_ratio(method, ip, 0)));
     if (ic.variants[j] == 2) {
       page.Template(0, k.pfm(4));
       page.Line("00  [抜出検討]  壁体上の上載荷重を鉛直力として考慮した場合");
       page.Line(pullout_line(method, ip, 1));
       page.Line("02     ----");
-      page.Line(CFormat("03  %7.3f", pullout_ratio(method, ip, 1)));
+      page.Line(CFormat("03  %7.3f", summary_pullout_ratio(method, ip, 1)));
     }
   }
   if (n > 0 && sc.variants[n - 1] == 1 && bearing_cases[c].variants == 2) {

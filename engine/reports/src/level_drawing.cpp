@@ -16,6 +16,7 @@
 namespace engine {
 namespace {
 
+using drawing::comb_sort;
 using drawing::Frame;
 
 constexpr int kMarkStyle = 0, kMarkPen = 2;
@@ -51,7 +52,7 @@ class LevelEntries {
   }
   // The check point given (0 or more), or every check point in use (all).
   void add_check_points(int check_point, bool all, int point_choice, const char* tail) {
-    const int n = std::clamp(eng.check_point_count, 0, kCheckPoints);
+    const int n = eng.check_points_in_use();
     for (int i = 0; i < n; ++i) {
       if (!all && i != check_point) continue;
       const EngineCheckPoint& p = eng.check_point[i];
@@ -69,27 +70,6 @@ class LevelEntries {
   }
   std::vector<LevelEntry> list_;
 };
-
-// The comb sort of the level column and the dimension lists: gap divided by 1.3 each pass
-// (0 becomes 1, 9 and 10 become 11), until a pass with gap 1 exchanges nothing.
-template <class T, class Before>
-void comb_sort(std::vector<T>& v, Before before) {
-  const int n = int(v.size());
-  int gap = n;
-  for (;;) {
-    gap = int(gap / 1.3);
-    if (gap == 0) gap = 1;
-    if (gap == 9 || gap == 10) gap = 11;
-    bool exchanged = false;
-    for (int i = 0; i + gap < n; ++i) {
-      if (before(v[i + gap], v[i])) {
-        std::swap(v[i], v[i + gap]);
-        exchanged = true;
-      }
-    }
-    if (gap == 1 && !exchanged) break;
-  }
-}
 
 void mark_line(DrawingWriter& out, long long x1, long long y1, long long x2, long long y2) {
   drawing::line(out, x1, y1, x2, y2, kMarkStyle, kMarkPen);

@@ -159,14 +159,22 @@ void case_block(plat::TextWriter& out, int c) {
     for (int v = 0; v < 2; ++v) out.WriteLine(foundation_line(bc, v, g));
 }
 
-// Commits the file; a file that cannot be written gets a box naming it.
-void commit(plat::TextWriter& out, const char* file) {
-  if (out.Commit()) return;
+void cannot_write(const char* file) {
   plat::MsgBox(std::string(file) + " が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation,
                "error");
 }
 
 }  // namespace
+
+bool open_hand_back_file(plat::TextWriter& out, const char* file) {
+  if (out.Open(file, plat::TextWriter::Mode::Atomic)) return true;
+  cannot_write(file);
+  return false;
+}
+
+void commit_hand_back_file(plat::TextWriter& out, const char* file) {
+  if (!out.Commit()) cannot_write(file);
+}
 
 int infill_case_flag(int c) { return infill_cases[c].computed; }
 
@@ -177,26 +185,20 @@ InfillResultLine infill_result_line(int c, int point, int v) {
 
 int write_result_file() {
   plat::TextWriter out;
-  if (!out.Open(kResultFile, plat::TextWriter::Mode::Atomic)) {
-    commit(out, kResultFile);
-    return 0;
-  }
+  if (!open_hand_back_file(out, kResultFile)) return 0;
   const EngineConditions& k = eng.cond;
   out.WriteLine(int_head({points(), sections(), k.standard - 1, k.bearing_with_wall_surcharge,
                           k.stability_with_wall_surcharge, k.PartialFactorMethod,
                           k.road_overturn_mode, k.eccentric_overturn}));
   for (int c = 0; c < kCases; ++c)
     if (active(c)) case_block(out, c);
-  commit(out, kResultFile);
+  commit_hand_back_file(out, kResultFile);
   return 0;
 }
 
 int write_bearing_table() {
   plat::TextWriter out;
-  if (!out.Open(kBearingTableFile, plat::TextWriter::Mode::Atomic)) {
-    commit(out, kBearingTableFile);
-    return 0;
-  }
+  if (!open_hand_back_file(out, kBearingTableFile)) return 0;
   const int method = eng.cond.PartialFactorMethod;
   out.WriteLine("ptno,tpj,jcalsw,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'");
   const RunStamp& st = run_stamp;
@@ -226,7 +228,7 @@ int write_bearing_table() {
       out.WriteLine(line);
     }
   }
-  commit(out, kBearingTableFile);
+  commit_hand_back_file(out, kBearingTableFile);
   return 0;
 }
 

@@ -291,7 +291,7 @@ bool block_related(int slot, int tsunami) {
       if (eng.tsunami_point[i].tp_related[slot] == 1) return true;
     return false;
   }
-  const int n = clamp_count(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   for (int i = 0; i < n; ++i)
     if (eng.check_point[i].related[slot] == 1) return true;
   return false;

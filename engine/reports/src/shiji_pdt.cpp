@@ -23,10 +23,6 @@ bool scp_type(int type) { return type == 4 || type == 5; }
 
 int section_count() { return std::clamp(eng.ground_count, 0, kGroundSections); }
 
-std::string drawing_name(int case_no, int section, int variant) {
-  return CFormat("JIB%02d%c%d.PZK", case_no, 'A' + section, variant);
-}
-
 // The resultant of the reaction with its inclination (VQZ_SJ11), or the note that a
 // uniform reaction is not inclined.
 void resultant(PageWriter& page, const BaseReaction& r, const char* h_fmt, const char* v_fmt) {
@@ -52,6 +48,25 @@ bool safety_factors() { return eng.cond.PartialFactorMethod == 0; }
 
 // a / b, 0 without a divisor (a clay without cohesion or strength increase prints 0).
 double ratio(double a, double b) { return std::fabs(b) > 1e-12 ? a / b : 0.0; }
+
+// The clay formula's terms of clay ground and of the clay between sand piles (fields 0
+// to 6): the range line with its ratio, a, b, the factor, k, B' and c; c0 is the
+// cohesion's symbol in the template.
+template <typename Clay>
+void clay_terms(PageWriter& page, const Clay& r, const char* c0, const char* f_fmt, double f) {
+  if (r.formula == 1)
+    field(page, 0, "(H/B≧0.4の場合)  H/B = %s/(k・B) =%6.3f", c0, ratio(r.c, r.k * r.b_spread));
+  else if (r.formula == 2)
+    field(page, 0, "(H/B＜0.4の場合)  H/B = %s/(k・B) =%6.3f", c0, ratio(r.c, r.k * r.b_spread));
+  else
+    field(page, 0, "(k・B/%s≦4.0)  k・B/%s =%6.3f", c0, c0, ratio(r.k * r.b_spread, r.c));
+  field(page, 1, "%5.3f", r.a);
+  field(page, 2, "%4.2f", r.b);
+  field(page, 3, f_fmt, f);
+  field(page, 4, "%6.3f", r.k);
+  field(page, 5, "%6.3f", r.b_spread);
+  field(page, 6, "%7.3f", r.c);
+}
 
 }  // namespace
 
@@ -454,18 +469,7 @@ int shiji_clay(PageWriter& page, const ClayBearing& cb) {
     page.Template(0, method == 1 ? "VQZ_SJ37.PFM" : method == 2 ? "VQZ_SJ47.PFM" : "VQZ_SJ16.PFM");
   else
     page.Template(0, method == 1 ? "VQZ_SJ38.PFM" : method == 2 ? "VQZ_SJ48.PFM" : "VQZ_SJ17.PFM");
-  if (cb.formula == 1)
-    field(page, 0, "(H/B≧0.4の場合)  H/B = c$S0$Z/(k・B) =%6.3f", ratio(cb.c, cb.k * cb.b_spread));
-  else if (cb.formula == 2)
-    field(page, 0, "(H/B＜0.4の場合)  H/B = c$S0$Z/(k・B) =%6.3f", ratio(cb.c, cb.k * cb.b_spread));
-  else
-    field(page, 0, "(k・B/c$S0$Z≦4.0)  k・B/c$S0$Z =%6.3f", ratio(cb.k * cb.b_spread, cb.c));
-  field(page, 1, "%5.3f", cb.a);
-  field(page, 2, "%4.2f", cb.b);
-  field(page, 3, "%4.2f", cb.f);
-  field(page, 4, "%6.3f", cb.k);
-  field(page, 5, "%6.3f", cb.b_spread);
-  field(page, 6, "%7.3f", cb.c);
+  clay_terms(page, cb, "c$S0$Z", "%4.2f", cb.f);
   if (cb.water == 0) {
     field(page, 7, "%6.3f×%6.3f", cb.g_sub, cb.d_sub);
   } else if (cb.water == 1) {
@@ -514,18 +518,7 @@ int shiji_scp(PageWriter& page, const ScpBearing& sc) {
   }
 
   page.Template(0, sc.formula == 0 ? "VQZ_SJ20.PFM" : "VQZ_SJ21.PFM");
-  if (sc.formula == 1)
-    field(page, 0, "(H/B≧0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(sc.c, sc.k * sc.b_spread));
-  else if (sc.formula == 2)
-    field(page, 0, "(H/B＜0.4の場合)  H/B = c$So$Z/(k・B) =%6.3f", ratio(sc.c, sc.k * sc.b_spread));
-  else
-    field(page, 0, "(k・B/c$So$Z≦4.0)  k・B/c$So$Z =%6.3f", ratio(sc.k * sc.b_spread, sc.c));
-  field(page, 1, "%5.3f", sc.a);
-  field(page, 2, "%4.2f", sc.b);
-  field(page, 3, "%4.1f", sc.fc);
-  field(page, 4, "%6.3f", sc.k);
-  field(page, 5, "%6.3f", sc.b_spread);
-  field(page, 6, "%7.3f", sc.c);
+  clay_terms(page, sc, "c$So$Z", "%4.1f", sc.fc);
   field(page, 7, "%5.3f", sc.as);
   field(page, 8, "%8.3f", sc.qc);
 
@@ -610,7 +603,7 @@ int shiji_ground_block(PageWriter& page, DrawingWriter& pza, int tide, int situa
     }
     jib_pzk(pza, c, 1, i, variant, bc.reaction[variant], lv, bc.finite[variant][i], spread[0],
             spread[1]);
-    page.Drawing(0, drawing_name(c, i, variant));
+    page.Drawing(0, jib_name(c, i, variant));
   }
   return 0;
 }
@@ -660,7 +653,7 @@ int shiji_pdt() {
       if (section_count() == 0) {
         jib_pzk(pza, c, 1, 0, j, bc.reaction[j], bc.levels[j][0], bc.finite[j][0],
                 bc.spread[j][0][0], bc.spread[j][0][1]);
-        page.Drawing(0, drawing_name(c, 0, j));
+        page.Drawing(0, jib_name(c, 0, j));
       } else {
         shiji_ground_block(page, pza, t, s, j, explanations_done);
         explanations_done = 1;

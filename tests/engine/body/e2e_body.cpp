@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "model/testing/rich_model.h"
 #include "platform/cp932.h"
 #include "test_support/files.h"
@@ -39,12 +40,9 @@ TEST(WallBodyRun, PolygonRectangleAndWaveBlocks) {
     if (c == 1) p.RelatedBlocks[7] = 1;
     p.RelatedBlockCount = static_cast<int16_t>(3 + c);
   }
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
   // DT_PATH as PLOX_V6 hands it over (the rich model runs the tide-level trial).
-  test_support::WriteBytes(folder.path() / "DT_PATH", (folder.path() / "d").string() + "\r\n");
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path(), "d"));
 
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
   EXPECT_EQ(test_support::ReadBytes(folder.path() / "mode.flg"), "0\r\n");
   // One cell per slot, "%d," with the point where the block is first met, "," for none.
   auto cells = [](std::initializer_list<std::pair<int, const char*>> set) {

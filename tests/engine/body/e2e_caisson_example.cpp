@@ -5,13 +5,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <memory>
 
 #include "engine_body/body_phases.h"
 #include "engine_body/wall_pieces.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
-#include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -21,13 +20,8 @@ namespace fs = std::filesystem;
 
 TEST(CaissonExampleRun, ZekcalWeighsTheCaisson) {
   test_support::ProgramFolderCopy folder("engine_body_caisson");
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  auto m = test_support::LoadExampleModel();
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
   EXPECT_EQ(test_support::ReadBytes(folder.path() / "mode.flg"), "0\r\n");
 
   engine::EnginePhases phases;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "model/testing/rich_model.h"
 #include "platform/cp932.h"
 #include "test_support/files.h"
@@ -47,11 +48,8 @@ TEST(WallBodyRun, LShapedBlockOfEachShape) {
       p.RelatedBlocks[3] = p.RelatedBlocks[6] = 1;
       p.RelatedBlockCount = 2;
     }
-    m->ProgramFolder = folder.path().string();
-    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
     // DT_PATH as PLOX_V6 hands it over (the rich model runs the tide-level trial).
-    test_support::WriteBytes(folder.path() / "DT_PATH", (folder.path() / "d").string() + "\r\n");
-    EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+    EXPECT_TRUE(test_support::RunZekcal(*m, folder.path(), "d"));
     EXPECT_EQ(test_support::ReadBytes(folder.path() / "mode.flg"), "0\r\n");
     // The weights phase ran through: its related-block check passed.
     const std::string csv = test_support::ReadBytes(folder.path() / "関連ブロックチェック.csv");

@@ -21,18 +21,11 @@
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<model::DesignModel> example_model() {
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  return m;
-}
 
 int count_lines_starting(const std::vector<std::string>& lines, const std::string& head) {
   int n = 0;
@@ -42,10 +35,8 @@ int count_lines_starting(const std::vector<std::string>& lines, const std::strin
 
 TEST(StabilityRun, SafetyFactorRunEndsNormally) {
   test_support::ProgramFolderCopy folder{"qw_stab_sf"};
-  auto m = example_model();
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  auto m = test_support::LoadExampleModel();
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   EXPECT_EQ(test_support::ReadBytes(folder / "mode.flg").substr(0, 1), "0");
   EXPECT_FALSE(fs::exists(folder / "各ケースの外力(H30港湾).CSV"));
   // The bearing table of every active case, both variants.
@@ -60,7 +51,7 @@ TEST(StabilityRun, SafetyFactorRunEndsNormally) {
 // sums, ratios and widths at every check point; every other case stays cleared.
 TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
   test_support::ProgramFolderCopy folder{"qw_stab_inproc"};
-  auto m = example_model();
+  auto m = test_support::LoadExampleModel();
   m->ProgramFolder = folder.path().string();
   ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
   const fs::path previous = fs::current_path();
@@ -133,11 +124,9 @@ TEST(StabilityRun, EveryActiveCaseOfTheExampleIsFilled) {
 
 TEST(StabilityRun, H30CopyWritesTheCaseTable) {
   test_support::ProgramFolderCopy folder{"qw_stab_h30"};
-  auto m = example_model();
+  auto m = test_support::LoadExampleModel();
   m->PartialFactorMethod = 2;
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   const fs::path csv = folder / "各ケースの外力(H30港湾).CSV";
   ASSERT_TRUE(fs::exists(csv));
   const std::string bytes = test_support::ReadBytes(csv);

@@ -69,6 +69,21 @@ class BearingTest : public ChecksTest {
     eng.tide[0].rwl = 5.0;
     eng.check_point[0].pos_y_in = 0.0;
   }
+  // The sandy section with SCP-improved ground of the given type under it: αs 0.7, γs 10,
+  // Nr 48, Nq 30, between-pile c0 20 at the level given, Fs 2.0, Fc 1.5.
+  static void scp_section(int type, double clay_level) {
+    sandy_section();
+    auto& g = eng.ground[0];
+    g.ground_type = type;
+    g.scp_as = 0.7;
+    g.scp_gamma = 10.0;
+    g.scp_nr = 48.0;
+    g.scp_nq = 30.0;
+    g.scp_c = 20.0;
+    g.scp_level = clay_level;
+    eng.safety.sf[4] = {2.0, 2.0, 2.0, 2.0};
+    eng.safety.sf[5] = {1.5, 1.5, 1.5, 1.5};
+  }
 };
 
 TEST_F(BearingTest, HandCaseThroughTheMoundToSandyGround) {
@@ -444,17 +459,7 @@ TEST_F(BearingTest, SandyOverClaySpreadsFromTheFirstLayer) {
 }
 
 TEST_F(BearingTest, ScpImprovedGround) {
-  sandy_section();
-  auto& g = eng.ground[0];
-  g.ground_type = 5;
-  g.scp_as = 0.7;
-  g.scp_gamma = 10.0;
-  g.scp_nr = 48.0;
-  g.scp_nq = 30.0;
-  g.scp_c = 20.0;
-  g.scp_level = -2.0;  // the improved surface: c = c0
-  eng.safety.sf[4] = {2.0, 2.0, 2.0, 2.0};
-  eng.safety.sf[5] = {1.5, 1.5, 1.5, 1.5};
+  scp_section(5, -2.0);  // the improved surface: c = c0
   engine::BearingCase bc;
   ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
                                   sums(2000.0, 300.0, 8000.0, 0.0)),
@@ -472,16 +477,31 @@ TEST_F(BearingTest, ScpImprovedGround) {
   EXPECT_DOUBLE_EQ(sc.qa, down3(qs + qc + 10.0));
 }
 
+// The clay between the piles without strength increase under the fishing-port standard:
+// qc = 5.52 c / Fc (1 − αs), printed as (a k B' + b c) with a 0 and b 5.52, so that the
+// printed form gives the printed qc.
+TEST_F(BearingTest, ScpClayWithoutStrengthIncrease) {
+  scp_section(5, -2.0);
+  eng.ground[0].scp_k = 0.0;
+  eng.cond.standard = 2;
+  engine::BearingCase bc;
+  ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
+                                  sums(2000.0, 300.0, 8000.0, 0.0)),
+            0);
+  engine::bearing_items(0, 0, 1, 0, 0, bc);
+  const auto& sc = bc.scp[0][0];
+  EXPECT_EQ(sc.formula, 0);
+  EXPECT_DOUBLE_EQ(sc.a, 0.0);
+  EXPECT_DOUBLE_EQ(sc.b, 5.52);
+  EXPECT_DOUBLE_EQ(sc.qc, r3(5.52 * 20.0 / 1.5 * 0.3));
+  EXPECT_DOUBLE_EQ(sc.qc, r3((sc.a * sc.k * sc.b_spread + sc.b * sc.c) / sc.fc * (1.0 - sc.as)));
+}
+
 TEST_F(BearingTest, SecondLayerSpreadFromTheBase) {
-  sandy_section();
+  scp_section(4, -5.0);
   auto& g = eng.ground[0];
-  g.ground_type = 4;
   g.dn1 = 3.0;
   g.gamma_b = 19.0;
-  g.scp_c = 20.0;
-  g.scp_level = -5.0;
-  eng.safety.sf[4] = {2.0, 2.0, 2.0, 2.0};
-  eng.safety.sf[5] = {1.5, 1.5, 1.5, 1.5};
   eng.cond.second_layer_reaction = 1;
   eng.tide[0].rwl = -1.0;  // inside the rubble
   const double spread = r3(10.0 + 5.0 * (std::tan(deg(38.5)) + std::tan(deg(21.5))));

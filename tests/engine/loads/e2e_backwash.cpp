@@ -18,20 +18,13 @@
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 double r3(double v) { return std::round(v * 1000.0) / 1000.0; }
-
-std::unique_ptr<model::DesignModel> example_model() {
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  return m;
-}
 
 // The example with the backwash case of L.W.L.: H 2.0 m, T 8 s, sea bed at -12.0, the
 // uplift toes at the caisson's footing ends (1.0 and 12.0).
@@ -67,19 +60,17 @@ class WaterLoadRun : public ::testing::Test {
 };
 
 TEST_F(WaterLoadRun, ZekcalOnTheExampleAndOnABackwashModel) {
-  auto m = example_model();
-  write_condition_file(*m);
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  auto m = test_support::LoadExampleModel();
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
   add_backwash_case(*m);
-  write_condition_file(*m);
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
 }
 
 // L.W.L. 0.0 over the wall bottom -12.0 (H 12), kh 0.15, w0 10.1: at b (-12.0) the whole
 // 7/12·kh·w0·H²; R.W.L. +0.5: pw = w0·0.5, the sums at b from the triangle and the
 // rectangle down to -12.0.
 TEST_F(WaterLoadRun, ExampleWaterLoads) {
-  auto m = example_model();
+  auto m = test_support::LoadExampleModel();
   write_condition_file(*m);
   const fs::path previous = fs::current_path();
   fs::current_path(folder.path());
@@ -101,7 +92,7 @@ TEST_F(WaterLoadRun, ExampleWaterLoads) {
 
 // The uniform model: p' = 0.5·w0·H = 10.1 down to -1.0, then uniform to -12.0.
 TEST_F(WaterLoadRun, BackwashModelWaterLoads) {
-  auto m = example_model();
+  auto m = test_support::LoadExampleModel();
   add_backwash_case(*m);
   write_condition_file(*m);
   const fs::path previous = fs::current_path();

@@ -17,6 +17,7 @@
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 
 namespace {
 
@@ -26,13 +27,10 @@ using engine::eng;
 class ComputedEarthRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    model::InitAllData(m);
-    const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-    ASSERT_EQ(model::ReadDataFile(m, file.string()), model::ReadStatus::Ok);
-    m.ProgramFolder = folder.path().string();
-    ASSERT_TRUE(model::WriteDataFile(m, "CAL", 1));
+    m->ProgramFolder = folder.path().string();
+    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
   }
-  model::DesignModel m;
+  std::unique_ptr<model::DesignModel> m = test_support::LoadExampleModel();
   test_support::ProgramFolderCopy folder{"qw_earth"};
 };
 

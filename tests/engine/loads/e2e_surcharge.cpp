@@ -3,6 +3,7 @@
 // the pages printed by the viewer; the PDF holds both chapters with their labels and
 // values and no note of a missing template or a line that could not be placed.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,19 +16,11 @@
 
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::Capture;
-
-std::unique_ptr<model::DesignModel> example_model() {
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  return m;
-}
 
 // The surcharge from x = 5.0, so that 6 m of it lies on the wall (back face 11.0), and
 // both switches of the surcharge on the wall on.
@@ -55,31 +48,20 @@ void add_other_force(model::DesignModel& m) {
 TEST(SurchargeRun, PagesOfTheExampleThroughTheViewer) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder{"qw_surcharge"};
-  auto m = example_model();
+  auto m = test_support::LoadExampleModel();
   surcharge_on_the_wall(*m);
   add_other_force(*m);
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   EXPECT_TRUE(fs::exists(folder / "検討点毎の上載荷重.CSV"));
   EXPECT_TRUE(fs::exists(folder / "検討点毎の他外力.CSV"));
 
   // the two chapters alone, so the PDF holds just them
   const fs::path pages = folder / "pages";
-  fs::create_directory(pages);
-  int copied = 0;
-  for (const auto& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.ends_with("JSKAJYU.PDT") || name.ends_with("GAIRYOKU.PDT")) {
-      fs::copy_file(entry.path(), pages / name);
-      ++copied;
-    }
-  }
+  const int copied = test_support::CopyFiles(folder.path(), pages, [](const std::string& name) {
+    return name.ends_with("JSKAJYU.PDT") || name.ends_with("GAIRYOKU.PDT");
+  });
   ASSERT_EQ(copied, 2) << test_support::ReadLines(folder / "検討点毎の上載荷重.CSV").size();
-  ASSERT_EQ(test_support::RunProgram((folder / "ViewQEL2007").string(),
-                                     {"/PDTOPEN", "--pdf", "out.pdf"}, pages),
-            0);
-  const std::string text = Capture("pdftotext -layout '" + (pages / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(pages);
   for (const char* want :
        {"壁体上の上載荷重の算定", "その他外力の算定", "鉛直力", "慣性力", "検討点", "モーメント",
         // about a at the front end (1.0, -1.5): the 6 m strip of 10 kN/m2 centred at x 8.0
@@ -87,8 +69,7 @@ TEST(SurchargeRun, PagesOfTheExampleThroughTheViewer) {
         // the inertia 4.5 at 4.5 above a gives 20.250, H 20 at 6.0 above b gives 120.000
         "係船柱牽引力", "水平力", "420.000", "20.250", "200.000", "120.000"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
-  for (const char* unwanted : {"がありません", "読めません", "解釈できません"})
-    EXPECT_EQ(text.find(unwanted), std::string::npos) << unwanted << " in\n" << text;
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("QW_RENDER_DIR"))  // a copy to look at
     fs::copy(pages, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }

@@ -2,13 +2,14 @@
 // the wall needs anchors, under H30 with the safety-factor pages too: the anchor pages,
 // the CSV and both verification pages read in the viewer and export to PDF.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <set>
 #include <string>
 
-#include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "platform/cp932.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -20,11 +21,7 @@ namespace fs = std::filesystem;
 TEST(AnchorExample, AnchorAndVerificationPagesReadAsPdf) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder("engine_reports_anchor");
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  m->ProgramFolder = folder.path().string();
+  auto m = test_support::LoadExampleModel();
   m->PartialFactorMethod = 2;
   m->H19SafetyFactorReport = 1;
   for (auto& p : m->CheckPoints) p.Friction = 0.3;
@@ -42,8 +39,7 @@ TEST(AnchorExample, AnchorAndVerificationPagesReadAsPdf) {
   m->AnchorTaGammaRs = {1.0, 1.0, 1.0, 1.0, 1.0};
   m->AnchorTaGammaSs = {1.0, 1.0, 1.0, 1.0, 1.0};
   m->AnchorTaMs = {1.67, 1.0, 1.67, 1.0, 1.0};
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   EXPECT_EQ(test_support::ReadBytes(folder / "mode.flg").substr(0, 1), "0");
   ASSERT_TRUE(fs::exists(folder / "07ANCHOR.PDT"));
   ASSERT_TRUE(fs::exists(folder / "30ANCHORSEL.PDT"));
@@ -53,18 +49,18 @@ TEST(AnchorExample, AnchorAndVerificationPagesReadAsPdf) {
       plat::FromCp932Lossy(test_support::ReadBytes(folder / "必要アンカー張力.CSV"));
   EXPECT_NE(csv.find(",種別,,PC鋼棒"), std::string::npos);
   const fs::path pages = folder.path() / "anchor";
-  fs::create_directory(pages);
-  for (const char* name : {"07ANCHOR.PDT", "07SHOUSA.PDT", "08SHOUSA.PDT", "30ANCHORSEL.PDT"})
-    fs::copy_file(folder / name, pages / name);
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, pages), 0);
-  const std::string text =
-      test_support::Capture("pdftotext -layout '" + (pages / "out.pdf").string() + "' -");
+  const std::set<std::string> chapter = {"07ANCHOR.PDT", "07SHOUSA.PDT", "08SHOUSA.PDT",
+                                         "30ANCHORSEL.PDT"};
+  EXPECT_EQ(test_support::CopyFiles(folder.path(), pages,
+                                    [&](const std::string& name) { return chapter.count(name) > 0; }),
+            4);
+  const std::string text = test_support::PrintFolderText(pages);
   EXPECT_NE(text.find("アンカー張力の算定"), std::string::npos);
   EXPECT_NE(text.find("アンカーの選定"), std::string::npos);
   EXPECT_NE(text.find("アンカー体長"), std::string::npos);
   EXPECT_NE(text.find("安定性の照査"), std::string::npos);
   EXPECT_NE(text.find("アンカー張力"), std::string::npos);
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("ANCHOR_EXAMPLE_KEEP"))
     fs::copy(pages, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }

@@ -1,6 +1,8 @@
 // The bearing page under the fishing-port standard with a section of every layout and
 // ground kind (finite mound, mound with excavation, N-value chart, sandy over clay, SCP,
 // rock), printed by the viewer: every template and drawing the page names is found.
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 
 #include "bearing_page_fixture.h"
@@ -69,14 +71,11 @@ TEST_F(BearingLayoutsPdf, ViewerPrintsEveryLayoutAndGroundKind) {
 
   ASSERT_EQ(engine::shiji_pdt(), 0);
   const auto folder = dir.path();
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder), 0);
-  const std::string text =
-      test_support::Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder);
   for (const char* want : {"限界法肩幅", "捨石マウンド底面", "採用φ=32.5", "N値表", "改良地盤",
                            "粘性土地盤", "ｑ'=200.000"})
     EXPECT_NE(text.find(want), std::string::npos) << want;
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
-  EXPECT_EQ(text.find("PZK"), std::string::npos);  // no missing-drawing note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("BEARING_LAYOUTS_KEEP"))
     std::filesystem::copy_file(folder / "out.pdf", keep,
                                std::filesystem::copy_options::overwrite_existing);

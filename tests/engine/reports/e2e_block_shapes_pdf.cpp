@@ -78,9 +78,7 @@ TEST_F(BlockShapePdf, ViewerPrintsEveryBlockSheet) {
   page.End();
   ASSERT_TRUE(page.Close());
   const std::filesystem::path folder = std::filesystem::current_path();
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder), 0);
-  const std::string text =
-      test_support::Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder);
   for (const char* want : {"〈 ケーソン 〉", "〈 セルラーブロック 〉", "〈 L型ブロック 〉",
                            "〈 L型ブロック(前壁傾斜) 〉"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,24 +39,6 @@ class DimensionDxf : public BodyTest {
     c.cell_along[0] = c.length - 0.8;
     make_block_outlines();
   }
-  static std::string bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  static std::vector<std::string> lines(const fs::path& p) {
-    const std::string text = plat::FromCp932Lossy(bytes(p));
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-      size_t end = text.find("\r\n", at);
-      if (end == std::string::npos) end = text.size();
-      out.push_back(text.substr(at, end - at));
-      at = end + 2;
-    }
-    return out;
-  }
   void data_path(const std::string& path) {
     std::ofstream("DT_PATH", std::ios::binary) << *plat::ToCp932(path) << "\r\n";
   }
@@ -80,7 +61,7 @@ TEST_F(DimensionDxf, PlotOfOneCaisson) {
   caisson(0);
   data_path((fs::current_path() / "岸壁").string());
   ASSERT_EQ(write_dimension_dxf(), 0);
-  const auto l = lines(kPlotFile);
+  const auto l = test_support::ReadLines(kPlotFile);
   ASSERT_GT(l.size(), 12u);
   const std::vector<std::string> head = {"ブロック形状図", "SC100,0,0", "EM0,0,420,297", "SZ420,297",
                                          "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20",
@@ -137,7 +118,7 @@ TEST_F(DimensionDxf, PlotOfOneLShapedBlock) {
   ASSERT_EQ(write_dimension_dxf(), 0);
   int records = 0, comments = 0;
   double lowest = 1e9, leftmost_right_half = 1e9;
-  for (const std::string& r : lines(kPlotFile)) {
+  for (const std::string& r : test_support::ReadLines(kPlotFile)) {
     comments += r[0] == '#';
     double x1, y1, x2, y2;
     if (std::sscanf(r.c_str(), "DL0,1,-1,-1,-1,%lf,%lf,%lf,%lf", &x1, &y1, &x2, &y2) != 4)
@@ -174,7 +155,7 @@ TEST_F(DimensionDxf, ConverterRunsPerBlockAndTheDxfReadsBack) {
   ASSERT_TRUE(fs::exists("untitled-寸法図1.DXF"));
   ASSERT_TRUE(fs::exists("untitled-寸法図3.DXF"));
   EXPECT_FALSE(fs::exists("untitled-寸法図2.DXF"));
-  EXPECT_NE(plat::FromCp932Lossy(bytes(kDxfHandover)).find("untitled-寸法図3.DXF"),
+  EXPECT_NE(plat::FromCp932Lossy(test_support::ReadBytes(kDxfHandover)).find("untitled-寸法図3.DXF"),
             std::string::npos);
   std::string python;
   for (const char* p : {"/usr/bin/python3", "python3"})
@@ -193,7 +174,7 @@ TEST_F(DimensionDxf, ConverterRunsPerBlockAndTheDxfReadsBack) {
       test_support::Capture(python + " read.py '" +
                             (fs::current_path() / "untitled-寸法図3.DXF").string() + "'");
   std::string want;
-  for (const std::string& r : lines(kPlotFile))
+  for (const std::string& r : test_support::ReadLines(kPlotFile))
     if (r.rfind("DL0,1,-1,-1,-1,", 0) == 0) want += r.substr(15) + "\n";
   EXPECT_EQ(got, want);
 }

@@ -1,14 +1,17 @@
 // ZEKCAL on the example data set writes the earth-pressure chapter 土圧の算定 with its
 // drawings, and the viewer prints it without a missing template, drawing or line.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
-#include <memory>
+#include <numbers>
 #include <string>
 
-#include "model/design_model.h"
+#include "platform/cp932.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -21,14 +24,9 @@ namespace fs = std::filesystem;
 std::string run_example(const std::string& prefix, const std::function<void(model::DesignModel&)>& edit,
                         const char* keep) {
   test_support::ProgramFolderCopy folder(prefix);
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  m->ProgramFolder = folder.path().string();
+  auto m = test_support::LoadExampleModel();
   edit(*m);
-  EXPECT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
   bool page = false;
   for (const auto& e : fs::directory_iterator(folder.path()))
     page = page || e.path().filename().string().find("DOATSU.PDT") != std::string::npos;
@@ -40,33 +38,50 @@ std::string run_example(const std::string& prefix, const std::function<void(mode
         name.find("DOATSU") == std::string::npos)
       fs::remove(e.path());
   }
-  EXPECT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder.path()),
-            0);
-  if (keep && *keep) {
-    fs::create_directories(keep);
-    for (const auto& e : fs::directory_iterator(folder.path()))
-      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
-                                             fs::copy_options::overwrite_existing);
-  }
-  return test_support::Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder.path());
+  if (keep && *keep) test_support::CopyFiles(folder.path(), keep, [](const std::string&) { return true; });
+  return text;
 }
 
 void expect_clean(const std::string& text) {
-  EXPECT_EQ(text.find("がありません"), std::string::npos) << text;  // template or drawing
-  EXPECT_EQ(text.find("を読めません"), std::string::npos) << text;
-  EXPECT_EQ(text.find("解釈できません"), std::string::npos) << text;  // unplaceable line
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
 }
 
 TEST(DoatsuExample, ViewerPrintsTheEarthPressureChapter) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   const std::string text =
       run_example("engine_reports_doatsu", [](model::DesignModel&) {}, std::getenv("DOATSU_EXAMPLE_KEEP"));
-  for (const char* want : {"土圧の算定", "土圧係数", "土圧強度", "土圧鉛直力及びモーメント",
-                           "主働土圧係数", "土層レベル", "a点 <", "kN/m",
-                           "0.2011",         // Ka of φ 40°, δ 15°
-                           "14.565 kN/m",    // an intensity label of the DZU drawing
-                           "ζ=63° 9′ 9.31″",  // the failure angle in the JSK drawing
-                           "301.010"})       // ΣPH of point b
+  // The L.W.L. persistent case by hand (φ 40°, δ 15°, level ground, vertical back):
+  // Ka = cos²φ / (cos δ·(1 + sqrt(sin(φ+δ)·sin φ / cos δ))²) and its horizontal part
+  // k = Ka·cos δ, each to 0.0001; the failure angle ζ from cot ζ = -tan(φ+δ) +
+  // sqrt(cos δ·sin(φ+δ) / sin φ) / cos(φ+δ). p = (q 10 + Σγh)·k with γt 18 from the crown
+  // +3.0 to the R.W.L. +0.5 and γ' 10 below, to 0.001: the label at a (-1.5), and ΣPH at
+  // b (-12.0) from the two trapezoids, each to 0.001.
+  const double pi = std::numbers::pi, phi = 40.0 * pi / 180.0, delta = 15.0 * pi / 180.0;
+  const auto r4 = [](double v) { return std::round(v * 1e4) / 1e4; };
+  const auto r3 = [](double v) { return std::round(v * 1e3) / 1e3; };
+  const double ka = r4(std::pow(std::cos(phi), 2) /
+                       (std::cos(delta) *
+                        std::pow(1.0 + std::sqrt(std::sin(phi + delta) * std::sin(phi) / std::cos(delta)), 2)));
+  const double k = r4(ka * std::cos(delta));
+  const double zeta = 180.0 / pi *
+                      std::atan(1.0 / (-std::tan(phi + delta) +
+                                       std::sqrt(std::cos(delta) * std::sin(phi + delta) / std::sin(phi)) /
+                                           std::cos(phi + delta)));
+  const int zd = static_cast<int>(zeta), zm = static_cast<int>((zeta - zd) * 60.0);
+  const double zs = (zeta - zd - zm / 60.0) * 3600.0;
+  const double p_crown = r3(10.0 * k), p_rwl = r3((10.0 + 18.0 * 2.5) * k);
+  const double p_a = r3((10.0 + 18.0 * 2.5 + 10.0 * 2.0) * k);
+  const double p_b = r3((10.0 + 18.0 * 2.5 + 10.0 * 12.5) * k);
+  const double sum_ph_b = r3(r3((p_crown + p_rwl) / 2.0 * 2.5) + r3((p_rwl + p_b) / 2.0 * 12.5));
+  for (const std::string& want :
+       {std::string("土圧の算定"), std::string("土圧係数"), std::string("土圧強度"),
+        std::string("土圧鉛直力及びモーメント"), std::string("主働土圧係数"), std::string("土層レベル"),
+        std::string("a点 <"), std::string("kN/m"),
+        plat::CFormat("%1.4f", ka),                            // the coefficient table
+        plat::CFormat("%1.3f kN/m", p_a),                      // an intensity label of the DZU drawing
+        plat::CFormat("ζ=%2d°%2d′%5.2f″", zd, zm, zs),         // the failure angle in the JSK drawing
+        plat::CFormat("%1.3f", sum_ph_b)})                     // ΣPH of point b
     EXPECT_NE(text.find(want), std::string::npos) << want;
   expect_clean(text);
 }

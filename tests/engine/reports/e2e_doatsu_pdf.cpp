@@ -1,5 +1,7 @@
 // An earth-pressure drawing named by a small page and printed by the viewer: the viewer
 // reads every record of the diagram (its intensity labels come back from the PDF).
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,7 +18,6 @@
 namespace {
 
 using namespace engine;
-using test_support::Capture;
 using test_support::HaveTool;
 
 class DoatsuPdf : public body_report_test::BodyReportTest {
@@ -27,6 +28,21 @@ class DoatsuPdf : public body_report_test::BodyReportTest {
     wall_bottom_level = -1.5;
     tide_trial_from = tide_trial_to = 0.0;
   }
+  // The wall: block 1, a 10.0 x 4.5 polygon from (1.0, -1.5) up to the crown +3.0, with
+  // the one check point at its base.
+  void wall_block() {
+    auto& b = eng.block[1];
+    b.type = 1;
+    b.polygon.place_x = 1.0;
+    b.polygon.place_y = -1.5;
+    b.polygon.point_x[0] = 10.0;
+    b.polygon.point_y[0] = 4.5;
+    b.polygon.gamma[0] = 24.0;
+    make_block_outlines();
+    eng.check_point_count = 1;
+    eng.check_point[0].pos_y = -1.5;
+    eng.check_point[0].related[1] = 1;
+  }
 };
 
 TEST_F(DoatsuPdf, ViewerPrintsTheDiagram) {
@@ -35,18 +51,8 @@ TEST_F(DoatsuPdf, ViewerPrintsTheDiagram) {
   hatch_colours = default_hatch_colours();
   const int saved = engine_settings.page_no[3];
   engine_settings.page_no[3] = 5;
-  auto& b = eng.block[1];
-  b.type = 1;
-  b.polygon.place_x = 1.0;
-  b.polygon.place_y = -1.5;
-  b.polygon.point_x[0] = 10.0;
-  b.polygon.point_y[0] = 4.5;
-  b.polygon.gamma[0] = 24.0;
-  make_block_outlines();
   eng.cond.hatching_sw = 1;
-  eng.check_point_count = 1;
-  eng.check_point[0].pos_y = -1.5;
-  eng.check_point[0].related[1] = 1;
+  wall_block();
   tide_any = {1, 0, 0, 0};
   eng.tide[0].rwl = 0.5;
   eng.cases.case_on[0][0] = 1;
@@ -71,12 +77,10 @@ TEST_F(DoatsuPdf, ViewerPrintsTheDiagram) {
   page.End();
   ASSERT_TRUE(page.Close());
 
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder.path()),
-            0);
-  const std::string text = Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder.path());
   for (const char* want : {"a点", "-1.500m", "10.000 kN/m", "12.000 kN/m", "20.000 kN/m", "2.500"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
-  EXPECT_EQ(text.find("見つかりません"), std::string::npos) << text;
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("QW_KEEP_PDF"))
     std::filesystem::copy_file(folder.path() / "out.pdf", keep,
                                std::filesystem::copy_options::overwrite_existing);
@@ -86,17 +90,7 @@ TEST_F(DoatsuPdf, ViewerPrintsTheDiagram) {
 TEST_F(DoatsuPdf, ViewerPrintsTheConversionSections) {
   if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   clear_earth_cases();
-  auto& b = eng.block[1];
-  b.type = 1;
-  b.polygon.place_x = 1.0;
-  b.polygon.place_y = -1.5;
-  b.polygon.point_x[0] = 10.0;
-  b.polygon.point_y[0] = 4.5;
-  b.polygon.gamma[0] = 24.0;
-  make_block_outlines();
-  eng.check_point_count = 1;
-  eng.check_point[0].pos_y = -1.5;
-  eng.check_point[0].related[1] = 1;
+  wall_block();
   eng.check_point[0].ep_x[0] = 11.0;
   tide_any = {1, 0, 0, 0};
   eng.tide[0].rwl = 0.5;
@@ -151,15 +145,13 @@ TEST_F(DoatsuPdf, ViewerPrintsTheConversionSections) {
   page.End();
   ASSERT_TRUE(page.Close());
 
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder.path()),
-            0);
-  const std::string text = Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder.path());
   // piece 12 .. 15.5: 3.5 m, 70 kN/m over B 4.5: W 15.5556
   for (const char* want : {"上載荷重の算定", "崩壊角", "下端レベル", "45° 0′ 0.00″", "3.50000",
                            "70.0000", "4.50000", "15.5556", "換算等分布荷重", "土荷重", "40.5000",
                            "9.0000", "ζ=45° 0′ 0.00″", "ω = 20.000kN/m", "R.W.L", "3.5000m"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
-  EXPECT_EQ(text.find("がありません"), std::string::npos) << text;
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("QW_KEEP_JSK_PDF")) {
     std::filesystem::copy_file(folder.path() / "out.pdf", keep,
                                std::filesystem::copy_options::overwrite_existing);

@@ -2,6 +2,7 @@
 // and two tsunami cases at two planes: the check file, 19SNAKA.PDT with its drawings, the
 // tsunami result file, CSV and pages are written, and the viewer prints them.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/design_model.h"
-#include "platform/cp932.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -19,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<model::DesignModel> checks_model() {
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  auto m = test_support::LoadExampleModel();
   // Block A: the caisson as a cellular block, no bottom slab, its sand pulled out.
   for (auto& b : m->Blocks) {
     if (b.TypeCode != model::kBlockCaisson) continue;
@@ -39,15 +36,7 @@ std::unique_ptr<model::DesignModel> checks_model() {
   m->CellularSurcharge = 10.0;
   m->CellularPullOutOverturnFactors = {1.2, 1.1, 1.2, 1.0, 0.0};
   // Tsunami: Tanimoto at +1.0 and the overflow formula at +2.0, planes a and b.
-  m->TsunamiOn = 1;
-  m->TsunamiOverturnSafetyFactor = 1.2;
-  m->TsunamiBuoyancyMode = 0;
-  auto& t0 = m->TsunamiTideLevels[0];
-  t0.Checked = 1;
-  t0.Level = 1.0;
-  t0.Name = "津波(谷本)";
-  t0.Formula = 0;
-  t0.Values = {1.0, 0.0, 0.0};
+  test_support::AddExampleTsunamiCase(*m);
   auto& t1 = m->TsunamiTideLevels[1];
   t1.Checked = 1;
   t1.Level = 2.0;
@@ -56,17 +45,6 @@ std::unique_ptr<model::DesignModel> checks_model() {
   t1.Values = {0.0, 3.0, 1.0};
   t1.Switch = 0;
   t1.OverflowValues = {3.0, 0.5, 0.0, 0.0};
-  m->TsunamiCheckPointCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    auto& p = m->TsunamiCheckPoints[i];
-    const auto& cp = m->CheckPoints[i];
-    p.State = 0;
-    p.FrontToeX = cp.X;
-    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
-    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
-    p.RelatedBlockCount = cp.RelatedBlockCount;
-    p.RelatedBlocks = cp.RelatedBlocks;
-  }
   return m;
 }
 
@@ -74,9 +52,7 @@ TEST(InfillTsunamiExample, ZekcalWritesBothChecksAndTheViewerPrintsThem) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder("engine_reports_infill_tsunami");
   auto m = checks_model();
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   const fs::path dir = folder.path();
   if (const char* keep = std::getenv("CHECKS_EXAMPLE_KEEP"))
     fs::copy(dir, fs::path(keep) / "run", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
@@ -99,19 +75,14 @@ TEST(InfillTsunamiExample, ZekcalWritesBothChecksAndTheViewerPrintsThem) {
     EXPECT_TRUE(fs::exists(dir / page)) << page;
   // The viewer prints the two chapters from a folder of their own.
   const fs::path out = dir / "checks";
-  fs::create_directory(out);
-  for (const auto& e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
-    if (name.find("SNAKA") != std::string::npos || name.find("TSU_") != std::string::npos)
-      fs::copy_file(e.path(), out / name);
-  }
-  ASSERT_EQ(test_support::RunProgram(dir / "ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, out), 0);
-  const std::string text = test_support::Capture("pdftotext -layout '" + (out / "out.pdf").string() + "' -");
+  test_support::CopyFiles(dir, out, [](const std::string& name) {
+    return name.find("SNAKA") != std::string::npos || name.find("TSU_") != std::string::npos;
+  });
+  const std::string text = test_support::PrintFolderText(out);
   for (const char* s : {"中詰め抜け出しの検討", "中詰め土圧強度", "抵抗モーメント", "検討結果のまとめ",
                         "津波波力および揚圧力の算定", "揚圧力強度", "自重の算定", "浮力の算定", "転倒の照査"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
-  EXPECT_EQ(text.find("PZK"), std::string::npos);  // no missing-drawing note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("CHECKS_EXAMPLE_KEEP"))
     fs::copy(out, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }

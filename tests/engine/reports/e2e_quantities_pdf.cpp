@@ -13,7 +13,6 @@
 namespace {
 
 using namespace body_test;
-using test_support::Capture;
 using test_support::HaveTool;
 
 class QuantityPdf : public BodyTest {};
@@ -45,8 +44,7 @@ TEST_F(QuantityPdf, ViewerPrintsCaissonLiftsAndTotals) {
   ASSERT_EQ(ktwaku_pdt(), 0);
 
   const std::filesystem::path folder = std::filesystem::current_path();
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder), 0);
-  const std::string text = Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder);
   for (const char* want : {"型枠の算定", "[コンクリート体積]", "1断面 (h = 6.000m)", "[型枠面積]",
                            "鉢巻部 隅角部ハンチA", "[底面型枠]", "底面積",
                            "12.000×10.000", "120.000"})

@@ -3,13 +3,13 @@
 // is found. Also under H19 and H30 (the example has an earthquake case), with the anchor
 // method on entered design tensions, and with the loads that bring their own chapters.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "platform/cp932.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -78,19 +78,11 @@ TEST(ReportSet, ViewerFindsEveryTemplateAndDrawing) {
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.name);
     test_support::ProgramFolderCopy folder("engine_reports_set");
-    auto m = std::make_unique<model::DesignModel>();
-    model::InitAllData(*m);
-    const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-    ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+    auto m = test_support::LoadExampleModel();
     v.edit(*m);
-    m->ProgramFolder = folder.path().string();
-    ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-    ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
-    ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"},
-                                       folder.path()),
-              0);
-    const std::string text =
-        test_support::Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
+    ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
+    const std::string text = test_support::PrintFolderText(folder.path());
+    ASSERT_FALSE(text.empty());
     // Every page of the run is in the PDF (its title heads its sheets).
     for (const auto& e : fs::directory_iterator(folder.path())) {
       if (e.path().extension() != ".PDT") continue;
@@ -98,12 +90,7 @@ TEST(ReportSet, ViewerFindsEveryTemplateAndDrawing) {
       EXPECT_NE(text.find(title.substr(0, title.find('\r'))), std::string::npos)
           << e.path().filename();
     }
-    // The viewer's notes "※ 様式 X がありません。" and "※ 図 X がありません。".
-    for (auto at = text.find("がありません。"); at != std::string::npos;
-         at = text.find("がありません。", at + 1)) {
-      const auto from = text.rfind('\n', at) + 1;
-      ADD_FAILURE() << text.substr(from, text.find('\n', at) - from);
-    }
+    EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
     if (const char* keep = std::getenv("REPORT_SET_KEEP")) {
       fs::create_directories(fs::path(keep) / v.name);
       fs::copy(folder.path(), fs::path(keep) / v.name,

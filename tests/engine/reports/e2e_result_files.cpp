@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/result_files.h"
 #include "engine_reports/trials.h"
-#include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "test_support/files.h"
@@ -31,20 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The example's VXMJKN.CAL in the folder, with DT_PATH naming <folder>/caisson and the
-// tide-level trial at pitch (0: off).
-void prepare(const fs::path& folder, double pitch) {
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  m->ProgramFolder = folder.string();
+// ZEKCAL on the example in the folder, its data set <folder>/caisson, the tide-level
+// trial at pitch (0: off).
+::testing::AssertionResult run_example(const fs::path& folder, double pitch) {
+  auto m = test_support::LoadExampleModel();
   if (pitch > 0.0) {
     m->TideTrialOn = 1;
     m->TideTrialPitch = pitch;
   }
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  test_support::WriteBytes(folder / "DT_PATH", (folder / "caisson").string() + "\r\n");
+  return test_support::RunZekcal(*m, folder, "caisson");
 }
 
 std::vector<std::string> lines_of(const fs::path& file) {
@@ -91,8 +85,7 @@ class InProcessRun {
 
 TEST(ResultFilesExample, ZekcalWritesResultFilesAndTablesEqualToItsRecords) {
   test_support::ProgramFolderCopy folder("qw_results_e2e");
-  prepare(folder.path(), 0.0);
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(run_example(folder.path(), 0.0));
   for (const char* f : {engine::kResultFile, engine::kBearingTableFile, engine::kCaseForceCsv,
                         engine::kPointResultCsv})
     EXPECT_TRUE(fs::exists(folder / f)) << f;
@@ -147,9 +140,8 @@ TEST(ResultFilesExample, ZekcalWritesResultFilesAndTablesEqualToItsRecords) {
 TEST(ResultFilesExample, TideTrialAtHalfMetreGivesFourStepsAndTheGraphPage) {
   if (!test_support::HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
   test_support::ProgramFolderCopy folder("qw_trial_e2e");
-  prepare(folder.path(), 0.5);
   test_support::WriteBytes(folder / "KH_TRIAL.CAL", "1\r\n0.10\r\n0.20\r\n0.05\r\n");
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(run_example(folder.path(), 0.5));
   const std::vector<std::string> tr = lines_of(folder / engine::kTideTrialResultFile);
   ASSERT_GE(tr.size(), 3u);
   EXPECT_EQ(tr[0], "4");
@@ -181,9 +173,11 @@ TEST(ResultFilesExample, TideTrialAtHalfMetreGivesFourStepsAndTheGraphPage) {
                  fs::copy_options::skip_symlinks);
 
   // The graph page through the viewer, and its first page as a picture for a look.
-  fs::create_directories(folder / "graph");
-  for (const char* f : {"23TRIALG.PDT", "23TRIALG.PZA"})
-    fs::copy_file(folder / f, folder / "graph" / f);
+  ASSERT_EQ(test_support::CopyFiles(folder.path(), folder / "graph",
+                                    [](const std::string& name) {
+                                      return name == "23TRIALG.PDT" || name == "23TRIALG.PZA";
+                                    }),
+            2);
   ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"},
                                      folder / "graph"),
             0);

@@ -10,7 +10,6 @@
 namespace {
 
 using engine::eng;
-using test_support::Capture;
 using test_support::HaveTool;
 
 class SectionPdf : public drawing_test::DrawingCase {};
@@ -60,8 +59,7 @@ TEST_F(SectionPdf, ViewerPrintsTheComposedDrawing) {
   page.End();
   ASSERT_TRUE(page.Close());
 
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, folder), 0);
-  const std::string text = Capture("pdftotext -layout '" + (folder / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder);
   for (const char* want : {"H.W.L.", "+1.500", "a点", "-3.000", "+2.000", "4.000"})
     EXPECT_NE(text.find(want), std::string::npos) << want << " in\n" << text;
 }

@@ -2,14 +2,13 @@
 // the safety-factor pages too: both forms); the viewer exports it to PDF with its values
 // and every template found.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "model/design_model.h"
-#include "platform/cp932.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -20,31 +19,20 @@ namespace fs = std::filesystem;
 // The verification pages of a run of the example under the method, as PDF text.
 std::string verification_pdf(int method, int& pages_found) {
   test_support::ProgramFolderCopy folder("engine_reports_shousa");
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  EXPECT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
-  m->ProgramFolder = folder.path().string();
+  auto m = test_support::LoadExampleModel();
   m->PartialFactorMethod = static_cast<int16_t>(method);
   if (method != 0) m->H19SafetyFactorReport = 1;
-  EXPECT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  EXPECT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
   // Only the verification pages, in a folder of their own.
   const fs::path pages = folder.path() / "shousa";
-  fs::create_directory(pages);
-  pages_found = 0;
-  for (const auto& e : fs::directory_iterator(folder.path())) {
-    const std::string name = e.path().filename().string();
-    if (name.size() == 12 && name.substr(2) == "SHOUSA.PDT") {
-      fs::copy_file(e.path(), pages / name);
-      ++pages_found;
-    }
-  }
-  EXPECT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"}, pages), 0);
+  pages_found = test_support::CopyFiles(folder.path(), pages, [](const std::string& name) {
+    return name.size() == 12 && name.substr(2) == "SHOUSA.PDT";
+  });
+  const std::string text = test_support::PrintFolderText(pages);
   if (const char* keep = std::getenv("SHOUSA_EXAMPLE_KEEP"))
     fs::copy(pages, fs::path(keep) / std::to_string(method),
              fs::copy_options::overwrite_existing | fs::copy_options::recursive);
-  return test_support::Capture("pdftotext -layout '" + (pages / "out.pdf").string() + "' -");
+  return text;
 }
 
 TEST(ShousaExample, VerificationPageReadsAsPdf) {
@@ -59,7 +47,7 @@ TEST(ShousaExample, VerificationPageReadsAsPdf) {
   EXPECT_NE(text.find("[滑 動]"), std::string::npos);
   EXPECT_NE(text.find("[転 倒]"), std::string::npos);
   EXPECT_NE(text.find("... OK"), std::string::npos);
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
 }
 
 TEST(ShousaExample, H19RunWritesBothForms) {
@@ -70,7 +58,7 @@ TEST(ShousaExample, H19RunWritesBothForms) {
   EXPECT_NE(text.find("安定性の照査(滑動・転倒)"), std::string::npos);
   EXPECT_NE(text.find("壁体の安定検討(安全率法)"), std::string::npos);
   EXPECT_NE(text.find("耐力作用比"), std::string::npos);
-  EXPECT_EQ(text.find("PFM"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // check with passive resistance, its berm drawings and 受働土圧抵抗.CSV, and the viewer
 // prints the chapter with the hand case's values.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <numbers>
+#include <string>
 
-#include "model/design_model.h"
 #include "platform/cp932.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -16,13 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+double r3(double v) { return std::round(v * 1000.0) / 1000.0; }
+
 TEST(UragomeExample, ZekcalWritesThePassiveResistanceChapter) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder("engine_reports_uragome");
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  auto m = test_support::LoadExampleModel();
   // The hand berm at the lowest check point: 3.0 high, B 10.0, b 4.0, γ 18, γ' 10,
   // φ 30°, δ 15°, under water at every tide level of the example.
   const int last = m->CheckPointCount - 1;
@@ -34,9 +36,7 @@ TEST(UragomeExample, ZekcalWritesThePassiveResistanceChapter) {
   row.Values = {m->CheckPoints[last].Y + 3.0, 10.0, 4.0};
   row.SoilValues = {18.0, 10.0, 30.0, 15.0};
   row.ApparentSeismicCoefficient = 0.0;
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   bool page = false, drawings = false;
   for (const auto& e : fs::directory_iterator(folder.path())) {
     const std::string name = e.path().filename().string();
@@ -48,19 +48,35 @@ TEST(UragomeExample, ZekcalWritesThePassiveResistanceChapter) {
   const std::string csv =
       plat::FromCp932Lossy(test_support::ReadBytes(folder.path() / "受働土圧抵抗.CSV"));
   EXPECT_NE(csv.find(",検討面,ΣV,ΣH,ΣMV,ΣMH,,Pp,y,Pp・y,,Fs,Fo,,Fs,Fo"), std::string::npos);
-  EXPECT_NE(csv.find(",185.824000,1.000000,185.824000,"), std::string::npos) << csv;
+  // The berm by hand, every step to 0.001: φ 30°, δ -15°, θ 0, under water (γu = γ' 10),
+  // H 3.0, B 10.0, b 4.0. cot ζ = tan(φ-δ) + sqrt(sin(φ-δ)·cos δ / sin φ) / cos(φ-δ);
+  // Kp = cos²φ / (cos δ·(1 - sqrt(sin(φ-δ)·sin φ / cos δ))²); x0 = B / ((B-b)/H·tan ζ + 1);
+  // Pp = γu·H²·Kp/2; the plane leaves through the back slope (ζ < atan2(H, b)), so
+  // Pp' = Pp·tan ζ·((x0+b)·(H - x0·tan ζ) + x0²·tan ζ) / H²; R = cos δ·Pp', y = H/3.
+  const double pi = std::numbers::pi, phi = 30.0 * pi / 180.0, delta = -15.0 * pi / 180.0;
+  const double H = 3.0, B = 10.0, b = 4.0, gu = 10.0;
+  const double cot_z = std::tan(phi - delta) +
+                       std::sqrt(std::sin(phi - delta) * std::cos(delta) / std::sin(phi)) / std::cos(phi - delta);
+  const double tan_z = r3(1.0 / cot_z);
+  const double kp = r3(std::pow(std::cos(phi), 2) /
+                       (std::cos(delta) *
+                        std::pow(1.0 - std::sqrt(std::sin(phi - delta) * std::sin(phi) / std::cos(delta)), 2)));
+  const double x0 = r3(B / ((B - b) / H * tan_z + 1.0));
+  const double pp = r3(0.5 * gu * H * H * kp);
+  ASSERT_LT(std::atan(tan_z), std::atan2(H, b));
+  const double pp_cut = r3(pp * tan_z * ((x0 + b) * (H - x0 * tan_z) + x0 * x0 * tan_z) / (H * H));
+  const double r = r3(std::cos(delta) * pp_cut), y = r3(H / 3.0);
+  EXPECT_NE(csv.find(plat::CFormat(",%f,%f,%f,", r, y, r3(r * y))), std::string::npos) << csv;
 
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"},
-                                     folder.path()),
-            0);
-  const std::string text =
-      test_support::Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
-  for (const char* label : {"受働土圧を考慮した照査", "内部摩擦角 φ", "受働土圧係数 Kp", "抵抗力 R",
-                            "所要安全率", "判定", "4.977", "5.701", "223.965", "192.379",
-                            "185.824", "Pp'= 192.379(223.965)", "d1 = 10.000", "h1 = 3.000"})
+  const std::string text = test_support::PrintFolderText(folder.path());
+  const auto f3 = [](double v) { return plat::CFormat("%1.3f", v); };
+  for (const std::string& label :
+       {std::string("受働土圧を考慮した照査"), std::string("内部摩擦角 φ"), std::string("受働土圧係数 Kp"),
+        std::string("抵抗力 R"), std::string("所要安全率"), std::string("判定"), f3(kp), f3(x0), f3(pp),
+        f3(pp_cut), f3(r), plat::CFormat("Pp'= %1.3f(%1.3f)", pp_cut, pp), "d1 = " + f3(B),
+        "h1 = " + f3(H)})
     EXPECT_NE(text.find(label), std::string::npos) << label;
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
-  EXPECT_EQ(text.find("PZK"), std::string::npos);  // no missing-drawing note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("URAGOME_EXAMPLE_KEEP"))
     fs::copy(folder.path(), keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }

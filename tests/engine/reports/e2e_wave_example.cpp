@@ -2,15 +2,15 @@
 // H 2.0, T 8.0 over a sea bed at -12.0, so h = 12.0 > 2H) writes the wave page and its
 // drawings, and the viewer prints the chapter with the hand values.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <numbers>
 
-#include "model/design_model.h"
 #include "platform/cp932.h"
+#include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -23,10 +23,7 @@ double r3(double v) { return std::round(v * 1000.0) / 1000.0; }
 TEST(WaveExample, ZekcalWritesTheWaveChapterOfABackwashCase) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ProgramFolderCopy folder("engine_reports_wave");
-  auto m = std::make_unique<model::DesignModel>();
-  model::InitAllData(*m);
-  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  ASSERT_EQ(model::ReadDataFile(*m, file.string()), model::ReadStatus::Ok);
+  auto m = test_support::LoadExampleModel();
   m->PressureFormula = 1;
   for (int t : {0, 1}) {
     m->CaseSelection[t][2] = 1;
@@ -45,9 +42,7 @@ TEST(WaveExample, ZekcalWritesTheWaveChapterOfABackwashCase) {
     m->ToePoints[k][3] = toes[k][2];
     m->ToePoints[k][4] = toes[k][3];
   }
-  m->ProgramFolder = folder.path().string();
-  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
-  ASSERT_EQ(test_support::RunProgram("ZEKCAL", {}, folder.path()), 0);
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
   bool page = false, drawings = false;
   for (const auto& e : fs::directory_iterator(folder.path())) {
     const std::string name = e.path().filename().string();
@@ -56,11 +51,7 @@ TEST(WaveExample, ZekcalWritesTheWaveChapterOfABackwashCase) {
   }
   ASSERT_TRUE(page);
   EXPECT_TRUE(drawings);
-  ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"},
-                                     folder.path()),
-            0);
-  const std::string text =
-      test_support::Capture("pdftotext -layout '" + (folder.path() / "out.pdf").string() + "' -");
+  const std::string text = test_support::PrintFolderText(folder.path());
   for (const char* s : {"波力の算定", "微小振幅波", "設計波高", "波圧強度", "重複波", "波圧合力およびモーメント",
                         "揚圧力強度", "揚圧力およびモーメント"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
@@ -76,8 +67,7 @@ TEST(WaveExample, ZekcalWritesTheWaveChapterOfABackwashCase) {
   for (const std::string& v : {plat::CFormat("%1.3f", L), plat::CFormat("%1.3f", d0),
                               plat::CFormat("%1.3f", p1), plat::CFormat("%1.3f", p2)})
     EXPECT_NE(text.find(v), std::string::npos) << v;
-  EXPECT_EQ(text.find("PFM"), std::string::npos);  // no missing-template note
-  EXPECT_EQ(text.find("PZK"), std::string::npos);  // no missing-drawing note
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("WAVE_EXAMPLE_KEEP")) {
     fs::copy_file(folder.path() / "out.pdf", keep, fs::copy_options::overwrite_existing);
     for (const auto& e : fs::directory_iterator(folder.path()))

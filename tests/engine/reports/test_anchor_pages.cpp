@@ -5,6 +5,7 @@
 // 3890.5 mm; body length 4.0 m).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -177,6 +178,16 @@ TEST_F(AnchorPages, AnchorPageOfTheHandCase) {
             "$0  1行.PFM"} +
       kTableHead + kSafetyFactorForm + kTableTail + Lines{"$E"};
   EXPECT_EQ(file("13ANCHOR.PDT"), expected);
+}
+
+// The other point notation: the label and number in the tension table and the moments.
+TEST_F(AnchorPages, PointsUnderTheNumberedNotation) {
+  eng.cond.point_notation = 1;
+  ASSERT_EQ(engine::anchor_pdt(), 0);
+  const Lines got = file("13ANCHOR.PDT");
+  EXPECT_EQ(std::count(got.begin(), got.end(), "00  Sec.1"), 1);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "01  Sec.1"), 1);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "00  a点"), 0);
 }
 
 // Two situations in use, the second only at L.W.L.: the H.W.L. row leaves its fields out.

@@ -353,6 +353,36 @@ TEST_F(BearingPageTest, ScpSliceCases) {
   }
 }
 
+// The clay between the piles: the form by its code with the symbol c$So$Z, then a, b, Fc,
+// k, B', c, αs and qc in the widths of VQZ_SJ20/21 (5, 4, 4, 6, 6, 7, 5, 8).
+TEST_F(BearingPageTest, ScpClayFormulaCodes) {
+  struct Case {
+    int formula;
+    const char* pfm;
+    const char* l00;
+  };
+  // c = 20, k = 2, B' = 12.5: c/(k B') = 0.8, k B'/c = 1.25.
+  const Case cases[] = {
+      {0, "$0  VQZ_SJ20.PFM", "00  (k・B/c$So$Z≦4.0)  k・B/c$So$Z = 1.250"},
+      {1, "$0  VQZ_SJ21.PFM", "00  (H/B≧0.4の場合)  H/B = c$So$Z/(k・B) = 0.800"},
+      {2, "$0  VQZ_SJ21.PFM", "00  (H/B＜0.4の場合)  H/B = c$So$Z/(k・B) = 0.800"},
+      {3, "$0  VQZ_SJ21.PFM", "00  (k・B/c$So$Z≦4.0)  k・B/c$So$Z = 1.250"},
+  };
+  for (const Case& c : cases) {
+    engine::ScpBearing sc;
+    sc.formula = c.formula, sc.c = 20.0, sc.k = 2.0, sc.b_spread = 12.5;
+    sc.a = 1.18, sc.b = 6.94, sc.fc = 1.3, sc.as = 0.7, sc.qc = 100.0;
+    const Lines lines =
+        write([&](engine::PageWriter& p, engine::DrawingWriter&) { engine::shiji_scp(p, sc); });
+    const auto at = find(lines, c.pfm);
+    ASSERT_GE(at, 0) << c.formula;
+    EXPECT_EQ(slice(lines, at + 1, 9),
+              (Lines{c.l00, "01  1.180", "02  6.94", "03   1.3", "04   2.000", "05  12.500",
+                     "06   20.000", "07  0.700", "08   100.000"}))
+        << c.formula;
+  }
+}
+
 TEST_F(BearingPageTest, RockOkAndOut) {
   for (double p1s : {500.0, 500.001}) {
     engine::RockBearing rb;

@@ -224,10 +224,21 @@ TEST_F(ResultFileTest, HeadingOrderListsCasesSituationBySituation) {
 }
 
 TEST_F(ResultFileTest, FileThatCannotBeWrittenShowsABoxNamingIt) {
-  fs::create_directory(folder_ / "VXMRES.DAT");
-  EXPECT_EQ(engine::write_result_file(), 0);
-  ASSERT_EQ(boxes_.Shown().size(), 1u);
-  EXPECT_NE(boxes_.Shown()[0].text.find("VXMRES.DAT"), std::string::npos);
+  struct Writer {
+    const char* file;
+    int (*write)();
+  };
+  for (const Writer& w : {Writer{"VXMRES.DAT", engine::write_result_file},
+                          Writer{"VXMHSK.DAT", engine::write_bearing_table},
+                          Writer{"各ケースの外力.CSV", engine::write_case_force_csv},
+                          Writer{"検討点毎の結果.CSV", engine::write_point_result_csv}}) {
+    SCOPED_TRACE(w.file);
+    boxes_.Reset();
+    fs::create_directory(folder_ / w.file);  // a folder where the file goes
+    EXPECT_EQ(w.write(), 0);
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_NE(boxes_.Shown()[0].text.find(w.file), std::string::npos);
+  }
 }
 
 // ---- Case tables ------------------------------------------------------------------------

@@ -338,6 +338,43 @@ TEST_F(TableSummary, OtherForcesByGroupZeroAndTheExtraSurchargeRow) {
   EXPECT_TRUE(has(l, "$0  VXM_KE53.PFM"));
 }
 
+// The three fields of a result row by method: each method takes its own groups of the
+// sums and ratios (distinct values per group, so a wrong group shows).
+TEST_F(TableSummary, ResultRowFieldsByMethod) {
+  on(0);
+  StabilityCase& sc = stability_cases[0];
+  PointForceSums& f = sc.sums[0];
+  PointCheckResults& r = sc.checks[0];
+  for (int g = 0; g < 3; ++g) {
+    f.normal[g][0] = 100.0 + g, f.tangent[g][0] = 10.0 + g;
+    f.moment_v[g][0] = 300.0 + g, f.moment_h[g][0] = 30.0 + g;
+    r.act_slide[g][0] = 20.0 + g, r.act_over[g][0] = 40.0 + g;
+    r.f_slide[g][0] = 1.5 + g, r.f_over[g][0] = 2.5 + g;
+  }
+  r.mu_d = {0.6, 0.55, 0.5, 0.5, 0.5};
+  sc.h30[0].mu = 0.45;
+  sc.h30[0].ratio_slide[0] = 0.8, sc.h30[0].ratio_over[0] = 0.7;
+  struct Row {
+    int method;
+    std::string sums, slide, over;
+  };
+  for (const Row& w : {Row{0, "01  ΣV=100.000  ΣH=10.000  ΣMV=300.000  ΣMH=30.000  μ=0.60",
+                           "02    1.500", "03    2.500"},
+                       Row{1, "01  ΣV=101.000  γaΣH=21.000  ΣMV=302.000  γaΣMH=42.000  fd=0.55",
+                           "02    2.500", "03    4.500"},
+                       Row{2, "01  ΣV=100.000  ΣH=10.000  ΣMV=300.000  ΣMH=30.000  f=0.45",
+                           "02    0.800", "03    0.700"}}) {
+    SCOPED_TRACE(w.method);
+    eng.cond.PartialFactorMethod = w.method;
+    const std::vector<std::string> l = page(w.method);
+    const auto at = std::find(l.begin(), l.end(), w.sums);
+    ASSERT_NE(at, l.end());
+    ASSERT_LT(at + 2, l.end());
+    EXPECT_EQ(*(at + 1), w.slide);
+    EXPECT_EQ(*(at + 2), w.over);
+  }
+}
+
 TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
   eng.cond.standard = 3;
   eng.cond.road_overturn_mode = 1;  // by the distance x

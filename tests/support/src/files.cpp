@@ -25,6 +25,19 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines ? *lines : std::vector<std::string>{};
 }
 
+int CopyFiles(const fs::path& from, const fs::path& to,
+              const std::function<bool(const std::string& name)>& keep) {
+  fs::create_directories(to);
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(from)) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file() || !keep(name)) continue;
+    fs::copy_file(e.path(), to / name, fs::copy_options::overwrite_existing);
+    ++n;
+  }
+  return n;
+}
+
 std::string Capture(const std::string& command) {
   std::string out;
   FILE* p = popen(command.c_str(), "r");

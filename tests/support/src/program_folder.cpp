@@ -1,7 +1,12 @@
 #include "test_support/program_folder.h"
 
+#include <gtest/gtest.h>
+
+#include <sstream>
+
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "test_support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +39,35 @@ int RunProgram(const std::string& name, const std::vector<std::string>& args,
   if (name == "ZEKCAL" && !fs::exists(working_folder / "DT_PATH"))
     plat::WriteAllLines(working_folder / "DT_PATH", {(working_folder / "data").string()});
   return plat::RunAndWait(ProgramFolder() / name, args, working_folder);
+}
+
+std::string PrintFolderText(const fs::path& folder, const std::string& pdf) {
+  const int code = RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", pdf}, folder);
+  if (code != 0) {
+    ADD_FAILURE() << "ViewQEL2007 ended with " << code << " in " << folder;
+    return {};
+  }
+  return Capture("pdftotext -layout '" + (folder / pdf).string() + "' -");
+}
+
+std::vector<std::string> ViewerNotes(const std::string& text) {
+  // pdftotext spaces the words of a line as it likes: the marks are matched without spaces.
+  const auto has = [](const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+  };
+  std::vector<std::string> notes;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::string bare;
+    for (char c : line)
+      if (c != ' ') bare += c;
+    const bool note =
+        (has(bare, "※様式") && (has(bare, "がありません") || has(bare, "を読めません"))) ||
+        (has(bare, "※図") && has(bare, "がありません")) || has(bare, "行目を解釈できません") ||
+        (has(bare, "※帳票ファイル") && has(bare, "を読めません"));
+    if (note) notes.push_back(line.substr(line.find_first_not_of(' ')));
+  }
+  return notes;
 }
 
 }  // namespace test_support

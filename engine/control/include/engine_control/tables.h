@@ -11,6 +11,7 @@
 // in CP932 bytes (a field of n bytes holds n - 1). Every table starts zeroed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -482,6 +483,9 @@ struct EngineTables {
   AnchorConditions anchor;
   PassiveResistanceInput passive;
   SituationNames situation_names;
+
+  // The check points in use: the count read, kept within the table.
+  int check_points_in_use() const { return std::clamp(check_point_count, 0, kCheckPoints); }
 };
 
 extern EngineTables eng;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine_checks/bearing.h"
 #include "engine_control/drawing_records.h"
@@ -61,6 +62,9 @@ struct BearingSketch {
   bool first_drawn = false, second_drawn = false;  // layered layout
 };
 extern BearingSketch bearing_sketch;
+
+// jib_name: the drawing's name, which jib_pzk writes and the page's drawing line names.
+std::string jib_name(int case_no, int section, int variant);
 
 int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int variant,
             const BaseReaction& r, const SectionLevels& lv, const FiniteMoundLoad& fm,

@@ -39,6 +39,11 @@ void write_moment_line(plat::TextWriter& out, int point, int set, int variant,
 void write_inclined_load_values(plat::TextWriter& out, const EccentricLoadH19& h19,
                                 const EccentricLoadParams& values);
 
+// Opening and committing a hand-back file written to a temporary file: one that cannot
+// be written shows a box naming it; the run goes on.
+bool open_hand_back_file(plat::TextWriter& out, const char* file);
+void commit_hand_back_file(plat::TextWriter& out, const char* file);
+
 // The infill pull-out values of the result file (from the infill check's records).
 struct InfillResultLine {
   int point_flag = 0;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine_checks/infill.h"
+#include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 
 namespace engine {
@@ -25,5 +27,16 @@ std::string summary_stem(const char* stem, int method);
 
 // The case of position k in the heading order (tide levels first, or situations first).
 int summary_case(int k);
+
+// What both summaries show of a check point, by the method: the seismic coefficients
+// differ (three coefficient lines instead of one); the sums of a result row for the
+// variant ("  ΣV=...", or " "-separated without the lead when tight); the sliding ratio;
+// the overturning ratio, or on the road standard e or d; the infill pull-out ratio.
+bool summary_seismic_apart();
+std::string summary_sums_text(int method, const PointForceSums& f, const PointCheckResults& r,
+                              const H30Check& h, int v, bool tight);
+double summary_slide_ratio(int method, const PointCheckResults& r, const H30Check& h, int v);
+double summary_over_value(int method, const PointCheckResults& r, const H30Check& h, int v);
+double summary_pullout_ratio(int method, const InfillPoint& p, int v);
 
 }  // namespace engine

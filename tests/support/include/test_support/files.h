@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // The lines of a CP932 text file in UTF-8; none when it cannot be read.
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
+
+// Copies the files of from whose names keep takes into the folder to (made when missing),
+// replacing files of the same name; returns how many.
+int CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to,
+              const std::function<bool(const std::string& name)>& keep);
 
 // What the shell command writes to its standard output.
 std::string Capture(const std::string& command);

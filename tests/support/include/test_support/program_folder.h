@@ -1,5 +1,5 @@
 // The program folder of the build (every executable and the installed data files), its
-// copies for end-to-end runs, and its programs run.
+// copies for end-to-end runs, its programs run, and the viewer's print read back.
 #pragma once
 
 #include <filesystem>
@@ -30,5 +30,14 @@ class ProgramFolderCopy : public ScratchFolder {
 // would write it.
 int RunProgram(const std::string& name, const std::vector<std::string>& args,
                const std::filesystem::path& working_folder);
+
+// The viewer's print of the pages (.PDT) of the folder to pdf (in the folder), as
+// pdftotext -layout reads it; empty, with a failure added, when the viewer does not print.
+std::string PrintFolderText(const std::filesystem::path& folder, const std::string& pdf = "out.pdf");
+
+// The lines of a printed text that are the viewer's notes: a template missing or unreadable
+// ("※ 様式 X がありません。…"), a drawing missing ("※ 図 X がありません。"), a page line it
+// cannot place ("※ N行目を解釈できません: …"), a page it cannot read.
+std::vector<std::string> ViewerNotes(const std::string& text);
 
 }  // namespace test_support

@@ -1,0 +1,53 @@
+#include "test_support/example_run.h"
+
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace test_support {
+
+std::unique_ptr<model::DesignModel> LoadExampleModel() {
+  auto m = std::make_unique<model::DesignModel>();
+  model::InitAllData(*m);
+  const fs::path file = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  if (model::ReadDataFile(*m, file.string()) != model::ReadStatus::Ok)
+    ADD_FAILURE() << file << " does not read";
+  return m;
+}
+
+void AddExampleTsunamiCase(model::DesignModel& m) {
+  m.TsunamiOn = 1;
+  m.TsunamiOverturnSafetyFactor = 1.2;
+  m.TsunamiBuoyancyMode = 0;
+  auto& t0 = m.TsunamiTideLevels[0];
+  t0.Checked = 1;
+  t0.Level = 1.0;
+  t0.Name = "津波(谷本)";
+  t0.Formula = 0;
+  t0.Values = {1.0, 0.0, 0.0};
+  m.TsunamiCheckPointCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    auto& p = m.TsunamiCheckPoints[i];
+    const auto& cp = m.CheckPoints[i];
+    p.State = 0;
+    p.FrontToeX = cp.X;
+    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
+    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
+    p.RelatedBlockCount = cp.RelatedBlockCount;
+    p.RelatedBlocks = cp.RelatedBlocks;
+  }
+}
+
+::testing::AssertionResult RunZekcal(model::DesignModel& m, const fs::path& folder,
+                                     const std::string& data_set) {
+  m.ProgramFolder = folder.string();
+  if (!model::WriteDataFile(m, "CAL", 1))
+    return ::testing::AssertionFailure() << "VXMJKN.CAL is not written in " << folder;
+  WriteBytes(folder / "DT_PATH", (folder / data_set).string() + "\r\n");
+  const int code = RunProgram("ZEKCAL", {}, folder);
+  if (code != 0) return ::testing::AssertionFailure() << "ZEKCAL ended with " << code;
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace test_support
