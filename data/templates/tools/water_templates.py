@@ -9,9 +9,8 @@ two), so the decimal points line up down a table. The column head (ZSU4) is two 
 total and carry line one.
 """
 import math
-import os
 
-from pfm import OUT, Line, cols, write
+from pfm import Line, cols, write, write_drawing
 
 # label 2 (16), No 19 (3), p × h 23 (25), P 49 (10), y 61 (8), M 71 (12)
 LABEL, NO, PAIR, FORCE, ARM, MOMENT = 2, 19, 23, 49, 61, 71
@@ -54,13 +53,6 @@ write("VQZ_DS01.PFM", [
     .at(53, "(kN/m$U3$Z)"),
     Line(), Line(), Line(), Line(),
 ])
-
-
-def write_drawing(name, lines, recs):
-    """An installed drawing beside a template of the given line count (100 units a line)."""
-    data = [name, "46  %d" % lines] + recs + ["$E"]
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write("".join(r + "\r\n" for r in data).encode("cp932"))
 
 
 def L(x1, y1, x2, y2, style=0, pen=2):
