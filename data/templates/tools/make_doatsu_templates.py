@@ -13,23 +13,12 @@ The line counts follow the writers' keep-together counts: every table head two l
 (the mean-value head four), every row one line per intensity value (a layer with both
 values two), the explanation of the resultants nine.
 """
-import os
+import math
 
-from pfm import OUT, Line, write
+from pfm import line, write, write_drawing
 
 M2 = "(kN/m$U2$Z)"
 M3 = "(kN/m$U3$Z)"
-
-
-def line(*items):
-    """items: (column, text) fixed text, or (end, nn, width) a right-aligned value."""
-    l = Line()
-    for it in items:
-        if len(it) == 2:
-            l.at(it[0], it[1])
-        else:
-            l.value(it[0], it[1], it[2])
-    return l
 
 
 def text(*rows):
@@ -238,7 +227,8 @@ def design_values():
 class Drawing:
     def __init__(self, name, rows):
         self.name = name
-        self.rec = [name, "46  %d" % rows]
+        self.rows = rows
+        self.rec = []
 
     dy = 0  # the sketch stands below the template lines it explains
 
@@ -250,16 +240,13 @@ class Drawing:
 
     def arrow(self, x1, y1, x2, y2):
         """An arrow ending at (x2, y2) with a small head."""
-        import math
         self.L(x1, y1, x2, y2)
         a = math.atan2(y2 - y1, x2 - x1)
         for d in (2.6, -2.6):
             self.L(x2, y2, int(x2 + 50 * math.cos(a + d)), int(y2 + 50 * math.sin(a + d)))
 
     def save(self):
-        self.rec.append("$E")
-        with open(os.path.join(OUT, self.name), "wb") as f:
-            f.write("".join(r + "\r\n" for r in self.rec).encode("cp932"))
+        write_drawing(self.name, self.rows, self.rec)
 
 
 def drawing_wedge(name, quake, rows, dy):

@@ -12,24 +12,11 @@ every load row, the surcharge, polygon and weight heads one line; the strip tota
 (ΣP, B, W); the surcharge total, the polygon areas and the soil-load total two; the
 equivalent load three.
 """
-import os
-
-from pfm import OUT, Line, write
+from pfm import line, write, write_drawing
 
 M2 = "(kN/m$U2$Z)"
 KNM = "(kN/m)"
 KG = "(kN/m$U3$Z)"
-
-
-def line(*items):
-    """items: (column, text) fixed text, or (end, nn, width) a right-aligned value."""
-    l = Line()
-    for it in items:
-        if len(it) == 2:
-            l.at(it[0], it[1])
-        else:
-            l.value(it[0], it[1], it[2])
-    return l
 
 
 def intro(text):
@@ -90,7 +77,7 @@ def wedge_drawing(name, angle):
     # The sketch begins a line down: the template's line of text runs across its width.
     rows = 8
     wall, top, bottom, wedge = 2300, 250, 750, 2800  # wall back X, ground Y, point Y, wedge X
-    rec = [name, "46  %d" % rows]
+    rec = []
     L = lambda x1, y1, x2, y2, st=0, pen=2: rec.append("L %4d %4d %4d %4d %d %d" % (x1, y1, x2, y2, st, pen))
     K = lambda x, y, t, s=40: rec.extend(["K %4d %4d %4d %4d 0 2" % (x, y, s, s), t])
     L(wall, top - 50, wall, bottom + 30, 0, 3)           # wall back
@@ -107,9 +94,7 @@ def wedge_drawing(name, angle):
     rec.append("Y %4d %4d %4d %4d 25 12 2" % (wall, top + 60, wedge, top + 60))
     K(wall + 220, top + 110, "B")
     K(3000, top + 270, "W = ΣP/B")
-    rec.append("$E")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write("".join(r + "\r\n" for r in rec).encode("cp932"))
+    write_drawing(name, rows, rec)
 
 
 if __name__ == "__main__":

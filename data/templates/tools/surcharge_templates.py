@@ -3,65 +3,13 @@
 other-forces page (VQZ_GA21-26).
 
 Run from anywhere: python3 data/templates/tools/surcharge_templates.py
-The templates go into data/templates/ as CP932 text with CR LF, each file its own name,
-its line count and its lines. Columns are counted in CP932 bytes without page markup
-($S, $U, $Z), as the viewer counts them; every line stays within the 102 columns of a
-sheet.
+The templates go into data/templates/ as pfm.py writes them.
 
 Line counts follow the pages' keep-together counts: the column heads (JW01, JW04, GA21,
 GA24) are two lines, every row and sum line one. Field widths are those of the pages'
 formats ("%8.3f ×%7.3f" is 18 columns), so decimal points line up down a table.
 """
-import os
-import re
-
-OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-SHEET_COLUMNS = 102
-
-
-def cols(text):
-    """Columns of a template text: fields count their width, markup counts nothing."""
-    text = re.sub(r"\{\d\d:(\d+)\}", lambda m: "#" * int(m.group(1)), text)
-    text = re.sub(r"\{\d\d\}", "", text).replace("{_}", "")
-    text = re.sub(r"\$[SUZ]", "", text)
-    return len(text.encode("cp932"))
-
-
-class Line:
-    """A template line built left to right at given columns."""
-
-    def __init__(self):
-        self.text = ""
-
-    def at(self, column, text=""):
-        width = cols(self.text)
-        if width > column:
-            raise ValueError("column %d taken by %r" % (column, self.text))
-        self.text += " " * (column - width) + text
-        return self
-
-    def right(self, end, text):
-        return self.at(end - cols(text), text)
-
-    def field(self, column, nn, width=None):
-        return self.at(column, "{%02d}" % nn if width is None else "{%02d:%d}" % (nn, width))
-
-    def rule(self):
-        self.text += "{_}"
-        return self
-
-    def __str__(self):
-        return self.text
-
-
-def write(name, lines):
-    lines = [str(l) for l in lines]
-    for l in lines:
-        if cols(l) > SHEET_COLUMNS:
-            raise ValueError("%s: line wider than a sheet: %r" % (name, l))
-    data = "".join(l + "\r\n" for l in [name, str(len(lines))] + lines)
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(data.encode("cp932"))
+from pfm import Line, write
 
 
 # ---- surcharge on the wall ----

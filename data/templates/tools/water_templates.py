@@ -4,14 +4,17 @@ dynamic water (VQZ_DS01 with its drawing, DS03-DS08) and the backwash wave (VQZ_
 VQZ_HTB01-HTB26 with the standing-wave drawings, VXM_DV08-DV09).
 
 Run from anywhere: python3 data/templates/tools/water_templates.py
-Field widths are those of the page's formats ("1/2 ×%8.3f ×%7.3f " is 24 columns), so the
-decimal points line up down a table. The column head (ZSU4) is two lines, every piece,
+Field widths are those of the page's formats ("1/2 ×%8.3f ×%7.3f " is 25 columns, × taking
+two), so the decimal points line up down a table. The column head (ZSU4) is two lines, every piece,
 total and carry line one.
 """
-from pfm import Line, write
+import math
 
-# label 2 (16), No 19 (3), p × h 23 (24), P 48 (10), y 60 (8), M 70 (12)
-LABEL, NO, PAIR, FORCE, ARM, MOMENT = 2, 19, 23, 48, 60, 70
+from pfm import Line, cols, write, write_drawing
+
+# label 2 (16), No 19 (3), p × h 23 (25), P 49 (10), y 61 (8), M 71 (12)
+LABEL, NO, PAIR, FORCE, ARM, MOMENT = 2, 19, 23, 49, 61, 71
+PAIR_WIDTH = 25
 FORCE_END, ARM_END, MOMENT_END = FORCE + 10, ARM + 8, MOMENT + 12
 
 write("VXM_ZSU4.PFM", [
@@ -20,16 +23,24 @@ write("VXM_ZSU4.PFM", [
     Line().at(PAIR, "(kN/m$U2$Z) × (m)").field(FORCE, 1, 6).at(FORCE + 6, "(kN/m)")
     .right(ARM_END, "(m)").field(MOMENT, 2, 9).at(MOMENT + 9, "(kN・m/m)").rule(),
 ])
-write("VXM_ZSU5.PFM", [
-    Line().field(NO, 1, 3).field(PAIR, 2, 24).field(FORCE, 3, 10).field(ARM, 4, 8)
-    .field(MOMENT, 5, 12),
-])
-write("VXM_ZSU6.PFM", [
-    Line().field(LABEL, 1, 16).at(PAIR, "合計").field(FORCE, 3, 10).field(MOMENT, 5, 12).rule(),
-])
-write("VXM_ZSU7.PFM", [
-    Line().at(PAIR, "ΣP × 次の検討点までの距離").field(ARM, 4, 8).field(MOMENT, 5, 12).rule(),
-])
+
+
+def piece_rows(piece, total, carry):
+    """The piece, total and carry rows the residual and wave tables share."""
+    write(piece, [
+        Line().field(NO, 1, 3).field(PAIR, 2, PAIR_WIDTH).field(FORCE, 3, 10).field(ARM, 4, 8)
+        .field(MOMENT, 5, 12),
+    ])
+    write(total, [
+        Line().field(LABEL, 1, 16).at(PAIR, "合計").field(FORCE, 3, 10).field(MOMENT, 5, 12)
+        .rule(),
+    ])
+    write(carry, [
+        Line().at(PAIR, "ΣP × 次の検討点までの距離").field(ARM, 4, 8).field(MOMENT, 5, 12).rule(),
+    ])
+
+
+piece_rows("VXM_ZSU5.PFM", "VXM_ZSU6.PFM", "VXM_ZSU7.PFM")
 
 # ---- dynamic water pressure ----
 write("VQZ_DS01.PFM", [
@@ -44,31 +55,31 @@ write("VQZ_DS01.PFM", [
 ])
 
 
+def L(x1, y1, x2, y2, style=0, pen=2):
+    return "L %4d %4d %4d %4d %d %d" % (x1, y1, x2, y2, style, pen)
+
+
+def K(x, y, text, size=40, angle=0):
+    return ["K %4d %4d %4d %4d %4d 2" % (x, y, size, size, angle), text]
+
+
 def westergaard_drawing():
     """The explanatory figure beside VQZ_DS01: wall front, water surface, sea bed and the
     parabolic distribution with its depth y and resultant."""
     wall_x, top, bed = 3700, 120, 800
-    recs = ["VQZ_DS01.PZK", "46  9",
-            "L %4d %4d %4d %4d 0 3" % (wall_x, 100, wall_x, bed + 50),
-            "L %4d %4d %4d %4d 3 2" % (2900, top, wall_x, top),
-            "L %4d %4d %4d %4d 0 2" % (2900, bed, wall_x, bed)]
+    recs = [L(wall_x, 100, wall_x, bed + 50, 0, 3), L(2900, top, wall_x, top, 3, 2),
+            L(2900, bed, wall_x, bed)]
     prev = (wall_x, top)
     for k in range(1, 21):
         y = top + (bed - top) * k / 20.0
         x = wall_x - int(400 * ((y - top) / (bed - top)) ** 0.5)
-        recs.append("L %4d %4d %4d %4d 0 2" % (prev[0], prev[1], x, int(y)))
+        recs.append(L(prev[0], prev[1], x, int(y)))
         prev = (x, int(y))
-    recs += ["L %4d %4d %4d %4d 0 2" % (prev[0], prev[1], wall_x, bed),
-             "K %4d %4d   40   40    0 2" % (2960, top - 10), "静水面",
-             "K %4d %4d   40   40    0 2" % (2960, bed - 10), "海底面",
-             "Y %4d %4d %4d %4d 25 12 2" % (wall_x + 80, top, wall_x + 80, bed),
-             "K %4d %4d   40   40    0 2" % (wall_x + 110, (top + bed) // 2), "H",
-             "K %4d %4d   40   40    0 2" % (wall_x - 480, bed + 60), "pdw",
-             "$E"]
-    import os
-    from pfm import OUT
-    with open(os.path.join(OUT, "VQZ_DS01.PZK"), "wb") as f:
-        f.write("".join(r + "\r\n" for r in recs).encode("cp932"))
+    recs.append(L(prev[0], prev[1], wall_x, bed))
+    recs += K(2960, top - 10, "静水面") + K(2960, bed - 10, "海底面")
+    recs.append("Y %4d %4d %4d %4d 25 12 2" % (wall_x + 80, top, wall_x + 80, bed))
+    recs += K(wall_x + 110, (top + bed) // 2, "H") + K(wall_x - 480, bed + 60, "pdw")
+    write_drawing("VQZ_DS01.PZK", 9, recs)
 
 
 westergaard_drawing()
@@ -106,26 +117,8 @@ write("VQZ_DS08.PFM", [
 M2, M3 = "(kN/m$U2$Z)", "(kN/m$U3$Z)"
 
 
-def write_drawing(name, lines, recs):
-    """An installed drawing beside a template of the given line count (100 units a line)."""
-    import os
-    from pfm import OUT
-    data = [name, "46  %d" % lines] + recs + ["$E"]
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write("".join(r + "\r\n" for r in data).encode("cp932"))
-
-
-def L(x1, y1, x2, y2, style=0, pen=2):
-    return "L %4d %4d %4d %4d %d %d" % (x1, y1, x2, y2, style, pen)
-
-
-def K(x, y, text, size=40, angle=0):
-    return ["K %4d %4d %4d %4d %4d 2" % (x, y, size, size, angle), text]
-
-
 def chain(column, *items):
     """A line of texts and fields (nn, width) set one after another from column."""
-    from pfm import cols
     l = Line().at(column)
     for it in items:
         if isinstance(it, tuple):
@@ -161,7 +154,6 @@ write("VQZ_HTB23.PFM", [
 ])
 def standing_wave_figure():
     """The wave trough at the wall: still water level, trough H - δ0 below it, sea bed."""
-    import math
     wall, swl, trough, bed, left = 4000, 300, 500, 950, 3050
     recs = [L(wall, 80, wall, 1000, 0, 4), L(left, swl, wall, swl, 3, 2),
             L(left, bed, wall, bed, 0, 2)]
@@ -222,16 +214,7 @@ write("VQZ_HTB01.PFM", [
     Line().at(PAIR, "(kN/m$U2$Z) × (m)").field(FORCE, 1, 6).at(FORCE + 6, "(kN/m)")
     .field(ARM + 2, 3, 2).at(ARM + 4, "(m)").field(MOMENT, 2, 9).at(MOMENT + 9, "(kN・m/m)").rule(),
 ])
-write("VQZ_HTB02.PFM", [
-    Line().field(NO, 1, 3).field(PAIR, 2, 24).field(FORCE, 3, 10).field(ARM, 4, 8)
-    .field(MOMENT, 5, 12),
-])
-write("VQZ_HTB03.PFM", [
-    Line().field(LABEL, 1, 16).at(PAIR, "合計").field(FORCE, 3, 10).field(MOMENT, 5, 12).rule(),
-])
-write("VQZ_HTB04.PFM", [
-    Line().at(PAIR, "ΣP × 次の検討点までの距離").field(ARM, 4, 8).field(MOMENT, 5, 12).rule(),
-])
+piece_rows("VQZ_HTB02.PFM", "VQZ_HTB03.PFM", "VQZ_HTB04.PFM")
 
 # uplift intensity
 write("VQZ_HT28.PFM", [

@@ -15,21 +15,19 @@
 #include "engine_control/tables.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 
 namespace engine {
 
 namespace {
 
+using body_text::point_count;
+using body_text::point_name;
 using plat::CFormat;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
-int layer_count(const EarthPressurePoint& e) {
-  return std::min(std::max(e.n_points - 1, 0), kLayers);
-}
-bool present(const EarthPressurePoint& e, int j) { return std::fabs(e.y[j] - e.y[j + 1]) >= 0.0001; }
 int present_layers(const EarthPressurePoint& e) {
   int n = 0;
-  for (int j = 0; j < layer_count(e); ++j) n += present(e, j) ? 1 : 0;
+  for (int j = 0; j < layer_count(e); ++j) n += layer_present(e, j) ? 1 : 0;
   return n;
 }
 bool differs(double a, double b) { return std::fabs(a - b) > 0.0001; }
@@ -45,18 +43,12 @@ void section_heading(PageWriter& page, const char* text) {
 
 // "%c点 < %+7.3fm 面 >" as the field line of a section's check point.
 std::string point_line(int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    return CFormat("00    %s%d < %+7.3fm 面 >", point_label.c_str(), p + 1, y1);
-  return CFormat("00    %c点 < %+7.3fm 面 >", 'a' + p, y1);
+  return CFormat("00    %s < %+7.3fm 面 >", point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 // "%c点(%+7.3fm)" of the table rows, field 01.
 std::string point_row(int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    return CFormat("01   %s%d(%+7.3fm)", point_label.c_str(), p + 1, y1);
-  return CFormat("01   %c点(%+7.3fm)", 'a' + p, y1);
+  return CFormat("01   %s(%+7.3fm)", point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 std::string seismic(int nn, const char* width, double k) {
@@ -74,10 +66,33 @@ int layer_values(const EarthPressurePoint& e, int j) {
 int nonzero_values(const EarthPressurePoint& e) {
   int m = 0;
   for (int j = 0; j < layer_count(e); ++j) {
-    if (!present(e, j)) continue;
+    if (!layer_present(e, j)) continue;
     for (int k = 0; k < 2; ++k) m += e.p[j][k] != 0.0 ? 1 : 0;
   }
   return m;
+}
+
+// The rows of the resultant sections: per present layer with i values of |p| >= 0.0001
+// (i > 0) first layer(j, i), which sets the layer's template; then per such value, top
+// first, its running number from 1 per point in field nn and value(j, k, nn) for the rest
+// of the row, nn going on by step from 01.
+template <class Layer, class Value>
+void value_rows(PageWriter& page, const EarthPressurePoint& e, int step, Layer&& layer,
+                Value&& value) {
+  int number = 0;
+  for (int j = 0; j < layer_count(e); ++j) {
+    if (!layer_present(e, j)) continue;
+    const int i = layer_values(e, j);
+    if (i == 0) continue;
+    layer(j, i);
+    int nn = 1;
+    for (int k = 0; k < 2; ++k) {
+      if (std::fabs(e.p[j][k]) < 0.0001) continue;
+      page.Line(CFormat("%02d  %d", nn, ++number));
+      value(j, k, nn);
+      nn += step;
+    }
+  }
 }
 
 bool case_on(int t, int s) { return eng.cases.case_on[t][s] == 1; }
@@ -141,7 +156,7 @@ int doatsu_coefficients(int tide, int situation, const EarthPressureCase& rec, P
     if (present_layers(e) == 0) break;  // the section ends at a point without layers
     int n = 4;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       if (!quake)
         n += 1;
       else if (std::fabs(e.ka[j][0] - e.ka[j][1]) >= 0.00001 ||
@@ -155,7 +170,7 @@ int doatsu_coefficients(int tide, int situation, const EarthPressureCase& rec, P
     page.Line(point_line(p));
     page.Template(0, quake ? "VXM_DKS4.PFM" : "VXM_DKS2.PFM");
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       if (!quake) {
         page.Template(0, "VXM_DKS3.PFM");
         page.Line(CFormat("01  %7.3f～%7.3f", e.level[j][0], e.level[j][1]));
@@ -202,12 +217,10 @@ int doatsu_apparent_kh(int tide, int, const EarthPressureCase& rec, PageWriter& 
     const SoilColumnTable& t = engine_settings.arayoko != 0 ? rec.point_layers[p] : rec.lowest_layers;
     const double y1 = eng.check_point[p].pos_y;
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j) || !(e.level[j][1] < rwl)) continue;
+      if (!layer_present(e, j) || !(e.level[j][1] < rwl)) continue;
       page.Template(0, mode == 3 ? "VXM_SHI3.PFM" : "VXM_SHI4.PFM");
-      page.Line(eng.cond.point_notation != 0
-                    ? CFormat("00  %s%d <%+7.3fm 面 >     土層%8.3f m", point_label.c_str(), p + 1,
-                              y1, e.y[j + 1])
-                    : CFormat("00  %c点 <%+7.3fm 面 >     土層%8.3f m", 'a' + p, y1, e.y[j + 1]));
+      page.Line(CFormat("00  %s <%+7.3fm 面 >     土層%8.3f m", point_name(p).c_str(), y1,
+                        e.y[j + 1]));
       if (mode == 3) {
         const int m = std::clamp(e.kprime_layer[j], 0, 15);
         page.Line(CFormat("01  %7.3f", t.cum_above[m]));
@@ -261,7 +274,7 @@ int doatsu_intensities(int, int, const EarthPressureCase& rec, PageWriter& page,
       page.Line("00  Ka");
     }
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       page.Template(0, "VXM_DKK4.PFM");
       for (int k = 0; k < 2; ++k) {
         const int b = 9 * k;
@@ -298,7 +311,7 @@ int doatsu_intensities(int, int, const EarthPressureCase& rec, PageWriter& page,
     page.Line(point_line(p));
     page.Template(0, "VXM_DKK5.PFM");
     for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
+      if (!layer_present(e, j)) continue;
       page.Template(0, "VXM_DKK6.PFM");
       for (int k = 0; k < 2; ++k) {
         const int b = 10 * k;
@@ -350,26 +363,20 @@ int doatsu_resultants(int, int, const EarthPressureCase& rec, PageWriter& page, 
     } else {
       page.Template(0, "VXM_DAT1.PFM");
     }
-    int number = 0;
-    for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
-      const int i = layer_values(e, j);
-      if (i == 0) continue;
-      if (i == 2)
-        page.Template(0, resolved ? "VXM_DAT5.PFM" : "VXM_DAT2.PFM");
-      else
-        page.Template(0, resolved ? "VXM_DAT6.PFM" : "VXM_DAT3.PFM");
-      int nn = 1;
-      for (int k = 0; k < 2; ++k) {
-        if (std::fabs(e.p[j][k]) < 0.0001) continue;
-        page.Line(CFormat("%02d  %d", nn, ++number));
-        page.Line(CFormat("%02d  1/2 ×%9.3f ×%9.3f", nn + 1, e.p[j][k], e.thick[j]));
-        page.Line(CFormat("%02d  %8.3f", nn + 2, e.force[j][k]));
-        page.Line(CFormat("%02d  %8.3f", nn + 3, e.arm_y[j][k]));
-        page.Line(CFormat("%02d  %9.3f", nn + 4, e.moment_h[j][k]));
-        nn += 5;
-      }
-    }
+    value_rows(
+        page, e, 5,
+        [&](int, int i) {
+          if (i == 2)
+            page.Template(0, resolved ? "VXM_DAT5.PFM" : "VXM_DAT2.PFM");
+          else
+            page.Template(0, resolved ? "VXM_DAT6.PFM" : "VXM_DAT3.PFM");
+        },
+        [&](int j, int k, int nn) {
+          page.Line(CFormat("%02d  1/2 ×%9.3f ×%9.3f", nn + 1, e.p[j][k], e.thick[j]));
+          page.Line(CFormat("%02d  %8.3f", nn + 2, e.force[j][k]));
+          page.Line(CFormat("%02d  %8.3f", nn + 3, e.arm_y[j][k]));
+          page.Line(CFormat("%02d  %9.3f", nn + 4, e.moment_h[j][k]));
+        });
     if (resolved) {
       page.Template(0, "VXM_DAT7.PFM");
       page.Line(CFormat("01  %8.3f", e.sum_h));
@@ -380,20 +387,37 @@ int doatsu_resultants(int, int, const EarthPressureCase& rec, PageWriter& page, 
   return 0;
 }
 
+namespace {
+
+// A check point's part of the horizontal or vertical section, kept with its m values; the
+// section's heading stands before the first point.
+void open_component_point(PageWriter& page, bool& first, const char* heading, int m, int p) {
+  page.KeepTogether(m + 5 + (first ? 2 : 0) + (is_last(p) ? 1 : 0));
+  if (first) {
+    section_heading(page, heading);
+    page.Template(0, "1行.PFM");
+    first = false;
+  }
+  page.Template(0, "1行.PFM");
+  page.Line(point_line(p));
+}
+
+void close_component_point(PageWriter& page, int p, double sum, double sum_moment) {
+  page.Template(0, "VXM_DHV4.PFM");
+  page.Line(CFormat("01  %8.3f", sum));
+  page.Line(CFormat("02  %9.3f", sum_moment));
+  page.Template(0, is_last(p) ? "2行.PFM" : "1行.PFM");
+}
+
+}  // namespace
+
 int doatsu_horizontal(int, int, const EarthPressureCase& rec, PageWriter& page) {
   bool first = true;
   for (int p = 0; p < point_count(); ++p) {
     const EarthPressurePoint& e = rec.points[p];
     const int m = nonzero_values(e);
     if (m == 0) continue;
-    page.KeepTogether(m + 5 + (first ? 2 : 0) + (is_last(p) ? 1 : 0));
-    if (first) {
-      section_heading(page, "土圧水平力及びモーメント");
-      page.Template(0, "1行.PFM");
-      first = false;
-    }
-    page.Template(0, "1行.PFM");
-    page.Line(point_line(p));
+    open_component_point(page, first, "土圧水平力及びモーメント", m, p);
     page.Template(0, "VXM_DHV1.PFM");
     if (h19()) {
       page.Line("01  P$SHk$Z(kN/m)");
@@ -404,26 +428,15 @@ int doatsu_horizontal(int, int, const EarthPressureCase& rec, PageWriter& page) 
       page.Line("02  モーメント");
       page.Line("03  MPH(kN・m/m)");
     }
-    int number = 0;
-    for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
-      const int i = layer_values(e, j);
-      if (i == 0) continue;
-      page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
-      int nn = 1;
-      for (int k = 0; k < 2; ++k) {
-        if (std::fabs(e.p[j][k]) < 0.0001) continue;
-        page.Line(CFormat("%02d  %d", nn, ++number));
-        const double v[5] = {e.force[j][k], e.cos_hv[j][k], e.force_h[j][k], e.arm_y[j][k],
-                             e.moment_h[j][k]};
-        for (int f = 0; f < 5; ++f) page.Line(CFormat("%02d  %9.3f", nn + 1 + f, v[f]));
-        nn += 6;
-      }
-    }
-    page.Template(0, "VXM_DHV4.PFM");
-    page.Line(CFormat("01  %8.3f", e.sum_h));
-    page.Line(CFormat("02  %9.3f", e.sum_mh));
-    page.Template(0, is_last(p) ? "2行.PFM" : "1行.PFM");
+    value_rows(
+        page, e, 6,
+        [&](int, int i) { page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM"); },
+        [&](int j, int k, int nn) {
+          const double v[5] = {e.force[j][k], e.cos_hv[j][k], e.force_h[j][k], e.arm_y[j][k],
+                               e.moment_h[j][k]};
+          for (int f = 0; f < 5; ++f) page.Line(CFormat("%02d  %9.3f", nn + 1 + f, v[f]));
+        });
+    close_component_point(page, p, e.sum_h, e.sum_mh);
   }
   return 0;
 }
@@ -435,14 +448,7 @@ int doatsu_vertical(int, int, const EarthPressureCase& rec, PageWriter& page) {
     const EarthPressurePoint& e = rec.points[p];
     const int m = nonzero_values(e);
     if (m == 0) continue;
-    page.KeepTogether(m + 5 + (first ? 2 : 0) + (is_last(p) ? 1 : 0));
-    if (first) {
-      section_heading(page, "土圧鉛直力及びモーメント");
-      page.Template(0, "1行.PFM");
-      first = false;
-    }
-    page.Template(0, "1行.PFM");
-    page.Line(point_line(p));
+    open_component_point(page, first, "土圧鉛直力及びモーメント", m, p);
     page.Template(0, resolved ? "VXM_DHV6.PFM" : "VXM_DHV5.PFM");
     if (h19()) {
       page.Line("01  P$SVk$Z(kN/m)");
@@ -455,39 +461,28 @@ int doatsu_vertical(int, int, const EarthPressureCase& rec, PageWriter& page) {
       page.Line("03  MPV(kN・m/m)");
       page.Line("04  PH (kN/m)");
     }
-    int number = 0;
-    for (int j = 0; j < layer_count(e); ++j) {
-      if (!present(e, j)) continue;
-      const int i = layer_values(e, j);
-      if (i == 0) continue;
-      const bool zeroed = e.v_zeroed[j] != 0;
-      if (zeroed)
-        page.Template(0, i == 2 ? "VXM_DHV7.PFM" : "VXM_DHV8.PFM");
-      else
-        page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
-      int nn = 1;
-      for (int k = 0; k < 2; ++k) {
-        if (std::fabs(e.p[j][k]) < 0.0001) continue;
-        page.Line(CFormat("%02d  %d", nn, ++number));
-        page.Line(CFormat("%02d  %9.3f", nn + 1, e.force[j][k]));
-        page.Line(CFormat("%02d  %9.3f", nn + 2, e.vfac[j][k]));
-        if (zeroed) {
-          // The note stands beside the layer's first value written.
-          if (nn == 1)
+    value_rows(
+        page, e, 6,
+        [&](int j, int i) {
+          if (e.v_zeroed[j] != 0)
+            page.Template(0, i == 2 ? "VXM_DHV7.PFM" : "VXM_DHV8.PFM");
+          else
+            page.Template(0, i == 2 ? "VXM_DHV2.PFM" : "VXM_DHV3.PFM");
+        },
+        [&](int j, int k, int nn) {
+          page.Line(CFormat("%02d  %9.3f", nn + 1, e.force[j][k]));
+          page.Line(CFormat("%02d  %9.3f", nn + 2, e.vfac[j][k]));
+          if (e.v_zeroed[j] == 0) {
+            page.Line(CFormat("%02d  %9.3f", nn + 3, e.force_v[j][k]));
+            page.Line(CFormat("%02d  %9.3f", nn + 4, e.arm_x[j][k]));
+            page.Line(CFormat("%02d  %9.3f", nn + 5, e.moment_v[j][k]));
+          } else if (nn == 1) {
+            // The note stands beside the layer's first value written.
             page.Line(CFormat("%02d  %s(ψ+δ)<0のため土圧を無視する", nn + 3,
                               resolved ? "tan" : "sin"));
-        } else {
-          page.Line(CFormat("%02d  %9.3f", nn + 3, e.force_v[j][k]));
-          page.Line(CFormat("%02d  %9.3f", nn + 4, e.arm_x[j][k]));
-          page.Line(CFormat("%02d  %9.3f", nn + 5, e.moment_v[j][k]));
-        }
-        nn += 6;
-      }
-    }
-    page.Template(0, "VXM_DHV4.PFM");
-    page.Line(CFormat("01  %8.3f", e.sum_v));
-    page.Line(CFormat("02  %9.3f", e.sum_mv));
-    page.Template(0, is_last(p) ? "2行.PFM" : "1行.PFM");
+          }
+        });
+    close_component_point(page, p, e.sum_v, e.sum_mv);
   }
   return 0;
 }

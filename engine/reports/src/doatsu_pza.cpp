@@ -11,20 +11,17 @@
 #include "engine_reports/drawing_primitives.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 
 namespace engine {
 
 namespace {
 
+using body_text::point_count;
 using plat::CFormat;
+using plat::Cp932Length;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
-int layer_count(const EarthPressurePoint& e) {
-  return std::min(std::max(e.n_points - 1, 0), kLayers);
-}
-bool present(const EarthPressurePoint& e, int j) { return std::fabs(e.y[j] - e.y[j + 1]) >= 0.0001; }
 bool differs(double a, double b) { return std::fabs(a - b) >= 0.0001; }
-int text_len(const std::string& s) { return static_cast<int>(plat::ToCp932(s).value_or(s).size()); }
 
 // The one frame rule of the diagram: levels down from the base line, intensities right of x0.
 struct DiagramFrame {
@@ -35,10 +32,7 @@ struct DiagramFrame {
 };
 
 std::string point_title(int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    return CFormat("%s%d < %+7.3fm 面 >", point_label.c_str(), p + 1, y1);
-  return CFormat("%c点 < %+7.3fm 面 >", 'a' + p, y1);
+  return CFormat("%s < %+7.3fm 面 >", body_text::point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 std::string intensity_text(double p) { return CFormat("%7.3f kN/m\\U2", p); }
@@ -55,7 +49,7 @@ void doatsu_extents(double& zero, double& p_max, double& level_min, double& leve
     for (int p = 0; p < point_count(); ++p) {
       const EarthPressurePoint& e = earth_cases[c].points[p];
       for (int j = 0; j < layer_count(e); ++j) {
-        if (!present(e, j)) continue;
+        if (!layer_present(e, j)) continue;
         for (int k = 0; k < 2; ++k) {
           p_max = std::max(p_max, e.p[j][k]);
           level_min = std::min(level_min, e.level[j][k]);
@@ -74,7 +68,7 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
   const int layers = layer_count(e);
   int first = -1, last = -1;
   for (int j = 0; j < layers; ++j)
-    if (present(e, j)) {
+    if (layer_present(e, j)) {
       if (first < 0) first = j;
       last = j;
     }
@@ -88,7 +82,7 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
   int label_y = 0;                     // y of the last intensity label
   int thick_x = 0, thick_top = 0;      // the previous thickness text: x and upper end
   for (int j = first; j <= last; ++j) {
-    if (!present(e, j)) continue;
+    if (!layer_present(e, j)) continue;
     const int yt = f.y(e.level[j][0]), yb = f.y(e.level[j][1]);
     const int xt = f.x(e.p[j][0]), xb = f.x(e.p[j][1]);
     if (hatch) {
@@ -103,11 +97,11 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
 
     if (e.p[j][0] != 0.0) {
       const std::string n = CFormat("%d", ++number);
-      out.Text((x0 + xt + x0) / 3 - 10 * text_len(n), (2 * yt + yb) / 3 + 20, 40, 40, 0, 2, n);
+      out.Text((x0 + xt + x0) / 3 - 10 * Cp932Length(n), (2 * yt + yb) / 3 + 20, 40, 40, 0, 2, n);
     }
     if (e.p[j][1] != 0.0) {
       const std::string n = CFormat("%d", ++number);
-      out.Text((xt + xb + x0) / 3 - 10 * text_len(n), (yt + 2 * yb) / 3 + 20, 40, 40, 0, 2, n);
+      out.Text((xt + xb + x0) / 3 - 10 * Cp932Length(n), (yt + 2 * yb) / 3 + 20, 40, 40, 0, 2, n);
     }
 
     if (j == first) {
@@ -135,19 +129,19 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
     else
       out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
     const std::string t = CFormat("%1.3lf", e.thick[j]);
-    const int ty = yb - ((yb - yt) - 25 * text_len(t)) / 2;
+    const int ty = yb - ((yb - yt) - 25 * Cp932Length(t)) / 2;
     int tx = x0 - 75;
     if (thick_x == tx && ty > thick_top) tx -= 60;  // would run into the text above
     out.Text(tx, ty, 50, 50, 90, 2, t);
     thick_x = tx;
-    thick_top = ty - 25 * text_len(t);
+    thick_top = ty - 25 * Cp932Length(t);
     out.Line(x0 - 5, yt, j == first ? x0 - 210 : x0 - 115, yt, 0, 1);
     if (j == last) out.Line(x0 - 5, yb, x0 - 210, yb, 0, 1);
   }
 
   if (eng.force_reduction[0].fr_on != 1) return;
   for (int j = first; j <= last; ++j) {
-    if (!present(e, j)) continue;
+    if (!layer_present(e, j)) continue;
     if (!differs(e.p[j][0], e.p_unreduced[j][0]) && !differs(e.p[j][1], e.p_unreduced[j][1]))
       continue;
     const int yt = f.y(e.level[j][0]), yb = f.y(e.level[j][1]);

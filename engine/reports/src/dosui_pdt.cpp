@@ -12,6 +12,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_loads/dynamic_water.h"
+#include "engine_reports/body_reports.h"
 #include "engine_reports/drawing_primitives.h"
 #include "engine_reports/water_reports.h"
 #include "platform/cp932.h"
@@ -23,12 +24,7 @@ namespace engine {
 using plat::CFormat;
 
 std::string dosui_unit_factor_names(int sliding, int overturning, int bearing) {
-  std::string text;
-  if (sliding == 0) text += "滑動、";
-  if (overturning == 0) text += "転倒、";
-  if (bearing == 0) text += "支持力、";
-  if (!text.empty()) text.erase(text.size() - std::string("、").size());
-  return text;
+  return checks_with_unit_factors(sliding, overturning, bearing);
 }
 
 void dosui_design_kh(PageWriter& page, const DynamicWaterSet& s, int k) {

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
-#include "platform/message.h"
-#include "platform/textfile.h"
+#include "body_report_text.h"
+#include "surcharge_report_text.h"
 
 namespace engine {
 
@@ -19,28 +20,18 @@ using plat::CFormat;
 const char* const kTideLabels[4] = {"L.W.L.", "H.W.L.", "任  意", "任  意"};
 const char* const kSituationLabels[4] = {"常  時", "地震時", "波圧波の谷時", "津波引き波時"};
 
-bool open_csv(plat::TextWriter& out, const char* file) {
-  if (out.Open(file)) return true;
-  plat::MsgBox(std::string(file) + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
-  return false;
-}
+using body_text::point_count;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
-int layer_count(const EarthPressurePoint& e) {
-  return std::min(std::max(e.n_points - 1, 0), kLayers);
-}
+using Lines = std::vector<std::string>;
 
-void case_heading(plat::TextWriter& out, int t, int s) {
-  out.WriteLine(CFormat("【%s(%+1.3fm) %s】R.W.L.=%+1.3fm", kTideLabels[t], eng.tide[t].tide_level,
+void case_heading(Lines& out, int t, int s) {
+  out.push_back(CFormat("【%s(%+1.3fm) %s】R.W.L.=%+1.3fm", kTideLabels[t], eng.tide[t].tide_level,
                         kSituationLabels[s], eng.tide[t].rwl));
 }
 
-void point_line(plat::TextWriter& out, int p) {
-  const double y1 = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation != 0)
-    out.WriteLine(CFormat(",%s%d<%+7.3fm 面>", point_label.c_str(), p + 1, y1));
-  else
-    out.WriteLine(CFormat(",%c点<%+7.3fm 面>", 'a' + p, y1));
+void point_line(Lines& out, int p) {
+  out.push_back(
+      CFormat(",%s<%+7.3fm 面>", body_text::point_name(p).c_str(), eng.check_point[p].pos_y));
 }
 
 // The values every row shares after its angles: k, θ, Ka ... ω of one end.
@@ -54,29 +45,29 @@ std::string end_values(const EarthPressurePoint& e, int j, int k) {
                  e.arm_x[j][k], e.moment_v[j][k], e.omega[j][k]);
 }
 
-void layer_rows(plat::TextWriter& out, const EarthPressurePoint& e) {
-  out.WriteLine(
+void layer_rows(Lines& out, const EarthPressurePoint& e) {
+  out.push_back(
       ",,Lv,β,φ,δ,ψ,k or k',θ,Ka,,h,γh,∑γh,ω,ω･cosψ/cos(ψ-β),Ka･cos(δ+ψ),pa,,PG,,cos(ψ+δ),PH,y,"
       "PH･y,,sin(ψ+δ),PV,x,PV･x,,ζa");
   for (int j = 0; j < layer_count(e); ++j) {
-    out.WriteLine(CFormat(",,%1.3f,%1.1f,%1.1f,%1.1f,%1.1f,", e.level[j][0], e.beta[j], e.phi[j],
+    out.push_back(CFormat(",,%1.3f,%1.1f,%1.1f,%1.1f,%1.1f,", e.level[j][0], e.beta[j], e.phi[j],
                           e.delta[j], e.psi[j]) +
                   end_values(e, j, 0));
-    out.WriteLine(CFormat(",,%1.3f,,,,,", e.level[j][1]) + end_values(e, j, 1));
+    out.push_back(CFormat(",,%1.3f,,,,,", e.level[j][1]) + end_values(e, j, 1));
   }
-  out.WriteLine(CFormat(",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f", e.sum_h, e.sum_mh,
+  out.push_back(CFormat(",,,,,,,,,,,,,,,,,,,,,,%1.3f,,%1.3f,,,%1.3f,,%1.3f", e.sum_h, e.sum_mh,
                         e.sum_v, e.sum_mv));
-  out.WriteLine("");
+  out.push_back("");
 }
 
-void iteration_rows(plat::TextWriter& out, const EarthPressurePoint& e) {
-  out.WriteLine(",,Lv,,ζa");
+void iteration_rows(Lines& out, const EarthPressurePoint& e) {
+  out.push_back(",,Lv,,ζa");
   for (int j = 0; j < layer_count(e); ++j) {
     std::string row = CFormat(",,%1.3f,%1.3f,", e.level[j][0], e.level[j][1]);
     for (double w : e.omega_iter[j]) row += CFormat(",%f", w);
-    out.WriteLine(row);
+    out.push_back(row);
   }
-  out.WriteLine("");
+  out.push_back("");
 }
 
 void each_case(const std::function<void(int, int, const EarthPressureCase&)>& body) {
@@ -88,43 +79,38 @@ void each_case(const std::function<void(int, int, const EarthPressureCase&)>& bo
 }  // namespace
 
 int earth_csv() {
-  {
-    plat::TextWriter out;
-    if (open_csv(out, kEarthPointCsv)) {
-      each_case([&](int t, int s, const EarthPressureCase& rec) {
-        case_heading(out, t, s);
-        for (int p = 0; p < point_count(); ++p) {
-          point_line(out, p);
-          layer_rows(out, rec.points[p]);
-        }
-        out.WriteLine("");
-      });
-      for (int i = 0; i < 3; ++i) out.WriteLine("");
-      each_case([&](int t, int s, const EarthPressureCase& rec) {
-        case_heading(out, t, s);
-        for (int p = 0; p < point_count(); ++p) {
-          point_line(out, p);
-          iteration_rows(out, rec.points[p]);
-        }
-        out.WriteLine("");
-      });
-      out.Commit();
+  Lines points;
+  each_case([&](int t, int s, const EarthPressureCase& rec) {
+    case_heading(points, t, s);
+    for (int p = 0; p < point_count(); ++p) {
+      point_line(points, p);
+      layer_rows(points, rec.points[p]);
     }
-  }
-  plat::TextWriter out;
-  if (!open_csv(out, kGroundLineCsv)) return 0;
+    points.push_back("");
+  });
+  for (int i = 0; i < 3; ++i) points.push_back("");
+  each_case([&](int t, int s, const EarthPressureCase& rec) {
+    case_heading(points, t, s);
+    for (int p = 0; p < point_count(); ++p) {
+      point_line(points, p);
+      iteration_rows(points, rec.points[p]);
+    }
+    points.push_back("");
+  });
+  surcharge_text::write_csv(kEarthPointCsv, points);
+  Lines out;
   each_case([&](int t, int s, const EarthPressureCase& rec) {
     const GroundLineSet& g = rec.ground_line;
-    out.WriteLine(CFormat("【%s - %s】", kTideLabels[t], kSituationLabels[s]));
-    out.WriteLine(CFormat("jsk.np = %d", g.count));
+    out.push_back(CFormat("【%s - %s】", kTideLabels[t], kSituationLabels[s]));
+    out.push_back(CFormat("jsk.np = %d", g.count));
     const int n = std::min({std::max(g.count, 0), int(g.x1.size()), int(g.y1.size()),
                             int(g.x2.size()), int(g.y2.size()), int(g.value.size())});
     for (int i = 0; i < n; ++i)
-      out.WriteLine(CFormat(">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f", g.x1[i], g.y1[i], g.x2[i],
+      out.push_back(CFormat(">>> [%7.3f %7.3f]-[%7.3f %7.3f]  ww=%7.3f", g.x1[i], g.y1[i], g.x2[i],
                             g.y2[i], g.value[i]));
-    out.WriteLine("");
+    out.push_back("");
   });
-  out.Commit();
+  surcharge_text::write_csv(kGroundLineCsv, out);
   return 0;
 }
 

@@ -122,27 +122,8 @@ void haatsu_resultants(const std::array<WavePointLoad, kCheckPoints>& loads, Pag
   page.Line(h19 ? "01  P$SHk$Z" : "01  P$SH$Z");
   page.Line(h19 ? "02  P$SHk$Z・y" : "02  P$SH$Z・y");
   page.Line("03  y");
-  for (int i = 0; i < n; ++i) {
-    const WavePointLoad& ld = loads[i];
-    for (int m = 0; m < std::min(ld.count, kWavePieces); ++m) {
-      page.Line("$0  VQZ_HTB02.PFM");
-      page.Line(CFormat("01  %d", ld.number[m]));
-      page.Line(std::string("02  ") + (ld.kind[m] == 3 ? "1/2 ×" : "      ") +
-                CFormat("%8.3f ×%7.3f ", ld.p[m], ld.h[m]));
-      page.Line(CFormat("03  %10.3f", ld.force[m]));
-      page.Line(CFormat("04  %8.3f", ld.arm[m]));
-      page.Line(CFormat("05  %12.3f", ld.moment[m]));
-    }
-    page.Line("$0  VQZ_HTB03.PFM");
-    page.Line("01  " + labelled_point(i));
-    page.Line(CFormat("03  %10.3f", ld.sum_force));
-    page.Line(CFormat("05  %12.3f", ld.sum_moment));
-    if (i < n - 1 && std::fabs(ld.carry) > 0.0001) {
-      page.Line("$0  VQZ_HTB04.PFM");
-      page.Line(CFormat("04  %8.3f", ld.dz));
-      page.Line(CFormat("05  %12.3f", ld.carry));
-    }
-  }
+  water_text::piece_table_rows(page, loads,
+                               {"VQZ_HTB02.PFM", "VQZ_HTB03.PFM", "VQZ_HTB04.PFM", "      "});
 }
 
 void haatsu_uplift_intensity(const BackwashConditions& c, int, PageWriter& page, int t) {
@@ -240,36 +221,29 @@ void haatsu_design_values(PageWriter& page, int c, int situation, int uplift_on)
       values(sc.sums[i]);
     }
   };
-  // sliding and overturning: characteristic, factor, design value of both forces
-  const char* head = up ? "VXM_DV01.PFM" : "VXM_DV04.PFM";
-  const char* row = up ? "VXM_DV02.PFM" : "VXM_DV05.PFM";
-  page.Line(std::string("$0  ") + head);
-  for (const char* l : {"01   [滑動用]", "02  P$Snk$Z", "03  γ$SPn$Z", "04  P$Snd$Z", "05  P$SUk$Z",
-                        "06  γ$SPU$Z", "07  P$SUd$Z", "11  (kN/m)"})
-    page.Line(l);
-  rows(row, [&](const PointForceSums& s) {
-    page.Line(CFormat("02  %12.3f", s.pn[0]));
-    page.Line(CFormat("03  %6.2f", f[16][col + 1]));
-    page.Line(CFormat("04  %12.3f", s.pn[1]));
-    page.Line(CFormat("05  %12.3f", s.pu[0]));
-    page.Line(CFormat("06  %6.2f", f[17][col + 1]));
-    page.Line(CFormat("07  %12.3f", s.pu[1]));
-  });
-  page.Line("$0  1行.PFM");
+  // sliding (g 1) and overturning (g 2): characteristic, factor, design value of both forces
+  auto factor_table = [&](int g) {
+    const bool moments = g == 2;
+    page.Line(up ? "$0  VXM_DV01.PFM" : "$0  VXM_DV04.PFM");
+    for (const char* l :
+         {moments ? "01   [転倒用]" : "01   [滑動用]", moments ? "02  P$Snk$Z・y" : "02  P$Snk$Z",
+          "03  γ$SPn$Z", moments ? "04  P$Snd$Z・y" : "04  P$Snd$Z",
+          moments ? "05  P$SUk$Z・x" : "05  P$SUk$Z", "06  γ$SPU$Z",
+          moments ? "07  P$SUd$Z・x" : "07  P$SUd$Z", moments ? "11  (kN・m/m)" : "11  (kN/m)"})
+      page.Line(l);
+    rows(up ? "VXM_DV02.PFM" : "VXM_DV05.PFM", [&](const PointForceSums& s) {
+      page.Line(CFormat("02  %12.3f", moments ? s.m_pn[0] : s.pn[0]));
+      page.Line(CFormat("03  %6.2f", f[16][col + g]));
+      page.Line(CFormat("04  %12.3f", moments ? s.m_pn[g] : s.pn[g]));
+      page.Line(CFormat("05  %12.3f", moments ? s.m_pu[0] : s.pu[0]));
+      page.Line(CFormat("06  %6.2f", f[17][col + g]));
+      page.Line(CFormat("07  %12.3f", moments ? s.m_pu[g] : s.pu[g]));
+    });
+    page.Line("$0  1行.PFM");
+  };
+  factor_table(1);
   page.Line(CFormat("$R  %d", n + 2));
-  page.Line(std::string("$0  ") + head);
-  for (const char* l : {"01   [転倒用]", "02  P$Snk$Z・y", "03  γ$SPn$Z", "04  P$Snd$Z・y",
-                        "05  P$SUk$Z・x", "06  γ$SPU$Z", "07  P$SUd$Z・x", "11  (kN・m/m)"})
-    page.Line(l);
-  rows(row, [&](const PointForceSums& s) {
-    page.Line(CFormat("02  %12.3f", s.m_pn[0]));
-    page.Line(CFormat("03  %6.2f", f[16][col + 2]));
-    page.Line(CFormat("04  %12.3f", s.m_pn[2]));
-    page.Line(CFormat("05  %12.3f", s.m_pu[0]));
-    page.Line(CFormat("06  %6.2f", f[17][col + 2]));
-    page.Line(CFormat("07  %12.3f", s.m_pu[2]));
-  });
-  page.Line("$0  1行.PFM");
+  factor_table(2);
   page.Line("$R  5");
   page.Line(up ? "$0  VXM_DV06.PFM" : "$0  VXM_DV08.PFM");
   for (const char* l : {"02  P$Snk$Z", "04  P$Snd$Z", "05  P$SUk$Z", "07  P$SUd$Z", "11   [平均値]",

@@ -40,7 +40,7 @@ double max_uplift_intensity() {
   double u = 0.0;
   for (int t = 0; t < 4; ++t) {
     if (eng.cases.case_on[t][2] != 1) continue;
-    for (int i = 0; i < std::min(eng.check_point_count, kCheckPoints); ++i)
+    for (int i = 0; i < eng.check_points_in_use(); ++i)
       u = std::max(u, backwash_wave_tides[t][1].uplift[i].pu);
   }
   return u;
@@ -143,7 +143,7 @@ void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>&
   auto X = [&](double x) { return x0 + static_cast<int>((x - x_min) * scale); };
   auto Y = [&](double z) { return height - static_cast<int>((z - z_bottom) * scale); };
   const HatchColour& c = hatch_colours[7];
-  for (int i = 0; i < std::min(eng.check_point_count, kCheckPoints); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     const WaveUplift& u = uplift[i];
     if (u.pu <= 0.0001 || u.width <= 0.0001) continue;
     const UpliftToe& toe = eng.uplift_toes[i];

@@ -12,19 +12,17 @@
 #include "engine_reports/drawing_primitives.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 
 namespace engine {
 
 namespace {
 
+using body_text::point_count;
 using plat::CFormat;
 
 constexpr double kPi = 3.14159265358979323846;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
-bool empty_layer(const EarthPressurePoint& e, int j) {
-  return std::fabs(e.y[j] - e.y[j + 1]) < 0.0001;
-}
 
 // The (check point, layer point) pairs that get a section and a drawing.
 struct Pair {
@@ -47,9 +45,7 @@ std::vector<Pair> section_pairs(const CasePoints& points, bool strips_only) {
 
 std::string caption(const EarthPressurePoint& e, int p, int q) {
   const double level = eng.check_point[p].pos_y;
-  std::string c = eng.cond.point_notation != 0
-                      ? CFormat("%s%d <%+8.3fm 面 >", point_label.c_str(), p + 1, level)
-                      : CFormat("%c点 <%+8.3fm 面 >", 'a' + p, level);
+  std::string c = CFormat("%s <%+8.3fm 面 >", body_text::point_name(p).c_str(), level);
   if (eng.cond.multi_surcharge_mode == 0) c += CFormat("   土層レベル[%+8.3fm]", e.y[q]);
   return c;
 }
@@ -62,7 +58,7 @@ double failure_angle_deg(const EarthPressurePoint& e, int situation, int q, int 
 void failure_angles(PageWriter& page, const EarthPressurePoint& e, int situation, int q) {
   page.Template(0, "VXM_JK02.PFM");
   for (int s = 0; s < q; ++s) {
-    if (empty_layer(e, s)) continue;
+    if (!layer_present(e, s)) continue;
     const AngleDms a = angle_dms(failure_angle_deg(e, situation, q, s));
     page.Template(0, "VXM_JK03.PFM");
     page.Field(1, CFormat("%3d", s + 1));
@@ -307,7 +303,6 @@ constexpr double kDeg = kPi / 180.0;
 
 void text50(DrawingWriter& out, int x, int y, const std::string& t) { out.Text(x, y, 50, 50, 0, 2, t); }
 
-int text_len(const std::string& s) { return static_cast<int>(plat::ToCp932(s).value_or(s).size()); }
 
 double ground_beta() { return eng.cond.backfill_beta * kDeg; }
 
@@ -355,7 +350,7 @@ void ground_drawing(DrawingWriter& out, int p, int last, double xmax, int tide,
     // A boundary where the soil changes from the layer just above it, and the lowest point.
     int above = -1;
     for (int i = 0; i + 1 < n; ++i) {
-      if (empty_layer(l, i)) continue;
+      if (!layer_present(l, i)) continue;
       if (above >= 0 && soil_differs(l, i, above)) level_line(out, f, l.y[i], ex);
       above = i;
     }
@@ -377,7 +372,7 @@ std::pair<double, double> failure_lines(DrawingWriter& out, int p, int q, int si
   const EarthPressurePoint& e = points[p];
   double x = e.x[q], y = e.y[q];
   for (int i = q; i >= 1; --i) {
-    if (empty_layer(e, i - 1)) continue;
+    if (!layer_present(e, i - 1)) continue;
     const double w = situation == 1 ? e.omega_iter[q - 1][i - 1] : e.omega[i - 1][1] * kDeg;
     const double top = e.y[i - 1];
     if (std::fabs(w) < 0.0001) {
@@ -403,7 +398,7 @@ void dimension(DrawingWriter& out, int a, int b, int y, double width) {
   out.Line(b, y - 25, b, y + 25, 0, 2);
   out.Dimension(a, y, b, y, 25, 12, 2);
   const std::string t = CFormat("%1.4fm", width);
-  text50(out, (a + b) / 2 - int(text_len(t) * 50 * 0.25), y - 10, t);
+  text50(out, (a + b) / 2 - int(plat::Cp932Length(t) * 50 * 0.25), y - 10, t);
 }
 
 void frame_and_caption(DrawingWriter& out, int bottom, const std::string& caption_text) {
@@ -555,11 +550,11 @@ void draw_mrd_failure_lines(DrawingWriter& out, int p, int q, int situation,
   out.Line(tx, ty - 75, tx, ty - 25, 0, 2);
   out.Line(bx, by - 75, bx, by - 25, 0, 2);
   const std::string t = CFormat("%1.4fm", w.width);
-  text50(out, (tx + bx) / 2 - int(text_len(t) * 50 * 0.25), ty + 65, t);
+  text50(out, (tx + bx) / 2 - int(plat::Cp932Length(t) * 50 * 0.25), ty + 65, t);
   const int polys = std::min(std::max(w.poly_count, 0), kWedgePolygons);
   for (int m = 0; m < polys; ++m) {
     const std::string n = CFormat("%d", m + 1);
-    text50(out, f.sx(w.cx[m]) - int(text_len(n) * 50 * 0.25), f.sy(w.cy[m]) + 25, n);
+    text50(out, f.sx(w.cx[m]) - int(plat::Cp932Length(n) * 50 * 0.25), f.sy(w.cy[m]) + 25, n);
   }
   for (int m = 0; polys >= 2 && m + 1 < polys; ++m)
     out.Line(f.sx(w.left_x[m]), f.sy(w.left_y[m]), f.sx(w.right_x[m]), f.sy(w.right_y[m]), 0, 2);
@@ -605,7 +600,7 @@ int surcharge_drawings(DrawingWriter& out, int tide, int situation, const CasePo
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 900, d.f.y0, d.f.k, d.f.xmin, d.f.ymin, 0);
     draw_section(out, 900, d.f.y0, d.f.k, d.f.xmin, d.f.ymin, embankment ? 1 : 0, 0);
     draw_level_mark(out, 800, d.f.y0, d.f.k, d.f.ymin, pr.p, 0, 0.0, 1, tide);
-    ground_drawing(out, pr.p, last, d.xmax, tide, points, d.f, embankment);
+    (embankment ? draw_mrd_ground : draw_jsk_ground)(out, pr.p, last, d.xmax, tide, points, d.f);
     if (band != 0.0)
       draw_surcharge_loads(last, out, ground, 900, d.f.y0, d.f.xmin, d.f.ymin, d.f.k, band,
                            situation);
@@ -622,7 +617,7 @@ int jsk_pzk(DrawingWriter& out, int tide, int situation, const CasePoints& point
             const GroundLineSet& ground) {
   return surcharge_drawings(out, tide, situation, points, ground, false,
                             [&](const Pair& pr, const DrawingSetup& d) {
-                              failure_lines(out, pr.p, pr.q, situation, points, d.f);
+                              draw_jsk_failure_lines(out, pr.p, pr.q, situation, points, d.f);
                               draw_jsk_dimensions(out, pr.p, pr.q, points, ground, d.ymax, d.f);
                             });
 }

@@ -18,7 +18,7 @@ namespace {
 
 const char* const kSituationLabels[4] = {"常  時", "地震時", "波圧時(波の谷)", "津波時(引き波)"};
 
-int point_count() { return std::min(eng.check_point_count, kCheckPoints); }
+using body_text::point_count;
 
 // One list of a point (vertical or horizontal) seen through the same fields.
 struct ForceList {

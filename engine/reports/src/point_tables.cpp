@@ -43,7 +43,7 @@ std::string weight_heading(int code) {
   const bool pf = eng.cond.PartialFactorMethod != 0;
   const char* k = pf ? "(特性値)" : "";
   switch (code) {
-    case 1: return CFormat("検討点毎の重量%s", k);
+    case 1:
     case 2: return CFormat("検討点毎の重量%s", k);
     case 3: return CFormat("検討点毎の浮力%s", k);
     case 4: return CFormat("検討点毎の浮力%s(岩着)", k);
@@ -55,6 +55,24 @@ std::string weight_heading(int code) {
 }
 
 int weight_heading_level(int code) { return code == 1 ? 1 : code <= 4 ? 2 : 3; }
+
+// An arm and its moment from field f: the one-side form writes side 2 there; the both-sides
+// form writes side 1 there and side 2 in the two fields after.
+void arm_and_moment(PageWriter& page, int f, bool both, const char* arm_format, double arm1,
+                    double moment1, double arm2, double moment2) {
+  page.Field(f, CFormat(arm_format, both ? arm1 : arm2));
+  page.Field(f + 1, CFormat("%10.3f", both ? moment1 : moment2));
+  if (both) {
+    page.Field(f + 2, CFormat(arm_format, arm2));
+    page.Field(f + 3, CFormat("%10.3f", moment2));
+  }
+}
+
+// The sum of the moments at field f, with side 2 two fields on in the both-sides form.
+void moment_sums(PageWriter& page, int f, bool both, double moment1, double moment2) {
+  page.Field(f, CFormat("%10.3f", both ? moment1 : moment2));
+  if (both) page.Field(f + 2, CFormat("%10.3f", moment2));
+}
 
 }  // namespace
 
@@ -82,29 +100,18 @@ int point_weight_table(const WeightSum& sums, int sides, int variant, int headin
       page.Field(1, p.letter[r]);
       page.Field(2, p.name[r]);
       page.Field(4, CFormat("%10.3f", p.w_design[r]));
-      page.Field(5, CFormat("%7.3f", both ? p.arm_x1[r] : p.arm_x2[r]));
-      page.Field(6, CFormat("%10.3f", both ? p.mom_x1[r] : p.mom_x2[r]));
-      if (both) {
-        page.Field(7, CFormat("%7.3f", p.arm_x2[r]));
-        page.Field(8, CFormat("%10.3f", p.mom_x2[r]));
-      }
+      arm_and_moment(page, 5, both, "%7.3f", p.arm_x1[r], p.mom_x1[r], p.arm_x2[r], p.mom_x2[r]);
     }
     page.Template(0, both ? "VQZ_BV07.PFM" : "VQZ_BV03.PFM");
     page.Field(1, label_with_level(i));
     page.Field(4, CFormat("%10.3f", p.sum_w));
-    page.Field(6, CFormat("%10.3f", both ? p.sum_mom_x1 : p.sum_mom_x2));
-    if (both) page.Field(8, CFormat("%10.3f", p.sum_mom_x2));
+    moment_sums(page, 6, both, p.sum_mom_x1, p.sum_mom_x2);
     if (i + 1 == n) break;
     if (!carried()) {
       page.Template(0, both ? "VQZ_BV08.PFM" : "VQZ_BV04.PFM");
     } else if (carry_x(p, sides)) {
       page.Template(0, row);
-      page.Field(5, CFormat("%8.3f", both ? p.dx1 : p.dx2));
-      page.Field(6, CFormat("%10.3f", both ? p.carry_x1 : p.carry_x2));
-      if (both) {
-        page.Field(7, CFormat("%8.3f", p.dx2));
-        page.Field(8, CFormat("%10.3f", p.carry_x2));
-      }
+      arm_and_moment(page, 5, both, "%8.3f", p.dx1, p.carry_x1, p.dx2, p.carry_x2);
     }
   }
   page.Template(0, "1行.PFM");
@@ -169,39 +176,27 @@ int moment_design_table(const WeightSum& sums, int sides, int kind, PageWriter& 
       page.Field(3, CFormat("%10.3f", p.w_base[r]));
       page.Field(4, CFormat("%4.2f", p.factor[r]));
       page.Field(5, CFormat("%10.3f", p.w_design[r]));
-      page.Field(6, CFormat("%7.3f", both ? p.arm_x1[r] : p.arm_x2[r]));
-      page.Field(7, CFormat("%10.3f", both ? p.mom_x1[r] : p.mom_x2[r]));
-      if (both) {
-        page.Field(8, CFormat("%7.3f", p.arm_x2[r]));
-        page.Field(9, CFormat("%10.3f", p.mom_x2[r]));
-      }
+      arm_and_moment(page, 6, both, "%7.3f", p.arm_x1[r], p.mom_x1[r], p.arm_x2[r], p.mom_x2[r]);
     }
     page.Template(0, both ? "VQZ_BV20.PFM" : "VQZ_BV15.PFM");
     page.Field(1, label_with_level(i));
     page.Field(5, CFormat("%10.3f", p.sum_w));
-    page.Field(7, CFormat("%10.3f", both ? p.sum_mom_x1 : p.sum_mom_x2));
-    if (both) page.Field(9, CFormat("%10.3f", p.sum_mom_x2));
+    moment_sums(page, 7, both, p.sum_mom_x1, p.sum_mom_x2);
     if (!carried()) {
       page.Template(0, both ? "VQZ_BV21.PFM" : "VQZ_BV16.PFM");
     } else if (i + 1 < n && (above(p.carry_x1) || above(p.carry_x2))) {
       page.Template(0, row);
-      page.Field(6, CFormat("%7.3f", both ? p.dx1 : p.dx2));
-      page.Field(7, CFormat("%10.3f", both ? p.carry_x1 : p.carry_x2));
-      if (both) {
-        page.Field(8, CFormat("%7.3f", p.dx2));
-        page.Field(9, CFormat("%10.3f", p.carry_x2));
-      }
+      arm_and_moment(page, 6, both, "%7.3f", p.dx1, p.carry_x1, p.dx2, p.carry_x2);
     }
   }
   page.Template(0, "1行.PFM");
   return 0;
 }
 
-namespace {
-
-// The body of inertia_table with the sides chosen.
-int inertia_table_body(const WeightSum& sums, int sides, int heading_level, int set_code,
-                       PageWriter& page) {
+// The both-sides form needs the two levels of every check point to agree; the engine keeps
+// one level per check point (y1 = y2), so it is always possible.
+int inertia_table(const WeightSum& sums, int sides, int heading_level, int set_code,
+                  PageWriter& page) {
   const bool both = sides == kBothSides;
   const bool mean = set_code == 7;
   const int n = point_count();
@@ -247,12 +242,7 @@ int inertia_table_body(const WeightSum& sums, int sides, int heading_level, int 
       page.Field(3, CFormat("%10.3f", p.w_design[r]));
       page.Field(4, CFormat("%5.3f", p.kh_design));
       page.Field(5, CFormat("%10.3f", p.h_design[r]));
-      page.Field(6, CFormat("%8.3f", both ? p.arm_y1[r] : p.arm_y2[r]));
-      page.Field(7, CFormat("%10.3f", both ? p.mom_y1[r] : p.mom_y2[r]));
-      if (both) {
-        page.Field(8, CFormat("%8.3f", p.arm_y2[r]));
-        page.Field(9, CFormat("%10.3f", p.mom_y2[r]));
-      }
+      arm_and_moment(page, 6, both, "%8.3f", p.arm_y1[r], p.mom_y1[r], p.arm_y2[r], p.mom_y2[r]);
     }
     if (both) {
       page.Template(0, "VQZ_BH08.PFM");
@@ -262,32 +252,17 @@ int inertia_table_body(const WeightSum& sums, int sides, int heading_level, int 
       page.Field(1, label_with_level(i));
     }
     page.Field(5, CFormat("%10.3f", p.sum_h));
-    page.Field(7, CFormat("%10.3f", both ? p.sum_mom_y1 : p.sum_mom_y2));
-    if (both) page.Field(9, CFormat("%10.3f", p.sum_mom_y2));
+    moment_sums(page, 7, both, p.sum_mom_y1, p.sum_mom_y2);
     if (i + 1 == n) break;
     if (!carried()) {
       page.Template(0, both ? "VQZ_BH09.PFM" : "VQZ_BH04.PFM");
     } else {
       page.Template(0, row);
-      page.Field(6, CFormat("%8.3f", both ? p.dy1 : p.dy2));
-      page.Field(7, CFormat("%10.3f", both ? p.carry_y1 : p.carry_y2));
-      if (both) {
-        page.Field(8, CFormat("%8.3f", p.dy2));
-        page.Field(9, CFormat("%10.3f", p.carry_y2));
-      }
+      arm_and_moment(page, 6, both, "%8.3f", p.dy1, p.carry_y1, p.dy2, p.carry_y2);
     }
   }
   page.Template(0, "1行.PFM");
   return 0;
-}
-
-}  // namespace
-
-int inertia_table(const WeightSum& sums, int sides, int heading_level, int set_code,
-                  PageWriter& page) {
-  // The both-sides form needs the two levels of every check point to agree; the engine
-  // keeps one level per check point (y1 = y2), so it is always possible.
-  return inertia_table_body(sums, sides, heading_level, set_code, page);
 }
 
 std::string checks_with_unit_factors(int sliding, int overturning, int bearing) {

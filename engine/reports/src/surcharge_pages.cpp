@@ -6,6 +6,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_loads/surcharge.h"
+#include "engine_reports/body_reports.h"
 #include "platform/cp932.h"
 #include "surcharge_report_text.h"
 
@@ -25,7 +26,7 @@ const char* const kCsvGroupLabels[kSurchargeGroups] = {"特性値", "滑  動A",
 const char* const kTideLabels[4] = {"L.W.L.", "H.W.L.", "任意A", "任意B"};
 const char* const kSituationLabels[4] = {"常  時", "地震時", "波圧波谷時", "津波引波時"};
 
-int point_count() { return std::min(eng.check_point_count, kCheckPoints); }
+using body_text::point_count;
 
 // Lines the strips of group g take on the page: one per strip and a sum line for more
 // than one.
@@ -48,12 +49,9 @@ void inertia_block(PageWriter& page, int c, int t, int s) {
   surcharge_inertia_section(page, c, t, s, 0);
   if (eng.cond.PartialFactorMethod != 1) return;
   const SurchargeCase& sc = surcharge_cases[c];
-  std::string list;
-  for (int g : {1, 2, 4}) {
-    if (sc.kh_factor_differs[g] == 0) list += g == 1 ? "滑動、" : g == 2 ? "転倒、" : "支持力、";
-  }
+  const std::string list = checks_with_unit_factors(
+      sc.kh_factor_differs[1], sc.kh_factor_differs[2], sc.kh_factor_differs[4]);
   if (!list.empty()) {
-    list.resize(list.size() - std::string("、").size());
     page.Line("$0  1行.PFM");
     page.Line(CFormat("00    ※ %sの部分係数は 1.0 のため特性値を使用する。", list.c_str()));
   }

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "body_report_text.h"
+
 namespace engine::surcharge_text {
 
 // "%c点" with 'a' + k, or "Sec.%d" with k + 1 when the notation switch is set.
-std::string point_name(int k);
+using body_text::point_name;
 
 // The situation name of the partial-factor method in force.
-std::string situation_name(int s);
+using body_text::situation_name;
 
 // Writes the lines as a CP932 CSV; a file that cannot be created or written gets the box
 // "<file> OPEN不可" and leaves an older file as it was.

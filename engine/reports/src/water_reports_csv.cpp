@@ -20,7 +20,7 @@ using plat::CFormat;
 
 namespace water_text {
 
-int points() { return std::min(eng.check_point_count, kCheckPoints); }
+int points() { return eng.check_points_in_use(); }
 
 std::string point_tag(int k, const char* open, const char* close) {
   return CFormat(",%s%s%+7.3fm%s", surcharge_text::point_name(k).c_str(), open,

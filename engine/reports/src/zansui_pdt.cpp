@@ -12,6 +12,7 @@
 #include "engine_loads/residual_water.h"
 #include "engine_reports/water_reports.h"
 #include "platform/cp932.h"
+#include "body_report_text.h"
 #include "surcharge_report_text.h"
 #include "water_reports_text.h"
 
@@ -20,13 +21,8 @@ namespace engine {
 using plat::CFormat;
 
 std::string factor_one_checks(int sliding, int overturning, int mean, int bearing) {
-  std::string text;
-  if (sliding == 0) text += "滑動、";
-  if (overturning == 0) text += "転倒、";
-  if (bearing == 0) text += "支持力、";
-  if (mean == 0) text += "平均値、";
-  if (!text.empty()) text.erase(text.size() - std::string("、").size());
-  return text;
+  return body_text::join_names({{sliding == 0, "滑動"}, {overturning == 0, "転倒"},
+                                {bearing == 0, "支持力"}, {mean == 0, "平均値"}});
 }
 
 void design_rwl_line(PageWriter& page, double design, double rwl, double front, double factor,
@@ -68,28 +64,8 @@ void residual_load_table(PageWriter& page,
     page.Line("01  P$SW$Z");
     page.Line("02  P$SW$Z・y");
   }
-  for (int i = 0; i < n; ++i) {
-    const ResidualPointLoad& ld = loads[i];
-    for (int m = 0; m < ld.count; ++m) {
-      page.Line("$0  VXM_ZSU5.PFM");
-      page.Line(CFormat("01  %d", ld.number[m]));
-      page.Line(std::string("02  ") + (ld.kind[m] == 3 ? "1/2 ×" : "     ") +
-                CFormat("%8.3f ×%7.3f ", ld.p[m], ld.h[m]));
-      page.Line(CFormat("03  %10.3f", ld.force[m]));
-      page.Line(CFormat("04  %8.3f", ld.arm[m]));
-      page.Line(CFormat("05  %12.3f", ld.moment[m]));
-    }
-    page.Line("$0  VXM_ZSU6.PFM");
-    page.Line(CFormat("01  %s(%+7.3fm)", surcharge_text::point_name(i).c_str(),
-                      eng.check_point[i].pos_y));
-    page.Line(CFormat("03  %10.3f", ld.sum_force));
-    page.Line(CFormat("05  %12.3f", ld.sum_moment));
-    if (i < n - 1 && std::fabs(ld.carry) > 0.0001) {
-      page.Line("$0  VXM_ZSU7.PFM");
-      page.Line(CFormat("04  %8.3f", ld.dz));
-      page.Line(CFormat("05  %12.3f", ld.carry));
-    }
-  }
+  water_text::piece_table_rows(page, loads,
+                               {"VXM_ZSU5.PFM", "VXM_ZSU6.PFM", "VXM_ZSU7.PFM", "     "});
   page.Line("$0  1行.PFM");
 }
 

@@ -21,8 +21,6 @@ using plat::CFormat;
 
 namespace {
 
-int text_len(const std::string& s) { return static_cast<int>(s.size()); }
-
 bool set_drawn(const ResidualWaterTide& tide, int j) { return j == 0 || tide.factor_state[j] != 0; }
 
 }  // namespace
@@ -65,7 +63,7 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
   };
   auto put_number = [&](int cx, int cy) {
     const std::string s = CFormat("%d", ++number);
-    out.Text(cx - 10 * text_len(s), cy + 20, 40, 40, 0, 2, s);
+    out.Text(cx - 10 * plat::Cp932Length(s), cy + 20, 40, 40, 0, 2, s);
   };
   for (int k = 0; k < n; ++k) {
     const int yt = Y(pr.level_top[k]), yb = Y(pr.level_bottom[k]);
@@ -96,12 +94,12 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
     else
       out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
     const std::string h = CFormat("%1.3lf", pr.level_top[k] - pr.level_bottom[k]);
-    const int ty = yb - ((yb - yt) - 25 * text_len(h)) / 2;
+    const int ty = yb - ((yb - yt) - 25 * plat::Cp932Length(h)) / 2;
     int tx = x0 - 75;
     if (height_x == tx && ty > height_top) tx -= 60;  // would run into the text above
     out.Text(tx, ty, 50, 50, 90, 2, h);
     height_x = tx;
-    height_top = ty - 25 * text_len(h);
+    height_top = ty - 25 * plat::Cp932Length(h);
     if (k == 0) out.Line(x0 - 12, yt, x0 - 75, yt, 0, 1);
     out.Line(x0 - 12, yb, x0 - 75, yb, 0, 1);
   }

@@ -76,6 +76,37 @@ TEST_F(PointTables, WeightTablePlainAndCarried) {
   EXPECT_EQ((Lines(total + 3, total + 6)), (Lines{"$0  VQZ_BV02.PFM", "05    -1.000", "06    -100.000"}));
 }
 
+// The both-sides form: side 1 in the arm and moment fields of the one-side form, side 2 in
+// the two after; the same for the sums and the carry. Point a with arms -4 (side 1) and -5
+// (side 2): moments 100·-4 = -400 and 100·-5 = -500; its carry -0.4·100 = -40 and
+// -0.5·100 = -50 to point b.
+TEST_F(PointTables, BothSidesTakeSideOneThenSideTwo) {
+  WeightSum& s = sums();
+  PointSum& a = s.point[0];
+  a.arm_x1[0] = -4.0;
+  a.mom_x1[0] = a.sum_mom_x1 = -400.0;
+  a.dx1 = -0.4;
+  a.carry_x1 = -40.0;
+  a.dx2 = -0.5;
+  a.carry_x2 = -50.0;
+  related_block_ok = 1;
+  Lines l = write([&](PageWriter& p) { point_weight_table(s, kBothSides, 0, 2, p); });
+  auto row = std::find(l.begin(), l.end(), "$0  VQZ_BV06.PFM");
+  ASSERT_NE(row, l.end());
+  EXPECT_EQ((Lines(row, row + 15)),
+            (Lines{"$0  VQZ_BV06.PFM", "01  B", "02  上部工", "04     100.000", "05   -4.000",
+                   "06    -400.000", "07   -5.000", "08    -500.000", "$0  VQZ_BV07.PFM",
+                   "01   a点( -1.500m)", "04     100.000", "06    -400.000", "08    -500.000",
+                   "$0  VQZ_BV06.PFM", "05    -0.400"}));
+  EXPECT_EQ((Lines(row + 15, row + 18)), (Lines{"06     -40.000", "07    -0.500", "08     -50.000"}));
+
+  l = write([&](PageWriter& p) { moment_design_table(s, kBothSides, 1, p); });
+  row = std::find(l.begin(), l.end(), "$0  VQZ_BV19.PFM");
+  ASSERT_NE(row, l.end());
+  EXPECT_EQ((Lines(row + 6, row + 10)),
+            (Lines{"06   -4.000", "07    -400.000", "08   -5.000", "09    -500.000"}));
+}
+
 TEST_F(PointTables, HeadingsByDesignMethod) {
   WeightSum& s = sums();
   struct Case {

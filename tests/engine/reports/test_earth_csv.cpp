@@ -115,4 +115,17 @@ TEST_F(EarthCsv, TableThatCannotBeCreatedGetsItsBox) {
   EXPECT_FALSE(read("地表面形状の座標.CSV").empty());
 }
 
+// A line that has no CP932 form (a check-point label) fails the table part way: the box,
+// and the table of the run before stays whole instead of being cut at that line.
+TEST_F(EarthCsv, TableThatFailsPartWayKeepsTheOlderFile) {
+  test_support::WriteBytes(folder.path() / "検討点毎の土圧.CSV", "older\r\n");
+  eng.cond.point_notation = 1;
+  point_label = "\U0001F600";
+  ASSERT_EQ(earth_csv(), 0);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "error: 検討点毎の土圧.CSV OPEN不可");
+  EXPECT_EQ(test_support::ReadBytes(folder.path() / "検討点毎の土圧.CSV"), "older\r\n");
+  EXPECT_FALSE(read("地表面形状の座標.CSV").empty());
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -440,6 +442,59 @@ TEST(WaterReportText, DynamicUnitFactorNames) {
   EXPECT_EQ(engine::dosui_unit_factor_names(1, 0, 0), "転倒、支持力");
   EXPECT_EQ(engine::dosui_unit_factor_names(1, 1, 0), "支持力");
   EXPECT_EQ(engine::dosui_unit_factor_names(1, 1, 1), "");
+}
+
+// The installed row templates as the viewer fills them: a field's text, padded with blanks
+// to the field's width; a longer text pushes the rest of the line right. The column where
+// the text of field nn ends on the filled template line.
+int end_column(const std::string& pfm, const std::map<int, std::string>& fields, int nn) {
+  const Lines t =
+      test_support::ReadLines(std::filesystem::path(QW_SOURCE_DIR) / "data" / "templates" / pfm);
+  if (t.size() < 3) return -1;
+  std::string line;
+  const std::regex field(R"(\{(\d\d)(:(\d+))?\}|\{_\})");
+  std::string_view rest = t[2];
+  int end = -1;
+  for (std::cmatch m; std::regex_search(rest.data(), rest.data() + rest.size(), m, field);
+       rest.remove_prefix(m.position(0) + m.length(0))) {
+    line.append(rest.substr(0, m.position(0)));
+    if (!m[1].matched) continue;
+    const int n = std::stoi(m[1].str());
+    const auto it = fields.find(n);
+    const std::string text = it == fields.end() ? std::string() : it->second;
+    line += text;
+    if (n == nn) end = plat::Cp932Length(line);
+    if (m[3].matched) {
+      const int width = std::stoi(m[3].str());
+      line.append(std::max(0, width - plat::Cp932Length(text)), ' ');
+    }
+  }
+  return end;
+}
+
+// Piece rows of both forms of "02" (a triangle's "1/2 ×" or a rectangle's blanks before
+// "%8.3f ×%7.3f ", 25 and 24 or 25 columns, × taking two) keep the force, arm and moment
+// columns of the totals and carries under them.
+TEST(WaterTemplates, PieceRowsKeepTheColumnsOfTheirTotals) {
+  struct Table {
+    const char *piece, *total, *carry, *rectangle;
+  } tables[] = {{"VXM_ZSU5.PFM", "VXM_ZSU6.PFM", "VXM_ZSU7.PFM", "     "},
+                {"VQZ_HTB02.PFM", "VQZ_HTB03.PFM", "VQZ_HTB04.PFM", "      "}};
+  const std::string pq = "  10.100 ×  1.000 ";  // "%8.3f ×%7.3f "
+  const std::map<int, std::string> total = {
+      {1, "a点(-10.000m)"}, {3, "   106.050"}, {5, "     557.182"}};
+  const std::map<int, std::string> carry = {{4, "  10.500"}, {5, "    1113.525"}};
+  for (const Table& t : tables) {
+    for (const std::string& pair : {"1/2 ×" + pq, t.rectangle + pq}) {
+      SCOPED_TRACE(std::string(t.piece) + " [" + pair + "]");
+      const std::map<int, std::string> piece = {
+          {1, "  1"}, {2, pair}, {3, "     5.050"}, {4, "  10.333"}, {5, "      52.182"}};
+      EXPECT_EQ(end_column(t.piece, piece, 3), end_column(t.total, total, 3));
+      EXPECT_EQ(end_column(t.piece, piece, 4), end_column(t.carry, carry, 4));
+      EXPECT_EQ(end_column(t.piece, piece, 5), end_column(t.total, total, 5));
+      EXPECT_EQ(end_column(t.piece, piece, 5), end_column(t.carry, carry, 5));
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline constexpr const char* kGroundLineCsv = "地表面形状の座標.CSV";
 void add_earth_reports(EnginePhases& phases);
 
 // earth_csv: both CSV tables into the working folder. Result 0; a table that cannot be
-// created gets the box "<file> OPEN不可" and is left out.
+// created or written gets the box "<file> OPEN不可" and leaves an older file as it was.
 int earth_csv();
 
 // doatsu_pza: "%02dDOATSU.PZA" (page-number entry 3). Result 0.
@@ -34,13 +34,24 @@ void draw_earth_diagram(DrawingWriter& drawing, int point, int x0, int base_y, d
 
 }  // namespace engine
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine_control/page_writer.h"
 
 namespace engine {
 
 using CasePoints = std::array<EarthPressurePoint, kCheckPoints>;
+
+// The layers of a check point (its action points less one, at most kLayers), and whether
+// layer j is there: its two action points 0.0001 or more apart.
+inline int layer_count(const EarthPressurePoint& e) {
+  return std::min(std::max(e.n_points - 1, 0), kLayers);
+}
+inline bool layer_present(const EarthPressurePoint& e, int j) {
+  return std::fabs(e.y[j] - e.y[j + 1]) >= 0.0001;
+}
 
 // ---- The earth-pressure page 土圧の算定 (nnDOATSU.PDT) ---------------------------------
 
