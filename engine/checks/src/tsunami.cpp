@@ -10,6 +10,7 @@
 #include "engine_body/block_builders.h"
 #include "engine_body/buoyancy.h"
 #include "engine_checks/anchor.h"
+#include "engine_checks/stability.h"
 #include "engine_control/block_points.h"
 #include "engine_control/rounding.h"
 #include "engine_control/status.h"
@@ -35,11 +36,6 @@ double r(double v) { return round_unit(v, 0.001, kRoundUser); }
 int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
 const TsunamiTideRecord& tcase(int k) { return eng.tsunami.tide[k]; }
 bool case_on(int k) { return tcase(k).tt_on == 1; }
-
-std::string point_name(int i) {
-  if (eng.cond.point_notation == 0) return std::string(1, static_cast<char>('a' + i)) + "点";
-  return point_label + std::to_string(i + 1);
-}
 
 bool related_to_any(int slot) {
   for (int i = 0; i < points(); ++i)
@@ -185,7 +181,7 @@ void add_piece(TsunamiWaveForce& f, int i, int& number, int kind, double p, doub
   if (f.count >= kWavePieces) {
     char text[160];
     std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の津波波力が8分割を超えました。\n検討点は上から順に入力して下さい。",
-                  point_name(i).c_str());
+                  check_point_name(i).c_str());
     stop_run(text);
   }
   const int n = f.count++;
@@ -349,7 +345,7 @@ void tsunami_rows(const PieceSet& set, WeightSum& sums, int factor_set, int fill
         if (j >= kSumRows) {
           char text[160];
           std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の重量集計が40行を超えました。",
-                        point_name(i).c_str());
+                        check_point_name(i).c_str());
           stop_run(text);
         }
         s.block[j] = slot;
@@ -534,7 +530,7 @@ int tsunami_anchor() {
           stop_run(tcase(k).tt_name + "  " +
                        eng.situation_names.name[std::clamp(eng.cond.PartialFactorMethod, 0, 2)][4]
                            .sit_short +
-                       "  " + point_name(i) + "  転倒\n\nアンカー張力が算定できません。",
+                       "  " + check_point_name(i) + "  転倒\n\nアンカー張力が算定できません。",
                    "アンカー工法による検討");
       } else {
         t = round_unit(num / den, 0.01, kRoundUp);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_checks/stability.h"
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/block_points.h"
 #include "engine_control/run_driver.h"
@@ -42,7 +43,7 @@ std::vector<LevelEntry> level_entries(int k, int point, bool left) {
   for (int i = 0; i < points(); ++i)
     if (point < 0 || point == i) {
       std::string label = " ";
-      label += tsunami_point_label(i);
+      label += check_point_name(i);
       label += left ? "  " : " ";
       e.push_back({eng.tsunami_point[i].front_y, 2, label});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
 #include "engine_reports/infill_tsunami_reports.h"
@@ -48,10 +49,10 @@ bool open_or_box(plat::TextWriter& out, const char* file) {
 }
 
 std::string plane_label(int i) {
-  return tsunami_point_label(i) + CFormat("<%+7.3fm 面>", eng.tsunami_point[i].y);
+  return check_point_name(i) + CFormat("<%+7.3fm 面>", eng.tsunami_point[i].y);
 }
 std::string spaced_label(int i) {
-  return tsunami_point_label(i) + CFormat(" < %+7.3fm 面 >", eng.tsunami_point[i].y);
+  return check_point_name(i) + CFormat(" < %+7.3fm 面 >", eng.tsunami_point[i].y);
 }
 
 std::string piece_values(const PointSum& s, int j) {
@@ -97,11 +98,6 @@ void weight_table(LineOut& o, const WeightSum& sums) {
 }
 
 }  // namespace
-
-std::string tsunami_point_label(int i) {
-  if (eng.cond.point_notation == 0) return std::string(1, static_cast<char>('a' + i)) + "点";
-  return point_label + std::to_string(i + 1);
-}
 
 std::string tsunami_formula_label(int formula, int lift) {
   switch (formula) {
@@ -192,7 +188,7 @@ int tsunami_csv() {
       o << ",,W,Pu,Wf,Ph,MR,MD,F,sw,,TV,TH,MR,MD,F,sw\n";
       for (int i = 0; i < points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];
-        o << ",\"" + tsunami_point_label(i) + " " +
+        o << ",\"" + check_point_name(i) + " " +
                  CFormat("<%+7.3f,%+7.3f>", eng.tsunami_point[i].x, eng.tsunami_point[i].y) + "\"" +
                  CFormat(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%2d,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d\n",
                          v.mw, v.mu, v.mb, v.mp, v.mr, v.mo, v.f, v.judge, v.mtv, v.mth, v.mr_a, v.mo_a,

@@ -6,6 +6,7 @@
 
 #include "engine_body/wall_pieces.h"
 #include "engine_checks/anchor.h"
+#include "engine_checks/stability.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
@@ -89,7 +90,7 @@ void wave_force_table(PageWriter& page, int k) {
       page.Field(5, CFormat("%12.3f", f.moment[j]));
     }
     page.Template(0, "VXM_TSUHT13.PFM");
-    page.Field(1, tsunami_point_label(i) + CFormat("(%+7.3fm) 基準Y(%+7.3fm)", eng.tsunami_point[i].front_y,
+    page.Field(1, check_point_name(i) + CFormat("(%+7.3fm) 基準Y(%+7.3fm)", eng.tsunami_point[i].front_y,
                                                     eng.tsunami_point[i].y));
     page.Field(3, CFormat("%10.3f", f.sum_force));
     page.Field(5, CFormat("%12.3f", f.sum_moment));
@@ -130,7 +131,7 @@ void uplift_table(PageWriter& page, int k) {
   for (int i = 0; i < points(); ++i) {
     const TsunamiUplift& u = tsunami_uplifts[k][i];
     page.Template(0, "VQZ_HTB06.PFM");
-    page.Field(1, tsunami_point_label(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
+    page.Field(1, check_point_name(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
     if (std::fabs(u.q) >= 0.0001) {
       page.Field(2, CFormat("  %8.3f ×%7.3f", u.q, u.width));
       page.Field(3, CFormat("%10.3f", u.force));
@@ -185,7 +186,7 @@ void tsunami_weight_table(const WeightSum& sums, int kind, int buoyancy, PageWri
       page.Field(6, CFormat("%10.3f", s.mom_x1[j]));
     }
     page.Template(0, "VQZ_BV03.PFM");
-    page.Field(1, std::string(" ") + tsunami_point_label(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
+    page.Field(1, std::string(" ") + check_point_name(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
     page.Field(4, CFormat("%10.3f", s.sum_w));
     page.Field(6, CFormat("%10.3f", s.sum_mom_x1));
     if (i == n - 1) continue;
@@ -215,7 +216,7 @@ int tsu_matome_pdt() {
       const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       page.Template(0, "VXM_TSUMT01.PFM");
-      page.Field(1, std::string(" ") + tsunami_point_label(i) + " " +
+      page.Field(1, std::string(" ") + check_point_name(i) + " " +
                         CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y));
       const int judge = o.anchor == 1 ? o.judge_a : o.judge;
       const double f = o.anchor == 1 ? o.f_a : o.f;
@@ -313,7 +314,7 @@ int tsu_anchor_pdt() {
     page.Line("00    " + case_line(k));
     for (int i = 0; i < points(); ++i) {
       page.Template(2, "1行.PFM");
-      page.Line("00      " + tsunami_point_label(i) + "   " +
+      page.Line("00      " + check_point_name(i) + "   " +
                 CFormat(" %7.3f (kN/m)", anchor_demand.t_tsunami_point[k][i]));
     }
     page.Template(2, "1行.PFM");
@@ -340,7 +341,7 @@ int tsu_anchor_pdt() {
     const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
     const double tv = anchor_demand.tv_tsunami, th = anchor_demand.th_tsunami;
     page.Template(2, "VQZ_TBL46.PFM");
-    page.Field(1, tsunami_point_label(i));
+    page.Field(1, check_point_name(i));
     page.Field(3, CFormat("%9.3f", tv));
     page.Field(4, CFormat("%9.3f", th));
     page.Field(5, CFormat("%7.3f", dx));
@@ -371,7 +372,7 @@ int tsu_tentou_pdt() {
       const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       page.Template(0, "1行.PFM");
-      page.Line("00   " + tsunami_point_label(i) + " " +
+      page.Line("00   " + check_point_name(i) + " " +
                 CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y));
       page.Template(0, "VXM_TSUAN01.PFM");
       auto row = [&](const char* name, const std::string& resist, const std::string& over) {
