@@ -30,6 +30,19 @@ std::string case_line(int k) {
   return CFormat("%s %+7.3fm [%s]", tc.tt_name.c_str(), tc.tt_level, tsunami_formula_name(tc.tt_formula));
 }
 
+// The case line as a heading; every case after the first begins a new page.
+void case_heading(PageWriter& page, int k, bool& first) {
+  page.Heading(1, case_line(k));
+  page.Template(first ? 0 : 1, "1行.PFM");
+  first = false;
+}
+
+// A check point with its plane level and reference point.
+std::string plane_line(int i) {
+  const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
+  return check_point_name(i) + " " + CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y);
+}
+
 const std::string& tsunami_long_name() {
   return eng.situation_names.name[std::clamp(eng.cond.PartialFactorMethod, 0, 2)][4].sit_heading;
 }
@@ -213,11 +226,9 @@ int tsu_matome_pdt() {
     page.Template(0, "VXM_TSUMT01.PFM");
     page.Field(2, "         転  倒");
     for (int i = 0; i < points(); ++i) {
-      const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       page.Template(0, "VXM_TSUMT01.PFM");
-      page.Field(1, std::string(" ") + check_point_name(i) + " " +
-                        CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y));
+      page.Field(1, std::string(" ") + plane_line(i));
       const int judge = o.anchor == 1 ? o.judge_a : o.judge;
       const double f = o.anchor == 1 ? o.f_a : o.f;
       if (judge == 0)
@@ -241,9 +252,7 @@ int tsu_haatsu_pdt() {
   bool first = true;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (!case_on(k)) continue;
-    page.Heading(1, case_line(k));
-    page.Template(first ? 0 : 1, "1行.PFM");
-    first = false;
+    case_heading(page, k, first);
     wave_strength_table(page, k);
     page.Drawing(0, CFormat("TSUHZU%02d.PZK", k));
     wave_force_table(page, k);
@@ -284,9 +293,7 @@ int tsu_furyok_pdt() {
   bool first = true;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (tsunami_buoyancy_rec[k].flag != 1) continue;
-    page.Heading(1, case_line(k));
-    page.Template(first ? 0 : 1, "1行.PFM");
-    first = false;
+    case_heading(page, k, first);
     page.Heading(2, "各ブロックの浮力、浮心");
     page.Template(0, "1行.PFM");
     block_weight_table(page, tsunami_buoyancy_rec[k].set, 1);
@@ -365,15 +372,11 @@ int tsu_tentou_pdt() {
   bool first = true;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (!case_on(k)) continue;
-    page.Heading(1, case_line(k));
-    page.Template(first ? 0 : 1, "1行.PFM");
-    first = false;
+    case_heading(page, k, first);
     for (int i = 0; i < points(); ++i) {
-      const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       page.Template(0, "1行.PFM");
-      page.Line("00   " + check_point_name(i) + " " +
-                CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y));
+      page.Line("00   " + plane_line(i));
       page.Template(0, "VXM_TSUAN01.PFM");
       auto row = [&](const char* name, const std::string& resist, const std::string& over) {
         page.Template(0, "VXM_TSUAN02.PFM");
