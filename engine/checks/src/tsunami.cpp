@@ -324,59 +324,24 @@ void build_tsunami_buoyancy_pieces(PieceSet& set, double level) {
 
 namespace {
 
+// The rows of every plane, about its reference point and the second reference point (0, 0).
 template <typename Take>
 void tsunami_rows(const PieceSet& set, WeightSum& sums, int factor_set, int fill, Take take) {
-  const double kd = r(kh_inertia_used * (factor_set < 0 ? 1.0 : eng.psf.f[12][factor_set]));
   for (int i = 0; i < points(); ++i) {
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
     PointSum& s = sums.point[i];
-    s.sum_w = s.sum_h = s.sum_mom_x1 = s.sum_mom_x2 = s.sum_mom_y1 = s.sum_mom_y2 = 0.0;
-    s.kh = kh_inertia_used;
-    s.kh_factor = factor_set < 0 ? 1.0 : eng.psf.f[12][factor_set];
-    s.kh_design = kd;
-    int j = 0;
-    for (int k = 0; k < kBlockSlots; ++k) {
-      for (int p = 0; p < set.count; ++p) {
-        const WallPiece& piece = set.pieces[p];
-        const int slot = piece.block;
-        if (slot < 0 || slot >= kBlockSlots || eng.block_label[slot] != k) continue;
-        if (std::fabs(piece.sum_weight) < kTol || !take(i, slot)) continue;
-        if (fill == 1 && piece.infill_switch >= 1) continue;
-        if (j >= kSumRows) {
-          char text[160];
-          std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の重量集計が40行を超えました。",
-                        check_point_name(i).c_str());
-          stop_run(text);
-        }
-        s.block[j] = slot;
-        s.weight_kind[j] = piece.weight_kind;
-        s.infill_switch[j] = piece.infill_switch;
-        std::snprintf(s.letter[j], kLetterField, "%c", static_cast<char>('A' + eng.block_label[slot]));
-        std::snprintf(s.name[j], kSumNameBytes, "%s", piece.name);
-        s.w_char[j] = s.w_base[j] = piece.weight_per_m;
-        const bool has_row = piece.weight_kind >= 0 && piece.weight_kind <= 3;
-        s.factor[j] = factor_set < 0 || !has_row ? 1.0 : eng.psf.f[7 + piece.weight_kind][factor_set];
-        s.w_design[j] = r(s.factor[j] * s.w_base[j]);
-        s.arm_x1[j] = tp.x - piece.xg;
-        s.arm_x2[j] = piece.xg - 0.0;
-        s.mom_x1[j] = r(s.w_design[j] * s.arm_x1[j]);
-        s.mom_x2[j] = r(s.w_design[j] * s.arm_x2[j]);
-        s.h_design[j] = r(s.w_design[j] * kd);
-        s.arm_y1[j] = r(tp.y - piece.yg);
-        s.arm_y2[j] = r(0.0 - piece.yg);
-        s.mom_y1[j] = r(s.h_design[j] * s.arm_y1[j]);
-        s.mom_y2[j] = r(s.h_design[j] * s.arm_y2[j]);
-        s.sum_w += s.w_design[j];
-        s.sum_mom_x1 += s.mom_x1[j];
-        s.sum_mom_x2 += s.mom_x2[j];
-        s.sum_h += s.h_design[j];
-        s.sum_mom_y1 += s.mom_y1[j];
-        s.sum_mom_y2 += s.mom_y2[j];
-        ++j;
+    start_point_sum(s, factor_set);
+    for_each_summed_piece(set, fill, [&](const WallPiece& piece, int slot) {
+      if (!take(i, slot)) return;
+      if (s.count >= kSumRows) {
+        char text[160];
+        std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の重量集計が40行を超えました。",
+                      check_point_name(i).c_str());
+        stop_run(text);
       }
-    }
-    s.count = j;
-    s.rows_filled = std::max(s.rows_filled, j);
+      append_sum_row(s, piece, factor_set,
+                     {tp.x - piece.xg, piece.xg - 0.0, r(tp.y - piece.yg), r(0.0 - piece.yg)});
+    });
   }
 }
 
