@@ -257,23 +257,19 @@ void sum_point_weights_carried(const PieceSet& pieces, WeightSum& sums,
   }
 }
 
-namespace {
-
-void sum_one(const PieceSet& pieces, WeightSum& sums, int f, int variant) {
+void sum_point_weights_checked(const PieceSet& pieces, WeightSum& sums, int f, int variant) {
   if (related_block_ok == 1)
     sum_point_weights_carried(pieces, sums, related_first, f, variant);
   else
     sum_point_weights(pieces, sums, f, variant);
 }
 
-}  // namespace
-
 void sum_weights() {
   const int tides = one_set_for_all_tides == 1 ? 1 : kTides;
   for (int t = 0; t < tides; ++t) {
     for (int f = 0; f < kFactorSets; ++f) {
-      sum_one(wall_sets[t], tide_weights[t].weight[f], f, 0);
-      sum_one(wall_sets[t], tide_weights[t].weight_no_infill[f], f, 1);
+      sum_point_weights_checked(wall_sets[t], tide_weights[t].weight[f], f, 0);
+      sum_point_weights_checked(wall_sets[t], tide_weights[t].weight_no_infill[f], f, 1);
     }
   }
 }

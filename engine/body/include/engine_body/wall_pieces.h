@@ -163,6 +163,8 @@ void sum_point_weights(const PieceSet& pieces, WeightSum& sums, int f, int varia
 void sum_point_weights_carried(const PieceSet& pieces, WeightSum& sums,
                                const std::array<std::array<int, kBlockSlots>, kCheckPoints>& first,
                                int f, int variant);
+// The carried form when the related-block check is OK (related_first), else the plain one.
+void sum_point_weights_checked(const PieceSet& pieces, WeightSum& sums, int f, int variant);
 // sum_weights: the self-weight groups of tide_weights (carried sums when the related-
 // block check is OK).
 void sum_weights();
