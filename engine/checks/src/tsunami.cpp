@@ -33,17 +33,19 @@ constexpr double kTol = 0.0001;
 
 double r(double v) { return round_unit(v, 0.001, kRoundUser); }
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
 const TsunamiTideRecord& tcase(int k) { return eng.tsunami.tide[k]; }
-bool case_on(int k) { return tcase(k).tt_on == 1; }
 
 bool related_to_any(int slot) {
-  for (int i = 0; i < points(); ++i)
+  for (int i = 0; i < tsunami_points(); ++i)
     if (eng.tsunami_point[i].tp_related[slot] == 1) return true;
   return false;
 }
 
 }  // namespace
+
+int tsunami_points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
+
+bool tsunami_case_on(int k) { return tcase(k).tt_on == 1; }
 
 const char* tsunami_formula_name(int formula) {
   static const char* const kNames[4] = {"谷本式", "修正谷本式", "静水圧差式", "水工研式"};
@@ -129,7 +131,7 @@ void tsunami_profile(int k, TsunamiWaveParams& par, WavePressureProfile& pr) {
 }
 
 void split_profile_at_planes(WavePressureProfile& pr) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const double zc = eng.tsunami_point[i].front_y;
     for (int j = 0; j < pr.count; ++j) {
       const double top = pr.level_top[j], bottom = pr.level_bottom[j];
@@ -164,7 +166,7 @@ void split_profile_at_planes(WavePressureProfile& pr) {
 }
 
 void assign_profile_segments(WavePressureProfile& pr) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const double zc = eng.tsunami_point[i].front_y;
     for (int s = 0; s < pr.count; ++s) {
       if (pr.point[s] != -1) continue;
@@ -218,7 +220,7 @@ void tsunami_wave_moments(const WavePressureProfile& pr,
       add_piece(forces[c], c, number, 4, p, h, r(p * h), r(yc - (h / 2.0 + bottom)));
     }
   }
-  const int n = points();
+  const int n = tsunami_points();
   for (int i = 0; i < n; ++i) {
     TsunamiWaveForce& f = forces[i];
     if (i > 0) {
@@ -235,7 +237,7 @@ void tsunami_wave_moments(const WavePressureProfile& pr,
 void tsunami_uplift(int k, const TsunamiWaveParams& par, const WavePressureProfile& pr,
                     std::array<TsunamiUplift, kTsunamiPoints>& uplift) {
   const TsunamiTideRecord& tc = tcase(k);
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
     TsunamiUplift& u = uplift[i];
     u.width = tp.rear_x - tp.front_x;
@@ -264,7 +266,7 @@ void tsunami_uplift(int k, const TsunamiWaveParams& par, const WavePressureProfi
 int tsunami_wave_force() {
   clear_tsunami_wave();
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     tsunami_profile(k, tsunami_params[k], tsunami_profiles[k]);
     split_profile_at_planes(tsunami_profiles[k]);
     assign_profile_segments(tsunami_profiles[k]);
@@ -291,7 +293,7 @@ int check_tsunami_block_chain() {
   for (int i = 0; i < kTsunamiPoints; ++i)
     for (int b = 0; b < kBlockSlots; ++b) ch[i][b] = eng.tsunami_point[i].tp_related[b] == 1 ? i : -1;
   tsunami_chain.ok = 1;
-  for (int i = 1; i < points(); ++i) {
+  for (int i = 1; i < tsunami_points(); ++i) {
     for (int b = 0; b < kBlockSlots; ++b) {
       if (eng.tsunami_point[i - 1].tp_related[b] != 1) continue;
       ch[i][b] = eng.tsunami_point[i].tp_related[b] == 1 ? i - 1 : -99;
@@ -327,7 +329,7 @@ namespace {
 // The rows of every plane, about its reference point and the second reference point (0, 0).
 template <typename Take>
 void tsunami_rows(const PieceSet& set, WeightSum& sums, int factor_set, int fill, Take take) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
     PointSum& s = sums.point[i];
     start_point_sum(s, factor_set);
@@ -355,7 +357,7 @@ void tsunami_direct_sums(const PieceSet& set, WeightSum& sums, int factor_set, i
 void tsunami_chain_sums(const PieceSet& set, WeightSum& sums, const TsunamiBlockChain& chain,
                         int factor_set, int fill) {
   tsunami_rows(set, sums, factor_set, fill, [&chain](int i, int slot) { return chain.chain[i][slot] == i; });
-  const int n = points();
+  const int n = tsunami_points();
   for (int i = 0; i < n; ++i) {
     PointSum& s = sums.point[i];
     if (i > 0) {
@@ -399,7 +401,7 @@ int tsunami_buoyancy() {
   for (int k = 0; k < kTsunamiCases; ++k) {
     TsunamiBuoyancySums& b = tsunami_buoyancy_rec[k];
     b.flag = 0;
-    if (!case_on(k) || (tcase(k).tt_formula == 0 && eng.tsunami.tsunami_buoyancy_mode == 0)) continue;
+    if (!tsunami_case_on(k) || (tcase(k).tt_formula == 0 && eng.tsunami.tsunami_buoyancy_mode == 0)) continue;
     b.flag = 1;
     clear_piece_set(b.set);
     const double level = tcase(k).tt_formula == 0 ? tcase(k).tt_level : 1000.0;
@@ -433,8 +435,8 @@ int tsunami_overturning() {
   clear_tsunami_overturning();
   const double fa = eng.tsunami.tsunami_overturn_sf;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    for (int i = 0; i < points(); ++i) {
+    if (!tsunami_case_on(k)) continue;
+    for (int i = 0; i < tsunami_points(); ++i) {
       TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       o.p = tsunami_forces[k][i].sum_force;
       o.mp = tsunami_forces[k][i].sum_moment;
@@ -480,8 +482,8 @@ int tsunami_anchor() {
   auto takes = [&](int i) { return !(ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0); };
   double t_max = 0.0;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    for (int i = 0; i < points(); ++i) {
+    if (!tsunami_case_on(k)) continue;
+    for (int i = 0; i < tsunami_points(); ++i) {
       if (!takes(i)) continue;
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
@@ -516,8 +518,8 @@ int tsunami_anchor() {
   a.tv = r(std::sin(th) * a.t_m);
   a.th = r(std::cos(th) * a.t_m);
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    for (int i = 0; i < points(); ++i) {
+    if (!tsunami_case_on(k)) continue;
+    for (int i = 0; i < tsunami_points(); ++i) {
       if (!takes(i)) continue;
       TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
@@ -538,7 +540,7 @@ int tsunami_anchor() {
 
 int run_tsunami() {
   bool any = false;
-  for (int k = 0; k < kTsunamiCases; ++k) any = any || case_on(k);
+  for (int k = 0; k < kTsunamiCases; ++k) any = any || tsunami_case_on(k);
   if (!any) return 1;
   tsunami_wave_force();
   tsunami_weights();

@@ -26,8 +26,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
-bool case_on(int k) { return eng.tsunami.tide[k].tt_on == 1; }
 int len(const std::string& s) { return plat::Cp932Length(s); }
 
 struct LevelEntry {
@@ -40,7 +38,7 @@ struct LevelEntry {
 std::vector<LevelEntry> level_entries(int k, int point, bool left) {
   std::vector<LevelEntry> e;
   e.push_back({eng.tsunami.tide[k].tt_level, 1, eng.tsunami.tide[k].tt_name});
-  for (int i = 0; i < points(); ++i)
+  for (int i = 0; i < tsunami_points(); ++i)
     if (point < 0 || point == i) {
       std::string label = " ";
       label += check_point_name(i);
@@ -126,7 +124,7 @@ void tsunami_profile_extents(double& p_min, double& p_max, double& z_min, double
   z_min = 999.0;
   z_max = -999.0;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     const WavePressureProfile& pr = tsunami_profiles[k];
     for (int s = 0; s < pr.count; ++s) {
       p_max = std::max({p_max, pr.p_top[s], pr.p_bottom[s]});
@@ -139,8 +137,8 @@ void tsunami_profile_extents(double& p_min, double& p_max, double& z_min, double
 double tsunami_uplift_max() {
   double q = 0.0;
   for (int k = 0; k < kTsunamiCases; ++k)
-    if (case_on(k))
-      for (int i = 0; i < points(); ++i) q = std::max(q, tsunami_uplifts[k][i].q);
+    if (tsunami_case_on(k))
+      for (int i = 0; i < tsunami_points(); ++i) q = std::max(q, tsunami_uplifts[k][i].q);
   return q;
 }
 
@@ -148,7 +146,7 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
                         int x0, int height, double x_min, double y_base, double s, double sp) {
   auto X = [&](double x) { return x0 + static_cast<int>((x - x_min) * s); };
   int prev_y = 0;
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const TsunamiUplift& u = up[i];
     if (u.q <= kTol || u.width <= kTol) continue;
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
@@ -182,7 +180,7 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
 int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height, double s,
                  double y_base, double sp) {
   int bottom = height + 400;
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const TsunamiUplift& u = up[i];
     if (u.q <= kTol || u.width <= kTol) continue;
     const int y = level_y(eng.tsunami_point[i].front_y, height, s, y_base) + static_cast<int>(sp * u.q);
@@ -206,7 +204,7 @@ int tsu_haatsu_pza() {
   const double s = drawing_scale(1600.0, 2000.0, ext.x_max - ext.x_min, top - y_base);
   const int height = static_cast<int>((top - y_base) * s) + 100;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     out.Begin(CFormat("TSUHZU%02d.PZK", k), 46, haatsu_lines(tsunami_uplifts[k], height, s, y_base, sp));
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 1400, height, s, ext.x_min, y_base, 1);
     draw_section(out, 1400, height, s, ext.x_min, y_base, 0, 1);

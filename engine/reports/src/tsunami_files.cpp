@@ -17,8 +17,6 @@ using plat::CFormat;
 
 namespace {
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
-bool case_on(int k) { return eng.tsunami.tide[k].tt_on == 1; }
 
 // Writes text whose lines end "\n" as CR LF lines; the last piece without "\n" stays open.
 class LineOut {
@@ -63,7 +61,7 @@ std::string piece_values(const PointSum& s, int j) {
 }
 
 void direct_table(LineOut& o, const WeightSum& sums) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const PointSum& s = sums.point[i];
     o << std::string(",") + spaced_label(i) + "\n";
     o << ",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,\n";
@@ -78,7 +76,7 @@ void direct_table(LineOut& o, const WeightSum& sums) {
 void chained_table(LineOut& o, const WeightSum& sums) {
   o << CFormat(",,,,,,,,,山と港外,,谷と港内,,,Kh=%1.3f,山と港外,,谷と港内,\n", sums.point[0].kh_design);
   o << ",要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y\n";
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const PointSum& s = sums.point[i];
     for (int j = 0; j < s.count; ++j)
       o << CFormat(",%d,%s,%s,", s.block[j], s.letter[j], s.name[j]) + piece_values(s, j);
@@ -117,12 +115,12 @@ int write_tsunami_result_file() {
     o << CFormat("%d,%d,%d,\"%s\"\n", eng.tsunami_point_count, eng.cond.standard - 1,
                  eng.cond.PartialFactorMethod, eng.cond.title.c_str());
     for (int k = 0; k < kTsunamiCases; ++k) {
-      if (!case_on(k)) continue;
+      if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%d\n", k);
       o << CFormat("%8.3f , \"%s\"\n", tc.tt_level, tc.tt_name.c_str());
       o << tsunami_formula_label(tc.tt_formula, tc.tt_overflow) + "\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];
         o << CFormat("%1.3f,%1.3f", eng.tsunami_point[i].x, eng.tsunami_point[i].y) +
                  CFormat(",%1.3f,%1.3f,%1.3f,%d,%1.3f,%1.3f,%1.3f,%d,%1.3f\n", v.mr, v.mo, v.f, v.judge,
@@ -141,7 +139,7 @@ int tsunami_csv() {
     LineOut o(out);
     o << "【津波押波時】検討点毎の津波・揚圧力\n";
     for (int k = 0; k < kTsunamiCases; ++k) {
-      if (!case_on(k)) continue;
+      if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%s %+7.3fm [%s]\n", tc.tt_name.c_str(), tc.tt_level, tsunami_formula_name(tc.tt_formula));
       o << "\n";
@@ -152,16 +150,16 @@ int tsunami_csv() {
         o << CFormat(",  ,  ,  ,%f,%f\n", pr.level_bottom[j], pr.p_bottom[j]);
       }
       o << "\n,【津波波力およびモーメント】\n,no,,p,h,P,y,M\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiWaveForce& f = tsunami_forces[k][i];
         for (int j = 0; j < f.count; ++j)
           o << CFormat(",%d,", f.number[j]) + (f.kind[j] == 3 ? "0.5," : "1.0,") +
                    CFormat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", f.p[j], f.h[j], f.force[j], f.arm[j], f.moment[j]);
         o << std::string(",") + plane_label(i) + CFormat(",,,,%1.3f,,%1.3f\n", f.sum_force, f.sum_moment);
-        if (i < points() - 1) o << CFormat(",,,,,,%1.3f,%1.3f\n", f.dz, f.carry);
+        if (i < tsunami_points() - 1) o << CFormat(",,,,,,%1.3f,%1.3f\n", f.dz, f.carry);
       }
       o << "\n\n,【揚圧力およびモーメント】\n,検討点,,,yk,B,pu,x,pu・x\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiUplift& u = tsunami_uplifts[k][i];
         o << std::string(",") + plane_label(i) + "," +
                  CFormat(",0.5,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", u.q, u.width, u.force, u.arm, u.moment);
@@ -181,12 +179,12 @@ int tsunami_csv() {
     }
     o << "\n\n【津波押波時】検討点毎の転倒照査\n";
     for (int k = 0; k < kTsunamiCases; ++k) {
-      if (!case_on(k)) continue;
+      if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%s %+7.3fm  [%d]", tc.tt_name.c_str(), tc.tt_level, k) +
                tsunami_formula_label(tc.tt_formula, tc.tt_overflow) + "\n";
       o << ",,W,Pu,Wf,Ph,MR,MD,F,sw,,TV,TH,MR,MD,F,sw\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];
         o << ",\"" + check_point_name(i) + " " +
                  CFormat("<%+7.3f,%+7.3f>", eng.tsunami_point[i].x, eng.tsunami_point[i].y) + "\"" +
