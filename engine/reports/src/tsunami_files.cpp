@@ -6,6 +6,7 @@
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
+#include "engine_reports/body_reports.h"
 #include "engine_reports/infill_tsunami_reports.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
@@ -53,13 +54,6 @@ std::string spaced_label(int i) {
   return check_point_name(i) + CFormat(" < %+7.3fm 面 >", eng.tsunami_point[i].y);
 }
 
-std::string piece_values(const PointSum& s, int j) {
-  return CFormat("%1.3f,%1.3f,", s.w_char[j], 1.0) +
-         CFormat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", s.w_base[j],
-                 s.factor[j], s.w_design[j], s.arm_x1[j], s.mom_x1[j], s.arm_x2[j], s.mom_x2[j],
-                 s.h_design[j], s.arm_y1[j], s.mom_y1[j], s.arm_y2[j], s.mom_y2[j]);
-}
-
 void direct_table(LineOut& o, const WeightSum& sums) {
   for (int i = 0; i < tsunami_points(); ++i) {
     const PointSum& s = sums.point[i];
@@ -67,7 +61,7 @@ void direct_table(LineOut& o, const WeightSum& sums) {
     o << ",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,\n";
     o << ",,要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y\n";
     for (int j = 0; j < s.count; ++j)
-      o << CFormat(",,%d,%s,%s,", s.block[j], s.letter[j], s.name[j]) + piece_values(s, j);
+      o << point_sum_row_csv(",,", s, j) + "\n";
     o << CFormat(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", s.sum_w, s.sum_mom_x1,
                  s.sum_mom_x2, s.sum_h, s.sum_mom_y1, s.sum_mom_y2);
   }
@@ -79,7 +73,7 @@ void chained_table(LineOut& o, const WeightSum& sums) {
   for (int i = 0; i < tsunami_points(); ++i) {
     const PointSum& s = sums.point[i];
     for (int j = 0; j < s.count; ++j)
-      o << CFormat(",%d,%s,%s,", s.block[j], s.letter[j], s.name[j]) + piece_values(s, j);
+      o << point_sum_row_csv(",", s, j) + "\n";
     o << std::string(",") + spaced_label(i) + "," +
              CFormat(",,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", s.sum_w, s.sum_mom_x1,
                      s.sum_mom_x2, s.sum_h, s.sum_mom_y1, s.sum_mom_y2);

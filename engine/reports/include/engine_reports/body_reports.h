@@ -63,6 +63,9 @@ int piece_csv(const PieceSet& set, plat::TextWriter& file, int variant);
 int point_weight_csv();
 int point_weight_rows_csv(const WeightSum& sums, plat::TextWriter& file);
 int point_weight_rows_carried_csv(const WeightSum& sums, plat::TextWriter& file);
+// Row r of a point sum in the tables after the lead: block slot, letter, name and the values
+// from the characteristic weight to the second inertia moment, comma-separated, no line end.
+std::string point_sum_row_csv(const char* lead, const PointSum& p, int r);
 
 // ---- Drawings --------------------------------------------------------------------------
 
