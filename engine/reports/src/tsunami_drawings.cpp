@@ -219,39 +219,22 @@ int tsu_haatsu_pza() {
 
 namespace {
 
-struct PieceFrame {
-  DrawingExtents ext;
-  double s = 0.0;
-  int height = 0;
-};
-
-PieceFrame piece_frame() {
-  PieceFrame f;
-  f.ext = drawing_extents(0);
-  f.s = drawing_scale(1800.0, 1800.0, f.ext.x_max - f.ext.x_min, f.ext.y_max - f.ext.y_min);
-  f.height = static_cast<int>((f.ext.y_max - f.ext.y_min) * f.s) + 450;
-  return f;
-}
-
-void piece_drawing(DrawingWriter& out, const PieceFrame& f, const PieceSet& set, int k, int line_mode,
+void piece_drawing(DrawingWriter& out, const PieceDrawingFrame& f, const PieceSet& set, int k, int line_mode,
                    bool buoyancy) {
-  const DrawingExtents& e = f.ext;
-  tsu_level_column_left(out, 800, f.height, f.s, e.y_min, k, -1);
+  const DrawingExtents& e = f.e;
+  tsu_level_column_left(out, 800, f.y0, f.s, e.y_min, k, -1);
   if (eng.cond.hatching_sw == 1) {
     if (buoyancy)
-      draw_hatch_below(out, 1000, f.height, f.s, e.x_min, e.y_min, 1, -1000.0, set.design_level, 1000.0,
+      draw_hatch_below(out, 1000, f.y0, f.s, e.x_min, e.y_min, 1, -1000.0, set.design_level, 1000.0,
                        set.design_level, -1);
     else
-      draw_hatch(out, 1000, f.height, f.s, e.x_min, e.y_min, 1);
+      draw_hatch(out, 1000, f.y0, f.s, e.x_min, e.y_min, 1);
   }
-  draw_section(out, 1000, f.height, f.s, e.x_min, e.y_min, 0, 1);
+  draw_section(out, 1000, f.y0, f.s, e.x_min, e.y_min, 0, 1);
   const PieceSetDrawing d = piece_set_drawing(set);
-  draw_piece_lines(d, out, 1000, f.height, f.s, e.x_min, e.y_min, e.x_max, line_mode);
-  draw_piece_numbers(d, out, 1000, f.height, f.s, e.x_min, e.y_min);
-  draw_dimension(out, 0, 1000, f.height, f.s, e.x_min, e.y_min, e.y_max);
-  draw_dimension(out, 1, 1000, f.height, f.s, e.x_min, e.y_min, e.y_max);
-  draw_dimension_v(out, 2, 1000, f.height, f.s, e.x_min, e.y_min, e.x_max);
-  draw_dimension_v(out, 3, 1000, f.height, f.s, e.x_min, e.y_min, e.x_max);
+  draw_piece_lines(d, out, 1000, f.y0, f.s, e.x_min, e.y_min, e.x_max, line_mode);
+  draw_piece_numbers(d, out, 1000, f.y0, f.s, e.x_min, e.y_min);
+  draw_frame_dimensions(out, f);
 }
 
 }  // namespace
@@ -261,8 +244,8 @@ int tsu_jijyuu_pza() {
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
                                "自重の算定"))
     return 1;
-  const PieceFrame f = piece_frame();
-  out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46, (f.height + 500) / 100);
+  const PieceDrawingFrame f = piece_drawing_frame();
+  out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46, f.height);
   piece_drawing(out, f, tsunami_weights_rec.set, 0, kPieceLinesOnly, false);
   out.End();
   out.Close();
@@ -274,11 +257,11 @@ int tsu_furyok_pza() {
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
                                "浮力の算定"))
     return 1;
-  const PieceFrame f = piece_frame();
+  const PieceDrawingFrame f = piece_drawing_frame();
   for (int k = 0; k < kTsunamiCases; ++k) {
     const TsunamiBuoyancySums& b = tsunami_buoyancy_rec[k];
     if (b.flag != 1) continue;
-    out.Begin(CFormat("TSUFDVA%1d.PZK", k), 46, (f.height + 500) / 100);
+    out.Begin(CFormat("TSUFDVA%1d.PZK", k), 46, f.height);
     // The water line only where the buoyancy level is the still water level.
     const int mode = b.set.design_level < 999.0 ? kPieceLinesWithWater : kPieceLinesOnly;
     piece_drawing(out, f, b.set, k, mode, true);

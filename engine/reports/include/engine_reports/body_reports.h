@@ -73,6 +73,19 @@ std::string point_sum_row_csv(const char* lead, const PointSum& p, int r);
 // its elements' centroids as number points; water_level the set's design level.
 PieceSetDrawing piece_set_drawing(const PieceSet& set);
 
+// The frame of the piece drawings (self-weight, buoyancy and the tsunami's): the extents of
+// the section, the scale that fits it into 1800 × 1800, the base line y0 450 units below
+// it and the head-line count (y0 + 500) / 100.
+struct PieceDrawingFrame {
+  DrawingExtents e;
+  double s = 0.0;
+  int y0 = 0;
+  int height = 0;  // in 100 drawing units
+};
+PieceDrawingFrame piece_drawing_frame();
+// The four dimension lines of the section, the section at x 1000 of the frame.
+void draw_frame_dimensions(DrawingWriter& out, const PieceDrawingFrame& f);
+
 // nnJIJYU.PZA (BDVnn.PZK per tide) and nnFURYOKUA.PZA (FDVAtnn.PZK per tide and set).
 // 0, or 1 when the collection cannot be created.
 int jijyu_pza();
