@@ -254,19 +254,29 @@ def design_head(both, caption):
     return [h1, h2.rule()]
 
 
-def design_row(both):
-    l = (Line().field(2, 1, 6).field(12, 2, 16).value(DW[0], 3, 10).value(DW[1], 4, 4)
-         .value(DW[2], 5, 10).value(DW[3], 6, 7).value(DW[4], 7, 10))
+def seven_column_row(ends, widths, both):
+    """letter, name, then seven values ending at ends (the last two of the second side);
+    widths: of the 2nd and of the 4th and 6th values (the others are ten wide)."""
+    l = (Line().field(2, 1, 6).field(12, 2, 16).value(ends[0], 3, 10).value(ends[1], 4, widths[0])
+         .value(ends[2], 5, 10).value(ends[3], 6, widths[1]).value(ends[4], 7, 10))
     if both:
-        l.value(DW[5], 8, 7).value(DW[6], 9, 10)
+        l.value(ends[5], 8, widths[1]).value(ends[6], 9, 10)
     return l
 
 
-def design_total(both):
-    l = Line().field(2, 1, 30).value(DW[2], 5, 10).value(DW[4], 7, 10)
+def seven_column_total(ends, both):
+    l = Line().field(2, 1, 30).value(ends[2], 5, 10).value(ends[4], 7, 10)
     if both:
-        l.value(DW[6], 9, 10)
+        l.value(ends[6], 9, 10)
     return l.rule()
+
+
+def design_row(both):
+    return seven_column_row(DW, (4, 7), both)
+
+
+def design_total(both):
+    return seven_column_total(DW, both)
 
 
 GROUP = Line().right(DW[4], SIDES[0]).right(DW[6], SIDES[1])
@@ -298,18 +308,11 @@ def inertia_head(both, first=None):
 
 
 def inertia_row(both):
-    l = (Line().field(2, 1, 6).field(12, 2, 16).value(IN[0], 3, 10).value(IN[1], 4, 5)
-         .value(IN[2], 5, 10).value(IN[3], 6, 8).value(IN[4], 7, 10))
-    if both:
-        l.value(IN[5], 8, 8).value(IN[6], 9, 10)
-    return l
+    return seven_column_row(IN, (5, 8), both)
 
 
 def inertia_total(both):
-    l = Line().field(2, 1, 30).value(IN[2], 5, 10).value(IN[4], 7, 10)
-    if both:
-        l.value(IN[6], 9, 10)
-    return l.rule()
+    return seven_column_total(IN, both)
 
 
 IGROUP = Line().right(IN[4], SIDES[0]).right(IN[6], SIDES[1])

@@ -26,13 +26,6 @@ bool caisson_below(int slot, double level) {
   return true;
 }
 
-void sum_one(const PieceSet& pieces, WeightSum& sums, int variant) {
-  if (related_block_ok == 1)
-    sum_point_weights_carried(pieces, sums, related_first, -1, variant);
-  else
-    sum_point_weights(pieces, sums, -1, variant);
-}
-
 }  // namespace
 
 int calc_buoyancy() {
@@ -184,8 +177,8 @@ int build_caisson_footing(int slot, PieceSet& set, double level) {
 void sum_buoyancy() {
   for (int t = 0; t < kTides; ++t) {
     for (int j = 0; j < kFactorSets; ++j) {
-      sum_one(buoyancy_sets[j][t], tide_weights[t].buoyancy[j], 0);
-      sum_one(buoyancy_sets[j][t], tide_weights[t].buoyancy_no_infill[j], 1);
+      sum_point_weights_checked(buoyancy_sets[j][t], tide_weights[t].buoyancy[j], -1, 0);
+      sum_point_weights_checked(buoyancy_sets[j][t], tide_weights[t].buoyancy_no_infill[j], -1, 1);
     }
   }
 }

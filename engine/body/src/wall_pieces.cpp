@@ -156,7 +156,7 @@ void piece_weight(WallPiece& piece) {
 
 namespace {
 
-// The rows of every point: the pieces the predicate takes, in build order.
+// The rows of every point: the pieces the predicate takes.
 template <typename Take>
 void fill_point_rows(const PieceSet& pieces, WeightSum& sums, int f, int variant, Take take) {
   const int n = std::min(eng.check_point_count, kCheckPoints);
@@ -164,58 +164,61 @@ void fill_point_rows(const PieceSet& pieces, WeightSum& sums, int f, int variant
     PointSum& s = sums.point[i];
     const double x1 = eng.check_point[i].pos_x, y1 = eng.check_point[i].pos_y;
     const double x2 = x1, y2 = y1;
-    s.sum_w = s.sum_h = 0.0;
-    s.sum_mom_x1 = s.sum_mom_x2 = s.sum_mom_y1 = s.sum_mom_y2 = 0.0;
-    s.kh = kh_inertia_used;
-    s.kh_factor = f < 0 ? 1.0 : eng.psf.f[12][f];
-    s.kh_design = r(s.kh * s.kh_factor);
-    int j = 0;
-    for (int k = 0; k < kBlockSlots; ++k) {
-      for (int p = 0; p < pieces.count; ++p) {
-        const WallPiece& piece = pieces.pieces[p];
-        const int slot = piece.block;
-        if (slot < 0 || slot >= kBlockSlots || eng.block_label[slot] != k) continue;
-        if (!take(i, slot) || std::fabs(piece.sum_weight) < 0.0001) continue;
-        if (variant == 1 && piece.infill_switch >= 1) continue;
-        if (j >= kSumRows) {
-          char table[96];
-          std::snprintf(table, sizeof table, "検討点%c の重量集計の行数", 'a' + i);
-          stop_table_full(slot, table, kSumRows);
-        }
-        s.block[j] = slot;
-        s.weight_kind[j] = piece.weight_kind;
-        s.infill_switch[j] = piece.infill_switch;
-        std::snprintf(s.letter[j], kLetterField, "%c", block_letter(slot));
-        copy_text(s.name[j], piece.name, kSumNameField - 1);
-        s.w_char[j] = s.w_base[j] = piece.weight_per_m;
-        // A piece without a weight kind (a caisson section below water) has no factor row.
-        const bool has_row = piece.weight_kind >= 0 && piece.weight_kind <= 3;
-        s.factor[j] = (f < 0 || !has_row) ? 1.0 : eng.psf.f[7 + piece.weight_kind][f];
-        s.w_design[j] = r(s.factor[j] * s.w_base[j]);
-        s.sum_w += s.w_design[j];
-        s.arm_x1[j] = x1 - piece.xg;
-        s.mom_x1[j] = r(s.w_design[j] * s.arm_x1[j]);
-        s.arm_x2[j] = piece.xg - x2;
-        s.mom_x2[j] = r(s.w_design[j] * s.arm_x2[j]);
-        s.sum_mom_x1 += s.mom_x1[j];
-        s.sum_mom_x2 += s.mom_x2[j];
-        s.h_design[j] = r(s.w_design[j] * s.kh_design);
-        s.sum_h += s.h_design[j];
-        s.arm_y1[j] = r(piece.yg - y1);
-        s.mom_y1[j] = r(s.h_design[j] * s.arm_y1[j]);
-        s.arm_y2[j] = r(piece.yg - y2);
-        s.mom_y2[j] = r(s.h_design[j] * s.arm_y2[j]);
-        s.sum_mom_y1 += s.mom_y1[j];
-        s.sum_mom_y2 += s.mom_y2[j];
-        ++j;
+    start_point_sum(s, f);
+    for_each_summed_piece(pieces, variant, [&](const WallPiece& piece, int slot) {
+      if (!take(i, slot)) return;
+      if (s.count >= kSumRows) {
+        char table[96];
+        std::snprintf(table, sizeof table, "検討点%c の重量集計の行数", 'a' + i);
+        stop_table_full(slot, table, kSumRows);
       }
-    }
-    s.count = j;
-    s.rows_filled = std::max(s.rows_filled, j);
+      append_sum_row(s, piece, f, {x1 - piece.xg, piece.xg - x2, r(piece.yg - y1), r(piece.yg - y2)});
+    });
   }
 }
 
 }  // namespace
+
+void start_point_sum(PointSum& s, int f) {
+  s.count = 0;
+  s.sum_w = s.sum_h = 0.0;
+  s.sum_mom_x1 = s.sum_mom_x2 = s.sum_mom_y1 = s.sum_mom_y2 = 0.0;
+  s.kh = kh_inertia_used;
+  s.kh_factor = f < 0 ? 1.0 : eng.psf.f[12][f];
+  s.kh_design = r(s.kh * s.kh_factor);
+}
+
+void append_sum_row(PointSum& s, const WallPiece& piece, int f, const SumArms& arms) {
+  const int j = s.count;
+  const int slot = piece.block;
+  s.block[j] = slot;
+  s.weight_kind[j] = piece.weight_kind;
+  s.infill_switch[j] = piece.infill_switch;
+  std::snprintf(s.letter[j], kLetterField, "%c", block_letter(slot));
+  copy_text(s.name[j], piece.name, kSumNameField - 1);
+  s.w_char[j] = s.w_base[j] = piece.weight_per_m;
+  // A piece without a weight kind (a caisson section below water) has no factor row.
+  const bool has_row = piece.weight_kind >= 0 && piece.weight_kind <= 3;
+  s.factor[j] = (f < 0 || !has_row) ? 1.0 : eng.psf.f[7 + piece.weight_kind][f];
+  s.w_design[j] = r(s.factor[j] * s.w_base[j]);
+  s.sum_w += s.w_design[j];
+  s.arm_x1[j] = arms.x1;
+  s.mom_x1[j] = r(s.w_design[j] * s.arm_x1[j]);
+  s.arm_x2[j] = arms.x2;
+  s.mom_x2[j] = r(s.w_design[j] * s.arm_x2[j]);
+  s.sum_mom_x1 += s.mom_x1[j];
+  s.sum_mom_x2 += s.mom_x2[j];
+  s.h_design[j] = r(s.w_design[j] * s.kh_design);
+  s.sum_h += s.h_design[j];
+  s.arm_y1[j] = arms.y1;
+  s.mom_y1[j] = r(s.h_design[j] * s.arm_y1[j]);
+  s.arm_y2[j] = arms.y2;
+  s.mom_y2[j] = r(s.h_design[j] * s.arm_y2[j]);
+  s.sum_mom_y1 += s.mom_y1[j];
+  s.sum_mom_y2 += s.mom_y2[j];
+  s.count = j + 1;
+  s.rows_filled = std::max(s.rows_filled, s.count);
+}
 
 void sum_point_weights(const PieceSet& pieces, WeightSum& sums, int f, int variant) {
   fill_point_rows(pieces, sums, f, variant,
@@ -254,23 +257,19 @@ void sum_point_weights_carried(const PieceSet& pieces, WeightSum& sums,
   }
 }
 
-namespace {
-
-void sum_one(const PieceSet& pieces, WeightSum& sums, int f, int variant) {
+void sum_point_weights_checked(const PieceSet& pieces, WeightSum& sums, int f, int variant) {
   if (related_block_ok == 1)
     sum_point_weights_carried(pieces, sums, related_first, f, variant);
   else
     sum_point_weights(pieces, sums, f, variant);
 }
 
-}  // namespace
-
 void sum_weights() {
   const int tides = one_set_for_all_tides == 1 ? 1 : kTides;
   for (int t = 0; t < tides; ++t) {
     for (int f = 0; f < kFactorSets; ++f) {
-      sum_one(wall_sets[t], tide_weights[t].weight[f], f, 0);
-      sum_one(wall_sets[t], tide_weights[t].weight_no_infill[f], f, 1);
+      sum_point_weights_checked(wall_sets[t], tide_weights[t].weight[f], f, 0);
+      sum_point_weights_checked(wall_sets[t], tide_weights[t].weight_no_infill[f], f, 1);
     }
   }
 }

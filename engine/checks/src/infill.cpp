@@ -159,15 +159,11 @@ void infill_surcharge(int top_block, InfillPoint& pt, double water) {
   pt.q = pt.omega + pt.surcharge_sum;
 }
 
-void insert_pressure_level(InfillPressureList& list, double level, int kind) {
+namespace {
+
+// The level as entry `at`, the entries from there on one place down.
+void insert_level_at(InfillPressureList& list, int at, double level, int kind) {
   if (list.count >= kInfillLevels) stop_run(kLevelsMessage);
-  int at = list.count;
-  for (int i = 0; i < list.count; ++i) {
-    if (list.level[i] < level && !same(list.level[i], level)) {
-      at = i;
-      break;
-    }
-  }
   for (int i = list.count; i > at; --i) {
     list.level[i] = list.level[i - 1];
     list.kind[i] = list.kind[i - 1];
@@ -175,6 +171,19 @@ void insert_pressure_level(InfillPressureList& list, double level, int kind) {
   list.level[at] = level;
   list.kind[at] = kind;
   ++list.count;
+}
+
+}  // namespace
+
+void insert_pressure_level(InfillPressureList& list, double level, int kind) {
+  int at = list.count;
+  for (int i = 0; i < list.count; ++i) {
+    if (list.level[i] < level && !same(list.level[i], level)) {
+      at = i;
+      break;
+    }
+  }
+  insert_level_at(list, at, level, kind);
 }
 
 void build_pressure_levels(const InfillPoint& col, InfillPressureList& list, double water, double q,
@@ -209,15 +218,7 @@ void build_pressure_levels(const InfillPoint& col, InfillPressureList& list, dou
   } else {
     for (int i = 1; i < list.count; ++i) {
       if (list.level[i] < water && !same(list.level[i], water)) {
-        if (list.count >= kInfillLevels) stop_run(kLevelsMessage);
-        const int kind = list.kind[i];
-        for (int r = list.count; r > i; --r) {
-          list.level[r] = list.level[r - 1];
-          list.kind[r] = list.kind[r - 1];
-        }
-        list.level[i] = water;
-        list.kind[i] = kind;
-        ++list.count;
+        insert_level_at(list, i, water, list.kind[i]);
         break;
       }
     }

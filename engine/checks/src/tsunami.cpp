@@ -10,6 +10,7 @@
 #include "engine_body/block_builders.h"
 #include "engine_body/buoyancy.h"
 #include "engine_checks/anchor.h"
+#include "engine_checks/stability.h"
 #include "engine_control/block_points.h"
 #include "engine_control/rounding.h"
 #include "engine_control/status.h"
@@ -32,22 +33,19 @@ constexpr double kTol = 0.0001;
 
 double r(double v) { return round_unit(v, 0.001, kRoundUser); }
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
 const TsunamiTideRecord& tcase(int k) { return eng.tsunami.tide[k]; }
-bool case_on(int k) { return tcase(k).tt_on == 1; }
-
-std::string point_name(int i) {
-  if (eng.cond.point_notation == 0) return std::string(1, static_cast<char>('a' + i)) + "点";
-  return point_label + std::to_string(i + 1);
-}
 
 bool related_to_any(int slot) {
-  for (int i = 0; i < points(); ++i)
+  for (int i = 0; i < tsunami_points(); ++i)
     if (eng.tsunami_point[i].tp_related[slot] == 1) return true;
   return false;
 }
 
 }  // namespace
+
+int tsunami_points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
+
+bool tsunami_case_on(int k) { return tcase(k).tt_on == 1; }
 
 const char* tsunami_formula_name(int formula) {
   static const char* const kNames[4] = {"谷本式", "修正谷本式", "静水圧差式", "水工研式"};
@@ -133,7 +131,7 @@ void tsunami_profile(int k, TsunamiWaveParams& par, WavePressureProfile& pr) {
 }
 
 void split_profile_at_planes(WavePressureProfile& pr) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const double zc = eng.tsunami_point[i].front_y;
     for (int j = 0; j < pr.count; ++j) {
       const double top = pr.level_top[j], bottom = pr.level_bottom[j];
@@ -168,7 +166,7 @@ void split_profile_at_planes(WavePressureProfile& pr) {
 }
 
 void assign_profile_segments(WavePressureProfile& pr) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const double zc = eng.tsunami_point[i].front_y;
     for (int s = 0; s < pr.count; ++s) {
       if (pr.point[s] != -1) continue;
@@ -185,7 +183,7 @@ void add_piece(TsunamiWaveForce& f, int i, int& number, int kind, double p, doub
   if (f.count >= kWavePieces) {
     char text[160];
     std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の津波波力が8分割を超えました。\n検討点は上から順に入力して下さい。",
-                  point_name(i).c_str());
+                  check_point_name(i).c_str());
     stop_run(text);
   }
   const int n = f.count++;
@@ -222,7 +220,7 @@ void tsunami_wave_moments(const WavePressureProfile& pr,
       add_piece(forces[c], c, number, 4, p, h, r(p * h), r(yc - (h / 2.0 + bottom)));
     }
   }
-  const int n = points();
+  const int n = tsunami_points();
   for (int i = 0; i < n; ++i) {
     TsunamiWaveForce& f = forces[i];
     if (i > 0) {
@@ -239,7 +237,7 @@ void tsunami_wave_moments(const WavePressureProfile& pr,
 void tsunami_uplift(int k, const TsunamiWaveParams& par, const WavePressureProfile& pr,
                     std::array<TsunamiUplift, kTsunamiPoints>& uplift) {
   const TsunamiTideRecord& tc = tcase(k);
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
     TsunamiUplift& u = uplift[i];
     u.width = tp.rear_x - tp.front_x;
@@ -268,7 +266,7 @@ void tsunami_uplift(int k, const TsunamiWaveParams& par, const WavePressureProfi
 int tsunami_wave_force() {
   clear_tsunami_wave();
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     tsunami_profile(k, tsunami_params[k], tsunami_profiles[k]);
     split_profile_at_planes(tsunami_profiles[k]);
     assign_profile_segments(tsunami_profiles[k]);
@@ -295,7 +293,7 @@ int check_tsunami_block_chain() {
   for (int i = 0; i < kTsunamiPoints; ++i)
     for (int b = 0; b < kBlockSlots; ++b) ch[i][b] = eng.tsunami_point[i].tp_related[b] == 1 ? i : -1;
   tsunami_chain.ok = 1;
-  for (int i = 1; i < points(); ++i) {
+  for (int i = 1; i < tsunami_points(); ++i) {
     for (int b = 0; b < kBlockSlots; ++b) {
       if (eng.tsunami_point[i - 1].tp_related[b] != 1) continue;
       ch[i][b] = eng.tsunami_point[i].tp_related[b] == 1 ? i - 1 : -99;
@@ -328,59 +326,24 @@ void build_tsunami_buoyancy_pieces(PieceSet& set, double level) {
 
 namespace {
 
+// The rows of every plane, about its reference point and the second reference point (0, 0).
 template <typename Take>
 void tsunami_rows(const PieceSet& set, WeightSum& sums, int factor_set, int fill, Take take) {
-  const double kd = r(kh_inertia_used * (factor_set < 0 ? 1.0 : eng.psf.f[12][factor_set]));
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
     PointSum& s = sums.point[i];
-    s.sum_w = s.sum_h = s.sum_mom_x1 = s.sum_mom_x2 = s.sum_mom_y1 = s.sum_mom_y2 = 0.0;
-    s.kh = kh_inertia_used;
-    s.kh_factor = factor_set < 0 ? 1.0 : eng.psf.f[12][factor_set];
-    s.kh_design = kd;
-    int j = 0;
-    for (int k = 0; k < kBlockSlots; ++k) {
-      for (int p = 0; p < set.count; ++p) {
-        const WallPiece& piece = set.pieces[p];
-        const int slot = piece.block;
-        if (slot < 0 || slot >= kBlockSlots || eng.block_label[slot] != k) continue;
-        if (std::fabs(piece.sum_weight) < kTol || !take(i, slot)) continue;
-        if (fill == 1 && piece.infill_switch >= 1) continue;
-        if (j >= kSumRows) {
-          char text[160];
-          std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の重量集計が40行を超えました。",
-                        point_name(i).c_str());
-          stop_run(text);
-        }
-        s.block[j] = slot;
-        s.weight_kind[j] = piece.weight_kind;
-        s.infill_switch[j] = piece.infill_switch;
-        std::snprintf(s.letter[j], kLetterField, "%c", static_cast<char>('A' + eng.block_label[slot]));
-        std::snprintf(s.name[j], kSumNameBytes, "%s", piece.name);
-        s.w_char[j] = s.w_base[j] = piece.weight_per_m;
-        const bool has_row = piece.weight_kind >= 0 && piece.weight_kind <= 3;
-        s.factor[j] = factor_set < 0 || !has_row ? 1.0 : eng.psf.f[7 + piece.weight_kind][factor_set];
-        s.w_design[j] = r(s.factor[j] * s.w_base[j]);
-        s.arm_x1[j] = tp.x - piece.xg;
-        s.arm_x2[j] = piece.xg - 0.0;
-        s.mom_x1[j] = r(s.w_design[j] * s.arm_x1[j]);
-        s.mom_x2[j] = r(s.w_design[j] * s.arm_x2[j]);
-        s.h_design[j] = r(s.w_design[j] * kd);
-        s.arm_y1[j] = r(tp.y - piece.yg);
-        s.arm_y2[j] = r(0.0 - piece.yg);
-        s.mom_y1[j] = r(s.h_design[j] * s.arm_y1[j]);
-        s.mom_y2[j] = r(s.h_design[j] * s.arm_y2[j]);
-        s.sum_w += s.w_design[j];
-        s.sum_mom_x1 += s.mom_x1[j];
-        s.sum_mom_x2 += s.mom_x2[j];
-        s.sum_h += s.h_design[j];
-        s.sum_mom_y1 += s.mom_y1[j];
-        s.sum_mom_y2 += s.mom_y2[j];
-        ++j;
+    start_point_sum(s, factor_set);
+    for_each_summed_piece(set, fill, [&](const WallPiece& piece, int slot) {
+      if (!take(i, slot)) return;
+      if (s.count >= kSumRows) {
+        char text[160];
+        std::snprintf(text, sizeof text, "津波押し波時の検討\n%s の重量集計が40行を超えました。",
+                      check_point_name(i).c_str());
+        stop_run(text);
       }
-    }
-    s.count = j;
-    s.rows_filled = std::max(s.rows_filled, j);
+      append_sum_row(s, piece, factor_set,
+                     {tp.x - piece.xg, piece.xg - 0.0, r(tp.y - piece.yg), r(0.0 - piece.yg)});
+    });
   }
 }
 
@@ -394,7 +357,7 @@ void tsunami_direct_sums(const PieceSet& set, WeightSum& sums, int factor_set, i
 void tsunami_chain_sums(const PieceSet& set, WeightSum& sums, const TsunamiBlockChain& chain,
                         int factor_set, int fill) {
   tsunami_rows(set, sums, factor_set, fill, [&chain](int i, int slot) { return chain.chain[i][slot] == i; });
-  const int n = points();
+  const int n = tsunami_points();
   for (int i = 0; i < n; ++i) {
     PointSum& s = sums.point[i];
     if (i > 0) {
@@ -438,7 +401,7 @@ int tsunami_buoyancy() {
   for (int k = 0; k < kTsunamiCases; ++k) {
     TsunamiBuoyancySums& b = tsunami_buoyancy_rec[k];
     b.flag = 0;
-    if (!case_on(k) || (tcase(k).tt_formula == 0 && eng.tsunami.tsunami_buoyancy_mode == 0)) continue;
+    if (!tsunami_case_on(k) || (tcase(k).tt_formula == 0 && eng.tsunami.tsunami_buoyancy_mode == 0)) continue;
     b.flag = 1;
     clear_piece_set(b.set);
     const double level = tcase(k).tt_formula == 0 ? tcase(k).tt_level : 1000.0;
@@ -472,8 +435,8 @@ int tsunami_overturning() {
   clear_tsunami_overturning();
   const double fa = eng.tsunami.tsunami_overturn_sf;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    for (int i = 0; i < points(); ++i) {
+    if (!tsunami_case_on(k)) continue;
+    for (int i = 0; i < tsunami_points(); ++i) {
       TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       o.p = tsunami_forces[k][i].sum_force;
       o.mp = tsunami_forces[k][i].sum_moment;
@@ -519,8 +482,8 @@ int tsunami_anchor() {
   auto takes = [&](int i) { return !(ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0); };
   double t_max = 0.0;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    for (int i = 0; i < points(); ++i) {
+    if (!tsunami_case_on(k)) continue;
+    for (int i = 0; i < tsunami_points(); ++i) {
       if (!takes(i)) continue;
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
@@ -534,7 +497,7 @@ int tsunami_anchor() {
           stop_run(tcase(k).tt_name + "  " +
                        eng.situation_names.name[std::clamp(eng.cond.PartialFactorMethod, 0, 2)][4]
                            .sit_short +
-                       "  " + point_name(i) + "  転倒\n\nアンカー張力が算定できません。",
+                       "  " + check_point_name(i) + "  転倒\n\nアンカー張力が算定できません。",
                    "アンカー工法による検討");
       } else {
         t = round_unit(num / den, 0.01, kRoundUp);
@@ -555,8 +518,8 @@ int tsunami_anchor() {
   a.tv = r(std::sin(th) * a.t_m);
   a.th = r(std::cos(th) * a.t_m);
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    for (int i = 0; i < points(); ++i) {
+    if (!tsunami_case_on(k)) continue;
+    for (int i = 0; i < tsunami_points(); ++i) {
       if (!takes(i)) continue;
       TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
@@ -577,7 +540,7 @@ int tsunami_anchor() {
 
 int run_tsunami() {
   bool any = false;
-  for (int k = 0; k < kTsunamiCases; ++k) any = any || case_on(k);
+  for (int k = 0; k < kTsunamiCases; ++k) any = any || tsunami_case_on(k);
   if (!any) return 1;
   tsunami_wave_force();
   tsunami_weights();

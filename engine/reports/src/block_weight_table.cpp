@@ -29,7 +29,6 @@ struct Table {
   PageWriter& page;
   const WallPiece& p;
   int variant;
-  char letter;
 
   const char* pick(const char* v0, const char* v1) const { return variant == 0 ? v0 : v1; }
   void f(int nn, const std::string& text) { page.Field(nn, text); }
@@ -49,6 +48,15 @@ struct Table {
     f(6, CFormat("%10.3f", p.sum_moment_x));
     f(7, CFormat("%10.3f", p.sum_moment_y));
   }
+  // The product's label and one element's product (base × height [× extent] × γ).
+  std::string product_label(bool with_length) const {
+    return CFormat(with_length ? "      底辺 × 高さ × 延長 ×%s" : "      底辺 × 高さ ×%s", gamma_label(variant));
+  }
+  static std::string product(const WallElement& e, bool with_length) {
+    if (with_length)
+      return CFormat("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.extent, e.gamma);
+    return CFormat("%s%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.gamma);
+  }
   std::string per_metre_label(const char* blanks) const {
     return CFormat("1m当り重量 W(kN/m)%s(L=%6.3fm)", blanks, p.length);
   }
@@ -57,9 +65,7 @@ struct Table {
   void area_table(bool with_length) {
     const char* head = with_length ? pick("VQZ_BK22.PFM", "VQZ_BK26.PFM")
                                    : pick("VQZ_BK00.PFM", "VQZ_BK11.PFM");
-    const std::string label = CFormat(with_length ? "      底辺 × 高さ × 延長 ×%s"
-                                                  : "      底辺 × 高さ ×%s",
-                                      gamma_label(variant));
+    const std::string label = product_label(with_length);
     page.Template(0, head);
     f(1, label);
     page.TableHead(head);
@@ -70,11 +76,7 @@ struct Table {
       const WallElement& e = p.element[i];
       page.Template(0, row);
       f(1, CFormat("%d", i + 1));
-      if (with_length)
-        f(2, CFormat("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.extent,
-                     e.gamma));
-      else
-        f(2, CFormat("%s%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.gamma));
+      f(2, product(e, with_length));
       area_values(e);
     }
     page.Template(0, with_length ? pick("VQZ_BK24.PFM", "VQZ_BK28.PFM")
@@ -93,14 +95,9 @@ struct Table {
     const WallElement& e = p.element[0];
     page.Template(0, with_length ? pick("VQZ_BK30.PFM", "VQZ_BK31.PFM")
                                  : pick("VQZ_BK03.PFM", "VQZ_BK14.PFM"));
-    f(0, CFormat(with_length ? "      底辺 × 高さ × 延長 ×%s" : "      底辺 × 高さ ×%s",
-                 gamma_label(variant)));
+    f(0, product_label(with_length));
     f(1, "1");
-    if (with_length)
-      f(2, CFormat("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.extent,
-                   e.gamma));
-    else
-      f(2, CFormat("%s%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.gamma));
+    f(2, product(e, with_length));
     f(3, CFormat("%9.3f", e.weight));
     f(4, CFormat("%8.3f", e.x));
     f(5, CFormat("%8.3f", e.y));
@@ -300,7 +297,7 @@ int block_weight_table(PageWriter& page, const PieceSet& set, int variant) {
     page.Template(0, first ? "1行Z.PFM" : "2行Z.PFM");
     first = false;
 
-    Table t{page, p, variant, letter};
+    Table t{page, p, variant};
     if (p.mode == kModeMembers) {
       if (caisson_with_band(p)) {
         page.Field(0, CFormat("《%c:%s》  γ=%7.3f(kN/m$U3$Z)", letter, p.name, p.element[0].gamma));

@@ -10,20 +10,10 @@
 
 namespace engine {
 
-namespace {
-
 using plat::CFormat;
 
-// The frame every drawing of the two collections shares.
-struct Frame {
-  DrawingExtents e;
-  double s = 0.0;
-  int y0 = 0;
-  int height = 0;  // in 100 drawing units
-};
-
-Frame body_frame() {
-  Frame f;
+PieceDrawingFrame piece_drawing_frame() {
+  PieceDrawingFrame f;
   f.e = drawing_extents(0);
   const double range = f.e.y_max - f.e.y_min;
   f.s = drawing_scale(1800, 1800, f.e.x_max - f.e.x_min, range);
@@ -33,14 +23,12 @@ Frame body_frame() {
   return f;
 }
 
-void dimensions(DrawingWriter& out, const Frame& f) {
+void draw_frame_dimensions(DrawingWriter& out, const PieceDrawingFrame& f) {
   draw_dimension(out, 0, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.y_max);
   draw_dimension(out, 1, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.y_max);
   draw_dimension_v(out, 2, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.x_max);
   draw_dimension_v(out, 3, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.x_max);
 }
-
-}  // namespace
 
 PieceSetDrawing piece_set_drawing(const PieceSet& set) {
   PieceSetDrawing d;
@@ -64,7 +52,7 @@ int jijyu_pza() {
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[8], "JIJYU", ".PZA"),
                                "自重算定"))
     return 1;
-  const Frame f = body_frame();
+  const PieceDrawingFrame f = piece_drawing_frame();
   for (int t = 0; t < kTides; ++t) {
     if (!body_text::tide_written(t)) continue;
     const PieceSetDrawing pieces = piece_set_drawing(wall_sets[t]);
@@ -76,7 +64,7 @@ int jijyu_pza() {
     draw_piece_lines(pieces, out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.x_max,
                      kPieceLinesOnly);
     draw_piece_numbers(pieces, out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min);
-    dimensions(out, f);
+    draw_frame_dimensions(out, f);
     out.End();
   }
   out.Close();
@@ -88,7 +76,7 @@ int furyoku_pza() {
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[9], "FURYOKUA", ".PZA"),
                                "浮力算定"))
     return 1;
-  const Frame f = body_frame();
+  const PieceDrawingFrame f = piece_drawing_frame();
   for (int t = 0; t < kTides; ++t) {
     if (tide_any[t] != 1 || tide_weights[t].buoyancy_acts == 0) continue;
     for (int j = 0; j < kFactorSets; ++j) {
@@ -107,7 +95,7 @@ int furyoku_pza() {
       if (eng.cond.buoyancy_line == 1 && body_text::differs(eng.tide[t].tide_level, set.design_level))
         draw_water_lines(pieces, out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.x_max, t);
       draw_piece_numbers(pieces, out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min);
-      dimensions(out, f);
+      draw_frame_dimensions(out, f);
       out.End();
     }
   }

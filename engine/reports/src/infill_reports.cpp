@@ -33,17 +33,25 @@ char part_letter(const InfillPoint& pt, int i) {
   return static_cast<char>('A' + eng.block_label[pt.blocks[i]]);
 }
 
-// The q line's terms "%6.3f × %6.3f" joined by " + ", breaking with `brk` after every third.
-std::string q_terms(const InfillPoint& pt, const std::string& brk) {
+// Terms joined by " + ", breaking with `brk` after every `per_line` of them.
+std::string join_terms(const std::vector<std::string>& terms, std::size_t per_line, const std::string& brk) {
   std::string s;
-  for (int i = 0; i < pt.term_count; ++i) {
-    s += CFormat("%6.3f × %6.3f", pt.term_thickness[i], pt.term_gamma[i]);
-    if (i + 1 < pt.term_count) {
+  for (std::size_t t = 0; t < terms.size(); ++t) {
+    s += terms[t];
+    if (t + 1 < terms.size()) {
       s += " + ";
-      if ((i + 1) % 3 == 0) s += brk;
+      if ((t + 1) % per_line == 0) s += brk;
     }
   }
   return s;
+}
+
+// The q line's terms "%6.3f × %6.3f", three to a line.
+std::string q_terms(const InfillPoint& pt, const std::string& brk) {
+  std::vector<std::string> terms;
+  for (int i = 0; i < pt.term_count; ++i)
+    terms.push_back(CFormat("%6.3f × %6.3f", pt.term_thickness[i], pt.term_gamma[i]));
+  return join_terms(terms, 3, brk);
 }
 
 // The surcharge lines of the file (prefix "") or the page (prefix "00  ", units with $U).
@@ -82,22 +90,14 @@ std::string level_line(const InfillPoint& pt, int k, const char* dl, const char*
   return s + CFormat("    p = %7.3f %s", l.p[k], unit);
 }
 
-// The P terms of block part i, breaking with `brk` after every second term.
+// The P terms of block part i, two to a line.
 std::string p_terms(const InfillPoint& pt, int i, const std::string& brk) {
   const InfillPressureList& l = pt.pressure;
   std::vector<std::string> terms;
   for (int k = 1; k < l.count; ++k)
     if (l.owner[k] == i)
       terms.push_back(CFormat("1/2×(%1.3f + %1.3f) × %1.3f", l.p[k - 1], l.p[k], l.thickness[k]));
-  std::string s;
-  for (std::size_t t = 0; t < terms.size(); ++t) {
-    s += terms[t];
-    if (t + 1 < terms.size()) {
-      s += " + ";
-      if ((t + 1) % 2 == 0) s += brk;
-    }
-  }
-  return s;
+  return join_terms(terms, 2, brk);
 }
 
 std::string arms(const InfillBlockPart& part) {
@@ -164,24 +164,24 @@ void variant_block(std::string& o, const InfillPoint& pt, int v, int variants) {
                pt.h30_ratio[v]) + h30_mark(pt, v) + "\n";
 }
 
-void write_lines(plat::TextWriter& out, const std::string& text) {
+// Hands each line of the text (lines end "\n"; a last one may not) to put.
+template <typename Put>
+void for_each_line(const std::string& text, Put put) {
   std::size_t from = 0;
   while (from < text.size()) {
     const std::size_t nl = text.find('\n', from);
-    out.WriteLine(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
+    put(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
     if (nl == std::string::npos) break;
     from = nl + 1;
   }
 }
 
+void write_lines(plat::TextWriter& out, const std::string& text) {
+  for_each_line(text, [&out](const std::string& line) { out.WriteLine(line); });
+}
+
 void write_lines(PageWriter& page, const std::string& text) {
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t nl = text.find('\n', from);
-    page.Line(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
-    if (nl == std::string::npos) break;
-    from = nl + 1;
-  }
+  for_each_line(text, [&page](const std::string& line) { page.Line(line); });
 }
 
 }  // namespace
@@ -235,8 +235,6 @@ int infill_check_txt() {
 }
 
 void snaka_point_body(PageWriter& page, int tide, int situation, int j, const InfillPoint& pt) {
-  (void)tide;
-  (void)j;
   page.Template(0, "1行.PFM");
   page.Line("00   載荷重");
   page.Template(2, "1行.PFM");

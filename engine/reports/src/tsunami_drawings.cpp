@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_checks/stability.h"
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/block_points.h"
 #include "engine_control/run_driver.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
-bool case_on(int k) { return eng.tsunami.tide[k].tt_on == 1; }
 int len(const std::string& s) { return plat::Cp932Length(s); }
 
 struct LevelEntry {
@@ -39,10 +38,10 @@ struct LevelEntry {
 std::vector<LevelEntry> level_entries(int k, int point, bool left) {
   std::vector<LevelEntry> e;
   e.push_back({eng.tsunami.tide[k].tt_level, 1, eng.tsunami.tide[k].tt_name});
-  for (int i = 0; i < points(); ++i)
+  for (int i = 0; i < tsunami_points(); ++i)
     if (point < 0 || point == i) {
       std::string label = " ";
-      label += tsunami_point_label(i);
+      label += check_point_name(i);
       label += left ? "  " : " ";
       e.push_back({eng.tsunami_point[i].front_y, 2, label});
     }
@@ -125,7 +124,7 @@ void tsunami_profile_extents(double& p_min, double& p_max, double& z_min, double
   z_min = 999.0;
   z_max = -999.0;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     const WavePressureProfile& pr = tsunami_profiles[k];
     for (int s = 0; s < pr.count; ++s) {
       p_max = std::max({p_max, pr.p_top[s], pr.p_bottom[s]});
@@ -138,8 +137,8 @@ void tsunami_profile_extents(double& p_min, double& p_max, double& z_min, double
 double tsunami_uplift_max() {
   double q = 0.0;
   for (int k = 0; k < kTsunamiCases; ++k)
-    if (case_on(k))
-      for (int i = 0; i < points(); ++i) q = std::max(q, tsunami_uplifts[k][i].q);
+    if (tsunami_case_on(k))
+      for (int i = 0; i < tsunami_points(); ++i) q = std::max(q, tsunami_uplifts[k][i].q);
   return q;
 }
 
@@ -147,7 +146,7 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
                         int x0, int height, double x_min, double y_base, double s, double sp) {
   auto X = [&](double x) { return x0 + static_cast<int>((x - x_min) * s); };
   int prev_y = 0;
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const TsunamiUplift& u = up[i];
     if (u.q <= kTol || u.width <= kTol) continue;
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
@@ -181,7 +180,7 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
 int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height, double s,
                  double y_base, double sp) {
   int bottom = height + 400;
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const TsunamiUplift& u = up[i];
     if (u.q <= kTol || u.width <= kTol) continue;
     const int y = level_y(eng.tsunami_point[i].front_y, height, s, y_base) + static_cast<int>(sp * u.q);
@@ -205,7 +204,7 @@ int tsu_haatsu_pza() {
   const double s = drawing_scale(1600.0, 2000.0, ext.x_max - ext.x_min, top - y_base);
   const int height = static_cast<int>((top - y_base) * s) + 100;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     out.Begin(CFormat("TSUHZU%02d.PZK", k), 46, haatsu_lines(tsunami_uplifts[k], height, s, y_base, sp));
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 1400, height, s, ext.x_min, y_base, 1);
     draw_section(out, 1400, height, s, ext.x_min, y_base, 0, 1);
@@ -220,39 +219,22 @@ int tsu_haatsu_pza() {
 
 namespace {
 
-struct PieceFrame {
-  DrawingExtents ext;
-  double s = 0.0;
-  int height = 0;
-};
-
-PieceFrame piece_frame() {
-  PieceFrame f;
-  f.ext = drawing_extents(0);
-  f.s = drawing_scale(1800.0, 1800.0, f.ext.x_max - f.ext.x_min, f.ext.y_max - f.ext.y_min);
-  f.height = static_cast<int>((f.ext.y_max - f.ext.y_min) * f.s) + 450;
-  return f;
-}
-
-void piece_drawing(DrawingWriter& out, const PieceFrame& f, const PieceSet& set, int k, int line_mode,
+void piece_drawing(DrawingWriter& out, const PieceDrawingFrame& f, const PieceSet& set, int k, int line_mode,
                    bool buoyancy) {
-  const DrawingExtents& e = f.ext;
-  tsu_level_column_left(out, 800, f.height, f.s, e.y_min, k, -1);
+  const DrawingExtents& e = f.e;
+  tsu_level_column_left(out, 800, f.y0, f.s, e.y_min, k, -1);
   if (eng.cond.hatching_sw == 1) {
     if (buoyancy)
-      draw_hatch_below(out, 1000, f.height, f.s, e.x_min, e.y_min, 1, -1000.0, set.design_level, 1000.0,
+      draw_hatch_below(out, 1000, f.y0, f.s, e.x_min, e.y_min, 1, -1000.0, set.design_level, 1000.0,
                        set.design_level, -1);
     else
-      draw_hatch(out, 1000, f.height, f.s, e.x_min, e.y_min, 1);
+      draw_hatch(out, 1000, f.y0, f.s, e.x_min, e.y_min, 1);
   }
-  draw_section(out, 1000, f.height, f.s, e.x_min, e.y_min, 0, 1);
+  draw_section(out, 1000, f.y0, f.s, e.x_min, e.y_min, 0, 1);
   const PieceSetDrawing d = piece_set_drawing(set);
-  draw_piece_lines(d, out, 1000, f.height, f.s, e.x_min, e.y_min, e.x_max, line_mode);
-  draw_piece_numbers(d, out, 1000, f.height, f.s, e.x_min, e.y_min);
-  draw_dimension(out, 0, 1000, f.height, f.s, e.x_min, e.y_min, e.y_max);
-  draw_dimension(out, 1, 1000, f.height, f.s, e.x_min, e.y_min, e.y_max);
-  draw_dimension_v(out, 2, 1000, f.height, f.s, e.x_min, e.y_min, e.x_max);
-  draw_dimension_v(out, 3, 1000, f.height, f.s, e.x_min, e.y_min, e.x_max);
+  draw_piece_lines(d, out, 1000, f.y0, f.s, e.x_min, e.y_min, e.x_max, line_mode);
+  draw_piece_numbers(d, out, 1000, f.y0, f.s, e.x_min, e.y_min);
+  draw_frame_dimensions(out, f);
 }
 
 }  // namespace
@@ -262,8 +244,8 @@ int tsu_jijyuu_pza() {
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
                                "自重の算定"))
     return 1;
-  const PieceFrame f = piece_frame();
-  out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46, (f.height + 500) / 100);
+  const PieceDrawingFrame f = piece_drawing_frame();
+  out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46, f.height);
   piece_drawing(out, f, tsunami_weights_rec.set, 0, kPieceLinesOnly, false);
   out.End();
   out.Close();
@@ -275,11 +257,11 @@ int tsu_furyok_pza() {
   if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
                                "浮力の算定"))
     return 1;
-  const PieceFrame f = piece_frame();
+  const PieceDrawingFrame f = piece_drawing_frame();
   for (int k = 0; k < kTsunamiCases; ++k) {
     const TsunamiBuoyancySums& b = tsunami_buoyancy_rec[k];
     if (b.flag != 1) continue;
-    out.Begin(CFormat("TSUFDVA%1d.PZK", k), 46, (f.height + 500) / 100);
+    out.Begin(CFormat("TSUFDVA%1d.PZK", k), 46, f.height);
     // The water line only where the buoyancy level is the still water level.
     const int mode = b.set.design_level < 999.0 ? kPieceLinesWithWater : kPieceLinesOnly;
     piece_drawing(out, f, b.set, k, mode, true);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
+#include "engine_reports/body_reports.h"
 #include "engine_reports/infill_tsunami_reports.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
@@ -16,8 +18,6 @@ using plat::CFormat;
 
 namespace {
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
-bool case_on(int k) { return eng.tsunami.tide[k].tt_on == 1; }
 
 // Writes text whose lines end "\n" as CR LF lines; the last piece without "\n" stays open.
 class LineOut {
@@ -48,27 +48,20 @@ bool open_or_box(plat::TextWriter& out, const char* file) {
 }
 
 std::string plane_label(int i) {
-  return tsunami_point_label(i) + CFormat("<%+7.3fm 面>", eng.tsunami_point[i].y);
+  return check_point_name(i) + CFormat("<%+7.3fm 面>", eng.tsunami_point[i].y);
 }
 std::string spaced_label(int i) {
-  return tsunami_point_label(i) + CFormat(" < %+7.3fm 面 >", eng.tsunami_point[i].y);
-}
-
-std::string piece_values(const PointSum& s, int j) {
-  return CFormat("%1.3f,%1.3f,", s.w_char[j], 1.0) +
-         CFormat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", s.w_base[j],
-                 s.factor[j], s.w_design[j], s.arm_x1[j], s.mom_x1[j], s.arm_x2[j], s.mom_x2[j],
-                 s.h_design[j], s.arm_y1[j], s.mom_y1[j], s.arm_y2[j], s.mom_y2[j]);
+  return check_point_name(i) + CFormat(" < %+7.3fm 面 >", eng.tsunami_point[i].y);
 }
 
 void direct_table(LineOut& o, const WeightSum& sums) {
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const PointSum& s = sums.point[i];
     o << std::string(",") + spaced_label(i) + "\n";
     o << ",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,\n";
     o << ",,要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y\n";
     for (int j = 0; j < s.count; ++j)
-      o << CFormat(",,%d,%s,%s,", s.block[j], s.letter[j], s.name[j]) + piece_values(s, j);
+      o << point_sum_row_csv(",,", s, j) + "\n";
     o << CFormat(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", s.sum_w, s.sum_mom_x1,
                  s.sum_mom_x2, s.sum_h, s.sum_mom_y1, s.sum_mom_y2);
   }
@@ -77,10 +70,10 @@ void direct_table(LineOut& o, const WeightSum& sums) {
 void chained_table(LineOut& o, const WeightSum& sums) {
   o << CFormat(",,,,,,,,,山と港外,,谷と港内,,,Kh=%1.3f,山と港外,,谷と港内,\n", sums.point[0].kh_design);
   o << ",要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y\n";
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const PointSum& s = sums.point[i];
     for (int j = 0; j < s.count; ++j)
-      o << CFormat(",%d,%s,%s,", s.block[j], s.letter[j], s.name[j]) + piece_values(s, j);
+      o << point_sum_row_csv(",", s, j) + "\n";
     o << std::string(",") + spaced_label(i) + "," +
              CFormat(",,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f\n", s.sum_w, s.sum_mom_x1,
                      s.sum_mom_x2, s.sum_h, s.sum_mom_y1, s.sum_mom_y2);
@@ -97,11 +90,6 @@ void weight_table(LineOut& o, const WeightSum& sums) {
 }
 
 }  // namespace
-
-std::string tsunami_point_label(int i) {
-  if (eng.cond.point_notation == 0) return std::string(1, static_cast<char>('a' + i)) + "点";
-  return point_label + std::to_string(i + 1);
-}
 
 std::string tsunami_formula_label(int formula, int lift) {
   switch (formula) {
@@ -121,12 +109,12 @@ int write_tsunami_result_file() {
     o << CFormat("%d,%d,%d,\"%s\"\n", eng.tsunami_point_count, eng.cond.standard - 1,
                  eng.cond.PartialFactorMethod, eng.cond.title.c_str());
     for (int k = 0; k < kTsunamiCases; ++k) {
-      if (!case_on(k)) continue;
+      if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%d\n", k);
       o << CFormat("%8.3f , \"%s\"\n", tc.tt_level, tc.tt_name.c_str());
       o << tsunami_formula_label(tc.tt_formula, tc.tt_overflow) + "\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];
         o << CFormat("%1.3f,%1.3f", eng.tsunami_point[i].x, eng.tsunami_point[i].y) +
                  CFormat(",%1.3f,%1.3f,%1.3f,%d,%1.3f,%1.3f,%1.3f,%d,%1.3f\n", v.mr, v.mo, v.f, v.judge,
@@ -145,7 +133,7 @@ int tsunami_csv() {
     LineOut o(out);
     o << "【津波押波時】検討点毎の津波・揚圧力\n";
     for (int k = 0; k < kTsunamiCases; ++k) {
-      if (!case_on(k)) continue;
+      if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%s %+7.3fm [%s]\n", tc.tt_name.c_str(), tc.tt_level, tsunami_formula_name(tc.tt_formula));
       o << "\n";
@@ -156,16 +144,16 @@ int tsunami_csv() {
         o << CFormat(",  ,  ,  ,%f,%f\n", pr.level_bottom[j], pr.p_bottom[j]);
       }
       o << "\n,【津波波力およびモーメント】\n,no,,p,h,P,y,M\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiWaveForce& f = tsunami_forces[k][i];
         for (int j = 0; j < f.count; ++j)
           o << CFormat(",%d,", f.number[j]) + (f.kind[j] == 3 ? "0.5," : "1.0,") +
                    CFormat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", f.p[j], f.h[j], f.force[j], f.arm[j], f.moment[j]);
         o << std::string(",") + plane_label(i) + CFormat(",,,,%1.3f,,%1.3f\n", f.sum_force, f.sum_moment);
-        if (i < points() - 1) o << CFormat(",,,,,,%1.3f,%1.3f\n", f.dz, f.carry);
+        if (i < tsunami_points() - 1) o << CFormat(",,,,,,%1.3f,%1.3f\n", f.dz, f.carry);
       }
       o << "\n\n,【揚圧力およびモーメント】\n,検討点,,,yk,B,pu,x,pu・x\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiUplift& u = tsunami_uplifts[k][i];
         o << std::string(",") + plane_label(i) + "," +
                  CFormat(",0.5,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", u.q, u.width, u.force, u.arm, u.moment);
@@ -185,14 +173,14 @@ int tsunami_csv() {
     }
     o << "\n\n【津波押波時】検討点毎の転倒照査\n";
     for (int k = 0; k < kTsunamiCases; ++k) {
-      if (!case_on(k)) continue;
+      if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%s %+7.3fm  [%d]", tc.tt_name.c_str(), tc.tt_level, k) +
                tsunami_formula_label(tc.tt_formula, tc.tt_overflow) + "\n";
       o << ",,W,Pu,Wf,Ph,MR,MD,F,sw,,TV,TH,MR,MD,F,sw\n";
-      for (int i = 0; i < points(); ++i) {
+      for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];
-        o << ",\"" + tsunami_point_label(i) + " " +
+        o << ",\"" + check_point_name(i) + " " +
                  CFormat("<%+7.3f,%+7.3f>", eng.tsunami_point[i].x, eng.tsunami_point[i].y) + "\"" +
                  CFormat(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%2d,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d\n",
                          v.mw, v.mu, v.mb, v.mp, v.mr, v.mo, v.f, v.judge, v.mtv, v.mth, v.mr_a, v.mo_a,

@@ -6,6 +6,7 @@
 
 #include "engine_body/wall_pieces.h"
 #include "engine_checks/anchor.h"
+#include "engine_checks/stability.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
@@ -20,13 +21,24 @@ using plat::CFormat;
 
 namespace {
 
-int points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
-bool case_on(int k) { return eng.tsunami.tide[k].tt_on == 1; }
 bool method1() { return eng.cond.PartialFactorMethod == 1; }
 
 std::string case_line(int k) {
   const TsunamiTideRecord& tc = eng.tsunami.tide[k];
   return CFormat("%s %+7.3fm [%s]", tc.tt_name.c_str(), tc.tt_level, tsunami_formula_name(tc.tt_formula));
+}
+
+// The case line as a heading; every case after the first begins a new page.
+void case_heading(PageWriter& page, int k, bool& first) {
+  page.Heading(1, case_line(k));
+  page.Template(first ? 0 : 1, "1行.PFM");
+  first = false;
+}
+
+// A check point with its plane level and reference point.
+std::string plane_line(int i) {
+  const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
+  return check_point_name(i) + " " + CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y);
 }
 
 const std::string& tsunami_long_name() {
@@ -69,8 +81,8 @@ void wave_strength_table(PageWriter& page, int k) {
 
 void wave_force_table(PageWriter& page, int k) {
   const auto& forces = tsunami_forces[k];
-  int rows = 4 + std::max(points() - 1, 0);
-  for (int i = 0; i < points(); ++i) rows += forces[i].count + 1;
+  int rows = 4 + std::max(tsunami_points() - 1, 0);
+  for (int i = 0; i < tsunami_points(); ++i) rows += forces[i].count + 1;
   page.KeepTogether(rows);
   page.Line(method1() ? "$M2 津波波力およびモーメント(特性値)" : "$M2 津波波力およびモーメント");
   page.Template(0, "1行.PFM");
@@ -78,7 +90,7 @@ void wave_force_table(PageWriter& page, int k) {
   page.Field(1, method1() ? "P$SHk$Z" : "P$SH$Z");
   page.Field(2, method1() ? "P$SHk$Z・y" : "P$SH$Z・y");
   page.Field(3, "y");
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const TsunamiWaveForce& f = forces[i];
     for (int j = 0; j < f.count; ++j) {
       page.Template(0, "VXM_TSUHT12.PFM");
@@ -89,11 +101,11 @@ void wave_force_table(PageWriter& page, int k) {
       page.Field(5, CFormat("%12.3f", f.moment[j]));
     }
     page.Template(0, "VXM_TSUHT13.PFM");
-    page.Field(1, tsunami_point_label(i) + CFormat("(%+7.3fm) 基準Y(%+7.3fm)", eng.tsunami_point[i].front_y,
+    page.Field(1, check_point_name(i) + CFormat("(%+7.3fm) 基準Y(%+7.3fm)", eng.tsunami_point[i].front_y,
                                                     eng.tsunami_point[i].y));
     page.Field(3, CFormat("%10.3f", f.sum_force));
     page.Field(5, CFormat("%12.3f", f.sum_moment));
-    if (i < points() - 1 && std::fabs(f.carry) > 0.0001) {
+    if (i < tsunami_points() - 1 && std::fabs(f.carry) > 0.0001) {
       page.Template(0, "VXM_TSUHT14.PFM");
       page.Field(4, CFormat("%8.3f", f.dz));
       page.Field(5, CFormat("%12.3f", f.carry));
@@ -121,16 +133,16 @@ void uplift_strength(PageWriter& page, const TsunamiUplift& u) {
 }
 
 void uplift_table(PageWriter& page, int k) {
-  page.KeepTogether(points() + 4);
+  page.KeepTogether(tsunami_points() + 4);
   page.Line(method1() ? "$M2 揚圧力およびモーメント(特性値)" : "$M2 揚圧力およびモーメント");
   page.Template(0, "1行.PFM");
   page.Template(0, "VQZ_HTB05.PFM");
   page.Field(1, method1() ? "P$SUk$Z" : "P$SU$Z");
   page.Field(2, method1() ? "P$SUk$Z・x" : "P$SU$Z・x");
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     const TsunamiUplift& u = tsunami_uplifts[k][i];
     page.Template(0, "VQZ_HTB06.PFM");
-    page.Field(1, tsunami_point_label(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
+    page.Field(1, check_point_name(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
     if (std::fabs(u.q) >= 0.0001) {
       page.Field(2, CFormat("  %8.3f ×%7.3f", u.q, u.width));
       page.Field(3, CFormat("%10.3f", u.force));
@@ -148,7 +160,7 @@ void uplift_table(PageWriter& page, int k) {
 }  // namespace
 
 void tsunami_weight_table(const WeightSum& sums, int kind, int buoyancy, PageWriter& page) {
-  const int n = points();
+  const int n = tsunami_points();
   int rows = 5;
   for (int i = 0; i < n; ++i) {
     rows += sums.point[i].count + 1;
@@ -185,7 +197,7 @@ void tsunami_weight_table(const WeightSum& sums, int kind, int buoyancy, PageWri
       page.Field(6, CFormat("%10.3f", s.mom_x1[j]));
     }
     page.Template(0, "VQZ_BV03.PFM");
-    page.Field(1, std::string(" ") + tsunami_point_label(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
+    page.Field(1, std::string(" ") + check_point_name(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
     page.Field(4, CFormat("%10.3f", s.sum_w));
     page.Field(6, CFormat("%10.3f", s.sum_mom_x1));
     if (i == n - 1) continue;
@@ -206,17 +218,15 @@ int tsu_matome_pdt() {
   page.Unnumbered(0, "検討結果のまとめ(津波押し波時)");
   page.Template(1, "1行.PFM");
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     page.Template(0, "1行.PFM");
     page.Line("00    " + case_line(k));
     page.Template(0, "VXM_TSUMT01.PFM");
     page.Field(2, "         転  倒");
-    for (int i = 0; i < points(); ++i) {
-      const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
+    for (int i = 0; i < tsunami_points(); ++i) {
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       page.Template(0, "VXM_TSUMT01.PFM");
-      page.Field(1, std::string(" ") + tsunami_point_label(i) + " " +
-                        CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y));
+      page.Field(1, std::string(" ") + plane_line(i));
       const int judge = o.anchor == 1 ? o.judge_a : o.judge;
       const double f = o.anchor == 1 ? o.f_a : o.f;
       if (judge == 0)
@@ -239,10 +249,8 @@ int tsu_haatsu_pdt() {
   page.Template(1, "1行.PFM");
   bool first = true;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    page.Heading(1, case_line(k));
-    page.Template(first ? 0 : 1, "1行.PFM");
-    first = false;
+    if (!tsunami_case_on(k)) continue;
+    case_heading(page, k, first);
     wave_strength_table(page, k);
     page.Drawing(0, CFormat("TSUHZU%02d.PZK", k));
     wave_force_table(page, k);
@@ -283,9 +291,7 @@ int tsu_furyok_pdt() {
   bool first = true;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (tsunami_buoyancy_rec[k].flag != 1) continue;
-    page.Heading(1, case_line(k));
-    page.Template(first ? 0 : 1, "1行.PFM");
-    first = false;
+    case_heading(page, k, first);
     page.Heading(2, "各ブロックの浮力、浮心");
     page.Template(0, "1行.PFM");
     block_weight_table(page, tsunami_buoyancy_rec[k].set, 1);
@@ -308,12 +314,12 @@ int tsu_anchor_pdt() {
   page.Heading(1, "必要アンカー張力");
   page.Template(0, "1行.PFM");
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
+    if (!tsunami_case_on(k)) continue;
     page.Template(0, "1行.PFM");
     page.Line("00    " + case_line(k));
-    for (int i = 0; i < points(); ++i) {
+    for (int i = 0; i < tsunami_points(); ++i) {
       page.Template(2, "1行.PFM");
-      page.Line("00      " + tsunami_point_label(i) + "   " +
+      page.Line("00      " + check_point_name(i) + "   " +
                 CFormat(" %7.3f (kN/m)", anchor_demand.t_tsunami_point[k][i]));
     }
     page.Template(2, "1行.PFM");
@@ -335,12 +341,12 @@ int tsu_anchor_pdt() {
   page.Line(CFormat("02      TH = T・cosα = %8.3f × cos%6.3f   =  %8.3f (kN/m)", anchor_demand.t_tsunami_m,
                     ac.anchor_angle, anchor_demand.th_tsunami));
   page.Template(0, "VQZ_TBL45.PFM");
-  for (int i = 0; i < points(); ++i) {
+  for (int i = 0; i < tsunami_points(); ++i) {
     if (ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0) continue;
     const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
     const double tv = anchor_demand.tv_tsunami, th = anchor_demand.th_tsunami;
     page.Template(2, "VQZ_TBL46.PFM");
-    page.Field(1, tsunami_point_label(i));
+    page.Field(1, check_point_name(i));
     page.Field(3, CFormat("%9.3f", tv));
     page.Field(4, CFormat("%9.3f", th));
     page.Field(5, CFormat("%7.3f", dx));
@@ -363,16 +369,12 @@ int tsu_tentou_pdt() {
   page.Template(1, "1行.PFM");
   bool first = true;
   for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!case_on(k)) continue;
-    page.Heading(1, case_line(k));
-    page.Template(first ? 0 : 1, "1行.PFM");
-    first = false;
-    for (int i = 0; i < points(); ++i) {
-      const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
+    if (!tsunami_case_on(k)) continue;
+    case_heading(page, k, first);
+    for (int i = 0; i < tsunami_points(); ++i) {
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
       page.Template(0, "1行.PFM");
-      page.Line("00   " + tsunami_point_label(i) + " " +
-                CFormat("<%+7.3fm 面> 基準(%+1.3f,%+1.3f)", tp.front_y, tp.x, tp.y));
+      page.Line("00   " + plane_line(i));
       page.Template(0, "VXM_TSUAN01.PFM");
       auto row = [&](const char* name, const std::string& resist, const std::string& over) {
         page.Template(0, "VXM_TSUAN02.PFM");

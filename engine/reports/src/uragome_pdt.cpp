@@ -31,10 +31,7 @@ const PassiveBlock& block(int c) { return stability_cases[c].passive; }
 bool shown(int c) { return case_active(c) && block(c).passive_on != 0; }
 
 std::string point_heading(const char* number, int p) {
-  const double y = eng.check_point[p].pos_y;
-  if (eng.cond.point_notation == 0)
-    return CFormat("%s   %c点 < %+7.3fm 面 >", number, static_cast<char>('a' + p), y);
-  return CFormat("%s   %s%d < %+7.3fm 面 >", number, point_label.c_str(), p + 1, y);
+  return CFormat("%s   %s < %+7.3fm 面 >", number, check_point_name(p).c_str(), eng.check_point[p].pos_y);
 }
 
 std::string drawing_name(int c, int p) { return CFormat("ZAN%02d%d.PZK", c, p); }

@@ -24,15 +24,6 @@ bool open_csv(plat::TextWriter& out, const char* file) {
   return false;
 }
 
-void row_values(plat::TextWriter& out, const PointSum& p, int r, const char* lead) {
-  out.WriteLine(CFormat("%s%d,%s,%s,", lead, p.block[r], p.letter[r], p.name[r]) +
-                CFormat("%1.3f,%1.3f,", p.w_char[r], 1.0) +
-                CFormat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
-                        p.w_base[r], p.factor[r], p.w_design[r], p.arm_x1[r], p.mom_x1[r],
-                        p.arm_x2[r], p.mom_x2[r], p.h_design[r], p.arm_y1[r], p.mom_y1[r],
-                        p.arm_y2[r], p.mom_y2[r]));
-}
-
 int rows(const PointSum& p) { return std::min(std::max(p.count, 0), kSumRows); }
 
 void sum_rows(const WeightSum& sums, plat::TextWriter& out) {
@@ -151,6 +142,13 @@ int weight_csv() {
   return 0;
 }
 
+std::string point_sum_row_csv(const char* lead, const PointSum& p, int r) {
+  return CFormat("%s%d,%s,%s,", lead, p.block[r], p.letter[r], p.name[r]) + CFormat("%1.3f,%1.3f,", p.w_char[r], 1.0) +
+         CFormat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f", p.w_base[r],
+                 p.factor[r], p.w_design[r], p.arm_x1[r], p.mom_x1[r], p.arm_x2[r], p.mom_x2[r],
+                 p.h_design[r], p.arm_y1[r], p.mom_y1[r], p.arm_y2[r], p.mom_y2[r]);
+}
+
 int point_weight_csv() {
   weight_sums_file(kPointWeightCsv, &TideWeights::weight, false);
   buoyancy_sums_file(kPointBuoyancyCsv, &TideWeights::buoyancy, false);
@@ -165,7 +163,7 @@ int point_weight_rows_csv(const WeightSum& sums, plat::TextWriter& out) {
     out.WriteLine(CFormat(",%s < %+7.3fm 面 >", point_name(i).c_str(), eng.check_point[i].pos_y));
     out.WriteLine(",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
     out.WriteLine(",,要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y");
-    for (int r = 0; r < rows(p); ++r) row_values(out, p, r, ",,");
+    for (int r = 0; r < rows(p); ++r) out.WriteLine(point_sum_row_csv(",,", p, r));
     out.WriteLine(CFormat(",,,,,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f", p.sum_w,
                           p.sum_mom_x1, p.sum_mom_x2, p.sum_h, p.sum_mom_y1, p.sum_mom_y2));
   }
@@ -178,7 +176,7 @@ int point_weight_rows_carried_csv(const WeightSum& sums, plat::TextWriter& out) 
   out.WriteLine(",要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y");
   for (int i = 0; i < point_count(); ++i) {
     const PointSum& p = sums.point[i];
-    for (int r = 0; r < rows(p); ++r) row_values(out, p, r, ",");
+    for (int r = 0; r < rows(p); ++r) out.WriteLine(point_sum_row_csv(",", p, r));
     out.WriteLine(CFormat(",%s < %+7.3fm 面 >,", point_name(i).c_str(), eng.check_point[i].pos_y));
     out.WriteLine(CFormat(",,,,,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f", p.sum_w, p.sum_mom_x1,
                           p.sum_mom_x2, p.sum_h, p.sum_mom_y1, p.sum_mom_y2));

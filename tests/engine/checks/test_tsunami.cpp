@@ -301,6 +301,45 @@ TEST_F(TsunamiTest, AnchorRoundingAndZeroDenominator) {
                                        "  津波(押し波)  a点  転倒\n\nアンカー張力が算定できません。");
 }
 
+TEST_F(TsunamiTest, ChainedSumsAboutTheReferenceAndTheOrigin) {
+  // The 10 × 12 rectangle (W 2400 at Xg 5, Yg −4) related to planes a (reference (10, 0))
+  // and b (reference (12, −10)): one row at a, carried to b. k = 0.2, H = 480.
+  engine::kh_inertia_used = 0.2;
+  eng.tsunami_point_count = 2;
+  plane(0, 0.0, 10.0);
+  plane(1, -10.0, 12.0);
+  ASSERT_EQ(engine::run_tsunami(), 0);
+  ASSERT_EQ(engine::tsunami_chain.ok, 1);
+  const auto& a = engine::tsunami_weights_rec.sums.point[0];
+  ASSERT_EQ(a.count, 1);
+  EXPECT_STREQ(a.letter[0], "A");
+  EXPECT_STREQ(a.name[0], "矩形");
+  // x = X − Xg = 5, x2 = Xg − 0 = 5; y = Y − Yg = 4, y2 = 0 − Yg = 4.
+  EXPECT_NEAR(a.arm_x1[0], 5.0, 1e-9);
+  EXPECT_NEAR(a.arm_x2[0], 5.0, 1e-9);
+  EXPECT_NEAR(a.h_design[0], 480.0, 1e-9);
+  EXPECT_NEAR(a.arm_y1[0], 4.0, 1e-9);
+  EXPECT_NEAR(a.arm_y2[0], 4.0, 1e-9);
+  EXPECT_NEAR(a.sum_mom_x1, 12000.0, 1e-9);
+  EXPECT_NEAR(a.sum_mom_y1, 1920.0, 1e-9);
+  // Transfers: W·(X(b) − X(a)) = 2400 × 2, H·(Y(b) − Y(a)) = 480 × (−10); none about the origin.
+  EXPECT_NEAR(a.carry_x1, 4800.0, 1e-9);
+  EXPECT_NEAR(a.carry_y1, -4800.0, 1e-9);
+  EXPECT_EQ(a.carry_x2, 0.0);
+  EXPECT_EQ(a.carry_y2, 0.0);
+  // b: no row of its own; the moments equal the direct ones about b: 2400 × (12 − 5) and
+  // 480 × (−10 − (−4)).
+  const auto& b = engine::tsunami_weights_rec.sums.point[1];
+  EXPECT_EQ(b.count, 0);
+  EXPECT_NEAR(b.sum_w, 2400.0, 1e-9);
+  EXPECT_NEAR(b.sum_mom_x1, 16800.0, 1e-9);
+  EXPECT_NEAR(b.sum_h, 480.0, 1e-9);
+  EXPECT_NEAR(b.sum_mom_y1, -2880.0, 1e-9);
+  EXPECT_NEAR(b.sum_mom_x2, 12000.0, 1e-9);
+  EXPECT_NEAR(b.sum_mom_y2, 1920.0, 1e-9);
+  EXPECT_NEAR(over(0, 1).mw, 16800.0, 1e-9);
+}
+
 TEST_F(TsunamiTest, BrokenChainAndNoCase) {
   eng.tsunami_point_count = 2;
   plane(0, 0.0, 10.0);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine_control/tables.h"
@@ -162,9 +163,44 @@ void sum_point_weights(const PieceSet& pieces, WeightSum& sums, int f, int varia
 void sum_point_weights_carried(const PieceSet& pieces, WeightSum& sums,
                                const std::array<std::array<int, kBlockSlots>, kCheckPoints>& first,
                                int f, int variant);
+// The carried form when the related-block check is OK (related_first), else the plain one.
+void sum_point_weights_checked(const PieceSet& pieces, WeightSum& sums, int f, int variant);
 // sum_weights: the self-weight groups of tide_weights (carried sums when the related-
 // block check is OK).
 void sum_weights();
+
+// ---- Point-sum rows (the sums above and the tsunami check's) -----------------------
+
+// The lever arms of one piece about a point's two reference points: x1 = X1 − Xg and
+// x2 = Xg − X2 (not rounded); y1 and y2 rounded, with the sign of the caller's convention.
+struct SumArms {
+  double x1, x2, y1, y2;
+};
+
+// start_point_sum: no rows, zero sums; Kh, its factor in set f (-1: 1.0) and the design
+// coefficient that the rows' inertia forces take.
+void start_point_sum(PointSum& s, int f);
+// append_sum_row: the piece as the next row of the point: its factor of set f by its
+// weight kind (-1, or no kind: 1.0), design weight, moments about both reference points
+// and inertia force, each added to the sums. The caller keeps to the 40 rows.
+void append_sum_row(PointSum& s, const WallPiece& piece, int f, const SumArms& arms);
+
+// Visits (piece, slot) for every piece a point sum may count, in the sums' order (letter
+// position, then build order): pieces with weight, and in variant 1 none of infill
+// switch 1 or more.
+template <typename Visit>
+void for_each_summed_piece(const PieceSet& set, int variant, Visit visit) {
+  for (int k = 0; k < kBlockSlots; ++k) {
+    for (int p = 0; p < set.count; ++p) {
+      const WallPiece& piece = set.pieces[p];
+      const int slot = piece.block;
+      if (slot < 0 || slot >= kBlockSlots || eng.block_label[slot] != k) continue;
+      if (std::fabs(piece.sum_weight) < 0.0001) continue;
+      if (variant == 1 && piece.infill_switch >= 1) continue;
+      visit(piece, slot);
+    }
+  }
+}
 
 // related_block_csv: related_first from the check points' related-block flags and
 // 関連ブロックチェック.csv. Returns 1 (OK: a block of a point also belongs to the next)

@@ -144,6 +144,10 @@ int tsunami_judge(double mr, double mo, double fa, double& f);
 // denominator stops the run.
 int tsunami_anchor();
 
+// The check points in use (the count within 0-15) and whether case k is on.
+int tsunami_points();
+bool tsunami_case_on(int k);
+
 // The formula name of a code ("谷本式" ... "水工研式"; empty outside 0-3).
 const char* tsunami_formula_name(int formula);
 

@@ -63,12 +63,28 @@ int piece_csv(const PieceSet& set, plat::TextWriter& file, int variant);
 int point_weight_csv();
 int point_weight_rows_csv(const WeightSum& sums, plat::TextWriter& file);
 int point_weight_rows_carried_csv(const WeightSum& sums, plat::TextWriter& file);
+// Row r of a point sum in the tables after the lead: block slot, letter, name and the values
+// from the characteristic weight to the second inertia moment, comma-separated, no line end.
+std::string point_sum_row_csv(const char* lead, const PointSum& p, int r);
 
 // ---- Drawings --------------------------------------------------------------------------
 
 // The piece set as the drawing primitives take it: the division lines of every piece and
 // its elements' centroids as number points; water_level the set's design level.
 PieceSetDrawing piece_set_drawing(const PieceSet& set);
+
+// The frame of the piece drawings (self-weight, buoyancy and the tsunami's): the extents of
+// the section, the scale that fits it into 1800 × 1800, the base line y0 450 units below
+// it and the head-line count (y0 + 500) / 100.
+struct PieceDrawingFrame {
+  DrawingExtents e;
+  double s = 0.0;
+  int y0 = 0;
+  int height = 0;  // in 100 drawing units
+};
+PieceDrawingFrame piece_drawing_frame();
+// The four dimension lines of the section, the section at x 1000 of the frame.
+void draw_frame_dimensions(DrawingWriter& out, const PieceDrawingFrame& f);
 
 // nnJIJYU.PZA (BDVnn.PZK per tide) and nnFURYOKUA.PZA (FDVAtnn.PZK per tide and set).
 // 0, or 1 when the collection cannot be created.

@@ -38,8 +38,6 @@ inline constexpr const char* kTsunamiCsv = "(津波押波時)各外力算定お�
 
 // The formula label line of the result file and the CSV (without the line end).
 std::string tsunami_formula_label(int formula, int lift);
-// The label of tsunami check point i ("a点" or "Sec.1").
-std::string tsunami_point_label(int i);
 
 int write_tsunami_result_file();
 int tsunami_csv();
