@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_frame.h"
 #include "engine_checks/stability.h"
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/block_points.h"
@@ -13,8 +14,8 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/body_reports.h"
-#include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/drawing_primitives.h"
+#include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/water_reports.h"
 #include "platform/cp932.h"
 
@@ -54,20 +55,7 @@ std::vector<LevelEntry> level_entries(int k, int point, bool left) {
   add(wall_bottom_level);
   const DimensionPointList& d = eng.dimension_lists[4];
   for (int i = 0; i < d.count && i < kDimensionPoints; ++i) add(d.y[i]);
-  int gap = static_cast<int>(e.size());
-  bool swapped = true;
-  while (gap > 1 || swapped) {
-    gap = static_cast<int>(gap / 1.3);
-    if (gap == 0) gap = 1;
-    if (gap == 9 || gap == 10) gap = 11;
-    swapped = false;
-    for (std::size_t i = 0; i + gap < e.size(); ++i) {
-      if (e[i].level < e[i + gap].level) {
-        std::swap(e[i], e[i + gap]);
-        swapped = true;
-      }
-    }
-  }
+  drawing::comb_sort(e, [](const auto& a, const auto& b) { return a.level > b.level; });
   return e;
 }
 
