@@ -159,7 +159,7 @@ namespace {
 // The rows of every point: the pieces the predicate takes.
 template <typename Take>
 void fill_point_rows(const PieceSet& pieces, WeightSum& sums, int f, int variant, Take take) {
-  const int n = std::min(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   for (int i = 0; i < n; ++i) {
     PointSum& s = sums.point[i];
     const double x1 = eng.check_point[i].pos_x, y1 = eng.check_point[i].pos_y;
@@ -230,7 +230,7 @@ void sum_point_weights_carried(const PieceSet& pieces, WeightSum& sums,
                                int f, int variant) {
   fill_point_rows(pieces, sums, f, variant,
                   [&first](int i, int slot) { return first[i][slot] == i; });
-  const int n = std::min(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   for (int i = 0; i < n; ++i) {
     PointSum& s = sums.point[i];
     if (i > 0) {
@@ -277,7 +277,7 @@ void sum_weights() {
 // ---- Related blocks --------------------------------------------------------------
 
 int related_block_csv() {
-  const int n = std::min(eng.check_point_count, kCheckPoints);
+  const int n = eng.check_points_in_use();
   for (int i = 0; i < kCheckPoints; ++i)
     for (int j = 0; j < kBlockSlots; ++j)
       related_first[i][j] = eng.check_point[i].related[j] == 1 ? i : -1;

@@ -30,7 +30,7 @@ double up(double v, double unit) { return round_unit(v, unit, kRoundUp); }
 
 bool case_active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 
 bool point_listed(int j) {
   return eng.anchor.anchor_per_point != 1 || eng.anchor.anchor_points[j] != 0;

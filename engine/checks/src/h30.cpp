@@ -19,7 +19,7 @@ double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
 
 bool case_active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 
 void judge_h30(double rd, double sd, double m, double& ratio, int& code) {
   if (std::fabs(sd) < 0.0001) {

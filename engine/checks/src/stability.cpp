@@ -21,7 +21,7 @@ double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
 
 bool case_active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 
 // The judgement of a resistance against an action (both already rounded as asked).
 void judge(double resist, double act, double required, double& ratio, int& code) {

@@ -24,7 +24,7 @@ double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
 
 bool case_active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 
 // The stop for a berm outside the formula's domain: the case and the check point named.
 [[noreturn]] void domain_stop(int p, int t, int s, const char* reason) {

@@ -22,7 +22,7 @@ namespace {
 using plat::CFormat;
 
 double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 bool case_active(int t, int s) { return eng.cases.case_on[t][s] == 1; }
 
 bool situation_on(int s) {

@@ -16,7 +16,7 @@ namespace engine::body_text {
 inline bool differs(double a, double b) { return std::fabs(a - b) >= 0.0001; }
 inline bool above(double v) { return std::fabs(v) > 0.0001; }
 
-inline int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+inline int point_count() { return eng.check_points_in_use(); }
 
 // "%c点" / "%s%d" by the naming switch.
 inline std::string point_name(int i) {

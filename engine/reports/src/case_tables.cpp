@@ -16,7 +16,7 @@ const char* const kSituationText[4] = {"常  時", "地震時", "引波時", "�
 const char* const kSetLabel[kValueGroups] = {",【特性値】", ",【滑  動】", ",【転  倒】",
                                              ",【平均値】", ",【支持力】"};
 
-int points() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int points() { return eng.check_points_in_use(); }
 bool active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
 std::string case_line(int c) {

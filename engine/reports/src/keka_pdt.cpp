@@ -179,7 +179,7 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
   const StabilityCase& sc = stability_cases[c];
   const InfillCase& ic = infill_cases[c];
   const BearingCase& bc = bearing_cases[c];
-  const int n = std::clamp(eng.check_point_count, 0, kCheckPoints);
+  const int n = eng.check_points_in_use();
   const Groups g = method == 1 ? Groups{1, 2} : Groups{0, 0};
   bool any_two = false;
   for (int j = 0; j < n; ++j) any_two = any_two || sc.variants[j] == 2;

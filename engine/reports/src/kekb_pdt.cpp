@@ -37,7 +37,7 @@ struct CaseColumns {
 CaseColumns case_columns(int c) {
   const int s = c % 4;
   const StabilityCase& sc = stability_cases[c];
-  const int n = std::clamp(eng.check_point_count, 0, kCheckPoints);
+  const int n = eng.check_points_in_use();
   CaseColumns k;
   k.a = summary_seismic_apart() ? 1 : 0;
   k.q = bearing_cases[c].variants == 2 ? 1 : 0;
@@ -170,7 +170,7 @@ void point_rows(PageWriter& page, const CaseColumns& k, int c, int method) {
   const int s = c % 4;
   const StabilityCase& sc = stability_cases[c];
   const InfillCase& ic = infill_cases[c];
-  const int n = std::clamp(eng.check_point_count, 0, kCheckPoints);
+  const int n = eng.check_points_in_use();
   const int gf = method == 1 ? 1 : 0, gm = method == 1 ? 2 : 0;
   auto value = [&](int field, double v) { page.Line(CFormat("%02d  %10.3f", field, v)); };
   for (int j = 0; j < n; ++j) {

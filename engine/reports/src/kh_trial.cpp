@@ -19,7 +19,7 @@ namespace {
 
 using plat::CFormat;
 
-int points() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int points() { return eng.check_points_in_use(); }
 bool earthquake_on(int t) { return eng.cases.case_on[t][1] == 1; }
 
 void open_or_stop(plat::TextWriter& out, const std::string& file) {

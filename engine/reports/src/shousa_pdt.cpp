@@ -17,7 +17,7 @@ namespace {
 
 using plat::CFormat;
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 bool case_active(int t, int s) { return eng.cases.case_on[t][s] == 1; }
 int variants_shown() { return eng.cond.stability_with_wall_surcharge == 1 ? 2 : 1; }
 int digits() { return eng.cond.friction_digits == 2 ? 2 : 3; }

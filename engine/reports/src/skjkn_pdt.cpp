@@ -106,7 +106,7 @@ void friction_section(PageWriter& page) {
   page.Heading(1, "検討点毎の摩擦係数");
   page.Template(0, "1行.PFM");
   const int digits = eng.cond.friction_digits;
-  for (int i = 0; i < std::min(eng.check_point_count, kCheckPoints); ++i) {
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
     const EngineCheckPoint& p = eng.check_point[i];
     page.Template(0, "1行.PFM");
     if (eng.cond.point_notation == 0)

@@ -42,7 +42,7 @@ struct KentoFrame {
 
 void text50(DrawingWriter& out, int x, int y, const std::string& t) { out.Text(x, y, 50, 50, 0, 2, t); }
 
-int point_count() { return std::clamp(eng.check_point_count, 0, kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 
 double anchor_tangent() { return std::tan(eng.anchor.anchor_angle * kPi / 180.0); }
 

@@ -19,7 +19,7 @@ namespace {
 
 using plat::CFormat;
 
-int points() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int points() { return eng.check_points_in_use(); }
 int sections() { return std::min(std::max(eng.ground_count, 0), kGroundSections); }
 
 // What the trial overwrites, restored afterwards.

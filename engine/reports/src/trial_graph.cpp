@@ -22,7 +22,7 @@ constexpr int kLeft = 450, kRight = 3250, kBottom = 2520, kTop = 520;
 constexpr double kWidth = 2800.0, kHeight = 2000.0;
 constexpr int kGraphEntry = 24;
 
-int points() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int points() { return eng.check_points_in_use(); }
 
 const TideTrialStep& step_at(int r) { return tide_trial_table.steps[r]; }
 int steps() {

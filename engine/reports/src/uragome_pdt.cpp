@@ -24,7 +24,7 @@ constexpr int kUragomeEntry = 16;
 
 bool case_active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
-int point_count() { return std::min(std::max(eng.check_point_count, 0), kCheckPoints); }
+int point_count() { return eng.check_points_in_use(); }
 
 const PassiveBlock& block(int c) { return stability_cases[c].passive; }
 
