@@ -122,6 +122,16 @@ bool open_report_page(PageWriter& page, const std::filesystem::path& path, std::
   return false;
 }
 
+void report_file_box(const std::string& file) {
+  plat::MsgBox(file + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
+}
+
+bool open_report_table(plat::TextWriter& out, const std::filesystem::path& file) {
+  if (out.Open(file)) return true;
+  report_file_box(file.string());
+  return false;
+}
+
 bool write_pfm(const std::filesystem::path& path, std::string_view own_name,
                const std::vector<std::string>& lines) {
   PageWriter pfm;

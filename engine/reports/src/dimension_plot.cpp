@@ -4,12 +4,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
 #include "engine_reports/block_shapes.h"
 #include "platform/cp932.h"
-#include "platform/message.h"
 #include "platform/process.h"
 
 namespace engine {
@@ -36,9 +36,7 @@ struct PlotSink : ViewSink {
   }
 };
 
-void open_failed(const char* file) {
-  plat::MsgBox(std::string(file) + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
-}
+void open_failed(const char* file) { report_file_box(file); }
 
 }  // namespace
 

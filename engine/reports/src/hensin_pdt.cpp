@@ -8,10 +8,10 @@
 #include <string>
 
 #include "bearing_report_text.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/force_sum_table.h"
-#include "platform/message.h"
 
 namespace engine {
 
@@ -70,8 +70,7 @@ void hd_lines(PageWriter& page, int s, int v, const EccentricLoadH19& e) {
 void copy_page(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code ec;
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec)
-    plat::MsgBox(to.string() + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
+  if (ec) report_file_box(to.string());
 }
 
 }  // namespace

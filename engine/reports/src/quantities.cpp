@@ -8,11 +8,11 @@
 
 #include "engine_body/caisson_pieces.h"
 #include "engine_body/wall_pieces.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "platform/cp932.h"
-#include "platform/message.h"
 
 namespace engine {
 
@@ -625,11 +625,7 @@ int ktwaku_pdt() {
                         "型枠の算定"))
     return 1;
   plat::TextWriter csv;
-  if (!csv.Open(kQuantityCsv, plat::TextWriter::Mode::Replace)) {
-    plat::MsgBox(std::string(kQuantityCsv) + " OPEN不可", plat::Buttons::OK, plat::Icon::None,
-                 "error");
-    return 1;
-  }
+  if (!open_report_table(csv, kQuantityCsv)) return 1;
   page.Line("型枠の算定");
   write_pdt_header(page);
   page.Heading(0, "型枠の算定");

@@ -1,13 +1,12 @@
 #include "surcharge_report_text.h"
 
-#include "platform/message.h"
+#include "engine_control/page_writer.h"
 #include "platform/textfile.h"
 
 namespace engine::surcharge_text {
 
 void write_csv(const std::string& file, const std::vector<std::string>& lines) {
-  if (!plat::WriteAllLines(file, lines))
-    plat::MsgBox(file + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
+  if (!plat::WriteAllLines(file, lines)) report_file_box(file);
 }
 
 }  // namespace engine::surcharge_text

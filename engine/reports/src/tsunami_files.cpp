@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine_checks/stability.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
 #include "engine_reports/body_reports.h"
 #include "engine_reports/infill_tsunami_reports.h"
 #include "platform/cp932.h"
-#include "platform/message.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -41,11 +41,7 @@ class LineOut {
   std::string pending_;
 };
 
-bool open_or_box(plat::TextWriter& out, const char* file) {
-  if (out.Open(file)) return true;
-  plat::MsgBox(std::string(file) + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
-  return false;
-}
+bool open_or_box(plat::TextWriter& out, const char* file) { return open_report_table(out, file); }
 
 std::string plane_label(int i) {
   return check_point_name(i) + CFormat("<%+7.3fm 面>", eng.tsunami_point[i].y);

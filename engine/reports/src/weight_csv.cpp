@@ -3,9 +3,9 @@
 #include <string>
 
 #include "body_report_text.h"
+#include "engine_control/page_writer.h"
 #include "engine_reports/body_reports.h"
 #include "platform/cp932.h"
-#include "platform/message.h"
 
 namespace engine {
 
@@ -18,11 +18,7 @@ using body_text::tide_label;
 using plat::CFormat;
 
 // Opens a table; a file that cannot be created gets the box and is left out.
-bool open_csv(plat::TextWriter& out, const char* file) {
-  if (out.Open(file)) return true;
-  plat::MsgBox(std::string(file) + " OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
-  return false;
-}
+bool open_csv(plat::TextWriter& out, const char* file) { return open_report_table(out, file); }
 
 int rows(const PointSum& p) { return std::min(std::max(p.count, 0), kSumRows); }
 

@@ -103,6 +103,12 @@ int write_pdt_header(PageWriter& page);
 // and the report set goes on with the next page.
 bool open_report_page(PageWriter& page, const std::filesystem::path& path, std::string_view topic);
 
+// The box of a report table or copy that cannot be created or written: "<file> OPEN不可"
+// (title "error"); the run goes on.
+void report_file_box(const std::string& file);
+// Opens a report table for writing; one that cannot be created gets report_file_box.
+bool open_report_table(plat::TextWriter& out, const std::filesystem::path& file);
+
 // Writes a line template: its own name, the line count, the lines. False when the file
 // cannot be created or written.
 bool write_pfm(const std::filesystem::path& path, std::string_view own_name,
