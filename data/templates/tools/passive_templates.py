@@ -9,23 +9,11 @@ angles); VXB_ZN06 / VXB_ZN07: one check point, wedge cut by the back slope / rea
 crown (with VXB_ZN06.PZK: the cut wedge); VXB_ZN02: sliding and overturning with R and MR.
 The texts stay left of column 70, where the drawings begin.
 """
-import os
-
-from pfm import OUT, Line, write
+from pfm import field_line as line
+from pfm import write, write_drawing
 
 KN = "(kN/m)"
 KNM = "(kN・m/m)"
-
-
-def line(*items):
-    """items: (column, text) fixed text, or (column, nn, width) a field."""
-    l = Line()
-    for it in items:
-        if len(it) == 2:
-            l.at(it[0], it[1])
-        else:
-            l.field(it[0], it[1], it[2])
-    return l
 
 
 def point_lines(full):
@@ -85,7 +73,7 @@ def main():
 
 class Drawing:
     def __init__(self, name, rows):
-        self.rec = [name, "46  %d" % rows]
+        self.name, self.rows, self.rec = name, rows, []
 
     def L(self, x1, y1, x2, y2, st=0, pen=3):
         self.rec.append("L %4d %4d %4d %4d %d %d" % (x1, y1, x2, y2, st, pen))
@@ -100,9 +88,7 @@ class Drawing:
         self.rec.append("P %4d %4d %4d %4d %4d %4d 2" % (x1, y1, x2, y2, x3, y3))
 
     def save(self):
-        self.rec.append("$E")
-        with open(os.path.join(OUT, self.rec[0]), "wb") as f:
-            f.write("".join(r + "\r\n" for r in self.rec).encode("cp932"))
+        write_drawing(self.name, self.rows, self.rec)
 
 
 def berm_drawing():
