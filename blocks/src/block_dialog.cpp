@@ -57,9 +57,7 @@ int BlockKindOfType(int16_t type_code) {
 
 void ShowCentred(plat::qt::Form& dialog, const plat::qt::Form& owner) {
   dialog.Load();
-  const int left = owner.Left() + (owner.Width() - dialog.Width()) / 2;
-  const int top = owner.Top() + (owner.Height() - dialog.Height()) / 2;
-  dialog.Move(left < 0 ? 0 : left, top < 0 ? 0 : top, dialog.Width(), dialog.Height());
+  dialog.CenterOn(owner);
   dialog.ShowModal();
 }
 

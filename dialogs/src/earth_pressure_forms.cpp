@@ -9,13 +9,10 @@
 namespace dialogs {
 
 void CenterOnOwner(plat::qt::Form& dialog, const plat::qt::Form* owner) {
-  if (!owner) {
+  if (owner)
+    dialog.CenterOn(*owner);
+  else
     dialog.CenterOnScreen();
-    return;
-  }
-  dialog.Move(owner->Left() + (owner->Width() - dialog.Width()) / 2,
-              owner->Top() + (owner->Height() - dialog.Height()) / 2, dialog.Width(),
-              dialog.Height());
 }
 
 // ---- FrmInpDat -------------------------------------------------------------------

@@ -113,8 +113,7 @@ void ToggleVersionCheck(Form1& f) {
 void ShowAbout(Form1& f) {
   frmAbout box(f.ProgramFolder());
   box.Load();
-  box.Move(f.Left() + (f.Width() - box.Width()) / 2, f.Top() + (f.Height() - box.Height()) / 2,
-           box.Width(), box.Height());
+  box.CenterOn(f);
   box.ShowModal();
 }
 

@@ -156,6 +156,12 @@ void Form::CenterOnScreen() {
   impl_->window->move(a.x() + (a.width() - f.width()) / 2, a.y() + (a.height() - f.height()) / 2);
 }
 
+void Form::CenterOn(const Form& owner) {
+  const int left = owner.Left() + (owner.Width() - Width()) / 2;
+  const int top = owner.Top() + (owner.Height() - Height()) / 2;
+  Move(left < 0 ? 0 : left, top < 0 ? 0 : top, Width(), Height());
+}
+
 bool Form::Enabled() const { return impl_->window->isEnabled(); }
 void Form::SetEnabled(bool on) { impl_->window->setEnabled(on); }
 bool Form::Visible() const { return impl_->window->isVisible(); }

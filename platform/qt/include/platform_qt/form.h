@@ -46,6 +46,8 @@ class Form {
   void Move(int left, int top, int width, int height);
   void Resize(int width, int height);
   void CenterOnScreen();
+  // Centred on the owner form, kept off negative positions.
+  void CenterOn(const Form& owner);
   int ScaleWidth() const;  // client size, twips
   int ScaleHeight() const;
 
