@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   mainwindow::MoveDialogs().settlement = blocks::ShowSettlementMove;
   mainwindow::MoveDialogs().rotation = blocks::ShowRotationMove;
   results::RegisterResultWindows();
+  // PLOX_V6's own checks, imports and exports: one registration call each.
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;
