@@ -84,6 +84,15 @@ TEST_F(SectionExport, ExampleGivesPlotAndDxf) {
       "print(len(m.query('LINE')), len(m.query('TEXT')), "
       "d.layers.has_entry('ブロックA'), d.layers.has_entry('潮位'))\" '" + dxf.string() + "'");
   EXPECT_EQ(counts, std::to_string(lines) + " " + std::to_string(texts) + " True True\n");
+  // The example's caisson as the four 3-D drawing files, each closed by END.
+  for (const char* name : {"KSN_XYZ_LINE_TYPEB.CSV", "KSN_XYZ_POLYGON_TYPEB.CSV",
+                           "KSN_XYZ_POLYGON_TYPEC.CSV", "KSN_XYZ_POINT.CSV"}) {
+    const auto csv = test_support::ReadLines(folder / name);
+    ASSERT_GT(csv.size(), 27u) << name;
+    EXPECT_EQ(csv.front(), "$$Velto,作図,1,,,,,") << name;
+    EXPECT_EQ(csv.back(), "END") << name;
+  }
+  EXPECT_FALSE(fs::exists(folder / "LBLK_XYZ_POLYGON_TYPEC.CSV"));
   // Two exports in a row: the same plot, written anew.
   const std::string first = test_support::ReadBytes(folder / se::kSectionPlotFile);
   f.mnuFileBlkXY->Click();
