@@ -186,6 +186,30 @@ TEST_F(Harbors, DamagedTableClosesTheDialogWithItsLine) {
   EXPECT_EQ(test_support::ReadBytes(hsk()), before);
 }
 
+// The table gone between the menu's test and the opening: the message, no dialog.
+TEST_F(Harbors, MissingTableShowsTheMessageAndNoDialog) {
+  fs::remove(hsk());
+  boxes.Expect(plat::Answer::OK);
+  checks_eccentric::SetEccentricDialogShownHook([](plat::qt::Form&) { ADD_FAILURE() << "shown"; });
+  checks_eccentric::ShowHarbors(form->Model(), form->View(), folder.path(), form.get());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "--- ERROR ---計算結果ファイル[VXMHSK.DAT]が開けません!");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
+  EXPECT_FALSE(fs::exists(hsk()));
+}
+
+TEST_F(Harbors, ChangedDataSinceOpeningIsNoted) {
+  fs::remove(folder / "VXMJKN.EDT");
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors& f) { f.Command1->Press(); });
+  EXPECT_TRUE(opened);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
+            "入力値は正しくない可能性がありますので確認して下さい。");
+  EXPECT_EQ(boxes.Shown()[0].title, "Bishop結果");
+}
+
 TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {
   model::SbbValues sbb = model::SbbDefaults(0.0);
   sbb[0] = 1.5;
