@@ -1,6 +1,7 @@
 #include "checks_sliding_forms/register.h"
 
 #include "checks_sliding_forms/frm_suberi.h"
+#include "dialogs/openers.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 
@@ -11,8 +12,7 @@ void RegisterStraightSliding() {
     frmSuberi w(f.Model(), f.View(), f.ProgramFolder());
     w.Load();
     if (!w.Usable()) return;
-    w.CenterOn(f);
-    w.ShowModal();
+    dialogs::ShowDialog(w, &f);
   };
 }
 
