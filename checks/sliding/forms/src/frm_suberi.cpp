@@ -155,6 +155,7 @@ frmSuberi::frmSuberi(const model::DesignModel& m, const geometry::FigureView& vi
   Command3 = std::make_unique<CommandButton>(*this, "Command3");
   Command3->Move(6060, 8400, 3300, 420);
   Command3->SetCaption("Belmoss６用 直線すべりデータ(VRN)作成");
+  Command3->SetFont("ＭＳ Ｐゴシック", 8);
   Command3->SetToolTipText("弊社システム「Belmoss６ Ver1.0」用のデータファイルを作成します。");
   Command3->SetEnabled(SlidingVrnAvailable());
   Command3->Click = [this] { Command3_Click(); };
