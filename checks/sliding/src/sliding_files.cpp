@@ -42,23 +42,23 @@ SlidingLoadResult ReadSlidingLoads(const fs::path& folder, SlidingRunHeader& hea
 }
 
 std::array<double, 31> BoxValues(const SlidingInputs& in) {
-  return {in.WallBase,     in.LandTop,       in.LandBottom,    in.LandShoulder, in.LandSlope,
-          in.Phi,          in.GammaSat,      in.GammaSub,      in.Kh,           in.SeaTop,
-          in.SeaBottom,    in.SeaShoulder,   in.SeaSlope,      in.Factor[0],    in.Factor[1],
-          in.LandBlockB,   in.LandBlockH,    in.SeaBlockB,     in.SeaBlockH,    in.BlockGammaSat,
-          in.BlockGammaSub, in.Factor[2],    in.Factor[3],     in.GammaR[0],    in.GammaR[1],
-          in.GammaR[2],    in.GammaR[3],     in.GammaS[0],     in.GammaS[1],    in.GammaS[2],
+  return {in.WallBase,      in.LandTop,     in.LandBottom, in.LandShoulder, in.LandSlope,
+          in.Phi,           in.GammaSat,    in.GammaSub,   in.Kh,           in.SeaTop,
+          in.SeaBottom,     in.SeaShoulder, in.SeaSlope,   in.Factor[0],    in.Factor[1],
+          in.LandBlockB,    in.LandBlockH,  in.SeaBlockB,  in.SeaBlockH,    in.BlockGammaSat,
+          in.BlockGammaSub, in.Factor[2],   in.Factor[3],  in.GammaR[0],    in.GammaR[1],
+          in.GammaR[2],     in.GammaR[3],   in.GammaS[0],  in.GammaS[1],    in.GammaS[2],
           in.GammaS[3]};
 }
 
 void SetBoxValues(SlidingInputs& in, const std::array<double, 31>& b) {
   double* const fields[31] = {
-      &in.WallBase,      &in.LandTop,     &in.LandBottom,  &in.LandShoulder, &in.LandSlope,
-      &in.Phi,           &in.GammaSat,    &in.GammaSub,    &in.Kh,           &in.SeaTop,
-      &in.SeaBottom,     &in.SeaShoulder, &in.SeaSlope,    &in.Factor[0],    &in.Factor[1],
-      &in.LandBlockB,    &in.LandBlockH,  &in.SeaBlockB,   &in.SeaBlockH,    &in.BlockGammaSat,
-      &in.BlockGammaSub, &in.Factor[2],   &in.Factor[3],   &in.GammaR[0],    &in.GammaR[1],
-      &in.GammaR[2],     &in.GammaR[3],   &in.GammaS[0],   &in.GammaS[1],    &in.GammaS[2],
+      &in.WallBase,      &in.LandTop,     &in.LandBottom, &in.LandShoulder, &in.LandSlope,
+      &in.Phi,           &in.GammaSat,    &in.GammaSub,   &in.Kh,           &in.SeaTop,
+      &in.SeaBottom,     &in.SeaShoulder, &in.SeaSlope,   &in.Factor[0],    &in.Factor[1],
+      &in.LandBlockB,    &in.LandBlockH,  &in.SeaBlockB,  &in.SeaBlockH,    &in.BlockGammaSat,
+      &in.BlockGammaSub, &in.Factor[2],   &in.Factor[3],  &in.GammaR[0],    &in.GammaR[1],
+      &in.GammaR[2],     &in.GammaR[3],   &in.GammaS[0],  &in.GammaS[1],    &in.GammaS[2],
       &in.GammaS[3]};
   for (int k = 0; k < 31; ++k) *fields[k] = b[k];
 }
@@ -157,9 +157,12 @@ std::vector<SlidingGridRow> SlidingGridRows(const SlidingRecords& r) {
 
 SlidingFrameLayout FrameLayout(int method) {
   switch (method) {
-    case 0: return {"許容安全率", 1875, {"Fa", "", ""}, false};
-    case 1: return {"部分係数(H19)", 1875, {"γR", "", ""}, false};
-    default: return {"部分係数(H30)", 3435, {"m", "γR", "γS"}, true};
+    case 0:
+      return {"許容安全率", 1875, {"Fa", "", ""}, false};
+    case 1:
+      return {"部分係数(H19)", 1875, {"γR", "", ""}, false};
+    default:
+      return {"部分係数(H30)", 3435, {"m", "γR", "γS"}, true};
   }
 }
 

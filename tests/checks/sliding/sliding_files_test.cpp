@@ -89,8 +89,11 @@ TEST(SlidingLoads, MissingAndDamaged) {
     std::string text;
     const char* message;
   } damaged[] = {
-      {"short row", std::string(kRewrittenTable) + "3,1,1,1,2,3\r\n", "VXMHSK.DAT の 4 行目が読めません。"},
-      {"case 16", "h\r\n0,0,26,12,19,9,5,7,\"a\"\r\n16,0,1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,0,0,0\r\n",
+      {"short row", std::string(kRewrittenTable) + "3,1,1,1,2,3\r\n",
+       "VXMHSK.DAT の 4 行目が読めません。"},
+      {"case 16",
+       "h\r\n0,0,26,12,19,9,5,7,\"a\"\r\n16,0,1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,0,0,"
+       "0\r\n",
        "VXMHSK.DAT の 3 行目が読めません。"},
       {"method 3", "h\r\n3,0,26,12,19,9,5,7,\"a\"\r\n", "VXMHSK.DAT の 2 行目が読めません。"},
   };
@@ -107,9 +110,9 @@ TEST(SlidingLoads, MissingAndDamaged) {
 
 TEST(SlidingInputsFile, Defaults) {
   const SlidingInputs d = sliding::SlidingDefaults(-12.5);
-  const std::array<double, 31> expected = {-12.5, -12.5, 0, 0, 1.5, 40, 20, 10, 0.1, -12.5, 0,
-                                           0, 1.5, 1.2, 1.0, 0, 0, 0, 0, 22.6, 12.5, 1.2,
-                                           1.2, 1, 1, 1, 1, 1, 1, 1, 1};
+  const std::array<double, 31> expected = {
+      -12.5, -12.5, 0, 0,    1.5,  40,  20,  10, 0.1, -12.5, 0, 0, 1.5, 1.2, 1.0, 0,
+      0,     0,     0, 22.6, 12.5, 1.2, 1.2, 1,  1,   1,     1, 1, 1,   1,   1};
   EXPECT_EQ(sliding::BoxValues(d), expected);
   EXPECT_EQ(d.StartPoint, 0);
 }
@@ -188,7 +191,8 @@ TEST(SlidingInputsFile, DamagedOrMissingLeavesTheInputs) {
   }
   SlidingInputs in = before;
   EXPECT_EQ(sliding::ReadSlidingInputs(folder / "none.SBL", in), SlidingInputsStatus::Missing);
-  EXPECT_EQ(sliding::SlidingInputsDamagedMessage("data.SBL"), "data.SBL が読めません。初期値を表示します。");
+  EXPECT_EQ(sliding::SlidingInputsDamagedMessage("data.SBL"),
+            "data.SBL が読めません。初期値を表示します。");
 }
 
 SlidingRecords TwoRows(int method) {
@@ -235,12 +239,16 @@ TEST(SlidingGrid, RowsHeaderAndFrame) {
   r.results[1].SumW = 0, r.results[1].SumH = -1;
   const auto rows = sliding::SlidingGridRows(r);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].text, "L.W.L. 常時\t上載なし\t1000.000\t300.000\t10.000\t8.000\t1180.000\t300.000\t10.305\t1.835");
+  EXPECT_EQ(
+      rows[0].text,
+      "L.W.L. 常時\t上載なし\t1000.000\t300.000\t10.000\t8.000\t1180.000\t300.000\t10.305\t1.835");
   EXPECT_EQ(rows[0].value_colour, sliding::kSatisfied);
   EXPECT_EQ(rows[1].text, "H.W.L. 地震時\t上載あり\t0.000\t0.000\t0.000\t0.000\t\t\t\t0.950");
   EXPECT_EQ(rows[1].value_colour, sliding::kFailed);
   r.header.Method = 1;  // ratio 0: empty and uncoloured
-  EXPECT_EQ(sliding::SlidingGridRows(r)[1].text.substr(sliding::SlidingGridRows(r)[1].text.rfind('\t')), "\t");
+  EXPECT_EQ(
+      sliding::SlidingGridRows(r)[1].text.substr(sliding::SlidingGridRows(r)[1].text.rfind('\t')),
+      "\t");
   EXPECT_EQ(sliding::SlidingGridRows(r)[1].value_colour, sliding::kPlain);
   r.header.Method = 2;
   EXPECT_EQ(sliding::SlidingGridRows(r)[0].value_colour, sliding::kSatisfied);
@@ -252,7 +260,8 @@ TEST(SlidingGrid, RowsHeaderAndFrame) {
   EXPECT_EQ(sliding::SlidingGridHeader(0, "")[2], "Ｖ");
   EXPECT_EQ(sliding::SlidingGridHeader(0, "")[5], "b'");
 
-  const auto f0 = sliding::FrameLayout(0), f1 = sliding::FrameLayout(1), f2 = sliding::FrameLayout(2);
+  const auto f0 = sliding::FrameLayout(0), f1 = sliding::FrameLayout(1),
+             f2 = sliding::FrameLayout(2);
   EXPECT_EQ(f0.caption, "許容安全率");
   EXPECT_EQ(f0.width, 1875);
   EXPECT_EQ(f0.columns, (std::array<std::string, 3>{"Fa", "", ""}));

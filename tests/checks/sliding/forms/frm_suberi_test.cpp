@@ -37,10 +37,11 @@ void Write(const fs::path& p, const std::string& utf8) {
 // Two cases of the engine's form: persistent (one row) and the earthquake (two rows), all
 // with V 1000, H 300, B 10, b' 8.
 std::string Table(int method) {
-  std::string t = "ptno,tpj,jcalsw,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'\r\n";
+  std::string t =
+      "ptno,tpj,jcalsw,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'\r\n";
   char head[80];
-  std::snprintf(head, sizeof head, "%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"data.TJ3\"\r\n", method, 0, 26,
-                12, 19, 9, 5, 7);
+  std::snprintf(head, sizeof head, "%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"data.TJ3\"\r\n", method, 0,
+                26, 12, 19, 9, 5, 7);
   t += head;
   for (const char* row : {"0,0,1,", "1,0,2,", "1,1,2,"})
     t += std::string(row) +
@@ -79,7 +80,8 @@ class Suberi : public ::testing::Test {
   }
   // The hand example's mound: base -10, both layers -10 to -13, b1 2, 1:1.5.
   static void TypeMound(frmSuberi& f) {
-    for (auto [k, v] : {std::pair{0, "-10"}, {1, "-10"}, {2, "-13"}, {9, "-10"}, {10, "-13"}, {11, "2"}})
+    for (auto [k, v] :
+         {std::pair{0, "-10"}, {1, "-10"}, {2, "-13"}, {9, "-10"}, {10, "-13"}, {11, "2"}})
       Type(f.Txt_Sbr(k), v);
   }
   std::vector<std::string> Texts() const {
@@ -100,10 +102,10 @@ TEST_F(Suberi, OpensWithDefaultsAndRows) {
   EXPECT_EQ(f->Caption(), "直線すべりの検討");
   EXPECT_EQ(f->Width(), 10920);
   // Defaults (no blocks: the wall base 0.000).
-  const std::pair<int, const char*> defaults[] = {{0, "0.000"}, {1, "0.000"}, {4, "1.500"}, {5, "40.000"},
-                                                  {6, "20.000"}, {7, "10.000"}, {8, "0.100"}, {12, "1.500"},
-                                                  {13, "1.20"}, {14, "1.00"}, {19, "22.600"}, {20, "12.500"},
-                                                  {21, "1.20"}, {22, "1.20"}, {23, "1.00"}, {30, "1.00"}};
+  const std::pair<int, const char*> defaults[] = {
+      {0, "0.000"}, {1, "0.000"},  {4, "1.500"}, {5, "40.000"}, {6, "20.000"},  {7, "10.000"},
+      {8, "0.100"}, {12, "1.500"}, {13, "1.20"}, {14, "1.00"},  {19, "22.600"}, {20, "12.500"},
+      {21, "1.20"}, {22, "1.20"},  {23, "1.00"}, {30, "1.00"}};
   for (auto [k, text] : defaults) EXPECT_EQ(f->Txt_Sbr(k).Text(), text) << k;
   EXPECT_TRUE(f->Opt_Sbr(0).Value());
   // The rows: labels, surcharge, V, H, B, b'; no results yet.
@@ -131,18 +133,40 @@ TEST_F(Suberi, InputsFileAndItsFallbacks) {
     int option;
     std::vector<std::string> boxes;
   } cases[] = {
-      {"16 values, start 2", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n2\r\n",
-       false, {{0, "1.000"}, {14, "15.00"}, {15, "0.000"}, {19, "22.600"}, {20, "12.500"}, {21, "1.20"}, {23, "1.00"}},
-       1, {}},
-      {"32 values", [] {
+      {"16 values, start 2",
+       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n2\r\n",
+       false,
+       {{0, "1.000"},
+        {14, "15.00"},
+        {15, "0.000"},
+        {19, "22.600"},
+        {20, "12.500"},
+        {21, "1.20"},
+        {23, "1.00"}},
+       1,
+       {}},
+      {"32 values",
+       [] {
          std::string s;
-         for (int k = 1; k <= 32; ++k) s += (k == 16 ? std::string("0") : std::to_string(k) + ".5") + "\r\n";
+         for (int k = 1; k <= 32; ++k)
+           s += (k == 16 ? std::string("0") : std::to_string(k) + ".5") + "\r\n";
          return s;
        }(),
-       false, {{0, "1.500"}, {15, "17.500"}, {20, "22.500"}, {22, "24.50"}, {30, "32.50"}}, 0, {}},
-      {"untitled keeps the defaults", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n1\r\n",
-       true, {{0, "0.000"}, {5, "40.000"}}, 0, {}},
-      {"damaged", "1\r\n2\r\nabc\r\n", false, {{0, "0.000"}, {5, "40.000"}}, 0,
+       false,
+       {{0, "1.500"}, {15, "17.500"}, {20, "22.500"}, {22, "24.50"}, {30, "32.50"}},
+       0,
+       {}},
+      {"untitled keeps the defaults",
+       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n1\r\n",
+       true,
+       {{0, "0.000"}, {5, "40.000"}},
+       0,
+       {}},
+      {"damaged",
+       "1\r\n2\r\nabc\r\n",
+       false,
+       {{0, "0.000"}, {5, "40.000"}},
+       0,
        {"untitled.SBL が読めません。初期値を表示します。"}},
   };
   for (const auto& c : cases) {
@@ -225,7 +249,8 @@ TEST_F(Suberi, CalculateShowsWritesAndColours) {
   EXPECT_EQ(g.CellText(2, 7), "336.000");
   EXPECT_EQ(g.CellText(3, 9), "1.705");
   EXPECT_EQ(g.CellForeColor(1, 9), sliding::kSatisfied);
-  EXPECT_EQ(test_support::ReadBytes(dir / "VXMSBL.DAT"), "0,0\r\n1.835,1.2\r\n1,0\r\n1.705,1\r\n1,1\r\n1.705,1\r\n");
+  EXPECT_EQ(test_support::ReadBytes(dir / "VXMSBL.DAT"),
+            "0,0\r\n1.835,1.2\r\n1,0\r\n1.705,1\r\n1,1\r\n1.705,1\r\n");
   const auto sbl = test_support::ReadLines(dir / "data.SBL");
   ASSERT_EQ(sbl.size(), 32u);
   EXPECT_EQ(sbl[0], "-10");
@@ -250,7 +275,9 @@ TEST_F(Suberi, CalculateShowsWritesAndColours) {
   f->Command2->Press();
   const double a = 10.305 * kPi / 180, t = std::tan(40 * kPi / 180);
   const double F980 = std::floor((std::cos(a) * 980 - std::sin(a) * 300) * t /
-                                 (std::sin(a) * 980 + std::cos(a) * 300) * 1000 + 0.001) / 1000;
+                                     (std::sin(a) * 980 + std::cos(a) * 300) * 1000 +
+                                 0.001) /
+                      1000;
   EXPECT_EQ(g.CellText(1, 9), vb::Format(F980, "0.000"));
   EXPECT_EQ(g.CellText(1, 6), "980.000");
   // "abc" counts 0: with H 0, F = tan φ / tan α.
@@ -258,7 +285,8 @@ TEST_F(Suberi, CalculateShowsWritesAndColours) {
   EXPECT_TRUE(g.UserEdit(1, 3, "0"));
   f->Command2->Press();
   EXPECT_EQ(g.CellText(1, 6), "180.000");
-  EXPECT_EQ(g.CellText(1, 9), vb::Format(std::floor(t / std::tan(a) * 1000 + 0.001) / 1000, "0.000"));
+  EXPECT_EQ(g.CellText(1, 9),
+            vb::Format(std::floor(t / std::tan(a) * 1000 + 0.001) / 1000, "0.000"));
 
   // A result of 0 leaves its cell empty and uncoloured.
   f->Records().results[0].F = 0;
@@ -279,10 +307,14 @@ TEST_F(Suberi, WarningsAndRefusalsWriteNothing) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"land layer", 2, "-10", "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。"},
-      {"sea layer", 10, "-9", "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。"},
-      {"φ", 5, "abc", "捨石 φ が0以下または90以上です。\r\n0より大きく90より小さい値を入力して下さい。"},
-      {"γS of the earthquake", 28, "0", "部分係数(H30) γS（地震時）が0以下です。\r\n0より大きい値を入力して下さい。"},
+      {"land layer", 2, "-10",
+       "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。"},
+      {"sea layer", 10, "-9",
+       "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。"},
+      {"φ", 5, "abc",
+       "捨石 φ が0以下または90以上です。\r\n0より大きく90より小さい値を入力して下さい。"},
+      {"γS of the earthquake", 28, "0",
+       "部分係数(H30) γS（地震時）が0以下です。\r\n0より大きい値を入力して下さい。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,7 +340,8 @@ TEST_F(Suberi, WarningsAndRefusalsWriteNothing) {
   f->Command2->Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
-            "L.W.L. 変動状態(L1地震) 上載あり：すべり面の抵抗力が0.0以下となります。\r\nＶ、Ｈと入力値を確認して下さい。");
+            "L.W.L. 変動状態(L1地震) "
+            "上載あり：すべり面の抵抗力が0.0以下となります。\r\nＶ、Ｈと入力値を確認して下さい。");
   EXPECT_EQ(f->QELGrd->CellText(3, 3), "9000.000");
   EXPECT_EQ(test_support::ReadBytes(dir / "VXMSBL.DAT"), "old\r\n");
 }
@@ -367,7 +400,8 @@ TEST_F(SuberiOnExample, FromTheMenuAfterARun) {
     const double base = vb::Val(d.Txt_Sbr(0).Text());
     EXPECT_LT(base, 0);  // the caisson's base from the figure
     const std::string top = vb::Format(base, "0.000"), bottom = vb::Format(base - 3.0, "0.000");
-    for (auto [k, v] : {std::pair{1, top}, {2, bottom}, {9, top}, {10, bottom}, {11, std::string("2")}}) {
+    for (auto [k, v] :
+         {std::pair{1, top}, {2, bottom}, {9, top}, {10, bottom}, {11, std::string("2")}}) {
       d.Txt_Sbr(k).SetText(v);
       d.Txt_Sbr(k).LostFocus();
     }
@@ -375,7 +409,8 @@ TEST_F(SuberiOnExample, FromTheMenuAfterARun) {
     QApplication::processEvents();
     const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "screenshots";
     fs::create_directories(shots);
-    EXPECT_TRUE(d.Widget()->grab().save(QString::fromStdString((shots / "PLOX_V6_frmSuberi.png").string())));
+    EXPECT_TRUE(d.Widget()->grab().save(
+        QString::fromStdString((shots / "PLOX_V6_frmSuberi.png").string())));
     d.Command1->Press();
   });
   mainwindow::mnuSuberi_Click(f);
@@ -387,13 +422,16 @@ TEST_F(SuberiOnExample, FromTheMenuAfterARun) {
   ASSERT_EQ(test_support::ReadLines(root / "data" / "example.SBL").size(), 32u);
 
   // A save as carries the inputs along.
-  mainwindow::CopySideFiles((root / "data" / "example").string(), (root / "data" / "copy").string());
-  EXPECT_EQ(test_support::ReadBytes(root / "data" / "copy.SBL"), test_support::ReadBytes(root / "data" / "example.SBL"));
+  mainwindow::CopySideFiles((root / "data" / "example").string(),
+                            (root / "data" / "copy").string());
+  EXPECT_EQ(test_support::ReadBytes(root / "data" / "copy.SBL"),
+            test_support::ReadBytes(root / "data" / "example.SBL"));
 
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   test_support::ScratchFolder pages("sliding_pages");
-  ASSERT_EQ(test_support::CopyFiles(folder, pages.path(),
-                                    [](const std::string& n) { return n.find("SUBERIL") != std::string::npos; }),
+  ASSERT_EQ(test_support::CopyFiles(
+                folder, pages.path(),
+                [](const std::string& n) { return n.find("SUBERIL") != std::string::npos; }),
             2);
   const std::string text = test_support::PrintFolderText(pages.path());
   EXPECT_NE(text.find("直線すべりに対する検討"), std::string::npos);
