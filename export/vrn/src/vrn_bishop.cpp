@@ -1,8 +1,7 @@
 #include "export_vrn/vrn_bishop.h"
 
-#include <cmath>
-
 #include "export_vrn/vrn_section.h"
+#include "export_vrn/vrn_trial.h"
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "platform/message.h"
@@ -17,65 +16,43 @@ constexpr int32_t kBlockColour = -8355712;    // ARGB 255, 128, 128, 128
 
 int Situation(int16_t case_no) { return ((case_no % 4) + 4) % 4; }
 
+MoundSection BishopMound(const MoundValues& v) {
+  MoundSection s;
+  s.zw = v[4];
+  s.top_sea = v[15], s.bottom_sea = v[16], s.top_land = v[17], s.bottom_land = v[18];
+  s.shoulder_sea = v[0], s.shoulder_land = v[2];
+  s.slope_sea = v[1], s.slope_land = v[3];
+  s.block_sea_w = v[19], s.block_sea_h = v[20];
+  s.block_land_w = v[21], s.block_land_h = v[22];
+  return s;
+}
+
 }  // namespace
 
 VrnContent BishopRowContent(const model::DesignModel& m, const std::array<int16_t, 3>& date,
                             const std::array<int16_t, 3>& time, const BishopVrnRow& row,
                             const std::string& title, const MoundValues& v, double xT, double yT) {
-  const double Ws = v[0], ns = v[1], Wl = v[2], nl = v[3], Zw = v[4];
-  const double Ts = v[15], Bs = v[16], Tl = v[17], Bl = v[18];
-  const double bs = v[19], hs = v[20], bl = v[21], hl = v[22], gf = v[23];
-  const bool sea_vertical = VerticalSlope(ns), land_vertical = VerticalSlope(nl);
-  auto round = [&m](double value, double unit, int16_t mode) {
-    return model::funRound(m, value, unit, mode);
-  };
-
+  const MoundSection sec = BishopMound(v);
   double xa = xT, xb = xT + row.two_b;
   if (row.reverse == 1) {
     xb = xT + row.b;
     xa = xb - row.two_b;
   }
-  std::array<double, 19> x{}, y{};
-  x[0] = xT, y[0] = yT;
-  x[1] = xT + row.b, y[1] = yT;
-  x[2] = xb, y[2] = yT;
-  x[11] = x[1], y[11] = yT + hl;
-  x[12] = x[1] + bl, y[12] = yT + hl;
-  x[13] = x[12], y[13] = yT;
-  x[14] = x[12], y[14] = Tl;
-  x[15] = xT, y[15] = yT + hs;
-  x[16] = xT - bs, y[16] = yT + hs;
-  x[17] = x[16], y[17] = yT;
-  x[18] = x[16], y[18] = Ts;
-  x[3] = x[18] - Ws, y[3] = Ts;
-  x[4] = x[3] - round((Ts - Bs) * ns, 0.001, 0), y[4] = Bs;
-  x[7] = x[14] + Wl, y[7] = Tl;
-  x[8] = x[7] + round((Tl - Bl) * nl, 0.001, 0), y[8] = Bl;
-
+  SectionPoints p;
+  SetMoundPoints(p, m, sec, xT, yT, row.b, xb);
+  const auto& x = p.x;
+  const auto& y = p.y;
   // Trial centre; on one line (yT = Bs) the midpoint stands in, so no row depends on
   // the row before it.
   double cx = (x[2] + x[4]) / 2, cy = yT;
   SlopeOffsetCorner(x[2], y[2], x[4], y[4], cx, cy);
-  cx = round(cx, 2, 0);
-  cy = round(cy, 2, 1);
-  double Xmin = cx - 4, Xmax = cx + 4;
-  const double Ymin = cy - 4;
-  if (cx + 4 > xa) {
-    Xmax = round(xa, 2, 2);
-    Xmin = Xmax - 8;
-  }
-  double xL = round(Xmin - 1.5 * (xb - Xmin), 1, 2);
-  if (x[4] - xL < 50) xL = x[4] - 50;
-  xL = round(xL, 10, 2);
-  x[5] = xL, y[5] = sea_vertical ? Ts : Bs;
-  const double r = std::sqrt((Xmin - x[2]) * (Xmin - x[2]) + (Ymin - y[2]) * (Ymin - y[2]));
-  double yD = round(Ymin - 1.5 * r, 1, 1);
-  if (y[5] - yD < 50) yD = y[5] - 50;
-  yD = round(yD, 10, 2);
-  x[6] = xL, y[6] = yD;
-  x[9] = round(x[8] + 50, 10, 2), y[9] = land_vertical ? Tl : Bl;
-  x[10] = x[9], y[10] = yD;
+  const SearchWindow box = CentreWindow(m, cx, cy, xa);
+  SetOuterBoundary(p, m, sec, box.xmin, box.ymin);
 
+  const double Zw = v[4], Ts = v[15], Bs = v[16], Tl = v[17];
+  const double bs = v[19], hs = v[20], bl = v[21], hl = v[22], gf = v[23];
+  const bool sea_vertical = VerticalSlope(sec.slope_sea);
+  const bool land_vertical = VerticalSlope(sec.slope_land);
   const int16_t land = LandSideCase(Zw, Tl, bl, hl);
   const int16_t sea = SeaSideCase(Zw, Ts, bs, hs);
   const int s = Situation(row.case_no);
@@ -217,7 +194,12 @@ VrnExportEnd RunBelmossButton(int index, const model::DesignModel& m,
         plat::Buttons::OK);
     return VrnExportEnd::Stopped;
   }
-  return WriteBishopVrn(m, date, time, rows, case_names, mound, 1);
+  const VrnExportEnd end = WriteBishopVrn(m, date, time, rows, case_names, mound, 1);
+  // After a refusal, a No or a stop nothing of the trial is written.
+  if (end == VrnExportEnd::Done && m.SeismicTrialRange.Switch == 1 &&
+      WriteTrialVrn(m, date, time, mound) == VrnExportEnd::Done)
+    plat::MsgBox("震度トライアルデータ作成終了", plat::Buttons::OK);
+  return end;
 }
 
 }  // namespace vrn

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/design_model.h"
+#include "model/rounding.h"
 #include "platform/message.h"
 
 namespace vrn {
@@ -34,6 +35,58 @@ void AddAll(VrnSegmentList& s, std::initializer_list<Pair> pairs) {
 }
 
 }  // namespace
+
+void SetMoundPoints(SectionPoints& p, const model::DesignModel& m, const MoundSection& s, double x0,
+                    double y0, double b, double x2) {
+  auto& x = p.x;
+  auto& y = p.y;
+  x[0] = x0, y[0] = y0;
+  x[1] = x0 + b, y[1] = y0;
+  x[2] = x2, y[2] = y0;
+  x[11] = x[1], y[11] = y0 + s.block_land_h;
+  x[12] = x[1] + s.block_land_w, y[12] = y0 + s.block_land_h;
+  x[13] = x[12], y[13] = y0;
+  x[14] = x[12], y[14] = s.top_land;
+  x[15] = x0, y[15] = y0 + s.block_sea_h;
+  x[16] = x0 - s.block_sea_w, y[16] = y0 + s.block_sea_h;
+  x[17] = x[16], y[17] = y0;
+  x[18] = x[16], y[18] = s.top_sea;
+  x[3] = x[18] - s.shoulder_sea, y[3] = s.top_sea;
+  x[4] = x[3] - model::funRound(m, (s.top_sea - s.bottom_sea) * s.slope_sea, 0.001, 0);
+  y[4] = s.bottom_sea;
+  x[7] = x[14] + s.shoulder_land, y[7] = s.top_land;
+  x[8] = x[7] + model::funRound(m, (s.top_land - s.bottom_land) * s.slope_land, 0.001, 0);
+  y[8] = s.bottom_land;
+}
+
+void SetOuterBoundary(SectionPoints& p, const model::DesignModel& m, const MoundSection& s,
+                      double xmin, double ymin) {
+  auto& x = p.x;
+  auto& y = p.y;
+  double xl = model::funRound(m, xmin - 1.5 * (x[2] - xmin), 1, 2);
+  if (x[4] - xl < 50) xl = x[4] - 50;
+  xl = model::funRound(m, xl, 10, 2);
+  x[5] = xl, y[5] = VerticalSlope(s.slope_sea) ? s.top_sea : s.bottom_sea;
+  const double r = std::sqrt((xmin - x[2]) * (xmin - x[2]) + (ymin - y[2]) * (ymin - y[2]));
+  double yd = model::funRound(m, ymin - 1.5 * r, 1, 1);
+  if (y[5] - yd < 50) yd = y[5] - 50;
+  yd = model::funRound(m, yd, 10, 2);
+  x[6] = xl, y[6] = yd;
+  x[9] = model::funRound(m, x[8] + 50, 10, 2);
+  y[9] = VerticalSlope(s.slope_land) ? s.top_land : s.bottom_land;
+  x[10] = x[9], y[10] = yd;
+}
+
+SearchWindow CentreWindow(const model::DesignModel& m, double& cx, double& cy, double sea_end) {
+  cx = model::funRound(m, cx, 2, 0);
+  cy = model::funRound(m, cy, 2, 1);
+  SearchWindow w{cx - 4, cx + 4, cy - 4, cy + 4};
+  if (w.xmax > sea_end) {
+    w.xmax = model::funRound(m, sea_end, 2, 2);
+    w.xmin = w.xmax - 8;
+  }
+  return w;
+}
 
 int16_t LandSideCase(double zw, double top, double bw, double bh) {
   return SideCase(zw, top, bw, bh);

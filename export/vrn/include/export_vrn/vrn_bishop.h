@@ -55,7 +55,10 @@ VrnExportEnd WriteBishopVrn(const model::DesignModel& m, const std::array<int16_
 
 // The two Belmoss buttons of the Bishop-result dialog (Command3), after the dialog has
 // saved its .SBB file: index 1 writes the Belmoss６ files (edition 2); index 0 refuses
-// under the model's H30 partial factors, else writes the Belmoss2007 files (edition 1).
+// under the model's H30 partial factors, else writes the Belmoss2007 files (edition 1)
+// and, when that export ended done and a seismic-coefficient trial was run
+// (SeismicTrialRange.Switch 1), the trial's .VRN and .SDD with "震度トライアルデータ作成終了"
+// once they were written. Returns how the Bishop export ended.
 VrnExportEnd RunBelmossButton(int index, const model::DesignModel& m,
                               const std::array<int16_t, 3>& date,
                               const std::array<int16_t, 3>& time,
