@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "export_vrn/vrn_file.h"
-
-namespace model {
-struct DesignModel;
-}
+#include "model/side_files.h"
 
 namespace vrn {
 
@@ -21,7 +18,7 @@ namespace vrn {
 // the .SBB file): 0 Ws, 1 ns, 2 Wl, 3 nl, 4 Zw, 5-9 rubble φ, γsat, γwet, c0, k,
 // 10-14 bearing layer the same, 15 Ts, 16 Bs, 17 Tl, 18 Bl, 19 bs, 20 hs, 21 bl, 22 hl,
 // 23 γf, 24 rubble γsub, 25 bearing layer γsub.
-using MoundValues = std::array<double, 26>;
+using MoundValues = model::SbbValues;
 
 // One row of the Bishop-result dialog as the export uses it.
 struct BishopVrnRow {
