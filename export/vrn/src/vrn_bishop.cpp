@@ -8,15 +8,7 @@
 
 namespace vrn {
 
-namespace {
-
-constexpr int32_t kRubbleColour = -7311296;   // ARGB 255, 144, 112, 64
-constexpr int32_t kBearingColour = -8388608;  // ARGB 255, 128, 0, 0
-constexpr int32_t kBlockColour = -8355712;    // ARGB 255, 128, 128, 128
-
-int Situation(int16_t case_no) { return ((case_no % 4) + 4) % 4; }
-
-MoundSection BishopMound(const MoundValues& v) {
+MoundSection MoundOfValues(const MoundValues& v) {
   MoundSection s;
   s.zw = v[4];
   s.top_sea = v[15], s.bottom_sea = v[16], s.top_land = v[17], s.bottom_land = v[18];
@@ -27,12 +19,10 @@ MoundSection BishopMound(const MoundValues& v) {
   return s;
 }
 
-}  // namespace
-
 VrnContent BishopRowContent(const model::DesignModel& m, const std::array<int16_t, 3>& date,
                             const std::array<int16_t, 3>& time, const BishopVrnRow& row,
                             const std::string& title, const MoundValues& v, double xT, double yT) {
-  const MoundSection sec = BishopMound(v);
+  const MoundSection sec = MoundOfValues(v);
   double xa = xT, xb = xT + row.two_b;
   if (row.reverse == 1) {
     xb = xT + row.b;

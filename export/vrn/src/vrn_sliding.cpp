@@ -10,8 +10,6 @@ namespace vrn {
 
 namespace {
 
-int Situation(int16_t case_no) { return ((case_no % 4) + 4) % 4; }
-
 struct SlidingValues {
   explicit SlidingValues(const SlidingVrnInputs& in) {
     for (std::size_t k = 0; k < in.texts.size(); ++k) v[k] = vb::Val(in.texts[k]);
@@ -92,7 +90,7 @@ VrnContent SuberiRowContent(const model::DesignModel& m, const SlidingVrnInputs&
   const double gb = val.v[19];
   c.blocks.push_back({0,
                       0,
-                      -7311296,
+                      kRubbleColour,
                       (x[4] + x[8]) / 2,
                       (Y0 + sec.bottom_sea) / 2,
                       {val.v[6], 0.0, val.v[7], 0.0, 0.0, val.v[5]},
@@ -103,7 +101,7 @@ VrnContent SuberiRowContent(const model::DesignModel& m, const SlidingVrnInputs&
   if (land >= 4 && gb > 0.0001)
     c.blocks.push_back({1,
                         2,
-                        -8355712,
+                        kBlockColour,
                         (x[11] + x[12]) / 2,
                         (y[12] + y[13]) / 2,
                         {gb, gb, gb - gw, std::nullopt, std::nullopt, std::nullopt},
@@ -113,7 +111,7 @@ VrnContent SuberiRowContent(const model::DesignModel& m, const SlidingVrnInputs&
   if (sea >= 4 && gb > 0.0001)
     c.blocks.push_back({2,
                         3,
-                        -8355712,
+                        kBlockColour,
                         (x[15] + x[16]) / 2,
                         (y[16] + y[17]) / 2,
                         {gb, gb, gb - gw, std::nullopt, std::nullopt, std::nullopt},

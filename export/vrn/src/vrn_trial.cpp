@@ -36,17 +36,6 @@ bool Whole(double v, double low, double high) {
   return std::floor(v) == v && v >= low && v <= high;
 }
 
-MoundSection TrialMound(const MoundValues& v) {
-  MoundSection s;
-  s.zw = v[4];
-  s.top_sea = v[15], s.bottom_sea = v[16], s.top_land = v[17], s.bottom_land = v[18];
-  s.shoulder_sea = v[0], s.shoulder_land = v[2];
-  s.slope_sea = v[1], s.slope_land = v[3];
-  s.block_sea_w = v[19], s.block_sea_h = v[20];
-  s.block_land_w = v[21], s.block_land_h = v[22];
-  return s;
-}
-
 }  // namespace
 
 KhBearingRead ReadKhBearingFile(const fs::path& folder, std::vector<KhBearingBlock>& blocks) {
@@ -92,7 +81,7 @@ std::optional<VrnContent> TrialVrnContent(const model::DesignModel& m,
                                           const std::array<int16_t, 3>& time, const MoundValues& v,
                                           const std::vector<KhBearingBlock>& blocks, double X0,
                                           double Y0) {
-  const MoundSection sec = TrialMound(v);
+  const MoundSection sec = MoundOfValues(v);
   SectionPoints p;
   double cx = 0, cy = 0;
   double cxmin = 999, cxmax = -999, cymin = 999, cymax = -999;
@@ -159,7 +148,7 @@ std::optional<VrnContent> TrialVrnContent(const model::DesignModel& m,
   const double gb = v[23];
   c.blocks.push_back({0,
                       0,
-                      -7311296,
+                      kRubbleColour,
                       (x[4] + x[8]) / 2,
                       (y[0] + y[4]) / 2,
                       {v[6], v[7], v[24], v[9], v[8], v[5]},
@@ -168,7 +157,7 @@ std::optional<VrnContent> TrialVrnContent(const model::DesignModel& m,
                       {0, 4, 0, 1}});
   c.blocks.push_back({1,
                       1,
-                      -8388608,
+                      kBearingColour,
                       (x[5] + x[9]) / 2,
                       y[4] - 2,
                       {v[11], v[12], v[25], v[14], v[13], v[10]},
@@ -178,7 +167,7 @@ std::optional<VrnContent> TrialVrnContent(const model::DesignModel& m,
   if (land >= 4 && gb > 0.0001)
     c.blocks.push_back({2,
                         2,
-                        -8355712,
+                        kBlockColour,
                         (x[11] + x[12]) / 2,
                         (y[12] + y[13]) / 2,
                         {gb, gb, gb, std::nullopt, std::nullopt, std::nullopt},
@@ -188,7 +177,7 @@ std::optional<VrnContent> TrialVrnContent(const model::DesignModel& m,
   if (sea >= 4 && gb > 0.0001)
     c.blocks.push_back({3,
                         3,
-                        -8355712,
+                        kBlockColour,
                         (x[15] + x[16]) / 2,
                         (y[16] + y[17]) / 2,
                         {gb, gb, gb, std::nullopt, std::nullopt, std::nullopt},

@@ -80,4 +80,50 @@ TEST(VrnExample, BothButtonsWriteOneFilePerRow) {
   EXPECT_EQ(count, 3);
 }
 
+// After a seismic-coefficient trial from 0.10 to 0.20 by 0.05 the engine leaves one block (L.W.L.,
+// without surcharge; H.W.L.'s earthquake case is off) of three valid steps, x 3.497, 2.822 and
+// 2.146. Hand calculation of the windows (toe (0, -12), P4 (-13.5, -15)): centre x
+// ((x + (-13.5)) / 2 - 13.5) / 2 = -9.25, -9.42, -9.59, each to 2 m -10; y 10.57, 8.70, 6.90,
+// down to 2 m 10, 8, 6; each window reaches past the toe (-10 + 4 > 0), so x -14..-6 (0 up to
+// 2 m, less 8), y 6..14, 4..12, 2..10: together x -14..-6, y 2..14. The section of the last
+// step: X5 = -14 - 1.5 × 16.146 = -38.2, up -39, 25.5 m from P4, so -63.5, up to 10 m -70;
+// Y6 = 2 - 1.5 × 21.37 = -30.1, down -30, so -65, up -70; X9 = 68, up 70. The loads of the
+// last step: q 516.029 from 0 to 2.146, H 1458.723 at Zb -12. The .SDD lists all three steps.
+TEST(VrnExample, TheBelmoss2007ButtonAfterASeismicTrial) {
+  auto m = test_support::LoadExampleModel();
+  test_support::ProgramFolderCopy folder;
+  test_support::WriteBytes(folder / "KH_TRIAL.CAL", "1\r\n0.10\r\n0.20\r\n0.05\r\n");
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
+  m->SeismicTrialRange.Switch = 1;
+  model::HskTable table;
+  ASSERT_EQ(model::ReadHskTable(folder.path() / model::kHskTableFile, table).Status,
+            model::HskReadStatus::Ok);
+  std::vector<vrn::BishopVrnRow> rows;
+  for (const model::HskRow& r : table.Rows)
+    rows.push_back(
+        {r.CaseNo, r.Surcharge, r.B, r.HDesign, r.Q, r.TwoBPrime, r.Reversed, r.AllowableF});
+  std::array<std::string, 16> names;
+  for (int c = 0; c < 16; ++c)
+    names[c] = m->TideLevelNames[c / 4] + " " + m->SituationShortNames[c % 4][table.Head.Method];
+  const fs::path data = folder.path() / "data";
+  fs::create_directories(data);
+  m->ExportBase = (data / "caisson_quay_wall").string();
+  m->ExportTitle = "caisson_quay_wall";
+  const std::array<int16_t, 3> date{26, 12, 19}, time{10, 13, 16};
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService guard(boxes);
+  boxes.Expect(plat::Answer::OK);
+  boxes.Expect(plat::Answer::OK);
+  EXPECT_EQ(vrn::RunBelmossButton(0, *m, date, time, rows, names, ExampleMound()),
+            vrn::VrnExportEnd::Done);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, "震度トライアルデータ作成終了");
+  const std::string golden = std::string(QW_TEST_DATA) + "/export/vrn/example/";
+  EXPECT_EQ(test_support::ReadBytes(data / "caisson_quay_wall.VRN"),
+            test_support::ReadBytes(golden + "caisson_quay_wall.3200.VRN"));
+  EXPECT_EQ(test_support::ReadBytes(data / "caisson_quay_wall.SDD"),
+            test_support::ReadBytes(golden + "caisson_quay_wall.SDD"));
+}
+
 }  // namespace

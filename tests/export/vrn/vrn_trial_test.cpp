@@ -195,7 +195,9 @@ TEST_F(TrialVrn, SddNameOf255BytesWrittenAnd256Refused) {
     EXPECT_TRUE(fs::exists(m_->ExportBase + ".VRN"));
     EXPECT_EQ(fs::exists(m_->ExportBase + ".SDD"), length == 255);
     EXPECT_EQ(boxes_.Shown().size(), length == 255 ? 0u : 1u);
-    if (length == 256) EXPECT_EQ(boxes_.Shown()[0].text, vrn::VrnNameTooLongMessage());
+    if (length == 256) {
+      EXPECT_EQ(boxes_.Shown()[0].text, vrn::VrnNameTooLongMessage());
+    }
   }
 }
 

@@ -20,6 +20,11 @@ namespace vrn {
 // 23 γf, 24 rubble γsub, 25 bearing layer γsub.
 using MoundValues = model::SbbValues;
 
+struct MoundSection;
+// The section's mound from the dialog's 26 values (wall base Zw, both sides' levels,
+// shoulders, slopes and blocks).
+MoundSection MoundOfValues(const MoundValues& v);
+
 // One row of the Bishop-result dialog as the export uses it.
 struct BishopVrnRow {
   int16_t case_no = 0;    // 0-15; situation case_no mod 4

@@ -72,6 +72,14 @@ void DropUnusedPoints(VrnPointList& points, int16_t land, int16_t sea);
 void AddSectionSegments(VrnSegmentList& segments, bool sea_vertical, bool land_vertical,
                         int16_t land, int16_t sea);
 
+// Fill colours of the ground blocks: ARGB (alpha 255) written as signed integers.
+inline constexpr int32_t kRubbleColour = -7311296;   // 144, 112, 64
+inline constexpr int32_t kBearingColour = -8388608;  // 128, 0, 0
+inline constexpr int32_t kBlockColour = -8355712;    // 128, 128, 128
+
+// The design situation of a calculation case (case number mod 4).
+inline int Situation(int16_t case_no) { return ((case_no % 4) + 4) % 4; }
+
 // The slope counts as vertical at a gradient of 0.00001 or less.
 inline bool VerticalSlope(double n) { return n <= 0.00001; }
 
