@@ -5,10 +5,7 @@
 
 #include "checks_trials/trial_settings.h"
 #include "mainwindow/runs.h"
-#if __has_include("model/hsk_table.h")
 #include "model/hsk_table.h"
-#define QW_HSK 1
-#endif
 #include "platform_qt/form.h"
 #include "results/display_records.h"
 
@@ -17,8 +14,6 @@ namespace fs = std::filesystem;
 namespace trials {
 
 namespace {
-
-constexpr const char* kHskFile = "VXMHSK.DAT";
 
 void CopyDisplayResults(const results::DisplayResults& d, TrialResultTable& t) {
   const results::ResultHeader& h = d.Header;
@@ -67,7 +62,7 @@ int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPl
                                     kTrialTitle);
     return kHandOverFailed;
   }
-  for (const char* name : {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, kHskFile})
+  for (const char* name : {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, model::kHskTableFile})
     fs::remove(folder / name, ec);
   return mainwindow::StartAndWait(window, folder, mainwindow::kEngineProgram,
                                   {mainwindow::kDimensionTrialArgument}, kTrialTitle);
@@ -79,11 +74,8 @@ TrialReadStatus ReadTrialResults(const fs::path& folder, TrialResultTable& table
   if (o.status == results::ReadStatus::Missing) return kTrialMissing;
   if (o.status == results::ReadStatus::Damaged) return kTrialDamaged;
   CopyDisplayResults(*display, table);
-#ifndef QW_HSK
-  return kTrialMissing;
-#else
   model::HskTable hsk;
-  const model::HskReadResult r = model::ReadHskTable(folder / kHskFile, hsk);
+  const model::HskReadResult r = model::ReadHskTable(folder / model::kHskTableFile, hsk);
   if (r.Status == model::HskReadStatus::Missing) return kTrialMissing;
   if (r.Status == model::HskReadStatus::Damaged) return kTrialDamaged;
   for (const model::HskRow& row : hsk.Rows) {
@@ -93,7 +85,6 @@ TrialReadStatus ReadTrialResults(const fs::path& folder, TrialResultTable& table
                                                          row.TwoBPrime, row.Reversed};
   }
   return kTrialRead;
-#endif
 }
 
 }  // namespace trials
