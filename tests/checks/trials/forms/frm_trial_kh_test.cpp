@@ -44,6 +44,9 @@ TEST_F(SeismicTrialDialog, ShowsTheRangeAndFormatsWhatIsTyped) {
   EXPECT_EQ(d.Text1(1).Text(), "0.000");
   Type(2, "0.0125x");
   EXPECT_EQ(d.Text1(2).Text(), "0.013");
+  d.Show();
+  SaveShot(d.Widget(), "frm_trial_kh.png");
+  d.Unload();
 }
 
 TEST_F(SeismicTrialDialog, RunWritesTheSwitchAndTheRangeForTheEngine) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +27,14 @@ namespace trials_test {
 namespace fs = std::filesystem;
 using test_support::ReadBytes;
 using test_support::WriteBytes;
+
+// A window as it looks now, saved under build/tests/ for review.
+inline void SaveShot(QWidget* w, const std::string& name) {
+  QApplication::processEvents();
+  const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
+  fs::create_directories(shots);
+  w->grab().save(QString::fromStdString((shots / name).string()));
+}
 
 inline void WriteScript(const fs::path& p, const std::string& body) {
   WriteBytes(p, "#!/bin/sh\n" + body + "\n");
