@@ -732,3 +732,26 @@ TEST(SceneDetails, ShapeThreeThatCannotBeBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts from the record stop at their tables: 11 cells, 9 fill layers.
+TEST(SceneDetails, CountsStopAtTheirTables) {
+  for (int16_t cells : {11, 12}) {
+    auto m = scene_test::EmptyModel();
+    CaissonSpec s;
+    s.widths.assign(11, 0.5);
+    s.lengths = {9};
+    s.fill.assign(9, {9.5 / 9, 20});
+    scene_test::AddCaisson(*m, 0, 0, s);
+    m->Blocks[0].Caisson.CellsAcross = cells;
+    m->Blocks[0].Caisson.FillLayerCount = static_cast<int16_t>(cells == 11 ? 9 : 10);
+    const Counts got = MemberCounts(Emit(*m, 0, 0));
+    EXPECT_EQ(CountOf(got, "隔壁(法平)"), 10) << cells;
+    EXPECT_EQ(CountOf(got, "垂直ハンチ"), 44) << cells;
+    // Nine layers in each of the 11 cells: one upright piece each, and the floor haunch.
+    EXPECT_EQ(CountOf(got, "中詰材"), 11 * (9 + 1)) << cells;
+  }
+}
+
+}  // namespace
