@@ -6,6 +6,7 @@
 #include "checks_eccentric_forms/register.h"
 #include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "import/old_data_set.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/startup.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   checks_eccentric::RegisterEccentricLoadWindows();
   sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
+  importer::RegisterOldDataSetReader();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;
