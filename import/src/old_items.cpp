@@ -22,7 +22,8 @@ auto OldItems::Guard(F f) -> decltype(f()) {
   try {
     return f();
   } catch (const plat::ItemError& e) {
-    if (items_->AtEof()) throw ReadFault(e.LineNo(), "ファイルが途中で終わっています");
+    // At the end the file's last line is named: the record it cuts off.
+    if (items_->AtEof()) throw ReadFault(items_->LineNo(), "ファイルが途中で終わっています");
     throw ReadFault(e.LineNo(), "数値として読めない項目があります");
   }
 }
@@ -38,7 +39,7 @@ double OldItems::D() {
 }
 
 std::string OldItems::Line() {
-  if (items_->AtEof()) throw ReadFault(items_->LineNo() + 1, "ファイルが途中で終わっています");
+  if (items_->AtEof()) throw ReadFault(items_->LineNo(), "ファイルが途中で終わっています");
   return items_->TextLine();
 }
 
