@@ -52,7 +52,7 @@ bool ReadWallSectionText(model::DesignModel& m, const std::string& path, std::st
   }
   std::string reason;
   if (!model::ReadWallBlocks(items, m, &reason)) {
-    if (error) *error = "[" + path + "]\r\n" + reason;
+    if (error) *error = Located(path, ReadFault(items.LineNo(), "壁体構成を読めません (" + reason + ")"));
     return false;
   }
   RebuildAll(m);
