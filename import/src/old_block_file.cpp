@@ -1,7 +1,7 @@
 // The block files of the older editions (.TB2, .TBK) and of Morvane (.CB2, .CBK): one
 // reader; the two editions differ only in the versions from which the trailing
 // sections are read (the gate tables below) and in the L-shaped block.
-#include <ranges>
+#include <span>
 #include <string>
 
 #include "import/old_data_set.h"
@@ -186,6 +186,7 @@ bool IsCaissonLike(int16_t type) { return type == model::kBlockCaisson || type =
 
 void ReadOldBlockFile(OldItems& in, DesignModel& m, int v, const BlockFileGates& g) {
   auto& blocks = m.Blocks;
+  const std::span<BlockRecord> slots(blocks.data(), model::kBlockSlots);
   in.I();
   m.BlockSetCode = in.I();
   m.BlockCount = 0;
@@ -224,7 +225,7 @@ void ReadOldBlockFile(OldItems& in, DesignModel& m, int v, const BlockFileGates&
     for (int e = 0; e < m.ShoBlkShapeCount; ++e) CatalogueEntry(in, m.ShoBlkShapes[e]);
   }
   if (v >= 3000)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots)) {
+    for (BlockRecord& b : slots) {
       if (IsCaissonLike(b.TypeCode))
         in.I(b.Caisson.FillWeightKinds, 8);
       else if (b.TypeCode == model::kBlockL && g.lBlockWeightKinds)
@@ -233,13 +234,13 @@ void ReadOldBlockFile(OldItems& in, DesignModel& m, int v, const BlockFileGates&
         in.SkipI(8);
     }
   if (v >= 3007)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots)) {
+    for (BlockRecord& b : slots) {
       if (b.TypeCode == model::kBlockCellular)
         in.I(b.Caisson.FillPullOutSwitches, 8);
       else
         in.SkipI(8);
     }
-  for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots)) {
+  for (BlockRecord& b : slots) {
     if (!IsCaissonLike(b.TypeCode)) continue;
     model::CaissonPart& c = b.Caisson;
     if (v >= g.fillPerRoom) {
@@ -251,7 +252,7 @@ void ReadOldBlockFile(OldItems& in, DesignModel& m, int v, const BlockFileGates&
       c.FillThicknessMode = 0;
     }
   }
-  for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots)) {
+  for (BlockRecord& b : slots) {
     if (b.TypeCode != model::kBlockPolygon && b.TypeCode != model::kBlockRectangle) continue;
     if (v >= g.extents) {
       b.Polygon.WeightLength = in.D();
@@ -268,13 +269,13 @@ void ReadOldBlockFile(OldItems& in, DesignModel& m, int v, const BlockFileGates&
       for (int r = 0; r < s.LayerCount; ++r) s.LayerRows[r][3] = in.D();
     }
   if (v >= g.slits)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots)) {
+    for (BlockRecord& b : slots) {
       if (b.TypeCode != model::kBlockCellular) continue;
       b.Caisson.SideWallMode = in.I();
       for (int k = 0; k < 4; ++k) Slit(in, b.Caisson.SlitShapes[k]);
     }
   if (v >= g.headBand)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots)) {
+    for (BlockRecord& b : slots) {
       if (b.TypeCode != model::kBlockCaisson) continue;
       model::CaissonPart& c = b.Caisson;
       c.HasHeadBand = in.I();
@@ -286,13 +287,13 @@ void ReadOldBlockFile(OldItems& in, DesignModel& m, int v, const BlockFileGates&
       in.D(c.Pitches, 8);
     }
   if (v >= g.headBandFromTop)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots))
+    for (BlockRecord& b : slots)
       if (b.TypeCode == model::kBlockCaisson) b.Caisson.HeadBandDepth = in.D();
   if (v >= g.partitionsLowered)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots))
+    for (BlockRecord& b : slots)
       if (b.TypeCode == model::kBlockCaisson) b.Caisson.PartitionsLowered = in.I();
   if (g.slit4 != 0 && v >= g.slit4)
-    for (BlockRecord& b : blocks | std::views::take(model::kBlockSlots))
+    for (BlockRecord& b : slots)
       if (b.TypeCode == model::kBlockCellular) Slit(in, b.Caisson.SlitShapes[4]);
   if (v >= g.edgeStyles)
     for (int e = 0; e < m.ShoBlkShapeCount; ++e) {

@@ -115,6 +115,36 @@ TEST_F(ImportFiles, ASet3044LandsEveryRecordInItsField) {
   EXPECT_EQ(d.PassiveResistanceRows[1].ApparentSeismicCoefficient, 0.1);
 }
 
+// Every gate of the four files reads a later record than the gate before it, so the 3044
+// set with an earlier version in M1 is that version's set followed by records nobody
+// reads (from 3015 on, where the .TD2 keeps its layout).
+TEST_F(ImportFiles, TheVersionGatesOfTheSetFallWhereTheyAreStated) {
+  struct Case {
+    int version;
+    double face_angle;       // read from 3029, negated below 3033
+    double shape_submerged;  // 23 − 10.1 up to 3031, else as stored
+    bool caisson_rebuilt;    // below 3027
+    int16_t anchor_point_1;  // stored from 3036, else 1 for every point with anchors on
+  } cases[] = {
+      {3026, 0, 12.9, true, 1},    {3027, 0, 12.9, false, 1},   {3031, -10, 12.9, false, 1},
+      {3032, -10, 0.0, false, 1},  {3033, 10, 0.0, false, 1},   {3035, 10, 0.0, false, 1},
+      {3036, 10, 0.0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    SetLine("S3044.TJ2", 1, std::to_string(c.version));
+    boxes_.Reset();
+    auto m = Open("S3044.TJ2");
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_EQ(m->FileVersion, c.version);
+    EXPECT_EQ(m->CheckPoints[1].SurfaceInclination, c.face_angle);
+    EXPECT_NEAR(m->Blocks[6].ShapeBlock.UnitWeights[1], c.shape_submerged, 1e-12);
+    EXPECT_EQ(m->Blocks[0].Caisson.OutlineCount != 4, c.caisson_rebuilt);
+    EXPECT_EQ(m->AnchorCheckPointSwitches[1], c.anchor_point_1);
+    EXPECT_EQ(m->SingleLayerLiquefied[0], 0);  // G37 only from 3044
+  }
+}
+
 TEST_F(ImportFiles, ASetBelow3005ConvertsItsTidesAndBackwashCases) {
   auto m = Open("S3004.TJ2");
   EXPECT_TRUE(boxes_.Shown().empty());
