@@ -85,7 +85,7 @@ void FrmBlkNin::Build() {
   cbo_BNo = std::make_unique<ComboBox>(f, "cbo_BNo");
   cbo_BNo->Move(600, 3330, 700, 300);
   FillNoList(*cbo_BNo);
-  PlaceCaption(lbl_NB, 11, f, 1440, 3390, 1200, "部分係数(H19)");
+  PlaceCaption(lbl_NB, 11, f, 1380, 3390, 1245, "部分係数(H19)");
   Cbo_GmTp = std::make_unique<ComboBox>(f, "Cbo_GmTp");
   Cbo_GmTp->Move(2640, 3330, 1000, 300);
   FillWeightKindList(*Cbo_GmTp);
