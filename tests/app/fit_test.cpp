@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
-#include <QTabWidget>
 #include <functional>
 #include <map>
 #include <set>
@@ -62,10 +61,11 @@ class FormsFit : public PageWindow<> {
   // Every tab of the window's tab strips, and every page behind a "次画面" button.
   void Walk(plat::qt::Form& f, const std::string& shot) {
     Look(f, shot);
-    for (QTabWidget* tabs : f.Widget()->findChildren<QTabWidget*>()) {
-      if (!tabs->isVisible() || !tabs->property("plat_control").isValid()) continue;
-      auto* strip = static_cast<plat::qt::TabStrip*>(
-          static_cast<plat::qt::Control*>(tabs->property("plat_control").value<void*>()));
+    for (QWidget* w : f.Widget()->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->property("plat_control").isValid()) continue;
+      auto* strip = dynamic_cast<plat::qt::TabStrip*>(
+          static_cast<plat::qt::Control*>(w->property("plat_control").value<void*>()));
+      if (!strip) continue;
       for (int t = 1; t < strip->Tabs(); ++t) {
         if (!strip->TabEnabled(t)) continue;
         strip->SetTab(t);

@@ -55,6 +55,7 @@ FrmBlkKsn::FrmBlkKsn(model::DesignModel& m, geometry::FigureView& view,
       register_new_(register_new),
       kind_(kind),
       opt_(KsnOptionsOf(m)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Build();
   LoadEvent = [this] { Form_Load(); };
   // The close box closes as 取消 does: nothing is written.

@@ -429,6 +429,8 @@ static QAbstractButton* MakeOption(bool graphical) {
   b->setAutoExclusive(true);
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setIconSize(QSize(20, 20));
+  // A click focuses it as it does every option, so that its GotFocus hint shows.
+  b->setFocusPolicy(Qt::StrongFocus);
   return b;
 }
 
