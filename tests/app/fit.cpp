@@ -95,6 +95,25 @@ void CheckButton(std::vector<std::string>& out, QWidget* window, QAbstractButton
   }
   const QSize need = TextSize(b->font(), text);
   if (!Fits(need, room.size())) Report(out, window, Name(b), text, need, room.size());
+  // An option's or check box's caption runs from its mark to the caption's end: no other
+  // control of its container may stand there.
+  if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) return;
+  // What is drawn: the mark and the caption, a line high about the middle (boxes of options
+  // stacked closer than their height overlap without their texts touching).
+  auto drawn = [](const QWidget* w, int width, int text_height) {
+    const int h = std::min(w->height(), text_height);
+    return QRect(w->x(), w->y() + (w->height() - h) / 2, width, h);
+  };
+  const QRect marked = drawn(b, room.left() + std::min(need.width(), room.width()), need.height());
+  for (QWidget* other : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == b || !other->isVisible() || !other->property("plat_control").isValid()) continue;
+    QRect there = other->geometry();
+    if (qobject_cast<QRadioButton*>(other) || qobject_cast<QCheckBox*>(other))
+      there = drawn(other, other->width(), need.height());
+    if (there.intersects(marked))
+      out.push_back(window->objectName().toStdString() + ": " + Name(b) + ": \"" +
+                    text.toStdString() + "\" runs into " + Name(other));
+  }
 }
 
 void CheckGrid(std::vector<std::string>& out, QWidget* window, QTableWidget* t,

@@ -23,7 +23,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,29 +64,70 @@ QFont FormFont(std::string_view name, double size_points, bool bold, bool italic
   return f;
 }
 
-// The caption broken at its word and character boundaries into lines of at most `width`
-// pixels, when it is wider than that and `height` holds more than one line; else as given.
+// The caption broken into lines of at most `width` pixels, when it is wider than that and
+// `height` holds more than one line; else as given. As the forms' captions wrap: at the
+// blanks first (the captions place blanks where their lines are to break), inside a word
+// only when the word alone is wider than the line.
 QString WrapCaption(const QFont& font, const QString& text, int width, int height) {
   const QFontMetricsF fm(font);
   if (width <= 0 || text.isEmpty() || height < 2 * fm.lineSpacing()) return text;
+  auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= width; };
   bool wide = false;
   for (const QString& line : text.split(QLatin1Char('\n')))
-    if (fm.horizontalAdvance(line) > width) wide = true;
+    if (!fits(line)) wide = true;
   if (!wide) return text;
+  auto right_trimmed = [](QString t) {
+    while (t.endsWith(QLatin1Char(' ')) || t.endsWith(QChar(0x3000))) t.chop(1);
+    return t;
+  };
+  auto left_trimmed = [](QString t) {
+    while (t.startsWith(QLatin1Char(' ')) || t.startsWith(QChar(0x3000))) t.remove(0, 1);
+    return t;
+  };
   QStringList out;
   for (const QString& para : text.split(QLatin1Char('\n'))) {
-    QTextLayout layout(para, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      QString part = para.mid(line.textStart(), line.textLength());
-      while (part.endsWith(QLatin1Char(' '))) part.chop(1);
-      out << part;
+    // Words with the blanks before them.
+    QStringList words;
+    QString word;
+    bool in_blanks = true;
+    for (QChar c : para) {
+      const bool blank = c == QLatin1Char(' ') || c == QChar(0x3000);
+      if (blank && !in_blanks && !word.isEmpty()) {
+        words << word;
+        word.clear();
+      }
+      in_blanks = blank;
+      word += c;
     }
-    layout.endLayout();
+    if (!word.isEmpty()) words << word;
+    QString line;
+    bool first = true;  // the paragraph's first word keeps its leading blanks
+    auto flush = [&] {
+      out << right_trimmed(line);
+      line.clear();
+    };
+    for (const QString& w : words) {
+      if (fits(right_trimmed(line + w))) {
+        line += w;
+        first = false;
+        continue;
+      }
+      if (!line.isEmpty()) flush();
+      QString rest = first ? w : left_trimmed(w);
+      first = false;
+      // A word wider than the line breaks between its characters.
+      while (!fits(rest) && rest.size() > 1) {
+        int n = 1;
+        while (n < rest.size() && fits(rest.left(n + 1))) ++n;
+        // A closing mark never starts a line: the character before it goes down with it.
+        static const QString kClosing = QStringLiteral("。、，．）」』】〕！？・ー),.!?");
+        if (n > 1 && n < rest.size() && kClosing.contains(rest.at(n))) --n;
+        out << rest.left(n);
+        rest = rest.mid(n);
+      }
+      line = rest;
+    }
+    flush();
   }
   return out.join(QLatin1Char('\n'));
 }
