@@ -93,6 +93,19 @@ TEST(FloatingEccentric, FixedBallastAndSandSucceedInOneEvaluation) {
   EXPECT_EQ(line.substr(0, 4), "01  ");
   EXPECT_NE(line.find(" + 500.000×8.000 = 13891.176×5.000"), std::string::npos) << line;
   EXPECT_EQ(e.page[static_cast<std::size_t>(at) + 2], "02  13891.181×4.997 ≒ 13891.176×5.000");
+  // Draught (no footing), freeboard and GM blocks as the formats give them.
+  const int draft = FindLine(e.page, "$0  VXM_FU13.PFM");
+  ASSERT_GE(draft, 0);
+  EXPECT_EQ(std::vector<std::string>(e.page.begin() + draft + 1, e.page.begin() + draft + 13),
+            (std::vector<std::string>{"01   13891.181", "05  10.1", "06  10.000", "07  15.000",
+                                      "08   9.169", "$0  VXM_FU14.PFM", "01   12.000",
+                                      "02   9.169", "03   2.831", "04  ≧  1.000",
+                                      "05  ≧  1.000 (m) ･････ OK", "06   0.000"}));
+  const int gm = FindLine(e.page, "$0  VXM_FU08.PFM");
+  ASSERT_GE(gm, 0);
+  EXPECT_EQ(std::vector<std::string>(e.page.begin() + gm + 1, e.page.begin() + gm + 10),
+            (std::vector<std::string>{"00    1250.000", "01    1375.364", "02   4.650", "03   4.585",
+                                      "04   0.844", "06   0.458", "05  ＞", "07  ≧", "08  OK"}));
 }
 
 TEST(FloatingEccentric, SearchedBallastThenStabiliser) {
@@ -240,6 +253,27 @@ TEST(FloatingEccentric, PageCases) {
   const int totals = FindLine(p, "01   全体の重量・重心(摩擦増大マット厚分補正)");
   ASSERT_GE(mat, 0);
   EXPECT_GT(totals, mat);
+  // With footings (type 1) and the mat not counted under them: FU05 without line 09.
+  Ecc f;
+  auto& g = f.m->Blocks[0].Caisson;
+  g.FootingType = 1;
+  g.WidthDims[1] = 1.0;
+  g.HeightDims[2] = 0.5;
+  floating_test::Rebuild(*f.m);
+  f.Go(in, 0, 0);
+  const int d5 = FindLine(f.page, "$0  VXM_FU05.PFM");
+  ASSERT_GE(d5, 0);
+  // Footing volume 1.0 x 15 x 0.5 x 2 = 15.000 m3.
+  EXPECT_EQ(f.page[static_cast<std::size_t>(d5) + 2], "04    15.000");
+  EXPECT_EQ(f.page[static_cast<std::size_t>(d5) + 7], "$0  VXM_FU19.PFM");
+  // Counted: FU12 with the mat under the footings, 1.0 x 15 x 2 x 0.2 = 6.000 m3.
+  Ecc h;
+  h.m->Blocks[0].Caisson = g;
+  floating_test::Rebuild(*h.m);
+  h.Go(in, 0, 1);
+  const int d12 = FindLine(h.page, "$0  VXM_FU12.PFM");
+  ASSERT_GE(d12, 0);
+  EXPECT_EQ(h.page[static_cast<std::size_t>(d12) + 7], "09     6.000");
 }
 
 TEST(FloatingEccentric, VerdictLines) {
