@@ -4,6 +4,7 @@
 #include "blocks/block_dialog.h"
 #include "blocks/moves/frm_mov.h"
 #include "checks_eccentric_forms/register.h"
+#include "checks_floating_forms/register.h"
 #include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
 #include "mainwindow/form1.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   checks_eccentric::RegisterEccentricLoadWindows();
   sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
+  floating::RegisterFloatingWindow();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;
