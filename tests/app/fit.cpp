@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -191,6 +193,16 @@ std::vector<std::string> Misfits(QWidget* window) {
       const QRect room = e->rect().adjusted(frame + 2, frame, -(frame + 2), -frame);
       const QSize need = TextSize(e->font(), e->text());
       if (!Fits(need, room.size())) Report(out, window, Name(w), e->text(), need, room.size());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      const QString text = c->currentText();
+      if (text.isEmpty()) continue;
+      QStyleOptionComboBox opt;
+      opt.initFrom(c);
+      opt.editable = c->isEditable();
+      const QRect room =
+          c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+      const QSize need = TextSize(c->font(), text);
+      if (!Fits(need, room.size())) Report(out, window, Name(w), text, need, room.size());
     } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
       if (auto* grid = dynamic_cast<plat::qt::GridBase*>(control)) CheckGrid(out, window, t, grid);
     }

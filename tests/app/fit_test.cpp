@@ -40,6 +40,8 @@ const std::map<std::string, std::string> kLaidOutTooSmall = {
     {"txt_gm2",
      "the safety-factor frame shares its width between four state columns of 690 twips; "
      "\"400.000\" in the proportional face is wider than such a box"},
+    {"Cbo_gm1", "the overturning limits in the same 690-twip state columns of the safety-factor "
+                "frame: the drop-down arrow leaves \"B/6\" a pixel short"},
 };
 
 bool Excepted(const std::string& misfit) {
