@@ -4,6 +4,7 @@
 #include "blocks/block_dialog.h"
 #include "blocks/moves/frm_mov.h"
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials_forms/frm_trial_sp.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/startup.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   results::RegisterResultWindows();
   // PLOX_V6's own checks, imports and exports: one registration call each.
   trials::RegisterSeismicTrialWindow();
+  trials::RegisterDimensionTrialWindow();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

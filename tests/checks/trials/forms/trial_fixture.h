@@ -41,6 +41,12 @@ inline void WriteScript(const fs::path& p, const std::string& body) {
   fs::permissions(p, fs::perms::owner_all);
 }
 
+inline std::vector<std::string> BoxTexts(const plat::ScriptedMessageService& boxes) {
+  std::vector<std::string> v;
+  for (const auto& b : boxes.Shown()) v.push_back(b.text);
+  return v;
+}
+
 class TrialFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,11 +77,7 @@ class TrialFolder : public ::testing::Test {
   bool Listed(const std::string& name) const {
     return SeenText("listing").find(name + "\n") != std::string::npos;
   }
-  std::vector<std::string> BoxTexts() const {
-    std::vector<std::string> v;
-    for (const auto& b : boxes.Shown()) v.push_back(b.text);
-    return v;
-  }
+  std::vector<std::string> BoxTexts() const { return trials_test::BoxTexts(boxes); }
 
   test_support::ScratchFolder scratch{"qw_trials"};
   fs::path folder = scratch.path();
