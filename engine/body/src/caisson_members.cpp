@@ -1,5 +1,6 @@
 // The caisson's concrete members between two levels (slab, walls, partitions, haunches,
 // footing, head band with its corner pieces) and the merging list of like members.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -82,7 +83,10 @@ CellCentres cell_row_centres(const CaissonPart& c, int nx, double start, double 
 void check_cells(int slot, const CaissonPart& c) {
   const int nx = c.cells_across, nz = c.cells_along;
   bool ok = nx >= 1 && nx <= kCells && nz >= 1 && nz <= kCells;
-  for (int j = 0; ok && j < nx; ++j) ok = c.cell_across[j] > 0.0;
+  // The condition file holds the widths of only the first 8 cells across of a cellular
+  // block: cells 9 and 10 come as 0 and get no fill, the walls standing by the width W.
+  const int sized = eng.block[slot].type == 3 ? std::min(nx, 8) : nx;
+  for (int j = 0; ok && j < nx; ++j) ok = j < sized ? c.cell_across[j] > 0.0 : c.cell_across[j] >= 0.0;
   for (int k = 0; ok && k < nz; ++k) ok = c.cell_along[k] > 0.0;
   if (!ok) stop_block_data(slot, "室の数または幅・長さに 0 以下の値があります。");
   if (std::fabs(c.length_per_metre) < kEps && std::fabs(c.length) < kEps)

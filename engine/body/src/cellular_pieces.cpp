@@ -160,8 +160,6 @@ int build_cellular(int slot, const EngineBlock& block, PieceSet& set, double lev
   const CaissonPart& c = block.caisson;
   const double Y0 = c.place_y;
   if (clip != 0 && (std::fabs(level - Y0) < kEps || level < Y0)) return 0;
-  if (c.cells_across > 8)
-    stop_block_data(slot, "セルラーブロックの横断方向の室数は 8 までです。");
   CaissonMemberList list;
   CellCentres cc;
   list_cellular_members(slot, level, clip, list, cc);

@@ -132,6 +132,9 @@ int run_stability_h30() {
   // the H30 form, with the same anchor forces.
   const bool sf_too = eng.cond.sf_reports_too == 1;
   if (sf_too) sliding_overturning();
+  // The bearing phase and the passive page read this run's passive record, never one that
+  // a trial step left behind.
+  passive_resistance_step();
   anchor_needed = 0;
   anchor_demand.needed = 0;
   anchor_demand.selected = -1;

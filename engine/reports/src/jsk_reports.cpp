@@ -260,17 +260,33 @@ void draw_load_arrows(int xa, int xb, int ya, int yb, int length, int step, Draw
 int wall_back_at_level(double level, double& x) {
   double best = -999.9;
   bool found = false;
+  auto cross = [&](double x1, double y1, double x2, double y2) {
+    double xo = 0.0, yo = 0.0;
+    if (seg_cross(-100.0, level, 100.0, level, x1, y1, x2, y2, xo, yo) != 0) return;
+    found = true;
+    best = std::max(best, xo);
+  };
   for (int slot = 0; slot < kBlockSlots; ++slot) {
-    if (!eng.block[slot].used() || !block_related(slot, 0)) continue;
+    const EngineBlock& b = eng.block[slot];
+    if (!b.used() || !block_related(slot, 0)) continue;
     const BlockOutline& o = block_outlines[slot];
     const int n = std::min(std::max(o.count, 0), int(o.x.size()));
     for (int i = 0; i < n; ++i) {
       const int k = (i + 1) % n;
-      double xo = 0.0, yo = 0.0;
-      if (seg_cross(-100.0, level, 100.0, level, o.x[i], o.y[i], o.x[k], o.y[k], xo, yo) != 0)
-        continue;
-      found = true;
-      best = std::max(best, xo);
+      cross(o.x[i], o.y[i], o.x[k], o.y[k]);
+    }
+    // Behind an L-shaped block the backfill between the counterforts reaches back to the
+    // virtual back face: its layer lines (three points each, after the envelope and the
+    // four inner points) count as the wall too.
+    const LBlockPart& l = b.lblock;
+    if (b.type != 5 || l.lshape == 3) continue;
+    const int first = std::max(l.lblock_count, 0) + 4;
+    const int lines = std::min(std::max(l.lblock_layer_lines, 0), kFillLayers);
+    for (int r = 0; r < lines; ++r) {
+      const int p = first + 3 * r;
+      if (p + 2 >= kLBlockPoints) break;
+      cross(l.lblock_x[p], l.lblock_y[p], l.lblock_x[p + 1], l.lblock_y[p + 1]);
+      cross(l.lblock_x[p + 1], l.lblock_y[p + 1], l.lblock_x[p + 2], l.lblock_y[p + 2]);
     }
   }
   x = found ? best : 0.0;

@@ -244,12 +244,82 @@ TEST_F(CellularPieces, EqualCellLengthsGroup) {
   EXPECT_EQ(f.element[2].divisor, -2);
 }
 
-TEST_F(CellularPieces, NineCellsAcrossStopNamingTheBlock) {
+// Nine and ten cells across (cells 1 m wide, partitions 0.2, walls 0.5, one cell 4 m
+// along, L 5.0, H 5.0, no footing, no haunch), the fill 5 m deep in the first eight cells:
+//   walls along 2 x 0.5 x 5 x 5 = 25; across 2 x (W - 1) x 0.5 x 5; partitions along
+//   (nx - 1) x 0.2 x 4 x 5 = 4 (nx - 1): ten cells W = 12.8: 25 + 59 + 36 = 120 m3,
+//   x 24 / 5 = 576.000 kN/m; nine cells W = 11.6: 25 + 53 + 32 = 110 m3, 528.000 kN/m;
+//   the fill of the eight cells, water 2 m above the bottom: above 8 x 1 x 4 x 3 = 96 m3
+//   x 18 / 5 = 345.600, below 8 x 1 x 4 x 2 = 64 m3 x 20 / 5 = 256.000 kN/m, centred at
+//   the mean of the cell centres 1.0 + 1.2 j (j 0-7): 5.2. Cells 9 and 10 hold no fill
+//   (and, from the condition file, no width either).
+TEST_F(CellularPieces, NineAndTenCellsAcrossFillTheFirstEight) {
+  struct Case {
+    int cells;
+    double width, last_widths, body;
+  } cases[] = {{10, 12.8, 0.0, 576.0}, {10, 12.8, 1.0, 576.0}, {9, 11.6, 1.0, 528.0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.cells << " cells, the last " << k.last_widths);
+    CaissonPart& c = block();
+    c.cells_across = k.cells;
+    c.width = k.width;
+    c.partition_across = 0.2;
+    for (int j = 0; j < k.cells; ++j) c.cell_across[j] = j < 8 ? 1.0 : k.last_widths;
+    for (int j = 0; j < 8; ++j) c.fill_thickness[0][j] = 5.0;
+    const PieceSet& s = build(-3.0, 0);
+    ASSERT_EQ(s.count, 3);
+    EXPECT_NEAR(s.pieces[0].weight_per_m, k.body, 1e-9);
+    EXPECT_EQ(s.pieces[0].element[2].multiplier, k.cells - 1);
+    const char* names[2] = {"砂-水上", "砂-水中"};
+    const double weights[2] = {345.6, 256.0};
+    for (int i = 0; i < 2; ++i) {
+      const WallPiece& f = s.pieces[1 + i];
+      EXPECT_STREQ(f.name, names[i]);
+      EXPECT_NEAR(f.weight_per_m, weights[i], 1e-9);
+      ASSERT_EQ(f.count, 1);
+      EXPECT_EQ(f.element[0].multiplier, 8);  // the eight like cells merged
+      EXPECT_NEAR(f.element[0].x, 5.2, 1e-12);
+    }
+  }
+}
+
+// The limits of the pieces still stop naming the block: three ten-cell blocks of eight
+// layers, every layer split at the water line (cell 1 holds the layers in its top 0.8 m,
+// above the water 1.0 below the top; cell 2 a first layer 1.5 m across the water and the
+// rest below it), give 1 + 16 pieces each, past the 40 of a set in block C.
+TEST_F(CellularPieces, TenCellsStillStopOnAFullSet) {
   CaissonPart& c = block();
-  c.cells_across = 9;
-  for (int j = 0; j < 9; ++j) c.cell_across[j] = 0.5;
+  c.cells_across = 10;
+  c.width = 12.8;
+  c.partition_across = 0.2;
+  for (int j = 0; j < 10; ++j) c.cell_across[j] = j < 8 ? 1.0 : 0.0;
+  c.fill_count = 8;
+  for (int i = 0; i < 8; ++i) {
+    c.fill_name[i] = "砂" + std::to_string(i + 1);
+    c.fill_wet[i] = 18.0;
+    c.fill_saturated[i] = 20.0;
+    c.fill_submerged[i] = 10.0;
+    c.fill_thickness[i] = {};
+    c.fill_thickness[i][0] = 0.1;
+    c.fill_thickness[i][1] = i == 0 ? 1.5 : 0.4;
+  }
+  const EngineBlock one = eng.block[0];
+  for (int slot : {1, 2}) {
+    eng.block[slot] = one;
+    eng.block_label[slot] = slot;
+  }
+  PieceSet& set = wall_sets[0];
+  clear_piece_set(set);
+  build_cellular(0, eng.block[0], set, -1.0, 0);
+  EXPECT_EQ(set.count, 17);
+  build_cellular(1, eng.block[1], set, -1.0, 0);
+  EXPECT_EQ(stop_text([&] { build_cellular(2, eng.block[2], set, -1.0, 0); }),
+            "ブロックC の重量計算の部材数が上限 (40) を超えます。\nデータを確認して下さい。");
+  // A width below 0 stops as before, also for a cell past the eighth.
+  c.cell_across[9] = -1.0;
   EXPECT_EQ(stop_text([] { build(-3.0, 0); }),
-            "ブロックA のセルラーブロックの横断方向の室数は 8 までです。\nデータを確認して下さい。");
+            "ブロックA の室の数または幅・長さに 0 以下の値があります。\nデータを確認して下さい。");
+  c.cell_across[9] = 0.0;
   c.cells_across = 1;
   c.cell_along[0] = -1.0;
   EXPECT_EQ(stop_text([] { build(-3.0, 0); }),

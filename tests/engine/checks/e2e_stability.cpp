@@ -3,10 +3,12 @@
 // case with both variants and every check point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_body/body_phases.h"
@@ -150,6 +152,54 @@ TEST(StabilityRun, H30CopyWritesTheCaseTable) {
     ASSERT_EQ(fields.size(), 30u) << l;
     EXPECT_GT(std::stod(fields[25]), 0.0) << l;  // m·Sd/Rd of sliding
     EXPECT_GT(std::stod(fields[11]), 0.0) << l;  // Sd
+  }
+}
+
+// Under the H30 method the bearing phase (with the passive moment in the base reaction)
+// and the passive-resistance page read the main run's own passive record: with a berm in
+// front of the wall at point b (the caisson's base, -12.0), a run with the tide-level trial writes the same passive
+// page, bearing page and tables as the run without it (a trial step's record, at another
+// tide level, never reaches them).
+TEST(StabilityRun, H30PassiveRecordIsTheMainRunsWithATideTrial) {
+  auto files = [](bool trial) {
+    test_support::ProgramFolderCopy folder{trial ? "qw_stab_h30_trial" : "qw_stab_h30_plain"};
+    auto m = test_support::LoadExampleModel();
+    m->PartialFactorMethod = 2;
+    m->PassiveResistanceOn = 1;      // by the backfill-resistance formula
+    m->PassiveResistanceModeA = 1;   // its moment in the base reaction
+    model::PassiveResistanceRow& r = m->PassiveResistanceRows[1];
+    r.Switch = 2;
+    r.Values = {-9.0, 5.0, 2.0};           // crown level, bottom and crown widths
+    r.SoilValues = {18.0, 10.0, 35.0, 15.0};  // γ, γ', φ, δ
+    m->TideTrialOn = trial ? 1 : 0;
+    m->TideTrialPitch = 0.5;
+    EXPECT_TRUE(test_support::RunZekcal(*m, folder.path()));
+    // Every page, drawing and table that reads the record, the run's date line left out.
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+      const std::string name = e.path().filename().string();
+      const bool page = name.size() > 2 && (name.substr(2) == "URAGOME.PDT" ||
+                                            name.substr(2) == "URAGOME.PZA" ||
+                                            name.substr(2) == "SHIJI.PDT" || name.substr(2) == "SHIJI.PZA");
+      if (!page && name != "各ケースの支持力.CSV" && name != "各ケースの外力.CSV" &&
+          name != "受働土圧抵抗.CSV")
+        continue;
+      std::vector<std::string> lines = test_support::ReadLines(e.path());
+      if (name.size() > 4 && name.substr(name.size() - 4) == ".PDT" && lines.size() > 1)
+        lines.erase(lines.begin() + 1);
+      out.emplace_back(name, lines);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto plain = files(false);
+  const auto trial = files(true);
+  ASSERT_EQ(plain.size(), 7u);  // the passive page and drawings, the bearing's, three tables
+  ASSERT_EQ(trial.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    SCOPED_TRACE(plain[i].first);
+    EXPECT_EQ(trial[i].first, plain[i].first);
+    EXPECT_EQ(trial[i].second, plain[i].second);
   }
 }
 

@@ -111,26 +111,24 @@ TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {
 }
 
 #ifdef QW_HAVE_MODEL
-// The hand-over as PLOX_V6 makes it: the model written by its data-file writer.
+// The hand-over as PLOX_V6 makes it: the model written by its data-file writer. The rich
+// model within the engine's limits runs every phase, the tsunami check among them.
 TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    auto m = model::fixtures::MakeRichModel(static_cast<int16_t>(mode));
-    // Entered design tensions that a catalogue anchor carries: the anchor phase selects
-    // one and the run goes on to its pages.
-    m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
-    for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);  // as the pages allow
-    // Ten cells of ten widths by four lengths, each filled to its own depth, give the
-    // caisson more fill members than a piece holds (a stop naming the block): cells of one
-    // size, as a weighable caisson has.
-    m->Blocks[0].Caisson.CellWidths.fill(0.8);
-    m->Blocks[0].Caisson.CellLengths.fill(4.5);
-    // the action points on the caisson's back, where the ground line over the wall ends
-    for (auto& p : m->CheckPoints) p.ActionPointXs.fill(11.0);
+    auto m = model::fixtures::MakeRichModelWithinLimits(static_cast<int16_t>(mode));
+    ASSERT_EQ(m->TsunamiOn, 1);
     m->ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+    const fs::path result = folder.path() / "VXMRES_T.DAT";
+    const fs::path table = folder.path() / "(津波押波時)各外力算定および転倒照査.CSV";
+    fs::remove(result);
+    fs::remove(table);
     EXPECT_EQ(run(), 0) << err();
     EXPECT_EQ(mode_flg(), "0\r\n");
+    // the tsunami check's result file for the main program and its table
+    EXPECT_FALSE(ReadBytes(result).empty());
+    EXPECT_FALSE(ReadBytes(table).empty());
   }
 }
 #endif

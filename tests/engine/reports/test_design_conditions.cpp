@@ -11,6 +11,7 @@
 #include "../body/body_fixtures.h"
 #include "engine_checks/anchor.h"
 #include "engine_reports/design_conditions.h"
+#include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
 #include "platform/textfile.h"
 #include "test_support/files.h"
@@ -388,6 +389,95 @@ TEST_F(KentoDrawings, EmbankmentLayersStartAtTheirOutline) {
   EXPECT_TRUE(starts(X(18.0), Y(4.0)));  // the last outline point at the level
   EXPECT_TRUE(starts(X(12.0), Y(3.0)));  // the first segment crossed
   EXPECT_TRUE(starts(xb - 300, Y(10.0)));
+}
+
+// An L-shaped block of shape 1 behind a caisson (the caisson 10 m wide from X 0, bottom
+// -10, top 0; the L block placed at (10, -10): footing Lf 1.0, hf 0.5, fh 0.2, front wall
+// 0.5, counterfort top 1.0 and back height 2.0, depth 5.0, height 6.0, slab 0.6, haunch
+// 0.3; backfill 2.0 m over 3.0 m). Its rows behind the envelope: the layer lines (11.5,
+// -6.4) (16, -6.4) (16, -9.4) and (11.5, -4.4) (16, -4.4) (16, -6.4), so at -5.0 the wall
+// back is the virtual back X0 + Lf + D = 16.0, where the concrete alone ends on the
+// counterfort's slope at 12.5 + 1.0 / 3.4 x 3.5 = 13.529.
+// Back soil of check point a at X 16: -4.0 / -5.0 / -10.0, the second layer of another
+// soil, so the first layer line is at -5.0.
+TEST_F(KentoDrawings, LayerLinesBehindAnLShapedBlockStartAtItsVirtualBack) {
+  on(0, 0);
+  tide_trial_from = tide_trial_to = 0.0;
+  eng.tide[0] = {"L.W.L.", 0.0, -2.0};
+  EngineBlock& k = eng.block[0];
+  k.type = 2;
+  k.caisson = CaissonPart{};
+  CaissonPart& c = k.caisson;
+  c.footing_kind = 5;
+  c.place_y = -10.0;
+  c.width = c.length = c.height = 10.0;
+  c.bottom_slab = 0.5;
+  c.side_wall_across = c.side_wall_along = 0.4;
+  c.cells_across = c.cells_along = 1;
+  c.cell_across[0] = c.cell_along[0] = 9.2;
+  EngineBlock& b = eng.block[1];
+  b.type = 5;
+  eng.block_label[1] = 1;
+  LBlockPart& l = b.lblock;
+  l.lshape = 1;
+  l.place_x = 10.0, l.place_y = -10.0;
+  l.footing_length = 1.0, l.footing_height = 0.5, l.footing_haunch = 0.2;
+  l.front_wall = 0.5, l.rib_top_length = 1.0, l.total_depth = 5.0, l.total_height = 6.0;
+  l.bottom_slab = 0.6, l.rib_back_height = 2.0, l.haunch_width = 0.3;
+  l.backfill_count = 2;
+  l.backfill_thickness = {2.0, 3.0};
+  for (int i = 0; i < 2; ++i)
+    l.backfill_saturated[i] = 20.0, l.backfill_wet[i] = 18.0, l.backfill_submerged[i] = 10.0;
+  eng.check_point[0].related[1] = 1;
+  back_soil({-4.0, -5.0, -10.0}, {{30, 18, 10}, {35, 19, 11}});
+  eng.check_point[0].ep_x.fill(16.0);
+  make_block_outlines();
+
+  double x = 0.0;
+  ASSERT_EQ(wall_back_at_level(-5.0, x), 0);
+  EXPECT_DOUBLE_EQ(x, 16.0);
+  ASSERT_EQ(wall_back_at_level(-8.0, x), 0);  // below the counterfort's back top: the same
+  EXPECT_DOUBLE_EQ(x, 16.0);
+  ASSERT_EQ(wall_back_at_level(-2.0, x), 0);  // above the L block: the caisson's back
+  EXPECT_DOUBLE_EQ(x, 10.0);
+
+  // A layer line "L x y xb y 1 2" at the drawing level y; its start x, -1 when none.
+  auto layer_line_start = [](const std::vector<std::string>& d, int y) {
+    for (const std::string& r : d) {
+      int x1, y1, x2, y2, a, p;
+      if (std::sscanf(r.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &a, &p) == 6 &&
+          a == 1 && p == 2 && y1 == y && y2 == y)
+        return x1;
+    }
+    return -1;
+  };
+  // Design conditions: blocks X 0 .. 16, levels -10 .. 0, the box 1500 x 1800:
+  // s = min(1500 / 16, 1800 / 10) = 93.75; X(16) = 1000 + 1500 = 2500,
+  // Y(-5) = 2600 - trunc(5 x 93.75) = 2132.
+  ASSERT_EQ(skjkn_pza(), 0);
+  EXPECT_EQ(layer_line_start(drawing(0), 2132), 2500);
+
+  // The surcharge conversion drawing of the point (wedge to X 20): x max = max(16 + 5,
+  // 20 + 5) = 25; k = min(3100 / 25, 1600 / 10) = 124; t = 10 x 124 + 650 = 1890;
+  // sx(16) = 900 + 1984 = 2884, sy(-5) = 1890 - 620 = 1270.
+  EarthPressureCase rec;
+  EarthPressurePoint& e = rec.points[0];
+  e.n_points = 3;
+  e.x = {16.0, 16.0, 16.0};
+  e.y = {-4.0, -5.0, -10.0};
+  e.thick = {1.0, 5.0};
+  e.phi = {30.0, 35.0};
+  e.gamma[0] = {20.0, 18.0, 10.0};
+  e.gamma[1] = {21.0, 19.0, 11.0};
+  e.omega[0] = e.omega[1] = {45.0, 45.0};
+  e.wedge_x[0] = e.wedge_x[1] = 20.0;
+  e.strip_count = 1;
+  const GroundLineSet g{1, {16.0}, {-4.0}, {999.0}, {-4.0}, {0.0}};
+  DrawingWriter out;
+  ASSERT_TRUE(out.Open("JSK.PZA"));
+  jsk_pzk(out, 0, 0, rec.points, g);
+  ASSERT_TRUE(out.Close());
+  EXPECT_EQ(layer_line_start(test_support::ReadLines("JSK.PZA"), 1270), 2884);
 }
 
 }  // namespace

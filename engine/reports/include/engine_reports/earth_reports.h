@@ -99,7 +99,8 @@ void surcharge_draw_scale(double& scale);
 // (xa, ya) to (xb, yb); nothing when xb <= xa.
 void draw_load_arrows(int xa, int xb, int ya, int yb, int length, int step, DrawingWriter& out);
 // wall_back_at_level: the largest X where a horizontal line at the level crosses the outline
-// of a used block related to a check point: returns 0 and writes X; returns 1 and writes 0
+// of a used block related to a check point (for an L-shaped block other than the inclined
+// front wall also its backfill layer lines): returns 0 and writes X; returns 1 and writes 0
 // when no such block reaches the level.
 int wall_back_at_level(double level, double& x);
 // back_line_x_at_level: the first crossing of check point p's action-point polyline with

@@ -5,6 +5,7 @@
 // model. Values have few digits, so their text in the file is exact.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -508,6 +509,23 @@ inline std::unique_ptr<DesignModel> MakeRichModel(int16_t earth_pressure_mode = 
   m.FrictionDigits = 3;
   m.EccentricityOverturnCheck = 1;
   return mp;
+}
+
+// The rich model as ZEKCAL can compute it whole: every count within the engine's tables
+// and the tsunami check on. The caisson's ten cells across by four along, each filled to
+// its own depth, give more fill members than a piece holds (a stop naming the block), so
+// its cells are of one size, as a weighable caisson has; the dimension lines keep the 50
+// points the pages allow; entered design tensions that a catalogue anchor carries let the
+// anchor phase select one; the action points stand on the caisson's back, where the
+// ground line over the wall ends.
+inline std::unique_ptr<DesignModel> MakeRichModelWithinLimits(int16_t earth_pressure_mode = 2) {
+  auto m = MakeRichModel(earth_pressure_mode);
+  m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
+  for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
+  m->Blocks[0].Caisson.CellWidths.fill(0.8);
+  m->Blocks[0].Caisson.CellLengths.fill(4.5);
+  for (auto& p : m->CheckPoints) p.ActionPointXs.fill(11.0);
+  return m;
 }
 
 }  // namespace model::fixtures
