@@ -33,6 +33,7 @@ void RectanglesToPolygons(model::DesignModel& m) {
   for (int slot = 0; slot < kUsedSlots; ++slot) {
     model::BlockRecord& b = m.Blocks[slot];
     if (b.TypeCode != model::kBlockRectangle) continue;
+    geometry::BuildBlockOutline(m, slot);  // the corners, whoever filled the record
     model::PolygonPart& p = b.Polygon;
     for (int j = 0; j < 4; ++j) {
       p.PointXs[j] = p.PointXs[10 + j] - p.ReferenceX;
