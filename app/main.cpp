@@ -3,6 +3,8 @@
 
 #include "blocks/block_dialog.h"
 #include "blocks/moves/frm_mov.h"
+#include "checks_eccentric_forms/register.h"
+#include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "mainwindow/form1.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   mainwindow::MoveDialogs().rotation = blocks::ShowRotationMove;
   results::RegisterResultWindows();
   // PLOX_V6's own checks, imports and exports: one registration call each.
+  checks_eccentric::RegisterEccentricLoadWindows();
+  sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
   trials::RegisterDimensionTrialWindow();
   mainwindow::StartOptions options;

@@ -1,0 +1,83 @@
+// frmHarbors, "偏心傾斜荷重の検討 - ビショップ法結果入力": the Bishop safety factors typed per
+// case and surcharge state, the loads copied for the slope-stability program, the mound and
+// soil inputs of the .SBB file and the two slope-stability data buttons. Its handlers call
+// the plain functions of checks_eccentric.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "geometry/figure_view.h"
+#include "model/design_model.h"
+#include "model/hsk_table.h"
+#include "platform_qt/controls.h"
+#include "platform_qt/form.h"
+#include "platform_qt/grids.h"
+
+namespace checks_eccentric {
+
+class frmHarbors : public plat::qt::Form {
+ public:
+  // view: the main window's figure view, from which the wall's base level is taken.
+  frmHarbors(model::DesignModel& m, const geometry::FigureView& view,
+             std::filesystem::path program_folder);
+
+  void Form_Load();
+  void cmnClose_Click();  // 終了
+  void Command1_Click();  // 取消
+  void Command2_Click();  // the loads to the clipboard
+  void Command3_Click(int index);
+  void Txt_Sbr_GotFocus(int index);
+  void Txt_Sbr_LostFocus(int index);
+
+  // False when the table could not be read: the dialog is not shown.
+  bool Readable() const { return readable_; }
+  const model::HskTable& Table() const { return table_; }
+  const std::array<std::string, 16>& CaseNames() const { return case_names_; }
+  model::DesignModel& Model() { return m_; }
+  const std::filesystem::path& ProgramFolder() const { return folder_; }
+  double BaseLevel() const { return base_level_; }
+
+  std::unique_ptr<plat::qt::InputGrid> AGrid1;
+  std::unique_ptr<plat::qt::CommandButton> cmnClose, Command1, Command2;
+  plat::qt::ControlArray<plat::qt::CommandButton> Command3{"Command3"};
+  plat::qt::ControlArray<plat::qt::Label> lblT{"lblT"};
+  plat::qt::ControlArray<plat::qt::Label> Label1{"Label1"};
+  plat::qt::ControlArray<plat::qt::Label> Label2{"Label2"};
+  plat::qt::ControlArray<plat::qt::TextBox> Txt_Sbr{"Txt_Sbr"};
+  plat::qt::ControlArray<plat::qt::Label> Lbl_Sbr{"Lbl_Sbr"};
+  std::unique_ptr<plat::qt::Frame> Frame1, Frame2;
+  std::unique_ptr<plat::qt::Label> Line1;
+
+ private:
+  void SetupBishopGrid();
+  std::vector<double> CollectBishopGrid();
+  bool NoCheck(const model::HskRow& r) const;
+
+  model::DesignModel& m_;
+  std::filesystem::path folder_;
+  double base_level_ = 0;
+  model::HskTable table_;
+  std::array<std::string, 16> case_names_;
+  bool readable_ = false;
+};
+
+// The slope-stability data files of the two buttons (Command3): the Bishop VRN files of the
+// given edition (1 Belmoss2007, 2 Belmoss６) and the seismic-coefficient trial's VRN file.
+// The VRN writer fills these; each returns true when it wrote its files.
+bool WriteBishopVrn(frmHarbors& f, int16_t edition);
+bool WriteTrialVrn(frmHarbors& f);
+
+// Shows frmHarbors modally over the owner on the program folder's files.
+void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view,
+                 const std::filesystem::path& program_folder, plat::qt::Form* owner);
+
+// Called with the dialog once its modal loop runs (tests drive it from here; a dialog the
+// hook leaves open is closed by its close box).
+void SetEccentricDialogShownHook(std::function<void(plat::qt::Form&)> hook);
+
+}  // namespace checks_eccentric

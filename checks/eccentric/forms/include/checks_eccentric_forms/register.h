@@ -1,0 +1,9 @@
+// Registers the eccentric-load windows with the main window's commands.
+#pragma once
+
+namespace checks_eccentric {
+
+// ResultWindows().harbors: frmHarbors on the program folder's VXMHSK.DAT.
+void RegisterEccentricLoadWindows();
+
+}  // namespace checks_eccentric
