@@ -12,6 +12,7 @@
 #include "checks_trials/trial_settings.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "checks_trials_forms/trial_engine.h"
+#include "geometry/outline.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
 #include "platform/process.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 struct Example {
   Example() {
     plat::qt::EnsureApplication();
+    geometry::RegisterGeometryWithModel();
     m = test_support::LoadExampleModel();
     m->ProgramFolder = folder.path().string();
     mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());

@@ -260,6 +260,7 @@ auto PassFrom(double needed) {
 class TrialRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    geometry::RegisterGeometryWithModel();  // the data-file reader builds the outlines
     m = test_support::LoadExampleModel();
     m->DataFileBase = (folder.path() / "wall").string();
     ASSERT_EQ(m->Blocks[0].TypeCode, model::kBlockCaisson) << "the example's caisson";

@@ -192,6 +192,7 @@ class TrialFromMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
+    geometry::RegisterGeometryWithModel();
     plat::SetMessageService(&boxes);
     plat::qt::SetSettingsFolder(folder.path() / "config");
   }

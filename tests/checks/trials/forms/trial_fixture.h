@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/outline.h"
 #include "mainwindow/life_cycle.h"
 #include "model/design_model.h"
 #include "platform/message.h"
@@ -51,6 +52,7 @@ class TrialFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
+    geometry::RegisterGeometryWithModel();  // the data-file reader builds the outlines
     plat::SetMessageService(&boxes);
     model::InitAllData(*m);
     m->ProgramFolder = folder.string();
