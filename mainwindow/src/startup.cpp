@@ -10,6 +10,7 @@
 #include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
 #include "mainwindow/scene_connect.h"
+#include "mainwindow/section_export.h"
 #include "mainwindow/splash.h"
 #include "platform/message.h"
 #include "platform/process.h"
@@ -98,6 +99,7 @@ int StartApplication(const StartOptions& o, Running& running) {
   running.main = std::make_unique<Form1>(folder);
   ConnectRunAndHelpCommands(*running.main);
   ConnectSceneExport(*running.main);
+  ConnectSectionExport();
   ConnectResultCommands(*running.main);
   running.main->SetInputPages(o.pages);
   running.main->SetSplash(splash.get());

@@ -105,8 +105,8 @@ void DrawSlidingFigure(plat::TextWriter& out, const SlidingRecords& src, int i,
   Y18(x[P1], d1, x[P2], d1, 2);
   const std::string b1 = Label("b1=", r.b1, 3);
   const int b1_width = Chars(b1) * 30;
-  K(b1_width > std::abs(x[P2] - x[P1]) ? x[P2] - b1_width - 30 : Centred(x[P1], x[P2], b1),
-    d1 - 10, 0, b1);
+  K(b1_width > std::abs(x[P2] - x[P1]) ? x[P2] - b1_width - 30 : Centred(x[P1], x[P2], b1), d1 - 10,
+    0, b1);
   if (r.BlockWidth > 0.0001) {
     L(x[P11], d1 + 50, x[P11], d1 - 30);
     Y18(x[P11], d1, x[P12], d1, 2);

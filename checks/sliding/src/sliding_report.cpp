@@ -63,7 +63,8 @@ void WriteSlidingCaseReport(plat::TextWriter& page, plat::TextWriter& drawings,
   std::string heading = std::string("$M") + (heading1 ? "2" : "1") + " ";
   heading += situation_first ? situation + " " + tide : tide + situation + " ";
   if (c.RowCount == 2)
-    heading += c.Surcharge == 0 ? " 壁体上の上載荷重を考慮しない場合" : " 壁体上の上載荷重を考慮した場合";
+    heading +=
+        c.Surcharge == 0 ? " 壁体上の上載荷重を考慮しない場合" : " 壁体上の上載荷重を考慮した場合";
   page.WriteLine(heading);
   const bool first_spacer = heading1 ? new_group : !not_first;
   page.WriteLine(first_spacer ? "$0  1行.PFM" : "$1  1行.PFM");

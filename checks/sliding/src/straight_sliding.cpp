@@ -117,7 +117,8 @@ std::string CheckSlidingInputs(const model::DesignModel& m, const SlidingInputs&
                                const SlidingCases& rows, int count, int method,
                                const SlidingCaseLabels& labels) {
   if (!(in.Phi > 0 && in.Phi < 90))
-    return Refusal("捨石 φ が0以下または90以上です。", "0より大きく90より小さい値を入力して下さい。");
+    return Refusal("捨石 φ が0以下または90以上です。",
+                   "0より大きく90より小さい値を入力して下さい。");
   if (!(in.WallBase - in.SeaBottom >= 0.0001))
     return Refusal("壁体底面下のマウンド厚が0.0以下となります。",
                    "壁体底面高、捨石下端高（海側）を確認して下さい。");
@@ -152,8 +153,7 @@ std::string CheckSlidingInputs(const model::DesignModel& m, const SlidingInputs&
 }
 
 void CalcStraightSliding(const model::DesignModel& m, const SlidingInputs& in,
-                         const SlidingCases& rows, int count, int method,
-                         SlidingResults& results) {
+                         const SlidingCases& rows, int count, int method, SlidingResults& results) {
   count = std::clamp(count, 0, kSlidingRows);
   for (int i = 0; i < count; ++i) CalcRow(m, in, rows[i], method, results[i]);
 }
@@ -162,17 +162,23 @@ int SituationNameColumn(int method) { return method == 0 ? 0 : 1; }
 
 bool SlidingVerdict(const SlidingResult& r, int method) {
   switch (ClampMethod(method)) {
-    case 0: return r.F >= r.Fa;
-    case 1: return r.RatioH19 >= 1.0;
-    default: return r.RatioH30 <= 1.0;
+    case 0:
+      return r.F >= r.Fa;
+    case 1:
+      return r.RatioH19 >= 1.0;
+    default:
+      return r.RatioH30 <= 1.0;
   }
 }
 
 double SlidingValue(const SlidingResult& r, int method) {
   switch (ClampMethod(method)) {
-    case 0: return r.F;
-    case 1: return r.RatioH19;
-    default: return r.RatioH30;
+    case 0:
+      return r.F;
+    case 1:
+      return r.RatioH19;
+    default:
+      return r.RatioH30;
   }
 }
 

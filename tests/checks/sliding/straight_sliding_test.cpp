@@ -182,10 +182,12 @@ TEST(StraightSliding, EdgeCases) {
       {"earthquake of tide 2", [](SlidingInputs&, SlidingCase& c) { c.CaseNo = 9; }, 0,
        [](const SlidingResult& r) { EXPECT_DOUBLE_EQ(r.SumH, 336.0); }},
       // The land side, its blocks and b' (start at B) take no part.
-      {"land side", [](SlidingInputs& in, SlidingCase& c) {
+      {"land side",
+       [](SlidingInputs& in, SlidingCase& c) {
          in.LandTop = -8, in.LandBottom = -15, in.LandShoulder = 5, in.LandSlope = 3;
          in.LandBlockB = 3, in.LandBlockH = 2, c.BPrime = 4;
-       }, 0,
+       },
+       0,
        [&base](const SlidingResult& r) {
          EXPECT_DOUBLE_EQ(r.L3, base.L3);
          EXPECT_DOUBLE_EQ(r.F, base.F);
@@ -207,19 +209,20 @@ TEST(StraightSliding, EdgeCases) {
          EXPECT_NEAR(r.F, std::floor(pl.R0 / pl.S0 * 1000 + 0.001) / 1000, 1e-9);
        }},
       // φ chosen so that R0 / S0 = 1.2004 exactly: rounded down to 1.200, which meets 1.20.
-      {"F 1.2004", [](SlidingInputs& in, SlidingCase&) {
+      {"F 1.2004",
+       [](SlidingInputs& in, SlidingCase&) {
          const Plane unit = PlaneAt(10.305, 1180, 300, 45);  // tan 45 = 1
          in.Phi = std::atan(1.2004 * unit.S0 / unit.R0) * 180 / kPi;
-       }, 0,
+       },
+       0,
        [](const SlidingResult& r) {
          EXPECT_NEAR(r.F, 1.200, 1e-9);
          EXPECT_TRUE(sliding::SlidingVerdict(r, 0));
        }},
       // m chosen so that m Sd / Rd = 1.0004 (Rd = round(929.1346) with γR 1, Sd =
       // round(506.2488)): rounded up to 1.001, which fails.
-      {"H30 ratio 1.0004", [](SlidingInputs& in, SlidingCase&) {
-         in.Factor[0] = 1.0004 * 929.135 / 506.249;
-       }, 2,
+      {"H30 ratio 1.0004",
+       [](SlidingInputs& in, SlidingCase&) { in.Factor[0] = 1.0004 * 929.135 / 506.249; }, 2,
        [](const SlidingResult& r) {
          EXPECT_NEAR(r.ResistH30, 929.135, 1e-9);
          EXPECT_NEAR(r.ActionH30, 506.249, 1e-9);
@@ -301,7 +304,8 @@ TEST(StraightSliding, InputRefusals) {
        "許容安全率（常時）が0以下です。\r\n0より大きい値を入力して下さい。"},
       // Only the situations of the rows count.
       {"Fa of waves unused", [](SlidingInputs& in, SlidingCase&) { in.Factor[2] = 0; }, 0, ""},
-      {"H19 γ of the earthquake", [](SlidingInputs& in, SlidingCase& c) { c.CaseNo = 5, in.Factor[1] = -1; }, 1,
+      {"H19 γ of the earthquake",
+       [](SlidingInputs& in, SlidingCase& c) { c.CaseNo = 5, in.Factor[1] = -1; }, 1,
        "部分係数(H19) γR（地震時）が0以下です。\r\n0より大きい値を入力して下さい。"},
       {"H30 m", [](SlidingInputs& in, SlidingCase&) { in.Factor[0] = 0; }, 2,
        "部分係数(H30) m（常時）が0以下です。\r\n0より大きい値を入力して下さい。"},
@@ -311,7 +315,8 @@ TEST(StraightSliding, InputRefusals) {
        "部分係数(H30) γS（常時）が0以下です。\r\n0より大きい値を入力して下さい。"},
       {"H30 γS unused under H19", [](SlidingInputs& in, SlidingCase&) { in.GammaS[0] = 0; }, 1, ""},
       {"no mound under the wall", [](SlidingInputs& in, SlidingCase&) { in.SeaBottom = -10; }, 0,
-       "壁体底面下のマウンド厚が0.0以下となります。\r\n壁体底面高、捨石下端高（海側）を確認して下さい。"},
+       "壁体底面下のマウンド厚が0."
+       "0以下となります。\r\n壁体底面高、捨石下端高（海側）を確認して下さい。"},
       {"negative shoulder", [](SlidingInputs& in, SlidingCase&) { in.SeaShoulder = -1; }, 0,
        "法肩幅（海側）が負の値です。\r\n0以上の値を入力して下さい。"},
       {"negative slope", [](SlidingInputs& in, SlidingCase&) { in.SeaSlope = -0.5; }, 0,
@@ -321,13 +326,13 @@ TEST(StraightSliding, InputRefusals) {
       {"negative block height", [](SlidingInputs& in, SlidingCase&) { in.SeaBlockH = -1; }, 0,
        "根固ブロックH（海側）が負の値です。\r\n0以上の値を入力して下さい。"},
       // A vertical face with no shoulder, no block and b2 0: L3 = 0.
-      {"no plane", [](SlidingInputs& in, SlidingCase& c) {
-         in.SeaSlope = 0, in.SeaShoulder = 0, c.B = 0;
-       }, 0,
+      {"no plane",
+       [](SlidingInputs& in, SlidingCase& c) { in.SeaSlope = 0, in.SeaShoulder = 0, c.B = 0; }, 0,
        "L.W.L. 常時 上載なし：すべり面の水平長さが0.0以下となります。\r\n入力値を確認して下さい。"},
       // H large enough that cos α ΣW < sin α ΣH: no resistance along the plane.
       {"no resistance", [](SlidingInputs&, SlidingCase& c) { c.H = 7000, c.Surcharge = 1; }, 2,
-       "L.W.L. 常時 上載あり：すべり面の抵抗力が0.0以下となります。\r\nＶ、Ｈと入力値を確認して下さい。"},
+       "L.W.L. 常時 "
+       "上載あり：すべり面の抵抗力が0.0以下となります。\r\nＶ、Ｈと入力値を確認して下さい。"},
   };
   const model::DesignModel m = Model();
   const auto labels = sliding::BuildSlidingCaseLabels(m, 0);

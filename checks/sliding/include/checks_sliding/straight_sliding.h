@@ -20,16 +20,16 @@ inline constexpr double kPi = 3.14159265358979;
 struct SlidingInputs {
   double WallBase = 0;
   double LandTop = 0, LandBottom = 0, LandShoulder = 0, LandSlope = 0;
-  double Phi = 0;                      // φ of the rubble
-  double GammaSat = 0, GammaSub = 0;   // rubble γ (saturated), γ' (submerged)
-  double Kh = 0;                       // design seismic coefficient
+  double Phi = 0;                     // φ of the rubble
+  double GammaSat = 0, GammaSub = 0;  // rubble γ (saturated), γ' (submerged)
+  double Kh = 0;                      // design seismic coefficient
   double SeaTop = 0, SeaBottom = 0;
-  double SeaShoulder = 0;              // b1
-  double SeaSlope = 0;                 // n of 1:n
-  int16_t StartPoint = 0;              // 0 end of B, 1 end of b'
-  std::array<double, 4> Factor{};      // per situation: Fa, H19 γ on the action, H30 m
-  std::array<double, 4> GammaR{};      // H30 only
-  std::array<double, 4> GammaS{};      // H30 only
+  double SeaShoulder = 0;          // b1
+  double SeaSlope = 0;             // n of 1:n
+  int16_t StartPoint = 0;          // 0 end of B, 1 end of b'
+  std::array<double, 4> Factor{};  // per situation: Fa, H19 γ on the action, H30 m
+  std::array<double, 4> GammaR{};  // H30 only
+  std::array<double, 4> GammaS{};  // H30 only
   double LandBlockB = 0, LandBlockH = 0;
   double SeaBlockB = 0, SeaBlockH = 0;  // Bf, Hf
   double BlockGammaSat = 0, BlockGammaSub = 0;
@@ -101,8 +101,7 @@ std::string CheckSlidingInputs(const model::DesignModel& m, const SlidingInputs&
 // are. Rounding by the model's rule with the unit 0.001. Shows nothing, touches no file;
 // a plane of no length or no action gives 0 where the division cannot be made.
 void CalcStraightSliding(const model::DesignModel& m, const SlidingInputs& in,
-                         const SlidingCases& rows, int count, int method,
-                         SlidingResults& results);
+                         const SlidingCases& rows, int count, int method, SlidingResults& results);
 
 // The column of the model's situation names for a method: the partial-factor names serve
 // H19 and H30 alike (the model keeps its third column only as a copy of the second).
