@@ -7,6 +7,7 @@
 #include "checks_floating_forms/register.h"
 #include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials_forms/frm_trial_sp.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/startup.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
   floating::RegisterFloatingWindow();
+  trials::RegisterDimensionTrialWindow();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;
