@@ -24,7 +24,7 @@ const char* const kCaseTabs[kSummaryCases] = {
     "任意B常時",  "任意B地震時", "任意B波圧時", "任意B津波時"};
 const char* const kSectionTabs[kSummaryTabsB] = {"A断面", "B断面", "C断面", "D断面", "E断面"};
 
-constexpr int kLabelHeight = 180;
+constexpr int kLabelHeight = 240;  // the form's 180 clips this platform's face
 constexpr int kColumn1 = 2580;       // column 1 stands this far right of column 0
 constexpr int kColumn1Units = 2520;  // ... its width texts and allowable units this far
 
@@ -244,7 +244,11 @@ void frmMatom::Form_Load() {
     st.CurSection = 0;
     if (first > 0) {
       STabB->SetTab(0);
-      STabA->SetTab(first);
+      // Disabling tab 0 may already have moved the strip there.
+      if (STabA->Tab() != first)
+        STabA->SetTab(first);
+      else
+        CaseTabChanged();
     } else if (first == 0) {
       RefreshSummaryView();
     }

@@ -29,6 +29,9 @@ class frmMatom : public plat::qt::Form {
   // False after a required file was missing or damaged (reported): not to be shown.
   bool Readable() const { return st_->ReadOk; }
   SummaryState& State() { return *st_; }
+  // What the window, its strips and buttons grow by where the case strip's two tab rows
+  // are taller than the form leaves them.
+  int TabRowGrowth() const { return grow_; }
   const SummaryState& State() const { return *st_; }
 
   void RefreshSummaryView();
