@@ -111,6 +111,9 @@ void EmitCaissonSolid(SceneFile& f, const model::BlockRecord& b, int16_t block_n
   const CaissonFrame k = MakeCaissonFrame(b.Caisson);
   const std::string group = OpenSceneGroup(f, groups, block_number, 0);
   EmitCaissonFrameMembers(f, k, group);
+  EmitCaissonHaunches(f, k, group);
+  EmitCaissonHeadband(f, k, group);
+  EmitCaissonFill(f, b.Caisson, k, block_number, groups);
 }
 
 }  // namespace scene

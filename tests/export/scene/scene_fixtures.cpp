@@ -93,3 +93,33 @@ void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonSpec& 
 }
 
 }  // namespace scene_test
+
+namespace scene_test {
+
+void AddLBlock(model::DesignModel& m, int slot, int number, const LBlockSpec& s) {
+  model::BlockRecord& b = m.Blocks[slot];
+  b.TypeCode = model::kBlockL;
+  model::LBlockPart& l = b.LBlock;
+  l.Name = "Ｌ型";
+  l.ShapeType = s.shape;
+  l.ReferenceX = s.Xr;
+  l.ReferenceY = s.z0;
+  l.CounterfortCount = s.count;
+  l.HeightDims = {s.H, s.Tt, s.Hf, s.Ha};
+  l.DepthDims = {s.L, s.Tz, s.Lf, s.La};
+  l.WidthDims = {s.B, s.Tf, 0, 0};
+  l.HaunchDims = {s.Sh, s.Sa, 0, 0};
+  l.CounterfortOffsets[0] = s.e;
+  l.CounterfortOffsets[1] = s.g;
+  l.FillLayerCount = static_cast<int16_t>(s.fill.size());
+  for (std::size_t k = 0; k < s.fill.size(); ++k) {
+    l.FillLayerThicknesses[k] = s.fill[k].first;
+    l.FillUnitWeightsWet[k] = s.fill[k].second;
+    l.FillUnitWeightsSaturated[k] = 20;
+    l.FillUnitWeightsSubmerged[k] = 10;
+  }
+  m.BlockNos[slot] = static_cast<int16_t>(number);
+  geometry::BuildBlockOutline(m, slot);
+}
+
+}  // namespace scene_test

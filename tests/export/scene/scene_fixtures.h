@@ -58,3 +58,19 @@ struct CaissonSpec {
 void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonSpec& c);
 
 }  // namespace scene_test
+
+namespace scene_test {
+
+// An L-shaped block by the dialog's symbols (shape 3 reads Hf as Ha, Lf as Lz, La as Fa and
+// Ha as Fb). The defaults: shape 4, one counterfort.
+struct LBlockSpec {
+  int16_t shape = 4;
+  int16_t count = 1;
+  double Xr = 0, z0 = 0;
+  double H = 3, Tt = 0.6, Hf = 0, Ha = 0, L = 5, Tz = 0.5, Lf = 1, La = 0, B = 4.4, Tf = 0.4;
+  double Sh = 0.3, Sa = 0, e = 2, g = 0;
+  std::vector<std::pair<double, double>> fill;  // thickness, wet unit weight, top first
+};
+void AddLBlock(model::DesignModel& m, int slot, int number, const LBlockSpec& s);
+
+}  // namespace scene_test

@@ -178,8 +178,30 @@ function box(points) {
   return [lo, hi];
 }
 
+// Whether the polygon (its plane's two coordinates) crosses itself; such a section, which
+// only damaged dimensions give, has no volume of its own to compare.
+function selfCrossing(pts, direction) {
+  const axis = direction === 1 ? 1 : direction === 2 ? 0 : 2;
+  const u = (axis + 1) % 3, v = (axis + 2) % 3;
+  const q = [];
+  for (const p of pts) {
+    const l = q[q.length - 1];
+    if (!l || l[0] !== p[u] || l[1] !== p[v]) q.push([p[u], p[v]]);
+  }
+  const n = q.length;
+  const side = (a, b, c) => Math.sign((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]));
+  for (let i = 0; i < n; i++)
+    for (let j = i + 2; j < n; j++) {
+      if (i === 0 && j === n - 1) continue;
+      const a = q[i], b = q[(i + 1) % n], c = q[j], d = q[(j + 1) % n];
+      if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) return true;
+    }
+  return false;
+}
+
 function checkSolid(kind, pts, depth, direction, object, where) {
   const tris = meshTriangles(object);
+  if (kind === 'prism' && selfCrossing(pts, direction)) return 0;
   const want = expectedVolume(kind, pts, depth, direction);
   if (tris.length === 0) {
     if (want !== null && want > 1e-6) fault(where + ': no solid for volume ' + want);

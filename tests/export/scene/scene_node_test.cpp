@@ -73,12 +73,12 @@ class SceneInNode : public ::testing::Test {
 TEST_F(SceneInNode, RichModel) {
   auto m = model::fixtures::MakeRichModel();
   for (int slot = 0; slot < model::kBlockSlots; ++slot) geometry::BuildBlockOutline(*m, slot);
-  CheckInNode(*m, "scene_rich", 7);
+  CheckInNode(*m, "scene_rich", 10);
 }
 
 TEST_F(SceneInNode, Example) {
   auto m = test_support::LoadExampleModel();
-  CheckInNode(*m, "scene_example_node", 2);
+  CheckInNode(*m, "scene_example_node", 3);
 }
 
 }  // namespace

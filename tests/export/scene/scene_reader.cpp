@@ -257,17 +257,41 @@ std::vector<const SceneSolid*> SolidsUnder(const SceneScript& s, const std::stri
 }
 
 double GroupVolume(const SceneScript& s, const std::string& group) {
-  // Face sets add up like solids: the divergence sum over all of the group's triangles.
+  // A face writer's triangles follow each other: six for a pyramid or five-point solid,
+  // eight for the head band's corner wedges. Each such set is weighed on its own.
   double v = 0;
-  std::vector<const SceneSolid*> faces;
+  std::vector<const SceneSolid*> set;
+  auto close = [&] {
+    v += std::fabs(TrianglesVolume(set));
+    set.clear();
+  };
   for (const SceneSolid& x : s.solids) {
     if (x.group != group) continue;
-    if (x.kind == SceneSolid::Triangle)
-      faces.push_back(&x);
-    else
+    if (x.kind != SceneSolid::Triangle) {
       v += SolidVolume(x);
+      continue;
+    }
+    set.push_back(&x);
+    const std::size_t size = x.comment.find("鉢巻ハンチ-隅角部A") != std::string::npos ? 8 : 6;
+    if (set.size() == size) close();
   }
-  return v + TrianglesVolume(faces);
+  return v;
+}
+
+std::vector<std::vector<const SceneSolid*>> FaceSets(const SceneScript& s) {
+  std::vector<std::vector<const SceneSolid*>> sets;
+  std::vector<const SceneSolid*> set;
+  for (const SceneSolid& x : s.solids) {
+    if (x.kind != SceneSolid::Triangle) continue;
+    set.push_back(&x);
+    const std::size_t size = x.comment.find("鉢巻ハンチ-隅角部A") != std::string::npos ? 8 : 6;
+    if (set.size() == size) {
+      sets.push_back(set);
+      set.clear();
+    }
+  }
+  if (!set.empty()) sets.push_back(set);
+  return sets;
 }
 
 }  // namespace scene_test

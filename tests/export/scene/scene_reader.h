@@ -46,7 +46,10 @@ bool TrianglesClosed(const std::vector<const SceneSolid*>& triangles);
 // Solids under comment lines equal to comment (all when empty), of the group.
 std::vector<const SceneSolid*> SolidsUnder(const SceneScript& s, const std::string& comment,
                                            const std::string& group = "");
-// Sum of SolidVolume over the group's solids, triangle sets by TrianglesVolume per comment.
+// Sum of SolidVolume over the group's solids, each face writer's set of triangles weighed
+// by TrianglesVolume.
 double GroupVolume(const SceneScript& s, const std::string& group);
+// The triangles of each face writer's call, in order.
+std::vector<std::vector<const SceneSolid*>> FaceSets(const SceneScript& s);
 
 }  // namespace scene_test

@@ -6,6 +6,7 @@
 #include "checks_trials/trial_settings.h"
 #include "mainwindow/runs.h"
 #include "model/hsk_table.h"
+#include "platform/textfile.h"
 #include "platform_qt/form.h"
 #include "results/display_records.h"
 
@@ -14,6 +15,13 @@ namespace fs = std::filesystem;
 namespace trials {
 
 namespace {
+
+// Whether the file already holds these lines. The trial hands the same FORMPOS.DAT and
+// DT_PATH over at every step; rewriting them would wait for the disk each time.
+bool Holds(const fs::path& file, const std::vector<std::string>& lines) {
+  const auto have = plat::ReadAllLines(file);
+  return have && *have == lines;
+}
 
 void CopyDisplayResults(const results::DisplayResults& d, TrialResultTable& t) {
   const results::ResultHeader& h = d.Header;
@@ -48,10 +56,13 @@ void CopyDisplayResults(const results::DisplayResults& d, TrialResultTable& t) {
 
 int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPlace& place,
                    plat::qt::Form& window) {
-  mainwindow::WriteFormPos(folder, place.Top, place.Left, place.Height, place.Width);
+  if (!Holds(folder / mainwindow::kFormPosFile,
+             mainwindow::FormPosLines(place.Top, place.Left, place.Height, place.Width)))
+    mainwindow::WriteFormPos(folder, place.Top, place.Left, place.Height, place.Width);
   std::error_code ec;
   fs::current_path(folder, ec);
-  if (!mainwindow::WriteDtPath(m, folder)) {
+  if (!Holds(folder / mainwindow::kDtPathFile, {mainwindow::DtPathLine(m, folder)}) &&
+      !mainwindow::WriteDtPath(m, folder)) {
     mainwindow::ShowHandOverFailure(folder / mainwindow::kDtPathFile, kTrialTitle);
     return kHandOverFailed;
   }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "geometry/outline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/runs.h"
 #include "test_support/example_run.h"
@@ -97,6 +98,7 @@ class SeismicTrialRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
+    geometry::RegisterGeometryWithModel();
     plat::SetMessageService(&boxes);
     plat::qt::SetSettingsFolder(folder.path() / "config");
   }

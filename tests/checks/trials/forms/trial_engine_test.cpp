@@ -168,6 +168,7 @@ class RealEngineStep : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
+    geometry::RegisterGeometryWithModel();
     plat::SetMessageService(&boxes);
   }
   void TearDown() override {
