@@ -4,6 +4,7 @@
 #include "blocks/block_dialog.h"
 #include "blocks/moves/frm_mov.h"
 #include "checks_eccentric_forms/register.h"
+#include "checks_floating_forms/register.h"
 #include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
 #include "checks_trials_forms/frm_trial_sp.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
   trials::RegisterDimensionTrialWindow();
+  floating::RegisterFloatingWindow();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

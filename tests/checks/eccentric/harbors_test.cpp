@@ -238,4 +238,32 @@ TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {
   EXPECT_EQ(lines[2], "0");
 }
 
+// The Belmoss６ button: the inputs saved, then one 3400 file per row of the table beside the
+// data set and the closing message that lists them.
+TEST_F(Harbors, Belmoss6ButtonWritesOneFilePerRow) {
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors& f) {
+    const char* mound[] = {"5", "2", "3", "1.5", "-12", "35", "20", "18", "20", "0",
+                           "45", "20", "18", "0", "0", "-12", "-15", "-12", "-14", "2.5",
+                           "1.5", "0", "0", "22.6", "10", "10"};
+    for (int k = 0; k < model::kSbbCount; ++k) f.Txt_Sbr(k).SetText(mound[k]);
+    f.Command3(1).Press();
+    f.Command1->Press();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "Bishopデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n"
+            "\r\ncaisson-Bishop-0L.W.L. 常時-上載なし.VRN\r\ncaisson-Bishop-1L.W.L. 地震時-上載なし.VRN"
+            "\r\ncaisson-Bishop-4H.W.L. 常時-上載なし.VRN");
+  for (const char* name : {"caisson-Bishop-0L.W.L. 常時-上載なし.VRN",
+                           "caisson-Bishop-1L.W.L. 地震時-上載なし.VRN",
+                           "caisson-Bishop-4H.W.L. 常時-上載なし.VRN"}) {
+    const std::vector<std::string> lines = test_support::ReadLines(folder / name);
+    ASSERT_FALSE(lines.empty()) << name;
+    EXPECT_EQ(lines[0], "3400   $バージョン番号");
+    EXPECT_EQ(lines.back(), "$   データエンド");
+  }
+  EXPECT_EQ(test_support::ReadLines(folder / "caisson.SBB")[4], "-12");
+}
+
 }  // namespace

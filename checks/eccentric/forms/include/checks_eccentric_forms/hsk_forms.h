@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "export_vrn/vrn_bishop.h"
 #include "geometry/figure_view.h"
 #include "model/design_model.h"
 #include "model/hsk_table.h"
@@ -66,11 +68,9 @@ class frmHarbors : public plat::qt::Form {
   bool readable_ = false;
 };
 
-// The slope-stability data files of the two buttons (Command3): the Bishop VRN files of the
-// given edition (1 Belmoss2007, 2 Belmoss６) and the seismic-coefficient trial's VRN file.
-// The VRN writer fills these; each returns true when it wrote its files.
-bool WriteBishopVrn(frmHarbors& f, int16_t edition);
-bool WriteTrialVrn(frmHarbors& f);
+// The rows of the table as the slope-stability export takes them (case, surcharge, B, the
+// analysis H, q, 2b', the reverse flag, the allowable F).
+std::vector<vrn::BishopVrnRow> BishopVrnRows(const model::HskTable& table);
 
 // Shows frmHarbors modally over the owner on the program folder's files.
 void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view,
