@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>

@@ -304,8 +304,9 @@ void FrmTrialSp::RestoreWallSnapshot() {
   }
   // ReadDataFile has reported a damaged file; a missing one is told here.
   if (status == model::ReadStatus::CannotOpen)
-    plat::MsgBox("VXMJKN.STR を読み込めませんでした。\r\n寸法トライアルを開く前のデータに戻します。",
-                 plat::Buttons::OK, plat::Icon::Exclamation, kTrialTitle);
+    plat::MsgBox(
+        "VXMJKN.STR を読み込めませんでした。\r\n寸法トライアルを開く前のデータに戻します。",
+        plat::Buttons::OK, plat::Icon::Exclamation, kTrialTitle);
   if (at_load_) m_ = *at_load_;
 }
 
@@ -315,7 +316,9 @@ void FrmTrialSp::RepaintTrialPicture() {
   trials::RepaintTrialPicture(canvas, m_, TrialView, Session, SptPic->Width(), SptPic->Height());
 }
 
-void FrmTrialSp::ShowTrialModeMessage() { Lbl_Msg->SetCaption(TrialModeMessage(Session.MouseMode)); }
+void FrmTrialSp::ShowTrialModeMessage() {
+  Lbl_Msg->SetCaption(TrialModeMessage(Session.MouseMode));
+}
 
 void FrmTrialSp::Option1_Click(int /*index*/) {
   if (running_) return;
@@ -401,7 +404,9 @@ void FrmTrialSp::SptPic_MouseDown(int button, int /*shift*/, double x, double y)
     }
     case kMouseDeformVertices: {
       const int16_t v = SPT_Sel_BlkPnt(m_, X, Y, 0.5, Session.EditBlock);
-      if (v >= 0) r.VertexFlags[Session.EditBlock][v] = static_cast<int16_t>(1 - r.VertexFlags[Session.EditBlock][v]);
+      if (v >= 0)
+        r.VertexFlags[Session.EditBlock][v] =
+            static_cast<int16_t>(1 - r.VertexFlags[Session.EditBlock][v]);
       break;
     }
     case kMouseBlockMove: {
@@ -422,11 +427,13 @@ void FrmTrialSp::SptPic_MouseDown(int button, int /*shift*/, double x, double y)
 }
 
 void FrmTrialSp::HScrl_Change() {
-  if (geometry::PanFigure(TrialView, true, static_cast<int16_t>(HScrl->Value()))) RepaintTrialPicture();
+  if (geometry::PanFigure(TrialView, true, static_cast<int16_t>(HScrl->Value())))
+    RepaintTrialPicture();
 }
 
 void FrmTrialSp::VScrl_Change() {
-  if (geometry::PanFigure(TrialView, false, static_cast<int16_t>(VScrl->Value()))) RepaintTrialPicture();
+  if (geometry::PanFigure(TrialView, false, static_cast<int16_t>(VScrl->Value())))
+    RepaintTrialPicture();
 }
 
 // ---- TrialHost ----

@@ -33,8 +33,12 @@ int16_t ModeColour(int16_t mode) {
   }
 }
 
-double Mx(const geometry::FigureView& v, double X) { return static_cast<double>(geometry::MapX(v, X)); }
-double My(const geometry::FigureView& v, double Y) { return static_cast<double>(geometry::MapY(v, Y)); }
+double Mx(const geometry::FigureView& v, double X) {
+  return static_cast<double>(geometry::MapX(v, X));
+}
+double My(const geometry::FigureView& v, double Y) {
+  return static_cast<double>(geometry::MapY(v, Y));
+}
 
 bool UsedSlot(const model::DesignModel& m, int slot) {
   return slot >= 0 && slot < kUsedSlots && m.Blocks[slot].TypeCode >= 0;
@@ -194,8 +198,9 @@ void SPT_Arrow_disp(plat::Canvas& canvas, const model::DesignModel& m,
   }
   canvas.Box(ax - 330, ay - 30, ax - 255, ay + 30, true);
   // The head: eleven horizontal lines, longest at the middle.
-  static const int kHead[11][2] = {{75, 240}, {60, 225}, {45, 195}, {30, 180}, {15, 150}, {0, 135},
-                                   {-15, 150}, {-30, 180}, {-45, 195}, {-60, 225}, {-75, 240}};
+  static const int kHead[11][2] = {{75, 240},  {60, 225},  {45, 195},  {30, 180},
+                                   {15, 150},  {0, 135},   {-15, 150}, {-30, 180},
+                                   {-45, 195}, {-60, 225}, {-75, 240}};
   for (const auto& h : kHead) canvas.Line(ax - 255, ay + h[0], ax - h[1], ay + h[0]);
 }
 

@@ -1,6 +1,8 @@
 // FrmTrialSp driven through its controls: the model prepared at load and given back or
 // kept when it closes, the study-point buttons, the grid's layout, "リセット", "結果表示",
 // an unreadable snapshot; then the whole trial from the main window with the real ZEKCAL.
+#include "checks_trials_forms/frm_trial_sp.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,7 +14,6 @@
 #include "checks_trials/trial_settings.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
-#include "checks_trials_forms/frm_trial_sp.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help.h"
 #include "mainwindow/runs.h"
@@ -170,8 +171,9 @@ TEST_F(TrialDialog, ResultButtonOpensTheTableOrSaysThereIsNone) {
   trials::FrmTrialSp& d = Open();
   boxes.Expect(Answer::OK);
   d.CmdResult->Press();
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                            "寸法トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。"});
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{
+                "寸法トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。"});
   EXPECT_TRUE(opened.empty());
   WriteBytes(folder / "wall_SPTrial.CSV", "x\r\n");
   d.CmdResult->Press();
@@ -278,7 +280,8 @@ TEST_F(TrialDialog, ZoomFitAndScrollMoveOnlyTheWindow) {
   const geometry::FigureView fitted = v;
   d.Option2(0).Press();
   EXPECT_EQ(d.Session.MouseMode, trials::kMouseZoomIn);
-  EXPECT_EQ(d.Lbl_Msg->Caption(), "[拡大] 拡大する位置を左クリックして下さい。(マウス右：拡大終了)");
+  EXPECT_EQ(d.Lbl_Msg->Caption(),
+            "[拡大] 拡大する位置を左クリックして下さい。(マウス右：拡大終了)");
   v.Scale = 10000;  // the largest scale stays
   const double X = 12.5, Y = -3.0;
   Click(d, X, Y);
@@ -312,7 +315,7 @@ TEST_F(TrialDialog, PicturesOfTheElementsAndOfAZoomForReview) {
   const auto& poly = m->Blocks[1].Polygon;
   d.Option1(0).Press();
   Click(d, m->Blocks[0].Caisson.LabelX, m->Blocks[0].Caisson.LabelY);  // deform the caisson
-  Click(d, poly.LabelX, poly.LabelY);  // the polygon's vertices
+  Click(d, poly.LabelX, poly.LabelY);                                  // the polygon's vertices
   Click(d, poly.ReferenceX + poly.PointXs[2], poly.ReferenceY + poly.PointYs[2]);
   Click(d, 0, 0, plat::qt::kRightButton);
   d.Option1(2).Press();
@@ -400,7 +403,8 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
   EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"トライアル終了"});
   EXPECT_TRUE(shot);
 
-  const std::vector<std::string> csv = test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
+  const std::vector<std::string> csv =
+      test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
   ASSERT_EQ(csv.size(), 5u);
   const std::string letter(1, static_cast<char>('a' + last));
   const char* const widths[3] = {"10", "10.5", "11"};
@@ -422,7 +426,8 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
     while (k < items.size() && items[k] != widths[h]) ++k;
     ASSERT_LT(k, items.size()) << csv[2 + h];
     const double B = std::atof(widths[h]);
-    const double clear = std::round((B - 2 * before.WidthDims[2] - 2 * before.WidthDims[3]) * 10) / 10;
+    const double clear =
+        std::round((B - 2 * before.WidthDims[2] - 2 * before.WidthDims[3]) * 10) / 10;
     EXPECT_NEAR(std::atof(items[k - 3].c_str()) + std::atof(items[k - 2].c_str()) +
                     std::atof(items[k - 1].c_str()),
                 clear, 1e-9)
@@ -437,7 +442,8 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
   EXPECT_NEAR(c.CellWidths[2], 3.2, 1e-9);
   for (int j = 0; j < point_before.ActionPointCount; ++j) {
     if (point_before.ActionPointXs[j] == 9999) continue;
-    EXPECT_NEAR(m.CheckPoints[last].ActionPointXs[j], point_before.ActionPointXs[j] + 1.0, 1e-9) << j;
+    EXPECT_NEAR(m.CheckPoints[last].ActionPointXs[j], point_before.ActionPointXs[j] + 1.0, 1e-9)
+        << j;
   }
   main->close_sw = 0;
 }
@@ -480,7 +486,8 @@ TEST(TrialByMouse, TheCaissonPickedInTheDeformModeGrowsAndTheSettingsKeepIt) {
   const std::vector<std::string> spt = test_support::ReadLines(folder.path() / "caisson.SPT");
   ASSERT_GE(spt.size(), 7u);
   EXPECT_EQ(std::vector<std::string>(spt.begin(), spt.begin() + 7),
-            (std::vector<std::string>{"2", "0.5", "0", std::to_string(m->CheckPointCount), "0", "1", "0,2"}));
+            (std::vector<std::string>{"2", "0.5", "0", std::to_string(m->CheckPointCount), "0", "1",
+                                      "0,2"}));
 }
 
 }  // namespace

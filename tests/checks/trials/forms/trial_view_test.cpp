@@ -1,6 +1,8 @@
 // The trial picture on the recording canvas: the block colours of each highlight state and
 // type, the element arrow, vertex numbers placed by hand, the repaint's order and legend,
 // unset points, and the fit of a model without blocks.
+#include "checks_trials_forms/trial_view.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "checks_trials_forms/trial_view.h"
 #include "fixtures.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
@@ -133,7 +134,7 @@ TEST_F(TrialPicture, TheArrowPointsAtTheLabelPointOrAtAVertexWithItsCircleAndNum
   ASSERT_EQ(calls.size(), 12u);
   EXPECT_EQ(calls[0].op, "BoxF");
   EXPECT_EQ(calls[0].coords, (std::vector<long>{ax - 330, ay - 30, ax - 255, ay + 30}));
-  const long head[11][2] = {{75, 240}, {60, 225}, {45, 195}, {30, 180}, {15, 150}, {0, 135},
+  const long head[11][2] = {{75, 240},  {60, 225},  {45, 195},  {30, 180},  {15, 150}, {0, 135},
                             {-15, 150}, {-30, 180}, {-45, 195}, {-60, 225}, {-75, 240}};
   for (int k = 0; k < 11; ++k) {
     EXPECT_EQ(calls[1 + k].op, "Line");
@@ -152,7 +153,8 @@ TEST_F(TrialPicture, TheArrowPointsAtTheLabelPointOrAtAVertexWithItsCircleAndNum
   EXPECT_EQ(canvas.Calls()[1].text, " 3");
   EXPECT_EQ(canvas.Calls()[1].color, Palette(10));
   EXPECT_EQ(canvas.Calls()[2].op, "BoxF");
-  EXPECT_EQ(canvas.Calls()[2].coords, (std::vector<long>{300 - 330, 400 - 30, 300 - 255, 400 + 30}));
+  EXPECT_EQ(canvas.Calls()[2].coords,
+            (std::vector<long>{300 - 330, 400 - 30, 300 - 255, 400 + 30}));
 }
 
 TEST_F(TrialPicture, VertexNumbersSitInsideTheCornerOrAtTheVertex) {
@@ -221,7 +223,8 @@ TEST_F(TrialPicture, TheRepaintDrawsInItsOrderAndEndsWithTheTextsAndTheLegend) {
   };
   const long cls = Find(calls, [](const auto& c) { return c.op == "Cls"; });
   const long grid = Find(calls, op("Line", plat::MakeRgb(47, 79, 79)));
-  const long crown = Find(calls, [](const auto& c) { return c.op == "Print" && c.text.rfind("天端高", 0) == 0; });
+  const long crown =
+      Find(calls, [](const auto& c) { return c.op == "Print" && c.text.rfind("天端高", 0) == 0; });
   const long blocks = Find(calls, op("Line", Palette(15)));
   const long points = Find(calls, op("BoxF", Palette(9)));
   const long element = Find(calls, op("Line", Palette(13)), points);
@@ -236,7 +239,8 @@ TEST_F(TrialPicture, TheRepaintDrawsInItsOrderAndEndsWithTheTextsAndTheLegend) {
       << " " << action << " " << edit << " " << sea;
   // One action point drawn (60 twips), the unset one left out.
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(), op("BoxF", Palette(11))), 1);
-  const long ax = static_cast<long>(geometry::MapX(view, 11)), ay = static_cast<long>(geometry::MapY(view, -2));
+  const long ax = static_cast<long>(geometry::MapX(view, 11)),
+             ay = static_cast<long>(geometry::MapY(view, -2));
   EXPECT_EQ(calls[action].coords, (std::vector<long>{ax - 30, ay - 30, ax + 30, ay + 30}));
   // The side texts and the legend, measured from the picture's outer size.
   const long land = Find(calls, text("陸側"));
