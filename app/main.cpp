@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   checks_eccentric::RegisterEccentricLoadWindows();
   sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
-  trials::RegisterDimensionTrialWindow();
   floating::RegisterFloatingWindow();
+  trials::RegisterDimensionTrialWindow();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

@@ -10,6 +10,7 @@
 #include "platform/message.h"
 #include "platform/vb.h"
 #include "platform_qt/clipboard.h"
+#include "modal.h"
 
 namespace checks_eccentric {
 
@@ -261,11 +262,7 @@ void SetEccentricDialogShownHook(std::function<void(plat::qt::Form&)> hook) {
   Hook() = std::move(hook);
 }
 
-void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view, const fs::path& folder,
-                 plat::qt::Form* owner) {
-  frmHarbors f(m, view, folder);
-  f.Load();
-  if (!f.Readable()) return;
+void ShowEccentricModal(plat::qt::Form& f, const plat::qt::Form* owner) {
   if (owner)
     f.CenterOn(*owner);
   else
@@ -277,6 +274,14 @@ void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view, const 
     });
   }
   f.ShowModal();
+}
+
+void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view, const fs::path& folder,
+                 plat::qt::Form* owner) {
+  frmHarbors f(m, view, folder);
+  f.Load();
+  if (!f.Readable()) return;
+  ShowEccentricModal(f, owner);
 }
 
 }  // namespace checks_eccentric
