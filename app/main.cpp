@@ -4,8 +4,10 @@
 #include "blocks/block_dialog.h"
 #include "blocks/moves/frm_mov.h"
 #include "checks_eccentric_forms/register.h"
+#include "checks_floating_forms/register.h"
 #include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials_forms/frm_trial_sp.h"
 #include "import/old_data_set.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   checks_eccentric::RegisterEccentricLoadWindows();
   sliding::RegisterStraightSliding();
   trials::RegisterSeismicTrialWindow();
+  floating::RegisterFloatingWindow();
+  trials::RegisterDimensionTrialWindow();
   importer::RegisterOldDataSetReader();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();

@@ -4,18 +4,24 @@
 // without a window.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "checks_trials/trial_settings.h"
+#include "checks_trials_forms/frm_trial_sp.h"
 #include "checks_trials_forms/trial_engine.h"
+#include "checks_trials_forms/trial_view.h"
+#include "geometry/outline.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
 #include "platform/process.h"
 #include "platform_qt/form.h"
 #include "platform_qt/services.h"
 #include "test_support/example_run.h"
+#include "test_support/files.h"
 #include "test_support/program_folder.h"
 
 namespace {
@@ -25,6 +31,7 @@ namespace fs = std::filesystem;
 struct Example {
   Example() {
     plat::qt::EnsureApplication();
+    geometry::RegisterGeometryWithModel();
     m = test_support::LoadExampleModel();
     m->ProgramFolder = folder.path().string();
     mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());
@@ -68,6 +75,120 @@ void BM_TrialStepAgainstBareRun(benchmark::State& state) {
   state.counters["share_ms"] = share_sum / n;
 }
 BENCHMARK(BM_TrialStepAgainstBareRun)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// N = 20 steps of the trial as the dialog runs them (the caisson widened by 0.05 m per
+// step, judging off), against 20 bare runs; share_per_step_ms is PLOX_V6's part per step.
+void BM_TwentyTrialSteps(benchmark::State& state) {
+  Example e;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  const int last = e.m->CheckPointCount - 1;
+  trials::TrialElementTable table;
+  trials::ClearTrialElements(table);
+  table.Records[last].Kinds[0] = trials::kMemberDeform;
+  double trial_ms = 0, bare_ms = 0;
+  for (auto _ : state) {
+    auto m = std::make_unique<model::DesignModel>(*e.m);
+    trials::SaveTrialSettings({19, 0.05, 0}, table, *m);
+    trials::FrmTrialSp dialog(*m, e.folder.path());
+    dialog.Load();
+    dialog.Show();
+    auto t0 = std::chrono::steady_clock::now();
+    dialog.CmdTrial->Press();
+    auto t1 = std::chrono::steady_clock::now();
+    if (boxes.Shown().size() != 1 || boxes.Shown()[0].text != "トライアル終了")
+      state.SkipWithError(boxes.Shown().empty() ? "no end message" : boxes.Shown()[0].text.c_str());
+    boxes.Reset();
+    for (int k = 0; k < 20; ++k)
+      plat::RunAndWait(e.folder.path() / "ZEKCAL", {"SPTRIAL"}, e.folder.path());
+    auto t2 = std::chrono::steady_clock::now();
+    trial_ms += Ms(t1 - t0);
+    bare_ms += Ms(t2 - t1);
+    dialog.CmdEnd(0).Press();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["trial_ms"] = trial_ms / n;
+  state.counters["bare_ms"] = bare_ms / n;
+  state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
+}
+BENCHMARK(BM_TwentyTrialSteps)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// PLOX_V6's share alone: the same 20 steps with a stand-in engine that only copies the
+// result files of one real run into place, against 20 bare runs of the stand-in.
+void BM_TwentyTrialStepsStandInEngine(benchmark::State& state) {
+  Example e;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  const fs::path dir = e.folder.path();
+  {
+    plat::qt::Form window("FrmTrialSp");
+    trials::RunEngineTrial(*e.m, dir, {}, window);
+  }
+  fs::create_directories(dir / "res");
+  for (const char* f : {"VXMRES.DAT", "VXMHSK.DAT"}) fs::copy_file(dir / f, dir / "res" / f);
+  fs::remove(dir / "ZEKCAL");
+  test_support::WriteBytes(dir / "ZEKCAL", "#!/bin/sh\ncp res/VXMRES.DAT res/VXMHSK.DAT .\n");
+  fs::permissions(dir / "ZEKCAL", fs::perms::owner_all);
+  const int last = e.m->CheckPointCount - 1;
+  trials::TrialElementTable table;
+  trials::ClearTrialElements(table);
+  table.Records[last].Kinds[0] = trials::kMemberDeform;
+  double trial_ms = 0, bare_ms = 0;
+  for (auto _ : state) {
+    auto m = std::make_unique<model::DesignModel>(*e.m);
+    trials::SaveTrialSettings({19, 0.05, 0}, table, *m);
+    trials::FrmTrialSp dialog(*m, dir);
+    dialog.Load();
+    dialog.Show();
+    auto t0 = std::chrono::steady_clock::now();
+    dialog.CmdTrial->Press();
+    auto t1 = std::chrono::steady_clock::now();
+    if (boxes.Shown().size() != 1 || boxes.Shown()[0].text != "トライアル終了")
+      state.SkipWithError(boxes.Shown().empty() ? "no end message" : boxes.Shown()[0].text.c_str());
+    boxes.Reset();
+    for (int k = 0; k < 20; ++k) plat::RunAndWait(dir / "ZEKCAL", {"SPTRIAL"}, dir);
+    auto t2 = std::chrono::steady_clock::now();
+    trial_ms += Ms(t1 - t0);
+    bare_ms += Ms(t2 - t1);
+    dialog.CmdEnd(0).Press();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["trial_ms"] = trial_ms / n;
+  state.counters["bare_ms"] = bare_ms / n;
+  state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
+}
+BENCHMARK(BM_TwentyTrialStepsStandInEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The trial picture's repaint on the example, every block an element of the study point
+// (the rectangle as the polygon the dialog makes of it, all its vertices chosen; the caisson
+// deformed), the action points moving, into an image of the picture's size with one painter.
+void BM_RepaintTrialPicture(benchmark::State& state) {
+  Example e;
+  trials::FrmTrialSp dialog(*e.m, e.folder.path());
+  dialog.Load();  // the rectangle becomes a polygon; the view is fitted
+  trials::TrialSession s = dialog.Session;
+  trials::TrialElementRecord& r = s.Elements.Records[0];
+  for (int slot = 0; slot < 20; ++slot) {
+    const int16_t type = e.m->Blocks[slot].TypeCode;
+    if (type == model::kBlockPolygon) {
+      r.Kinds[slot] = trials::kVertexMove;
+      for (int v = 0; v < e.m->Blocks[slot].Polygon.PointCount; ++v) r.VertexFlags[slot][v] = 1;
+    } else if (type >= 0) {
+      r.Kinds[slot] = trials::kMemberDeform;
+    }
+  }
+  for (int k = 0; k < e.m->CheckPointCount; ++k) r.EarthPressureFlags[k] = 1;
+  s.StudyPoint = 0;
+  QImage image(529, 497, QImage::Format_RGB32);
+  plat::qt::QtCanvas canvas(&image);
+  canvas.SetBackColor(0x000000);
+  for (auto _ : state) {
+    const plat::qt::QtCanvas::Batch batch(canvas);
+    trials::RepaintTrialPicture(canvas, *e.m, dialog.TrialView, s, 7935, 7455);
+  }
+  dialog.CmdEnd(0).Press();
+}
+BENCHMARK(BM_RepaintTrialPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -208,6 +208,10 @@ void StartDimensionTrial(Form1& f) {
     return;
   }
   if (RunWindows().dimension_trial) RunWindows().dimension_trial(f);
+  // Every page shows the model as the dialog left it: the check-point page's boxes would
+  // otherwise write the action points from before the trial back on their next change.
+  f.ShowAllPages();
+  f.zentai_Click();
   f.Activate();
   if (f.FigureVisible()) f.pic_gm_Paint();
 }

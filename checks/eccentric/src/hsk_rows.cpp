@@ -31,6 +31,18 @@ model::HskTable BishopRewrite(const model::HskTable& read, const std::vector<dou
   return out;
 }
 
+model::HskTable FishingRewrite(const model::HskTable& read, const HensinModule& h) {
+  model::HskTable out = read;
+  for (std::size_t k = 0; k < out.Rows.size() && k < h.Eval.size(); ++k) {
+    model::HskRow& r = out.Rows[k];
+    r.BishopF = 0;
+    r.N = h.Eval[k].N;
+    r.FishingF = h.Eval[k].F;
+    r.Phi = h.Eval[k].Phi;
+  }
+  return out;
+}
+
 std::array<std::string, 16> BuildCaseNames(const model::DesignModel& m, bool fishing, int method) {
   const int col = fishing ? 0 : std::clamp(method, 0, 2);
   std::array<std::string, 16> names;

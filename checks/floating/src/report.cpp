@@ -101,6 +101,13 @@ void WriteWaterplaneBlock(const model::DesignModel& m, int slot, plat::TextWrite
   Field(page, 5, Num(result.freeSurfaceSum, 10, 3));
 }
 
+void WriteRoomHeads(plat::TextWriter& page, bool wide) {
+  Field(page, 1, wide ? "  B  " : "  L  ");
+  Field(page, 2, wide ? "  L  " : "  B  ");
+  Field(page, 3, " 数");
+  Field(page, 4, "  i   ");
+}
+
 void WriteStabilityBlock(plat::TextWriter& page, const FloatingResult& result) {
   page.WriteLine("$0  VXM_FU08.PFM");
   Field(page, 0, Num(result.inertia, 10, 3));
@@ -537,13 +544,10 @@ bool WriteFloatingReport(const model::DesignModel& m, int slot, plat::TextWriter
     page.WriteLine("$0  2行.PFM");
     page.WriteLine("01       海水注入隔室断面2次モーメント");
     page.WriteLine("$0  VXM_FU21.PFM");
-    Field(page, 1, wide ? "   B  " : "   L  ");
-    Field(page, 2, wide ? "   L  " : "   B  ");
-    Field(page, 3, "  数");
-    Field(page, 4, "   i   ");
-    Field(page, 5, "   io  ");
-    Field(page, 6, "   e  ");
-    Field(page, 7, "   e$U2$ZA  ");
+    detail::WriteRoomHeads(page, wide);
+    Field(page, 5, "  io  ");
+    Field(page, 6, "  e  ");
+    Field(page, 7, "  e$U2$ZA  ");
     for (std::size_t g = 0; g < static_cast<std::size_t>(result.roomGroupCount); ++g) {
       page.WriteLine("$0  VXM_FU21.PFM");
       Field(page, 1, Num(wide ? result.roomX[g] : result.roomY[g], 6, 3));

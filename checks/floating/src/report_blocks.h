@@ -25,6 +25,8 @@ void WriteFreeboardBlocks(const model::DesignModel& m, int slot, plat::TextWrite
 // The water-plane head (FU07, or FU20 with the free surfaces) with B・L or L・B first.
 void WriteWaterplaneBlock(const model::DesignModel& m, int slot, plat::TextWriter& page,
                           const FloatingResult& result, bool freeSurface);
+// The column heads of the sea-water room rows (FU21): the two sizes, 数 and i.
+void WriteRoomHeads(plat::TextWriter& page, bool wide);
 void WriteStabilityBlock(plat::TextWriter& page, const FloatingResult& result);
 
 }  // namespace floating::detail

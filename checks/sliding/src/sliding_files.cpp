@@ -78,7 +78,9 @@ SlidingInputs SlidingDefaults(double base) {
 
 SlidingInputsStatus ReadSlidingInputs(const fs::path& file, SlidingInputs& in) {
   plat::TextReader text;
-  if (!fs::is_regular_file(file) || !text.Open(file)) return SlidingInputsStatus::Missing;
+  if (!fs::is_regular_file(file)) return SlidingInputsStatus::Missing;
+  // A file that is there but cannot be read as text (not CP932) is damaged, not missing.
+  if (!text.Open(file)) return SlidingInputsStatus::Damaged;
   plat::ItemReader items(text);
   // The file's values after the first 16 (boxes 15-30) default to their fallbacks.
   std::array<double, 31> boxes = BoxValues(SlidingDefaults(0));

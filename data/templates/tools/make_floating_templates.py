@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the installed line templates of the caisson floating-stability page
-(<NN>FYJ<kk>.PDT): the weight tables VXM_FU00-03, the totals VXM_FU09-11, the draught
+(<NN>FYJ<kk>.PDT): the weight tables VXM_FU00-03, the balance of moments VXM_FU06, FU15, the totals VXM_FU09-11, the draught
 VXM_FU05, FU12, FU13, the freeboard VXM_FU14, FU19, the installation margin VXM_FU16,
 the water plane VXM_FU07, FU20 with the sea-water rooms VXM_FU21, and GM VXM_FU08.
 
@@ -91,6 +91,11 @@ write("VXM_FU16.PFM", [
     "", "   ■ 据付余裕高",
     "     h = 据付時マウンド水深 - d = {01:6} - {02:6} = {03:6} (m)     許容値 {04}",
     "     h = {03:6} (m) {05}"])
+
+# ---- balance of the moments about the sea-side end (eccentric caissons) ----
+BALANCE = "   ■ 重心と浮心の釣合い (ΣW・x = W$SB$Z・x$SB$Z)"
+write("VXM_FU06.PFM", ["", BALANCE, "     {01}", "     {02}"])
+write("VXM_FU15.PFM", ["", BALANCE, "     {01}", "     {02}", "     {03}"])
 
 # ---- water plane ----
 write("VXM_FU07.PFM", [

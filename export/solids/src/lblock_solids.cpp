@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/plane.h"
+#include "geometry/lblock_section.h"
 #include "solid_writers.h"
 
 namespace section_export {
@@ -118,42 +118,17 @@ std::string WriteLblkTypeC(const model::LBlockPart& l, const std::filesystem::pa
 }
 
 std::optional<InclinedSection> BuildInclinedSectionMm(const model::LBlockPart& l) {
-  const double H = l.HeightDims[0], Tt = l.HeightDims[1], Hv = l.HeightDims[2];
-  const double Fb = l.HeightDims[3];
-  const double L = l.DepthDims[0], Tz = l.DepthDims[1], Lz = l.DepthDims[2], Fa = l.DepthDims[3];
-  const double Sh = l.HaunchDims[0];
   // No inclined part: the inclination is undefined.
-  if (std::fabs(H - Hv) < 0.0001) return std::nullopt;
-  const double theta = std::atan(Lz / (H - Hv));
-  std::array<double, 16> x{}, z{};
-  x[0] = 0, z[0] = 0;
-  x[1] = 0, z[1] = Hv;
-  x[2] = Lz, z[2] = H;
-  x[3] = x[2] + Tz * std::cos(theta), z[3] = z[2] - Tz * std::sin(theta);
-  x[4] = x[3] + Sh * std::cos(theta), z[4] = z[3] - Sh * std::sin(theta);
-  x[5] = L, z[5] = z[4];
-  x[6] = L, z[6] = Tt + Sh;
-  x[7] = L, z[7] = z[6] - Sh;
-  x[8] = L, z[8] = 0;
-  bool ok = true;
-  auto step = [&](int16_t code) { ok = ok && code != -1; };
-  double q1x = 0, q1z = 0, e1x = 0, e1z = 0, q2x = 0, q2z = 0, e2x = 0, e2z = 0;
-  step(geometry::funPerpPoint(x[2], z[2], x[1], z[1], Tz, q1x, q1z));
-  step(geometry::funExtendPoint(x[3], z[3], q1x, q1z, 1.0, e1x, e1z));
-  step(geometry::funIntersect(-100, z[6], 100, z[6], x[3], z[3], e1x, e1z, x[9], z[9]));
-  step(geometry::funPerpPoint(x[3], z[3], x[9], z[9], Sh, q2x, q2z));
-  step(geometry::funExtendPoint(x[4], z[4], q2x, q2z, 1.0, e2x, e2z));
-  step(geometry::funIntersect(-100, z[7], 100, z[7], x[4], z[4], e2x, e2z, x[10], z[10]));
-  step(geometry::funIntersect(x[3], z[3], x[9], z[9], x[7], z[7], x[10], z[10], x[11], z[11]));
-  step(geometry::funIntersect(x[6], z[6], x[9], z[9], x[4], z[4], x[10], z[10], x[12], z[12]));
-  step(geometry::funIntersect(x[3], z[3], x[11], z[11], x[4], z[4], x[0], z[4], x[13], z[13]));
-  if (!ok) return std::nullopt;
-  x[14] = x[5] - Fa, z[14] = z[5];
-  x[15] = x[5], z[15] = z[5] - Fb;
+  if (std::fabs(l.HeightDims[0] - l.HeightDims[2]) < 0.0001) return std::nullopt;
+  // The one construction of the section (from the toe at the origin); its points 14-16 are
+  // the back face at the counterfort's top and the two ends of the cut.
+  const geometry::InclinedLBlockSection g = geometry::BuildInclinedLBlockSection(l, 0, 0);
+  if (!g.built) return std::nullopt;
   InclinedSection s;
   for (int k = 0; k < 16; ++k) {
-    s.x[k] = x[k] * 1000;
-    s.z[k] = z[k] * 1000;
+    const int from = k <= 12 ? k : k + 1;
+    s.x[k] = g.x[from] * 1000;
+    s.z[k] = g.y[from] * 1000;
   }
   return s;
 }

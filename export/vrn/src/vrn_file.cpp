@@ -123,9 +123,10 @@ std::vector<std::string> BuildVrnLines(VrnForm form, VrnWriterKind kind, const V
   out.Group("残留水位線　点数", {"0"});
   out.Group("残留水位線　折れ点");
   // The printed form of a number: a blank before a non-negative value, one after.
-  out.Group(
-      "水重量",
-      {(c.water_weight < 0 ? VrnNumber(c.water_weight) : " " + VrnNumber(c.water_weight)) + " "});
+  std::string water = VrnNumber(c.water_weight);
+  if (water.front() != '-') water.insert(water.begin(), ' ');
+  water.push_back(' ');
+  out.Group("水重量", {water});
   out.Group("検討条件-修正フェレニウス法、チェボタリオフ法");
   out.Group("検討条件が入力された(1)入力されてない(2)", {"2"});
   out.Group("円弧中心 Xパラメータ(m) :(0)Min,(1)Max,(2)Δ", {"0.000000,0.000000,1.000000"});

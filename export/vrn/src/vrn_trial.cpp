@@ -32,6 +32,20 @@ std::optional<std::vector<double>> LineNumbers(const std::string& line) {
   return v;
 }
 
+// The 1-based line of the first bytes that are no CP932 text.
+int FirstUndecodableLine(const std::string& bytes) {
+  int line = 1;
+  std::size_t start = 0;
+  while (start <= bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    plat::TextReader one;
+    if (!one.OpenBytes(bytes.substr(start, end - start))) return line;
+    start = end + 1;
+    ++line;
+  }
+  return line - 1;
+}
+
 bool Whole(double v, double low, double high) {
   return std::floor(v) == v && v >= low && v <= high;
 }
@@ -39,8 +53,10 @@ bool Whole(double v, double low, double high) {
 }  // namespace
 
 KhBearingRead ReadKhBearingFile(const fs::path& folder, std::vector<KhBearingBlock>& blocks) {
+  const std::optional<std::string> bytes = plat::ReadFileBytes(folder / kKhBearingFile);
+  if (!bytes) return {KhBearingStatus::Missing, 0};
   plat::TextReader in;
-  if (!in.Open(folder / kKhBearingFile)) return {KhBearingStatus::Missing, 0};
+  if (!in.OpenBytes(*bytes)) return {KhBearingStatus::Damaged, FirstUndecodableLine(*bytes)};
   std::vector<KhBearingBlock> read;
   std::string line;
   while (in.ReadLine(line)) {

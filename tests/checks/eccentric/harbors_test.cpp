@@ -238,4 +238,172 @@ TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {
   EXPECT_EQ(lines[2], "0");
 }
 
+// The Belmoss６ button: the inputs saved, then one 3400 file per row of the table beside the
+// data set and the closing message that lists them.
+TEST_F(Harbors, Belmoss6ButtonWritesOneFilePerRow) {
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors& f) {
+    const char* mound[] = {"5", "2", "3", "1.5", "-12", "35", "20", "18", "20", "0",
+                           "45", "20", "18", "0", "0", "-12", "-15", "-12", "-14", "2.5",
+                           "1.5", "0", "0", "22.6", "10", "10"};
+    for (int k = 0; k < model::kSbbCount; ++k) f.Txt_Sbr(k).SetText(mound[k]);
+    f.Command3(1).Press();
+    f.Command1->Press();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "Bishopデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n"
+            "\r\ncaisson-Bishop-0L.W.L. 常時-上載なし.VRN\r\ncaisson-Bishop-1L.W.L. 地震時-上載なし.VRN"
+            "\r\ncaisson-Bishop-4H.W.L. 常時-上載なし.VRN");
+  for (const char* name : {"caisson-Bishop-0L.W.L. 常時-上載なし.VRN",
+                           "caisson-Bishop-1L.W.L. 地震時-上載なし.VRN",
+                           "caisson-Bishop-4H.W.L. 常時-上載なし.VRN"}) {
+    const std::vector<std::string> lines = test_support::ReadLines(folder / name);
+    ASSERT_FALSE(lines.empty()) << name;
+    EXPECT_EQ(lines[0], "3400   $バージョン番号");
+    EXPECT_EQ(lines.back(), "$   データエンド");
+  }
+  EXPECT_EQ(test_support::ReadLines(folder / "caisson.SBB")[4], "-12");
+}
+
+}  // namespace
+
+// ---- frmFishingPort on the same fixture
+
+namespace {
+
+using checks_eccentric::frmFishingPort;
+using checks_eccentric::Hensin;
+
+class FishingPort : public Harbors {
+ protected:
+  // Opens frmFishingPort through its menu command; the chart windows it opens are handed to
+  // on_graph.
+  void OpenFishing(std::function<void(frmFishingPort&)> act,
+                   std::function<void(plat::qt::Form&)> on_graph = {}) {
+    bool shown = false;
+    checks_eccentric::SetEccentricDialogShownHook([&](plat::qt::Form& f) {
+      if (f.Name() == "frmFishingPort") {
+        shown = true;
+        act(static_cast<frmFishingPort&>(f));
+      } else {
+        graphs.push_back(f.Name());
+        if (on_graph) on_graph(f);
+      }
+    });
+    mainwindow::henshin_OLD_Click(*form);
+    opened = shown;
+  }
+  std::vector<std::string> graphs;
+};
+
+TEST_F(FishingPort, EngineTableOpensOnThe45DegreeChartAndTypedValuesStay) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  model::HskTable engine;
+  ASSERT_EQ(model::ReadHskTable(hsk(), engine).Status, model::HskReadStatus::Ok);
+  const model::DesignModel& m = form->Model();
+  const double gamma = m.GroundSections[0].GammaASub;
+  OpenFishing(
+      [&](frmFishingPort& f) {
+        auto& g = *f.AGridG;
+        ASSERT_EQ(g.Rows(), static_cast<int>(engine.Rows.size()) + 1);
+        EXPECT_EQ(g.CellText(0, 4), "φ");
+        for (int r = 1; r < g.Rows(); ++r) {
+          const auto& e = Hensin().Eval[r - 1];
+          EXPECT_EQ(g.CellText(r, 4), "45.0");
+          EXPECT_EQ(e.ChartCount, 1);
+          EXPECT_EQ(e.ChartIndex[0], 3);
+          // tanθ = H/V and |ε| = |2e/B| to 0.001, as shown.
+          const model::HskRow& row = engine.Rows[r - 1];
+          EXPECT_EQ(g.CellText(r, 2), vb::Format(std::round(row.H / row.V * 1000) / 1000, "0.000"));
+        }
+        g.SetCurrentCell(1, 0);
+        f.cmdG->Press();  // φ 45: one chart
+        Save(f.Widget(), "PLOX_V6_frmFishingPort.png");
+        // φ 37.5 in row 1: N halfway between the 35° and 40° readings; F = q·B/V.
+        ASSERT_TRUE(g.UserEdit(1, 4, "37.5"));
+        const auto& e = Hensin().Eval[0];
+        EXPECT_EQ(e.ChartIndex, (std::array<int16_t, 2>{1, 2}));
+        EXPECT_NEAR(e.N, e.ChartN[0] + 0.5 * (e.ChartN[1] - e.ChartN[0]), 1e-9);
+        EXPECT_EQ(g.CellText(1, 5), vb::Format(e.N, "0.00"));
+        const model::HskRow& row = engine.Rows[0];
+        const double q = std::round(gamma * row.B * e.N / 2 * 1000) / 1000;
+        EXPECT_NEAR(e.F, std::floor(q * row.B / row.V * 1000 + 1e-6) / 1000, 1e-9);
+        g.SetCurrentCell(1, 0);
+        f.cmdG->Press();  // two charts
+        // N 25 typed in row 2: F from it.
+        ASSERT_TRUE(g.UserEdit(2, 5, "25"));
+        const model::HskRow& row2 = engine.Rows[1];
+        const double q2 = std::round(gamma * row2.B * 25 / 2 * 1000) / 1000;
+        EXPECT_EQ(g.CellText(2, 6), vb::Format(std::floor(q2 * row2.B / row2.V * 1000 + 1e-6) / 1000, "0.000"));
+        f.cmnClose->Press();
+      },
+      [&](plat::qt::Form& w) {
+        Save(w.Widget(), w.Name() == "frmGraph1" ? "PLOX_V6_frmGraph1.png" : "PLOX_V6_frmGraph2.png");
+      });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(graphs, (std::vector<std::string>{"frmGraph1", "frmGraph2"}));
+  EXPECT_TRUE(boxes.Shown().empty());
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  for (std::size_t k = 0; k < back.Rows.size(); ++k) {
+    EXPECT_EQ(back.Rows[k].BishopF, 0) << k;
+    EXPECT_DOUBLE_EQ(back.Rows[k].N, Hensin().Eval[k].N) << k;  // 15 digits in the file
+    EXPECT_DOUBLE_EQ(back.Rows[k].FishingF, Hensin().Eval[k].F) << k;
+    EXPECT_DOUBLE_EQ(back.Rows[k].Phi, Hensin().Eval[k].Phi) << k;
+  }
+  EXPECT_EQ(back.Rows[0].Phi, 37.5);
+  EXPECT_EQ(back.Rows[1].N, 25);
+  // The page and its figures through the viewer.
+  ASSERT_TRUE(fs::exists(folder / "09HSKKJ.PDT"));
+  const std::vector<std::string> pza = test_support::ReadLines(folder / "09HSKKJ.PZA");
+  EXPECT_THAT(pza, ::testing::Contains("M_HSK00.PZK"));
+  const fs::path view = folder / "view_hskkj";
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) { return n.find("HSKKJ") != std::string::npos; });
+  const std::string text = test_support::PrintFolderText(view);
+  EXPECT_NE(text.find("偏心傾斜荷重の検討"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  if (const char* keep = std::getenv("HSKKJ_KEEP"))
+    fs::copy(view, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  // Reopening keeps the typed N (the first evaluation does not recompute a stored N).
+  OpenFishing([&](frmFishingPort& f) {
+    EXPECT_EQ(f.AGridG->CellText(2, 5), "25.00");
+    EXPECT_EQ(f.AGridG->CellText(1, 4), "37.5");
+    f.Command1->Press();
+  });
+}
+
+TEST_F(FishingPort, CancelAndRowsWithoutV) {
+  const std::string before = test_support::ReadBytes(hsk());
+  boxes.Expect(plat::Answer::OK);
+  OpenFishing([](frmFishingPort& f) {
+    f.AGridG->UserEdit(1, 4, "30");
+    f.AGridG->UserEdit(2, 4, "0");  // φ 0: the 30°/35° pair extrapolated, no graph check
+    f.cmdG->Press();
+    f.Command1->Press();
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(graphs.empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "φ = 0 時のグラフチェックは無効です");
+  EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+  boxes = {};
+  EXPECT_EQ(test_support::ReadBytes(hsk()), before);
+  EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
+  // V = 0 in a row: its message, no dialog, nothing written, the program goes on.
+  std::vector<std::string> lines = test_support::ReadLines(hsk());
+  std::string& row = lines[2];
+  const std::size_t v = row.find(',', row.find(',', row.find(',') + 1) + 1) + 1;
+  row = row.substr(0, v) + "0" + row.substr(row.find(',', v));
+  ASSERT_TRUE(plat::WriteAllLines(hsk(), lines));
+  const std::string zero_v = test_support::ReadBytes(hsk());
+  boxes.Expect(plat::Answer::OK);
+  OpenFishing([](frmFishingPort&) { ADD_FAILURE() << "shown"; });
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "鉛直力(t)が不正です！");
+  EXPECT_EQ(test_support::ReadBytes(hsk()), zero_v);
+  EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
+}
+
 }  // namespace

@@ -146,6 +146,11 @@ TEST(FloatingSymmetric, SeaWaterDeductsTheFreeSurfaces) {
   EXPECT_EQ(r.page[static_cast<std::size_t>(at) + 1], "$0  VXM_FU20.PFM");
   EXPECT_GE(FindLine(r.page, "04     429.890", at), 0);
   EXPECT_GE(FindLine(r.page, "05     820.110", at), 0);
+  const int heads = FindLine(r.page, "$0  VXM_FU21.PFM", at);
+  ASSERT_GE(heads, 0);
+  EXPECT_EQ(std::vector<std::string>(r.page.begin() + heads + 1, r.page.begin() + heads + 8),
+            (std::vector<std::string>{"01    L  ", "02    B  ", "03   数", "04    i   ",
+                                      "05    io  ", "06    e  ", "07    e$U2$ZA  "}));
   // B < L: the length along first.
   const int row = FindLine(r.page, "01   4.500", at);
   ASSERT_GE(row, 0);

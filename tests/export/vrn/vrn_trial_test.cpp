@@ -215,6 +215,7 @@ TEST_F(TrialVrn, DamagedTrialFileNamesItsLine) {
       {"an item that is no number", "0,0,1\r\n0.100,1,abc,1,1,1\r\n", 2},
       {"a flag other than 0 or 1", "0,0,1\r\n0.100,2,1,1,1,1\r\n", 2},
       {"a header of two items", "0,0,1\r\n0.100,1,1,1,1,1\r\n1,0\r\n", 3},
+      {"bytes that are no CP932 text", "0,0,1\r\n0.100,1,\xff\xff,1,1,1\r\n", 2},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -10,6 +10,7 @@
 #include "platform/message.h"
 #include "platform/vb.h"
 #include "platform_qt/clipboard.h"
+#include "modal.h"
 
 namespace checks_eccentric {
 
@@ -231,24 +232,12 @@ void frmHarbors::Command1_Click() { Unload(); }
 void frmHarbors::Command2_Click() { plat::qt::SetClipboardText(BishopClipboardText(table_, case_names_)); }
 
 void frmHarbors::Command3_Click(int index) {
+  // The inputs are saved first, also when the export is then refused.
   model::SbbValues v{};
   for (int k = 0; k < model::kSbbCount; ++k) v[k] = vb::Val(Txt_Sbr(k).Text());
   if (!model::WriteSbbValues(model::SbbPath(m_), v)) CannotWrite(model::SbbPath(m_).string());
-  if (index == 1) {
-    WriteBishopVrn(*this, 2);
-    return;
-  }
-  // The design model's method decides, not the table's.
-  if (m_.PartialFactorMethod == 2) {
-    plat::MsgBox(
-        "「Belmoss2007」では安全率法またはH19港湾基準が対象となります。\r\n"
-        "H30港湾基準は「Belmoss６」用のデータ作成を行って下さい。",
-        plat::Buttons::OK);
-    return;
-  }
-  WriteBishopVrn(*this, 1);
-  if (m_.SeismicTrialRange.Switch == 1 && WriteTrialVrn(*this))
-    plat::MsgBox("震度トライアルデータ作成終了", plat::Buttons::OK);
+  vrn::RunBelmossButton(index, m_, table_.Head.Date, table_.Head.Time, BishopVrnRows(table_),
+                        case_names_, v);
 }
 
 void frmHarbors::Txt_Sbr_GotFocus(int index) { Txt_Sbr(index).SelectAll(); }
@@ -273,11 +262,7 @@ void SetEccentricDialogShownHook(std::function<void(plat::qt::Form&)> hook) {
   Hook() = std::move(hook);
 }
 
-void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view, const fs::path& folder,
-                 plat::qt::Form* owner) {
-  frmHarbors f(m, view, folder);
-  f.Load();
-  if (!f.Readable()) return;
+void ShowEccentricModal(plat::qt::Form& f, const plat::qt::Form* owner) {
   if (owner)
     f.CenterOn(*owner);
   else
@@ -289,6 +274,14 @@ void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view, const 
     });
   }
   f.ShowModal();
+}
+
+void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view, const fs::path& folder,
+                 plat::qt::Form* owner) {
+  frmHarbors f(m, view, folder);
+  f.Load();
+  if (!f.Readable()) return;
+  ShowEccentricModal(f, owner);
 }
 
 }  // namespace checks_eccentric

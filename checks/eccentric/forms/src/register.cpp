@@ -10,6 +10,9 @@ void RegisterEccentricLoadWindows() {
   mainwindow::ResultWindows().harbors = [](mainwindow::Form1& f) {
     ShowHarbors(f.Model(), f.View(), f.ProgramFolder(), &f);
   };
+  mainwindow::ResultWindows().fishing_port = [](mainwindow::Form1& f) {
+    ShowFishingPort(f.Model(), f.ProgramFolder(), &f);
+  };
 }
 
 }  // namespace checks_eccentric

@@ -28,10 +28,34 @@ struct HensinEvalRow {
 };
 
 inline constexpr int kEvalSlots = 33;
+inline constexpr int kFaiCharts = 4;   // φ = 30, 35, 40, 45 degrees
+inline constexpr int kFaiCurves = 25;  // curves of one chart
+inline constexpr int kFaiPoints = 125; // points of one curve
 
-// mdlHensin: the evaluation table, one instance for the program run.
+// One digitised curve of constant N of a fishing-port chart, in chart units (x = 100·|ε|,
+// y = 100·tanθ); the cut values are working values of the chart reading.
+struct FaiCurve {
+  double Value = 0;  // N
+  int16_t PointCount = 0;
+  double LabelX = 0, LabelY = 0;  // where the figure writes the value
+  std::array<double, kFaiPoints> X{}, Y{};
+  int16_t Cut = 0;
+  double CutX = 0, CutY = 0;
+};
+
+struct FaiChart {
+  int16_t CurveCount = 0;
+  std::array<FaiCurve, kFaiCurves> Curves{};
+};
+
+// mdlHensin: the evaluation table and the fishing-port charts, one instance for the
+// program run.
 struct HensinModule {
   std::array<HensinEvalRow, kEvalSlots> Eval{};
+  std::array<FaiChart, kFaiCharts> Charts{};
+  bool FaiChartsLoaded = false;
+  // The row the chart check windows show: its slot, case number and surcharge flag.
+  int16_t GraphRow = 0, GraphCase = 0, GraphSurcharge = 0;
 };
 HensinModule& Hensin();
 
@@ -42,6 +66,10 @@ void LoadEvalItems(const model::HskTable& table, HensinModule& h);
 // evaluation table, 15 cleared.
 model::HskTable BishopRewrite(const model::HskTable& read, const std::vector<double>& bishop_f,
                               const HensinModule& h);
+
+// The rewrite of the fishing-port dialog: item 13 cleared, 14-16 N, F and φ of the
+// evaluation table.
+model::HskTable FishingRewrite(const model::HskTable& read, const HensinModule& h);
 
 // The 16 case names: tide-level name and situation name joined by one blank, the situation
 // first under HeadingOrder 1. fishing: the report names of method 0; otherwise the label

@@ -6,6 +6,7 @@
 #include "checks_trials/trial_settings.h"
 #include "mainwindow/runs.h"
 #include "model/hsk_table.h"
+#include "platform/textfile.h"
 #include "platform_qt/form.h"
 #include "results/display_records.h"
 
@@ -14,6 +15,13 @@ namespace fs = std::filesystem;
 namespace trials {
 
 namespace {
+
+// Whether the file already holds these lines. The trial hands the same FORMPOS.DAT and
+// DT_PATH over at every step; rewriting them would wait for the disk each time.
+bool Holds(const fs::path& file, const std::vector<std::string>& lines) {
+  const auto have = plat::ReadAllLines(file);
+  return have && *have == lines;
+}
 
 void CopyDisplayResults(const results::DisplayResults& d, TrialResultTable& t) {
   const results::ResultHeader& h = d.Header;
@@ -48,10 +56,13 @@ void CopyDisplayResults(const results::DisplayResults& d, TrialResultTable& t) {
 
 int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPlace& place,
                    plat::qt::Form& window) {
-  mainwindow::WriteFormPos(folder, place.Top, place.Left, place.Height, place.Width);
+  if (!Holds(folder / mainwindow::kFormPosFile,
+             mainwindow::FormPosLines(place.Top, place.Left, place.Height, place.Width)))
+    mainwindow::WriteFormPos(folder, place.Top, place.Left, place.Height, place.Width);
   std::error_code ec;
   fs::current_path(folder, ec);
-  if (!mainwindow::WriteDtPath(m, folder)) {
+  if (!Holds(folder / mainwindow::kDtPathFile, {mainwindow::DtPathLine(m, folder)}) &&
+      !mainwindow::WriteDtPath(m, folder)) {
     mainwindow::ShowHandOverFailure(folder / mainwindow::kDtPathFile, kTrialTitle);
     return kHandOverFailed;
   }
@@ -62,7 +73,8 @@ int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPl
                                     kTrialTitle);
     return kHandOverFailed;
   }
-  for (const char* name : {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, model::kHskTableFile})
+  for (const char* name :
+       {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, model::kHskTableFile})
     fs::remove(folder / name, ec);
   return mainwindow::StartAndWait(window, folder, mainwindow::kEngineProgram,
                                   {mainwindow::kDimensionTrialArgument}, kTrialTitle);
@@ -81,8 +93,8 @@ TrialReadStatus ReadTrialResults(const fs::path& folder, TrialResultTable& table
   for (const model::HskRow& row : hsk.Rows) {
     if (row.CaseNo < 0 || row.CaseNo >= kTrialCases || row.Surcharge < 0 || row.Surcharge > 1)
       continue;
-    table.Cases[row.CaseNo].Eccentric[row.Surcharge] = {row.I, row.Q, row.HDesign,
-                                                         row.TwoBPrime, row.Reversed};
+    table.Cases[row.CaseNo].Eccentric[row.Surcharge] = {row.I, row.Q, row.HDesign, row.TwoBPrime,
+                                                        row.Reversed};
   }
   return kTrialRead;
 }

@@ -120,7 +120,7 @@ TEST_F(Suberi, OpensWithDefaultsAndRows) {
   EXPECT_EQ(g.CellText(1, 5), "8.000");
   EXPECT_EQ(g.CellText(1, 6), "");
   EXPECT_EQ(g.CellText(4, 0), "");
-  EXPECT_FALSE(f->Command3->Enabled());  // the VRN export is not there yet
+  EXPECT_TRUE(f->Command3->Enabled());
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -369,6 +369,31 @@ TEST_F(Suberi, FocusSelectsAndReformats) {
   EXPECT_EQ(f->Txt_Sbr(3).Text(), "x1");  // not a number: stays as typed
 }
 
+// The VRN button: the grid's V and H (as typed) into the rows, then one Belmoss６ file per
+// row beside the data set and the closing message that lists them.
+TEST_F(Suberi, VrnButtonWritesOneFilePerRowWithTheGridsLoads) {
+  m.CheckPointCount = 1;
+  m.CheckPoints[0].X = 10;
+  m.CheckPoints[0].Y = -10;
+  auto f = Open();
+  TypeMound(*f);
+  Type(f->Txt_Sbr(3), "1.5");
+  f->QELGrd->SetCellText(2, 2, "1234.5");
+  boxes.Expect(plat::Answer::OK);
+  f->Command3->Press();
+  EXPECT_EQ(Texts(), std::vector<std::string>{
+                         "直線すべりデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n"
+                         "\r\ndata-直線すべり-0L.W.L. 常時-上載なし.VRN"
+                         "\r\ndata-直線すべり-1L.W.L. 地震時-上載なし.VRN"
+                         "\r\ndata-直線すべり-1L.W.L. 地震時-上載あり.VRN"});
+  const auto lines = test_support::ReadLines(dir / "data-直線すべり-1L.W.L. 地震時-上載なし.VRN");
+  ASSERT_GT(lines.size(), 24u);
+  EXPECT_EQ(lines[0], "3400   $バージョン番号");
+  EXPECT_EQ(lines[14], "0.1,0");       // L8: the earthquake row's seismic coefficient
+  EXPECT_EQ(lines[20], "1234.5,0,0");  // L11: V as typed in the grid
+  EXPECT_EQ(lines.back(), "$   データエンド");
+}
+
 // From the main window: ZEKCAL on the example, the menu item, the example's mound typed,
 // 計算; the page through the viewer.
 class SuberiOnExample : public mwtest::ProgramFolder {};
@@ -411,13 +436,25 @@ TEST_F(SuberiOnExample, FromTheMenuAfterARun) {
     fs::create_directories(shots);
     EXPECT_TRUE(d.Widget()->grab().save(
         QString::fromStdString((shots / "PLOX_V6_frmSuberi.png").string())));
+    // The VRN button on the example's rows: one file per row and the closing message.
+    d.Txt_Sbr(3).SetText("2");
+    boxes.Expect(plat::Answer::OK);
+    d.Command3->Press();
     d.Command1->Press();
   });
   mainwindow::mnuSuberi_Click(f);
   dialogs::SetDialogShownHook(nullptr);
   mainwindow::ResultWindows() = saved;
   ASSERT_TRUE(shown) << ::testing::PrintToString(BoxTexts());
-  EXPECT_TRUE(boxes.Shown().empty()) << BoxTexts()[0];
+  ASSERT_EQ(boxes.Shown().size(), 1u) << BoxTexts()[0];
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("直線すべりデータ(VRN：Belmoss６Ver1.0) 作成終了", 0), 0u);
+  int vrn_files = 0;
+  for (const auto& e : fs::directory_iterator(root / "data"))
+    if (e.path().extension() == ".VRN") {
+      ++vrn_files;
+      EXPECT_EQ(test_support::ReadLines(e.path()).front(), "3400   $バージョン番号");
+    }
+  EXPECT_EQ(vrn_files, rows);
   EXPECT_EQ(static_cast<int>(test_support::ReadLines(folder / "VXMSBL.DAT").size()), 2 * rows);
   ASSERT_EQ(test_support::ReadLines(root / "data" / "example.SBL").size(), 32u);
 

@@ -1,11 +1,13 @@
 // FrmTrialKh driven through its controls, and the menu's seismic-coefficient trial with the
 // real ZEKCAL.
+#include "checks_trials_forms/frm_trial_kh.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include "checks_trials_forms/frm_trial_kh.h"
+#include "geometry/outline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/runs.h"
 #include "test_support/example_run.h"
@@ -83,8 +85,8 @@ TEST_F(SeismicTrialDialog, ASettingFileThatCannotBeWrittenKeepsTheDialogOpen) {
   boxes.Expect(Answer::OK);
   dialog->Command1(0).Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "ファイルを作成できませんでした。\r\n [" + (folder / "missing" / "KH_TRIAL.CAL").string() + "]");
+  EXPECT_EQ(boxes.Shown()[0].text, "ファイルを作成できませんでした。\r\n [" +
+                                       (folder / "missing" / "KH_TRIAL.CAL").string() + "]");
   EXPECT_EQ(dialog->CancelFlag, -1);
   EXPECT_EQ(m->SeismicTrialRange.Switch, 0);
   EXPECT_TRUE(dialog->Visible());
@@ -97,6 +99,7 @@ class SeismicTrialRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
+    geometry::RegisterGeometryWithModel();
     plat::SetMessageService(&boxes);
     plat::qt::SetSettingsFolder(folder.path() / "config");
   }
@@ -144,10 +147,14 @@ TEST_F(SeismicTrialRun, ThreeCoefficientsPerTideLevel) {
   for (const std::string& line : csv) {
     if (line.size() < 6 || line[0] != '0' || line[1] != '.') continue;
     const std::string k = line.substr(0, 6);
-    if (k == "0.100,") ++rows[0];
-    else if (k == "0.150,") ++rows[1];
-    else if (k == "0.200,") ++rows[2];
-    else ++others;
+    if (k == "0.100,")
+      ++rows[0];
+    else if (k == "0.150,")
+      ++rows[1];
+    else if (k == "0.200,")
+      ++rows[2];
+    else
+      ++others;
   }
   EXPECT_GE(rows[0], 1);
   EXPECT_EQ(rows[1], rows[0]);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/outline.h"
 #include "mainwindow/life_cycle.h"
 #include "model/design_model.h"
 #include "platform/message.h"
@@ -41,10 +42,17 @@ inline void WriteScript(const fs::path& p, const std::string& body) {
   fs::permissions(p, fs::perms::owner_all);
 }
 
+inline std::vector<std::string> BoxTexts(const plat::ScriptedMessageService& boxes) {
+  std::vector<std::string> v;
+  for (const auto& b : boxes.Shown()) v.push_back(b.text);
+  return v;
+}
+
 class TrialFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(plat::qt::EnsureApplication());
+    geometry::RegisterGeometryWithModel();  // the data-file reader builds the outlines
     plat::SetMessageService(&boxes);
     model::InitAllData(*m);
     m->ProgramFolder = folder.string();
@@ -71,11 +79,7 @@ class TrialFolder : public ::testing::Test {
   bool Listed(const std::string& name) const {
     return SeenText("listing").find(name + "\n") != std::string::npos;
   }
-  std::vector<std::string> BoxTexts() const {
-    std::vector<std::string> v;
-    for (const auto& b : boxes.Shown()) v.push_back(b.text);
-    return v;
-  }
+  std::vector<std::string> BoxTexts() const { return trials_test::BoxTexts(boxes); }
 
   test_support::ScratchFolder scratch{"qw_trials"};
   fs::path folder = scratch.path();

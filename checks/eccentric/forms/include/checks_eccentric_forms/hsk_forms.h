@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "export_vrn/vrn_bishop.h"
 #include "geometry/figure_view.h"
 #include "model/design_model.h"
 #include "model/hsk_table.h"
@@ -66,11 +68,73 @@ class frmHarbors : public plat::qt::Form {
   bool readable_ = false;
 };
 
-// The slope-stability data files of the two buttons (Command3): the Bishop VRN files of the
-// given edition (1 Belmoss2007, 2 Belmoss６) and the seismic-coefficient trial's VRN file.
-// The VRN writer fills these; each returns true when it wrote its files.
-bool WriteBishopVrn(frmHarbors& f, int16_t edition);
-bool WriteTrialVrn(frmHarbors& f);
+// frmFishingPort, "偏心傾斜荷重の検討 - 漁港基準1999年版": per row tanθ, |ε|, the φ the N
+// charts are entered with, N and F; typing φ or N recomputes the row; 終了 writes N, F and φ
+// into VXMHSK.DAT and the page nnHSKKJ with its figures.
+class frmFishingPort : public plat::qt::Form {
+ public:
+  frmFishingPort(model::DesignModel& m, std::filesystem::path program_folder);
+
+  void Form_Load();
+  void OnFishingGridEdit();
+  void cmdG_Click();
+  void cmnClose_Click();  // 終了
+  void Command1_Click();  // 取消
+
+  bool Readable() const { return readable_; }
+  const model::HskTable& Table() const { return table_; }
+
+  std::unique_ptr<plat::qt::InputGrid> AGridG;
+  std::unique_ptr<plat::qt::CommandButton> cmnClose, Command1, cmdG;
+  plat::qt::ControlArray<plat::qt::Label> lblT{"lblT"};
+
+ private:
+  void FillFishingGrid();
+  model::DesignModel& m_;
+  std::filesystem::path folder_;
+  model::HskTable table_;
+  std::array<std::string, 16> case_names_;
+  bool readable_ = false;
+};
+
+// frmGraph1 and frmGraph2: the focused row's point on its chart, or on the two charts that
+// bracket its φ (the row of Hensin().GraphRow).
+class frmGraph1 : public plat::qt::Form {
+ public:
+  explicit frmGraph1(const model::DesignModel& m);
+  void ShowGraphCase();
+  void pic1_Paint();
+  std::unique_ptr<plat::qt::PictureBox> pic1;
+  std::unique_ptr<plat::qt::CommandButton> cmnClose;
+  plat::qt::ControlArray<plat::qt::Label> lblT{"lblT"}, lblD{"lblD"}, lblX{"lblX"}, lblY{"lblY"},
+      Lin1{"Lin1"};
+
+ private:
+  const model::DesignModel& m_;
+};
+
+class frmGraph2 : public plat::qt::Form {
+ public:
+  explicit frmGraph2(const model::DesignModel& m);
+  void ShowGraphCase();
+  void pic1_Paint();
+  plat::qt::ControlArray<plat::qt::PictureBox> pic1{"pic1"};
+  std::unique_ptr<plat::qt::CommandButton> cmnClose;
+  plat::qt::ControlArray<plat::qt::Label> lblT{"lblT"}, lblD{"lblD"}, lblX{"lblX"}, lblY{"lblY"},
+      Lin1{"Lin1"};
+
+ private:
+  const model::DesignModel& m_;
+  bool painting_ = false;
+};
+
+// Shows frmFishingPort modally over the owner on the program folder's files.
+void ShowFishingPort(model::DesignModel& m, const std::filesystem::path& program_folder,
+                     plat::qt::Form* owner);
+
+// The rows of the table as the slope-stability export takes them (case, surcharge, B, the
+// analysis H, q, 2b', the reverse flag, the allowable F).
+std::vector<vrn::BishopVrnRow> BishopVrnRows(const model::HskTable& table);
 
 // Shows frmHarbors modally over the owner on the program folder's files.
 void ShowHarbors(model::DesignModel& m, const geometry::FigureView& view,

@@ -3,7 +3,8 @@
 
 namespace checks_eccentric {
 
-// ResultWindows().harbors: frmHarbors on the program folder's VXMHSK.DAT.
+// ResultWindows().harbors and .fishing_port: frmHarbors and frmFishingPort on the program
+// folder's VXMHSK.DAT.
 void RegisterEccentricLoadWindows();
 
 }  // namespace checks_eccentric

@@ -43,6 +43,7 @@ class frmSuberi : public plat::qt::Form {
   // False when the eccentric-load table was found damaged on loading (the box was shown):
   // the dialog is not to be shown.
   bool Usable() const { return usable_; }
+  const model::DesignModel& Model() const { return m_; }
   const SlidingRecords& Records() const { return records_; }
   SlidingRecords& Records() { return records_; }
   // <data path>.SBL.

@@ -1,5 +1,5 @@
 // The VRN button of the straight-line sliding dialog: the slope-stability export of its
-// rows. Until that export is built the button stays disabled and the call does nothing.
+// rows (export_vrn's WriteSuberiVrn).
 #pragma once
 
 namespace sliding {
