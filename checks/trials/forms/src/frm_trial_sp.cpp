@@ -51,6 +51,8 @@ void RectanglesToPolygons(model::DesignModel& m) {
 FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
     : Form("FrmTrialSp"), m_(m), folder_(std::move(program_folder)) {
   SetCaption(kTrialTitle);
+  // No minimise or maximise button; the trial itself widens it for the grid.
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Resize(kDesignedWidth, kDesignedHeight);
   const std::string pics = (folder_ / "pictures").string() + "/";
 

@@ -36,6 +36,10 @@ class SeismicTrialDialog : public TrialFolder {
 TEST_F(SeismicTrialDialog, ShowsTheRangeAndFormatsWhatIsTyped) {
   trials::FrmTrialKh& d = Open();
   EXPECT_EQ(d.Caption(), "震度トライアル");
+  // A fixed dialog of the stated outer size: no minimise or maximise button.
+  EXPECT_EQ(d.GetBorderStyle(), plat::qt::BorderStyle::FixedDialog);
+  EXPECT_FALSE(d.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(d.Width(), 4905);
   EXPECT_EQ(d.Text1(0).Text(), "0.010");
   EXPECT_EQ(d.Text1(1).Text(), "0.250");
   EXPECT_EQ(d.Text1(2).Text(), "0.010");
