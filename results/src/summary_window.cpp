@@ -6,7 +6,9 @@
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/vb.h"
+#include "dialogs/openers.h"
 #include "results/display_records.h"
+#include "results/summary_report.h"
 
 namespace results {
 namespace {
@@ -29,6 +31,35 @@ constexpr int kColumn1 = 2580;       // column 1 stands this far right of column
 constexpr int kColumn1Units = 2520;  // ... its width texts and allowable units this far
 
 }  // namespace
+
+FrmFiguresDialog::FrmFiguresDialog() : Form("FrmFiguresDialog") {
+  SetCaption("小数点以下桁数");
+  Resize(3090, 1005);
+  const char* const captions[3] = {"小数点以下を1桁に設定", "小数点以下を２桁に設定", "小数点以下を３桁に設定"};
+  for (int i = 1; i <= 3; ++i) {
+    plat::qt::OptionButton& o = Opt.Load(i, *this);
+    o.Move(144, 96 + 288 * (i - 1), 2220, 252);
+    o.SetCaption(captions[i - 1]);
+  }
+  Opt(3).SetValue(true);
+  CmdOK = std::make_unique<CommandButton>(*this, "CmdOK");
+  CmdOK->Move(2448, 576, 588, 396);
+  CmdOK->SetCaption("終了");
+  CmdOK->SetDefault(true);
+  CmdOK->Click = [this] { Hide(); };
+  // The close box gives the preset (終了 has hidden the dialog before it is unloaded).
+  QueryUnload = [this](bool&, int mode) {
+    if (mode == 0 && Visible()) Opt(3).SetValue(true);
+  };
+}
+
+FrmFiguresDialog::~FrmFiguresDialog() = default;
+
+int FrmFiguresDialog::Decimals() const {
+  for (int i = 1; i <= 3; ++i)
+    if (Opt(i).Value()) return i;
+  return 3;
+}
 
 frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_folder)
     : Form("frmMatom"), m_(m), folder_(std::move(program_folder)), st_(std::make_unique<SummaryState>()) {
@@ -496,7 +527,19 @@ void frmMatom::CmdMake_Click() {
     plat::MsgBox(message, plat::Buttons::OK, plat::Icon::Exclamation, kSummaryTitle);
     return;
   }
-  if (MakeReport && !MakeReport(*this)) return;
+  {
+    FrmFiguresDialog d;
+    dialogs::ShowDialog(d, this);
+    st_->ReportDecimals = static_cast<int16_t>(d.Decimals());
+    d.Unload();
+  }
+  // A page or table held open elsewhere: reported; everything typed is saved already,
+  // and 帳票作成 may be pressed again.
+  std::string failed;
+  if (!WriteSummaryReport(folder_, m_, *st_, &failed)) {
+    plat::MsgBox(failed + " が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation, kSummaryTitle);
+    return;
+  }
   Hide();
   Unload();
 }

@@ -1,6 +1,7 @@
 // The results summary on the files of a real run: ZEKCAL on the example, then the
 // straight-line sliding dialog's 計算; the records equal the engine's lines and the
 // sliding dialog's rows, and the window is saved as a picture for a look.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,15 +13,19 @@
 #include <sstream>
 
 #include "checks_sliding_forms/frm_suberi.h"
+#include "dialogs/openers.h"
 #include "geometry/outline.h"
+#include "mainwindow/options.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
 #include "platform/vb.h"
 #include "platform_qt/services.h"
+#include "results/summary_report.h"
 #include "results/summary_window.h"
 #include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 namespace {
 
@@ -106,6 +111,49 @@ TEST(SummaryOnExample, AfterARunAndTheSlidingCheck) {
   const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
   fs::create_directories(shots);
   EXPECT_TRUE(w.Widget()->grab().save(QString::fromStdString((shots / "PLOX_V6_frmMatom.png").string())));
+
+  // 帳票作成 with two decimals; a table held open elsewhere is reported and the window
+  // stays, the next press writes it.
+  mainwindow::ApplyOptionsToModel(mainwindow::ReadProgramOptions(folder.path()), *m);
+  ASSERT_EQ(results::SummaryPageName(*m), "12MATOM.PDT");
+  dialogs::SetDialogShownHook([](plat::qt::Form& f) {
+    auto& d = dynamic_cast<results::FrmFiguresDialog&>(f);
+    d.Opt(2).Press();
+    d.CmdOK->Press();
+  });
+  fs::create_directories(folder / "結果のまとめ.CSV" / "held");
+  w.CmdMake->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "結果のまとめ.CSV が作成できません。");
+  EXPECT_TRUE(w.Loaded());
+  fs::remove_all(folder / "結果のまとめ.CSV");
+  w.CmdMake->Press();
+  dialogs::SetDialogShownHook(nullptr);
+  EXPECT_FALSE(w.Loaded());
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(st.ReportDecimals, 2);
+  const std::vector<std::string> csv = test_support::ReadLines(folder / "結果のまとめ.CSV");
+  ASSERT_GT(csv.size(), 4u);
+  EXPECT_EQ(csv[1], ",,\"壁体上の上載荷重を考慮しない場合\",");
+  // The straight-line row of the first case, its factor in two decimals.
+  bool straight = false;
+  for (const std::string& row : csv) straight = straight || row.rfind("\"直線すべり\",\"\",\"Fmin=", 0) == 0;
+  EXPECT_TRUE(straight);
+
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  test_support::ScratchFolder pages("qw_summary_pages");
+  ASSERT_EQ(test_support::CopyFiles(folder.path(), pages.path(),
+                                    [](const std::string& n) { return n == "12MATOM.PDT"; }),
+            1);
+  const std::string text = test_support::PrintFolderText(pages.path());
+  EXPECT_NE(text.find("《検討結果のまとめ》"), std::string::npos);
+  EXPECT_NE(text.find("直線すべり"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  if (!test_support::HaveTool("pdftoppm")) return;
+  EXPECT_EQ(std::system(("pdftoppm -png -r 80 -f 1 -l 1 '" + (pages / "out.pdf").string() + "' '" +
+                         (shots / "summary_page").string() + "'")
+                            .c_str()),
+            0);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "dialogs/openers.h"
 #include "model/design_model.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform_qt/services.h"
+#include "results/summary_report.h"
 #include "results/summary_window.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
@@ -36,7 +38,10 @@ class SummaryWindow : public ::testing::Test {
     m = std::make_unique<model::DesignModel>();
     model::InitAllData(*m);
   }
-  void TearDown() override { plat::SetMessageService(nullptr); }
+  void TearDown() override {
+    plat::SetMessageService(nullptr);
+    dialogs::SetDialogShownHook(nullptr);
+  }
   // Cases of the numbers given, n check points, the given ground sections.
   void WriteFiles(std::vector<int> cases, int points = 2, int eccentric = 0, int sections = 1) {
     FileSpec f;
@@ -179,9 +184,18 @@ TEST_F(SummaryWindow, TabChangeStoresCancelLosesMakeSaves) {
     EXPECT_EQ(w->TxtLLL(1).Text(), "0.000");
     Type(w->TxtLLL(1), "1.25");
     Type(w->TxtRLR(0), "1.1");
+    dialogs::SetDialogShownHook([](plat::qt::Form& f) {
+      auto& d = dynamic_cast<results::FrmFiguresDialog&>(f);
+      d.Opt(1).Press();
+      d.CmdOK->Press();
+    });
     w->CmdMake->Press();
+    EXPECT_EQ(w->State().ReportDecimals, 1);
     EXPECT_FALSE(w->Loaded());
     EXPECT_EQ(test_support::ReadLines(dir / "VXMMTM.DAT").size(), 416u);
+    // No PDT_NO.DAT in the model: the page number 0 of a new model.
+    EXPECT_TRUE(fs::exists(dir / results::SummaryPageName(*m)));
+    EXPECT_TRUE(fs::exists(dir / "結果のまとめ.CSV"));
   }
   auto w = Open();
   EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
@@ -286,6 +300,31 @@ TEST_F(SummaryWindow, MissingOrDamagedFilesKeepItClosed) {
   EXPECT_EQ(boxes.Shown()[0].text, "VXMMTM.DAT が作成できません。");
   EXPECT_TRUE(w->Loaded());
   EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
+}
+
+TEST_F(SummaryWindow, DecimalsDialog) {
+  struct Case {
+    int press;  // 0: none
+    bool close_box;
+    int decimals;
+  };
+  for (const Case& c : {Case{0, false, 3}, Case{1, false, 1}, Case{2, false, 2}, Case{3, false, 3},
+                        Case{1, true, 3}}) {
+    results::FrmFiguresDialog d;
+    d.Load();
+    EXPECT_EQ(d.Caption(), "小数点以下桁数");
+    EXPECT_EQ(d.Opt(1).Caption(), "小数点以下を1桁に設定");
+    EXPECT_EQ(d.Opt(2).Caption(), "小数点以下を２桁に設定");
+    EXPECT_EQ(d.Opt(3).Caption(), "小数点以下を３桁に設定");
+    EXPECT_EQ(d.CmdOK->Caption(), "終了");
+    EXPECT_TRUE(d.Opt(3).Value());
+    dialogs::SetDialogShownHook([&](plat::qt::Form&) {
+      if (c.press) d.Opt(c.press).Press();
+      if (!c.close_box) d.CmdOK->Press();
+    });
+    dialogs::ShowDialog(d, nullptr);
+    EXPECT_EQ(d.Decimals(), c.decimals) << c.press << c.close_box;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,19 @@
 #include "results/summary_records.h"
 
 namespace results {
+
+// The dialog "小数点以下桁数": one, two or three decimals for the summary's page (three
+// preset; its close box keeps the preset).
+class FrmFiguresDialog : public plat::qt::Form {
+ public:
+  FrmFiguresDialog();
+  ~FrmFiguresDialog() override;
+  // The first option set, 1 to 3.
+  int Decimals() const;
+
+  plat::qt::ControlArray<plat::qt::OptionButton> Opt{"Opt"};
+  std::unique_ptr<plat::qt::CommandButton> CmdOK;
+};
 
 class frmMatom : public plat::qt::Form {
  public:
@@ -42,10 +54,6 @@ class frmMatom : public plat::qt::Form {
   void ShowSummarySlipInputs();
   void SetSummaryRowVisibility();
   void StoreSummaryInputs();
-
-  // What 帳票作成 does between saving VXMMTM.DAT and closing; false keeps the window
-  // open. Empty: nothing more.
-  std::function<bool(frmMatom&)> MakeReport;
 
   std::unique_ptr<plat::qt::TabStrip> STabA, STabB;
   std::unique_ptr<plat::qt::Frame> FraMtm, Frame1, Frame2;
