@@ -3,6 +3,11 @@
 
 #include "blocks/block_dialog.h"
 #include "blocks/moves/frm_mov.h"
+#include "checks_eccentric_forms/register.h"
+#include "checks_floating_forms/register.h"
+#include "checks_sliding_forms/register.h"
+#include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials_forms/frm_trial_sp.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/startup.h"
@@ -25,6 +30,11 @@ int main(int argc, char** argv) {
   mainwindow::MoveDialogs().rotation = blocks::ShowRotationMove;
   results::RegisterResultWindows();
   // PLOX_V6's own checks, imports and exports: one registration call each.
+  checks_eccentric::RegisterEccentricLoadWindows();
+  sliding::RegisterStraightSliding();
+  trials::RegisterSeismicTrialWindow();
+  floating::RegisterFloatingWindow();
+  trials::RegisterDimensionTrialWindow();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

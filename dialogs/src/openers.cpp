@@ -15,6 +15,10 @@ DialogShownHook& Hook() {
   return hook;
 }
 
+}  // namespace
+
+void SetDialogShownHook(DialogShownHook hook) { Hook() = std::move(hook); }
+
 void ShowDialog(plat::qt::Form& dialog, plat::qt::Form* owner) {
   dialog.Load();
   if (!dialog.Loaded()) return;
@@ -27,10 +31,6 @@ void ShowDialog(plat::qt::Form& dialog, plat::qt::Form* owner) {
   }
   dialog.ShowModal();
 }
-
-}  // namespace
-
-void SetDialogShownHook(DialogShownHook hook) { Hook() = std::move(hook); }
 
 void OpenPassiveResistance(model::DesignModel& m, plat::qt::Form* owner) {
   FrmInpPp f(m);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fields.h"
+#include "geometry/lblock_section.h"
 #include "geometry/plane.h"
 #include "model/rounding.h"
 
@@ -273,9 +274,35 @@ void BuildLBlockVertical(BlockRecord& b) {
 // constructions are rounded afterwards.
 void BuildLBlockInclined(DesignModel& m, BlockRecord& b) {
   auto& l = b.LBlock;
-  double* X = l.OutlineXs.data();
-  double* Y = l.OutlineYs.data();
-  const double x0 = l.ReferenceX, y0 = l.ReferenceY;
+  const InclinedLBlockSection s = BuildInclinedLBlockSection(l, l.ReferenceX, l.ReferenceY);
+  for (int k = 0; k <= 2; ++k) {
+    l.OutlineXs[k] = s.x[k];
+    l.OutlineYs[k] = s.y[k];
+  }
+  // Without a rise above the vertical part the lean has no value: the rest of the list
+  // stays as it was (the dialog refuses such dimensions).
+  if (TotalHeight(l) == CounterfortBackHeight(l)) return;
+  for (int k = 3; k <= 16; ++k) {
+    l.OutlineXs[k] = s.x[k];
+    l.OutlineYs[k] = s.y[k];
+  }
+  l.OutlineCount = 9;
+  for (int k : {3, 4, 9, 10, 11, 12, 13, 14}) {
+    l.OutlineXs[k] = funRound(m, l.OutlineXs[k], 0.001, 0);
+    l.OutlineYs[k] = funRound(m, l.OutlineYs[k], 0.001, 0);
+  }
+}
+
+}  // namespace
+
+InclinedLBlockSection BuildInclinedLBlockSection(const model::LBlockPart& l, double x0, double y0) {
+  InclinedLBlockSection s;
+  for (int k = 0; k <= 16; ++k) {
+    s.x[k] = l.OutlineXs[k];
+    s.y[k] = l.OutlineYs[k];
+  }
+  double* X = s.x.data();
+  double* Y = s.y.data();
   const double H = TotalHeight(l), Tt = BaseSlabThickness(l), Hv = CounterfortBackHeight(l);
   const double L = TotalDepth(l), Tz = FrontWallThickness(l), Lz = CounterfortTopLength(l);
   const double Sh = HaunchWidth(l), Fa = FootingLength(l), Fb = FootingHeight(l);
@@ -286,15 +313,13 @@ void BuildLBlockInclined(DesignModel& m, BlockRecord& b) {
   Y[1] = Y[0] + Hv;
   X[2] = X[1] + Lz;
   Y[2] = Y[0] + H;
-  // Without a rise above the vertical part the lean has no value: the rest of the list
-  // stays as it was (the dialog refuses such dimensions).
-  if (H == Hv) return;
+  if (H == Hv) return s;
   const double theta = std::atan(Lz / (H - Hv));
-  const double c = std::cos(theta), s = std::sin(theta);
+  const double c = std::cos(theta), sn = std::sin(theta);
   X[3] = c * Tz + X[2];
-  Y[3] = Y[2] - s * Tz;
+  Y[3] = Y[2] - sn * Tz;
   X[4] = c * Sh + X[3];
-  Y[4] = Y[3] - s * Sh;
+  Y[4] = Y[3] - sn * Sh;
   X[5] = X[0] + L;
   Y[5] = Y[4];
   X[6] = X[5];
@@ -303,32 +328,28 @@ void BuildLBlockInclined(DesignModel& m, BlockRecord& b) {
   Y[7] = Y[6] - Sh;
   X[8] = X[7];
   Y[8] = Y[0];
-  l.OutlineCount = 9;
 
+  bool ok = true;
+  auto step = [&ok](int16_t code) { ok = ok && code >= 0; };
   double qx = 0, qy = 0, ex = 0, ey = 0;
-  funPerpPoint(X[2], Y[2], X[1], Y[1], Tz, qx, qy);
-  funExtendPoint(X[3], Y[3], qx, qy, 1, ex, ey);
-  funIntersect(-100, Y[6], 100, Y[6], X[3], Y[3], ex, ey, X[9], Y[9]);
+  step(funPerpPoint(X[2], Y[2], X[1], Y[1], Tz, qx, qy));
+  step(funExtendPoint(X[3], Y[3], qx, qy, 1, ex, ey));
+  step(funIntersect(-100, Y[6], 100, Y[6], X[3], Y[3], ex, ey, X[9], Y[9]));
   double q2x = 0, q2y = 0, e2x = 0, e2y = 0;
-  funPerpPoint(X[3], Y[3], X[9], Y[9], Sh, q2x, q2y);
-  funExtendPoint(X[4], Y[4], q2x, q2y, 1, e2x, e2y);
-  funIntersect(-100, Y[7], 100, Y[7], X[4], Y[4], e2x, e2y, X[10], Y[10]);
-  funIntersect(X[3], Y[3], X[9], Y[9], X[7], Y[7], X[10], Y[10], X[11], Y[11]);
-  funIntersect(X[6], Y[6], X[9], Y[9], X[4], Y[4], X[10], Y[10], X[12], Y[12]);
-  funIntersect(X[1], Y[1], X[2], Y[2], X[3], Y[3], x0, Y[3], X[13], Y[13]);
-  funIntersect(X[3], Y[3], X[11], Y[11], X[4], Y[4], x0, Y[4], X[14], Y[14]);
+  step(funPerpPoint(X[3], Y[3], X[9], Y[9], Sh, q2x, q2y));
+  step(funExtendPoint(X[4], Y[4], q2x, q2y, 1, e2x, e2y));
+  step(funIntersect(-100, Y[7], 100, Y[7], X[4], Y[4], e2x, e2y, X[10], Y[10]));
+  step(funIntersect(X[3], Y[3], X[9], Y[9], X[7], Y[7], X[10], Y[10], X[11], Y[11]));
+  step(funIntersect(X[6], Y[6], X[9], Y[9], X[4], Y[4], X[10], Y[10], X[12], Y[12]));
+  step(funIntersect(X[1], Y[1], X[2], Y[2], X[3], Y[3], x0, Y[3], X[13], Y[13]));
+  step(funIntersect(X[3], Y[3], X[11], Y[11], X[4], Y[4], x0, Y[4], X[14], Y[14]));
   X[15] = X[5] - Fa;
   Y[15] = Y[5];
   X[16] = X[5];
   Y[16] = Y[5] - Fb;
-
-  for (int k : {3, 4, 9, 10, 11, 12, 13, 14}) {
-    X[k] = funRound(m, X[k], 0.001, 0);
-    Y[k] = funRound(m, Y[k], 0.001, 0);
-  }
+  s.built = ok && std::isfinite(theta);
+  return s;
 }
-
-}  // namespace
 
 void BuildBlockOutline(model::DesignModel& m, int slot) {
   if (slot < 0 || slot > 19) return;

@@ -30,11 +30,15 @@ bool Exists(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-void CannotWrite(const fs::path& path, const char* title) {
+}  // namespace
+
+void ShowHandOverFailure(const fs::path& path, const char* title) {
   plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" + path.string() +
                    "]\r\n\r\n処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
+
+namespace {
 
 // The input check on the present model, with the wall's base level of the present
 // blocks (a copy of the view is fitted, so the user's zoom and the model stay as they are).
@@ -86,13 +90,13 @@ bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, b
                         const char* title) {
   MakeProgramFolderCurrent(program_folder);
   if (!WriteDtPath(m, program_folder)) {
-    CannotWrite(program_folder / kDtPathFile, title);
+    ShowHandOverFailure(program_folder / kDtPathFile, title);
     return false;
   }
   if (!keep_trial) m.SeismicTrialRange.Switch = 0;
   // Without a whole VXMJKN.CAL the engine would calculate the previous run's model.
   if (!model::WriteDataFile(m, "CAL", 1)) {
-    CannotWrite(program_folder / (std::string(model::kHandOverBase) + "CAL"), title);
+    ShowHandOverFailure(program_folder / (std::string(model::kHandOverBase) + "CAL"), title);
     return false;
   }
   DeleteWorkFiles(program_folder);
@@ -124,13 +128,18 @@ RunDialogs& RunWindows() {
 
 int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
                  const char* title) {
-  const fs::path exe = f.ProgramFolder() / program;
+  return StartAndWait(f, f.ProgramFolder(), program, args, title);
+}
+
+int StartAndWait(plat::qt::Form& window, const fs::path& folder, const std::string& program,
+                 const std::vector<std::string>& args, const char* title) {
+  const fs::path exe = folder / program;
   if (!Exists(exe)) {
     plat::MsgBox("実行ファイル[" + program + "]が見つかりません。\r\n処理を中止します。",
                  plat::Buttons::OK, plat::Icon::Critical, title);
     return plat::kStartFailed;
   }
-  return plat::qt::RunAndWaitDisabled(f.Widget(), exe, args, f.ProgramFolder());
+  return plat::qt::RunAndWaitDisabled(window.Widget(), exe, args, folder);
 }
 
 void OpenReportViewer(Form1& f, const char* title) {
@@ -195,10 +204,14 @@ void StartDimensionTrial(Form1& f) {
   // The dialog restores the model from this file when the user cancels: without it a
   // cancel could not give the model back, so the trial does not start.
   if (!model::WriteDataFile(f.Model(), "STR", 1)) {
-    CannotWrite(f.ProgramFolder() / (std::string(model::kHandOverBase) + "STR"), "寸法トライアル");
+    ShowHandOverFailure(f.ProgramFolder() / (std::string(model::kHandOverBase) + "STR"), "寸法トライアル");
     return;
   }
   if (RunWindows().dimension_trial) RunWindows().dimension_trial(f);
+  // Every page shows the model as the dialog left it: the check-point page's boxes would
+  // otherwise write the action points from before the trial back on their next change.
+  f.ShowAllPages();
+  f.zentai_Click();
   f.Activate();
   if (f.FigureVisible()) f.pic_gm_Paint();
 }

@@ -9,6 +9,8 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
+#include "mainwindow/scene_connect.h"
+#include "mainwindow/section_export.h"
 #include "mainwindow/splash.h"
 #include "platform/message.h"
 #include "platform/process.h"
@@ -96,6 +98,8 @@ int StartApplication(const StartOptions& o, Running& running) {
   // 9. The main window; its load sequence unloads the splash.
   running.main = std::make_unique<Form1>(folder);
   ConnectRunAndHelpCommands(*running.main);
+  ConnectSceneExport(*running.main);
+  ConnectSectionExport();
   ConnectResultCommands(*running.main);
   running.main->SetInputPages(o.pages);
   running.main->SetSplash(splash.get());

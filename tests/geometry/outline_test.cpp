@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "geometry/lblock_section.h"
+#include "model/testing/rich_model.h"
 
 namespace geometry {
 namespace {
@@ -579,3 +581,64 @@ TEST(BlockOutline, SecondCallChangesNothing) {
 
 }  // namespace
 }  // namespace geometry
+
+namespace {
+
+// The kind-3 outline of the engine's L-shaped block run, as the outline was stored before
+// its construction moved into BuildInclinedLBlockSection.
+TEST(InclinedLBlockSection, OutlineStoredAsBefore) {
+  auto m = model::fixtures::MakeRichModel(0);
+  model::LBlockPart& l = m->Blocks[6].LBlock;
+  l.ShapeType = 3;
+  l.CounterfortCount = 1;
+  l.HeightDims = {5, 0.8, 1.0, 0.8};
+  l.DepthDims = {6, 0.7, 0.5, 1.0};
+  l.HaunchDims = {0.2, 0, 0, 0};
+  geometry::BuildBlockOutline(*m, 6);
+  const double before[17][2] = {{20, -4},
+                                {20, -3},
+                                {20.5, 1},
+                                {21.195, 0.91300000000000003},
+                                {21.393000000000001, 0.88800000000000001},
+                                {26, 0.88836873886971246},
+                                {26, -3},
+                                {26, -3.2000000000000002},
+                                {26, -4},
+                                {20.705000000000002, -3},
+                                {20.882000000000001, -3.2000000000000002},
+                                {20.68, -3.2000000000000002},
+                                {20.907, -3},
+                                {20.489000000000001, 0.91300000000000003},
+                                {21.190999999999999, 0.88800000000000001},
+                                {25, 0.88836873886971246},
+                                {26, 0.088368738869712415}};
+  EXPECT_EQ(l.OutlineCount, 9);
+  for (int k = 0; k <= 16; ++k) {
+    EXPECT_EQ(l.OutlineXs[k], before[k][0]) << k;
+    EXPECT_EQ(l.OutlineYs[k], before[k][1]) << k;
+  }
+  // The section itself is unrounded: point 3 is P2 + Tz (cos a, −sin a), a = atan(Lz/(H − Hv)).
+  const geometry::InclinedLBlockSection s = geometry::BuildInclinedLBlockSection(l, 0, 0);
+  EXPECT_TRUE(s.built);
+  const double a = std::atan(0.5 / 4.0);
+  EXPECT_NEAR(s.x[3], 0.5 + 0.7 * std::cos(a), 1e-12);
+  EXPECT_NEAR(s.y[3], 5 - 0.7 * std::sin(a), 1e-12);
+  EXPECT_NEAR(s.x[5], 6, 1e-12);
+  EXPECT_NEAR(s.x[15], 5, 1e-12);
+  EXPECT_NEAR(s.y[16], s.y[5] - 0.8, 1e-12);
+}
+
+TEST(InclinedLBlockSection, StepsThatCannotBeMade) {
+  auto m = model::fixtures::MakeRichModel(0);
+  model::LBlockPart l = m->Blocks[6].LBlock;
+  l.ShapeType = 3;
+  l.HeightDims = {5, 0.8, 5, 0};  // the knee at the crown
+  EXPECT_FALSE(geometry::BuildInclinedLBlockSection(l, 0, 0).built);
+  l.HeightDims = {5, 0.8, 1, 0};
+  l.DepthDims = {6, 0.7, std::nan(""), 0};  // a damaged set-back: the lean has no value
+  EXPECT_FALSE(geometry::BuildInclinedLBlockSection(l, 0, 0).built);
+  l.DepthDims = {6, 0.7, 0.5, 0};
+  EXPECT_TRUE(geometry::BuildInclinedLBlockSection(l, 0, 0).built);
+}
+
+}  // namespace

@@ -30,5 +30,8 @@ int16_t OpenFrictionAngle(model::DesignModel& m, plat::qt::Form* owner);
 // a dialog the hook leaves open is closed by its close box).
 using DialogShownHook = std::function<void(plat::qt::Form&)>;
 void SetDialogShownHook(DialogShownHook hook);
+// Loads the dialog, centres it on its owner and shows it modally (with the hook above);
+// for the dialogs of other libraries as well.
+void ShowDialog(plat::qt::Form& dialog, plat::qt::Form* owner);
 
 }  // namespace dialogs

@@ -13,6 +13,10 @@
 
 #include "model/design_model.h"
 
+namespace plat::qt {
+class Form;
+}
+
 namespace mainwindow {
 
 class Form1;
@@ -78,6 +82,14 @@ RunDialogs& RunWindows();
 // (title the command's) and gives plat::kStartFailed.
 int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
                  const char* title);
+// The same for any window: program of `folder`, started there, with `window` disabled.
+int StartAndWait(plat::qt::Form& window, const std::filesystem::path& folder,
+                 const std::string& program, const std::vector<std::string>& args,
+                 const char* title);
+
+// The runs' box for a hand-over file that cannot be written ("計算用のファイルを作成でき
+// ませんでした。" with the path), title the command's.
+void ShowHandOverFailure(const std::filesystem::path& path, const char* title);
 
 // The commands, as the handlers of Form1 call them.
 void RunCalculation(Form1& f);       // mnuCalCal_Click

@@ -1,7 +1,9 @@
 // Child programs through posix_spawn and waitpid.
 #include "platform/process.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +39,21 @@ void ReapWhenDone(pid_t pid) noexcept {
   } catch (...) {
     // No thread to spare: the child stays until the program ends, as before.
   }
+}
+
+// Blocks until the child ends or `ms` have passed, whichever comes first, so that a
+// wait ends within a moment of the child's exit instead of at the next poll. Without a
+// process descriptor (an old kernel) it sleeps the whole interval.
+void WaitForExit(pid_t pid, int ms) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  pollfd p{fd, POLLIN, 0};
+  while (::poll(&p, 1, ms) < 0 && errno == EINTR) {
+  }
+  ::close(fd);
 }
 
 }  // namespace
@@ -134,7 +151,7 @@ int RunAndWait(const fs::path& program, const std::vector<std::string>& args,
   int code = 0;
   while (!child.Poll(code)) {
     idle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitForExit(child.Pid(), 50);
   }
   return code;
 }

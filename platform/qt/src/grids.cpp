@@ -270,11 +270,14 @@ void GridBase::SetColWidth(int col, int twips) {
   table_->setColumnHidden(col, twips <= 0 || !col_visible_[col]);
 }
 int GridBase::RowHeight(int row) const {
-  return row >= 0 && row < Rows() ? PixelsToTwips(table_->rowHeight(row)) : 0;
+  if (row < 0 || row >= Rows() || table_->isRowHidden(row)) return 0;
+  return PixelsToTwips(table_->rowHeight(row));
 }
 void GridBase::SetRowHeight(int row, int twips) {
   if (row < 0 || row >= Rows()) return;
-  table_->setRowHeight(row, RowPixels(twips));
+  // A height of 0 hides the row, as a width of 0 hides a column.
+  table_->setRowHidden(row, twips <= 0);
+  if (twips > 0) table_->setRowHeight(row, RowPixels(twips));
 }
 void GridBase::SetDefaultRowHeight(int twips) {
   default_row_height_ = twips;

@@ -41,7 +41,8 @@ class ChildProcess {
 };
 
 // Starts and waits. idle (if given) is called about every 50 ms while waiting, so a
-// window can keep painting. Returns the exit code, kStartFailed when it cannot start.
+// window can keep painting; the wait still ends as soon as the program does. Returns
+// the exit code, kStartFailed when it cannot start.
 int RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::filesystem::path& working_dir,
                const std::function<void()>& idle = {});

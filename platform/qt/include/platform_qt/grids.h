@@ -60,7 +60,7 @@ class GridBase : public Control {
   int ColWidth(int col) const;
   void SetColWidth(int col, int twips);  // 0 hides the column
   int RowHeight(int row) const;
-  void SetRowHeight(int row, int twips);
+  void SetRowHeight(int row, int twips);  // 0 hides the row
   int DefaultRowHeight() const { return default_row_height_; }
   void SetDefaultRowHeight(int twips);
   int ColAlignment(int col) const;

@@ -1,0 +1,162 @@
+// Speed of the dimension trial on the example data set, in a copy of the program folder:
+// one trial step as the dialog runs it (hand-over files, the run with the window disabled
+// and painting, the results read back) against a bare "ZEKCAL SPTRIAL" run waited for
+// without a window.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "checks_trials/trial_settings.h"
+#include "checks_trials_forms/frm_trial_sp.h"
+#include "checks_trials_forms/trial_engine.h"
+#include "geometry/outline.h"
+#include "mainwindow/life_cycle.h"
+#include "platform/message.h"
+#include "platform/process.h"
+#include "platform_qt/form.h"
+#include "platform_qt/services.h"
+#include "test_support/example_run.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Example {
+  Example() {
+    plat::qt::EnsureApplication();
+    geometry::RegisterGeometryWithModel();
+    m = test_support::LoadExampleModel();
+    m->ProgramFolder = folder.path().string();
+    mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());
+  }
+  test_support::ProgramFolderCopy folder{"qw_trial_bench"};
+  std::unique_ptr<model::DesignModel> m;
+};
+
+double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// A bare run and a trial step taken in turns, so that the load of the machine falls on
+// both alike; the counters give the mean and the least of each, and the step's share.
+void BM_TrialStepAgainstBareRun(benchmark::State& state) {
+  Example e;
+  plat::qt::Form window("FrmTrialSp");
+  window.Show();
+  trials::TrialResultTable t;
+  double bare_sum = 0, step_sum = 0, bare_min = 1e9, step_min = 1e9, share_sum = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    if (trials::RunEngineTrial(*e.m, e.folder.path(), {0, 0, 8415, 12000}, window) != 0 ||
+        trials::ReadTrialResults(e.folder.path(), t) != trials::kTrialRead)
+      state.SkipWithError("the trial step failed");
+    auto t1 = std::chrono::steady_clock::now();
+    plat::RunAndWait(e.folder.path() / "ZEKCAL", {"SPTRIAL"}, e.folder.path());
+    auto t2 = std::chrono::steady_clock::now();
+    const double step = Ms(t1 - t0), bare = Ms(t2 - t1);
+    step_sum += step;
+    bare_sum += bare;
+    share_sum += step - bare;
+    step_min = std::min(step_min, step);
+    bare_min = std::min(bare_min, bare);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["step_ms"] = step_sum / n;
+  state.counters["bare_ms"] = bare_sum / n;
+  state.counters["step_min_ms"] = step_min;
+  state.counters["bare_min_ms"] = bare_min;
+  state.counters["share_ms"] = share_sum / n;
+}
+BENCHMARK(BM_TrialStepAgainstBareRun)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// N = 20 steps of the trial as the dialog runs them (the caisson widened by 0.05 m per
+// step, judging off), against 20 bare runs; share_per_step_ms is PLOX_V6's part per step.
+void BM_TwentyTrialSteps(benchmark::State& state) {
+  Example e;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  const int last = e.m->CheckPointCount - 1;
+  trials::TrialElementTable table;
+  trials::ClearTrialElements(table);
+  table.Records[last].Kinds[0] = trials::kMemberDeform;
+  double trial_ms = 0, bare_ms = 0;
+  for (auto _ : state) {
+    auto m = std::make_unique<model::DesignModel>(*e.m);
+    trials::SaveTrialSettings({19, 0.05, 0}, table, *m);
+    trials::FrmTrialSp dialog(*m, e.folder.path());
+    dialog.Load();
+    dialog.Show();
+    auto t0 = std::chrono::steady_clock::now();
+    dialog.CmdTrial->Press();
+    auto t1 = std::chrono::steady_clock::now();
+    if (boxes.Shown().size() != 1 || boxes.Shown()[0].text != "トライアル終了")
+      state.SkipWithError(boxes.Shown().empty() ? "no end message" : boxes.Shown()[0].text.c_str());
+    boxes.Reset();
+    for (int k = 0; k < 20; ++k)
+      plat::RunAndWait(e.folder.path() / "ZEKCAL", {"SPTRIAL"}, e.folder.path());
+    auto t2 = std::chrono::steady_clock::now();
+    trial_ms += Ms(t1 - t0);
+    bare_ms += Ms(t2 - t1);
+    dialog.CmdEnd(0).Press();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["trial_ms"] = trial_ms / n;
+  state.counters["bare_ms"] = bare_ms / n;
+  state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
+}
+BENCHMARK(BM_TwentyTrialSteps)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// PLOX_V6's share alone: the same 20 steps with a stand-in engine that only copies the
+// result files of one real run into place, against 20 bare runs of the stand-in.
+void BM_TwentyTrialStepsStandInEngine(benchmark::State& state) {
+  Example e;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  const fs::path dir = e.folder.path();
+  {
+    plat::qt::Form window("FrmTrialSp");
+    trials::RunEngineTrial(*e.m, dir, {}, window);
+  }
+  fs::create_directories(dir / "res");
+  for (const char* f : {"VXMRES.DAT", "VXMHSK.DAT"}) fs::copy_file(dir / f, dir / "res" / f);
+  fs::remove(dir / "ZEKCAL");
+  test_support::WriteBytes(dir / "ZEKCAL", "#!/bin/sh\ncp res/VXMRES.DAT res/VXMHSK.DAT .\n");
+  fs::permissions(dir / "ZEKCAL", fs::perms::owner_all);
+  const int last = e.m->CheckPointCount - 1;
+  trials::TrialElementTable table;
+  trials::ClearTrialElements(table);
+  table.Records[last].Kinds[0] = trials::kMemberDeform;
+  double trial_ms = 0, bare_ms = 0;
+  for (auto _ : state) {
+    auto m = std::make_unique<model::DesignModel>(*e.m);
+    trials::SaveTrialSettings({19, 0.05, 0}, table, *m);
+    trials::FrmTrialSp dialog(*m, dir);
+    dialog.Load();
+    dialog.Show();
+    auto t0 = std::chrono::steady_clock::now();
+    dialog.CmdTrial->Press();
+    auto t1 = std::chrono::steady_clock::now();
+    if (boxes.Shown().size() != 1 || boxes.Shown()[0].text != "トライアル終了")
+      state.SkipWithError(boxes.Shown().empty() ? "no end message" : boxes.Shown()[0].text.c_str());
+    boxes.Reset();
+    for (int k = 0; k < 20; ++k) plat::RunAndWait(dir / "ZEKCAL", {"SPTRIAL"}, dir);
+    auto t2 = std::chrono::steady_clock::now();
+    trial_ms += Ms(t1 - t0);
+    bare_ms += Ms(t2 - t1);
+    dialog.CmdEnd(0).Press();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["trial_ms"] = trial_ms / n;
+  state.counters["bare_ms"] = bare_ms / n;
+  state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
+}
+BENCHMARK(BM_TwentyTrialStepsStandInEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

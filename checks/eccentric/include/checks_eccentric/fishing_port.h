@@ -1,0 +1,55 @@
+// The bearing check of the 1999 fishing-port standard on the eccentric-load rows: N read
+// from the N charts of φ = 30, 35, 40, 45 degrees (FAI30.CSV ... FAI45.CSV of the program
+// folder), interpolated on φ, then q = γ·B·N/2 and F = q·B/V. Fills the evaluation table of
+// the module.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "checks_eccentric/hsk_rows.h"
+#include "model/design_model.h"
+#include "model/hsk_table.h"
+
+namespace checks_eccentric {
+
+inline constexpr const char* kFaiFiles[kFaiCharts] = {"FAI30.CSV", "FAI35.CSV", "FAI40.CSV",
+                                                      "FAI45.CSV"};
+
+enum class FaiReadStatus { Ok, Missing, Damaged };
+struct FaiReadResult {
+  FaiReadStatus Status = FaiReadStatus::Ok;
+  std::string File;  // the file that is missing or damaged
+};
+
+// ReadFaiCharts: the four chart files of the folder into h.Charts. FaiChartsLoaded becomes
+// true only when all four read completely; a missing file, more than 25 curves or 125
+// points, fewer than two curves, a curve without points or an item that is no number
+// leaves the charts as they were and names the file.
+FaiReadResult ReadFaiCharts(const std::filesystem::path& folder, HensinModule& h);
+// The box texts: a missing chart file (no title, critical icon), a damaged one.
+std::string FaiMissingMessage(const std::string& file);
+std::string FaiDamagedMessage(const std::string& file);
+
+// ReadChartN: N of chart 0-3 at (|ε|, tanθ): the two curves that bracket the point on the
+// horizontal line y = 100·tanθ, distance-weighted, rounded to 0.1 (0.01 when the second
+// curve's N is below 1). The curves' cut values are left set.
+double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, double eps, double tan);
+
+// EvalFishingRow: the chart(s) for the row's φ and its N. recompute 0 (opening) keeps a
+// non-zero N read from the file; a point outside the charts (|ε| > 1, tanθ < 0 or above
+// 0.6/0.7/0.8 by φ) gets N = 0 and chart N 0.
+void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int recompute);
+
+// FishingQF: q = γ·B·N/2 rounded to 0.001 and F = q·B/V cut to 0.001 into the slot.
+void FishingQF(const model::DesignModel& m, HensinModule& h, int slot, const model::HskRow& row);
+
+// γ of the check: γa' of the first ground section.
+double FishingGamma(const model::DesignModel& m);
+
+// PrepareFishingRows: tanθ, |ε|, φ rounded and the first evaluation of every row. false at
+// the first row with V = 0 or B = 0, its message in *message.
+bool PrepareFishingRows(const model::DesignModel& m, HensinModule& h, const model::HskTable& t,
+                        std::string* message);
+
+}  // namespace checks_eccentric

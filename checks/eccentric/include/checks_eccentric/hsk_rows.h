@@ -1,0 +1,82 @@
+// The eccentric-load rows as both eccentric-load dialogs hold them: the evaluation table of
+// the fishing-port check that outlives the dialogs, the case names and the rewrite of
+// VXMHSK.DAT with each dialog's own results (the file's reader and writer are model's).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/design_model.h"
+#include "model/hsk_table.h"
+
+namespace checks_eccentric {
+
+// One slot of the evaluation table: items 14-16 of a row and the fishing-port chart
+// reading behind them.
+struct HensinEvalRow {
+  double TanTheta = 0;  // H/V rounded to 0.001
+  double AbsEps = 0;    // |2e/B| rounded to 0.001
+  double Phi = 45;      // item 16, degrees
+  int16_t ChartCount = 0;
+  std::array<int16_t, 2> ChartIndex{};
+  std::array<double, 2> ChartPhi{};
+  std::array<double, 2> ChartN{};
+  double N = 0;  // item 14
+  double Q = 0;  // γ·B·N/2
+  double F = 0;  // item 15: q·B/V
+};
+
+inline constexpr int kEvalSlots = 33;
+inline constexpr int kFaiCharts = 4;   // φ = 30, 35, 40, 45 degrees
+inline constexpr int kFaiCurves = 25;  // curves of one chart
+inline constexpr int kFaiPoints = 125; // points of one curve
+
+// One digitised curve of constant N of a fishing-port chart, in chart units (x = 100·|ε|,
+// y = 100·tanθ); the cut values are working values of the chart reading.
+struct FaiCurve {
+  double Value = 0;  // N
+  int16_t PointCount = 0;
+  double LabelX = 0, LabelY = 0;  // where the figure writes the value
+  std::array<double, kFaiPoints> X{}, Y{};
+  int16_t Cut = 0;
+  double CutX = 0, CutY = 0;
+};
+
+struct FaiChart {
+  int16_t CurveCount = 0;
+  std::array<FaiCurve, kFaiCurves> Curves{};
+};
+
+// mdlHensin: the evaluation table and the fishing-port charts, one instance for the
+// program run.
+struct HensinModule {
+  std::array<HensinEvalRow, kEvalSlots> Eval{};
+  std::array<FaiChart, kFaiCharts> Charts{};
+  bool FaiChartsLoaded = false;
+  // The row the chart check windows show: its slot, case number and surcharge flag.
+  int16_t GraphRow = 0, GraphCase = 0, GraphSurcharge = 0;
+};
+HensinModule& Hensin();
+
+// Items 14-16 of the rows read into slots 0 to n-1.
+void LoadEvalItems(const model::HskTable& table, HensinModule& h);
+
+// The rewrite of the Bishop dialog: item 13 the typed F of row k, 14 and 16 from the
+// evaluation table, 15 cleared.
+model::HskTable BishopRewrite(const model::HskTable& read, const std::vector<double>& bishop_f,
+                              const HensinModule& h);
+
+// The rewrite of the fishing-port dialog: item 13 cleared, 14-16 N, F and φ of the
+// evaluation table.
+model::HskTable FishingRewrite(const model::HskTable& read, const HensinModule& h);
+
+// The 16 case names: tide-level name and situation name joined by one blank, the situation
+// first under HeadingOrder 1. fishing: the report names of method 0; otherwise the label
+// names of the table's method.
+std::array<std::string, 16> BuildCaseNames(const model::DesignModel& m, bool fishing, int method);
+
+// "上載なし" for flag 0, "上載あり" for 1.
+std::string SurchargeLabel(int flag);
+
+}  // namespace checks_eccentric

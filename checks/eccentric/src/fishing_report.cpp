@@ -1,0 +1,244 @@
+#include "checks_eccentric/fishing_report.h"
+
+#include <cmath>
+
+#include "model/fixed_text.h"
+#include "platform/textfile.h"
+#include "platform/vb.h"
+
+namespace checks_eccentric {
+
+namespace fs = std::filesystem;
+
+std::string PadNum5(int value) {
+  std::string s = std::to_string(value);
+  if (s.size() > 5) return s.substr(s.size() - 5);
+  return std::string(5 - s.size(), ' ') + s;
+}
+
+std::string HskkjFigureName(const model::HskRow& row) {
+  return "M_HSK" + std::to_string(row.CaseNo) + std::to_string(row.Surcharge) + ".PZK";
+}
+
+namespace {
+
+// Drawing positions are worked in doubles and become integers only in the record, to the
+// nearest, halves to even.
+int Unit(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+struct Records {
+  std::vector<std::string>& out;
+  void Line(double x1, double y1, double x2, double y2, bool curve = false) {
+    out.push_back("L" + PadNum5(Unit(x1)) + PadNum5(Unit(y1)) + PadNum5(Unit(x2)) +
+                  PadNum5(Unit(y2)) + (curve ? " 0 3" : " 0 2"));
+  }
+  void Text(double x, double y, int h, const std::string& text) {
+    out.push_back("K" + PadNum5(Unit(x)) + PadNum5(Unit(y)) + PadNum5(h) + PadNum5(h) + "    0 2");
+    out.push_back(text);
+  }
+  // A text framed by four lines through (tx - h/4, ty + h/10) and (tx + len·h/2 + h/4,
+  // ty - h - h/10).
+  void Framed(double tx, double ty, int h, const std::string& text) {
+    Text(tx, ty, h, text);
+    const double len = static_cast<double>(text.size());
+    const double x1 = tx - h / 4.0, y1 = ty + h / 10.0;
+    const double x2 = tx + len * h / 2.0 + h / 4.0, y2 = ty - h - h / 10.0;
+    Line(x1, y1, x1, y2);
+    Line(x1, y2, x2, y2);
+    Line(x2, y2, x2, y1);
+    Line(x2, y1, x1, y1);
+  }
+};
+
+double Fix(double v) { return vb::Fix(v); }
+
+void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, double Y0, int hc,
+               const HensinEvalRow& e) {
+  const int G = g == 0 ? 7 : g == 1 ? 8 : 9;
+  auto px = [&](double x) { return X0 + Fix(s * x); };
+  auto py = [&](double y) { return Y0 - Fix(s * y); };
+  // Curves: every fifth point and the last.
+  for (int j = 0; j < chart.CurveCount; ++j) {
+    const FaiCurve& c = chart.Curves[j];
+    const int n = c.PointCount;
+    if (n < 2) continue;
+    int prev = 0;
+    for (int l = 1; l <= n - 3; l += 5) {
+      r.Line(px(c.X[prev]), py(c.Y[prev]), px(c.X[l]), py(c.Y[l]), true);
+      prev = l;
+    }
+    r.Line(px(c.X[prev]), py(c.Y[prev]), px(c.X[n - 1]), py(c.Y[n - 1]), true);
+  }
+  const double top = Y0 - Fix(s * 10 * (G - 1));
+  for (int k = 0; k <= 10; ++k) {
+    const double x = X0 + Fix(s * 10 * k);
+    r.Line(x, Y0, x, top);
+    if (k % 2 == 0) {
+      const std::string t = vb::Format(0.1 * k, "0.0");
+      r.Text(x - t.size() * 50 / 4.0, Y0 + Fix(1.5 * 50), 50, t);
+    }
+  }
+  {
+    const int h = 60;
+    const double x = X0 + Fix(90 * s) - h / 2.0, y = Y0 + Fix(2.6 * h);
+    r.Text(x, y, h, "ε");
+    r.Line(x, y - 60, x, y);
+    r.Line(x + 60, y - 60, x + 60, y);
+  }
+  for (int j = 0; j < G; ++j) {
+    const double y = Y0 - Fix(s * 10 * j);
+    r.Line(X0, y, X0 + Fix(100 * s), y);
+    const std::string t = vb::Format(0.1 * j, "0.0");
+    r.Text(X0 - 50 / 2.0 - t.size() * 50 / 2.0, y + 50 / 2.0, 50, t);
+  }
+  r.Text(X0 - 5 * 60, Y0 - Fix((10.0 * (G - 1) - 5) * s) + 60 / 2.0, 60, "tanθ");
+  static const char* const titles[kFaiCharts] = {"φ＝30ﾟ", "φ＝35ﾟ", "φ＝40ﾟ", "φ＝45ﾟ"};
+  r.Text(X0 + Fix(50 * s) - 7 * 60 / 4.0, top - 60 / 2.0, 60, titles[g]);
+  // Values of the curves; some of the crowded curves of charts 2 and 3 go unlabelled.
+  for (int j = 0; j < chart.CurveCount; ++j) {
+    if (g == 2 && (j == 2 || j == 6)) continue;
+    if (g == 3 && (j == 2 || j == 4 || j == 6 || j == 8)) continue;
+    const FaiCurve& c = chart.Curves[j];
+    const std::string t = vb::GeneralNumber(c.Value);
+    r.Text(px(c.LabelX) - std::nearbyint(t.size() * hc / 4.0), py(c.LabelY) + hc / 2.0, hc, t);
+  }
+  if (chart.CurveCount > 0) {
+    const FaiCurve& last = chart.Curves[chart.CurveCount - 1];
+    r.Text(px(last.LabelX) + hc / 2.0, py(last.LabelY) - hc, hc, "N=");
+  }
+  const double pX = X0 + Fix(s * 100 * e.AbsEps), pY = Y0 - Fix(s * 100 * e.TanTheta);
+  r.Line(pX, pY, X0, pY);
+  r.Line(pX, pY, pX, Y0);
+  const std::string te = vb::Format(e.AbsEps, "0.000");
+  r.Framed(pX - te.size() * 50 / 4.0, Y0 + Fix(2.6 * 50), 50, te);
+  const std::string tt = vb::Format(e.TanTheta, "0.000");
+  r.Framed(X0 - tt.size() * 50 / 2.0 - 5 * 50 / 2.0, pY + 50 / 2.0, 50, tt);
+}
+
+std::string Num(double v, int width, int decimals) { return model::funFmtNum(v, width, decimals, 0, 0); }
+
+}  // namespace
+
+void DrawHskkjFigure(std::vector<std::string>& out, const std::string& name, int slot,
+                     const HensinModule& h) {
+  const HensinEvalRow& e = h.Eval[slot];
+  const bool pair = e.ChartCount == 2;
+  out.push_back(name);
+  out.push_back(pair ? "46  16" : "46  35");
+  Records r{out};
+  for (int k = 0; k < (pair ? 2 : 1); ++k) {
+    const int g = e.ChartIndex[k];
+    if (g < 0 || g >= kFaiCharts) continue;
+    if (pair)
+      DrawChart(r, h.Charts[g], g, 11.82, k == 0 ? 500 : 2500, 1300, 50, e);
+    else
+      DrawChart(r, h.Charts[g], g, 18.91, 1800, 2700, 55, e);
+  }
+  out.push_back("$E");
+}
+
+HskkjFiles BuildHskkjReport(const model::DesignModel& m, const model::HskTable& t,
+                            const HensinModule& h) {
+  HskkjFiles f;
+  std::vector<std::string>& p = f.Page;
+  p.push_back("偏心荷重荷重の検討(漁港旧基準)");
+  std::string head;
+  for (int16_t v : t.Head.Date) head += Num(v, 4, 0);
+  for (int16_t v : t.Head.Time) head += Num(v, 4, 0);
+  p.push_back(head + "        " + t.Head.DataName);
+  p.push_back("$M0 偏心傾斜荷重の検討");
+  p.push_back("$0  1行.PFM");
+  const bool tide_first = m.HeadingOrder != 1;
+  const bool heading1 = m.HeadingPrint == 1;
+  const double gamma = m.GroundSections[0].GammaASub;
+  bool page_has_row = false;
+  int prev_group = -1;
+  for (int i = 0; i < 16; ++i) {
+    const int tl = tide_first ? i / 4 : i % 4;
+    const int s = tide_first ? i % 4 : i / 4;
+    const int c = 4 * tl + s;
+    if (m.CaseSelection[tl][s] != 1) continue;
+    const int group = tide_first ? tl : s;
+    bool starts_group = group != prev_group;
+    prev_group = group;
+    const std::string tide = m.TideLevelNames[tl] + model::funFmtNum(m.TideLevels[tl], 7, 3, 1, 0) + "m ";
+    const std::string& situation = m.SituationNames[s][0];
+    int rows_of_case = 0;
+    for (const model::HskRow& r : t.Rows) rows_of_case += r.CaseNo == c ? 1 : 0;
+    bool first_of_case = true;
+    for (std::size_t k = 0; k < t.Rows.size() && k < h.Eval.size(); ++k) {
+      const model::HskRow& r = t.Rows[k];
+      if (r.CaseNo != c) continue;
+      const HensinEvalRow& e = h.Eval[k];
+      const bool group_head = first_of_case && starts_group;
+      if (group_head && heading1) {
+        p.push_back("$M1 " + (tide_first ? tide : situation));
+        p.push_back(page_has_row ? "$1  1行.PFM" : "$0  1行.PFM");
+      }
+      std::string heading = heading1 ? "$M2 " : "$M1 ";
+      heading += tide_first ? tide + situation + " " : situation + " " + tide;
+      if (rows_of_case == 2)
+        heading += r.Surcharge == 0 ? " 壁体上の上載荷重を考慮しない場合" : " 壁体上の上載荷重を考慮した場合";
+      p.push_back(heading);
+      const bool first_spacing = heading1 ? group_head : !page_has_row;
+      p.push_back(first_spacing ? "$0  1行.PFM" : "$1  1行.PFM");
+      const std::string fig = HskkjFigureName(r);
+      if (e.Phi == 0)
+        p.push_back("$0  VXM_HKG0.PFM");
+      else if (e.ChartCount == 1)
+        p.push_back("$0  VXM_HKG1.PFM    " + fig);
+      else
+        p.push_back("$0  VXM_HKG2.PFM");
+      p.push_back("00  " + Num(r.H, 8, 3));
+      p.push_back("01  " + Num(r.V, 8, 3));
+      p.push_back("02  " + Num(e.TanTheta, 6, 3));
+      p.push_back("03  " + Num(r.E, 6, 3));
+      p.push_back("04  " + Num(r.B, 6, 3));
+      p.push_back("05  " + Num(e.AbsEps, 6, 3));
+      p.push_back("06  " + Num(e.N, 6, 2));
+      p.push_back("07  " + Num(r.AllowableF, 5, 3));
+      p.push_back("08  " + Num(e.Q, 8, 3));
+      p.push_back("09  " + Num(e.F, 6, 3));
+      p.push_back("13  " + Num(gamma, 6, 3));
+      const bool ok = e.F >= r.AllowableF;
+      p.push_back(ok ? "10  ≧" : "10  ＜");
+      p.push_back(ok ? "11  OK" : "11  OUT");
+      if (e.Phi != 0 && e.ChartCount == 2) {
+        p.push_back("$0" + std::string(18, ' ') + fig);
+        p.push_back("$0  VXM_HKG3.PFM");
+        p.push_back("00  " + Num(e.ChartN[0], 6, 2));
+        p.push_back("01  " + Num(e.ChartN[1], 6, 2));
+      }
+      if (e.Phi != 0) DrawHskkjFigure(f.Drawings, fig, static_cast<int>(k), h);
+      page_has_row = true;
+      first_of_case = false;
+    }
+  }
+  p.push_back("$E");
+  f.Drawings.push_back("$E");
+  return f;
+}
+
+bool WriteHskkjReport(const fs::path& folder, const model::DesignModel& m, const model::HskTable& t,
+                      const HensinModule& h, std::string* failed) {
+  const HskkjFiles f = BuildHskkjReport(m, t, h);
+  const std::string base = vb::Format(m.ChapterNumbers[20], "00") + "HSKKJ";
+  plat::TextWriter pza, pdt;
+  auto fail = [&](const std::string& name) {
+    if (failed) *failed = name;
+    pza.Abandon();
+    pdt.Abandon();
+    return false;
+  };
+  if (!pza.Open(folder / (base + ".PZA"), plat::TextWriter::Mode::Atomic)) return fail(base + ".PZA");
+  for (const std::string& l : f.Drawings) pza.WriteLine(l);
+  if (pza.Failed()) return fail(base + ".PZA");
+  if (!pdt.Open(folder / (base + ".PDT"), plat::TextWriter::Mode::Atomic)) return fail(base + ".PDT");
+  for (const std::string& l : f.Page) pdt.WriteLine(l);
+  if (pdt.Failed()) return fail(base + ".PDT");
+  if (!pza.Commit()) return fail(base + ".PZA");
+  if (!pdt.Commit()) return fail(base + ".PDT");
+  return true;
+}
+
+}  // namespace checks_eccentric

@@ -1,0 +1,166 @@
+#include "checks_floating/dialog_logic.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "model/design_model.h"
+#include "platform/cp932.h"
+#include "platform/vb.h"
+
+namespace floating {
+
+namespace {
+
+// Box i feeds input kInputOf[i] (-1 for the names).
+constexpr std::array<int, kInputBoxes> kInputOf = {0, 1,  -1, 2,  3,  -1, 4,  5,  6,  7,
+                                                   8, 9,  -1, 10, 11, 12, -1, 13, 14, 15};
+constexpr std::array<int, 4> kNameBoxes = {2, 5, 12, 16};
+
+// The whole text (blanks around it allowed) as one number.
+std::optional<double> WholeNumber(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// A text that begins with a number (as the boxes are reformatted).
+bool StartsWithNumber(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  if (!s.empty() && s.front() == '.') s.remove_prefix(1);
+  return !s.empty() && s.front() >= '0' && s.front() <= '9';
+}
+
+}  // namespace
+
+const char* FloatingBoxLabel(int box) {
+  static const char* const labels[kInputBoxes] = {
+      "バラスト材厚さ (m)",     "バラスト材単重 (kN/m3)",     "バラスト材名称",
+      "安定材１ 厚さ (m)",      "安定材１ 単重 (kN/m3)",      "安定材１ 名称",
+      "Gｘ，Cx 許容幅 (m)",     "計算ピッチ (m)",             "摩擦増大マット厚さ (m)",
+      "摩擦増大マット単重 (kN/m3)", "安定材２ 厚さ (m)",      "安定材２ 単重 (kN/m3)",
+      "安定材２ 名称",          "乾舷許容値 (m)",             "据付余裕高許容値 (m)",
+      "据付時マウンド水深 (m)", "任意荷重 名称",              "任意荷重 重量 (kN)",
+      "任意荷重 重心X (m)",     "任意荷重 重心Y (m)"};
+  return box >= 0 && box < kInputBoxes ? labels[box] : "";
+}
+
+bool IsNameBox(int box) { return kInputOf[static_cast<std::size_t>(box)] < 0; }
+
+std::vector<int16_t> ListCaissons(const model::DesignModel& m) {
+  std::vector<int16_t> slots;
+  for (int s = 0; s < model::kBlockSlots; ++s)
+    if (m.Blocks[static_cast<std::size_t>(s)].TypeCode == model::kBlockCaisson)
+      slots.push_back(static_cast<int16_t>(s));
+  return slots;
+}
+
+bool IsAsymmetricCaisson(const model::DesignModel& m, int slot) {
+  const model::CaissonPart& c = m.Blocks[static_cast<std::size_t>(slot)].Caisson;
+  const int n = std::clamp<int>(c.CellsAcross, 0, 11);
+  for (int j = 0; j < n; ++j)
+    if (std::fabs(c.CellWidths[static_cast<std::size_t>(j)] -
+                  c.CellWidths[static_cast<std::size_t>(n - 1 - j)]) > 0.0001)
+      return true;
+  const int F = c.FootingType;
+  return F == 3 || F == 4 || F == 6 || F == 7;
+}
+
+bool LoadIsOffCentre(const model::DesignModel& m, int slot, const FloatingInputs& in) {
+  if (!(std::fabs(in[13]) > 0.0001)) return false;
+  const model::CaissonPart& c = m.Blocks[static_cast<std::size_t>(slot)].Caisson;
+  double centre = c.WidthDims[0] / 2;
+  if (c.FootingType < 5) centre += c.WidthDims[1];
+  return std::fabs(in[14] - centre) > 0.0001;
+}
+
+std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts) {
+  for (int box = 0; box < kInputBoxes; ++box) {
+    const std::string& t = texts[static_cast<std::size_t>(box)];
+    const std::string label = FloatingBoxLabel(box);
+    if (IsNameBox(box)) {
+      if (!plat::ToCp932(t)) return BoxProblem{box, "「" + label + "」に使用できない文字があります。"};
+      continue;
+    }
+    std::optional<double> v = WholeNumber(t);
+    if (t.find_first_not_of(' ') == std::string::npos) v = 0.0;  // an empty box counts 0
+    if (!v) return BoxProblem{box, "「" + label + "」には数値を入力して下さい。"};
+    const int input = kInputOf[static_cast<std::size_t>(box)];
+    if (*v < 0 && input != 14 && input != 15)
+      return BoxProblem{box, "「" + label + "」に負の値は入力できません。"};
+  }
+  return std::nullopt;
+}
+
+FloatingSideInputs ReadFloatingBoxes(const FloatingBoxTexts& texts, int16_t matOption,
+                                     int16_t seaWater) {
+  FloatingSideInputs r;
+  for (int box = 0; box < kInputBoxes; ++box) {
+    const int input = kInputOf[static_cast<std::size_t>(box)];
+    if (input >= 0) r.inputs[static_cast<std::size_t>(input)] = vb::Val(texts[static_cast<std::size_t>(box)]);
+  }
+  for (std::size_t k = 0; k < 4; ++k) r.names[k] = texts[static_cast<std::size_t>(kNameBoxes[k])];
+  r.matOption = matOption != 0 ? 1 : 0;
+  r.seaWater = seaWater == 1 ? 1 : 0;
+  if (r.seaWater == 1) r.inputs[8] = r.inputs[9] = 0;
+  return r;
+}
+
+FloatingBoxTexts FloatingBoxTextsOf(const FloatingSideInputs& in) {
+  FloatingBoxTexts t;
+  for (int box = 0; box < kInputBoxes; ++box) {
+    const int input = kInputOf[static_cast<std::size_t>(box)];
+    if (input >= 0)
+      t[static_cast<std::size_t>(box)] =
+          vb::Format(in.inputs[static_cast<std::size_t>(input)], box == 6 ? "0.0000" : "0.000");
+  }
+  for (std::size_t k = 0; k < 4; ++k) t[static_cast<std::size_t>(kNameBoxes[k])] = in.names[k];
+  return t;
+}
+
+std::string ReformatFloatingBox(int box, const std::string& text) {
+  if (!StartsWithNumber(text)) return text;
+  return vb::Format(vb::Val(text), box == 6 ? "#0.0000" : "#0.000");
+}
+
+std::string FloatingPageName(const model::DesignModel& m, int listIndex) {
+  return vb::Format(m.ChapterNumbers[22], "00") + "FYJ" + vb::Format(listIndex, "00") + ".PDT";
+}
+
+std::array<std::string, 2> FloatingPageHead(int year, int month, int day, int hour, int minute,
+                                            int second) {
+  std::string line;
+  for (int v : {year % 100, month, day, hour, minute, second}) line += "  " + vb::Format(v, "00");
+  line += "        ";
+  return {"浮遊時安定計算", line};
+}
+
+FloatingResultRow FloatingResultRowOf(const FloatingOutputs& v, const FloatingInputs& in,
+                                      bool colourGxCx) {
+  constexpr int kBlue = 9, kRed = 12, kBlack = 0;
+  FloatingResultRow row;
+  for (std::size_t i = 0; i < 12; ++i) row.values[i] = vb::Format(v[i], "0.000");
+  auto judge = [&](std::size_t k, bool ok) {
+    row.verdicts[k] = ok ? "OK" : "OUT";
+    row.verdictColours[k] = ok ? kBlue : kRed;
+  };
+  judge(0, v[0] >= v[1]);
+  judge(1, v[10] >= in[10]);
+  if (in[11] > 0.0001 && in[12] > 0.0001) {
+    judge(2, v[11] >= in[11]);
+  } else {
+    row.verdicts[2] = "----";
+    row.verdictColours[2] = kBlack;
+    row.values[11] = "----";
+  }
+  if (colourGxCx) row.gxCxColour = std::fabs(v[3] - v[5]) >= in[4] ? kRed : kBlue;
+  return row;
+}
+
+}  // namespace floating

@@ -1,0 +1,32 @@
+// The blocks both floating page writers share: draught, freeboard, installation margin,
+// water plane and metacentric height, and the small line helpers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "checks_floating/parts.h"
+#include "platform/textfile.h"
+
+namespace floating::detail {
+
+// A field line: the two-digit field number, two blanks and the text.
+void Field(plat::TextWriter& page, int nn, std::string_view text);
+// funFmtNum(v, w, d) right-aligned without a plus sign.
+std::string Num(double v, int w, int d);
+// "$R  " and n in the signed-number form (a blank for the sign, the digits, a blank).
+void KeepTogether(plat::TextWriter& page, int n);
+
+void WriteDraftBlock(const model::DesignModel& m, int slot, plat::TextWriter& page,
+                     const FloatingPartList& body, const FloatingTotals& totals,
+                     const FloatingResult& result, const FloatingPartList& mat, int16_t matOption);
+void WriteFreeboardBlocks(const model::DesignModel& m, int slot, plat::TextWriter& page,
+                          const FloatingResult& result, const FloatingPartList& mat);
+// The water-plane head (FU07, or FU20 with the free surfaces) with B・L or L・B first.
+void WriteWaterplaneBlock(const model::DesignModel& m, int slot, plat::TextWriter& page,
+                          const FloatingResult& result, bool freeSurface);
+// The column heads of the sea-water room rows (FU21): the two sizes, 数 and i.
+void WriteRoomHeads(plat::TextWriter& page, bool wide);
+void WriteStabilityBlock(plat::TextWriter& page, const FloatingResult& result);
+
+}  // namespace floating::detail

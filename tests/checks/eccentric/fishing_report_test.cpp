@@ -1,0 +1,222 @@
+// The fishing-port page and its figures, line for line as the page language and the record
+// forms state them; positions worked by hand beside the cases.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "checks_eccentric/fishing_report.h"
+#include "model/design_model.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace checks_eccentric;
+using ::testing::Contains;
+using ::testing::Not;
+
+FaiCurve Vertical(double x, double n, int points) {
+  FaiCurve c;
+  c.Value = n;
+  c.PointCount = static_cast<int16_t>(points);
+  c.LabelX = x + 1;
+  c.LabelY = 50;
+  for (int k = 0; k < points; ++k) {
+    c.X[k] = x;
+    c.Y[k] = 60 - 60.0 * k / (points - 1);
+  }
+  return c;
+}
+
+class HskkjReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.TideLevelNames = {"L.W.L.", "H.W.L.", "", "", ""};
+    m.TideLevels = {0, 1.5, 0, 0, 0};
+    m.SituationNames[0][0] = "常　時";
+    m.SituationNames[1][0] = "地震時";
+    m.CaseSelection[0][0] = m.CaseSelection[0][1] = m.CaseSelection[1][0] = 1;
+    m.GroundSections[0].GammaASub = 10;
+    m.ChapterNumbers[20] = 9;
+    t.Head.Date = {26, 12, 19};
+    t.Head.Time = {10, 30, 15};
+    t.Head.DataName = "例題";
+    // Case 0 with two rows (φ 35 and φ 0), case 1 with one (φ 37.5), case 4 with one (45).
+    const int cases[4] = {0, 0, 1, 4};
+    const double phis[4] = {35, 0, 37.5, 45};
+    for (int k = 0; k < 4; ++k) {
+      model::HskRow r;
+      r.CaseNo = static_cast<int16_t>(cases[k]);
+      r.Surcharge = static_cast<int16_t>(k == 1 ? 1 : 0);
+      r.V = 300;
+      r.H = 45.6;
+      r.B = 10;
+      r.E = -1.35;
+      r.AllowableF = 1.2;
+      t.Rows.push_back(r);
+      HensinEvalRow& e = h->Eval[k];
+      e.Phi = phis[k];
+      e.TanTheta = 0.3;
+      e.AbsEps = 0.27;
+      e.N = 20;
+      e.Q = 500;
+      e.F = k == 0 ? 1.2 : 1.1;
+      e.ChartCount = static_cast<int16_t>(k == 2 ? 2 : 1);
+      e.ChartIndex = {static_cast<int16_t>(k == 2 ? 1 : k == 3 ? 3 : 1),
+                      static_cast<int16_t>(k == 2 ? 2 : 0)};
+      e.ChartN = {12.5, 27.25};
+    }
+    // Chart 1 (35°): a curve of 3 points and one of 7.
+    h->Charts[1].CurveCount = 2;
+    h->Charts[1].Curves[0] = Vertical(20, 4, 3);
+    h->Charts[1].Curves[1] = Vertical(40, 2, 7);
+    // Charts 2 and 3: nine curves each, N 200 + j and 300 + j.
+    for (int g = 2; g < 4; ++g) {
+      h->Charts[g].CurveCount = 9;
+      for (int j = 0; j < 9; ++j) h->Charts[g].Curves[j] = Vertical(10 + 10 * j, 100 * g + j, 2);
+    }
+  }
+  model::DesignModel m;
+  model::HskTable t;
+  std::unique_ptr<HensinModule> h = std::make_unique<HensinModule>();
+};
+
+// The fields of a row as funFmtNum writes them (H 45.6, V 300, tanθ 0.3, e -1.35, B 10,
+// |ε| 0.27, N 20, allowable 1.2, q 500, F, γ 10).
+std::vector<std::string> Fields(const char* f, bool ok) {
+  return {"00    45.600", "01   300.000", "02   0.300", "03  -1.350", "04  10.000",
+          "05   0.270",   "06   20.00",  "07  1.200",  "08   500.000", std::string("09   ") + f,
+          "13  10.000",   ok ? "10  ≧" : "10  ＜", ok ? "11  OK" : "11  OUT"};
+}
+
+TEST_F(HskkjReport, PageLinesByRow) {
+  const std::vector<std::string> p = BuildHskkjReport(m, t, *h).Page;
+  std::vector<std::string> want = {"偏心荷重荷重の検討(漁港旧基準)",
+                                   "  26  12  19  10  30  15        例題",
+                                   "$M0 偏心傾斜荷重の検討", "$0  1行.PFM",
+                                   "$M1 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮しない場合",
+                                   "$0  1行.PFM", "$0  VXM_HKG1.PFM    M_HSK00.PZK"};
+  for (const std::string& f : Fields("1.200", true)) want.push_back(f);  // F = allowable: ≧ OK
+  want.push_back("$M1 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮した場合");
+  want.push_back("$1  1行.PFM");
+  want.push_back("$0  VXM_HKG0.PFM");  // φ 0: no figure
+  for (const std::string& f : Fields("1.100", false)) want.push_back(f);
+  want.push_back("$M1 L.W.L.  0.000m 地震時 ");  // one row: no surcharge text
+  want.push_back("$1  1行.PFM");
+  want.push_back("$0  VXM_HKG2.PFM");
+  for (const std::string& f : Fields("1.100", false)) want.push_back(f);
+  for (const char* l : {"$0                  M_HSK10.PZK", "$0  VXM_HKG3.PFM", "00   12.50", "01   27.25"})
+    want.push_back(l);
+  want.push_back("$M1 H.W.L. +1.500m 常　時 ");
+  want.push_back("$1  1行.PFM");
+  want.push_back("$0  VXM_HKG1.PFM    M_HSK40.PZK");
+  for (const std::string& f : Fields("1.100", false)) want.push_back(f);
+  want.push_back("$E");
+  EXPECT_EQ(p, want);
+}
+
+TEST_F(HskkjReport, HeadingsWithHeading1AndBySituation) {
+  m.HeadingPrint = 1;
+  std::vector<std::string> p = BuildHskkjReport(m, t, *h).Page;
+  auto heads = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> v;
+    for (const std::string& l : lines)
+      if (l.rfind("$M", 0) == 0 || l.find("1行.PFM") != std::string::npos) v.push_back(l);
+    return v;
+  };
+  EXPECT_EQ(heads(p), (std::vector<std::string>{
+                          "$M0 偏心傾斜荷重の検討", "$0  1行.PFM", "$M1 L.W.L.  0.000m ",
+                          "$0  1行.PFM", "$M2 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮しない場合",
+                          "$0  1行.PFM", "$M2 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮した場合",
+                          "$1  1行.PFM", "$M2 L.W.L.  0.000m 地震時 ", "$1  1行.PFM",
+                          "$M1 H.W.L. +1.500m ", "$1  1行.PFM", "$M2 H.W.L. +1.500m 常　時 ",
+                          "$0  1行.PFM"}));
+  // Situation first: 常　時 groups cases 0 and 4, then 地震時 case 1.
+  m.HeadingOrder = 1;
+  p = BuildHskkjReport(m, t, *h).Page;
+  const std::vector<std::string> hs = heads(p);
+  EXPECT_EQ(hs[2], "$M1 常　時");
+  EXPECT_EQ(hs[4], "$M2 常　時 L.W.L.  0.000m  壁体上の上載荷重を考慮しない場合");
+  EXPECT_EQ(hs[8], "$M2 常　時 H.W.L. +1.500m ");
+  EXPECT_EQ(hs[10], "$M1 地震時");
+}
+
+TEST_F(HskkjReport, FigureRecordsOfOneChart) {
+  std::vector<std::string> d;
+  DrawHskkjFigure(d, "M_HSK00.PZK", 0, *h);
+  ASSERT_GE(d.size(), 3u);
+  EXPECT_EQ(d[0], "M_HSK00.PZK");
+  EXPECT_EQ(d[1], "46  35");
+  EXPECT_EQ(d.back(), "$E");
+  // s 18.91, origin (1800, 2700). 3 points: one line 0-2: x 1800 + Fix(378.2), y 2700 -
+  // Fix(1134.6) and 2700. 7 points: 0-1 and 1-6, x 1800 + Fix(756.4), y1 2700 - Fix(945.5).
+  EXPECT_EQ(d[2], "L 2178 1566 2178 2700 0 3");
+  EXPECT_EQ(d[3], "L 2556 1566 2556 1755 0 3");
+  EXPECT_EQ(d[4], "L 2556 1755 2556 2700 0 3");
+  // Grid of chart 1: 8 lines, top 2700 - Fix(18.91·70) = 1377; "0.0" at 1800 - 37.5 → 1762.
+  EXPECT_EQ(d[5], "L 1800 2700 1800 1377 0 2");
+  EXPECT_EQ(d[6], "K 1762 2775   50   50    0 2");
+  EXPECT_EQ(d[7], "0.0");
+  // Values: "4" at 1800 + Fix(397.11) - 14, 1755 + 27.5 → 1782; "N=" at 2575 + 27.5 → 2602,
+  // 1755 - 55.
+  auto at = [&](const std::string& rec, const std::string& text) {
+    auto it = std::find(d.begin(), d.end(), rec);
+    return it != d.end() && it + 1 != d.end() && *(it + 1) == text;
+  };
+  EXPECT_TRUE(at("K 2183 1782   55   55    0 2", "4"));
+  EXPECT_TRUE(at("K 2602 1700   55   55    0 2", "N="));
+  // The point: 1800 + Fix(510.57), 2700 - Fix(567.3); guide lines to both axes.
+  EXPECT_THAT(d, Contains("L 2310 2133 1800 2133 0 2"));
+  EXPECT_THAT(d, Contains("L 2310 2133 2310 2700 0 2"));
+  // |ε| "0.270" at 2310 - 62.5 = 2247.5 → 2248, 2700 + 130, framed by (2235, 2835) and
+  // (2385, 2775).
+  EXPECT_TRUE(at("K 2248 2830   50   50    0 2", "0.270"));
+  for (const char* l : {"L 2235 2835 2235 2775 0 2", "L 2235 2775 2385 2775 0 2",
+                        "L 2385 2775 2385 2835 0 2", "L 2385 2835 2235 2835 0 2"})
+    EXPECT_THAT(d, Contains(l));
+  // tanθ "0.300" at 1800 - 125 - 125 = 1550, 2133 + 25.
+  EXPECT_TRUE(at("K 1550 2158   50   50    0 2", "0.300"));
+  // Title: 1800 + Fix(945.5) - 7·60/4 = 2640, 1377 - 30.
+  EXPECT_TRUE(at("K 2640 1347   60   60    0 2", "φ＝35ﾟ"));
+}
+
+TEST_F(HskkjReport, TwoChartsAndSkippedValues) {
+  std::vector<std::string> d;
+  h->Eval[2].ChartIndex = {2, 3};
+  DrawHskkjFigure(d, "M_HSK10.PZK", 2, *h);
+  EXPECT_EQ(d[1], "46  16");
+  // s 11.82, origins 500 and 2500 at 1300; G 9: top 1300 - Fix(945.6) = 355.
+  EXPECT_THAT(d, Contains("L  500 1300  500  355 0 2"));
+  EXPECT_THAT(d, Contains("L 2500 1300 2500  355 0 2"));
+  for (int j = 0; j < 9; ++j) {
+    const bool skip2 = j == 2 || j == 6, skip3 = j == 2 || j == 4 || j == 6 || j == 8;
+    EXPECT_EQ(std::count(d.begin(), d.end(), std::to_string(200 + j)), skip2 ? 0 : 1) << j;
+    EXPECT_EQ(std::count(d.begin(), d.end(), std::to_string(300 + j)), skip3 ? 0 : 1) << j;
+  }
+  // The collection: a figure per row with φ not 0, then one more "$E"; none gives "$E" alone.
+  const std::vector<std::string> all = BuildHskkjReport(m, t, *h).Drawings;
+  EXPECT_EQ(std::count(all.begin(), all.end(), "$E"), 4);
+  EXPECT_EQ(all[all.size() - 2], "$E");
+  EXPECT_EQ(all.back(), "$E");
+  EXPECT_THAT(all, Not(Contains("M_HSK01.PZK")));
+  for (auto& e : h->Eval) e.Phi = 0;
+  EXPECT_EQ(BuildHskkjReport(m, t, *h).Drawings, std::vector<std::string>{"$E"});
+}
+
+TEST_F(HskkjReport, FilesAndPadNum5) {
+  test_support::ScratchFolder dir("qw_hskkj");
+  std::string failed;
+  ASSERT_TRUE(WriteHskkjReport(dir.path(), m, t, *h, &failed));
+  EXPECT_EQ(test_support::ReadLines(dir / "09HSKKJ.PDT"), BuildHskkjReport(m, t, *h).Page);
+  EXPECT_EQ(test_support::ReadLines(dir / "09HSKKJ.PZA"), BuildHskkjReport(m, t, *h).Drawings);
+  EXPECT_FALSE(WriteHskkjReport(dir / "none", m, t, *h, &failed));
+  EXPECT_EQ(failed, "09HSKKJ.PZA");
+  EXPECT_EQ(PadNum5(12), "   12");
+  EXPECT_EQ(PadNum5(-345), " -345");
+  EXPECT_EQ(PadNum5(1234567), "34567");
+}
+
+}  // namespace

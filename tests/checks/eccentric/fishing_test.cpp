@@ -1,0 +1,225 @@
+// The fishing-port chart evaluation on small fixture charts of vertical curves, whose
+// distances and cuts are worked by hand beside each case; q and F; the chart files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "checks_eccentric/fishing_port.h"
+#include "model/design_model.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace checks_eccentric;
+
+// A chart file: curves (x, N) as vertical lines from (x, 100) down to (x, 0); a curve
+// given with a top below 100 starts there.
+struct Curve {
+  double x, n, top = 100;
+};
+std::string ChartText(const std::vector<Curve>& curves) {
+  std::string s = std::to_string(curves.size()) + "\r\n";
+  for (const Curve& c : curves) {
+    char line[200];
+    std::snprintf(line, sizeof line, "%g,2,%g,%g\r\n%g,%g,%g,0\r\n", c.n, c.x, c.top - 5, c.x,
+                  c.top, c.x);
+    s += line;
+  }
+  return s;
+}
+
+// 30°: curves at 20, 50, 60, 80; 35°: 20, 40, 60, 90 with N below 1 at the end; 40°: curve 1
+// reaches only up to y = 20; 45°: as 30° with N doubled.
+const std::vector<Curve> kCharts[4] = {
+    {{20, 40}, {50, 23}, {60, 10}, {80, 5}},
+    {{20, 4}, {40, 2}, {60, 1}, {90, 0.5}},
+    {{20, 40}, {40, 20, 20}, {60, 10}},
+    {{20, 80}, {50, 46}, {60, 20}, {80, 10}},
+};
+
+class Fishing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.RoundingRule = 1;
+    m.GroundSections[0].GammaASub = 10;
+    for (int g = 0; g < 4; ++g) test_support::WriteBytes(dir / kFaiFiles[g], ChartText(kCharts[g]));
+    ASSERT_EQ(ReadFaiCharts(dir.path(), *h).Status, FaiReadStatus::Ok);
+    ASSERT_TRUE(h->FaiChartsLoaded);
+  }
+  // One row evaluated as the dialog's opening does.
+  HensinEvalRow Eval(double phi, double eps, double tan, double n_read = 0) {
+    HensinEvalRow& e = h->Eval[0];
+    e = HensinEvalRow{};
+    e.Phi = phi;
+    e.AbsEps = eps;
+    e.TanTheta = tan;
+    e.N = n_read;
+    EvalFishingRow(m, *h, 0, 0);
+    return e;
+  }
+  model::DesignModel m;
+  std::unique_ptr<HensinModule> h = std::make_unique<HensinModule>();
+  test_support::ScratchFolder dir{"qw_fai"};
+};
+
+TEST_F(Fishing, ChartReadingByBracketAndMode) {
+  struct Case {
+    int chart;
+    double eps, tan, n;
+    const char* why;
+  } cases[] = {
+      // X = 27 between the cuts 20 and 50: D0 = 7, D1 = 23; 40 - 17·7/30 = 36.033 → 36.0.
+      {0, 0.27, 0.3, 36.0, "mode 1, first pair"},
+      // X = 10 left of the first cut: D0 = 10, D1 = 40; 40 + 17·10/30 = 45.667 → 45.7.
+      {0, 0.10, 0.3, 45.7, "mode 0"},
+      // X = 90 right of the last cut: pair (2, 3), D0 = 30, D1 = 10; 5 - 5·10/20 = 2.5.
+      {0, 0.90, 0.3, 2.5, "mode 2"},
+      // X = 55 between 50 and 60: D0 = D1 = 5; 23 - 13/2 = 16.5.
+      {0, 0.55, 0.3, 16.5, "mode 1, later pair"},
+      // X = 65 between 60 and 90, second N 0.5 < 1: 1 - 0.5·5/30 = 0.91667 → 0.92 (0.01).
+      {1, 0.65, 0.3, 0.92, "rounded to 0.01"},
+      // Y = 30 above curve 1's top (20): not cut; pair (1, 2) all the same; D0 to (40, 20)
+      // = √(25 + 100) = 11.1803, D1 = 15; 20 - 10·11.1803/26.1803 = 15.7295 → 15.7.
+      {2, 0.45, 0.3, 15.7, "uncut curve"},
+      // Y = 10: curve 1 cut at 40; D0 = 5, D1 = 15; 20 - 10·5/20 = 17.5.
+      {2, 0.45, 0.1, 17.5, "cut curve"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(ReadChartN(m, *h, c.chart, c.eps, c.tan), c.n, 1e-9) << c.why;
+}
+
+TEST_F(Fishing, ChartsByPhiAndTheRange) {
+  // At X = 27, Y = 30: 30° 36.0 (above); 35° pair (0, 1) D0 = 7, D1 = 13: 4 - 2·7/20 = 3.3;
+  // 40°: pair (1, 2), D0 = √(13² + 10²) = 16.4012, D1 = 33: 20 - 10·16.4012/49.4012 = 16.68
+  // → 16.7; 45°: 80 - 34·7/30 = 72.067 → 72.1.
+  const double n30 = 36.0, n35 = 3.3, n40 = 16.7, n45 = 72.1;
+  struct Case {
+    double phi, n;
+    int charts;
+  } cases[] = {
+      {30, n30, 1}, {35, n35, 1}, {40, n40, 1}, {45, n45, 1},
+      {32.5, n30 + 0.5 * (n35 - n30), 2}, {47, n40 + 1.4 * (n45 - n40), 2},
+      {27, n30 - 0.6 * (n35 - n30), 2},
+  };
+  for (const Case& c : cases) {
+    const HensinEvalRow e = Eval(c.phi, 0.27, 0.3);
+    EXPECT_NEAR(e.N, c.n, 1e-9) << c.phi;
+    EXPECT_EQ(e.ChartCount, c.charts) << c.phi;
+  }
+  EXPECT_EQ(Eval(47, 0.27, 0.3).ChartIndex, (std::array<int16_t, 2>{2, 3}));
+  EXPECT_EQ(Eval(27, 0.27, 0.3).ChartPhi, (std::array<double, 2>{30, 35}));
+  // The range: tanθ 0.6 at 30° in, 0.601 out, 0.7 in at 30.01°; |ε| 1 in, 1.001 out; a
+  // negative tanθ out. Outside: N 0 and no chart value left behind.
+  struct Range {
+    double phi, eps, tan;
+    bool inside;
+  } ranges[] = {{30, 0.27, 0.6, true},  {30, 0.27, 0.601, false}, {30.01, 0.27, 0.7, true},
+                {35, 1.0, 0.3, true},   {35, 1.001, 0.3, false},  {35, 0.27, -0.001, false},
+                {40, 0.27, 0.8, true},  {40, 0.27, 0.801, false}};
+  for (const Range& r : ranges) {
+    h->Eval[0].ChartN = {9, 9};
+    const HensinEvalRow e = Eval(r.phi, r.eps, r.tan, 3.25);
+    EXPECT_EQ(e.N == 3.25, r.inside) << r.phi << " " << r.eps << " " << r.tan;
+    if (!r.inside) EXPECT_EQ(e.ChartN, (std::array<double, 2>{0, 0}));
+  }
+  // Opening keeps an N read from the file; a typed φ recomputes it.
+  EXPECT_DOUBLE_EQ(Eval(30, 0.27, 0.3, 3.25).N, 3.25);
+  EvalFishingRow(m, *h, 0, 1);
+  EXPECT_DOUBLE_EQ(h->Eval[0].N, n30);
+}
+
+TEST_F(Fishing, QAndFAndTheOpening) {
+  model::HskRow r;
+  r.V = 300;
+  r.B = 5;
+  h->Eval[0].N = 20;
+  FishingQF(m, *h, 0, r);  // γ 10: q = 10·5·20/2 = 500; F = 500·5/300 = 8.333
+  EXPECT_DOUBLE_EQ(h->Eval[0].Q, 500);
+  EXPECT_DOUBLE_EQ(h->Eval[0].F, 8.333);
+  m.GroundSections[0].GammaASub = 1;
+  r.B = 2;
+  r.V = 20;
+  h->Eval[0].N = 12.349;  // q = 12.349; F = 1.2349, cut to 1.234
+  FishingQF(m, *h, 0, r);
+  EXPECT_DOUBLE_EQ(h->Eval[0].F, 1.234);
+
+  // Opening: tanθ = H/V and |ε| = |2e/B| rounded to 0.001, φ to 0.01; V or B 0 refused.
+  model::HskTable t;
+  t.Rows.resize(2);
+  t.Rows[0].V = 300;
+  t.Rows[0].H = 90.3;   // 0.301
+  t.Rows[0].B = 10;
+  t.Rows[0].E = -1.35;  // |2e/B| = 0.27
+  t.Rows[1] = t.Rows[0];
+  h->Eval[0].Phi = 30.004;
+  h->Eval[0].N = 0;
+  h->Eval[1].Phi = 45;
+  h->Eval[1].N = 3.25;
+  std::string message;
+  ASSERT_TRUE(PrepareFishingRows(m, *h, t, &message));
+  EXPECT_DOUBLE_EQ(h->Eval[0].TanTheta, 0.301);
+  EXPECT_DOUBLE_EQ(h->Eval[0].AbsEps, 0.27);
+  EXPECT_DOUBLE_EQ(h->Eval[0].Phi, 30);
+  EXPECT_DOUBLE_EQ(h->Eval[1].N, 3.25);
+  EXPECT_DOUBLE_EQ(h->Eval[1].Q, 1 * 10 * 3.25 / 2);
+  t.Rows[1].B = 0;
+  EXPECT_FALSE(PrepareFishingRows(m, *h, t, &message));
+  EXPECT_EQ(message, "壁体底面幅(m)が不正です！");
+  t.Rows[0].V = 0;
+  EXPECT_FALSE(PrepareFishingRows(m, *h, t, &message));
+  EXPECT_EQ(message, "鉛直力(t)が不正です！");
+}
+
+TEST_F(Fishing, ChartFileFaults) {
+  const std::string good = ChartText(kCharts[0]);
+  std::string many = "26\r\n";
+  for (int j = 0; j < 26; ++j) many += "1,1,0,0,1,1\r\n";
+  std::string points = "2\r\n1,126,0,0";
+  for (int k = 0; k < 126; ++k) points += ",1,1";
+  points += "\r\n1,1,0,0,1,1\r\n";
+  struct Case {
+    std::string text;
+    const char* why;
+  } cases[] = {{"1\r\n1,1,0,0,1,1\r\n", "one curve"},
+               {many, "26 curves"},
+               {points, "126 points"},
+               {"2\r\n1,0,0,0\r\n1,1,0,0,1,1\r\n", "a curve without points"},
+               {"2\r\n1,1,0,0,abc,1\r\n1,1,0,0,1,1\r\n", "a word"},
+               {good.substr(0, good.size() - 8), "cut short"}};
+  for (const Case& c : cases) {
+    auto fresh = std::make_unique<HensinModule>();
+    test_support::WriteBytes(dir / "FAI40.CSV", c.text);
+    const FaiReadResult r = ReadFaiCharts(dir.path(), *fresh);
+    EXPECT_EQ(r.Status, FaiReadStatus::Damaged) << c.why;
+    EXPECT_EQ(r.File, "FAI40.CSV") << c.why;
+    EXPECT_FALSE(fresh->FaiChartsLoaded) << c.why;
+    EXPECT_EQ(fresh->Charts[0].CurveCount, 0) << c.why;
+  }
+  fs::remove(dir / "FAI40.CSV");
+  auto fresh = std::make_unique<HensinModule>();
+  EXPECT_EQ(ReadFaiCharts(dir.path(), *fresh).Status, FaiReadStatus::Missing);
+  EXPECT_EQ(FaiMissingMessage("FAI40.CSV"), "--- ERROR ---\n\r\n\rデータファイルFAI40.CSVが開けません!\n\r");
+}
+
+// The installed charts read whole and keep the layout the evaluation expects: at least two
+// curves, each starting at its upper end, met in file order from x = 0 (at tanθ = 0).
+TEST(FishingInstalled, InstalledChartsRead) {
+  auto h = std::make_unique<HensinModule>();
+  ASSERT_EQ(ReadFaiCharts(fs::path(QW_BIN_DIR), *h).Status, FaiReadStatus::Ok);
+  for (int g = 0; g < 4; ++g) {
+    const FaiChart& ch = h->Charts[g];
+    ASSERT_GE(ch.CurveCount, 2) << g;
+    for (int j = 0; j < ch.CurveCount; ++j) {
+      const FaiCurve& c = ch.Curves[j];
+      for (int k = 1; k < c.PointCount; ++k) EXPECT_LE(c.Y[k], c.Y[k - 1]) << g << " " << j;
+      const FaiCurve& before = ch.Curves[j > 0 ? j - 1 : 0];
+      if (j > 0) EXPECT_LT(before.X[before.PointCount - 1], c.X[c.PointCount - 1]) << g << " " << j;
+      if (j > 0) EXPECT_GT(before.Value, c.Value) << g << " " << j;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,409 @@
+// frmHarbors end to end: ZEKCAL on the example data set, the dialog opened through the main
+// window's menu command, F typed and 終了; 取消; the damaged table; the .SBB inputs.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+
+#include "checks_eccentric/hsk_bishop.h"
+#include "checks_eccentric_forms/hsk_forms.h"
+#include "checks_eccentric_forms/register.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/life_cycle.h"
+#include "mainwindow/result_commands.h"
+#include "mainwindow/startup.h"
+#include "model/hsk_table.h"
+#include "model/side_files.h"
+#include "platform/message.h"
+#include "platform/textfile.h"
+#include "platform/vb.h"
+#include "platform_qt/clipboard.h"
+#include "platform_qt/services.h"
+#include "test_support/example_run.h"
+#include "test_support/files.h"
+#include "test_support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using checks_eccentric::frmHarbors;
+
+class Harbors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plat::qt::EnsureApplication());
+    plat::SetMessageService(&boxes);
+    plat::qt::SetSettingsFolder(folder / "config");
+    mainwindow::Program() = {};
+    mainwindow::Program().version_text = "6.10";
+    checks_eccentric::RegisterEccentricLoadWindows();
+    form = std::make_unique<mainwindow::Form1>(folder.path());
+    form->Show();
+    QApplication::processEvents();
+    fs::copy_file(fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3", data_file());
+    form->OpenCommandLineFile(data_file().string());
+    ASSERT_EQ(form->Model().DataFileTitle, "caisson");
+    ASSERT_TRUE(test_support::RunZekcal(form->Model(), folder.path(), "caisson"));
+    // The data as last opened equals the data shown: no stale-data note.
+    ASSERT_TRUE(model::WriteDataFile(form->Model(), "ORG", 1));
+    ASSERT_TRUE(model::WriteDataFile(form->Model(), "EDT", 1));
+    boxes = {};
+  }
+  void TearDown() override {
+    checks_eccentric::SetEccentricDialogShownHook({});
+    form.reset();
+    plat::SetMessageService(nullptr);
+    plat::qt::SetSettingsFolder({});
+    EXPECT_EQ(boxes.Unexpected(), 0);
+  }
+  fs::path data_file() const { return folder / "caisson.TJ3"; }
+  fs::path hsk() const { return folder / "VXMHSK.DAT"; }
+  // Opens the dialog through the menu command and acts on it.
+  void Open(std::function<void(frmHarbors&)> act) {
+    bool shown = false;
+    checks_eccentric::SetEccentricDialogShownHook([&](plat::qt::Form& f) {
+      shown = true;
+      act(static_cast<frmHarbors&>(f));
+    });
+    mainwindow::henshin_Click(*form);
+    opened = shown;
+  }
+  void Save(QWidget* w, const char* name) {
+    QApplication::processEvents();
+    const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
+    fs::create_directories(shots);
+    w->grab().save(QString::fromStdString((shots / name).string()));
+  }
+
+  test_support::ProgramFolderCopy folder{"qw_harbors"};
+  plat::ScriptedMessageService boxes;
+  std::unique_ptr<mainwindow::Form1> form;
+  bool opened = false;
+};
+
+TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  model::HskTable engine;
+  ASSERT_EQ(model::ReadHskTable(hsk(), engine).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(engine.Rows.size(), 2u);
+  const std::string engine_page = test_support::ReadBytes(folder / "09HENSIN.PDT");
+  ASSERT_NE(engine_page.find("## HSK END"), std::string::npos);
+  std::vector<std::string> typed;
+  Open([&](frmHarbors& f) {
+    ASSERT_EQ(f.AGrid1->Rows(), static_cast<int>(engine.Rows.size()) + 1);
+    EXPECT_EQ(f.AGrid1->CellText(0, 6), "安全率 F");
+    EXPECT_EQ(f.Txt_Sbr(4).Text(), vb::Format(f.BaseLevel(), "0.000"));
+    EXPECT_EQ(f.Txt_Sbr(24).Text(), "10.000");
+    // Every row that needs a check gets an F; the first one well above its allowable F,
+    // the second below it.
+    int n = 0;
+    for (int r = 1; r < f.AGrid1->Rows(); ++r) {
+      if (f.AGrid1->CellText(r, 6) == checks_eccentric::kNoCheck) {
+        EXPECT_FALSE(f.AGrid1->UserEdit(r, 6, "1.5"));
+        typed.push_back("");
+        continue;
+      }
+      typed.push_back(n++ % 2 == 0 ? "2.5" : "0.5");
+      ASSERT_TRUE(f.AGrid1->UserEdit(r, 6, typed.back()));
+    }
+    f.Command2->Press();
+    EXPECT_EQ(plat::qt::ClipboardText(),
+              checks_eccentric::BishopClipboardText(f.Table(), f.CaseNames()));
+    Save(f.Widget(), "PLOX_V6_frmHarbors.png");
+    f.cmnClose->Press();
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  ASSERT_EQ(back.Rows.size(), engine.Rows.size());
+  EXPECT_EQ(back.Head, engine.Head);
+  for (std::size_t k = 0; k < back.Rows.size(); ++k) {
+    const double f = typed[k].empty() ? 0.0 : std::stod(typed[k]);
+    EXPECT_DOUBLE_EQ(back.Rows[k].BishopF, f) << k;
+    EXPECT_EQ(back.Rows[k].FishingF, 0) << k;
+    model::HskRow same = back.Rows[k];
+    same.BishopF = engine.Rows[k].BishopF;
+    EXPECT_EQ(same, engine.Rows[k]) << k;
+  }
+  // The side file: case, surcharge, F per row.
+  const std::vector<std::string> sbf = test_support::ReadLines(folder / "caisson.SBF");
+  ASSERT_EQ(sbf.size(), back.Rows.size());
+  EXPECT_EQ(sbf[0], std::to_string(back.Rows[0].CaseNo) + "," +
+                        std::to_string(back.Rows[0].Surcharge) + "," + (typed[0].empty() ? "0" : typed[0]));
+  // The page: a result block per typed row, no marker left, viewed without notes.
+  const std::vector<std::string> page = test_support::ReadLines(folder / "09HENSIN.PDT");
+  EXPECT_THAT(page, ::testing::Not(::testing::Contains(::testing::StartsWith("## HSK END"))));
+  EXPECT_THAT(page, ::testing::Contains("00   2.500"));
+  EXPECT_EQ(test_support::ReadBytes(folder / "09HENSIN.PPP"), engine_page);
+  const fs::path view = folder / "view";
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) { return n == "09HENSIN.PDT"; });
+  const std::string text = test_support::PrintFolderText(view);
+  EXPECT_NE(text.find("安全率 F"), std::string::npos);
+  EXPECT_NE(text.find("OUT"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  if (const char* keep = std::getenv("HARBORS_KEEP"))
+    fs::copy(view, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+
+  // The next opening after a new run offers the typed values again.
+  ASSERT_TRUE(test_support::RunZekcal(form->Model(), folder.path(), "caisson"));
+  Open([&](frmHarbors& f) {
+    for (std::size_t k = 0; k < typed.size(); ++k)
+      if (!typed[k].empty())
+        EXPECT_EQ(f.AGrid1->CellText(static_cast<int>(k) + 1, 6), typed[k] == "2.5" ? "2.500" : "0.500");
+    f.Command1->Press();
+  });
+}
+
+TEST_F(Harbors, CancelWritesNothing) {
+  const std::string before = test_support::ReadBytes(hsk());
+  const std::string page = test_support::ReadBytes(folder / "09HENSIN.PDT");
+  Open([](frmHarbors& f) {
+    f.AGrid1->UserEdit(1, 6, "3");
+    f.Command1->Press();
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(test_support::ReadBytes(hsk()), before);
+  EXPECT_EQ(test_support::ReadBytes(folder / "09HENSIN.PDT"), page);
+  EXPECT_FALSE(fs::exists(folder / "caisson.SBF"));
+}
+
+TEST_F(Harbors, DamagedTableClosesTheDialogWithItsLine) {
+  std::vector<std::string> lines = test_support::ReadLines(hsk());
+  lines[2] = "16" + lines[2].substr(lines[2].find(','));
+  ASSERT_TRUE(plat::WriteAllLines(hsk(), lines));
+  const std::string before = test_support::ReadBytes(hsk());
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors&) { ADD_FAILURE() << "the dialog was shown"; });
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "VXMHSK.DAT の 3 行目が読めません。");
+  EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+  EXPECT_EQ(test_support::ReadBytes(hsk()), before);
+}
+
+// The table gone between the menu's test and the opening: the message, no dialog.
+TEST_F(Harbors, MissingTableShowsTheMessageAndNoDialog) {
+  fs::remove(hsk());
+  boxes.Expect(plat::Answer::OK);
+  checks_eccentric::SetEccentricDialogShownHook([](plat::qt::Form&) { ADD_FAILURE() << "shown"; });
+  checks_eccentric::ShowHarbors(form->Model(), form->View(), folder.path(), form.get());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "--- ERROR ---計算結果ファイル[VXMHSK.DAT]が開けません!");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
+  EXPECT_FALSE(fs::exists(hsk()));
+}
+
+TEST_F(Harbors, ChangedDataSinceOpeningIsNoted) {
+  fs::remove(folder / "VXMJKN.EDT");
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors& f) { f.Command1->Press(); });
+  EXPECT_TRUE(opened);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
+            "入力値は正しくない可能性がありますので確認して下さい。");
+  EXPECT_EQ(boxes.Shown()[0].title, "Bishop結果");
+}
+
+TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {
+  model::SbbValues sbb = model::SbbDefaults(0.0);
+  sbb[0] = 1.5;
+  ASSERT_TRUE(model::WriteSbbValues(folder / "caisson.SBB", sbb));
+  form->Model().PartialFactorMethod = 2;
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors& f) {
+    EXPECT_EQ(f.Txt_Sbr(0).Text(), "1.500");
+    f.Txt_Sbr(1).SetText("2");
+    f.Txt_Sbr_LostFocus(1);
+    EXPECT_EQ(f.Txt_Sbr(1).Text(), "2.000");
+    f.Txt_Sbr(2).SetText("abc");
+    f.Txt_Sbr_LostFocus(2);
+    EXPECT_EQ(f.Txt_Sbr(2).Text(), "abc");
+    f.Command3(0).Press();  // refused under H30, the inputs saved all the same
+    f.Command1->Press();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "「Belmoss2007」では安全率法またはH19港湾基準が対象となります。\r\n"
+            "H30港湾基準は「Belmoss６」用のデータ作成を行って下さい。");
+  const std::vector<std::string> lines = test_support::ReadLines(folder / "caisson.SBB");
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[0], "1.5");
+  EXPECT_EQ(lines[1], "2");
+  EXPECT_EQ(lines[2], "0");
+}
+
+// The Belmoss６ button: the inputs saved, then one 3400 file per row of the table beside the
+// data set and the closing message that lists them.
+TEST_F(Harbors, Belmoss6ButtonWritesOneFilePerRow) {
+  boxes.Expect(plat::Answer::OK);
+  Open([](frmHarbors& f) {
+    const char* mound[] = {"5", "2", "3", "1.5", "-12", "35", "20", "18", "20", "0",
+                           "45", "20", "18", "0", "0", "-12", "-15", "-12", "-14", "2.5",
+                           "1.5", "0", "0", "22.6", "10", "10"};
+    for (int k = 0; k < model::kSbbCount; ++k) f.Txt_Sbr(k).SetText(mound[k]);
+    f.Command3(1).Press();
+    f.Command1->Press();
+  });
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "Bishopデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n"
+            "\r\ncaisson-Bishop-0L.W.L. 常時-上載なし.VRN\r\ncaisson-Bishop-1L.W.L. 地震時-上載なし.VRN"
+            "\r\ncaisson-Bishop-4H.W.L. 常時-上載なし.VRN");
+  for (const char* name : {"caisson-Bishop-0L.W.L. 常時-上載なし.VRN",
+                           "caisson-Bishop-1L.W.L. 地震時-上載なし.VRN",
+                           "caisson-Bishop-4H.W.L. 常時-上載なし.VRN"}) {
+    const std::vector<std::string> lines = test_support::ReadLines(folder / name);
+    ASSERT_FALSE(lines.empty()) << name;
+    EXPECT_EQ(lines[0], "3400   $バージョン番号");
+    EXPECT_EQ(lines.back(), "$   データエンド");
+  }
+  EXPECT_EQ(test_support::ReadLines(folder / "caisson.SBB")[4], "-12");
+}
+
+}  // namespace
+
+// ---- frmFishingPort on the same fixture
+
+namespace {
+
+using checks_eccentric::frmFishingPort;
+using checks_eccentric::Hensin;
+
+class FishingPort : public Harbors {
+ protected:
+  // Opens frmFishingPort through its menu command; the chart windows it opens are handed to
+  // on_graph.
+  void OpenFishing(std::function<void(frmFishingPort&)> act,
+                   std::function<void(plat::qt::Form&)> on_graph = {}) {
+    bool shown = false;
+    checks_eccentric::SetEccentricDialogShownHook([&](plat::qt::Form& f) {
+      if (f.Name() == "frmFishingPort") {
+        shown = true;
+        act(static_cast<frmFishingPort&>(f));
+      } else {
+        graphs.push_back(f.Name());
+        if (on_graph) on_graph(f);
+      }
+    });
+    mainwindow::henshin_OLD_Click(*form);
+    opened = shown;
+  }
+  std::vector<std::string> graphs;
+};
+
+TEST_F(FishingPort, EngineTableOpensOnThe45DegreeChartAndTypedValuesStay) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  model::HskTable engine;
+  ASSERT_EQ(model::ReadHskTable(hsk(), engine).Status, model::HskReadStatus::Ok);
+  const model::DesignModel& m = form->Model();
+  const double gamma = m.GroundSections[0].GammaASub;
+  OpenFishing(
+      [&](frmFishingPort& f) {
+        auto& g = *f.AGridG;
+        ASSERT_EQ(g.Rows(), static_cast<int>(engine.Rows.size()) + 1);
+        EXPECT_EQ(g.CellText(0, 4), "φ");
+        for (int r = 1; r < g.Rows(); ++r) {
+          const auto& e = Hensin().Eval[r - 1];
+          EXPECT_EQ(g.CellText(r, 4), "45.0");
+          EXPECT_EQ(e.ChartCount, 1);
+          EXPECT_EQ(e.ChartIndex[0], 3);
+          // tanθ = H/V and |ε| = |2e/B| to 0.001, as shown.
+          const model::HskRow& row = engine.Rows[r - 1];
+          EXPECT_EQ(g.CellText(r, 2), vb::Format(std::round(row.H / row.V * 1000) / 1000, "0.000"));
+        }
+        g.SetCurrentCell(1, 0);
+        f.cmdG->Press();  // φ 45: one chart
+        Save(f.Widget(), "PLOX_V6_frmFishingPort.png");
+        // φ 37.5 in row 1: N halfway between the 35° and 40° readings; F = q·B/V.
+        ASSERT_TRUE(g.UserEdit(1, 4, "37.5"));
+        const auto& e = Hensin().Eval[0];
+        EXPECT_EQ(e.ChartIndex, (std::array<int16_t, 2>{1, 2}));
+        EXPECT_NEAR(e.N, e.ChartN[0] + 0.5 * (e.ChartN[1] - e.ChartN[0]), 1e-9);
+        EXPECT_EQ(g.CellText(1, 5), vb::Format(e.N, "0.00"));
+        const model::HskRow& row = engine.Rows[0];
+        const double q = std::round(gamma * row.B * e.N / 2 * 1000) / 1000;
+        EXPECT_NEAR(e.F, std::floor(q * row.B / row.V * 1000 + 1e-6) / 1000, 1e-9);
+        g.SetCurrentCell(1, 0);
+        f.cmdG->Press();  // two charts
+        // N 25 typed in row 2: F from it.
+        ASSERT_TRUE(g.UserEdit(2, 5, "25"));
+        const model::HskRow& row2 = engine.Rows[1];
+        const double q2 = std::round(gamma * row2.B * 25 / 2 * 1000) / 1000;
+        EXPECT_EQ(g.CellText(2, 6), vb::Format(std::floor(q2 * row2.B / row2.V * 1000 + 1e-6) / 1000, "0.000"));
+        f.cmnClose->Press();
+      },
+      [&](plat::qt::Form& w) {
+        Save(w.Widget(), w.Name() == "frmGraph1" ? "PLOX_V6_frmGraph1.png" : "PLOX_V6_frmGraph2.png");
+      });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(graphs, (std::vector<std::string>{"frmGraph1", "frmGraph2"}));
+  EXPECT_TRUE(boxes.Shown().empty());
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  for (std::size_t k = 0; k < back.Rows.size(); ++k) {
+    EXPECT_EQ(back.Rows[k].BishopF, 0) << k;
+    EXPECT_DOUBLE_EQ(back.Rows[k].N, Hensin().Eval[k].N) << k;  // 15 digits in the file
+    EXPECT_DOUBLE_EQ(back.Rows[k].FishingF, Hensin().Eval[k].F) << k;
+    EXPECT_DOUBLE_EQ(back.Rows[k].Phi, Hensin().Eval[k].Phi) << k;
+  }
+  EXPECT_EQ(back.Rows[0].Phi, 37.5);
+  EXPECT_EQ(back.Rows[1].N, 25);
+  // The page and its figures through the viewer.
+  ASSERT_TRUE(fs::exists(folder / "09HSKKJ.PDT"));
+  const std::vector<std::string> pza = test_support::ReadLines(folder / "09HSKKJ.PZA");
+  EXPECT_THAT(pza, ::testing::Contains("M_HSK00.PZK"));
+  const fs::path view = folder / "view_hskkj";
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) { return n.find("HSKKJ") != std::string::npos; });
+  const std::string text = test_support::PrintFolderText(view);
+  EXPECT_NE(text.find("偏心傾斜荷重の検討"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  if (const char* keep = std::getenv("HSKKJ_KEEP"))
+    fs::copy(view, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  // Reopening keeps the typed N (the first evaluation does not recompute a stored N).
+  OpenFishing([&](frmFishingPort& f) {
+    EXPECT_EQ(f.AGridG->CellText(2, 5), "25.00");
+    EXPECT_EQ(f.AGridG->CellText(1, 4), "37.5");
+    f.Command1->Press();
+  });
+}
+
+TEST_F(FishingPort, CancelAndRowsWithoutV) {
+  const std::string before = test_support::ReadBytes(hsk());
+  boxes.Expect(plat::Answer::OK);
+  OpenFishing([](frmFishingPort& f) {
+    f.AGridG->UserEdit(1, 4, "30");
+    f.AGridG->UserEdit(2, 4, "0");  // φ 0: the 30°/35° pair extrapolated, no graph check
+    f.cmdG->Press();
+    f.Command1->Press();
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(graphs.empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "φ = 0 時のグラフチェックは無効です");
+  EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+  boxes = {};
+  EXPECT_EQ(test_support::ReadBytes(hsk()), before);
+  EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
+  // V = 0 in a row: its message, no dialog, nothing written, the program goes on.
+  std::vector<std::string> lines = test_support::ReadLines(hsk());
+  std::string& row = lines[2];
+  const std::size_t v = row.find(',', row.find(',', row.find(',') + 1) + 1) + 1;
+  row = row.substr(0, v) + "0" + row.substr(row.find(',', v));
+  ASSERT_TRUE(plat::WriteAllLines(hsk(), lines));
+  const std::string zero_v = test_support::ReadBytes(hsk());
+  boxes.Expect(plat::Answer::OK);
+  OpenFishing([](frmFishingPort&) { ADD_FAILURE() << "shown"; });
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "鉛直力(t)が不正です！");
+  EXPECT_EQ(test_support::ReadBytes(hsk()), zero_v);
+  EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+// The eccentric floating calculation and its page on the hand caisson with a crane load
+// off the centre line, worked out from the closed form: d = W / (B L γw), V = B L d,
+// KB = d / 2, I = L B^3 / 12, GM = I / V - (KG - KB) (not rounded).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "checks_floating/eccentric.h"
+#include "checks_floating/report_eccentric.h"
+#include "floating_fixture.h"
+#include "model/rounding.h"
+#include "test_support/scratch.h"
+
+namespace {
+
+using namespace floating;
+using floating_test::DefaultInputs;
+using floating_test::DefaultNames;
+using floating_test::FileLines;
+using floating_test::FindLine;
+using floating_test::HandModel;
+
+struct Ecc {
+  test_support::ScratchFolder folder{"floating_ecc"};
+  std::unique_ptr<model::DesignModel> m = HandModel(folder.path());
+  FloatingCase fc;
+  FloatingOutputs out{};
+  FloatingRun run;
+  std::vector<std::string> page;
+  FloatingInputNames names = DefaultNames();
+
+  FloatingRun Go(const FloatingInputs& in, int16_t seaWater = 0, int16_t matOption = 0) {
+    out.fill(-99);
+    plat::TextWriter w;
+    EXPECT_TRUE(w.Open(folder.path() / "22FYJ00.PDT"));
+    run = CalcFloatingEccentric(*m, fc, 0, w, in, names, out, matOption, seaWater);
+    EXPECT_TRUE(w.Commit());
+    page = FileLines(folder.path() / "22FYJ00.PDT");
+    return run;
+  }
+  double R3(double v) const { return model::funRound(*m, v, 0.001, 0); }
+};
+
+// The crane: 500 kN at x 8.0, y 12.0.
+FloatingInputs CraneInputs() {
+  FloatingInputs in = DefaultInputs();
+  in[13] = 500;
+  in[14] = 8.0;
+  in[15] = 12.0;
+  return in;
+}
+
+TEST(FloatingEccentric, FixedBallastAndSandSucceedInOneEvaluation) {
+  Ecc e;
+  e.names[3] = "クレーン";
+  FloatingInputs in = CraneInputs();
+  in[0] = 0.5;  // ballast 0.5 m of 22.6
+  in[2] = 1.0;  // sand 1.0 m of 18.0
+  e.Go(in);
+  // Before filling Gx = (52987.560 + 4000) / 11097.512 = 5.135 > x0 = 5.0: ballast in
+  // room A (column 1, whole room).
+  EXPECT_EQ(e.fc.fillColumn, 1);
+  EXPECT_EQ(e.fc.halfRoomSide, 0);
+  // Ballast 4.375 x 13.5 x 0.5 = 29.531 m3, 667.401 kN at x 2.688.
+  EXPECT_DOUBLE_EQ(e.fc.ballast.totalVolume, 29.531);
+  EXPECT_DOUBLE_EQ(e.fc.ballast.totalWeight, 667.401);
+  EXPECT_DOUBLE_EQ(e.fc.ballast.gx, 2.688);
+  // Sand: room A on the ballast and room B on the floor, 59.063 m3 each.
+  EXPECT_DOUBLE_EQ(e.fc.stabiliser1.totalVolume, 118.126);
+  EXPECT_DOUBLE_EQ(e.fc.stabiliser1.totalWeight, 2126.268);
+  const double W = 10597.512 + 667.401 + 2126.268 + 500;  // 13891.181
+  const double d = W / 1515.0;                            // 9.169 (not rounded)
+  const double V = e.R3(150.0 * d);                       // 1375.364
+  const double GM = 1250.0 / V - (4.650 - e.R3(d / 2));   // 0.844
+  EXPECT_EQ(e.run.status, 2);
+  EXPECT_TRUE(e.run.message.empty());
+  EXPECT_NEAR(e.out[0], GM, 1e-12);
+  EXPECT_NEAR(e.out[0], 0.844, 0.0005);
+  EXPECT_NEAR(e.out[1], 0.05 * d, 1e-12);
+  EXPECT_NEAR(e.out[2], d, 1e-12);
+  EXPECT_DOUBLE_EQ(e.out[3], 4.997);
+  EXPECT_DOUBLE_EQ(e.out[4], 4.650);
+  EXPECT_DOUBLE_EQ(e.out[5], 5.000);
+  EXPECT_DOUBLE_EQ(e.out[6], 4.585);
+  EXPECT_DOUBLE_EQ(e.out[7], 0.5);
+  EXPECT_DOUBLE_EQ(e.out[8], 1.0);
+  EXPECT_NEAR(e.out[10], 12.0 - d, 1e-12);  // 2.831
+  // The balance carries the load before " = ", so the equation holds.
+  const int at = FindLine(e.page, "$0  VXM_FU06.PFM");
+  ASSERT_GE(at, 0);
+  const auto& line = e.page[static_cast<std::size_t>(at) + 1];
+  EXPECT_EQ(line.substr(0, 4), "01  ");
+  EXPECT_NE(line.find(" + 500.000×8.000 = 13891.176×5.000"), std::string::npos) << line;
+  EXPECT_EQ(e.page[static_cast<std::size_t>(at) + 2], "02  13891.181×4.997 ≒ 13891.176×5.000");
+  // Draught (no footing), freeboard and GM blocks as the formats give them.
+  const int draft = FindLine(e.page, "$0  VXM_FU13.PFM");
+  ASSERT_GE(draft, 0);
+  EXPECT_EQ(std::vector<std::string>(e.page.begin() + draft + 1, e.page.begin() + draft + 13),
+            (std::vector<std::string>{"01   13891.181", "05  10.1", "06  10.000", "07  15.000",
+                                      "08   9.169", "$0  VXM_FU14.PFM", "01   12.000",
+                                      "02   9.169", "03   2.831", "04  ≧  1.000",
+                                      "05  ≧  1.000 (m) ･････ OK", "06   0.000"}));
+  const int gm = FindLine(e.page, "$0  VXM_FU08.PFM");
+  ASSERT_GE(gm, 0);
+  EXPECT_EQ(std::vector<std::string>(e.page.begin() + gm + 1, e.page.begin() + gm + 10),
+            (std::vector<std::string>{"00    1250.000", "01    1375.364", "02   4.650", "03   4.585",
+                                      "04   0.844", "06   0.458", "05  ＞", "07  ≧", "08  OK"}));
+}
+
+TEST(FloatingEccentric, SearchedBallastThenStabiliser) {
+  Ecc e;
+  e.Go(CraneInputs());
+  EXPECT_EQ(e.run.status, 2);
+  EXPECT_TRUE(e.run.message.empty());
+  EXPECT_NEAR(e.out[7], 0.47, 1e-9);  // 47 pitches of 0.01
+  EXPECT_NEAR(e.out[8], 0.63, 1e-9);
+  EXPECT_NEAR(e.out[0], 0.433, 0.0005);
+  EXPECT_NEAR(e.out[1], 0.431, 0.0005);
+  EXPECT_NEAR(e.out[2], 8.623, 0.0005);
+  EXPECT_GT(e.out[0], e.out[1]);
+  EXPECT_LE(std::fabs(e.out[3] - e.out[5]), 0.005);
+  // The page's tables were built with the thicknesses the outputs show.
+  EXPECT_GE(FindLine(e.page, "01   安定材 重量・重心    全室に 砂 を 0.630m 投入する  γ=18.00 (kN/m$U3$Z)"), 0);
+  EXPECT_GE(FindLine(e.page, "01   バラスト材 重量・重心    A室に コンクリート を 0.470m 投入する  γ=22.60 (kN/m$U3$Z)"), 0);
+  EXPECT_EQ(e.page.back(), "$0                  M_FU001.PZK");
+}
+
+TEST(FloatingEccentric, EdgeCasesOfTheSearch) {
+  struct Case {
+    const char* what;
+    void (*setup)(model::DesignModel&, FloatingInputs&);
+    int16_t seaWater;
+    const char* message;  // nullptr: success
+    int ballastColumn, halfRoomSide;
+  };
+  const Case cases[] = {
+      {"given thicknesses that fail: one evaluation, the fixed message",
+       [](model::DesignModel&, FloatingInputs& in) { in[2] = 0.01; }, 0, kFixedFailed, 1, 0},
+      {"Gx over the slab's centre but Cx off it: no ballast column, all evaluations",
+       [](model::DesignModel& m, FloatingInputs& in) {
+         // A sea-side footing of 180 kN at x 0.5 and 990 kN at x 7.0 bring Gx back to
+         // x0 = 6.0 exactly; the footing's buoyancy keeps Cx off it.
+         auto& c = m.Blocks[0].Caisson;
+         c.FootingType = 3;
+         c.WidthDims[1] = 1.0;
+         c.HeightDims[2] = 0.5;
+         in[13] = 990;
+         in[14] = 7.0;
+       },
+       0, kSearchFailed, 0, 0},
+      {"a sea-side lean goes to the land-side column",
+       [](model::DesignModel&, FloatingInputs& in) { in[14] = 2.0; }, 0, nullptr, 2, 0},
+      // The stabiliser then lies in the other half and moves Gx away again: the search
+      // runs out, as designed.
+      {"one room column: ballast in the sea-side half",
+       [](model::DesignModel& m, FloatingInputs&) {
+         auto& c = m.Blocks[0].Caisson;
+         c.CellsAcross = 1;
+         c.WidthDims[3] = 0;
+         c.CellWidths = {};
+         c.CellWidths[0] = 9.0;
+       },
+       0, kSearchFailed, 1, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Ecc e;
+    FloatingInputs in = CraneInputs();
+    k.setup(*e.m, in);
+    floating_test::Rebuild(*e.m);
+    e.Go(in, k.seaWater);
+    EXPECT_EQ(e.run.status, 2);
+    EXPECT_EQ(e.run.message, k.message ? k.message : "");
+    EXPECT_EQ(e.fc.fillColumn, k.ballastColumn);
+    EXPECT_EQ(e.fc.halfRoomSide, k.halfRoomSide);
+    EXPECT_DOUBLE_EQ(e.out[9], 0.0);  // stabiliser 2 as typed
+  }
+}
+
+TEST(FloatingEccentric, DraughtGuardShowsTheEvaluatedThicknesses) {
+  // Given 5 m of ballast sinks the caisson below H - 1.0: the guard resets the fills for
+  // the next step, but this single evaluation (fixed) was built with 5 m, which is what
+  // the outputs and the page show.
+  Ecc e;
+  FloatingInputs in = CraneInputs();
+  in[0] = 5.0;
+  e.Go(in);
+  EXPECT_EQ(e.run.message, kFixedFailed);
+  EXPECT_DOUBLE_EQ(e.out[7], 5.0);
+  EXPECT_GT(e.out[2], 11.0);
+  EXPECT_GE(FindLine(e.page, "01   バラスト材 重量・重心    A室に コンクリート を 5.000m 投入する  γ=22.60 (kN/m$U3$Z)"), 0);
+}
+
+TEST(FloatingEccentric, SeaWaterFreeSurfaces) {
+  // Ballast only (fixed 0.5 of 10.1): the rooms of the ballast column, one width 4.375 and
+  // the grouped lengths (4.5 x 3); B < L: i = 4.375^3 x 4.5 / 12 x 3 = 94.208, no e²A.
+  Ecc e;
+  FloatingInputs in = CraneInputs();
+  in[0] = 0.5;
+  in[1] = 10.1;
+  e.Go(in, 1);
+  const double i = e.R3(4.375 * 4.375 * 4.375 * 4.5 / 12 * 3);
+  EXPECT_DOUBLE_EQ(i, 94.208);
+  const int at = FindLine(e.page, "$0  VXM_FU20.PFM");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(e.page[static_cast<std::size_t>(at) - 1].rfind("$R", 0), std::string::npos);
+  EXPECT_GE(FindLine(e.page, "05      94.208", at), 0);
+  EXPECT_GE(FindLine(e.page, "04    1155.792", at), 0);  // 1250 - 94.208
+  const int rows = FindLine(e.page, "01   4.500", at);
+  ASSERT_GE(rows, 0);
+  EXPECT_EQ(std::vector<std::string>(e.page.begin() + rows, e.page.begin() + rows + 4),
+            (std::vector<std::string>{"01   4.500", "02   4.375", "03    3", "04    94.208"}));
+  // Sea water with no ballast: applied, no groups, no deduction.
+  Ecc none;
+  FloatingInputs c = CraneInputs();
+  c[13] = 0;
+  c[2] = 0.5;
+  none.Go(c, 1);
+  EXPECT_GE(FindLine(none.page, "$0  VXM_FU20.PFM"), 0);
+  EXPECT_GE(FindLine(none.page, "05       0.000"), 0);
+}
+
+TEST(FloatingEccentric, PageCases) {
+  // Footing 5 (FU13), a mat of weight with matOption 0 (FU05 is for footings: here FU13;
+  // the freeboard takes FU19), allowances 0, mound 0, no ballast room (no balance), B = L.
+  Ecc e;
+  auto& c = e.m->Blocks[0].Caisson;
+  c.LengthDims[0] = 10.0;
+  c.CellLengths = {};
+  c.CellsAlong = 2;
+  c.CellLengths[0] = c.CellLengths[1] = 4.375;
+  floating_test::Rebuild(*e.m);
+  FloatingInputs in = DefaultInputs();
+  in[2] = 1.0;
+  in[6] = 0.2;
+  in[7] = 20.0;
+  in[10] = 0;
+  in[11] = 0;
+  e.Go(in);
+  const auto& p = e.page;
+  EXPECT_EQ(p[0], "$M0 ケーソン浮遊時の安定計算");
+  EXPECT_GE(FindLine(p, "$0  VXM_FU13.PFM"), 0);
+  const int fb = FindLine(p, "$0  VXM_FU19.PFM");
+  ASSERT_GE(fb, 0);
+  EXPECT_EQ(p[static_cast<std::size_t>(fb) + 4], "06   0.200");
+  EXPECT_EQ(FindLine(p, "$0  VXM_FU16.PFM"), -1);
+  EXPECT_EQ(FindLine(p, "$0  VXM_FU06.PFM"), -1);
+  EXPECT_EQ(FindLine(p, "$0  VXM_FU15.PFM"), -1);
+  EXPECT_GE(FindLine(p, "01  B・L"), 0);
+  // The mat table follows the fill tables, before the totals.
+  const int mat = FindLine(p, "01   摩擦増大マット 重量・重心  γ=20.00 (kN/m$U3$Z)");
+  const int totals = FindLine(p, "01   全体の重量・重心(摩擦増大マット厚分補正)");
+  ASSERT_GE(mat, 0);
+  EXPECT_GT(totals, mat);
+  // With footings (type 1) and the mat not counted under them: FU05 without line 09.
+  Ecc f;
+  auto& g = f.m->Blocks[0].Caisson;
+  g.FootingType = 1;
+  g.WidthDims[1] = 1.0;
+  g.HeightDims[2] = 0.5;
+  floating_test::Rebuild(*f.m);
+  f.Go(in, 0, 0);
+  const int d5 = FindLine(f.page, "$0  VXM_FU05.PFM");
+  ASSERT_GE(d5, 0);
+  // Footing volume 1.0 x 15 x 0.5 x 2 = 15.000 m3.
+  EXPECT_EQ(f.page[static_cast<std::size_t>(d5) + 2], "04    15.000");
+  EXPECT_EQ(f.page[static_cast<std::size_t>(d5) + 7], "$0  VXM_FU19.PFM");
+  // Counted: FU12 with the mat under the footings, 1.0 x 15 x 2 x 0.2 = 6.000 m3.
+  Ecc h;
+  h.m->Blocks[0].Caisson = g;
+  floating_test::Rebuild(*h.m);
+  h.Go(in, 0, 1);
+  const int d12 = FindLine(h.page, "$0  VXM_FU12.PFM");
+  ASSERT_GE(d12, 0);
+  EXPECT_EQ(h.page[static_cast<std::size_t>(d12) + 7], "09     6.000");
+}
+
+TEST(FloatingEccentric, VerdictLines) {
+  struct Case {
+    double gm, required;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {0.4, 0.4, {"05  ＞", "07  ≧", "08  OK"}},
+      {-0.1, 0.4, {"05  ＜", "07  ＜", "08  OUT"}},
+  };
+  for (const Case& k : cases) {
+    test_support::ScratchFolder folder("floating_ecc");
+    auto m = HandModel(folder.path());
+    FloatingCase fc;
+    FloatingPartList buoy;
+    FloatingTotals t;
+    FloatingResult r;
+    r.gm = k.gm;
+    r.gmRequired = k.required;
+    r.draft = 8.0;
+    plat::TextWriter w;
+    ASSERT_TRUE(w.Open(folder.path() / "p.pdt"));
+    WriteFloatingReportEccentric(*m, 0, w, fc.body, fc.ballast, fc.stabiliser1, t, buoy, r, fc,
+                                 DefaultNames(), fc.mat, 0);
+    ASSERT_TRUE(w.Commit());
+    const auto p = FileLines(folder.path() / "p.pdt");
+    const int gm = FindLine(p, "$0  VXM_FU08.PFM");
+    ASSERT_GE(gm, 0);
+    EXPECT_EQ(std::vector<std::string>(p.begin() + gm + 7, p.begin() + gm + 10), k.lines);
+  }
+}
+
+TEST(FloatingEccentric, StabiliserTwoUsesTheThreeLineBalance) {
+  Ecc e;
+  e.names[3] = "クレーン";
+  FloatingInputs in = CraneInputs();
+  in[0] = 0.5;
+  in[2] = 1.0;
+  in[8] = 0.2;
+  in[6] = 0.1;
+  in[7] = 20.0;
+  e.Go(in);
+  const int at = FindLine(e.page, "$0  VXM_FU15.PFM");
+  ASSERT_GE(at, 0);
+  const std::string& l2 = e.page[static_cast<std::size_t>(at) + 2];
+  EXPECT_EQ(l2.substr(0, 9), "02     + ");
+  // The mat's term, then the load's, before " = ".
+  const auto matAt = l2.find(" + " + std::string("300.000×5.000"));
+  const auto loadAt = l2.find(" + 500.000×8.000 = ");
+  EXPECT_NE(matAt, std::string::npos) << l2;
+  EXPECT_NE(loadAt, std::string::npos) << l2;
+  EXPECT_LT(matAt, loadAt);
+  EXPECT_EQ(e.page[static_cast<std::size_t>(at) + 3].substr(0, 4), "03  ");
+}
+
+TEST(FloatingEccentric, RefusalsWriteNothing) {
+  Ecc e;
+  e.m->Blocks[0].Caisson.UnitWeights[0] = 0;  // no weight: V = 0
+  e.Go(DefaultInputs());
+  EXPECT_EQ(e.run.status, -1);
+  EXPECT_EQ(e.run.message, kNoDisplacement);
+  EXPECT_TRUE(e.page.empty());
+  Ecc f;
+  f.m->Blocks[0].Caisson.FootingType = 0;
+  f.Go(CraneInputs());
+  EXPECT_EQ(f.run.status, -1);
+  EXPECT_TRUE(f.page.empty());
+  // Room groups limit only with sea water.
+  auto& c = f.m->Blocks[0].Caisson;
+  c.FootingType = 5;
+  c.CellsAcross = c.CellsAlong = 5;
+  for (int i = 0; i < 5; ++i) {
+    c.CellWidths[static_cast<std::size_t>(i)] = 1.5 + 0.1 * i;
+    c.CellLengths[static_cast<std::size_t>(i)] = 2.5 + 0.1 * i;
+  }
+  EXPECT_EQ(CheckFloatingCaisson(*f.m, 0, 0, false), "");
+  EXPECT_EQ(CheckFloatingCaisson(*f.m, 0, 1, false), "ケーソンA の隔室寸法の組合せが 21 を超えます。");
+}
+
+}  // namespace

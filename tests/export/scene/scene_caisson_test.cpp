@@ -1,0 +1,213 @@
+// The caisson and cellular block's body: members 1-7 as the stated lines for a 3 x 2
+// caisson, the members' edge cases as statement counts per comment line, and the volumes
+// of slab, walls and partitions against hand sums.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "export_scene/scene_blocks.h"
+#include "platform/cp932.h"
+#include "scene_fixtures.h"
+#include "scene_reader.h"
+#include "test_support/files.h"
+
+namespace {
+
+using scene_test::CaissonSpec;
+
+std::string BlockLines(const CaissonSpec& spec, int16_t number = 0) {
+  auto m = scene_test::EmptyModel();
+  scene_test::AddCaisson(*m, 0, number, spec);
+  scene::SceneFile f;
+  scene::SceneGroupList groups;
+  scene::EmitCaissonSolid(f, m->Blocks[0], number, groups);
+  return f.Text();
+}
+
+// Statements under each body comment line, in the order of the lines.
+std::vector<std::pair<std::string, int>> MemberCounts(const std::string& text) {
+  std::vector<std::pair<std::string, int>> counts;
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    line = text.substr(at, end - at);
+    at = end + 2;
+    if (line.rfind("  //  ", 0) == 0)
+      counts.emplace_back(line.substr(6), 0);
+    else if (line.find("Set_") != std::string::npos && !counts.empty())
+      ++counts.back().second;
+  }
+  return counts;
+}
+
+std::vector<std::pair<std::string, int>> FirstMembers(const std::string& text, std::size_t n) {
+  auto c = MemberCounts(text);
+  if (c.size() > n) c.resize(n);
+  return c;
+}
+
+TEST(SceneCaisson, MembersOfA3x2CaissonAsStated) {
+  const std::string golden = test_support::ReadBytes(std::filesystem::path(QW_TEST_DATA) /
+                                                     "export" / "scene_caisson_3x2_members.js");
+  auto m = scene_test::EmptyModel();
+  scene_test::AddCaisson(*m, 0, 1, CaissonSpec{});
+  const std::string text = scene_test::SceneText(*m);
+  ASSERT_FALSE(golden.empty());
+  // The block's lines follow the 63 header lines.
+  std::size_t at = 0;
+  for (int k = 0; k < 63; ++k) at = text.find("\r\n", at) + 2;
+  const auto cp932 = plat::ToCp932(text.substr(at, golden.size() * 2));
+  ASSERT_TRUE(cp932.has_value());
+  EXPECT_EQ(cp932->substr(0, golden.size()), golden);
+}
+
+TEST(SceneCaisson, MemberEdgeCases) {
+  using Counts = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    const char* what;
+    std::function<void(CaissonSpec&)> change;
+    Counts counts;
+  } cases[] = {
+      {"3 x 2 cells",
+       [](CaissonSpec&) {},
+       {{"底版", 1},
+        {"前壁", 1},
+        {"後壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"cellular block",
+       [](CaissonSpec& c) {
+         c.type = model::kBlockCellular;
+         c.T = 0;
+       },
+       {{"前壁", 1},
+        {"後壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"slab of 0.01",
+       [](CaissonSpec& c) { c.T = 0.01; },
+       {{"前壁", 1},
+        {"後壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"slab of 0.011",
+       [](CaissonSpec& c) { c.T = 0.011; },
+       {{"底版", 1},
+        {"前壁", 1},
+        {"後壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"front wall only",
+       [](CaissonSpec& c) { c.sideWall = 1; },
+       {{"底版", 1},
+        {"前壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"rear wall only",
+       [](CaissonSpec& c) { c.sideWall = 2; },
+       {{"底版", 1},
+        {"後壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"an option the dialog does not make",
+       [](CaissonSpec& c) { c.sideWall = 3; },
+       {{"底版", 1}, {"右側壁", 1}, {"左側壁", 1}, {"隔壁(法平)", 2}, {"隔壁(法直)", 3}}},
+      {"walls of 0.001",
+       [](CaissonSpec& c) { c.Tw = 0.001; },
+       {{"底版", 1},
+        {"前壁", 0},
+        {"後壁", 0},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 2},
+        {"隔壁(法直)", 3}}},
+      {"one cell",
+       [](CaissonSpec& c) {
+         c.widths = {7.4};
+         c.lengths = {9};
+       },
+       {{"底版", 1},
+        {"前壁", 1},
+        {"後壁", 1},
+        {"右側壁", 1},
+        {"左側壁", 1},
+        {"隔壁(法平)", 0},
+        {"隔壁(法直)", 0}}},
+  };
+  for (const Case& c : cases) {
+    CaissonSpec spec;
+    c.change(spec);
+    EXPECT_EQ(FirstMembers(BlockLines(spec), c.counts.size()), c.counts) << c.what;
+  }
+}
+
+// Slab W·L·T; front and rear walls Tw·L·(H − T) each; end walls (W − xs − xe)·TwL·(H − T);
+// partitions (nx − 1)·Tp·(L − 2TwL)·hp and (ny − 1)·ΣwI·TpL·hp.
+TEST(SceneCaisson, MemberVolumesByHand) {
+  struct Case {
+    const char* what;
+    std::function<void(CaissonSpec&)> change;
+  } cases[] = {
+      {"3 x 2", [](CaissonSpec&) {}},
+      {"rear wall only", [](CaissonSpec& c) { c.sideWall = 2; }},
+      {"lowered partitions",
+       [](CaissonSpec& c) {
+         c.band = 1;
+         c.lowered = 1;
+         c.bandTop = 0.7;
+         c.bandH = 0.5;
+       }},
+      {"lowered partitions without a band",
+       [](CaissonSpec& c) {
+         c.lowered = 1;
+         c.bandTop = 0.7;
+       }},
+      {"cellular",
+       [](CaissonSpec& c) {
+         c.type = model::kBlockCellular;
+         c.T = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    CaissonSpec s;
+    c.change(s);
+    const scene_test::SceneScript script = scene_test::ReadScene(BlockLines(s));
+    auto volume = [&](const std::string& name) {
+      double v = 0;
+      for (const auto* x : scene_test::SolidsUnder(script, "  //  " + name))
+        v += scene_test::SolidVolume(*x);
+      return v;
+    };
+    const double wall = s.H - s.T;
+    const double hp = s.band == 1 && s.lowered == 1 ? wall - s.bandTop : wall;
+    const double xs = s.sideWall == 2 ? 0 : s.Tw, xe = s.sideWall == 1 ? 0 : s.Tw;
+    const double nx = static_cast<double>(s.widths.size()),
+                 ny = static_cast<double>(s.lengths.size());
+    double sum_w = 0;
+    for (double w : s.widths) sum_w += w;
+    EXPECT_NEAR(volume("底版"), s.T > 0.01 ? s.W * s.L * s.T : 0, 1e-9) << c.what;
+    EXPECT_NEAR(volume("前壁"), s.sideWall == 2 ? 0 : s.Tw * s.L * wall, 1e-9) << c.what;
+    EXPECT_NEAR(volume("後壁"), s.sideWall == 1 ? 0 : s.Tw * s.L * wall, 1e-9) << c.what;
+    EXPECT_NEAR(volume("右側壁") + volume("左側壁"), 2 * (s.W - xs - xe) * s.TwL * wall, 1e-9)
+        << c.what;
+    EXPECT_NEAR(volume("隔壁(法平)"), (nx - 1) * s.Tp * (s.L - 2 * s.TwL) * hp, 1e-9) << c.what;
+    EXPECT_NEAR(volume("隔壁(法直)"), (ny - 1) * sum_w * s.TpL * hp, 1e-9) << c.what;
+    // Every solid stands on the floor zf (cellular: the base).
+    for (const auto* x : scene_test::SolidsUnder(script, "  //  隔壁(法直)"))
+      EXPECT_EQ(x->points[0].z, s.refY + s.T) << c.what;
+  }
+}
+
+}  // namespace
