@@ -34,14 +34,19 @@ std::array<bool, kCases> wedges_written{};
 // neither cleared nor copied.
 bool wedge_work_written = false;
 
+// The most check points in use at any clear of this process: the points of a case record
+// beyond them were never written and keep their first (zero) values.
+int points_cleared = 0;
+
 void clear_case(EarthPressureCase& rec, bool wedges) {
-  for (auto& p : rec.points) {
+  for (int i = 0; i < points_cleared; ++i) {
+    EarthPressurePoint& p = rec.points[i];
     p = EarthPressurePoint{};
     p.x.fill(kUnsetPoint);
     p.y.fill(kUnsetPoint);
+    rec.point_layers[i] = SoilColumnTable{};
   }
   rec.lowest_layers = SoilColumnTable{};
-  for (auto& t : rec.point_layers) t = SoilColumnTable{};
   rec.ground_line = GroundLineSet{};
   if (wedges) clear_wedges(rec.wedges);
 }
@@ -64,6 +69,7 @@ double arm_y_of(const EarthPressurePoint& p, int j, int k, double point_y) {
 }  // namespace
 
 void clear_earth_cases() {
+  points_cleared = std::clamp(std::max(points_cleared, eng.check_points_in_use()), 0, kCheckPoints);
   for (int c = 0; c < kCases; ++c) {
     clear_case(earth_cases[c], wedges_written[c]);
     wedges_written[c] = false;
