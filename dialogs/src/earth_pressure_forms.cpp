@@ -18,6 +18,7 @@ void CenterOnOwner(plat::qt::Form& dialog, const plat::qt::Form* owner) {
 // ---- FrmInpDat -------------------------------------------------------------------
 
 FrmInpDat::FrmInpDat(model::DesignModel& m) : Form("FrmInpDat"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("土圧強度設定");
   Resize(11010, 8055);
   SSTab1 = std::make_unique<TabStrip>(*this, "SSTab1");
@@ -208,6 +209,7 @@ void FrmInpDat::QEL_FLG1_CellEdited(int c) {
 // ---- FrmInpPp --------------------------------------------------------------------
 
 FrmInpPp::FrmInpPp(model::DesignModel& m) : Form("FrmInpPp"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("受働抵抗");
   Resize(10500, 8100);
   SSTab1 = std::make_unique<TabStrip>(*this, "SSTab1");

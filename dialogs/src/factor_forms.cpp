@@ -20,6 +20,7 @@ void PutPartialFactorBlock(model::DesignModel& m, const PartialFactorBlock& b) {
 // ---- FrmPSafetyFactor ------------------------------------------------------------
 
 FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFactor"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("部分係数設定（H19港湾基準）");
   Resize(13770, 9930);
   constexpr int kCaptionW = 1500, kCol = 735, kRow = 300, kGridTop = 1080;
@@ -172,6 +173,7 @@ void FrmPSafetyFactor::ImportPsfFile() {
 // ---- FrmPsfH30 -------------------------------------------------------------------
 
 FrmPsfH30::FrmPsfH30(model::DesignModel& m) : Form("FrmPsfH30"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("部分係数設定（H30港湾基準）");
   Resize(11910, 6360);
   for (int a = 0; a < kH30Arrays; ++a)

@@ -23,6 +23,7 @@ constexpr FaiLayout kFaiLayouts[2] = {{10980, 1950, 2220, 5280, 3060, 7860, 9300
 }  // namespace
 
 frmFai::frmFai(model::DesignModel& m) : Form("frmFai"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption(kFaiTitle);
   Resize(10980, 8625);
   Frame1 = std::make_unique<Frame>(*this, "Frame1");

@@ -7,6 +7,7 @@ namespace dialogs {
 
 FrmDtTei::FrmDtTei(model::DesignModel& m, const geometry::FigureView& view)
     : Form("FrmDtTei"), m_(m), frame_(ReductionFrameOf(m, view)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("外力の低減");
   Resize(8055, 4995);
   static const char* const titles[4] = {"土圧強度の低減", "残留水圧強度の低減", "動水圧の低減",

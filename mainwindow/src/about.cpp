@@ -25,6 +25,7 @@ const char* const kMakerContact[2] = {
     "Quorvin6 開発チーム", "お問い合わせ: 本プログラムの導入元の担当窓口へお願いします。"};
 
 frmAbout::frmAbout(const std::filesystem::path& program_folder) : Form("frmAbout") {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Resize(4950, 3855);
   const std::string icon = (program_folder / "pictures" / "icon.png").string();
   picIcon = std::make_unique<plat::qt::PictureBox>(*this, "picIcon");

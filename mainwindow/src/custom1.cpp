@@ -34,6 +34,7 @@ bool WriteZumenSettings(const fs::path& folder, int16_t choice) {
 }
 
 Custom1::Custom1(fs::path program_folder) : Form("Custom1"), folder_(std::move(program_folder)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("カスタマイズ");
   Resize(9360, 6345);
   plat::qt::Frame& frame = fra_f.Load(0, *this);

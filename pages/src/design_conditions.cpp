@@ -634,7 +634,7 @@ void DesignConditionsPage::BuildReports(Parent page) {
   name_table(4, "状態の名称（部分係数法）", 120, 0, 4);
   name_table(2, "状態の名称（安全率法）", 3720, 8, 12);
   Frame& push = AddFrame(fra_gm1, 5, names, "状態の名称（安全率法）", 3720, 1920, 3580, 600);
-  AddLabel(lbl_gm1, 48, push, "津波   押波時", 120, 270, 700);
+  AddLabel(lbl_gm1, 48, push, "津波   押波時", 120, 210, 700, 390);
   AddBox(txt_gm1B, 16, push, 840, 240, 1800);
   AddBox(txt_gm1B, 17, push, 2700, 240, 760);
 }

@@ -130,7 +130,7 @@ void TsunamiCheckPointPage::Build(mainwindow::Form1& form) {
 
   for (int i = 0; i < 4; ++i) {
     OptionButton& o = Opt_TuKt1.Load(i, page);
-    o.Move(120 + 660 * i, 600, i < 3 ? 640 : 1800, 330);
+    o.Move(120 + 750 * i, 600, i < 3 ? 700 : 1500, 330);
     o.SetCaption(kModeCaptions[i]);
     o.Click = [this, i] { Opt_TuKt1_Click(i); };
   }

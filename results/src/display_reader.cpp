@@ -68,6 +68,7 @@ void ReadCase(plat::ItemReader& r, DisplayResults& d) {
       for (int v = 0; v < 2; ++v) {
         PointResult& p = pts[i];
         p.InfillFlag = r.Int();
+        p.InfillFlags[v] = p.InfillFlag;
         for (int g = 0; g < 3; ++g) {
           p.PullOut[v + 2 * g] = r.Dbl();
           p.PullOutLimit[v + 2 * g] = r.Dbl();
@@ -145,7 +146,7 @@ ReadOutcome ReadDisplayResults(const std::filesystem::path& folder, DisplayResul
     h.DesignMethod = r.Int();
     h.OverturningByD = r.Int();
     h.EccentricityCheck = r.Int();
-    r.Str();  // the data title is not shown
+    h.DataTitle = r.Str();
     while (!r.AtEof()) ReadCase(r, d);
   });
 }

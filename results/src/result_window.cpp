@@ -55,6 +55,7 @@ frmDispResult::frmDispResult(const model::DesignModel& m, std::filesystem::path 
       m_(m),
       folder_(std::move(program_folder)),
       records_(std::make_unique<DisplayResults>()) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("計算結果");
   Resize(13110, 8400);
   SSTabA = std::make_unique<TabStrip>(*this, "SSTabA");

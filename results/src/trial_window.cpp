@@ -11,6 +11,7 @@ namespace results {
 
 FrmTrial::FrmTrial(const model::DesignModel& m, std::filesystem::path program_folder)
     : Form("FrmTrial"), m_(m), folder_(std::move(program_folder)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("潮位トライアル計算結果");
   Resize(11910, 7725);
   MFG1 = std::make_unique<plat::qt::FlexGrid>(*this, "MFG1");

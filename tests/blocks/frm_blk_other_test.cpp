@@ -336,6 +336,8 @@ TEST_F(OtherDialogs, SettlementDialogLateralRowAndCancel) {
     blocks::FrmMovXY f(*m);
     f.Load();
     EXPECT_EQ(f.Height(), 1800);
+    EXPECT_FALSE(f.Text1(0).Visible());  // the lateral row waits for the double-click
+    EXPECT_FALSE(f.Label1(0).Visible());
     Type(f.Text1(1), "0.5");
     f.Command1(1).Press();  // Cancel
     EXPECT_FALSE(f.Moved());
@@ -346,6 +348,7 @@ TEST_F(OtherDialogs, SettlementDialogLateralRowAndCancel) {
   f.DblClick();
   EXPECT_EQ(f.yoko_sw, 1);
   EXPECT_EQ(f.Height(), 2340);
+  EXPECT_TRUE(f.Text1(0).Visible());
   Type(f.Text1(1), "0.5");
   Type(f.Text1(0), "1");
   EXPECT_EQ(f.Text1(0).Text(), "1.000");

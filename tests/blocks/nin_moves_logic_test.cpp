@@ -194,7 +194,7 @@ TEST_F(NinMoves, SettlementShiftsBlocksPointsAndConditionalLevels) {
   EXPECT_EQ(m->CrownLevel, 3);            // automatic mode
   EXPECT_EQ(m->WaveBottomLevel, -8.5);
   EXPECT_EQ(m->SurchargeXmins[0], 1);
-  EXPECT_EQ(m->SurchargeXmaxs[0], 999);  // the open end stays
+  EXPECT_EQ(m->SurchargeXmaxs[0], 1000);  // an end of 999 moves like any other
   EXPECT_EQ(m->SurchargeXmins[1], 5);    // a strip without width stays
   EXPECT_EQ(m->SurchargeXmaxs[2], 4);
   EXPECT_EQ(m->GroundSections[0].ClayReferenceLevel, -20.5);

@@ -31,6 +31,10 @@ struct CaseSpec {
   int e_code = 0, e_switch = 0;
   int bearing_variants = 1;
   std::vector<int> ground_types;           // engine types 1..6, one per section
+  std::vector<double> point_y;             // levels of the check points (else -2 i)
+  double wall_level = -8.0, ground_level = -10.0;
+  std::array<int, 2> infill_switch{1, 1};  // per column
+  int ground_code = 0;                     // the last item of a ground line
 };
 
 struct FileSpec {
@@ -68,7 +72,8 @@ inline std::vector<std::string> VxmresLines(const FileSpec& f) {
     std::snprintf(buf, sizeof buf, "%8.3f,%8.3f,\"%s\"", c.level, c.rwl, c.tide.c_str());
     out.push_back(buf);
     for (int i = 0; i < f.points; ++i) {
-      std::snprintf(buf, sizeof buf, "%8.3f,%8.3f,%4d", 1.0 * i, -2.0 * i, c.variants);
+      const double y = i < static_cast<int>(c.point_y.size()) ? c.point_y[i] : -2.0 * i;
+      std::snprintf(buf, sizeof buf, "%8.3f,%8.3f,%4d", 1.0 * i, y, c.variants);
       out.push_back(buf);
     }
     for (int i = 0; i < f.points; ++i)
@@ -85,7 +90,7 @@ inline std::vector<std::string> VxmresLines(const FileSpec& f) {
     if (c.infill == 1)
       for (int i = 0; i < f.points; ++i)
         for (int v = 0; v < 2; ++v) {
-          std::snprintf(buf, sizeof buf, "%4d,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", 1, 1.3 + v,
+          std::snprintf(buf, sizeof buf, "%4d,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", c.infill_switch[v], 1.3 + v,
                         1.2, 0.8, 1.0, 0.7, 1.0);
           out.push_back(buf);
         }
@@ -101,13 +106,13 @@ inline std::vector<std::string> VxmresLines(const FileSpec& f) {
     std::snprintf(buf, sizeof buf, "%4d", c.bearing_variants);
     out.push_back(buf);
     for (int v = 0; v < 2; ++v) {
-      std::snprintf(buf, sizeof buf, "%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", -8.0, 300.0 + v, 150.0,
+      std::snprintf(buf, sizeof buf, "%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", c.wall_level, 300.0 + v, 150.0,
                     500.0, 6.0);
       out.push_back(buf);
     }
     for (int type : c.ground_types)
       for (int v = 0; v < 2; ++v) {
-        const std::string g = Group(-10.0, 600.0, 250.0 + v, 120.0, 8.0);
+        const std::string g = Group(c.ground_level, 600.0, 250.0 + v, 120.0, 8.0);
         const std::string g2 = Group(-14.0, 400.0, 200.0, 100.0, 10.0);
         std::string line;
         switch (type) {
@@ -118,7 +123,7 @@ inline std::vector<std::string> VxmresLines(const FileSpec& f) {
           case 5: line = "4," + zeros + "," + zeros + "," + g; break;
           case 6: line = "5," + g + "," + zeros + "," + zeros; break;
         }
-        std::snprintf(buf, sizeof buf, ",%8d", 0);
+        std::snprintf(buf, sizeof buf, ",%8d", c.ground_code);
         out.push_back(line + buf);
       }
   }

@@ -55,6 +55,7 @@ FrmBlkKsn::FrmBlkKsn(model::DesignModel& m, geometry::FigureView& view,
       register_new_(register_new),
       kind_(kind),
       opt_(KsnOptionsOf(m)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Build();
   LoadEvent = [this] { Form_Load(); };
   // The close box closes as 取消 does: nothing is written.
@@ -538,8 +539,8 @@ void FrmBlkKsn::KsnLayoutCellInputs(bool wide) {
       }
       room_caption.Move(80, 870 - 300 + 300, 1300, 200);
       numbers(10).Move(1440, 840, 700, 225);
-      sum_caption.Move(2220, 870, 950, 200);
-      numbers(11).Move(3180, 840, 585, 225);
+      sum_caption.Move(2220, 870, 900, 200);
+      numbers(11).Move(3120, 840, 630, 225);
     }
   }
 }

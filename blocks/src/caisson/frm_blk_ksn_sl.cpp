@@ -23,6 +23,7 @@ void KsnReadSlitBoxes(const std::array<std::string, 40>& texts,
 }
 
 FrmBlkKsnSL::FrmBlkKsnSL(model::DesignModel& m) : Form("FrmBlkKsnSL"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("スリット形状");
   Resize(11400, 5100);
   Image1 = std::make_unique<plat::qt::PictureBox>(*this, "Image1");

@@ -41,6 +41,7 @@ int LbkDimensionPicture(int shape_type, int count) {
 FrmBlkLbk::FrmBlkLbk(model::DesignModel& m, geometry::FigureView& view,
                      geometry::FillWorkTable& work, bool register_new)
     : Form("FrmBlkLbk"), m_(m), work_(work), slot_(view.CurrentBlock), register_new_(register_new) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Build();
   LoadEvent = [this] { Form_Load(); };
   QueryUnload = [](bool&, int) {};  // the close box stores nothing

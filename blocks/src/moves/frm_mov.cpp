@@ -40,6 +40,7 @@ void ShowRotationMove(model::DesignModel& m, plat::qt::Form& owner) {
 }
 
 FrmMovXY::FrmMovXY(model::DesignModel& m) : Form("FrmMovXY"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("沈下によるデータ移動");
   PlaceCaption(Label1, 1, *this, 240, 210, 1500, "沈下量  (m)");
   PlaceCaption(Label1, 0, *this, 240, 1530, 1500, "横移動量 (m)");
@@ -69,12 +70,20 @@ void FrmMovXY::Form_Load() {
   Text1(0).SetText("0.000");
   Text1(1).SetText("0.000");
   yoko_sw = 0;
-  Resize(5400, kShortHeight);
+  ShowLateralRow();
 }
 
 void FrmMovXY::Form_DblClick() {
   yoko_sw = yoko_sw == 0 ? 1 : 0;
+  ShowLateralRow();
+}
+
+void FrmMovXY::ShowLateralRow() {
   Resize(5400, yoko_sw == 1 ? kTallHeight : kShortHeight);
+  // The short form leaves the row below its edge; a frame without a title bar (or a
+  // thin one) would still show part of it, so the row is hidden outright. Its text stays.
+  Label1(0).SetVisible(yoko_sw == 1);
+  Text1(0).SetVisible(yoko_sw == 1);
 }
 
 void FrmMovXY::Command1_Click(int index) {
@@ -86,6 +95,7 @@ void FrmMovXY::Command1_Click(int index) {
 }
 
 FrmMovRot::FrmMovRot(model::DesignModel& m) : Form("FrmMovRot"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("データの移動・回転");
   struct Row {
     int box, label, left, top;

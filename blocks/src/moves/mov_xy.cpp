@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 constexpr double kUnset = 9999;
-// A surcharge end at this or beyond is the engine's "no end" and is not shifted.
-constexpr double kOpenEnd = 999;
 
 struct Shift {
   double dx, dy;
@@ -113,8 +111,9 @@ void MovXYApply(model::DesignModel& m, double s, double h) {
     double& lo = m.SurchargeXmins[i];
     double& hi = m.SurchargeXmaxs[i];
     if (std::fabs(hi - lo) <= kTol) continue;
-    if (lo < kOpenEnd) lo += d.dx;
-    if (hi < kOpenEnd) hi += d.dx;
+    // An end of 999 (a strip without end) moves like any other.
+    lo += d.dx;
+    hi += d.dx;
   }
   for (int i = 0; i < 5; ++i) {
     model::GroundSection& g = m.GroundSections[i];

@@ -29,6 +29,7 @@ void ShowPolygonDialog(model::DesignModel& m, geometry::FigureView& view,
 FrmBlkNin::FrmBlkNin(model::DesignModel& m, geometry::FigureView& view,
                      geometry::FillWorkTable& work, bool register_new)
     : Form("FrmBlkNin"), m_(m), work_(work), slot_(view.CurrentBlock), register_new_(register_new) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Build();
   LoadEvent = [this] { Form_Load(); };
   QueryUnload = [](bool&, int) {};  // the close box stores nothing
@@ -45,6 +46,7 @@ void FrmBlkNin::Build() {
   Text1->Move(0, 6540 - 300, 2400, 300);
   Text1->SetBackColor(plat::QBColor(0));
   Text1->SetForeColor(plat::QBColor(15));
+  Text1->SetBorder(false);
   Text1->SetLocked(true);
   PlaceCaption(Label2, 0, *this, 60, 6660, 6540,
                "※構成点座標は、ブロック配置基準からの相対座標を入力して下さい。");
@@ -85,7 +87,7 @@ void FrmBlkNin::Build() {
   cbo_BNo = std::make_unique<ComboBox>(f, "cbo_BNo");
   cbo_BNo->Move(600, 3330, 700, 300);
   FillNoList(*cbo_BNo);
-  PlaceCaption(lbl_NB, 11, f, 1440, 3390, 1200, "部分係数(H19)");
+  PlaceCaption(lbl_NB, 11, f, 1380, 3390, 1245, "部分係数(H19)");
   Cbo_GmTp = std::make_unique<ComboBox>(f, "Cbo_GmTp");
   Cbo_GmTp->Move(2640, 3330, 1000, 300);
   FillWeightKindList(*Cbo_GmTp);

@@ -27,6 +27,7 @@ FrmBlkKuk::FrmBlkKuk(model::DesignModel& m, geometry::FigureView& view, bool reg
       slot_(view.CurrentBlock),
       register_new_(register_new),
       kind_(kind) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Build();
   LoadEvent = [this] { Form_Load(); };
   QueryUnload = [](bool&, int) {};  // the close box stores nothing
@@ -95,7 +96,9 @@ void FrmBlkKuk::Build() {
                          {9, 4080, "X", 0},                    {10, 4440, "Y", 0}};
   PlaceCaption(lbl_RB, 30, rb, 120, 1290, 1500, "寸法 (m)");
   PlaceCaption(lbl_RB, 31, rb, 120, 3780, 2400, "ブロック配置基準");
-  PlaceCaption(lbl_RB, 32, rb, 1800, 3780, 2000, "ブロック左下からの距離");
+  // The centroid is entered from the block's lower-left corner: the note stands on the
+  // centroid's second line, after its "Y".
+  PlaceCaption(lbl_RB, 32, rb, 360, 3490, 1860, "ブロック左下からの距離").SetFont("ＭＳ Ｐゴシック", 8);
   for (const Row& r : rb_rows) {
     PlaceCaption(lbl_RB, 10 + r.box, rb, 120, r.top + 60, 2000, r.caption);
     TextBox& t = txt_RB.Load(r.box, rb);

@@ -21,7 +21,7 @@ QtCanvas::QtCanvas(QPaintDevice* device, std::function<void()> on_change)
     : device_(device), on_change_(std::move(on_change)) {}
 
 void QtCanvas::SetFont(std::string_view name, double size_points, bool bold) {
-  font_family_ = MapFontFamily(name);
+  font_family_ = std::string(name);
   font_size_ = size_points > 0 ? size_points : 9;
   font_bold_ = bold;
 }
@@ -159,10 +159,7 @@ void QtCanvas::Print(std::string_view utf8) {
   // Only text needs the font; looking it up for every line and dot costs a repaint of
   // the figure a good part of its time.
   Paint([&](QPainter& p) {
-    QFont f(Q(font_family_));
-    f.setPointSizeF(font_size_);
-    f.setBold(font_bold_);
-    p.setFont(f);
+    p.setFont(FormFont(font_family_, font_size_, font_bold_));
     QFontMetricsF fm(p.font(), device_);
     p.drawText(QPointF(cur_x_ / kT, cur_y_ / kT + fm.ascent()), Q(utf8));
   });
@@ -171,17 +168,13 @@ void QtCanvas::Print(std::string_view utf8) {
 }
 
 double QtCanvas::TextWidth(std::string_view utf8) const {
-  QFont f(Q(font_family_));
-  f.setPointSizeF(font_size_);
-  f.setBold(font_bold_);
+  const QFont f = FormFont(font_family_, font_size_, font_bold_);
   QFontMetricsF fm = device_ ? QFontMetricsF(f, device_) : QFontMetricsF(f);
   return fm.horizontalAdvance(Q(utf8)) * kT;
 }
 
 double QtCanvas::TextHeight(std::string_view) const {
-  QFont f(Q(font_family_));
-  f.setPointSizeF(font_size_);
-  f.setBold(font_bold_);
+  const QFont f = FormFont(font_family_, font_size_, font_bold_);
   QFontMetricsF fm = device_ ? QFontMetricsF(f, device_) : QFontMetricsF(f);
   return fm.height() * kT;
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -20,10 +21,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -36,15 +39,97 @@ int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kT
 int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 std::string MapFontFamily(std::string_view f) {
-  // The forms' fixed-pitch fonts carry "ゴシック" or "明朝" without the proportional "Ｐ".
+  // The forms' fixed-pitch fonts carry "ゴシック" or "明朝" without the proportional "Ｐ";
+  // the IPA faces are drawn to the same metrics as the faces the forms name.
   const std::string s(f);
   const bool proportional = s.find("Ｐ") != std::string::npos || s.find("UI") != std::string::npos;
-  if (s.empty()) return "Noto Sans CJK JP";
+  if (s.empty()) return "IPAPGothic";
   if ((s.find("ゴシック") != std::string::npos || s.find("明朝") != std::string::npos ||
        s.find("Mono") != std::string::npos) &&
       !proportional)
-    return "Noto Sans Mono CJK JP";
-  return "Noto Sans CJK JP";
+    return "IPAGothic";
+  return "IPAPGothic";
+}
+
+QFont FormFont(std::string_view name, double size_points, bool bold, bool italic) {
+  const std::string family = MapFontFamily(name);
+  QFont f(Q(family));
+  // Characters the IPA faces lack come from the CJK faces of the same pitch.
+  f.setFamilies({Q(family), family == "IPAGothic" ? QStringLiteral("Noto Sans Mono CJK JP")
+                                                  : QStringLiteral("Noto Sans CJK JP")});
+  const double points = size_points > 0 ? size_points : 9;
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+// The caption broken into lines of at most `width` pixels, when it is wider than that and
+// `height` holds more than one line; else as given. As the forms' captions wrap: at the
+// blanks first (the captions place blanks where their lines are to break), inside a word
+// only when the word alone is wider than the line.
+QString WrapCaption(const QFont& font, const QString& text, int width, int height) {
+  const QFontMetricsF fm(font);
+  if (width <= 0 || text.isEmpty() || height < 2 * fm.lineSpacing()) return text;
+  auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= width; };
+  bool wide = false;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    if (!fits(line)) wide = true;
+  if (!wide) return text;
+  auto right_trimmed = [](QString t) {
+    while (t.endsWith(QLatin1Char(' ')) || t.endsWith(QChar(0x3000))) t.chop(1);
+    return t;
+  };
+  auto left_trimmed = [](QString t) {
+    while (t.startsWith(QLatin1Char(' ')) || t.startsWith(QChar(0x3000))) t.remove(0, 1);
+    return t;
+  };
+  QStringList out;
+  for (const QString& para : text.split(QLatin1Char('\n'))) {
+    // Words with the blanks before them.
+    QStringList words;
+    QString word;
+    bool in_blanks = true;
+    for (QChar c : para) {
+      const bool blank = c == QLatin1Char(' ') || c == QChar(0x3000);
+      if (blank && !in_blanks && !word.isEmpty()) {
+        words << word;
+        word.clear();
+      }
+      in_blanks = blank;
+      word += c;
+    }
+    if (!word.isEmpty()) words << word;
+    QString line;
+    bool first = true;  // the paragraph's first word keeps its leading blanks
+    auto flush = [&] {
+      out << right_trimmed(line);
+      line.clear();
+    };
+    for (const QString& w : words) {
+      if (fits(right_trimmed(line + w))) {
+        line += w;
+        first = false;
+        continue;
+      }
+      if (!line.isEmpty()) flush();
+      QString rest = first ? w : left_trimmed(w);
+      first = false;
+      // A word wider than the line breaks between its characters.
+      while (!fits(rest) && rest.size() > 1) {
+        int n = 1;
+        while (n < rest.size() && fits(rest.left(n + 1))) ++n;
+        // A closing mark never starts a line: the character before it goes down with it.
+        static const QString kClosing = QStringLiteral("。、，．）」』】〕！？・ー),.!?");
+        if (n > 1 && n < rest.size() && kClosing.contains(rest.at(n))) --n;
+        out << rest.left(n);
+        rest = rest.mid(n);
+      }
+      line = rest;
+    }
+    flush();
+  }
+  return out.join(QLatin1Char('\n'));
 }
 
 QString Q(std::string_view s) {
@@ -141,9 +226,7 @@ Control::Control(Parent parent, std::string name, int index, QWidget* widget)
   widget_->setProperty("plat_control", QVariant::fromValue<void*>(this));
   widget_->installEventFilter(&FocusFilter::Instance());
   QObject::connect(widget_, &QObject::destroyed, widget_, [this] { widget_ = nullptr; });
-  QFont f(Q(MapFontFamily("ＭＳ Ｐゴシック")));
-  f.setPointSizeF(9);
-  widget_->setFont(f);
+  widget_->setFont(FormFont("ＭＳ Ｐゴシック", 9));
   ApplyGeometry();
   widget_->show();
 }
@@ -165,6 +248,7 @@ void Control::ApplyGeometry() {
   if (!widget_) return;
   widget_->setGeometry(TwipsToPixels(left_), TwipsToPixels(top_),
                        std::max(0, TwipsToPixels(width_)), std::max(0, TwipsToPixels(height_)));
+  ShowCaption();
 }
 
 void Control::SetLeft(int t) {
@@ -205,11 +289,8 @@ void Control::SetToolTipText(std::string_view t) {
 }
 void Control::SetFont(std::string_view name, double size, bool bold, bool italic) {
   if (!widget_) return;
-  QFont f(Q(MapFontFamily(name)));
-  f.setPointSizeF(size > 0 ? size : 9);
-  f.setBold(bold);
-  f.setItalic(italic);
-  widget_->setFont(f);
+  widget_->setFont(FormFont(name, size, bold, italic));
+  ShowCaption();
 }
 void Control::SetForeColor(plat::Rgb c) {
   if (!widget_) return;
@@ -251,8 +332,14 @@ Label::Label(Parent parent, std::string name, int index)
 void Label::SetCaption(std::string_view t) {
   if (caption_ == t) return;
   caption_ = std::string(t);
-  if (Widget()) static_cast<QLabel*>(Widget())->setText(Q(t));
+  ShowCaption();
   Change();
+}
+void Label::ShowCaption() {
+  auto* l = static_cast<QLabel*>(Widget());
+  if (!l) return;
+  const QRect r = l->contentsRect();
+  l->setText(WrapCaption(l->font(), Q(caption_), r.width(), r.height()));
 }
 void Label::SetAlignment(Align a) {
   auto* l = static_cast<QLabel*>(Widget());
@@ -264,6 +351,7 @@ void Label::SetAlignment(Align a) {
 void Label::SetBorder(bool on) {
   static_cast<QLabel*>(Widget())->setFrameStyle(on ? QFrame::Panel | QFrame::Sunken
                                                    : QFrame::NoFrame);
+  ShowCaption();
 }
 void Label::SetWordWrap(bool on) { static_cast<QLabel*>(Widget())->setWordWrap(on); }
 
@@ -326,6 +414,13 @@ void TextBox::SetAlignment(Align a) {
                                                   Qt::AlignVCenter);
 }
 
+void TextBox::SetBorder(bool on) {
+  if (multi_line_)
+    static_cast<QPlainTextEdit*>(Widget())->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+  else
+    static_cast<QLineEdit*>(Widget())->setFrame(on);
+}
+
 void TextBox::SelectAll() {
   if (multi_line_)
     static_cast<QPlainTextEdit*>(Widget())->selectAll();
@@ -349,7 +444,13 @@ CommandButton::CommandButton(Parent parent, std::string name, int index)
 }
 void CommandButton::SetCaption(std::string_view t) {
   caption_ = std::string(t);
-  static_cast<QPushButton*>(Widget())->setText(Q(t));
+  ShowCaption();
+}
+void CommandButton::ShowCaption() {
+  auto* b = static_cast<QPushButton*>(Widget());
+  if (!b) return;
+  const int edge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+  b->setText(WrapCaption(b->font(), Q(caption_), b->width() - 2 * edge, b->height() - 4));
 }
 void CommandButton::SetPicture(const std::string& path) {
   static_cast<QPushButton*>(Widget())->setIcon(QIcon(Q(path)));
@@ -368,6 +469,8 @@ static QAbstractButton* MakeOption(bool graphical) {
   b->setAutoExclusive(true);
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setIconSize(QSize(20, 20));
+  // A click focuses it as it does every option, so that its GotFocus hint shows.
+  b->setFocusPolicy(Qt::StrongFocus);
   return b;
 }
 
@@ -389,7 +492,20 @@ OptionButton::OptionButton(Parent parent, std::string name, int index, bool grap
 }
 void OptionButton::SetCaption(std::string_view t) {
   caption_ = std::string(t);
-  static_cast<QAbstractButton*>(Widget())->setText(Q(t));
+  ShowCaption();
+}
+void OptionButton::ShowCaption() {
+  auto* b = static_cast<QAbstractButton*>(Widget());
+  if (!b) return;
+  int width = b->width() - 2, height = b->height() - 2;
+  if (!graphical_) {
+    width = b->width() - b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) -
+            b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+    height = b->height();
+  } else if (!b->icon().isNull()) {
+    return;  // a picture above the caption: the caption keeps its one line
+  }
+  b->setText(WrapCaption(b->font(), Q(caption_), width, height));
 }
 void OptionButton::SetPicture(const std::string& path) {
   static_cast<QAbstractButton*>(Widget())->setIcon(QIcon(Q(path)));
@@ -440,7 +556,14 @@ CheckBox::CheckBox(Parent parent, std::string name, int index)
 }
 void CheckBox::SetCaption(std::string_view t) {
   caption_ = std::string(t);
-  static_cast<QCheckBox*>(Widget())->setText(Q(t));
+  ShowCaption();
+}
+void CheckBox::ShowCaption() {
+  auto* b = static_cast<QCheckBox*>(Widget());
+  if (!b) return;
+  const int width = b->width() - b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) -
+                    b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+  b->setText(WrapCaption(b->font(), Q(caption_), width, b->height()));
 }
 int CheckBox::Value() const { return value_; }
 void CheckBox::SetValue(int v) {

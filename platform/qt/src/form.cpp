@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -38,6 +39,7 @@ class FormWindow : public QMainWindow {
   Form* form_;
   QEventLoop* modal_loop = nullptr;
   std::function<void()> on_layout;
+  std::function<void()> on_show;
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -73,6 +75,10 @@ class FormWindow : public QMainWindow {
     if (form_ && key) form_->KeyPress(key);
     QMainWindow::keyPressEvent(e);
   }
+  void showEvent(QShowEvent* e) override {
+    QMainWindow::showEvent(e);
+    if (on_show) on_show();
+  }
   void hideEvent(QHideEvent* e) override {
     QMainWindow::hideEvent(e);
     if (modal_loop) modal_loop->quit();
@@ -92,9 +98,8 @@ Form::Form(std::string name, bool main_window)
   impl_->window->setObjectName(Q(name_));
   impl_->client = new FormClient(this);
   impl_->window->setCentralWidget(impl_->client);
-  QFont f(Q(MapFontFamily("ＭＳ Ｐゴシック")));
-  f.setPointSizeF(9);
-  impl_->window->setFont(f);
+  impl_->window->setFont(FormFont("ＭＳ Ｐゴシック", 9));
+  impl_->window->on_show = [this] { FirstShown(); };
   impl_->window->on_layout = [this] {
     // The toolbar sits at the top of the client area, the status bar at its bottom,
     // both across its width, as the forms place them.
@@ -140,9 +145,50 @@ int Form::ScaleWidth() const { return PixelsToTwips(impl_->client->width()); }
 int Form::ScaleHeight() const { return PixelsToTwips(impl_->client->height()); }
 
 void Form::Resize(int width, int height) {
+  outer_width_ = width;
+  outer_height_ = height;
   const QSize extra = FrameExtra(impl_->window);
-  impl_->window->resize(std::max(1, TwipsToPixels(width) - extra.width()),
-                        std::max(1, TwipsToPixels(height) - extra.height()));
+  const QSize client(std::max(1, TwipsToPixels(width) - extra.width()),
+                     std::max(1, TwipsToPixels(height) - extra.height()));
+  if (border_style_ == BorderStyle::FixedDialog)
+    impl_->window->setFixedSize(client);
+  else
+    impl_->window->resize(client);
+}
+
+void Form::FirstShown() {
+  // The frame is known only now: the size asked for is the outer size.
+  if (outer_width_ > 0 && FrameExtra(impl_->window) != QSize(0, 0) &&
+      (Width() != outer_width_ || Height() != outer_height_))
+    Resize(outer_width_, outer_height_);
+  if (shown_once_) return;
+  shown_once_ = true;
+  if (start_up_ == StartUpPosition::CenterOwner && owner_)
+    CenterOn(*owner_);
+  else if (start_up_ != StartUpPosition::Manual)
+    CenterOnScreen();
+  owner_ = nullptr;
+}
+
+void Form::SetBorderStyle(BorderStyle style) {
+  border_style_ = style;
+  QWidget* w = impl_->window;
+  if (style == BorderStyle::FixedDialog) {
+    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    w->setFixedSize(w->size());
+  } else if (style == BorderStyle::None) {
+    SetBorder(false);
+  } else {
+    w->setWindowFlags(Qt::Window);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void Form::SetStartUpPosition(StartUpPosition position, const Form* owner) {
+  start_up_ = position;
+  owner_ = owner;
 }
 void Form::Move(int left, int top, int width, int height) {
   impl_->window->move(TwipsToPixels(left), TwipsToPixels(top));

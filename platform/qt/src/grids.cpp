@@ -72,10 +72,25 @@ bool IsNumber(const std::string& t) {
   return end && *end == '\0';
 }
 
-// Drop-down cells of type-1 columns.
-class ComboDelegate : public QStyledItemDelegate {
+// A cell's text as the forms' grids draw it: broken at its line breaks (CR LF, CR or LF,
+// as the headings of two and three lines are given), never shortened with an ellipsis.
+class CellDelegate : public QStyledItemDelegate {
  public:
-  explicit ComboDelegate(InputGrid* g, QObject* parent) : QStyledItemDelegate(parent), grid_(g) {}
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    if (value.typeId() != QMetaType::QString) return QStyledItemDelegate::displayText(value, locale);
+    // One break for CR LF (the base turns each LF into a line break).
+    QString t = value.toString();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return QStyledItemDelegate::displayText(t, locale);
+  }
+};
+
+// Drop-down cells of type-1 columns.
+class ComboDelegate : public CellDelegate {
+ public:
+  explicit ComboDelegate(InputGrid* g, QObject* parent) : CellDelegate(parent), grid_(g) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o,
                         const QModelIndex& idx) const override {
     if (grid_->ColCellType(idx.column()) != 1)
@@ -118,6 +133,8 @@ GridBase::GridBase(Parent parent, std::string name, int index, bool editable)
                                          QAbstractItemView::EditKeyPressed
                                    : QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setMinimumSectionSize(1);
+  table_->setTextElideMode(Qt::ElideNone);
+  table_->setItemDelegate(new CellDelegate(table_));
   table_->horizontalHeader()->setMinimumSectionSize(0);
   table_->setRowCount(2);
   table_->setColumnCount(2);
@@ -144,6 +161,7 @@ void GridBase::SetRows(int rows) {
   const int before = table_->rowCount();
   filling_ = true;
   table_->setRowCount(rows);
+  if (static_cast<int>(own_height_.size()) > rows) own_height_.resize(rows);
   for (int r = before; r < rows; ++r) {
     table_->setRowHeight(r, RowPixels(default_row_height_));
     for (int c = 0; c < Cols(); ++c) Restyle(r, c);
@@ -275,13 +293,19 @@ int GridBase::RowHeight(int row) const {
 }
 void GridBase::SetRowHeight(int row, int twips) {
   if (row < 0 || row >= Rows()) return;
+  if (row >= static_cast<int>(own_height_.size())) own_height_.resize(row + 1, false);
+  own_height_[row] = true;
   // A height of 0 hides the row, as a width of 0 hides a column.
   table_->setRowHidden(row, twips <= 0);
   if (twips > 0) table_->setRowHeight(row, RowPixels(twips));
 }
 void GridBase::SetDefaultRowHeight(int twips) {
+  // The height of the rows not given one of their own (a heading row of two lines keeps
+  // its height).
   default_row_height_ = twips;
-  for (int r = 0; r < Rows(); ++r) table_->setRowHeight(r, RowPixels(twips));
+  for (int r = 0; r < Rows(); ++r)
+    if (r >= static_cast<int>(own_height_.size()) || !own_height_[r])
+      table_->setRowHeight(r, RowPixels(twips));
 }
 int GridBase::ColAlignment(int col) const {
   return col >= 0 && col < static_cast<int>(col_align_.size()) ? col_align_[col] : kAlignGeneral;
@@ -383,7 +407,10 @@ void GridBase::OnCurrentChanged(int row, int col) {
 }
 
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
-    : GridBase(parent, std::move(name), index, false) {}
+    : GridBase(parent, std::move(name), index, false) {
+  // The display grid wraps only when asked to; the input grid wraps its headings.
+  table_->setWordWrap(false);
+}
 
 void FlexGrid::SetMergeCells(int mode) {
   merge_cells_ = mode;
@@ -438,7 +465,6 @@ void FlexGrid::SetRowHeightMin(int twips) {
 void FlexGrid::SetWordWrap(bool on) {
   word_wrap_ = on;
   table_->setWordWrap(on);
-  table_->setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
 }
 
 void FlexGrid::SetScrollBars(int bars) {

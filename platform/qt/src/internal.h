@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ class Control;
 QString Q(std::string_view s);
 std::string U(const QString& s);
 QColor ToQColor(plat::Rgb c);
+// A form font by the forms' name and point size: the mapped face with the fallback for
+// characters it lacks, sized in pixels at 96 dots per inch (15 twips per pixel) whatever
+// the screen's resolution, so that texts take the room the forms were laid out for.
+QFont FormFont(std::string_view name, double size_points, bool bold = false, bool italic = false);
 // The control a widget (or one of its inner widgets) belongs to; nullptr for none.
 Control* ControlOf(QObject* o);
 

@@ -24,6 +24,7 @@ struct ResultHeader {
   int16_t EccentricityCheck = 0;
   int16_t OverturningByD = 0;
   double RockGroundFlag = 0.0;
+  std::string DataTitle;          // the data set's title (header item 9)
   int16_t TwoRowBearing() const { return TwoRow[0]; }
   int16_t TwoRowStability() const { return TwoRow[1]; }
 };
@@ -46,7 +47,8 @@ struct PointResult {
   std::array<double, 6> Overturning{}, OverturningLimit{};
   std::array<int16_t, 6> OverturningMark{};
   int16_t VariantCount = 0;
-  int16_t InfillFlag = 0;
+  int16_t InfillFlag = 0;          // the switch of the last column read
+  std::array<int16_t, 2> InfillFlags{};  // the switch of each column
   std::array<double, 6> PullOut{}, PullOutLimit{};
   std::array<double, 6> SlidingBeforeAnchor{}, SlidingLimitBeforeAnchor{};
   std::array<double, 6> OverturningBeforeAnchor{}, OverturningLimitBeforeAnchor{};

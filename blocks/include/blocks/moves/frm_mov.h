@@ -33,6 +33,8 @@ class FrmMovXY : public plat::qt::Form {
   plat::qt::ControlArray<plat::qt::CommandButton> Command1{"Command1"};
 
  private:
+  // The form's height and the lateral row by yoko_sw.
+  void ShowLateralRow();
   model::DesignModel& m_;
   bool moved_ = false;
 };

@@ -82,7 +82,8 @@ class Control {
   int TabIndex() const { return tab_index_; }
   void SetTabIndex(int index);
   void SetToolTipText(std::string_view text);
-  // Font by the forms' names ("ＭＳ ゴシック" maps to the fixed-pitch font).
+  // Font by the forms' names ("ＭＳ ゴシック" maps to the fixed-pitch font), sized in
+  // pixels from the points at 96 dots per inch.
   void SetFont(std::string_view name, double size_points, bool bold = false, bool italic = false);
   void SetForeColor(plat::Rgb color);
   void SetBackColor(plat::Rgb color);
@@ -118,6 +119,10 @@ class Control {
  protected:
   Control(Parent parent, std::string name, int index, QWidget* widget);
   void ApplyGeometry();
+  // Puts caption_ on the widget, broken into lines where it is wider than the control
+  // and the control is high enough for more lines, as the forms' captions wrap. Called
+  // again when the size or the font changes.
+  virtual void ShowCaption() {}
   std::string caption_;
 
  private:
@@ -181,6 +186,9 @@ class Label : public Control {
   void SetWordWrap(bool on);
   Event<> Change;
   Event<> Click;
+
+ protected:
+  void ShowCaption() override;
 };
 
 class TextBox : public Control {
@@ -195,6 +203,8 @@ class TextBox : public Control {
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int bytes) { max_length_ = bytes; }
   void SetAlignment(Align a);
+  // BorderStyle 0 draws the box without its frame.
+  void SetBorder(bool on);
   void SelectAll();
 
   Event<> Change;
@@ -220,6 +230,9 @@ class CommandButton : public Control {
   void Press();
   void SetDefault(bool on);
   Event<> Click;
+
+ protected:
+  void ShowCaption() override;
 };
 
 // An option button; `graphical` draws it as a push button with a picture above its
@@ -241,6 +254,9 @@ class OptionButton : public Control {
   void OnToggled(bool on);  // internal
   void OnClicked();         // internal
 
+ protected:
+  void ShowCaption() override;
+
  private:
   bool graphical_;
   bool toggled_now_ = false;
@@ -256,6 +272,9 @@ class CheckBox : public Control {
   Event<> Click;
 
   void OnStateChanged();  // internal
+
+ protected:
+  void ShowCaption() override;
 
  private:
   int value_ = 0;
@@ -401,8 +420,9 @@ class TabStrip : public Control {
   bool filling_ = false;
 };
 
-// Fonts of the forms mapped to the installed ones: "ＭＳ ゴシック" and "ＭＳ 明朝" (fixed
-// pitch) to "Noto Sans Mono CJK JP", the proportional ones to "Noto Sans CJK JP".
+// Fonts of the forms mapped to the installed faces of the same metrics: "ＭＳ ゴシック" and
+// "ＭＳ 明朝" (fixed pitch) to "IPAGothic", the proportional and UI ones to "IPAPGothic".
+// Characters these lack fall back to the Noto Sans CJK faces of the same pitch.
 std::string MapFontFamily(std::string_view form_font);
 
 }  // namespace plat::qt

@@ -24,6 +24,12 @@ class MenuItem;
 class Toolbar;
 class StatusBar;
 
+// A form's border style, as the forms number it. A fixed dialog has no minimise or
+// maximise button and keeps the size the form gives it (the user cannot resize it).
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+// Where a form first appears: where it was put, centred on its owner, centred on the screen.
+enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
+
 class Form {
  public:
   // A main window (menu bar, toolbar and status bar available) or a dialog-like form.
@@ -72,6 +78,12 @@ class Form {
 
   // Window decorations: false gives a window without border and title bar.
   void SetBorder(bool on);
+  // Set before the form is first shown.
+  void SetBorderStyle(BorderStyle style);
+  BorderStyle GetBorderStyle() const { return border_style_; }
+  // Applied when the form is first shown, once its frame is known; CenterOwner without an
+  // owner centres on the screen. The owner must outlive the form's first showing.
+  void SetStartUpPosition(StartUpPosition position, const Form* owner = nullptr);
   // Menu bar (main windows): a top-level menu.
   MenuItem& AddMenu(std::string name, std::string_view caption);
   Toolbar& AddToolbar(std::string name);
@@ -94,7 +106,13 @@ class Form {
   struct Impl;
 
  private:
+  void FirstShown();
   std::string name_;
+  BorderStyle border_style_ = BorderStyle::Sizable;
+  StartUpPosition start_up_ = StartUpPosition::Manual;
+  const Form* owner_ = nullptr;
+  bool shown_once_ = false;
+  int outer_width_ = -1, outer_height_ = -1;  // the outer size last asked for, twips
   bool loaded_ = false;
   bool unloading_ = false;
   std::unique_ptr<Impl> impl_;

@@ -62,6 +62,7 @@ class GridBase : public Control {
   int RowHeight(int row) const;
   void SetRowHeight(int row, int twips);  // 0 hides the row
   int DefaultRowHeight() const { return default_row_height_; }
+  // The height of every row not given one by SetRowHeight, present and later.
   void SetDefaultRowHeight(int twips);
   int ColAlignment(int col) const;
   void SetColAlignment(int col, int align);
@@ -119,6 +120,7 @@ class GridBase : public Control {
   std::vector<int> col_align_;
   std::vector<int> col_width_;
   std::vector<bool> col_visible_;
+  std::vector<bool> own_height_;  // rows given a height of their own
   bool redraw_ = true;
   bool filling_ = false;
   int top_row_ = -1, left_col_ = -1;

@@ -113,7 +113,7 @@ class QtCanvas : public plat::Canvas {
   int width_ = 1;
   plat::DrawStyle style_ = plat::DrawStyle::Solid;
   plat::DrawMode mode_ = plat::DrawMode::CopyPen;
-  std::string font_family_ = "Noto Sans Mono CJK JP";
+  std::string font_family_ = "ＭＳ ゴシック";  // the forms' name, mapped when drawing
   double font_size_ = 9;
   bool font_bold_ = false;
   double cur_x_ = 0, cur_y_ = 0;

@@ -1,0 +1,112 @@
+// The forms' frames as their properties give them: a fixed dialog keeps its size and has no
+// minimise or maximise button, a window centred on its owner opens there, and a click on a
+// push-style option focuses it so that its hint shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "blocks/moves/frm_mov.h"
+#include "mainwindow/result_commands.h"
+#include "page_window.h"
+#include "pages/main_input_pages.h"
+#include "platform_qt/form.h"
+#include "results/register.h"
+
+namespace mwtest {
+namespace {
+
+using plat::qt::BorderStyle;
+using plat::qt::Form;
+
+class FormChrome : public PageWindow<> {};
+
+TEST_F(FormChrome, AFixedDialogHasNoMinimiseOrMaximiseButtonAndRefusesAResize) {
+  mainwindow::Form1& f = OpenExample();
+  blocks::FrmMovXY d(f.Model());
+  EXPECT_EQ(d.GetBorderStyle(), BorderStyle::FixedDialog);
+  d.Show();
+  QApplication::processEvents();
+  QWidget* w = d.Widget();
+  const Qt::WindowFlags flags = w->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  const QSize before = w->size();
+  w->resize(before.width() + 100, before.height() + 80);
+  EXPECT_EQ(w->size(), before);
+  // The form's own double-click still changes its height, as the dialog does.
+  const int height = d.Height();
+  d.DblClick();
+  EXPECT_GT(d.Height(), height);
+  // The main window is sizable.
+  EXPECT_EQ(f.GetBorderStyle(), BorderStyle::Sizable);
+  EXPECT_TRUE(f.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  d.Hide();
+}
+
+TEST_F(FormChrome, TheMainWindowsSizeIsItsOuterSize) {
+  mainwindow::Form1& f = OpenExample();
+  EXPECT_EQ(f.Width(), 808 * 15);
+  EXPECT_EQ(f.Height(), 615 * 15);
+  EXPECT_LT(f.ScaleWidth(), f.Width());
+}
+
+TEST_F(FormChrome, TheResultWindowsOpenCentredOnTheMainWindow) {
+  mainwindow::Form1& f = OpenExample();
+  f.Move(3000, 2250, f.Width(), f.Height());
+  QApplication::processEvents();
+  results::RegisterResultWindows();
+  const QRect main = f.Widget()->frameGeometry();
+  for (const char* name : {"frmDispResult", "FrmTrial"}) {
+    SCOPED_TRACE(name);
+    QRect shown;
+    Qt::WindowFlags flags;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) {
+          shown = w->frameGeometry();
+          flags = w->windowFlags();
+          w->close();
+        }
+    });
+    // Without result files the results window still opens, its case tabs disabled; the
+    // trial table needs its file.
+    if (std::string(name) == "frmDispResult") {
+      mainwindow::ResultWindows().results(f);
+    } else {
+      // Two steps of the example's two check points, persistent and seismic.
+      std::string table = "2,2,0,0\r\n";
+      for (int situation = 0; situation < 2; ++situation)
+        for (int step = 0; step < 2; ++step)
+          table += std::to_string(step) + ".0,0.5,1.3,2.0,1.5,2.0,100,50,6\r\n";
+      WriteText(folder / "TR_RES.CSV", table);
+      mainwindow::ResultWindows().trial_table(f);
+    }
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(std::abs(shown.center().x() - main.center().x()), 1);
+    EXPECT_LE(std::abs(shown.center().y() - main.center().y()), 1);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  }
+  boxes.Reset();
+}
+
+TEST_F(FormChrome, AClickOnADimensionLineOptionShowsItsHint) {
+  mainwindow::Form1& f = OpenExample();
+  f.SelectPage(6);
+  f.Widget()->activateWindow();
+  QApplication::setActiveWindow(f.Widget());
+  QApplication::processEvents();
+  f.stv_gm->SetPanelText(1, "");
+  QWidget* option = pages.dimensions.opt_SP(4).Widget();
+  QTest::mouseClick(option, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(option->hasFocus());
+  EXPECT_EQ(f.stv_gm->PanelText(1), "ブロック分割図の左側に表示する寸法線の変化点を登録してください。");
+}
+
+}  // namespace
+}  // namespace mwtest

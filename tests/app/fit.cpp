@@ -1,0 +1,215 @@
+#include "fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "platform_qt/grids.h"
+
+namespace apptest {
+
+namespace {
+
+QString Plain(QString t) {
+  // Access-key marks are not drawn.
+  t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  t.remove(QLatin1Char('&'));
+  t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return t;
+}
+
+QStringList Lines(QString t) {
+  t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return t.split(QLatin1Char('\n'));
+}
+
+// Width and height of a text laid out line by line, in whole pixels (a text that takes
+// 40.9 pixels fits in 41).
+QSize TextSize(const QFont& font, const QString& text) {
+  const QFontMetricsF fm(font);
+  const QStringList lines = Lines(text);
+  qreal w = 0;
+  for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+  const qreal h = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+  return QSize(static_cast<int>(std::ceil(w - 0.01)), static_cast<int>(std::ceil(h - 0.01)));
+}
+
+// The same, wrapped at the width as a word-wrapping control wraps it.
+QSize WrappedSize(const QFont& font, QString text, int width, int flags) {
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  const QRectF r = QFontMetricsF(font).boundingRect(QRectF(0, 0, std::max(1, width), 100000),
+                                                    flags | Qt::TextWordWrap, text);
+  return QSize(static_cast<int>(std::ceil(r.width() - 0.01)),
+               static_cast<int>(std::ceil(r.height() - 0.01)));
+}
+
+std::string Name(const QWidget* w) {
+  std::string path = w->objectName().toStdString();
+  return path;
+}
+
+void Report(std::vector<std::string>& out, const QWidget* window, const std::string& control,
+            const QString& text, QSize need, QSize room) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("|")).replace(QLatin1Char('\n'), '|');
+  out.push_back(window->objectName().toStdString() + ": " + control + ": \"" +
+                shown.toStdString() + "\" needs " + std::to_string(need.width()) + "x" +
+                std::to_string(need.height()) + ", has " + std::to_string(room.width()) + "x" +
+                std::to_string(room.height()));
+}
+
+bool Fits(QSize need, QSize room) {
+  return need.width() <= room.width() && need.height() <= room.height();
+}
+
+void CheckButton(std::vector<std::string>& out, QWidget* window, QAbstractButton* b) {
+  const QString text = Plain(b->text());
+  if (text.isEmpty()) return;
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = text;
+  QRect room = b->rect();
+  if (qobject_cast<QRadioButton*>(b))
+    room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+  else if (qobject_cast<QCheckBox*>(b))
+    room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
+  else if (qobject_cast<QPushButton*>(b))
+    room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+  else if (auto* t = qobject_cast<QToolButton*>(b)) {
+    // A push-style option: the caption inside the button's edge, below its picture.
+    room = b->rect().adjusted(1, 1, -1, -1);
+    if (!t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      room.setTop(room.top() + t->iconSize().height());
+  }
+  const QSize need = TextSize(b->font(), text);
+  if (!Fits(need, room.size())) Report(out, window, Name(b), text, need, room.size());
+  // An option's or check box's caption runs from its mark to the caption's end: no other
+  // control of its container may stand there.
+  if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) return;
+  // What is drawn: the mark and the caption, a line high about the middle (boxes of options
+  // stacked closer than their height overlap without their texts touching).
+  auto drawn = [](const QWidget* w, int width, int text_height) {
+    const int h = std::min(w->height(), text_height);
+    return QRect(w->x(), w->y() + (w->height() - h) / 2, width, h);
+  };
+  const QRect marked = drawn(b, room.left() + std::min(need.width(), room.width()), need.height());
+  for (QWidget* other : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == b || !other->isVisible() || !other->property("plat_control").isValid()) continue;
+    QRect there = other->geometry();
+    if (qobject_cast<QRadioButton*>(other) || qobject_cast<QCheckBox*>(other))
+      there = drawn(other, other->width(), need.height());
+    if (there.intersects(marked))
+      out.push_back(window->objectName().toStdString() + ": " + Name(b) + ": \"" +
+                    text.toStdString() + "\" runs into " + Name(other));
+  }
+}
+
+void CheckGrid(std::vector<std::string>& out, QWidget* window, QTableWidget* t,
+               const plat::qt::GridBase* grid) {
+  // Qt's item views keep a margin of three pixels on either side of a cell's text.
+  const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+  for (int r = 0; r < t->rowCount(); ++r) {
+    if (t->isRowHidden(r)) continue;
+    for (int c = 0; c < t->columnCount(); ++c) {
+      if (t->isColumnHidden(c) || t->columnWidth(c) == 0) continue;
+      QTableWidgetItem* it = t->item(r, c);
+      if (!it || it->text().isEmpty()) continue;
+      // A cell inside a merged cell is measured with the merged cell.
+      int w = 0, h = 0;
+      const int rs = t->rowSpan(r, c), cs = t->columnSpan(r, c);
+      bool covered = false;
+      for (int rr = 0; rr <= r && !covered; ++rr)
+        for (int cc = 0; cc <= c && !covered; ++cc)
+          if ((rr != r || cc != c) && rr + t->rowSpan(rr, cc) > r && cc + t->columnSpan(rr, cc) > c)
+            covered = true;
+      if (covered) continue;
+      for (int k = 0; k < cs; ++k) w += t->isColumnHidden(c + k) ? 0 : t->columnWidth(c + k);
+      for (int k = 0; k < rs; ++k) h += t->isRowHidden(r + k) ? 0 : t->rowHeight(r + k);
+      const QSize room(w - 2 * margin, h);
+      // A cell without a font of its own draws in the grid's.
+      const QFont font = it->data(Qt::FontRole).isValid() ? it->font() : t->font();
+      // The text as the grid draws it, its line breaks included.
+      QString text = it->text();
+      if (auto* d = qobject_cast<QStyledItemDelegate*>(t->itemDelegateForIndex(t->model()->index(r, c))))
+        text = d->displayText(it->data(Qt::DisplayRole), t->locale());
+      const QSize need = t->wordWrap() ? WrappedSize(font, text, room.width(), 0)
+                                       : TextSize(font, text);
+      const bool fixed = r < grid->FixedRows() || c < grid->FixedCols();
+      if (!Fits(need, room))
+        Report(out, window,
+               Name(t) + (fixed ? " heading" : " cell") + "(" + std::to_string(r) + "," +
+                   std::to_string(c) + ")",
+               it->text(), need, room);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Misfits(QWidget* window) {
+  std::vector<std::string> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->property("plat_control").isValid() || !w->isVisible()) continue;
+    auto* control = static_cast<plat::qt::Control*>(w->property("plat_control").value<void*>());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const QString text = l->text();
+      if (text.isEmpty() || !l->pixmap().isNull()) continue;
+      const QRect room = l->contentsRect();
+      const QSize need = l->wordWrap()
+                             ? WrappedSize(l->font(), text, room.width(), static_cast<int>(l->alignment()))
+                             : TextSize(l->font(), text);
+      if (!Fits(need, room.size())) Report(out, window, Name(w), text, need, room.size());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      CheckButton(out, window, b);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      const QString title = Plain(g->title());
+      if (title.isEmpty()) continue;
+      // The caption stands in the frame's top line, a few pixels in from either side.
+      const QSize need = TextSize(g->font(), title);
+      const QSize room(g->width() - 2 * 4, g->height());
+      if (!Fits(need, room)) Report(out, window, Name(w), title, need, room);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      // Names and notes may run on past their box, as a typed text does; a number may not.
+      bool number = false;
+      e->text().trimmed().toDouble(&number);
+      if (!number) continue;
+      // A box's text keeps two pixels from its frame.
+      const int frame =
+          e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+      const QRect room = e->rect().adjusted(frame + 2, frame, -(frame + 2), -frame);
+      const QSize need = TextSize(e->font(), e->text());
+      if (!Fits(need, room.size())) Report(out, window, Name(w), e->text(), need, room.size());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      const QString text = c->currentText();
+      if (text.isEmpty()) continue;
+      QStyleOptionComboBox opt;
+      opt.initFrom(c);
+      opt.editable = c->isEditable();
+      const QRect room =
+          c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+      const QSize need = TextSize(c->font(), text);
+      if (!Fits(need, room.size())) Report(out, window, Name(w), text, need, room.size());
+    } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+      if (auto* grid = dynamic_cast<plat::qt::GridBase*>(control)) CheckGrid(out, window, t, grid);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace apptest

@@ -1,0 +1,248 @@
+// Every page, sub-tab, block editor, dialog and result window of PLOX_V6 at its own size
+// on the example data set: each text fits its control in the control's font. The forms'
+// pictures are saved under tests/ beside the test programs for a look.
+#include "fit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPixmap>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "blocks/caisson/frm_blk_ksn.h"
+#include "blocks/caisson/frm_blk_ksn_sl.h"
+#include "blocks/lblock/frm_blk_lbk.h"
+#include "blocks/moves/frm_mov.h"
+#include "blocks/polygon/frm_blk_nin.h"
+#include "blocks/rect/frm_blk_kuk.h"
+#include "blocks/wave/frm_blk_sho.h"
+#include "dialogs/forms.h"
+#include "mainwindow/about.h"
+#include "mainwindow/custom1.h"
+#include "page_window.h"
+#include "results/result_window.h"
+#include "results/trial_window.h"
+#include "test_support/example_run.h"
+#include "test_support/program_folder.h"
+
+namespace mwtest {
+namespace {
+
+// Controls whose own box, as the form lays it out, is too small for its text.
+const std::map<std::string, std::string> kLaidOutTooSmall = {
+    {"Aflg_mrd heading(0,0)",
+     "the fill-layer grid's number column is 300 twips wide, \"No.\" itself with no margin"},
+    {"txt_gm2",
+     "the safety-factor frame shares its width between four state columns of 690 twips; "
+     "\"400.000\" in the proportional face is wider than such a box"},
+    {"Cbo_gm1", "the overturning limits in the same 690-twip state columns of the safety-factor "
+                "frame: the drop-down arrow leaves \"B/6\" a pixel short"},
+};
+
+bool Excepted(const std::string& misfit) {
+  for (const auto& [control, reason] : kLaidOutTooSmall)
+    if (misfit.find(": " + control) != std::string::npos) return true;
+  return false;
+}
+
+class FormsFit : public PageWindow<> {
+ protected:
+  // The texts of the window as it stands, and its picture as tests/<shot>.png.
+  void Look(plat::qt::Form& f, const std::string& shot) {
+    QApplication::processEvents();
+    for (const std::string& m : apptest::Misfits(f.Widget()))
+      if (!Excepted(m)) misfits.insert(m);
+    const fs::path path = fs::path(QW_BIN_DIR).parent_path() / "tests" / (shot + ".png");
+    EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
+  }
+  // Every tab of the window's tab strips, and every page behind a "次画面" button.
+  void Walk(plat::qt::Form& f, const std::string& shot) {
+    Look(f, shot);
+    for (QWidget* w : f.Widget()->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->property("plat_control").isValid()) continue;
+      auto* strip = dynamic_cast<plat::qt::TabStrip*>(
+          static_cast<plat::qt::Control*>(w->property("plat_control").value<void*>()));
+      if (!strip) continue;
+      for (int t = 1; t < strip->Tabs(); ++t) {
+        if (!strip->TabEnabled(t)) continue;
+        strip->SetTab(t);
+        Look(f, shot + "_tab" + std::to_string(t));
+      }
+      strip->SetTab(0);
+    }
+    for (int page = 1; page < 4; ++page) {
+      QAbstractButton* next = nullptr;
+      for (QAbstractButton* b : f.Widget()->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("次画面") && b->isVisible() && b->isEnabled()) next = b;
+      if (!next) break;
+      next->click();
+      Look(f, shot + "_page" + std::to_string(page));
+    }
+  }
+  void Open(plat::qt::Form& f, const std::string& shot) {
+    f.Load();
+    if (!f.Loaded()) {
+      ADD_FAILURE() << shot << " did not load";
+      return;
+    }
+    f.Show();
+    Walk(f, shot);
+    f.Hide();
+  }
+  std::string Report() const {
+    std::string s;
+    for (const std::string& m : misfits) s += m + "\n";
+    return s;
+  }
+  std::set<std::string> misfits;
+};
+
+TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
+  mainwindow::Form1& f = OpenExample();
+  ASSERT_EQ(f.Width(), 808 * 15);
+  for (int i = 0; i < mainwindow::kPageCount; ++i) {
+    f.SelectPage(i);
+    plat::qt::TabStrip& page = f.Page(i);
+    for (int t = 0; t < page.Tabs(); ++t) {
+      if (!page.TabEnabled(t)) continue;
+      page.SetTab(t);
+      Look(f, "PLOX_V6_page" + std::to_string(i) + "_" + std::to_string(t));
+    }
+    page.SetTab(0);
+  }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+TEST_F(FormsFit, EveryBlockEditor) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  geometry::FigureView& view = f.View();
+  geometry::FillWorkTable work;
+  // The example's own blocks, each in its editor.
+  for (int s = 0; s < model::kBlockSlots; ++s) {
+    const int type = m.Blocks[s].TypeCode;
+    if (type < 0) continue;
+    view.CurrentBlock = static_cast<int16_t>(s);
+    const std::string shot = "PLOX_V6_block" + std::to_string(s);
+    if (type == model::kBlockCaisson || type == model::kBlockCellular) {
+      blocks::FrmBlkKsn d(m, view, work, false, type == model::kBlockCaisson ? 2 : 3);
+      Open(d, shot);
+    } else if (type == model::kBlockRectangle || type == model::kBlockWave) {
+      blocks::FrmBlkKuk d(m, view, false, type == model::kBlockRectangle ? 1 : 5);
+      Open(d, shot);
+    } else if (type == model::kBlockL) {
+      blocks::FrmBlkLbk d(m, view, work, false);
+      Open(d, shot);
+    } else if (type == model::kBlockShape) {
+      blocks::FrmBlkSho d(m, view, false);
+      Open(d, shot);
+    } else {
+      blocks::FrmBlkNin d(m, view, work, false);
+      Open(d, shot);
+    }
+  }
+  // A new block of every kind in the last slot.
+  view.CurrentBlock = model::kBlockSlots - 1;
+  ASSERT_LT(m.Blocks[view.CurrentBlock].TypeCode, 0);
+  {
+    blocks::FrmBlkNin d(m, view, work, true);
+    Open(d, "PLOX_V6_FrmBlkNin");
+  }
+  for (int kind : {1, 5}) {
+    blocks::FrmBlkKuk d(m, view, true, kind);
+    Open(d, "PLOX_V6_FrmBlkKuk_" + std::to_string(kind));
+  }
+  for (int kind : {2, 3}) {
+    blocks::FrmBlkKsn d(m, view, work, true, kind);
+    Open(d, "PLOX_V6_FrmBlkKsn_" + std::to_string(kind));
+  }
+  {
+    blocks::FrmBlkLbk d(m, view, work, true);
+    Open(d, "PLOX_V6_FrmBlkLbk");
+  }
+  {
+    blocks::FrmBlkSho d(m, view, true);
+    Open(d, "PLOX_V6_FrmBlkSho");
+  }
+  {
+    blocks::FrmBlkShoSel d(m);
+    Open(d, "PLOX_V6_FrmBlkShoSel");
+  }
+  {
+    blocks::FrmBlkKsnSL d(m);
+    Open(d, "PLOX_V6_FrmBlkKsnSL");
+  }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+TEST_F(FormsFit, EveryDialog) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  m.PhiEstimationWork = m.GroundSections[0];
+  {
+    dialogs::FrmInpDat d(m);
+    Open(d, "PLOX_V6_FrmInpDat");
+  }
+  {
+    dialogs::FrmInpPp d(m);
+    Open(d, "PLOX_V6_FrmInpPp");
+  }
+  {
+    dialogs::FrmPSafetyFactor d(m);
+    Open(d, "PLOX_V6_FrmPSafetyFactor");
+  }
+  {
+    dialogs::FrmPsfH30 d(m);
+    Open(d, "PLOX_V6_FrmPsfH30");
+  }
+  {
+    dialogs::frmFai d(m);
+    Open(d, "PLOX_V6_frmFai");
+  }
+  {
+    dialogs::FrmDtTei d(m, f.View());
+    Open(d, "PLOX_V6_FrmDtTei");
+  }
+  {
+    blocks::FrmMovXY d(m);
+    Open(d, "PLOX_V6_FrmMovXY");
+  }
+  {
+    blocks::FrmMovRot d(m);
+    Open(d, "PLOX_V6_FrmMovRot");
+  }
+  {
+    mainwindow::frmAbout d(f.ProgramFolder());
+    Open(d, "PLOX_V6_frmAbout");
+  }
+  {
+    mainwindow::Custom1 d(f.ProgramFolder());
+    Open(d, "PLOX_V6_Custom1");
+  }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+TEST_F(FormsFit, TheResultWindowsOnARunOfTheExample) {
+  auto m = test_support::LoadExampleModel();
+  m->TideTrialOn = 1;
+  m->TideTrialPitch = 0.5;
+  test_support::ProgramFolderCopy run{"qw_fit_run"};
+  ASSERT_TRUE(test_support::RunZekcal(*m, run.path(), "caisson"));
+  {
+    results::frmDispResult w(*m, run.path());
+    Open(w, "PLOX_V6_frmDispResult");
+  }
+  {
+    results::FrmTrial w(*m, run.path());
+    Open(w, "PLOX_V6_FrmTrial");
+  }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+}  // namespace
+}  // namespace mwtest

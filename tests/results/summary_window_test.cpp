@@ -1,0 +1,292 @@
+// frmMatom offscreen on typed result files: which case opens, the scroll bars, the heights
+// by the eccentricity check, the slip boxes, storing at a tab change, what is shown and
+// hidden, and the files it reports.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "model/design_model.h"
+#include "platform/cp932.h"
+#include "platform/message.h"
+#include "platform_qt/services.h"
+#include "results/summary_window.h"
+#include "test_support/files.h"
+#include "test_support/scratch.h"
+#include "vxmres_fixture.h"
+
+namespace results_test {
+namespace {
+
+namespace fs = std::filesystem;
+using results::frmMatom;
+
+const char* const kHsk =
+    "ptno,tpj,jcalsw,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,q,H,2b'\r\n"
+    "   0,   0,  26,  12,  19,   9,   5,   7,\"data.TJ3\"\r\n";
+
+class SummaryWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plat::qt::EnsureApplication());
+    plat::SetMessageService(&boxes);
+    m = std::make_unique<model::DesignModel>();
+    model::InitAllData(*m);
+  }
+  void TearDown() override { plat::SetMessageService(nullptr); }
+  // Cases of the numbers given, n check points, the given ground sections.
+  void WriteFiles(std::vector<int> cases, int points = 2, int eccentric = 0, int sections = 1) {
+    FileSpec f;
+    f.points = points;
+    f.sections = sections;
+    f.eccentric = eccentric;
+    for (int c : cases) {
+      CaseSpec s;
+      s.number = c;
+      s.variants = 2;
+      s.bearing_variants = 2;
+      s.ground_types.assign(sections, 2);  // sand over clay: three bearing rows
+      f.cases.push_back(s);
+    }
+    WriteLines(dir / "VXMRES.DAT", VxmresLines(f));
+    test_support::WriteBytes(dir / "VXMHSK.DAT", plat::ToCp932(kHsk).value());
+  }
+  std::unique_ptr<frmMatom> Open() {
+    auto w = std::make_unique<frmMatom>(*m, dir.path());
+    w->Load();
+    return w;
+  }
+  static void Type(plat::qt::TextBox& box, const std::string& text) {
+    box.GotFocus();
+    box.SetText(text);
+    box.LostFocus();
+  }
+  test_support::ScratchFolder dir{"qw_summary_window"};
+  plat::ScriptedMessageService boxes;
+  std::unique_ptr<model::DesignModel> m;
+};
+
+TEST_F(SummaryWindow, OpensOnTheFirstCaseWithResults) {
+  WriteFiles({5, 6});
+  auto w = Open();
+  ASSERT_TRUE(w->Readable());
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(w->Caption(), "検討結果のまとめ");
+  EXPECT_EQ(w->STabA->Tab(), 5);
+  EXPECT_EQ(w->STabA->TabCaption(5), "HWL地震時");
+  EXPECT_EQ(w->STabA->TabCaption(4), "HWL常 時");
+  EXPECT_EQ(w->STabA->TabCaption(8), "任意A常時");
+  EXPECT_EQ(w->STabA->TabRowOf(8), 1);
+  EXPECT_EQ(w->STabB->Tab(), 0);
+  EXPECT_EQ(w->STabB->TabCaption(0), "A断面");
+  EXPECT_EQ(w->State().CurCase, 5);
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(w->STabA->TabEnabled(c), c == 5 || c == 6) << c;
+  EXPECT_FALSE(w->STabB->TabEnabled(1));
+  EXPECT_EQ(w->LblKK(0).Caption(), "a点(+0.000m)");
+  EXPECT_EQ(w->LblLKL(0).Caption(), "1.500");
+  EXPECT_EQ(w->LblLKSign(0).Caption(), ">");
+  EXPECT_EQ(w->LblLKR(0).Caption(), "1.200");
+  EXPECT_EQ(w->TxtC(0).Text(), "壁 体 底 面");
+  EXPECT_EQ(w->TxtC(1).Text(), " (-8.000m)");
+}
+
+TEST_F(SummaryWindow, ScrollBarsByPointCountMoveTogether) {
+  struct Case {
+    int points;
+    bool shown;
+    int max;
+  };
+  for (const Case& c : {Case{4, false, 0}, Case{5, true, 2}, Case{15, true, 12}}) {
+    WriteFiles({0}, c.points);
+    auto w = Open();
+    EXPECT_EQ(w->VsbK->Visible(), c.shown) << c.points;
+    EXPECT_EQ(w->VsbTe->Visible(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(w->VsbK->Max(), c.max);
+      EXPECT_EQ(w->VsbT->Max(), c.max);
+      EXPECT_EQ(w->VsbTe->Max(), c.max);
+    }
+    if (c.points != 15) continue;
+    w->VsbT->SetValue(3);
+    EXPECT_EQ(w->VsbK->Value(), 3);
+    EXPECT_EQ(w->VsbTe->Value(), 3);
+    EXPECT_EQ(w->LblKK(0).Caption(), "d点(-6.000m)");  // the fourth point at -2 x 3
+    EXPECT_EQ(w->LblKTe(0).Caption(), "d点(-6.000m)");
+    w->VsbTe->SetValue(12);
+    EXPECT_EQ(w->LblKT(0).Caption(), "m点(-24.000m)");
+    EXPECT_EQ(w->LblKK(2).Caption(), "o点(-28.000m)");
+    EXPECT_EQ(w->LblKK(3).Caption(), "");
+    EXPECT_EQ(w->LblLKL(3).Caption(), "");
+  }
+}
+
+TEST_F(SummaryWindow, HeightsByTheEccentricityCheck) {
+  for (int ecc : {0, 1}) {
+    WriteFiles({0}, 2, ecc);
+    auto w = Open();
+    const int g = w->TabRowGrowth();
+    EXPECT_EQ(w->Height(), (ecc ? 10605 : 9330) + g);
+    EXPECT_EQ(w->CmdMake->Top(), (ecc ? 9600 : 8325) + g);
+    EXPECT_EQ(w->CmdCancel->Top(), (ecc ? 9600 : 8325) + g);
+    EXPECT_EQ(w->Frame1->Visible(), ecc == 1);
+    EXPECT_EQ(w->STabA->Height(), (ecc ? 9315 : 8040) + g);
+    EXPECT_EQ(w->STabB->Height(), ecc ? 8295 : 7020);
+    EXPECT_EQ(w->Frame2->Top() - w->FraMtm->Top(), ecc ? 4140 : 2940);
+  }
+}
+
+TEST_F(SummaryWindow, SlipBoxesAreCheckedWhenLeft) {
+  WriteFiles({0});
+  auto w = Open();
+  const std::pair<const char*, const char*> typed[] = {
+      {"1.25", "1.250"}, {"-0.5", "0.000"}, {"100", "0.000"}, {"99.999", "99.999"}, {"abc", "0.000"}};
+  for (auto [in, out] : typed) {
+    Type(w->TxtLLL(1), in);
+    EXPECT_EQ(w->TxtLLL(1).Text(), out) << in;
+  }
+  Type(w->TxtLLL(1), "1.3");
+  Type(w->TxtLLR(1), "1.2");
+  EXPECT_EQ(w->LblLLSign(1).Caption(), ">");
+  Type(w->TxtLLR(1), "1.300");
+  EXPECT_EQ(w->LblLLSign(1).Caption(), "=");
+  Type(w->TxtRLR(2), "1.5");
+  EXPECT_EQ(w->LblRLSign(2).Caption(), "<");
+  EXPECT_EQ(w->TxtLLL(0).MaxLength(), 6);
+  EXPECT_EQ(w->TxtC(6).MaxLength(), 14);
+  EXPECT_EQ(w->TxtC(7).MaxLength(), 10);
+}
+
+TEST_F(SummaryWindow, TabChangeStoresCancelLosesMakeSaves) {
+  WriteFiles({0}, 2, 0, 2);
+  {
+    auto w = Open();
+    Type(w->TxtLLL(1), "1.25");
+    w->TxtC(7).SetText("直線");
+    w->STabB->PressTab(1);
+    EXPECT_EQ(w->TxtLLL(1).Text(), "0.000");
+    w->STabB->PressTab(0);
+    EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
+    EXPECT_EQ(w->TxtC(7).Text(), "直線");
+    Type(w->TxtLLL(2), "2");
+    w->CmdCancel->Press();
+    EXPECT_FALSE(fs::exists(dir / "VXMMTM.DAT"));
+  }
+  {
+    auto w = Open();
+    EXPECT_EQ(w->TxtLLL(1).Text(), "0.000");
+    Type(w->TxtLLL(1), "1.25");
+    Type(w->TxtRLR(0), "1.1");
+    w->CmdMake->Press();
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_EQ(test_support::ReadLines(dir / "VXMMTM.DAT").size(), 416u);
+  }
+  auto w = Open();
+  EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
+  EXPECT_EQ(w->TxtRLR(0).Text(), "1.100");
+  EXPECT_EQ(w->LblRLSign(0).Caption(), "<");
+}
+
+TEST_F(SummaryWindow, WhatIsShownAndHidden) {
+  WriteFiles({0}, 2, 0, 1);
+  auto w = Open();
+  results::SummaryCaseRecord& r = w->State().At(0, 0);
+  // Three rows first: every caption box and row caption shown.
+  EXPECT_TRUE(w->TxtC(4).Visible());
+  EXPECT_EQ(w->LblLSL(1).Caption(), "250.000");
+  EXPECT_EQ(w->LblRSL(1).Caption(), "251.000");
+  EXPECT_EQ(w->LblLSL(8).Caption(), "b=8.000");
+  EXPECT_EQ(w->LblL(6).Caption(), "p =");
+  // Wall bottom alone with qa 0: no allowable group; rows 1 and 2 gone.
+  r.BearingRowCount = 1;
+  r.BearingQa[0][0] = 0;
+  w->RefreshSummaryView();
+  EXPECT_FALSE(w->LblLSR(0).Visible());
+  EXPECT_FALSE(w->LblL(3).Visible());
+  EXPECT_TRUE(w->LblR(3).Visible());  // column 1 has its toe pressure
+  EXPECT_EQ(w->LblLSL(4).Caption(), "150.000");
+  EXPECT_FALSE(w->TxtC(2).Visible());
+  EXPECT_FALSE(w->LblL(6).Visible());
+  EXPECT_EQ(w->LblLSL(1).Caption(), "");
+  EXPECT_EQ(w->LblLSR(2).Caption(), "");
+  // Two rows in the qg form.
+  r.BearingRowCount = 2;
+  r.BearingQgFlag = 1;
+  w->RefreshSummaryView();
+  EXPECT_EQ(w->LblL(6).Caption(), "qg=");
+  EXPECT_EQ(w->LblR(6).Caption(), "qg=");
+  EXPECT_EQ(w->LblLSL(1).Top(), 810);
+  EXPECT_FALSE(w->LblLSL(5).Visible());
+  EXPECT_FALSE(w->LblLSL(8).Visible());
+  EXPECT_TRUE(w->LblLSR(1).Visible());
+  // No eccentric inclined load: no values, captions or caption box.
+  EXPECT_FALSE(w->TxtC(6).Visible());
+  EXPECT_FALSE(w->LblL(18).Visible());
+  EXPECT_EQ(w->LblLSL(3).Caption(), "");
+  r.EccLoadOn = {1, 0};
+  r.EccLoadF = {1.35, 0};
+  r.EccLoadFa = {1.2, 0};
+  w->RefreshSummaryView();
+  EXPECT_TRUE(w->TxtC(6).Visible());
+  EXPECT_EQ(w->LblLSL(3).Caption(), "1.350");
+  EXPECT_EQ(w->LblLSSign(3).Caption(), ">");
+  EXPECT_FALSE(w->LblR(18).Visible());
+  // Nothing with the surcharge: the right-hand slip boxes and the column-1 cells go.
+  r.CaseNo[1] = -1;
+  r.PointColumnOn[0][1] = 0;
+  r.BearingColumnOn[1] = 0;
+  w->RefreshSummaryView();
+  EXPECT_FALSE(w->TxtRLL(0).Visible());
+  EXPECT_FALSE(w->LblR(20).Visible());
+  EXPECT_TRUE(w->TxtLLL(0).Visible());
+  EXPECT_EQ(w->LblRKL(0).Caption(), "");
+  EXPECT_EQ(w->LblRSL(0).Caption(), "");
+  EXPECT_FALSE(w->LblR(0).Visible());
+  // Road/river overturning by d in the window.
+  m->ActionPointLimitChoice[0] = 0;
+  w->State().StandardCode = 2;
+  w->State().TurnCheckKind = 1;
+  w->RefreshSummaryView();
+  EXPECT_EQ(w->LblLTL(0).Caption(), "d=2.000");
+  EXPECT_EQ(w->LblLTR(0).Caption(), "B/2=1.200");
+}
+
+TEST_F(SummaryWindow, MissingOrDamagedFilesKeepItClosed) {
+  auto w = Open();
+  EXPECT_FALSE(w->Readable());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "計算結果ファイル [VXMRES.DAT] が開けません!");
+  EXPECT_EQ(boxes.Shown()[0].title, "Error");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
+  boxes.Reset();
+  WriteFiles({0});
+  test_support::WriteBytes(dir / "VXMRES.DAT", "   2,   1,   0\r\n  99\r\n");
+  w = Open();
+  EXPECT_FALSE(w->Readable());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("[VXMRES.DAT]"), std::string::npos);
+  boxes.Reset();
+  WriteFiles({0});
+  fs::remove(dir / "VXMHSK.DAT");
+  w = Open();
+  EXPECT_FALSE(w->Readable());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "偏心傾斜荷重データファイル [VXMHSK.DAT] が開けません!");
+  // An unwritable VXMMTM.DAT: reported, the window stays open with the values.
+  boxes.Reset();
+  WriteFiles({0});
+  w = Open();
+  ASSERT_TRUE(w->Readable());
+  fs::create_directories(dir / "VXMMTM.DAT" / "held");
+  Type(w->TxtLLL(1), "1.25");
+  w->CmdMake->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "VXMMTM.DAT が作成できません。");
+  EXPECT_TRUE(w->Loaded());
+  EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
+}
+
+}  // namespace
+}  // namespace results_test
