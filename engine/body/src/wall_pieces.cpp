@@ -38,7 +38,13 @@ char block_letter(int slot) { return static_cast<char>('A' + eng.block_label[slo
 
 // The text cut to `limit` CP932 bytes into a field with room for it in UTF-8.
 template <std::size_t N>
-void copy_text(char (&field)[N], const std::string& text, std::size_t limit) {
+void copy_text(char (&field)[N], std::string_view text, std::size_t limit) {
+  // A text of no more UTF-8 bytes than the limit fits whole (cut_text keeps it whole too).
+  if (text.size() <= limit && text.size() <= N - 1) {
+    std::memcpy(field, text.data(), text.size());
+    field[text.size()] = '\0';
+    return;
+  }
   std::string cut = cut_text(text, limit);
   while (cut.size() > N - 1) cut = cut_text(text, --limit);  // never past the field
   std::memcpy(field, cut.data(), cut.size());
@@ -49,8 +55,29 @@ void copy_text(char (&field)[N], const std::string& text, std::size_t limit) {
 
 // ---- Builder helpers -------------------------------------------------------------
 
+namespace {
+
+// One piece to its cleared values; elements and lines at or beyond its counts were never
+// written since it was last cleared.
+void clear_piece(WallPiece& p) {
+  const int elements = std::clamp(p.count, 0, kPieceElements);
+  if (elements > 0) std::memset(p.element.data(), 0, sizeof(WallElement) * elements);
+  const int lines = std::clamp(p.line_count, 0, kPieceLines);
+  for (int j = 0; j < lines; ++j) p.line_x1[j] = p.line_y1[j] = p.line_x2[j] = p.line_y2[j] = 0.0;
+  p.block = p.weight_kind = -1;
+  p.infill_switch = p.is_fill = p.count = p.mode = p.with_length = p.line_count = 0;
+  p.name[0] = '\0';
+  p.sum_volume = p.sum_weight = p.sum_moment_x = p.sum_moment_y = 0.0;
+  p.xg = p.yg = p.weight_per_m = 0.0;
+  p.length = 1.0;
+}
+
+}  // namespace
+
 WallPiece& next_piece(PieceSet& set, int slot) {
   if (set.count >= kSetPieces) stop_table_full(slot, "重量計算の部材数", kSetPieces);
+  // A piece never held before gets its cleared values on first use.
+  while (set.pieces_made <= set.count) clear_piece(set.pieces[set.pieces_made++]);
   return set.pieces[set.count];
 }
 
@@ -62,7 +89,7 @@ void check_piece_lines(int slot, int count) {
   if (count > kPieceLines) stop_table_full(slot, "部材の分割線数", kPieceLines);
 }
 
-void set_piece_name(char (&field)[kNameBytes], const std::string& text) {
+void set_piece_name(char (&field)[kNameBytes], std::string_view text) {
   copy_text(field, text, kNameField - 1);
 }
 
@@ -160,6 +187,7 @@ namespace {
 template <typename Take>
 void fill_point_rows(const PieceSet& pieces, WeightSum& sums, int f, int variant, Take take) {
   const int n = eng.check_points_in_use();
+  sums.points_made = std::max(sums.points_made, n);
   for (int i = 0; i < n; ++i) {
     PointSum& s = sums.point[i];
     const double x1 = eng.check_point[i].pos_x, y1 = eng.check_point[i].pos_y;
@@ -321,24 +349,24 @@ void clear_piece_set(PieceSet& set) {
   set.count = 0;
   set.level_factor = 1.0;
   set.rwl = set.design_level = 0.0;
-  for (WallPiece& p : set.pieces) {
-    // Elements and lines at or beyond the counts were never written since the last clear.
-    const int elements = std::clamp(p.count, 0, kPieceElements);
-    if (elements > 0) std::memset(p.element.data(), 0, sizeof(WallElement) * elements);
-    const int lines = std::clamp(p.line_count, 0, kPieceLines);
-    for (int j = 0; j < lines; ++j) p.line_x1[j] = p.line_y1[j] = p.line_x2[j] = p.line_y2[j] = 0.0;
-    p.block = p.weight_kind = -1;
-    p.infill_switch = p.is_fill = p.count = p.mode = p.with_length = p.line_count = 0;
-    p.name[0] = '\0';
-    p.sum_volume = p.sum_weight = p.sum_moment_x = p.sum_moment_y = 0.0;
-    p.xg = p.yg = p.weight_per_m = 0.0;
-    p.length = 1.0;
-  }
+  set.pieces_made = std::clamp(set.pieces_made, 0, kSetPieces);
+  for (int i = 0; i < set.pieces_made; ++i) clear_piece(set.pieces[i]);
 }
 
-void clear_weight_sum(WeightSum& sum) {
-  for (PointSum& s : sum.point) {
-    const int rows = sum.cleared_once == 1 ? std::clamp(s.rows_filled, 0, kSumRows) : kSumRows;
+namespace {
+
+// The points of the check and of the tsunami check in use.
+int points_in_use() {
+  return std::max(eng.check_points_in_use(), std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints));
+}
+
+// Clears the points written so far and gives the first `in_use` points their cleared
+// values, so that they read as cleared whether or not a phase writes them.
+void clear_weight_sum(WeightSum& sum, int in_use) {
+  sum.points_made = std::clamp(std::max(sum.points_made, in_use), 0, kCheckPoints);
+  for (int i = 0; i < sum.points_made; ++i) {
+    PointSum& s = sum.point[i];
+    const int rows = s.made == 1 ? std::clamp(s.rows_filled, 0, kSumRows) : kSumRows;
     for (int j = 0; j < rows; ++j) {
       s.block[j] = s.weight_kind[j] = -1;
       s.infill_switch[j] = 0;
@@ -356,18 +384,26 @@ void clear_weight_sum(WeightSum& sum) {
     s.dy1 = s.dy2 = s.carry_y1 = s.carry_y2 = 0.0;
     s.kh = s.kh_design = 0.0;
     s.kh_factor = 1.0;
+    s.made = 1;
   }
-  sum.cleared_once = 1;
 }
 
+}  // namespace
+
+void clear_weight_sum(WeightSum& sum) { clear_weight_sum(sum, points_in_use()); }
+
 void clear_weight_sums() {
-  for (TideWeights& tw : tide_weights) {
+  // The sums of a tide level in use (and of tide 0, which serves every tide when one set
+  // does) are read at every point in use; another tide's only where a run wrote them.
+  for (int t = 0; t < kTides; ++t) {
+    TideWeights& tw = tide_weights[t];
+    const int in_use = t == 0 || tide_any[t] == 1 ? points_in_use() : 0;
     tw.buoyancy_acts = 0;
     for (int f = 0; f < kFactorSets; ++f) {
-      clear_weight_sum(tw.weight[f]);
-      clear_weight_sum(tw.buoyancy[f]);
-      clear_weight_sum(tw.weight_no_infill[f]);
-      clear_weight_sum(tw.buoyancy_no_infill[f]);
+      clear_weight_sum(tw.weight[f], in_use);
+      clear_weight_sum(tw.buoyancy[f], in_use);
+      clear_weight_sum(tw.weight_no_infill[f], in_use);
+      clear_weight_sum(tw.buoyancy_no_infill[f], in_use);
     }
   }
 }

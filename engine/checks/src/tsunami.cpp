@@ -329,6 +329,7 @@ namespace {
 // The rows of every plane, about its reference point and the second reference point (0, 0).
 template <typename Take>
 void tsunami_rows(const PieceSet& set, WeightSum& sums, int factor_set, int fill, Take take) {
+  sums.points_made = std::max(sums.points_made, tsunami_points());
   for (int i = 0; i < tsunami_points(); ++i) {
     const EngineTsunamiCheckPoint& tp = eng.tsunami_point[i];
     PointSum& s = sums.point[i];

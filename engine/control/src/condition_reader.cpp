@@ -92,6 +92,9 @@ void sjis_truncate(std::string& text, std::size_t size, std::size_t n) {
 }
 
 std::string cut_text(std::string_view utf8, std::size_t n) {
+  // No character is wider in CP932 than in UTF-8, so a text of at most n UTF-8 bytes is
+  // kept whole without measuring it (the names of every piece and sum row pass here).
+  if (utf8.size() <= n) return std::string(utf8);
   // The same cut as sjis_truncate on the text's CP932 bytes, without the round trip.
   return plat::Cp932Truncate(utf8, static_cast<int>(n));
 }

@@ -2,10 +2,25 @@
 
 #include <cstdio>
 
+#include "engine_control/page_writer.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 
 namespace engine {
+
+namespace {
+
+// A record of numbers alone: snprintf gives the same text as the CP932-aware formatter,
+// which only a text field needs.
+template <class... Args>
+std::string numbers(const char* format, Args... args) {
+  char buffer[128];
+  const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+  if (n >= 0 && n < static_cast<int>(sizeof buffer)) return std::string(buffer, static_cast<std::size_t>(n));
+  return plat::CFormat(format, args...);
+}
+
+}  // namespace
 
 std::string colour_field(int red, int green, int blue) {
   return plat::CFormat("0x%02x%02x%02x", blue & 0xff, green & 0xff, red & 0xff);
@@ -17,33 +32,33 @@ bool DrawingWriter::Open(const std::filesystem::path& path) {
 
 void DrawingWriter::Put(std::string_view line) {
   if (!out_.IsOpen() || out_.Failed()) return;
-  out_.WriteLine(line);
+  write_report_line(out_, line);
 }
 
 void DrawingWriter::Begin(std::string_view name, int kind, int height, bool one_blank) {
   Put(name);
-  Put(plat::CFormat(one_blank ? "%d %d" : "%d  %d", kind, height));
+  Put(numbers(one_blank ? "%d %d" : "%d  %d", kind, height));
 }
 
 void DrawingWriter::Line(int x1, int y1, int x2, int y2, int style, int pen) {
-  Put(plat::CFormat("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, style, pen));
+  Put(numbers("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, style, pen));
 }
 
 void DrawingWriter::Text(int x, int y, int w, int h, int angle, int pen, std::string_view text) {
-  Put(plat::CFormat("K %4d %4d %4d %4d %d %d", x, y, w, h, angle, pen));
+  Put(numbers("K %4d %4d %4d %4d %d %d", x, y, w, h, angle, pen));
   Put(text);
 }
 
 void DrawingWriter::Dimension(int x1, int y1, int x2, int y2, int a, int b, int pen) {
-  Put(plat::CFormat("Y %4d %4d %4d %4d %d %d %d", x1, y1, x2, y2, a, b, pen));
+  Put(numbers("Y %4d %4d %4d %4d %d %d %d", x1, y1, x2, y2, a, b, pen));
 }
 
 void DrawingWriter::Circle(int x, int y, int r, int pen) {
-  Put(plat::CFormat("A %4d %4d %4d %d", x, y, r, pen));
+  Put(numbers("A %4d %4d %4d %d", x, y, r, pen));
 }
 
 void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  Put(plat::CFormat("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, pen));
+  Put(numbers("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, pen));
 }
 
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
@@ -52,7 +67,7 @@ void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int 
   Put(plat::CFormat("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2) +
       std::string(outline) + plat::CFormat(" %d  ", flag1) + std::string(fill) +
       plat::CFormat(" %d", flag2));
-  for (const DrawPoint& p : points) Put(plat::CFormat("%4d %4d", p.x, p.y));
+  for (const DrawPoint& p : points) Put(numbers("%4d %4d", p.x, p.y));
 }
 
 void DrawingWriter::Comment(std::string_view text) {

@@ -8,6 +8,25 @@
 
 namespace engine {
 
+namespace {
+
+// 1 / 10^(14 - k), formed by the same expression once per k: every rounding of a run asks
+// for a few magnitudes only.
+double lift_epsilon(int k) {
+  constexpr int kLow = -330, kHigh = 310;  // log10 of every finite positive double
+  if (k < kLow || k > kHigh) return 1.0 / std::pow(10.0, 14 - k);
+  static double table[kHigh - kLow + 1];
+  static bool known[kHigh - kLow + 1];
+  const int i = k - kLow;
+  if (!known[i]) {
+    table[i] = 1.0 / std::pow(10.0, 14 - k);
+    known[i] = true;
+  }
+  return table[i];
+}
+
+}  // namespace
+
 double round_unit_with(double value, double unit, int rule, int rounding_rule, int marume_widen) {
   if (marume_widen == 1 && std::fabs(unit - 0.001) < 0.0001) unit = 0.01;
   if (!(unit > 0.0)) return value;
@@ -32,7 +51,7 @@ double round_unit_with(double value, double unit, int rule, int rounding_rule, i
     double eps = 0.0;
     if (q > 0.0) {
       int k = static_cast<int>(std::log10(q));  // truncated toward zero
-      eps = 1.0 / std::pow(10.0, 14 - k);
+      eps = lift_epsilon(k);
     }
     if (rounding_rule == 0) {
       double r = std::floor(q + eps);

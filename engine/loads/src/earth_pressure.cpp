@@ -30,15 +30,23 @@ void clear_wedges(std::array<PointWedges, kCheckPoints>& w) {
 // Records whose wedge work may hold values: the large wedge tables are cleared only
 // where something was copied in.
 std::array<bool, kCases> wedges_written{};
+// Only the embankment form writes wedge work; without it the work stays zero and is
+// neither cleared nor copied.
+bool wedge_work_written = false;
+
+// The most check points in use at any clear of this process: the points of a case record
+// beyond them were never written and keep their first (zero) values.
+int points_cleared = 0;
 
 void clear_case(EarthPressureCase& rec, bool wedges) {
-  for (auto& p : rec.points) {
+  for (int i = 0; i < points_cleared; ++i) {
+    EarthPressurePoint& p = rec.points[i];
     p = EarthPressurePoint{};
     p.x.fill(kUnsetPoint);
     p.y.fill(kUnsetPoint);
+    rec.point_layers[i] = SoilColumnTable{};
   }
   rec.lowest_layers = SoilColumnTable{};
-  for (auto& t : rec.point_layers) t = SoilColumnTable{};
   rec.ground_line = GroundLineSet{};
   if (wedges) clear_wedges(rec.wedges);
 }
@@ -61,6 +69,7 @@ double arm_y_of(const EarthPressurePoint& p, int j, int k, double point_y) {
 }  // namespace
 
 void clear_earth_cases() {
+  points_cleared = std::clamp(std::max(points_cleared, eng.check_points_in_use()), 0, kCheckPoints);
   for (int c = 0; c < kCases; ++c) {
     clear_case(earth_cases[c], wedges_written[c]);
     wedges_written[c] = false;
@@ -70,7 +79,9 @@ void clear_earth_cases() {
 int calc_earth_pressure() {
   if (static_cast<int>(d.size()) < eng.check_points_in_use() + 1) alloc_point_work();
   clear_earth_cases();
-  clear_wedges(wedge_work);
+  const bool embankment = eng.cond.embankment_mode == 1;
+  if (embankment || wedge_work_written) clear_wedges(wedge_work);
+  wedge_work_written = false;
   // Each case starts from the check points and surcharges as read: the per-case changes
   // live in the phase's copies.
   for (int c = 0; c < kCases; ++c) {
@@ -82,14 +93,16 @@ int calc_earth_pressure() {
     trace_ground_line(tide, situation);
     earth_case(tide, situation);
     EarthPressureCase& rec = earth_cases[c];
-    rec.wedges = wedge_work;
-    wedges_written[c] = true;
+    if (embankment) {
+      rec.wedges = wedge_work;
+      wedges_written[c] = true;
+      clear_wedges(wedge_work);
+    }
     const int n = eng.check_points_in_use();
     rec.lowest_layers = lowest_soil_table;
     for (int i = 0; i < n; ++i) rec.point_layers[i] = ardsB[i];
     for (auto& w : d) w = LayerWork{};
     for (auto& t : ardsB) t = SoilColumnTable{};
-    clear_wedges(wedge_work);
   }
   restore_case_points();
   return 0;

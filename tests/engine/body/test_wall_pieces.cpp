@@ -2,6 +2,7 @@
 // block check, the unit-factor flags, clearing and the checked limits.
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "body_fixtures.h"
 #include "platform/textfile.h"
@@ -360,6 +361,42 @@ TEST_F(WallWeight, TablesBeyondTheirCapacityStopTheRunNamingTheBlock) {
               check_piece_lines(3, 300);
             }),
             "");
+}
+
+// Every table at its capacity in use: 20 blocks (rectangles 1 x 1 m side by side from X 0
+// on a bottom at 0, γt 18, γ' 10, γsat 20), 15 check points each relating all of them,
+// every tide at R.W.L. +0.5, and two sequences in a row. By hand: each block weighs
+// 0.5 x 18 above the R.W.L. and 0.5 x 20 below it, 19 kN/m, the carried sum at the last
+// point 20 x 19 = 380; its buoyancy 0.5 x (20 - 10) = 5.0, 100.0 in all; the first point
+// lists the 20 blocks, the others none.
+TEST_F(WallWeight, EveryTableAtItsCapacityRunsTwiceAlike) {
+  std::vector<int> all;
+  for (int slot = 0; slot < kBlockSlots; ++slot) {
+    rectangle(slot, slot, slot, 0.0, 1.0, 1.0, 18.0, 10.0, 20.0);
+    all.push_back(slot);
+  }
+  for (int i = 0; i < kCheckPoints; ++i) {
+    point(i, 0.0, 0.0, {});
+    for (int slot : all) eng.check_point[i].related[slot] = 1;
+  }
+  ASSERT_EQ(eng.check_points_in_use(), kCheckPoints);
+  tides(-1.0, 0.5);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    calc_wall_weight();
+    ASSERT_EQ(calc_buoyancy(), 0);
+    EXPECT_EQ(wall_sets[0].count, kBlockSlots);
+    const WeightSum& w = tide_weights[0].weight[0];
+    EXPECT_EQ(w.point[0].count, kBlockSlots);
+    EXPECT_EQ(w.point[kCheckPoints - 1].count, 0);
+    EXPECT_NEAR(w.point[kCheckPoints - 1].sum_w, 380.0, 1e-9);
+    for (int t = 0; t < kTides; ++t) {
+      const WeightSum& b = tide_weights[t].buoyancy[0];
+      EXPECT_EQ(buoyancy_sets[0][t].count, kBlockSlots);
+      EXPECT_EQ(b.point[0].count, kBlockSlots);
+      EXPECT_NEAR(b.point[kCheckPoints - 1].sum_w, 100.0, 1e-9);
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "test_support/example_run.h"
@@ -95,6 +96,52 @@ TEST(ReportSet, ViewerFindsEveryTemplateAndDrawing) {
       fs::create_directories(fs::path(keep) / v.name);
       fs::copy(folder.path(), fs::path(keep) / v.name,
                fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+  }
+}
+
+// Every file of the folder by name, the run's date and time (line 2 of a page, the head
+// line of the eccentric-load table) blanked: the one thing two runs may write apart.
+std::map<std::string, std::string> written_files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    const std::string name = e.path().filename().string();
+    std::string bytes = test_support::ReadBytes(e.path());
+    const std::string ext = e.path().extension().string();
+    const std::size_t line2 = bytes.find('\n');
+    if (line2 != std::string::npos) {
+      // "  yy  mm  dd  hh  mm  ss" of a page; ",  yy,  mm,  dd,  hh,  mm,  ss," after the two
+      // leading items of VXMHSK.DAT.
+      const std::size_t at = line2 + 1 + (name == "VXMHSK.DAT" ? 10 : 0);
+      const std::size_t width = name == "VXMHSK.DAT" ? 30 : 24;
+      if ((ext == ".PDT" || ext == ".PPP" || name == "VXMHSK.DAT") && at + width <= bytes.size())
+        bytes.replace(at, width, width, '#');
+    }
+    files[name] = std::move(bytes);
+  }
+  return files;
+}
+
+// Two runs of each variant in one folder write the same report set, byte for byte: no
+// record of the first run reaches the second, none of its files changes what the second
+// writes.
+TEST(ReportSet, TwoRunsInOneFolderWriteTheSameFiles) {
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    test_support::ProgramFolderCopy folder("engine_reports_twice");
+    auto m = test_support::LoadExampleModel();
+    v.edit(*m);
+    ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
+    const auto first = written_files(folder.path());
+    ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
+    const auto second = written_files(folder.path());
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto& [name, bytes] : first) {
+      SCOPED_TRACE(name);
+      const auto it = second.find(name);
+      ASSERT_NE(it, second.end());
+      EXPECT_TRUE(it->second == bytes);
     }
   }
 }

@@ -3,19 +3,21 @@
 // centroid; the sums of the pieces per check point, partial-factor set and tide level;
 // and phase 1 (self-weight) that fills them. Phase 2 (buoyancy.h) uses the same records.
 //
-// The records are static tables sized by their capacities. Every field starts at zero
-// (so the tables cost nothing until used) and the clearing routines give them their
-// cleared values; phase 1 clears everything before it builds, so readers always see
-// cleared records beyond what the run filled. Clearing resets what was written since the
-// last clear: the header of every piece, the elements below each piece's count and the
-// lines below its line count (a builder writes no element or line beyond the counts it
-// sets), and the rows of a point sum up to the most it ever held. A set or sum of a
-// caller's own (the tsunami check's) must likewise start zeroed: static or value-initialised.
+// The records are static tables sized by their capacities. Every field starts at zero, so
+// a part never written costs no memory, and a clear resets only what has been written
+// (the engine's rule for its tables, docs/engine.md): the pieces of a set up to the most
+// it ever held (with their elements and lines below their counts), and the points of a sum
+// up to the check points in use or the most ever written, each point's rows all at its
+// first clear and then up to the most it held since the last. Phase 1 clears before it builds, so within the counts and the points in use
+// a reader sees the run's values or cleared ones; beyond them nothing is read. A set or
+// sum of a caller's own (the tsunami check's) must likewise start zeroed: static or
+// value-initialised.
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine_control/tables.h"
 
@@ -77,6 +79,7 @@ struct PieceSet {
   double level_factor;  // buoyancy sets: the partial factor of the tide level (1.0 cleared)
   double rwl;           // buoyancy sets: the characteristic residual water level
   double design_level;  // buoyancy sets: the design water level
+  int pieces_made;      // the most pieces ever held (what clear_piece_set resets)
 };
 
 // One check point of a WeightSum; row j is one counted piece.
@@ -96,12 +99,13 @@ struct PointSum {
   double sum_mom_y1, sum_mom_y2;
   double dy1, dy2, carry_y1, carry_y2;
   int rows_filled;  // rows written since the last clear (what clear_weight_sum must reset)
+  int made;         // 1 after the point's first clear, which clears every row
 };
 
 // The point sums of all check points for one factor set, tide level and group.
 struct WeightSum {
   std::array<PointSum, kCheckPoints> point;
-  int cleared_once;  // 1 after the first clear_weight_sum
+  int points_made;  // points cleared or written at least once (what clear_weight_sum resets)
 };
 
 struct TideWeights {
@@ -137,7 +141,7 @@ WallPiece& next_piece(PieceSet& set, int slot);
 void check_piece_elements(int slot, int count);
 void check_piece_lines(int slot, int count);
 // A name into a piece's or element's field (cut to 23 CP932 bytes).
-void set_piece_name(char (&field)[kNameBytes], const std::string& text);
+void set_piece_name(char (&field)[kNameBytes], std::string_view text);
 
 // ---- Phase 1 ---------------------------------------------------------------------
 
