@@ -52,7 +52,8 @@ bool ReadWallSectionText(model::DesignModel& m, const std::string& path, std::st
   }
   std::string reason;
   if (!model::ReadWallBlocks(items, m, &reason)) {
-    if (error) *error = Located(path, ReadFault(items.LineNo(), "壁体構成を読めません (" + reason + ")"));
+    // The reader's own reason is a developer's text; the box names the line only.
+    if (error) *error = Located(path, ReadFault(items.LineNo(), "壁体構成を読めません"));
     return false;
   }
   RebuildAll(m);
