@@ -82,6 +82,7 @@ frmSuberi::frmSuberi(const model::DesignModel& m, const geometry::FigureView& vi
     : Form("frmSuberi"), m_(m), folder_(std::move(program_folder)) {
   const dialogs::ReductionFrame extents = dialogs::ReductionFrameOf(m, view);
   base_level_ = extents.base_known ? extents.base : 0.0;
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("直線すべりの検討");
   Resize(10920, 9015);
 
