@@ -8,6 +8,7 @@
 #include "checks_sliding_forms/register.h"
 #include "checks_trials_forms/frm_trial_kh.h"
 #include "checks_trials_forms/frm_trial_sp.h"
+#include "import/old_data_set.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/startup.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   trials::RegisterSeismicTrialWindow();
   floating::RegisterFloatingWindow();
   trials::RegisterDimensionTrialWindow();
+  importer::RegisterOldDataSetReader();
   mainwindow::StartOptions options;
   options.program_folder = plat::ProgramFolder();
   options.pages = &pages;

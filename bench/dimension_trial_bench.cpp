@@ -4,6 +4,7 @@
 // without a window.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "checks_trials/trial_settings.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "checks_trials_forms/trial_engine.h"
+#include "checks_trials_forms/trial_view.h"
 #include "geometry/outline.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
@@ -156,6 +158,37 @@ void BM_TwentyTrialStepsStandInEngine(benchmark::State& state) {
   state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
 }
 BENCHMARK(BM_TwentyTrialStepsStandInEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The trial picture's repaint on the example, every block an element of the study point
+// (the rectangle as the polygon the dialog makes of it, all its vertices chosen; the caisson
+// deformed), the action points moving, into an image of the picture's size with one painter.
+void BM_RepaintTrialPicture(benchmark::State& state) {
+  Example e;
+  trials::FrmTrialSp dialog(*e.m, e.folder.path());
+  dialog.Load();  // the rectangle becomes a polygon; the view is fitted
+  trials::TrialSession s = dialog.Session;
+  trials::TrialElementRecord& r = s.Elements.Records[0];
+  for (int slot = 0; slot < 20; ++slot) {
+    const int16_t type = e.m->Blocks[slot].TypeCode;
+    if (type == model::kBlockPolygon) {
+      r.Kinds[slot] = trials::kVertexMove;
+      for (int v = 0; v < e.m->Blocks[slot].Polygon.PointCount; ++v) r.VertexFlags[slot][v] = 1;
+    } else if (type >= 0) {
+      r.Kinds[slot] = trials::kMemberDeform;
+    }
+  }
+  for (int k = 0; k < e.m->CheckPointCount; ++k) r.EarthPressureFlags[k] = 1;
+  s.StudyPoint = 0;
+  QImage image(529, 497, QImage::Format_RGB32);
+  plat::qt::QtCanvas canvas(&image);
+  canvas.SetBackColor(0x000000);
+  for (auto _ : state) {
+    const plat::qt::QtCanvas::Batch batch(canvas);
+    trials::RepaintTrialPicture(canvas, *e.m, dialog.TrialView, s, 7935, 7455);
+  }
+  dialog.CmdEnd(0).Press();
+}
+BENCHMARK(BM_RepaintTrialPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@ if [ ${#TARGETS[@]} -eq 0 ]; then
            carvex_plot result_file tsunami_result trial_result hsk_table sbb sliding_inputs
            kh_bearing fai_chart)
   TARGETS+=(summary_files)
+  TARGETS+=(old_data_set morvane_wall)
 fi
 JOBS_EACH="${QW_FUZZ_JOBS:-1}"
 

@@ -325,22 +325,29 @@ Pt LabelPoint(const BlockRecord& b) {
 
 void DrawBlock(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
                int16_t slot, int16_t mode) {
+  const BlockPens pens = mode == 0 ? BlockPens{kLightRed, kLightMagenta, kBrightWhite}
+                                   : BlockPens{kYellow, kYellow, kYellow};
+  DrawBlockWithPens(canvas, m, view, slot, pens);
+}
+
+void DrawBlockWithPens(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
+                       int16_t slot, const BlockPens& pens) {
   if (slot < 0 || slot > 19) return;
   const model::BlockRecord& b = m.Blocks[slot];
   if (b.TypeCode < 0 || !Drawable(m, b)) return;
   Pen pen(canvas, view);
 
   canvas.SetDrawStyle(plat::DrawStyle::Solid);
-  canvas.SetForeColor(plat::QBColor(mode == 0 ? kLightRed : kYellow));
+  canvas.SetForeColor(plat::QBColor(pens.Cross));
   const Pt ref = ReferencePoint(b);
   const double x = pen.x(ref.X), y = pen.y(ref.Y);
   canvas.Line(x - 15, y, x + 15, y);
   canvas.Line(x, y - 15, x, y + 15);
 
-  DrawBlockLabel(canvas, m, view, slot, mode);
+  DrawBlockLabelWithPen(canvas, m, view, slot, pens.Label);
 
   canvas.SetDrawStyle(plat::DrawStyle::Solid);
-  canvas.SetForeColor(plat::QBColor(mode == 0 ? kBrightWhite : kYellow));
+  canvas.SetForeColor(plat::QBColor(pens.Outline));
   switch (b.TypeCode) {
     case 0:
     case 1:
@@ -368,6 +375,11 @@ void DrawBlock(plat::Canvas& canvas, const model::DesignModel& m, const FigureVi
 
 void DrawBlockLabel(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
                     int16_t slot, int16_t mode) {
+  DrawBlockLabelWithPen(canvas, m, view, slot, mode == 0 ? kLightMagenta : kYellow);
+}
+
+void DrawBlockLabelWithPen(plat::Canvas& canvas, const model::DesignModel& m,
+                           const FigureView& view, int16_t slot, int16_t colour) {
   if (slot < 0 || slot > 19) return;
   const model::BlockRecord& b = m.Blocks[slot];
   if (b.TypeCode < 0 || !Drawable(m, b)) return;
@@ -376,7 +388,7 @@ void DrawBlockLabel(plat::Canvas& canvas, const model::DesignModel& m, const Fig
   canvas.SetDrawMode(plat::DrawMode::CopyPen);
   canvas.SetCurrentX(static_cast<double>(MapX(view, p.X)) - 70);
   canvas.SetCurrentY(static_cast<double>(MapY(view, p.Y)) - 75);
-  canvas.SetForeColor(plat::QBColor(mode == 0 ? kLightMagenta : kYellow));
+  canvas.SetForeColor(plat::QBColor(colour));
   canvas.Print(letter);
 }
 

@@ -185,9 +185,7 @@ void Form1::BuildMenus() {
   mnuFileRecentDirClear[1]->Click = [this] { mnuFileRecentDirClear_Click(1); };
   recent_files_.Bind(mnuRecentFile.data(), mnuFileRecentClear[0], mnuFileRecentClear[1]);
   recent_dirs_.Bind(mnuRecentDir.data(), mnuFileRecentDirClear[0], mnuFileRecentDirClear[1]);
-  // The Morvane import needs the wall-composition reader, which comes with the import
-  // commands; until then the item stays disabled.
-  mnuFileOpenVXBBLK->SetEnabled(false);
+  mnuFileOpenVXBBLK->Click = [this] { mnuFileOpenVXBBLK_Click(); };
 }
 
 void Form1::BuildToolbar() {

@@ -2,6 +2,7 @@
 // files and the recent files and folders.
 #include <system_error>
 
+#include "import/wall_import.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/life_cycle.h"
 #include "mainwindow/startup.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kOpenFilter =
     "(*.TJ3) Quorvin6 or 5|*.TJ3|(*.TJ2) Quorvin2007 or システム２|*.TJ2|(*.TJK) "
     "Quorvinシステム|*.TJK";
+constexpr const char* kMorvaneFilter =
+    "(*.CJ3) Morvane5|*.CJ3|(*.CB2) Morvane2007 or システム２|*.CB2|(*.CBK) Morvaneシステム|*.CBK";
 constexpr const char* kSaveFilter = "Quorvin6 or 5 (*.TJ3)|*.TJ3";
 
 // The file-name values, kept so that a failed save can put them back.
@@ -115,13 +118,7 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
   // The crown-level fix-up is the file's own: an older file read before must not carry it over.
   work.CrownLevelFromFigure = 0;
   SetDataFileName(work, path);
-  bool ok = true;
-  if (!path.empty() && path.back() == '3') {
-    ok = model::ReadDataFile(work, path) == model::ReadStatus::Ok;
-    if (ok) model::ApplyVersionFixUps(work);
-  } else {
-    model::LoadDataFile(work, path);
-  }
+  const bool ok = model::LoadDataFile(work, path) == model::ReadStatus::Ok;
   if (!ok) {
     if (mode != 1)
       plat::MsgBox("ファイルを読み込めませんでした。\r\n [" + path + "]\r\n\r\n" +
@@ -147,6 +144,33 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
   UpdateDirMenu(model_.DataFolder);
   DeleteWorkFiles();
   return true;
+}
+
+void Form1::mnuFileOpenVXBBLK_Click() {
+  if (plat::MsgBox("Morvaneの壁体構成データを読み込みます\r\n"
+                   "この操作を行うと現在のデータは初期化されます。よろしいですか？",
+                   plat::Buttons::YesNo, plat::Icon::Exclamation, "確認") != plat::Answer::Yes)
+    return;
+  if (ConfirmSaveIfModified() == 2) return;
+  dlg1.InitDir.clear();
+  dlg1.Filter = kMorvaneFilter;
+  dlg1.FilterIndex = 1;
+  dlg1.FileMustExist = true;
+  dlg1.OverwritePrompt = false;
+  dlg1.HideReadOnly = true;
+  dlg1.FileName.clear();
+  dlg1.DialogTitle.clear();
+  if (!dlg1.ShowOpen()) return;
+  // The import fills a reset copy: a file it cannot read leaves the open data set.
+  auto work = std::make_unique<model::DesignModel>(model_);
+  SetDataFileName(*work, "");
+  if (!importer::ImportWallComposition(*work, dlg1.FileName)) return;
+  model_ = std::move(*work);
+  model::WriteDataFile(model_, "ORG", 1);
+  SetCaptionFromModel();
+  ShowAllPages();
+  SelectPage(0);
+  DeleteWorkFiles();
 }
 
 std::string Form1::AskSaveFileName() {

@@ -252,8 +252,7 @@ void ReadShape(In& in, ShoBlkShape& e) {
   }
 }
 
-void ReadWallComposition(In& in, DesignModel& m) {
-  in.Tag();
+void ReadWallBody(In& in, DesignModel& m) {
   m.BlockCount = in.Count(kBlockSlots, "block count");
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     BlockRecord& b = m.Blocks[slot];
@@ -395,6 +394,11 @@ void ReadWallComposition(In& in, DesignModel& m) {
   }
   m.ShoBlkShapeCount = in.Count(kShoBlkShapeSlots, "shape catalogue entries");
   for (int e = 0; e < m.ShoBlkShapeCount; ++e) ReadShape(in, m.ShoBlkShapes[e]);
+}
+
+void ReadWallComposition(In& in, DesignModel& m) {
+  in.Tag();
+  ReadWallBody(in, m);
 }
 
 // Every catalogue block must name an entry the catalogue holds. Checked after the whole
@@ -773,6 +777,20 @@ void ReadAll(In& in, DesignModel& m) {
 }
 
 }  // namespace
+
+bool ReadWallBlocks(plat::ItemReader& items, DesignModel& m, std::string* error) {
+  In in(items);
+  try {
+    ReadWallBody(in, m);
+    CheckCatalogueIndices(in, m);
+    return true;
+  } catch (const plat::ItemError& e) {
+    if (error) *error = e.what();
+  } catch (const DataFileFault& e) {
+    if (error) *error = e.what();
+  }
+  return false;
+}
 
 ReadStatus ReadDataFile(DesignModel& m, const std::string& path) {
   auto bytes = plat::ReadFileBytes(path);

@@ -76,16 +76,16 @@ void ApplyVersionFixUps(DesignModel& m) {
   }
 }
 
-void LoadDataFile(DesignModel& m, const std::string& path) {
-  if (!path.empty() && path.back() == '3') {
-    // After a failed read the model is still the reset one, whose FileVersion belongs to
-    // the previous data set: fixing it up would change the defaults.
-    if (ReadDataFile(m, path) != ReadStatus::Ok) return;
-  } else {
-    if (!g_old_reader) return;
-    g_old_reader(m, path);
-  }
-  ApplyVersionFixUps(m);
+ReadStatus LoadDataFile(DesignModel& m, const std::string& path) {
+  // After a failed read the model is still the reset one, whose FileVersion belongs to
+  // the previous data set: fixing it up would change the defaults.
+  ReadStatus status = ReadStatus::Failed;
+  if (!path.empty() && path.back() == '3')
+    status = ReadDataFile(m, path);
+  else if (g_old_reader)
+    status = g_old_reader(m, path);
+  if (status == ReadStatus::Ok) ApplyVersionFixUps(m);
+  return status;
 }
 
 bool CompareJknFiles(const DesignModel& m, const std::string& ext1, const std::string& ext2) {

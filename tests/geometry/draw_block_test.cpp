@@ -79,6 +79,27 @@ TEST_F(RectangleDrawing, HighlightedIsYellowButTheDots) {
     EXPECT_NE(lines[k].find("color=FF0000 width=2"), std::string::npos) << lines[k];
 }
 
+TEST_F(RectangleDrawing, PensGiveTheSameFigureInTheirColours) {
+  DrawBlockWithPens(canvas, *m, view, 0, BlockPens{11, 10, 14});
+  const Lines want = {
+      "Line 985 500 1015 500 color=00FFFF width=1 style=0",
+      "Line 1000 485 1000 515 color=00FFFF width=1 style=0",
+      "Print 1080 325 \"A\" color=00FF00 width=1 style=0",
+      "Line 1000 500 1000 300 color=FFFF00 width=1 style=0",
+      "Line 1000 300 1300 300 color=FFFF00 width=1 style=0",
+      "Line 1300 300 1300 500 color=FFFF00 width=1 style=0",
+      "Line 1300 500 1000 500 color=FFFF00 width=1 style=0",
+      "PSet 1000 500 color=FF0000 width=2 style=0",
+      "PSet 1000 300 color=FF0000 width=2 style=0",
+      "PSet 1300 300 color=FF0000 width=2 style=0",
+      "PSet 1300 500 color=FF0000 width=2 style=0",
+  };
+  EXPECT_EQ(canvas.Lines(), want);
+  canvas.Clear();
+  DrawBlockLabelWithPen(canvas, *m, view, 0, 9);
+  EXPECT_EQ(canvas.Lines(), Lines{"Print 1080 325 \"A\" color=0000FF width=1 style=0"});
+}
+
 TEST_F(RectangleDrawing, LetterComesFromTheBlockNumber) {
   m->BlockNos[0] = 19;
   DrawBlockLabel(canvas, *m, view, 0, 0);

@@ -469,10 +469,12 @@ TEST(VersionFixUps, ByVersion) {
 }
 
 std::vector<std::string> g_old_reads;
-void FakeOldReader(DesignModel& m, const std::string& path) {
+// Reads every path but one named "BAD.*", which it reports as failed.
+ReadStatus FakeOldReader(DesignModel& m, const std::string& path) {
   g_old_reads.push_back(path);
   m.FileVersion = 5000;
   m.SeismicCoefficients[0] = 0.3;
+  return fs::path(path).stem() == "BAD" ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
 // The last character of the path chooses the reader; the fix-ups follow either.
@@ -481,7 +483,7 @@ TEST_F(DataFileVersions, LoadDataFileChoosesTheReaderByTheLastCharacter) {
   g_old_reads.clear();
   for (const char* name : {"OLD.TJ2", "OLD.TJK"}) {
     auto m = NewModel();
-    LoadDataFile(*m, (dir_ / name).string());
+    EXPECT_EQ(LoadDataFile(*m, (dir_ / name).string()), ReadStatus::Ok) << name;
     EXPECT_EQ(m->SeismicCoefficients[3], 0.3) << name;  // version 5000 fixed up
     EXPECT_EQ(m->AnchorHorizontalAsAction, 0) << name;
     EXPECT_EQ(m->AnchorMomentAsResisting, 0) << name;
@@ -491,9 +493,16 @@ TEST_F(DataFileVersions, LoadDataFileChoosesTheReaderByTheLastCharacter) {
   fs::copy_file(tj3, other);
   auto m = NewModel();
   LoadDataFile(*m, other);
+  // A failed older read reports so and gets no fix-ups.
+  auto failed = NewModel();
+  const double before = failed->SeismicCoefficients[3];
+  EXPECT_EQ(LoadDataFile(*failed, (dir_ / "BAD.TJ2").string()), ReadStatus::Failed);
+  EXPECT_EQ(failed->SeismicCoefficients[3], before);
   SetOldDataSetReader(nullptr);
-  EXPECT_EQ(g_old_reads,
-            (std::vector<std::string>{(dir_ / "OLD.TJ2").string(), (dir_ / "OLD.TJK").string()}));
+  EXPECT_EQ(LoadDataFile(*failed, (dir_ / "OLD.TJ2").string()), ReadStatus::Failed);
+  EXPECT_EQ(g_old_reads, (std::vector<std::string>{(dir_ / "OLD.TJ2").string(),
+                                                   (dir_ / "OLD.TJK").string(),
+                                                   (dir_ / "BAD.TJ2").string()}));
   EXPECT_EQ(m->FileVersion, 6008);
   EXPECT_EQ(m->EccentricityOverturnCheck, 1);
 }

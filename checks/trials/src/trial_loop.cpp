@@ -257,7 +257,8 @@ std::vector<std::string> TrialCsvHeader(const model::DesignModel& m, const Trial
   return {a.line, b.line};
 }
 
-std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, int16_t F, int16_t H) {
+std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, int16_t F,
+                        int16_t H) {
   CsvRow row;
   row.Text(PointLetter(F));
   row.Integer(H);
@@ -294,7 +295,9 @@ std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, 
   return row.line;
 }
 
-fs::path TrialCsvPath(const model::DesignModel& m) { return fs::path(m.DataFileBase + "_SPTrial.CSV"); }
+fs::path TrialCsvPath(const model::DesignModel& m) {
+  return fs::path(m.DataFileBase + "_SPTrial.CSV");
+}
 
 TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost& host) {
   // 1. Settings.

@@ -39,8 +39,7 @@ double Number(plat::ItemReader& r) {
 int Index(plat::ItemReader& r, int lo, int hi, const char* what) {
   const double v = Number(r);
   if (v != std::floor(v) || v < lo || v > hi)
-    throw Damage(std::string(what) + " out of " + std::to_string(lo) + " to " +
-                     std::to_string(hi),
+    throw Damage(std::string(what) + " out of " + std::to_string(lo) + " to " + std::to_string(hi),
                  r.LineNo());
   return static_cast<int>(v);
 }
@@ -64,7 +63,8 @@ void ReadFile(plat::ItemReader& r, TrialSettings& s, TrialElementTable& t) {
       rec.Kinds[slot] = static_cast<int16_t>(kind);
       if (kind != kVertexMove) continue;
       const int c = Index(r, 0, kTrialVertices, "vertex count");
-      for (int v = 0; v < c; ++v) rec.VertexFlags[slot][Index(r, 0, kTrialVertices - 1, "vertex")] = 1;
+      for (int v = 0; v < c; ++v)
+        rec.VertexFlags[slot][Index(r, 0, kTrialVertices - 1, "vertex")] = 1;
       LineEnd(r);
     }
     const int m = Index(r, 0, kTrialCheckPoints, "check-point count");

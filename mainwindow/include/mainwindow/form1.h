@@ -81,6 +81,8 @@ class Form1 : public plat::qt::Form {
   void save_Click() { SaveDataFile(0); }
   void add_save_Click() { SaveDataFile(-1); }
   void mnuNewDataOUT_Click();
+  // Morvane's wall body into a new, untitled data set.
+  void mnuFileOpenVXBBLK_Click();
   // True when the present model differs from the last load or save (writes the EDT
   // snapshot after storing all pages).
   bool DataModified();

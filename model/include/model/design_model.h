@@ -19,6 +19,10 @@
 #include <filesystem>
 #include <string>
 
+namespace plat {
+class ItemReader;
+}
+
 namespace model {
 
 template <class T, std::size_t A, std::size_t B>
@@ -718,9 +722,12 @@ using BlockOutlineBuilder = void (*)(DesignModel&, int slot);
 void SetBlockOutlineBuilder(BlockOutlineBuilder builder);
 void RunBlockOutlineBuilder(DesignModel& m, int slot);
 
+enum class ReadStatus { Ok, CannotOpen, Failed };
+
 // Readers of older data sets (.TJ2, .TJK) live in the import library and register
-// here; LoadDataFile uses it for a path not ending in "3".
-using OldDataSetReader = void (*)(DesignModel&, const std::string& path);
+// here; LoadDataFile uses it for a path not ending in "3". The reader reports like
+// ReadDataFile: the model changes only with Ok.
+using OldDataSetReader = ReadStatus (*)(DesignModel&, const std::string& path);
 void SetOldDataSetReader(OldDataSetReader reader);
 
 // File names of the program folder, one spelling each.
@@ -745,8 +752,6 @@ bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode);
 // chosen as "x.tj3" where letter case tells files apart).
 bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode);
 
-enum class ReadStatus { Ok, CannotOpen, Failed };
-
 // ReadDataFile: reads a file of the .TJ3 layout into the model. The read goes into a
 // working copy of the model as it is (fields the file does not hold keep their
 // values) and the copy replaces the model only when the whole file was read; the
@@ -758,8 +763,15 @@ ReadStatus ReadDataFile(DesignModel& m, const std::string& path);
 
 // LoadDataFile: the caller has reset the model with InitAllData. A path whose last
 // character is "3" is read with ReadDataFile, any other with the registered older
-// data-set reader; then the version fix-ups run whatever the reader reported.
-void LoadDataFile(DesignModel& m, const std::string& path);
+// data-set reader (Failed when none is registered); the version fix-ups run only
+// after Ok.
+ReadStatus LoadDataFile(DesignModel& m, const std::string& path);
+
+// ReadWallBlocks: the wall-composition section of a data file from the block count on
+// (its tag line already consumed), into the model: the checks of ReadDataFile, the
+// catalogue index of every type-8 block included. False with a reason naming the line
+// when the section is damaged; the model then holds what was read.
+bool ReadWallBlocks(plat::ItemReader& items, DesignModel& m, std::string* error);
 
 // The version fix-ups of LoadDataFile, on FileVersion.
 void ApplyVersionFixUps(DesignModel& m);

@@ -1,10 +1,10 @@
 // The dimension trial's records: the case names of the result table and the clearing of
 // the element table.
+#include "checks_trials/trial_data.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "checks_trials/trial_data.h"
 
 namespace {
 
@@ -12,14 +12,14 @@ TEST(TrialCaseNames, FixedNamesForTheFirstTwoTideLevelsAndTheLevelNameAfterwards
   auto m = std::make_unique<model::DesignModel>();
   m->TideLevelNames[0] = "朔望平均干潮面";
   m->TideLevelNames[2] = "任意潮位A";
-  m->TideLevelNames[3] = "B";
+  m->TideLevelNames[3] = "潮位B";
   trials::TrialCaseNames names;
   trials::FillTrialCaseNames(names, *m);
   EXPECT_EQ(names[0], "LWL 常時");  // whatever tide level 0 is called
   EXPECT_EQ(names[5], "HWL 地震時");
   EXPECT_EQ(names[7], "HWL 津波引波時");
   EXPECT_EQ(names[8], "任意潮位A常時");  // no blank between the name and the situation
-  EXPECT_EQ(names[14], "B波浪引波時");
+  EXPECT_EQ(names[14], "潮位B波浪引波時");
 }
 
 TEST(TrialElements, ClearingLeavesRecord15AndSlot20) {

@@ -1,13 +1,14 @@
 // The dimension trial's run: the spreading of a caisson's width over its rooms, the two
 // vertex checks, the judgement grid, the CSV table's bytes, and the run itself over a
 // host that hands out results per step (no engine, no display).
+#include "checks_trials/trial_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
 
-#include "checks_trials/trial_loop.h"
 #include "checks_trials/trial_settings.h"
 #include "geometry/outline.h"
 #include "platform/message.h"
@@ -36,7 +37,12 @@ TEST(RedistributeRoomWidths, SpreadsTheClearWidthSymmetrically) {
       // 13.5 - 0.6 - 0.6 = 12.3: q = 30, r = 3: one pair +0.1, the next pair +0.05.
       {"four rooms, 12.3 m", 4, 13.5, 0.3, 0.2, 123, {3.05, 3.1, 3.1, 3.05}},
       // 13.9 - 1.0 - 2.0 = 10.9: q = 9, r = 10: five pairs +0.1, the middle room 0.9.
-      {"eleven rooms, 10.9 m", 11, 13.9, 0.5, 0.2, 109,
+      {"eleven rooms, 10.9 m",
+       11,
+       13.9,
+       0.5,
+       0.2,
+       109,
        {1.0, 1.0, 1.0, 1.0, 1.0, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0}},
       // One room: no partition term; 5.0 - 0.88 = 4.12 gives 4.1.
       {"one room", 1, 5.0, 0.44, 0.3, 41, {4.1}},
@@ -55,8 +61,8 @@ TEST(RedistributeRoomWidths, SpreadsTheClearWidthSymmetrically) {
     double sum = 0;
     for (int k = 0; k < 11; ++k) {
       const double expected = k < static_cast<int>(c.widths.size()) ? c.widths[k]
-                              : c.widths.empty() || k == 10       ? 7.0
-                                                                   : 0.0;
+                              : c.widths.empty() || k == 10         ? 7.0
+                                                                    : 0.0;
       EXPECT_NEAR(w[k], expected, 1e-12) << c.what << " room " << k;
       if (k < c.n) sum += w[k];
     }
@@ -183,19 +189,21 @@ TEST(TrialCsv, HeaderAndDataRowsInTheirLayout) {
   auto m = CsvModel();
   trials::TrialCaseNames names;
   trials::FillTrialCaseNames(names, *m);
-  EXPECT_EQ(trials::TrialCsvHeader(*m, names),
-            (std::vector<std::string>{
-                "\"対象検討点\",\"試行回数\",\"LWL 常時\",,\"LWL 地震時\",,,\"ケーソン\",,,,"
-                "\"LWL 常時\",,,\"LWL 地震時\",,,,\"LWL 常時\",,,\"LWL 地震時\",,,",
-                ",,\"滑動\",\"転倒\",\"滑動\",\"転倒\",,\"A室\",\"B室\",\"C室\",\"幅\","
-                "\"p1\",\"p2\",\"b\",\"p1\",\"p2\",\"b\",,\"H\",\"q\",\"2b'\",\"H\",\"q\",\"2b'\","}));
+  EXPECT_EQ(
+      trials::TrialCsvHeader(*m, names),
+      (std::vector<std::string>{
+          "\"対象検討点\",\"試行回数\",\"LWL 常時\",,\"LWL 地震時\",,,\"ケーソン\",,,,"
+          "\"LWL 常時\",,,\"LWL 地震時\",,,,\"LWL 常時\",,,\"LWL 地震時\",,,",
+          ",,\"滑動\",\"転倒\",\"滑動\",\"転倒\",,\"A室\",\"B室\",\"C室\",\"幅\","
+          "\"p1\",\"p2\",\"b\",\"p1\",\"p2\",\"b\",,\"H\",\"q\",\"2b'\",\"H\",\"q\",\"2b'\","}));
   trials::TrialResultTable t;
   t.PointCount = 2;
   t.Method = 1;  // slot 2 is shown
   for (int c = 0; c < 2; ++c) {
     trials::TrialCaseResult& r = t.Cases[c];
     r.CaseNumber = static_cast<int16_t>(c);
-    for (int i = 0; i < 2; ++i) r.Points[i][2] = {1.5 + c + 0.25 * i, 0, 0, 2.5 + c + 0.25 * i, 0, 0};
+    for (int i = 0; i < 2; ++i)
+      r.Points[i][2] = {1.5 + c + 0.25 * i, 0, 0, 2.5 + c + 0.25 * i, 0, 0};
     r.P1 = 100.5 + c;
     r.P2 = 50 + c;
     r.B = 5.25;
@@ -251,8 +259,12 @@ auto PassFrom(double needed) {
     t.Cases[0].VariantCount = 1;
     const bool ok = m.Blocks[0].Caisson.WidthDims[0] >= needed - 1e-9;
     for (int i = 0; i < m.CheckPointCount; ++i)
-      t.Cases[0].Points[i][0] = {m.Blocks[0].Caisson.WidthDims[0] / 10, 1.2,
-                                 static_cast<int16_t>(ok ? 0 : 1), 1.5, 1.1, 0};
+      t.Cases[0].Points[i][0] = {m.Blocks[0].Caisson.WidthDims[0] / 10,
+                                 1.2,
+                                 static_cast<int16_t>(ok ? 0 : 1),
+                                 1.5,
+                                 1.1,
+                                 0};
     return 0;
   };
 }
@@ -317,9 +329,9 @@ TEST_F(TrialRun, TrialCountsZeroAndNegativeAndAPassAtOnce) {
     std::size_t rows;
   };
   const Case cases[] = {
-      {"0", false, 99, 1, 3},  // A = 0: one run, the wall unchanged
-      {"-1", false, 99, 0, 2},  // A < 0: header rows only
-      {"5", true, 0, 1, 3},    // judging on, passing at once
+      {"0", false, 99, 1, 3},    // A = 0: one run, the wall unchanged
+      {"-1", false, 99, 0, 2},   // A < 0: header rows only
+      {"5", true, 0, 1, 3},      // judging on, passing at once
       {"2.5", false, 99, 3, 5},  // 2.5 rounds half to even: A = 2
   };
   for (const Case& c : cases) {
@@ -356,7 +368,7 @@ TEST_F(TrialRun, AFailedStepEndsTheRunAndKeepsTheTable) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"検討点 " + letter +
                                                  " の 2 回目の計算を完了できませんでした。"
                                                  "トライアルを中止します。"});
-  EXPECT_EQ(Csv().size(), 3u);  // the first run's row stays
+  EXPECT_EQ(Csv().size(), 3u);                                       // the first run's row stays
   EXPECT_DOUBLE_EQ(m->Blocks[0].Caisson.WidthDims[0], width + 0.5);  // as that step left it
   EXPECT_FALSE(host.wide);
 }
@@ -374,7 +386,8 @@ TEST_F(TrialRun, NothingToTryOrSettingsThatCannotRunWriteNothing) {
        "トライアル要素が定義されていません。トライアルをキャンセルします。"},
       {"a count beyond 16 bits", "40000", "0.5", true,
        "試行回数には -32768 から 32767 までの整数を入力して下さい。"},
-      {"a pitch that is no finite number", "2", "1e999", true, "ピッチ(m)には数値を入力して下さい。"},
+      {"a pitch that is no finite number", "2", "1e999", true,
+       "ピッチ(m)には数値を入力して下さい。"},
   };
   for (const Case& c : cases) {
     trials::TrialSession ss;

@@ -1,10 +1,11 @@
 // The settings file <data path>.SPT: its bytes for a stated table, a round trip, a check
 // point added later, a missing file and damaged files.
+#include "checks_trials/trial_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "checks_trials/trial_settings.h"
 #include "platform/message.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"

@@ -21,6 +21,7 @@ std::vector<std::string> KhTrialLines(double start, double end, double pitch) {
 FrmTrialKh::FrmTrialKh(model::DesignModel& m, std::filesystem::path program_folder)
     : Form("FrmTrialKh"), m_(m), folder_(std::move(program_folder)) {
   SetCaption(kKhTitle);
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Resize(4905, 1845);
   const char* const captions[3] = {"開  始", "終  了", "計算ピッチ"};
   for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 
 #include "checks_trials/trial_settings.h"
 #include "checks_trials_forms/trial_engine.h"
+#include "checks_trials_forms/trial_view.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
 #include "mainwindow/form1.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/runs.h"
 #include "platform/message.h"
 #include "platform/vb.h"
+#include "platform_qt/services.h"
 
 namespace fs = std::filesystem;
 using namespace plat::qt;
@@ -49,6 +51,8 @@ void RectanglesToPolygons(model::DesignModel& m) {
 FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
     : Form("FrmTrialSp"), m_(m), folder_(std::move(program_folder)) {
   SetCaption(kTrialTitle);
+  // No minimise or maximise button; the trial itself widens it for the grid.
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   Resize(kDesignedWidth, kDesignedHeight);
   const std::string pics = (folder_ / "pictures").string() + "/";
 
@@ -56,6 +60,9 @@ FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
   SptPic->Move(300, 300, 7935, 7455);
   SptPic->SetBackColor(plat::MakeRgb(0, 0, 0));
   SptPic->Paint = [this] { RepaintTrialPicture(); };
+  SptPic->MouseDown = [this](int button, int shift, double x, double y) {
+    SptPic_MouseDown(button, shift, x, y);
+  };
   VScrl = std::make_unique<ScrollBar>(*this, "VScrl", -1, false);
   VScrl->Move(300 + 7935, 300, 255, 7455);
   HScrl = std::make_unique<ScrollBar>(*this, "HScrl", -1, true);
@@ -66,11 +73,14 @@ FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
     s->SetSmallChange(1);
     s->SetLargeChange(1);
   }
+  HScrl->Change = [this] { HScrl_Change(); };
+  VScrl->Change = [this] { VScrl_Change(); };
   const char* const zoom_pictures[3] = {"tb_zoomin.png", "tb_zoomout.png", "tb_fit.png"};
   for (int i = 0; i < 3; ++i) {
     OptionButton& b = Option2.Load(i, *this, true);
     b.Move(7080 + 360 * i, 7320, 330, 330);
     b.SetPicture(pics + zoom_pictures[i]);
+    b.Click = [this, i] { Option2_Click(i); };
   }
 
   Frame1 = std::make_unique<Frame>(*this, "Frame1");
@@ -82,6 +92,7 @@ FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
     b.Move(120 + 720 * i, 300, 735, 495);
     b.SetCaption(modes[i]);
     b.SetFont("ＭＳ Ｐゴシック", 8);
+    b.Click = [this, i] { Option1_Click(i); };
   }
   Option1(2).SetToolTipText("土圧作用点は検討点単位で設定します");
   CmdEleClear = std::make_unique<CommandButton>(*Frame1, "CmdEleClear");
@@ -295,12 +306,137 @@ void FrmTrialSp::RestoreWallSnapshot() {
   }
   // ReadDataFile has reported a damaged file; a missing one is told here.
   if (status == model::ReadStatus::CannotOpen)
-    plat::MsgBox("VXMJKN.STR を読み込めませんでした。\r\n寸法トライアルを開く前のデータに戻します。",
-                 plat::Buttons::OK, plat::Icon::Exclamation, kTrialTitle);
+    plat::MsgBox(
+        "VXMJKN.STR を読み込めませんでした。\r\n寸法トライアルを開く前のデータに戻します。",
+        plat::Buttons::OK, plat::Icon::Exclamation, kTrialTitle);
   if (at_load_) m_ = *at_load_;
 }
 
-void FrmTrialSp::RepaintTrialPicture() {}
+void FrmTrialSp::RepaintTrialPicture() {
+  plat::Canvas& canvas = SptPic->Canvas();
+  const QtCanvas::Batch batch(canvas);  // one painter for the whole picture
+  trials::RepaintTrialPicture(canvas, m_, TrialView, Session, SptPic->Width(), SptPic->Height());
+}
+
+void FrmTrialSp::ShowTrialModeMessage() {
+  Lbl_Msg->SetCaption(TrialModeMessage(Session.MouseMode));
+}
+
+void FrmTrialSp::Option1_Click(int /*index*/) {
+  if (running_) return;
+  const int16_t modes[3] = {kMouseDeformBlock, kMouseBlockMove, kMouseEarthPressure};
+  for (int i = 0; i < 3; ++i)
+    if (Option1(i).Value()) Session.MouseMode = modes[i];
+  ShowTrialModeMessage();
+}
+
+void FrmTrialSp::Option2_Click(int index) {
+  if (running_) return;
+  if (index < 2) {
+    Session.MouseMode = index == 0 ? kMouseZoomIn : kMouseZoomOut;
+    SptPic->SetMousePointer(99);
+    ShowTrialModeMessage();
+    return;
+  }
+  // The bars' Change events pan the old window; the fit then replaces it.
+  HScrl->SetValue(0);
+  VScrl->SetValue(0);
+  geometry::SetFigureExtents(TrialView, m_);
+  TrialView.HScrollValue = TrialView.VScrollValue = 0;
+  SptPic->Refresh();
+  Option2(2).SetValue(false);
+}
+
+void FrmTrialSp::SptPic_MouseDown(int button, int /*shift*/, double x, double y) {
+  if (running_ || Session.StudyPoint < 0 || Session.StudyPoint >= kTrialRecords) return;
+  TrialElementRecord& r = Session.Elements.Records[Session.StudyPoint];
+  int16_t& mode = Session.MouseMode;
+  if (button == kRightButton) {
+    if (mode == kMouseZoomIn || mode == kMouseZoomOut) {
+      Option2(0).SetValue(false);
+      Option2(1).SetValue(false);
+      mode = kMouseNone;
+      SptPic->SetMousePointer(0);
+    } else if (mode == kMouseDeformVertices) {
+      mode = kMouseDeformBlock;
+      const int16_t e = Session.EditBlock;
+      if (e >= 0 && e < kUsedSlots && r.Kinds[e] == kVertexMove) {
+        bool chosen = false;
+        for (int v = 0; v < 120; ++v) chosen = chosen || r.VertexFlags[e][v] == 1;
+        if (!chosen) r.Kinds[e] = kNoElement;
+      }
+      Session.EditBlock = -1;
+    } else {
+      if (mode == kMouseDeformBlock) Option1(0).SetValue(false);
+      if (mode == kMouseBlockMove) Option1(1).SetValue(false);
+      if (mode == kMouseEarthPressure) Option1(2).SetValue(false);
+      mode = kMouseNone;
+    }
+    ShowTrialModeMessage();
+    SptPic->Refresh();
+    return;
+  }
+  const double X = geometry::UnmapX(TrialView, x), Y = geometry::UnmapY(TrialView, y);
+  auto toggle = [](int16_t& kind, int16_t on) {
+    if (kind == kNoElement)
+      kind = on;
+    else if (kind == on)
+      kind = kNoElement;
+  };
+  switch (mode) {
+    case kMouseZoomIn:
+    case kMouseZoomOut:
+      geometry::ZoomFigure(TrialView, x, y, mode == kMouseZoomIn);
+      break;
+    case kMouseDeformBlock: {
+      const int16_t slot = geometry::PickNearestBlock(m_, X, Y, 9999.9);
+      if (slot < 0) break;
+      const int16_t type = m_.Blocks[slot].TypeCode;
+      if (type == model::kBlockPolygon) {
+        if (r.Kinds[slot] == kNoElement) r.Kinds[slot] = kVertexMove;
+        Session.EditBlock = slot;
+        mode = kMouseDeformVertices;
+      } else if (type == model::kBlockWave || type == model::kBlockShape) {
+        plat::MsgBox("直立消波ブロックは変形の対象外となります。", plat::Buttons::OK,
+                     plat::Icon::None, model::kApplicationTitle);
+      } else {
+        toggle(r.Kinds[slot], kMemberDeform);
+      }
+      break;
+    }
+    case kMouseDeformVertices: {
+      const int16_t v = SPT_Sel_BlkPnt(m_, X, Y, 0.5, Session.EditBlock);
+      if (v >= 0)
+        r.VertexFlags[Session.EditBlock][v] =
+            static_cast<int16_t>(1 - r.VertexFlags[Session.EditBlock][v]);
+      break;
+    }
+    case kMouseBlockMove: {
+      const int16_t slot = geometry::PickNearestBlock(m_, X, Y, 0.5);
+      if (slot >= 0) toggle(r.Kinds[slot], kBlockMove);
+      break;
+    }
+    case kMouseEarthPressure: {
+      const int16_t k = SPT_Sel_Knt(m_, X, Y, 9999.9);
+      if (k >= 0) r.EarthPressureFlags[k] = static_cast<int16_t>(1 - r.EarthPressureFlags[k]);
+      break;
+    }
+    default:
+      break;
+  }
+  ShowTrialModeMessage();
+  SptPic->Refresh();
+}
+
+void FrmTrialSp::HScrl_Change() {
+  if (geometry::PanFigure(TrialView, true, static_cast<int16_t>(HScrl->Value())))
+    RepaintTrialPicture();
+}
+
+void FrmTrialSp::VScrl_Change() {
+  if (geometry::PanFigure(TrialView, false, static_cast<int16_t>(VScrl->Value())))
+    RepaintTrialPicture();
+}
 
 // ---- TrialHost ----
 

@@ -73,7 +73,8 @@ int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPl
                                     kTrialTitle);
     return kHandOverFailed;
   }
-  for (const char* name : {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, model::kHskTableFile})
+  for (const char* name :
+       {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, model::kHskTableFile})
     fs::remove(folder / name, ec);
   return mainwindow::StartAndWait(window, folder, mainwindow::kEngineProgram,
                                   {mainwindow::kDimensionTrialArgument}, kTrialTitle);
@@ -92,8 +93,8 @@ TrialReadStatus ReadTrialResults(const fs::path& folder, TrialResultTable& table
   for (const model::HskRow& row : hsk.Rows) {
     if (row.CaseNo < 0 || row.CaseNo >= kTrialCases || row.Surcharge < 0 || row.Surcharge > 1)
       continue;
-    table.Cases[row.CaseNo].Eccentric[row.Surcharge] = {row.I, row.Q, row.HDesign,
-                                                         row.TwoBPrime, row.Reversed};
+    table.Cases[row.CaseNo].Eccentric[row.Surcharge] = {row.I, row.Q, row.HDesign, row.TwoBPrime,
+                                                        row.Reversed};
   }
   return kTrialRead;
 }

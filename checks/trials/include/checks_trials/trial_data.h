@@ -90,7 +90,7 @@ struct TrialSession {
   int16_t StudyPoint = -1;  // TrialStudyPoint: -1 when the model has no check point
   TrialCaseNames CaseNames;
   int16_t MouseMode = kMouseNone;
-  int16_t EditBlock = -1;   // TrialEditBlock: the polygon slot whose vertices are chosen
+  int16_t EditBlock = -1;  // TrialEditBlock: the polygon slot whose vertices are chosen
   TrialResultTable Results;
   TrialGrid Grid;
 };

@@ -24,7 +24,7 @@ class TrialHost {
   // The study-point label shows point + 1.
   virtual void ShowStudyPoint(int16_t point) = 0;
   virtual void Repaint() = 0;
-  // The dialog widened to show the grid (width in twips), or narrowed back (0).
+  // The dialog widened to show the grid beside the picture, or narrowed back.
   virtual void Widen(bool wide) = 0;
   // The grid's cells after a judgement.
   virtual void ShowGrid(const TrialGrid& grid) = 0;
@@ -67,17 +67,18 @@ int16_t JudgeTrialStep(TrialSession& s, int16_t F, int16_t H, double D);
 // The two header rows and a data row of the CSV table (items as written, without the line
 // end). A data row of a study point other than the last ends after the block columns.
 std::vector<std::string> TrialCsvHeader(const model::DesignModel& m, const TrialCaseNames& names);
-std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, int16_t F, int16_t H);
+std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, int16_t F,
+                        int16_t H);
 // <side-file base>_SPTrial.CSV.
 std::filesystem::path TrialCsvPath(const model::DesignModel& m);
 
 // What ended a run.
 enum class TrialRunEnd {
-  NoElements,  // nothing chosen: the message, nothing written
-  BadSettings, // a count or pitch that cannot run: the message, nothing written
-  NoTable,     // the CSV table cannot be created
-  StepFailed,  // an engine run or its results failed: the run stops, the table is kept
-  Finished,    // every study point ran: "トライアル終了"
+  NoElements,   // nothing chosen: the message, nothing written
+  BadSettings,  // a count or pitch that cannot run: the message, nothing written
+  NoTable,      // the CSV table cannot be created
+  StepFailed,   // an engine run or its results failed: the run stops, the table is kept
+  Finished,     // every study point ran: "トライアル終了"
 };
 
 // RunDimensionTrial (CmdTrial_Click): the trial run on the model and the session.

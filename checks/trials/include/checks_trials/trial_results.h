@@ -39,10 +39,10 @@ struct TrialCaseResult {
 };
 
 struct TrialResultTable {
-  int16_t PointCount = 0;    // n
-  int16_t BearingRows = 0;   // b
-  int16_t Standard = 0;      // design standard - 1: 0 port, 1 fishing port, 2 road and river
-  int16_t Method = 0;        // m: 0 safety factors, 1 H19, 2 H30
+  int16_t PointCount = 0;   // n
+  int16_t BearingRows = 0;  // b
+  int16_t Standard = 0;     // design standard - 1: 0 port, 1 fishing port, 2 road and river
+  int16_t Method = 0;       // m: 0 safety factors, 1 H19, 2 H30
   int16_t OverturningForm = 0;
   std::array<TrialCaseResult, kTrialCases> Cases{};
 };

@@ -1,11 +1,12 @@
 // FrmTrialKh driven through its controls, and the menu's seismic-coefficient trial with the
 // real ZEKCAL.
+#include "checks_trials_forms/frm_trial_kh.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include "checks_trials_forms/frm_trial_kh.h"
 #include "geometry/outline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/runs.h"
@@ -35,6 +36,10 @@ class SeismicTrialDialog : public TrialFolder {
 TEST_F(SeismicTrialDialog, ShowsTheRangeAndFormatsWhatIsTyped) {
   trials::FrmTrialKh& d = Open();
   EXPECT_EQ(d.Caption(), "震度トライアル");
+  // A fixed dialog of the stated outer size: no minimise or maximise button.
+  EXPECT_EQ(d.GetBorderStyle(), plat::qt::BorderStyle::FixedDialog);
+  EXPECT_FALSE(d.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(d.Width(), 4905);
   EXPECT_EQ(d.Text1(0).Text(), "0.010");
   EXPECT_EQ(d.Text1(1).Text(), "0.250");
   EXPECT_EQ(d.Text1(2).Text(), "0.010");
@@ -84,8 +89,8 @@ TEST_F(SeismicTrialDialog, ASettingFileThatCannotBeWrittenKeepsTheDialogOpen) {
   boxes.Expect(Answer::OK);
   dialog->Command1(0).Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "ファイルを作成できませんでした。\r\n [" + (folder / "missing" / "KH_TRIAL.CAL").string() + "]");
+  EXPECT_EQ(boxes.Shown()[0].text, "ファイルを作成できませんでした。\r\n [" +
+                                       (folder / "missing" / "KH_TRIAL.CAL").string() + "]");
   EXPECT_EQ(dialog->CancelFlag, -1);
   EXPECT_EQ(m->SeismicTrialRange.Switch, 0);
   EXPECT_TRUE(dialog->Visible());
@@ -146,10 +151,14 @@ TEST_F(SeismicTrialRun, ThreeCoefficientsPerTideLevel) {
   for (const std::string& line : csv) {
     if (line.size() < 6 || line[0] != '0' || line[1] != '.') continue;
     const std::string k = line.substr(0, 6);
-    if (k == "0.100,") ++rows[0];
-    else if (k == "0.150,") ++rows[1];
-    else if (k == "0.200,") ++rows[2];
-    else ++others;
+    if (k == "0.100,")
+      ++rows[0];
+    else if (k == "0.150,")
+      ++rows[1];
+    else if (k == "0.200,")
+      ++rows[2];
+    else
+      ++others;
   }
   EXPECT_GE(rows[0], 1);
   EXPECT_EQ(rows[1], rows[0]);

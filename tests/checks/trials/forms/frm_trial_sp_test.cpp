@@ -1,6 +1,8 @@
 // FrmTrialSp driven through its controls: the model prepared at load and given back or
 // kept when it closes, the study-point buttons, the grid's layout, "リセット", "結果表示",
 // an unreadable snapshot; then the whole trial from the main window with the real ZEKCAL.
+#include "checks_trials_forms/frm_trial_sp.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,7 +12,8 @@
 #include <sstream>
 
 #include "checks_trials/trial_settings.h"
-#include "checks_trials_forms/frm_trial_sp.h"
+#include "geometry/block_points.h"
+#include "geometry/outline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help.h"
 #include "mainwindow/runs.h"
@@ -168,8 +171,9 @@ TEST_F(TrialDialog, ResultButtonOpensTheTableOrSaysThereIsNone) {
   trials::FrmTrialSp& d = Open();
   boxes.Expect(Answer::OK);
   d.CmdResult->Press();
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                            "寸法トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。"});
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{
+                "寸法トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。"});
   EXPECT_TRUE(opened.empty());
   WriteBytes(folder / "wall_SPTrial.CSV", "x\r\n");
   d.CmdResult->Press();
@@ -183,6 +187,148 @@ TEST_F(TrialDialog, ThePitchBoxShowsTheSavedPitchAsItIs) {
   EXPECT_EQ(d.Text1(0).Text(), "7");
   EXPECT_EQ(d.Text1(1).Text(), "0.05");
   EXPECT_EQ(d.Check1->Value(), 0);
+}
+
+// A click on the picture at a wall point, in twips through the view's mapping.
+void Click(trials::FrmTrialSp& d, double X, double Y, int button = plat::qt::kLeftButton) {
+  d.SptPic->MouseDown(button, 0, (X - d.TrialView.MinX) * d.TrialView.Scale,
+                      (d.TrialView.MaxY - Y) * d.TrialView.Scale);
+}
+
+TEST_F(TrialDialog, MouseToolsChooseTheStudyPointsElements) {
+  // Slot 0 the caisson, slot 1 the rectangle (a polygon once loaded); a vertical
+  // wave-absorbing block is added in slot 7 far to the right.
+  model::BlockRecord& wave = m->Blocks[7];
+  wave.TypeCode = model::kBlockWave;
+  wave.WaveBlock.ReferenceX = 60;
+  wave.WaveBlock.ReferenceY = m->Blocks[0].Caisson.ReferenceY;
+  wave.WaveBlock.Width = 2;
+  wave.WaveBlock.Height = 3;
+  wave.WaveBlock.CentroidX = 61;  // the block's dialog stores its centroid, the label point
+  wave.WaveBlock.CentroidY = wave.WaveBlock.ReferenceY + 1.5;
+  geometry::BuildBlockOutline(*m, 7);
+  geometry::SetBlockLabelPoint(*m, 7);
+  trials::FrmTrialSp& d = Open();
+  d.Show();
+  const trials::TrialElementRecord& r = d.Session.Elements.Records[0];
+  const auto& caisson = m->Blocks[0].Caisson;
+  const auto& poly = m->Blocks[1].Polygon;
+  ASSERT_EQ(m->Blocks[1].TypeCode, model::kBlockPolygon);
+
+  // Mode 10: any click picks the nearest label point; the caisson toggles deformation.
+  d.Option1(0).Press();
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseDeformBlock);
+  EXPECT_EQ(d.Lbl_Msg->Caption(),
+            "[変形] 構成点移動または部材変形させるブロックを選択して下さい。(マウス右：設定終了)");
+  Click(d, caisson.LabelX + 3, caisson.LabelY + 2);
+  EXPECT_EQ(r.Kinds[0], trials::kMemberDeform);
+  Click(d, caisson.LabelX, caisson.LabelY);
+  EXPECT_EQ(r.Kinds[0], trials::kNoElement);
+  // The wave-absorbing block cannot be deformed.
+  boxes.Expect(Answer::OK);
+  Click(d, wave.WaveBlock.LabelX + 0.1, wave.WaveBlock.LabelY);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"直立消波ブロックは変形の対象外となります。"});
+  EXPECT_EQ(r.Kinds[7], trials::kNoElement);
+
+  // A polygon: vertex choosing; a vertex clicked twice is chosen, then released.
+  Click(d, poly.LabelX, poly.LabelY);
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseDeformVertices);
+  EXPECT_EQ(d.Session.EditBlock, 1);
+  EXPECT_EQ(r.Kinds[1], trials::kVertexMove);
+  const double vx = poly.ReferenceX + poly.PointXs[2], vy = poly.ReferenceY + poly.PointYs[2];
+  Click(d, vx + 0.2, vy - 0.2);
+  EXPECT_EQ(r.VertexFlags[1][2], 1);
+  Click(d, vx, vy);
+  EXPECT_EQ(r.VertexFlags[1][2], 0);
+  Click(d, vx + 0.6, vy);  // beyond 0.5 m: nothing
+  EXPECT_EQ(r.VertexFlags[1], (std::array<int16_t, 121>{}));
+  // Leaving mode 11 with no vertex chosen removes the element.
+  Click(d, 0, 0, plat::qt::kRightButton);
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseDeformBlock);
+  EXPECT_EQ(d.Session.EditBlock, -1);
+  EXPECT_EQ(r.Kinds[1], trials::kNoElement);
+  // Right click in mode 10 releases its button.
+  Click(d, 0, 0, plat::qt::kRightButton);
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseNone);
+  EXPECT_FALSE(d.Option1(0).Value());
+  EXPECT_EQ(d.Lbl_Msg->Caption(), "");
+
+  // Mode 20 picks only within 0.5 m; mode 30 toggles a check point's action points.
+  d.Option1(1).Press();
+  Click(d, caisson.LabelX + 0.6, caisson.LabelY);
+  EXPECT_EQ(r.Kinds[0], trials::kNoElement);
+  Click(d, caisson.LabelX + 0.3, caisson.LabelY + 0.3);
+  EXPECT_EQ(r.Kinds[0], trials::kBlockMove);
+  d.Option1(2).Press();
+  const auto& point = m->CheckPoints[1];
+  Click(d, point.X + 5, point.Y);
+  EXPECT_EQ(r.EarthPressureFlags[1], 1);
+
+  // Two blocks equally near: the higher slot wins.
+  m->Blocks[1].Polygon.LabelX = caisson.LabelX - 1;
+  m->Blocks[1].Polygon.LabelY = caisson.LabelY;
+  d.Option1(1).Press();
+  Click(d, caisson.LabelX - 0.5, caisson.LabelY);
+  EXPECT_EQ(r.Kinds[1], trials::kBlockMove);
+  EXPECT_EQ(r.Kinds[0], trials::kBlockMove);  // untouched
+}
+
+TEST_F(TrialDialog, ZoomFitAndScrollMoveOnlyTheWindow) {
+  trials::FrmTrialSp& d = Open();
+  d.Show();
+  geometry::FigureView& v = d.TrialView;
+  const geometry::FigureView fitted = v;
+  d.Option2(0).Press();
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseZoomIn);
+  EXPECT_EQ(d.Lbl_Msg->Caption(),
+            "[拡大] 拡大する位置を左クリックして下さい。(マウス右：拡大終了)");
+  v.Scale = 10000;  // the largest scale stays
+  const double X = 12.5, Y = -3.0;
+  Click(d, X, Y);
+  EXPECT_EQ(v.Scale, 10000);
+  // The clicked point lands at the middle of the working width.
+  EXPECT_NEAR((X - v.MinX) * v.Scale, v.PictureWidth / 2.0, 1e-6);
+  EXPECT_NEAR((v.MaxY - Y) * v.Scale, v.PictureHeight / 2.0, 1e-6);
+  d.Option2(2).Press();  // fit: the window as at load, the mode kept
+  EXPECT_DOUBLE_EQ(v.Scale, fitted.Scale);
+  EXPECT_DOUBLE_EQ(v.MinX, fitted.MinX);
+  EXPECT_EQ(d.HScrl->Value(), 0);
+  EXPECT_FALSE(d.Option2(2).Value());
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseZoomIn);
+  Click(d, X, Y, plat::qt::kRightButton);
+  EXPECT_EQ(d.Session.MouseMode, trials::kMouseNone);
+  EXPECT_FALSE(d.Option2(0).Value());
+  // One notch and back returns the window.
+  d.HScrl->SetValue(1);
+  EXPECT_NEAR(v.MinX, fitted.MinX + 200 / v.Scale, 1e-9);
+  d.HScrl->SetValue(0);
+  EXPECT_NEAR(v.MinX, fitted.MinX, 1e-9);
+  d.VScrl->SetValue(1);
+  EXPECT_NEAR(v.MaxY, fitted.MaxY - 200 / v.Scale, 1e-9);
+  d.VScrl->SetValue(0);
+  EXPECT_NEAR(v.MaxY, fitted.MaxY, 1e-9);
+}
+
+TEST_F(TrialDialog, PicturesOfTheElementsAndOfAZoomForReview) {
+  trials::FrmTrialSp& d = Open();
+  d.Show();
+  const auto& poly = m->Blocks[1].Polygon;
+  d.Option1(0).Press();
+  Click(d, m->Blocks[0].Caisson.LabelX, m->Blocks[0].Caisson.LabelY);  // deform the caisson
+  Click(d, poly.LabelX, poly.LabelY);                                  // the polygon's vertices
+  Click(d, poly.ReferenceX + poly.PointXs[2], poly.ReferenceY + poly.PointYs[2]);
+  Click(d, 0, 0, plat::qt::kRightButton);
+  d.Option1(2).Press();
+  Click(d, m->CheckPoints[0].X, m->CheckPoints[0].Y);
+  SaveShot(d.Widget(), "frm_trial_sp_elements.png");
+  d.Option2(0).Press();
+  Click(d, m->Blocks[0].Caisson.LabelX, m->Blocks[0].Caisson.LabelY);
+  Click(d, m->Blocks[0].Caisson.LabelX, m->Blocks[0].Caisson.LabelY);
+  SaveShot(d.Widget(), "frm_trial_sp_zoomed.png");
+  const trials::TrialElementRecord& r = d.Session.Elements.Records[0];
+  EXPECT_EQ(r.Kinds[0], trials::kMemberDeform);
+  EXPECT_EQ(r.VertexFlags[1][2], 1);
+  EXPECT_EQ(r.EarthPressureFlags[0], 1);
 }
 
 // The whole trial from the main window, with the real ZEKCAL on the example: the caisson
@@ -257,7 +403,8 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
   EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"トライアル終了"});
   EXPECT_TRUE(shot);
 
-  const std::vector<std::string> csv = test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
+  const std::vector<std::string> csv =
+      test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
   ASSERT_EQ(csv.size(), 5u);
   const std::string letter(1, static_cast<char>('a' + last));
   const char* const widths[3] = {"10", "10.5", "11"};
@@ -279,7 +426,8 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
     while (k < items.size() && items[k] != widths[h]) ++k;
     ASSERT_LT(k, items.size()) << csv[2 + h];
     const double B = std::atof(widths[h]);
-    const double clear = std::round((B - 2 * before.WidthDims[2] - 2 * before.WidthDims[3]) * 10) / 10;
+    const double clear =
+        std::round((B - 2 * before.WidthDims[2] - 2 * before.WidthDims[3]) * 10) / 10;
     EXPECT_NEAR(std::atof(items[k - 3].c_str()) + std::atof(items[k - 2].c_str()) +
                     std::atof(items[k - 1].c_str()),
                 clear, 1e-9)
@@ -294,9 +442,52 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
   EXPECT_NEAR(c.CellWidths[2], 3.2, 1e-9);
   for (int j = 0; j < point_before.ActionPointCount; ++j) {
     if (point_before.ActionPointXs[j] == 9999) continue;
-    EXPECT_NEAR(m.CheckPoints[last].ActionPointXs[j], point_before.ActionPointXs[j] + 1.0, 1e-9) << j;
+    EXPECT_NEAR(m.CheckPoints[last].ActionPointXs[j], point_before.ActionPointXs[j] + 1.0, 1e-9)
+        << j;
   }
   main->close_sw = 0;
+}
+
+}  // namespace
+}  // namespace trials_test
+
+namespace trials_test {
+namespace {
+
+// The caisson chosen with the mouse and the trial run with the real ZEKCAL.
+TEST(TrialByMouse, TheCaissonPickedInTheDeformModeGrowsAndTheSettingsKeepIt) {
+  ASSERT_TRUE(plat::qt::EnsureApplication());
+  geometry::RegisterGeometryWithModel();
+  test_support::ProgramFolderCopy folder("qw_trials_mouse");
+  if (!fs::exists(folder.path() / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built";
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  auto m = test_support::LoadExampleModel();
+  m->ProgramFolder = folder.path().string();
+  mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());
+  ASSERT_TRUE(model::WriteDataFile(*m, "STR", 1));
+  const double width = m->Blocks[0].Caisson.WidthDims[0];
+  {
+    trials::FrmTrialSp d(*m, folder.path());
+    d.Load();
+    d.Show();
+    d.Option1(0).Press();
+    Click(d, m->Blocks[0].Caisson.LabelX + 0.4, m->Blocks[0].Caisson.LabelY - 0.3);
+    ASSERT_EQ(d.Session.Elements.Records[0].Kinds[0], trials::kMemberDeform);
+    d.Text1(0).SetText("2");
+    d.Text1(1).SetText("0.5");
+    d.Check1->SetValue(0);
+    boxes.Expect(Answer::OK);
+    d.CmdTrial->Press();
+    EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"トライアル終了"});
+    d.CmdEnd(0).Press();
+  }
+  EXPECT_DOUBLE_EQ(m->Blocks[0].Caisson.WidthDims[0], width + 1.0);
+  const std::vector<std::string> spt = test_support::ReadLines(folder.path() / "caisson.SPT");
+  ASSERT_GE(spt.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(spt.begin(), spt.begin() + 7),
+            (std::vector<std::string>{"2", "0.5", "0", std::to_string(m->CheckPointCount), "0", "1",
+                                      "0,2"}));
 }
 
 }  // namespace

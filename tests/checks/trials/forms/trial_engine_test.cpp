@@ -1,11 +1,12 @@
 // One trial step: what a fake ZEKCAL finds, the results read back from files typed in the
 // engine's layout, and the real ZEKCAL on the example.
+#include "checks_trials_forms/trial_engine.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <sstream>
 
-#include "checks_trials_forms/trial_engine.h"
 #include "mainwindow/runs.h"
 #include "platform/process.h"
 #include "platform_qt/form.h"
@@ -61,8 +62,8 @@ TEST_F(EngineStep, HandsTheModelOverInTrialModeAndDeletesOnlyTheLastResults) {
 TEST_F(EngineStep, AMissingEngineOrAnUnwritableHandOverFileComesBackToTheCaller) {
   boxes.Expect(Answer::OK);
   EXPECT_EQ(trials::RunEngineTrial(*m, folder, place, Window()), plat::kStartFailed);
-  EXPECT_EQ(BoxTexts(),
-            std::vector<std::string>{"実行ファイル[ZEKCAL]が見つかりません。\r\n処理を中止します。"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "実行ファイル[ZEKCAL]が見つかりません。\r\n処理を中止します。"});
 
   InstallFakeEngine();
   fs::remove(folder / "DT_PATH");
@@ -89,12 +90,13 @@ std::string ResultFile(int n, const std::vector<int>& cases) {
     for (int i = 0; i < n; ++i) o << "5,-3," << (c == 4 ? 2 : 1) << "\r\n";
     for (int i = 0; i < n; ++i)
       for (int s = 0; s < 6; ++s)
-        o << 1 + c + 0.1 * i + 0.01 * s << ",1.2," << 2 + c + 0.1 * i + 0.01 * s << ",1.1,"
-          << s % 2 << ",2\r\n";
+        o << 1 + c + 0.1 * i + 0.01 * s << ",1.2," << 2 + c + 0.1 * i + 0.01 * s << ",1.1," << s % 2
+          << ",2\r\n";
     o << "0\r\n";
     for (int i = 0; i < 2 * n; ++i) o << "1,1.2,2,1.1,0\r\n";  // before the anchor
     for (int i = 0; i < 2 * n; ++i) o << "0.5,1.5,0,1\r\n";    // eccentricity
-    o << "1\r\n" << "-10," << 300 + c << "," << 100 + c << ",500," << 14 + c << "\r\n"
+    o << "1\r\n"
+      << "-10," << 300 + c << "," << 100 + c << ",500," << 14 + c << "\r\n"
       << "-10,1,2,3,4\r\n";
   }
   return o.str();
@@ -121,8 +123,7 @@ TEST_F(EngineStep, ResultsOfCases0And4AreReadAndTheOthersMarkedAbsent) {
   ASSERT_EQ(trials::ReadTrialResults(folder, t), trials::kTrialRead);
   EXPECT_EQ(t.PointCount, 2);
   EXPECT_EQ(t.Method, 1);
-  for (int c = 0; c < 16; ++c)
-    EXPECT_EQ(t.Cases[c].CaseNumber, c == 0 || c == 4 ? c : -1) << c;
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(t.Cases[c].CaseNumber, c == 0 || c == 4 ? c : -1) << c;
   const trials::TrialCaseResult& r = t.Cases[4];
   EXPECT_EQ(r.VariantCount, 2);
   EXPECT_DOUBLE_EQ(r.TideLevel, 4.5);

@@ -37,8 +37,16 @@ class FrmTrialSp : public plat::qt::Form, private TrialHost {
   // The model from VXMJKN.STR, read into a fresh copy that replaces it only when whole;
   // when the snapshot cannot be read, the model as the dialog found it.
   void RestoreWallSnapshot();
-  // The trial picture drawn anew from the model and the session.
+  // The trial picture drawn anew from the model and the session, with one painter.
   void RepaintTrialPicture();
+  // The mouse tools: element modes, zoom and fit, the picture's mouse state machine and
+  // the scroll bars.
+  void Option1_Click(int index);
+  void Option2_Click(int index);
+  void SptPic_MouseDown(int button, int shift, double x, double y);
+  void HScrl_Change();
+  void VScrl_Change();
+  void ShowTrialModeMessage();
 
   // Controls, as the form names them.
   std::unique_ptr<plat::qt::PictureBox> SptPic;

@@ -1,0 +1,124 @@
+// Older data sets and the Morvane wall-body import through the main window's File menu.
+#include <QWidget>
+
+#include "fixture.h"
+#include "geometry/outline.h"
+#include "import/old_data_set.h"
+
+namespace mwtest {
+namespace {
+
+using plat::Answer;
+
+class OlderSets : public ProgramFolder {
+ protected:
+  void SetUp() override {
+    ProgramFolder::SetUp();
+    geometry::RegisterGeometryWithModel();
+    importer::RegisterOldDataSetReader();
+    test_support::CopyFiles(fs::path(QW_TEST_DATA) / "import", data,
+                            [](const std::string& n) { return n != "README.md"; });
+  }
+  void TearDown() override {
+    model::SetOldDataSetReader(nullptr);
+    ProgramFolder::TearDown();
+  }
+  fs::path data = root / "data";
+};
+
+TEST_F(OlderSets, A3044SetOpensAndSavesAsTj3BesideIt) {
+  mainwindow::Form1& f = OpenMainWindow();
+  const std::string tb2 = ReadBytes(data / "S3044.TB2");
+  dialogs.Expect((data / "S3044.TJ2").string());
+  f.open->Press();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(f.Model().FileVersion, 3044);
+  EXPECT_EQ(f.Model().BlockCount, 7);
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - S3044");
+  EXPECT_EQ(f.tab_no, 4);
+  QApplication::processEvents();
+  const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_older_set_3044.png";
+  EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));
+  f.save->Press();
+  ASSERT_TRUE(fs::exists(data / "S3044.TJ3"));
+  EXPECT_EQ(ReadBytes(data / "S3044.TB2"), tb2);
+  // The saved file opens as a current data set.
+  dialogs.Expect((data / "S3044.TJ3").string());
+  f.open->Press();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(f.Model().BlockCount, 7);
+  EXPECT_EQ(f.Model().TideLevelNames[2], "任意A");
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  f.close_sw = 0;
+}
+
+TEST_F(OlderSets, A1130SetOpensWithItsCrownFromTheFigure) {
+  mainwindow::Form1& f = OpenMainWindow();
+  dialogs.Expect((data / "S1130.TJK").string());
+  f.open->Press();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(f.Model().FileVersion, 1130);
+  EXPECT_NEAR(f.Model().Blocks[0].Caisson.UnitWeights[0], 24.0, 1e-12);
+  EXPECT_EQ(f.Model().CrownLevelFromFigure, 1);
+  EXPECT_NEAR(f.Model().CrownLevel, -8.0 + 10.0, 1e-9);  // the caisson's top
+  f.save->Press();
+  EXPECT_TRUE(fs::exists(data / "S1130.TJ3"));
+  f.close_sw = 0;
+}
+
+TEST_F(OlderSets, ADamagedSetLeavesTheOpenDataSet) {
+  mainwindow::Form1& f = OpenMainWindow();
+  dialogs.Expect((data / "S3044.TJ2").string());
+  f.open->Press();
+  fs::remove(data / "S3004.TK2");
+  boxes.Reset();
+  dialogs.Expect((data / "S3004.TJ2").string());
+  f.open->Press();
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].title, "KNT");
+  EXPECT_EQ(boxes.Shown()[1].title, "開く エラー");
+  EXPECT_EQ(f.Model().FileVersion, 3044);
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - S3044");
+  f.close_sw = 0;
+}
+
+TEST_F(OlderSets, TheMorvaneImportFillsANewUntitledDataSet) {
+  mainwindow::Form1& f = OpenMainWindow();
+  dialogs.Expect((data / "S3044.TJ2").string());
+  f.open->Press();
+  ASSERT_TRUE(f.mnuFileOpenVXBBLK->Enabled());
+  // No at the confirmation ends the command.
+  boxes.Expect(Answer::No);
+  f.mnuFileOpenVXBBLK->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "Morvaneの壁体構成データを読み込みます\r\nこの操作を行うと現在のデータは初期化されます。よろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "確認");
+  EXPECT_EQ(f.Model().FileVersion, 3044);
+  // A file it cannot read: one box, nothing changes.
+  fs::remove(data / "WALL2.CJ2");
+  boxes.Reset();
+  boxes.Expect(Answer::Yes);
+  dialogs.Expect((data / "WALL2.CB2").string());
+  f.mnuFileOpenVXBBLK->Press();
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, "Morvaneの壁体構成インポート");
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - S3044");
+  // Yes, and a .CJ3.
+  boxes.Reset();
+  boxes.Expect(Answer::Yes);
+  dialogs.Expect((data / "WALL.CJ3").string());
+  f.mnuFileOpenVXBBLK->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  ASSERT_FALSE(dialogs.Requests().empty());
+  EXPECT_EQ(dialogs.Requests().back().init_dir, "");
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - 無題");
+  EXPECT_EQ(f.Model().BlockCount, 2);
+  EXPECT_EQ(f.Model().Blocks[0].Polygon.Name, "方塊A");
+  EXPECT_EQ(f.tab_no, 0);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  f.close_sw = 0;
+}
+
+}  // namespace
+}  // namespace mwtest
