@@ -7,14 +7,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 
 #include "blocks/moves/frm_mov.h"
+#include "checks_eccentric_forms/hsk_forms.h"
+#include "checks_sliding_forms/register.h"
+#include "dialogs/openers.h"
 #include "mainwindow/result_commands.h"
 #include "page_window.h"
 #include "pages/main_input_pages.h"
 #include "platform_qt/form.h"
 #include "results/register.h"
+#include "test_support/example_run.h"
+#include "test_support/program_folder.h"
 
 namespace mwtest {
 namespace {
@@ -22,7 +28,10 @@ namespace {
 using plat::qt::BorderStyle;
 using plat::qt::Form;
 
-class FormChrome : public PageWindow<> {};
+class FormChrome : public PageWindow<> {
+ protected:
+  plat::qt::Form* shown_owner = nullptr;
+};
 
 TEST_F(FormChrome, AFixedDialogHasNoMinimiseOrMaximiseButtonAndRefusesAResize) {
   mainwindow::Form1& f = OpenExample();
@@ -92,6 +101,57 @@ TEST_F(FormChrome, TheResultWindowsOpenCentredOnTheMainWindow) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   }
   boxes.Reset();
+}
+
+TEST_F(FormChrome, TheChecksDialogsAreFixedAndOpenCentredOnTheirOwner) {
+  mainwindow::Form1& f = OpenExample();
+  f.Move(3000, 2250, f.Width(), f.Height());
+  QApplication::processEvents();
+  model::DesignModel& m = f.Model();
+  test_support::ProgramFolderCopy run{"qw_chrome_checks"};
+  ASSERT_TRUE(test_support::RunZekcal(m, run.path(), "caisson"));
+  ASSERT_TRUE(model::WriteDataFile(m, "ORG", 1));
+  ASSERT_TRUE(model::WriteDataFile(m, "EDT", 1));
+  fs::copy_file(run.path() / "VXMHSK.DAT", folder / "VXMHSK.DAT");
+  struct Shown {
+    QRect frame, owner;
+    Qt::WindowFlags flags;
+  };
+  std::map<std::string, Shown> shown;
+  auto note = [&](plat::qt::Form& w, const plat::qt::Form& owner) {
+    shown[w.Name()] = {w.Widget()->frameGeometry(), owner.Widget()->frameGeometry(),
+                       w.Widget()->windowFlags()};
+  };
+  dialogs::SetDialogShownHook([&](plat::qt::Form& w) { note(w, f); });
+  sliding::RegisterStraightSliding();
+  mainwindow::ResultWindows().straight_sliding(f);
+  dialogs::SetDialogShownHook({});
+  // The chart window over the fishing-port window: the engine's rows have φ 45, one chart.
+  checks_eccentric::SetEccentricDialogShownHook([&](plat::qt::Form& w) {
+    if (w.Name().rfind("frmGraph", 0) == 0) {
+      note(w, *shown_owner);
+      return;
+    }
+    note(w, f);
+    if (w.Name() != "frmFishingPort") return;
+    auto& fishing = static_cast<checks_eccentric::frmFishingPort&>(w);
+    shown_owner = &fishing;
+    fishing.AGridG->SetCurrentCell(1, 0);
+    fishing.cmdG->Press();
+  });
+  checks_eccentric::ShowHarbors(m, f.View(), run.path(), &f);
+  checks_eccentric::ShowFishingPort(m, run.path(), &f);
+  checks_eccentric::SetEccentricDialogShownHook({});
+  for (const char* name : {"frmSuberi", "frmHarbors", "frmFishingPort", "frmGraph1"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(shown.count(name), 1u);
+    const Shown& s = shown[name];
+    EXPECT_LE(std::abs(s.frame.center().x() - s.owner.center().x()), 1);
+    EXPECT_LE(std::abs(s.frame.center().y() - s.owner.center().y()), 1);
+    EXPECT_FALSE(s.flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(s.flags & Qt::WindowMaximizeButtonHint);
+  }
+  EXPECT_EQ(boxes.Shown().size(), 0u);
 }
 
 TEST_F(FormChrome, AClickOnADimensionLineOptionShowsItsHint) {

@@ -21,6 +21,9 @@
 #include "blocks/polygon/frm_blk_nin.h"
 #include "blocks/rect/frm_blk_kuk.h"
 #include "blocks/wave/frm_blk_sho.h"
+#include "checks_eccentric_forms/hsk_forms.h"
+#include "checks_floating_forms/frm_fu.h"
+#include "checks_sliding_forms/frm_suberi.h"
 #include "dialogs/forms.h"
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
@@ -33,20 +36,40 @@
 namespace mwtest {
 namespace {
 
-// Controls whose own box, as the form lays it out, is too small for its text.
-const std::map<std::string, std::string> kLaidOutTooSmall = {
-    {"Aflg_mrd heading(0,0)",
-     "the fill-layer grid's number column is 300 twips wide, \"No.\" itself with no margin"},
-    {"txt_gm2",
-     "the safety-factor frame shares its width between four state columns of 690 twips; "
-     "\"400.000\" in the proportional face is wider than such a box"},
-    {"Cbo_gm1", "the overturning limits in the same 690-twip state columns of the safety-factor "
-                "frame: the drop-down arrow leaves \"B/6\" a pixel short"},
-};
+// Controls whose own box, as the form lays it out, is too small for its text: a name holds
+// for the control and its array, a name after its window's ("frmGraph1: lblY(0)") for that
+// one control of that window.
+const std::map<std::string, std::string> kLaidOutTooSmall = [] {
+  std::map<std::string, std::string> m = {
+      {"Aflg_mrd heading(0,0)",
+       "the fill-layer grid's number column is 300 twips wide, \"No.\" itself with no margin"},
+      {"txt_gm2",
+       "the safety-factor frame shares its width between four state columns of 690 twips; "
+       "\"400.000\" in the proportional face is wider than such a box"},
+      {"Cbo_gm1", "the overturning limits in the same 690-twip state columns of the safety-factor "
+                  "frame: the drop-down arrow leaves \"B/6\" a pixel short"},
+  };
+  // The straight-line sliding grid's V and H columns are 900 twips: a force of four digits
+  // ("2145.745") runs two pixels into the cell's margin (it reads whole).
+  for (int r = 1; r <= 32; ++r)
+    for (int c : {2, 3})
+      m["frmSuberi: QELGrd cell(" + std::to_string(r) + "," + std::to_string(c) + ")"] =
+          "the V and H columns are 900 twips wide, a four-digit force two pixels wider";
+  // The charts' vertical-axis numbers are 156 twips high, less than a line of the form's
+  // face; the digits, which have no descender, read whole.
+  for (const char* w : {"frmGraph1", "frmGraph2"})
+    for (int k = 0; k <= 18; ++k)
+      if (k != 9 && (k < 9 || std::string(w) == "frmGraph2"))
+        m[std::string(w) + ": lblY(" + std::to_string(k) + ")"] =
+            "the vertical-axis numbers are 156 twips high";
+  return m;
+}();
 
 bool Excepted(const std::string& misfit) {
   for (const auto& [control, reason] : kLaidOutTooSmall)
-    if (misfit.find(": " + control) != std::string::npos) return true;
+    if (control.find(": ") != std::string::npos ? misfit.rfind(control + ":", 0) == 0
+                                                  : misfit.find(": " + control) != std::string::npos)
+      return true;
   return false;
 }
 
@@ -241,6 +264,53 @@ TEST_F(FormsFit, TheResultWindowsOnARunOfTheExample) {
     results::FrmTrial w(*m, run.path());
     Open(w, "PLOX_V6_FrmTrial");
   }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+TEST_F(FormsFit, TheChecksWindowsOnARunOfTheExample) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  test_support::ProgramFolderCopy run{"qw_fit_checks"};
+  ASSERT_TRUE(test_support::RunZekcal(m, run.path(), "caisson"));
+  // The data as last opened equals the data shown: frmHarbors has no stale-data note.
+  ASSERT_TRUE(model::WriteDataFile(m, "ORG", 1));
+  ASSERT_TRUE(model::WriteDataFile(m, "EDT", 1));
+  {
+    sliding::frmSuberi w(m, f.View(), run.path());
+    Open(w, "PLOX_V6_frmSuberi");
+  }
+  {
+    checks_eccentric::frmHarbors w(m, f.View(), run.path());
+    Open(w, "PLOX_V6_frmHarbors");
+  }
+  {
+    // The chart windows over the fishing-port window: the engine's rows have φ 45, one
+    // chart; φ 37.5 typed in the first row brackets it by two.
+    checks_eccentric::frmFishingPort w(m, run.path());
+    w.Load();
+    ASSERT_TRUE(w.Readable());
+    w.Show();
+    Look(w, "PLOX_V6_frmFishingPort");
+    std::vector<std::string> charts;
+    checks_eccentric::SetEccentricDialogShownHook([&](plat::qt::Form& chart) {
+      charts.push_back(chart.Name());
+      Look(chart, "PLOX_V6_" + chart.Name());
+    });
+    w.AGridG->SetCurrentCell(1, 0);
+    w.cmdG->Press();
+    ASSERT_TRUE(w.AGridG->UserEdit(1, 4, "37.5"));
+    w.AGridG->SetCurrentCell(1, 0);
+    w.cmdG->Press();
+    checks_eccentric::SetEccentricDialogShownHook({});
+    EXPECT_EQ(charts, (std::vector<std::string>{"frmGraph1", "frmGraph2"}));
+    w.Hide();
+  }
+  {
+    floating::FloatingCase fc;
+    floating::FrmFU w(m, fc);
+    Open(w, "PLOX_V6_FrmFU");
+  }
+  for (const auto& b : boxes.Shown()) ADD_FAILURE() << b.title << ": " << b.text;
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 

@@ -137,6 +137,8 @@ GridBase::GridBase(Parent parent, std::string name, int index, bool editable)
   table_->setItemDelegate(new CellDelegate(table_));
   table_->horizontalHeader()->setMinimumSectionSize(0);
   table_->setRowCount(2);
+  // The first rows too get the grid's row height, not the table's own.
+  for (int r = 0; r < 2; ++r) table_->setRowHeight(r, RowPixels(default_row_height_));
   table_->setColumnCount(2);
   col_align_.assign(2, kAlignGeneral);
   col_width_.assign(2, 960);

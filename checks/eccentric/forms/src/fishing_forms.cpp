@@ -49,6 +49,7 @@ void CannotWrite(const std::string& file) {
 
 frmFishingPort::frmFishingPort(model::DesignModel& m, fs::path folder)
     : Form("frmFishingPort"), m_(m), folder_(std::move(folder)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討 - 漁港基準1999年版");
   Resize(10185, 5895);
   AGridG = std::make_unique<InputGrid>(*this, "AGridG");
@@ -231,6 +232,7 @@ void DrawOn(PictureBox& pic, int chart) {
 }  // namespace
 
 frmGraph1::frmGraph1(const model::DesignModel& m) : Form("frmGraph1"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討  グラフチェック１");
   Resize(7710, 4815);
   pic1 = std::make_unique<PictureBox>(*this, "pic1");
@@ -280,6 +282,7 @@ void frmGraph1::pic1_Paint() {
 }
 
 frmGraph2::frmGraph2(const model::DesignModel& m) : Form("frmGraph2"), m_(m) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討  グラフチェック２");
   Resize(9480, 6075);
   for (int i = 0; i < 2; ++i) {

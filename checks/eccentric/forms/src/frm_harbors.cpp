@@ -73,6 +73,7 @@ void CannotWrite(const std::string& file) {
 
 frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, fs::path folder)
     : Form("frmHarbors"), m_(m), folder_(std::move(folder)), base_level_(WallBaseLevel(m, view)) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討 - ビショップ法結果入力");
   Resize(11325 + 120, 9135 + 420);
   AGrid1 = std::make_unique<InputGrid>(*this, "AGrid1");
@@ -263,10 +264,10 @@ void SetEccentricDialogShownHook(std::function<void(plat::qt::Form&)> hook) {
 }
 
 void ShowEccentricModal(plat::qt::Form& f, const plat::qt::Form* owner) {
-  if (owner)
-    f.CenterOn(*owner);
-  else
-    f.CenterOnScreen();
+  // Centred once the frame is known, at the first showing.
+  f.SetStartUpPosition(owner ? plat::qt::StartUpPosition::CenterOwner
+                             : plat::qt::StartUpPosition::CenterScreen,
+                       owner);
   if (Hook()) {
     QTimer::singleShot(0, [&f] {
       Hook()(f);

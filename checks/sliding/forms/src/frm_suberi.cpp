@@ -82,6 +82,7 @@ frmSuberi::frmSuberi(const model::DesignModel& m, const geometry::FigureView& vi
     : Form("frmSuberi"), m_(m), folder_(std::move(program_folder)) {
   const dialogs::ReductionFrame extents = dialogs::ReductionFrameOf(m, view);
   base_level_ = extents.base_known ? extents.base : 0.0;
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("直線すべりの検討");
   Resize(10920, 9015);
 
@@ -147,7 +148,7 @@ frmSuberi::frmSuberi(const model::DesignModel& m, const geometry::FigureView& vi
       "部分係数法の場合、V、H、B、b' は特性値による結果です。"};
   for (int i = 0; i < 2; ++i) {
     Label& l = Label1.Load(i, *this);
-    l.Move(6060, 7140 + 600 * i, 3300, 570);
+    l.Move(6060, 7140 + 600 * i, 3300, 585);  // three lines of the first note
     l.SetCaption(notes[i]);
     l.SetWordWrap(true);
     l.SetForeColor(plat::MakeRgb(0, 0, 255));

@@ -12,6 +12,7 @@ void RegisterStraightSliding() {
     frmSuberi w(f.Model(), f.View(), f.ProgramFolder());
     w.Load();
     if (!w.Usable()) return;
+    w.SetStartUpPosition(plat::qt::StartUpPosition::CenterOwner, &f);
     dialogs::ShowDialog(w, &f);
   };
 }
