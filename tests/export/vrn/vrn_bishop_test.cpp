@@ -146,7 +146,7 @@ TEST(VrnSideCases, CodesDroppedPointsAndSegmentGroups) {
     for (int k = 0; k < 19; ++k)
       if (p.numbers[k] == -1) dropped.push_back(k);
     EXPECT_EQ(dropped, r.land_dropped);
-    // The sea side maps 11-14 to 15-18 in the mirror order of the Part (18 stands for 14).
+    // The sea side maps 11-14 to 15-18 in mirror order (18 stands for 14).
     vrn::VrnPointList q;
     for (int k = 0; k < 19; ++k) q.Add(k, k);
     vrn::DropUnusedPoints(q, 5, r.code);
