@@ -13,11 +13,11 @@
 
 namespace {
 
-using scene_test::CaissonSpec;
+using scene_test::CaissonDims;
 
-std::string BlockLines(const CaissonSpec& spec, int16_t number = 0) {
+std::string BlockLines(const CaissonDims& dims, int16_t number = 0) {
   auto m = scene_test::EmptyModel();
-  scene_test::AddCaisson(*m, 0, number, spec);
+  scene_test::AddCaisson(*m, 0, number, dims);
   scene::SceneFile f;
   scene::SceneGroupList groups;
   scene::EmitCaissonSolid(f, m->Blocks[0], number, groups);
@@ -50,7 +50,7 @@ TEST(SceneCaisson, MembersOfA3x2CaissonAsStated) {
   const std::string golden = test_support::ReadBytes(std::filesystem::path(QW_TEST_DATA) /
                                                      "export" / "scene_caisson_3x2_members.js");
   auto m = scene_test::EmptyModel();
-  scene_test::AddCaisson(*m, 0, 1, CaissonSpec{});
+  scene_test::AddCaisson(*m, 0, 1, CaissonDims{});
   const std::string text = scene_test::SceneText(*m);
   ASSERT_FALSE(golden.empty());
   // The block's lines follow the 63 header lines.
@@ -65,11 +65,11 @@ TEST(SceneCaisson, MemberEdgeCases) {
   using Counts = std::vector<std::pair<std::string, int>>;
   struct Case {
     const char* what;
-    std::function<void(CaissonSpec&)> change;
+    std::function<void(CaissonDims&)> change;
     Counts counts;
   } cases[] = {
       {"3 x 2 cells",
-       [](CaissonSpec&) {},
+       [](CaissonDims&) {},
        {{"底版", 1},
         {"前壁", 1},
         {"後壁", 1},
@@ -78,7 +78,7 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"cellular block",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.type = model::kBlockCellular;
          c.T = 0;
        },
@@ -89,7 +89,7 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"slab of 0.01",
-       [](CaissonSpec& c) { c.T = 0.01; },
+       [](CaissonDims& c) { c.T = 0.01; },
        {{"前壁", 1},
         {"後壁", 1},
         {"右側壁", 1},
@@ -97,7 +97,7 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"slab of 0.011",
-       [](CaissonSpec& c) { c.T = 0.011; },
+       [](CaissonDims& c) { c.T = 0.011; },
        {{"底版", 1},
         {"前壁", 1},
         {"後壁", 1},
@@ -106,7 +106,7 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"front wall only",
-       [](CaissonSpec& c) { c.sideWall = 1; },
+       [](CaissonDims& c) { c.sideWall = 1; },
        {{"底版", 1},
         {"前壁", 1},
         {"右側壁", 1},
@@ -114,7 +114,7 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"rear wall only",
-       [](CaissonSpec& c) { c.sideWall = 2; },
+       [](CaissonDims& c) { c.sideWall = 2; },
        {{"底版", 1},
         {"後壁", 1},
         {"右側壁", 1},
@@ -122,10 +122,10 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"an option the dialog does not make",
-       [](CaissonSpec& c) { c.sideWall = 3; },
+       [](CaissonDims& c) { c.sideWall = 3; },
        {{"底版", 1}, {"右側壁", 1}, {"左側壁", 1}, {"隔壁(法平)", 2}, {"隔壁(法直)", 3}}},
       {"walls of 0.001",
-       [](CaissonSpec& c) { c.Tw = 0.001; },
+       [](CaissonDims& c) { c.Tw = 0.001; },
        {{"底版", 1},
         {"前壁", 0},
         {"後壁", 0},
@@ -134,7 +134,7 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法平)", 2},
         {"隔壁(法直)", 3}}},
       {"one cell",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.widths = {7.4};
          c.lengths = {9};
        },
@@ -147,9 +147,9 @@ TEST(SceneCaisson, MemberEdgeCases) {
         {"隔壁(法直)", 0}}},
   };
   for (const Case& c : cases) {
-    CaissonSpec spec;
-    c.change(spec);
-    EXPECT_EQ(FirstMembers(BlockLines(spec), c.counts.size()), c.counts) << c.what;
+    CaissonDims dims;
+    c.change(dims);
+    EXPECT_EQ(FirstMembers(BlockLines(dims), c.counts.size()), c.counts) << c.what;
   }
 }
 
@@ -158,30 +158,30 @@ TEST(SceneCaisson, MemberEdgeCases) {
 TEST(SceneCaisson, MemberVolumesByHand) {
   struct Case {
     const char* what;
-    std::function<void(CaissonSpec&)> change;
+    std::function<void(CaissonDims&)> change;
   } cases[] = {
-      {"3 x 2", [](CaissonSpec&) {}},
-      {"rear wall only", [](CaissonSpec& c) { c.sideWall = 2; }},
+      {"3 x 2", [](CaissonDims&) {}},
+      {"rear wall only", [](CaissonDims& c) { c.sideWall = 2; }},
       {"lowered partitions",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.band = 1;
          c.lowered = 1;
          c.bandTop = 0.7;
          c.bandH = 0.5;
        }},
       {"lowered partitions without a band",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.lowered = 1;
          c.bandTop = 0.7;
        }},
       {"cellular",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.type = model::kBlockCellular;
          c.T = 0;
        }},
   };
   for (const Case& c : cases) {
-    CaissonSpec s;
+    CaissonDims s;
     c.change(s);
     const scene_test::SceneScript script = scene_test::ReadScene(BlockLines(s));
     auto volume = [&](const std::string& name) {

@@ -17,8 +17,8 @@
 
 namespace {
 
-using scene_test::CaissonSpec;
-using scene_test::LBlockSpec;
+using scene_test::CaissonDims;
+using scene_test::LBlockDims;
 using Counts = std::vector<std::pair<std::string, int>>;
 
 std::string Golden(const std::string& name) {
@@ -46,13 +46,13 @@ std::string Emit(const model::DesignModel& m, int slot, int16_t number) {
   return f.Text();
 }
 
-std::string CaissonLines(const CaissonSpec& s) {
+std::string CaissonLines(const CaissonDims& s) {
   auto m = scene_test::EmptyModel();
   scene_test::AddCaisson(*m, 0, 0, s);
   return Emit(*m, 0, 0);
 }
 
-std::string LBlockLines(const LBlockSpec& s, int16_t number = 1) {
+std::string LBlockLines(const LBlockDims& s, int16_t number = 1) {
   auto m = scene_test::EmptyModel();
   scene_test::AddLBlock(*m, 0, number, s);
   return Emit(*m, 0, number);
@@ -81,8 +81,8 @@ int CountOf(const Counts& c, const std::string& name) {
 
 // The 1 x 1 caisson of the golden: footing type 1 both sides, slab 0.5, haunches 0.3, a head
 // band (1.0 high, 0.5 below the top, haunch 0.3, thickness 0.4) and two fill layers.
-CaissonSpec OneCell() {
-  CaissonSpec s;
+CaissonDims OneCell() {
+  CaissonDims s;
   s.footing = 1;
   s.refX = 0;
   s.refY = -10;
@@ -112,8 +112,8 @@ CaissonSpec OneCell() {
 
 // The backfill's stated example block: shape 4, x0 10, z0 0, H 3, Tt 0.6, Tz 0.5, L 5,
 // Sh 0.3, e1 2, B 4.4, Tf 0.4, Lf 1, Hf 0, layers 1.0, 0.8, 0.6.
-LBlockSpec StatedBlock() {
-  LBlockSpec s;
+LBlockDims StatedBlock() {
+  LBlockDims s;
   s.shape = 4;
   s.Xr = 10;
   s.z0 = 0;
@@ -132,8 +132,8 @@ LBlockSpec StatedBlock() {
 }
 
 // Shape 3 with a vertical face (Lz 0) and a cut 0.8 by 0.6.
-LBlockSpec ShapeThree() {
-  LBlockSpec s;
+LBlockDims ShapeThree() {
+  LBlockDims s;
   s.shape = 3;
   s.Xr = 0;
   s.z0 = 0;
@@ -202,11 +202,11 @@ namespace {
 TEST(SceneDetails, CaissonHaunchFootingAndBandCounts) {
   struct Case {
     const char* what;
-    std::function<void(CaissonSpec&)> change;
+    std::function<void(CaissonDims&)> change;
     Counts expected;  // a count of -1: no such comment line
   } cases[] = {
       {"3 x 2 with slab, no footing, no band",
-       [](CaissonSpec&) {},
+       [](CaissonDims&) {},
        {{"垂直ハンチ", 24},
         {"水平ハンチ", 24},
         {"隅角部ハンチ", 24 * 6},
@@ -215,37 +215,37 @@ TEST(SceneDetails, CaissonHaunchFootingAndBandCounts) {
         {"鉢巻拡幅部-側壁隔壁面", -1},
         {"鉢巻ハンチ-隅角部B", -1}}},
       {"cellular block",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.type = model::kBlockCellular;
          c.T = 0;
        },
        {{"垂直ハンチ", 24}, {"水平ハンチ", -1}, {"隅角部ハンチ", -1}}},
       {"haunch size 0",
-       [](CaissonSpec& c) { c.haunch = 0; },
+       [](CaissonDims& c) { c.haunch = 0; },
        {{"垂直ハンチ", 24}, {"水平ハンチ", 24}, {"隅角部ハンチ", 24 * 6}}},
       {"footing 1",
-       [](CaissonSpec& c) { c.footing = 1; },
+       [](CaissonDims& c) { c.footing = 1; },
        {{"フーチング左側", 2}, {"フーチング右側", 2}}},
       {"footing 2",
-       [](CaissonSpec& c) { c.footing = 2; },
+       [](CaissonDims& c) { c.footing = 2; },
        {{"フーチング左側", 2}, {"フーチング右側", 2}}},
       {"footing 3",
-       [](CaissonSpec& c) { c.footing = 3; },
+       [](CaissonDims& c) { c.footing = 3; },
        {{"フーチング左側", 2}, {"フーチング右側", -1}}},
       {"footing 4",
-       [](CaissonSpec& c) { c.footing = 4; },
+       [](CaissonDims& c) { c.footing = 4; },
        {{"フーチング左側", 2}, {"フーチング右側", -1}}},
       {"footing 5",
-       [](CaissonSpec& c) { c.footing = 5; },
+       [](CaissonDims& c) { c.footing = 5; },
        {{"フーチング左側", -1}, {"フーチング右側", -1}}},
       {"footing 6",
-       [](CaissonSpec& c) { c.footing = 6; },
+       [](CaissonDims& c) { c.footing = 6; },
        {{"フーチング左側", -1}, {"フーチング右側", 2}}},
       {"footing 7",
-       [](CaissonSpec& c) { c.footing = 7; },
+       [](CaissonDims& c) { c.footing = 7; },
        {{"フーチング左側", -1}, {"フーチング右側", 2}}},
       {"band on, 3 x 2",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.band = 1;
          c.bandH = 1;
          c.bandTop = 0.5;
@@ -260,7 +260,7 @@ TEST(SceneDetails, CaissonHaunchFootingAndBandCounts) {
         {"鉢巻ハンチ-隅角部A", 24 * 8},
         {"鉢巻ハンチ-隅角部B", 48 * 6}}},
       {"band on, 1 x 1",
-       [](CaissonSpec& c) { c = OneCell(); },
+       [](CaissonDims& c) { c = OneCell(); },
        {{"鉢巻拡幅部-側壁隔壁面", 4},
         {"鉢巻拡幅部-隅角部A", 4},
         {"鉢巻拡幅部-隅角部B", 8},
@@ -268,16 +268,16 @@ TEST(SceneDetails, CaissonHaunchFootingAndBandCounts) {
         {"鉢巻ハンチ-隅角部A", 32},
         {"鉢巻ハンチ-隅角部B", 48}}},
       {"band switch other than 1",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c = OneCell();
          c.band = 2;
        },
        {{"鉢巻拡幅部-側壁隔壁面", -1}, {"鉢巻ハンチ-側壁隔壁面", -1}}},
   };
   for (const Case& c : cases) {
-    CaissonSpec spec;
-    c.change(spec);
-    const Counts got = MemberCounts(CaissonLines(spec));
+    CaissonDims dims;
+    c.change(dims);
+    const Counts got = MemberCounts(CaissonLines(dims));
     for (const auto& [name, n] : c.expected)
       EXPECT_EQ(CountOf(got, name), n) << c.what << ": " << name;
   }
@@ -286,7 +286,7 @@ TEST(SceneDetails, CaissonHaunchFootingAndBandCounts) {
 // Two cells across, one along, partitions lowered: the corners touching the partition stop
 // below the band, the corners between two outer walls keep the full height.
 TEST(SceneDetails, LoweredPartitionCorners) {
-  CaissonSpec s;
+  CaissonDims s;
   s.widths = {3.6, 3.6};
   s.lengths = {9};
   s.band = 1;
@@ -303,7 +303,7 @@ TEST(SceneDetails, LoweredPartitionCorners) {
 
 // Fill solids of each layer in order: X for an upright extrusion, C12 or C16 for a convex
 // solid of that many points; layers separated by "|".
-std::string FillPieces(const CaissonSpec& s) {
+std::string FillPieces(const CaissonDims& s) {
   const std::string text = CaissonLines(s);
   const scene_test::SceneScript script = scene_test::ReadScene(text);
   std::string out;
@@ -320,7 +320,7 @@ std::string FillPieces(const CaissonSpec& s) {
 }
 
 TEST(SceneDetails, FillZones) {
-  auto band = [](CaissonSpec& c, double top, double h, double haunch) {
+  auto band = [](CaissonDims& c, double top, double h, double haunch) {
     c.band = 1;
     c.bandTop = top;
     c.bandH = h;
@@ -330,63 +330,63 @@ TEST(SceneDetails, FillZones) {
   };
   struct Case {
     const char* what;
-    std::function<void(CaissonSpec&)> change;
+    std::function<void(CaissonDims&)> change;
     std::string pieces;
   } cases[] = {
       {"no band: the top has code 6",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.fill = {{9.5, 20}};
        },
        "X C12 "},
       {"cellular: no floor haunch",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.type = model::kBlockCellular;
          c.T = 0;
          c.fill = {{10, 20}};
        },
        "X "},
       {"band flush with the top",
-       [&](CaissonSpec& c) {
+       [&](CaissonDims& c) {
          band(c, 0, 1, 0.3);
          c.fill = {{9.5, 20}};
        },
        "X C16 X C12 "},
       {"three-piece first layer ending in the band's haunch",
-       [&](CaissonSpec& c) {
+       [&](CaissonDims& c) {
          band(c, 0.5, 1, 0.3);
          c.fill = {{1.6, 20}, {7.9, 18}};
        },
        "X X C16 | C16 X C12 "},
       {"a layer wholly inside zone 2",
-       [&](CaissonSpec& c) {
+       [&](CaissonDims& c) {
          band(c, 0.5, 1, 0.3);
          c.fill = {{0.6, 20}, {0.3, 18}, {8.6, 19}};
        },
        "X X | X | X C16 X C12 "},
       {"zero band haunch: a flat zone-3 solid",
-       [&](CaissonSpec& c) {
+       [&](CaissonDims& c) {
          band(c, 0.5, 1, 0);
          c.fill = {{9.5, 20}};
        },
        "X X C16 X C12 "},
       {"zero floor haunch: a flat 12-point solid",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.haunch = 0;
          c.fill = {{9.5, 20}};
        },
        "X C12 "},
   };
   for (const Case& c : cases) {
-    CaissonSpec spec;
-    c.change(spec);
-    spec.widths = {7.4};
-    spec.lengths = {9};
-    EXPECT_EQ(FillPieces(spec), c.pieces) << c.what;
+    CaissonDims dims;
+    c.change(dims);
+    dims.widths = {7.4};
+    dims.lengths = {9};
+    EXPECT_EQ(FillPieces(dims), c.pieces) << c.what;
   }
 }
 
 TEST(SceneDetails, FillDepthsAndOutlines) {
-  CaissonSpec s;
+  CaissonDims s;
   s.widths = {7.4};
   s.lengths = {9};
   s.band = 1;
@@ -426,7 +426,7 @@ TEST(SceneDetails, FillPalettes) {
       {{22.59, 24.001}, {{237, 125, 29}, {255, 192, 0}}},
   };
   for (const Case& c : cases) {
-    CaissonSpec s;
+    CaissonDims s;
     s.widths = {7.4};
     s.lengths = {9};
     for (double w : c.weights) s.fill.push_back({9.5 / c.weights.size(), w});
@@ -446,10 +446,10 @@ TEST(SceneDetails, FillPalettes) {
 TEST(SceneDetails, CaissonBodyAndFillTileTheBlock) {
   struct Case {
     const char* what;
-    std::function<void(CaissonSpec&)> change;
+    std::function<void(CaissonDims&)> change;
   } cases[] = {
       {"3 x 2 with footings 1",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.footing = 1;
          c.fl = 1;
          c.fh = 0.5;
@@ -457,13 +457,13 @@ TEST(SceneDetails, CaissonBodyAndFillTileTheBlock) {
          c.fill = {{9.5, 20}};
        }},
       {"cellular block",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.type = model::kBlockCellular;
          c.T = 0;
          c.fill = {{3, 20}, {7, 18}};
        }},
       {"head band, layers ending inside each zone",
-       [](CaissonSpec& c) {
+       [](CaissonDims& c) {
          c.band = 1;
          c.bandTop = 0.5;
          c.bandH = 1;
@@ -472,10 +472,10 @@ TEST(SceneDetails, CaissonBodyAndFillTileTheBlock) {
          c.bandPart = 0.2;
          c.fill = {{0.3, 20}, {0.7, 18}, {0.6, 19}, {7.7, 21}, {0.2, 22}};
        }},
-      {"1 x 1 of the stated lines", [](CaissonSpec& c) { c = OneCell(); }},
+      {"1 x 1 of the stated lines", [](CaissonDims& c) { c = OneCell(); }},
   };
   for (const Case& c : cases) {
-    CaissonSpec s;
+    CaissonDims s;
     c.change(s);
     const scene_test::SceneScript script = scene_test::ReadScene(CaissonLines(s));
     const double total =
@@ -495,11 +495,11 @@ namespace {
 TEST(SceneDetails, LBlockMemberCounts) {
   struct Case {
     const char* what;
-    std::function<void(LBlockSpec&)> change;
+    std::function<void(LBlockDims&)> change;
     Counts expected;
   } cases[] = {
       {"no counterfort",
-       [](LBlockSpec& s) { s.count = 0; },
+       [](LBlockDims& s) { s.count = 0; },
        {{"扶壁縦", 0},
         {"扶壁三角", 0},
         {"垂直ハンチ", 0},
@@ -508,7 +508,7 @@ TEST(SceneDetails, LBlockMemberCounts) {
         {"水平ハンチ法直B", 0},
         {"隅角部ハンチ", 0}}},
       {"one counterfort, triangular",
-       [](LBlockSpec&) {},
+       [](LBlockDims&) {},
        {{"扶壁縦", 1},
         {"扶壁三角", 1},
         {"扶壁横", -1},
@@ -519,7 +519,7 @@ TEST(SceneDetails, LBlockMemberCounts) {
         {"隅角部ハンチ", 12},
         {"フーチング", -1}}},
       {"two counterforts",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.count = 2;
          s.e = 1;
          s.g = 1.6;
@@ -532,7 +532,7 @@ TEST(SceneDetails, LBlockMemberCounts) {
         {"水平ハンチ法直B", 24},
         {"隅角部ハンチ", 24}}},
       {"three counterforts as stored",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.count = 3;
          s.e = 0.5;
          s.g = 1.0;
@@ -545,10 +545,10 @@ TEST(SceneDetails, LBlockMemberCounts) {
         {"水平ハンチ法直B", 36},
         {"隅角部ハンチ", 36}}},
       {"Hf 0.5",
-       [](LBlockSpec& s) { s.Hf = 0.5; },
+       [](LBlockDims& s) { s.Hf = 0.5; },
        {{"扶壁横", 1}, {"水平ハンチ法直B", -1}, {"隅角部ハンチ", 12}}},
       {"shape 1",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.shape = 1;
          s.La = 1;
          s.Ha = 0.5;
@@ -556,7 +556,7 @@ TEST(SceneDetails, LBlockMemberCounts) {
        },
        {{"フーチング", 2}}},
       {"shape 2",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.shape = 2;
          s.La = 1;
          s.Ha = 0.5;
@@ -564,7 +564,7 @@ TEST(SceneDetails, LBlockMemberCounts) {
        },
        {{"フーチング", 2}}},
       {"shape 3, knee on the slab, a cut",
-       [](LBlockSpec& s) { s = ShapeThree(); },
+       [](LBlockDims& s) { s = ShapeThree(); },
        {{"鉛直ハンチ", 2},
         {"鉛直ハンチB", 12},
         {"水平ハンチ法直", 2},
@@ -580,7 +580,7 @@ TEST(SceneDetails, LBlockMemberCounts) {
         {"扶壁C", 1},
         {"扶壁D", 1}}},
       {"shape 3, knee above the slab, no cut",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s = ShapeThree();
          s.Hf = 1.0;
          s.La = 0;
@@ -588,9 +588,9 @@ TEST(SceneDetails, LBlockMemberCounts) {
        {{"前壁", -1}, {"前壁A", 1}, {"前壁B", 1}, {"扶壁C", 1}, {"扶壁D", -1}}},
   };
   for (const Case& c : cases) {
-    LBlockSpec spec = StatedBlock();
-    c.change(spec);
-    const Counts got = MemberCounts(LBlockLines(spec));
+    LBlockDims dims = StatedBlock();
+    c.change(dims);
+    const Counts got = MemberCounts(LBlockLines(dims));
     for (const auto& [name, n] : c.expected)
       EXPECT_EQ(CountOf(got, name), n) << c.what << ": " << name;
   }
@@ -598,14 +598,14 @@ TEST(SceneDetails, LBlockMemberCounts) {
 
 TEST(SceneDetails, BackfillPalettes) {
   struct Case {
-    LBlockSpec spec;
+    LBlockDims dims;
     std::vector<scene::SceneColour> colours;  // of each layer's first solid
   } cases[] = {
       {StatedBlock(), {{255, 230, 153}, {192, 192, 192}, {255, 192, 0}}},
       {ShapeThree(), {{255, 230, 153}, {237, 125, 29}}},
   };
   for (const Case& c : cases) {
-    const scene_test::SceneScript s = scene_test::ReadScene(LBlockLines(c.spec));
+    const scene_test::SceneScript s = scene_test::ReadScene(LBlockLines(c.dims));
     std::vector<scene::SceneColour> got;
     for (const auto* x : scene_test::SolidsUnder(s, "", "B2")) {
       const scene::SceneColour col{static_cast<int16_t>(x->r), static_cast<int16_t>(x->g),
@@ -630,20 +630,20 @@ double SectionArea(const geometry::InclinedLBlockSection& s) {
 TEST(SceneDetails, LBlockBodyAndBackfillTileTheBlock) {
   struct Case {
     const char* what;
-    std::function<void(LBlockSpec&)> change;
+    std::function<void(LBlockDims&)> change;
     double body;  // stated, or 0 when only the total is checked
   } cases[] = {
-      {"the stated block", [](LBlockSpec&) {}, 21.871875},
-      {"Hf 0.5", [](LBlockSpec& s) { s.Hf = 0.5; }, 0},
+      {"the stated block", [](LBlockDims&) {}, 21.871875},
+      {"Hf 0.5", [](LBlockDims& s) { s.Hf = 0.5; }, 0},
       {"two counterforts",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.count = 2;
          s.e = 1;
          s.g = 1.6;
        },
        0},
       {"shape 1",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.shape = 1;
          s.La = 1;
          s.Ha = 0.5;
@@ -651,23 +651,23 @@ TEST(SceneDetails, LBlockBodyAndBackfillTileTheBlock) {
        },
        0},
       {"shape 2",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.shape = 2;
          s.La = 1;
          s.Ha = 0.5;
          s.Sa = 0.3;
        },
        0},
-      {"shape 3, Lz 0, a cut", [](LBlockSpec& s) { s = ShapeThree(); }, 0},
+      {"shape 3, Lz 0, a cut", [](LBlockDims& s) { s = ShapeThree(); }, 0},
       {"shape 3, leaning, no cut",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s = ShapeThree();
          s.Lf = 0.4;
          s.La = 0;
        },
        0},
       {"shape 3, leaning, knee above the slab, a cut",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s = ShapeThree();
          s.Lf = 0.4;
          s.Hf = 1.0;
@@ -675,7 +675,7 @@ TEST(SceneDetails, LBlockBodyAndBackfillTileTheBlock) {
        0},
   };
   for (const Case& c : cases) {
-    LBlockSpec s = StatedBlock();
+    LBlockDims s = StatedBlock();
     c.change(s);
     auto m = scene_test::EmptyModel();
     scene_test::AddLBlock(*m, 0, 1, s);
@@ -706,17 +706,17 @@ TEST(SceneDetails, LBlockBodyAndBackfillTileTheBlock) {
 TEST(SceneDetails, ShapeThreeThatCannotBeBuilt) {
   struct Case {
     const char* what;
-    std::function<void(LBlockSpec&)> change;
+    std::function<void(LBlockDims&)> change;
   } cases[] = {
-      {"knee at the crown", [](LBlockSpec& s) { s.Hf = s.H; }},
+      {"knee at the crown", [](LBlockDims& s) { s.Hf = s.H; }},
       {"no backfill height",
-       [](LBlockSpec& s) {
+       [](LBlockDims& s) {
          s.Tt = 3.0;
          s.Hf = 2.9;
        }},
   };
   for (const Case& c : cases) {
-    LBlockSpec s = ShapeThree();
+    LBlockDims s = ShapeThree();
     c.change(s);
     auto m = scene_test::EmptyModel();
     scene_test::AddLBlock(*m, 3, 1, s);
@@ -739,7 +739,7 @@ namespace {
 TEST(SceneDetails, CountsStopAtTheirTables) {
   for (int16_t cells : {11, 12}) {
     auto m = scene_test::EmptyModel();
-    CaissonSpec s;
+    CaissonDims s;
     s.widths.assign(11, 0.5);
     s.lengths = {9};
     s.fill.assign(9, {9.5 / 9, 20});

@@ -58,7 +58,7 @@ SceneFolder::SceneFolder() : ScratchFolder("qw_scene") {
 
 namespace scene_test {
 
-void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonSpec& s) {
+void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonDims& s) {
   model::BlockRecord& b = m.Blocks[slot];
   b.TypeCode = s.type;
   model::CaissonPart& c = b.Caisson;
@@ -96,7 +96,7 @@ void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonSpec& 
 
 namespace scene_test {
 
-void AddLBlock(model::DesignModel& m, int slot, int number, const LBlockSpec& s) {
+void AddLBlock(model::DesignModel& m, int slot, int number, const LBlockDims& s) {
   model::BlockRecord& b = m.Blocks[slot];
   b.TypeCode = model::kBlockL;
   model::LBlockPart& l = b.LBlock;

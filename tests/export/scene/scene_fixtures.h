@@ -40,7 +40,7 @@ namespace scene_test {
 
 // A caisson (type 2) by its dimensions; the defaults are a 3 x 2 caisson without footing,
 // 8.2 x 10 x 10 with a 0.5 slab.
-struct CaissonSpec {
+struct CaissonDims {
   int16_t type = model::kBlockCaisson;
   int16_t footing = 5;
   double refX = 0, refY = -10;
@@ -55,7 +55,7 @@ struct CaissonSpec {
   // Fill layers from the top: thickness (every column the same) and moist unit weight.
   std::vector<std::pair<double, double>> fill;
 };
-void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonSpec& c);
+void AddCaisson(model::DesignModel& m, int slot, int number, const CaissonDims& c);
 
 }  // namespace scene_test
 
@@ -63,7 +63,7 @@ namespace scene_test {
 
 // An L-shaped block by the dialog's symbols (shape 3 reads Hf as Ha, Lf as Lz, La as Fa and
 // Ha as Fb). The defaults: shape 4, one counterfort.
-struct LBlockSpec {
+struct LBlockDims {
   int16_t shape = 4;
   int16_t count = 1;
   double Xr = 0, z0 = 0;
@@ -71,6 +71,6 @@ struct LBlockSpec {
   double Sh = 0.3, Sa = 0, e = 2, g = 0;
   std::vector<std::pair<double, double>> fill;  // thickness, wet unit weight, top first
 };
-void AddLBlock(model::DesignModel& m, int slot, int number, const LBlockSpec& s);
+void AddLBlock(model::DesignModel& m, int slot, int number, const LBlockDims& s);
 
 }  // namespace scene_test
