@@ -243,25 +243,6 @@ void PlotCatalogueBlock(Plotter& p, int layer, const DesignModel& m, const Block
   }
 }
 
-const model::BlockPlacement* Placement(const BlockRecord& b) {
-  switch (b.TypeCode) {
-    case model::kBlockPolygon:
-    case model::kBlockRectangle:
-      return &b.Polygon;
-    case model::kBlockCaisson:
-    case model::kBlockCellular:
-      return &b.Caisson;
-    case model::kBlockWave:
-      return &b.WaveBlock;
-    case model::kBlockL:
-      return &b.LBlock;
-    case model::kBlockShape:
-      return &b.ShapeBlock;
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 void PltPoint(const PltOrigin& o, double X, double Y, double& x, double& y) {
@@ -350,7 +331,7 @@ void WritePltBlocks(plat::TextWriter& w, const DesignModel& m, const PltOrigin& 
   Plotter p(w, o);
   for (int slot = 0; slot < model::kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
-    const model::BlockPlacement* place = Placement(b);
+    const model::BlockPlacement* place = model::PlacementOf(b);
     if (place == nullptr) continue;
     const int number = m.BlockNos[slot];
     const int layer = number + 1;
