@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "fields.h"
+#include "geometry/fields.h"
 #include "geometry/plane.h"
 
 namespace geometry {
