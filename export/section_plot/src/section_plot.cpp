@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "geometry/block_points.h"
+#include "geometry/fields.h"
 #include "geometry/plane.h"
 #include "model/fixed_text.h"
 #include "platform/vb.h"
@@ -21,12 +22,8 @@ constexpr int kSeaBlockLayer = 22;
 constexpr int kLandBlockLayer = 23;
 constexpr int kLevelLayer = 24;
 
-template <typename T, std::size_t N>
-constexpr int Capacity(const std::array<T, N>&) {
-  return static_cast<int>(N);
-}
-
-int Clamp(int count, int capacity) { return count < 0 ? 0 : std::min(count, capacity); }
+using geometry::fields::Capacity;
+using geometry::fields::Clamp;
 
 std::string Real(double v) { return vb::GeneralNumber(v); }
 
