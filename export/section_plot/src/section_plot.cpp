@@ -80,19 +80,24 @@ const model::ShoBlkShape* CatalogueEntry(const DesignModel& m, const BlockRecord
   return &s;
 }
 
-// Polygon (relative to its reference point) and rectangle (absolute corners 10-13): a
-// closed chain through the set points; a vertex at 9999 is no vertex.
-void PlotPolygon(Plotter& p, int layer, const BlockRecord& b) {
+// The set points of a polygon (relative to its reference point) or a rectangle (absolute
+// corners 10-13) in absolute metres; a vertex at 9999 is no vertex.
+void PolygonPoints(const BlockRecord& b, std::vector<double>& X, std::vector<double>& Y) {
   const auto& poly = b.Polygon;
   const bool relative = b.TypeCode == model::kBlockPolygon;
   const int first = relative ? 0 : 10;
   const int end = relative ? Clamp(poly.PointCount, Capacity(poly.PointXs)) : 14;
-  std::vector<double> X, Y;
   for (int k = first; k < end; ++k) {
     if (Unset(poly.PointXs[k], poly.PointYs[k])) continue;
     X.push_back(relative ? poly.PointXs[k] + poly.ReferenceX : poly.PointXs[k]);
     Y.push_back(relative ? poly.PointYs[k] + poly.ReferenceY : poly.PointYs[k]);
   }
+}
+
+// Polygon and rectangle: a closed chain through the set points.
+void PlotPolygon(Plotter& p, int layer, const BlockRecord& b) {
+  std::vector<double> X, Y;
+  PolygonPoints(b, X, Y);
   p.Closed(layer, X, Y, 0, static_cast<int>(X.size()));
 }
 
@@ -284,17 +289,9 @@ bool GetPltExtents(const DesignModel& m, PltOrigin& o) {
     switch (b.TypeCode) {
       case model::kBlockPolygon:
       case model::kBlockRectangle: {
-        const auto& poly = b.Polygon;
-        const bool relative = b.TypeCode == model::kBlockPolygon;
-        const int first = relative ? 0 : 10;
-        const int end = relative ? Clamp(poly.PointCount, Capacity(poly.PointXs)) : 14;
-        for (int k = first; k < end; ++k) {
-          if (Unset(poly.PointXs[k], poly.PointYs[k])) continue;
-          if (relative)
-            take(poly.PointXs[k] + poly.ReferenceX, poly.PointYs[k] + poly.ReferenceY);
-          else
-            take(poly.PointXs[k], poly.PointYs[k]);
-        }
+        std::vector<double> X, Y;
+        PolygonPoints(b, X, Y);
+        for (std::size_t k = 0; k < X.size(); ++k) take(X[k], Y[k]);
         break;
       }
       case model::kBlockCaisson:
