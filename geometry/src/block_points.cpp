@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fields.h"
+#include "geometry/fields.h"
 
 namespace geometry {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "fields.h"
 #include "geometry/block_points.h"
+#include "geometry/fields.h"
 #include "geometry/plane.h"
 
 namespace geometry {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fields.h"
+#include "geometry/fields.h"
 #include "platform/cp932.h"
 #include "platform/vb.h"
 

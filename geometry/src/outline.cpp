@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fields.h"
+#include "geometry/fields.h"
 #include "geometry/lblock_section.h"
 #include "geometry/plane.h"
 #include "model/rounding.h"

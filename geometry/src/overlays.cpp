@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "fields.h"
 #include "geometry/draw_block.h"
+#include "geometry/fields.h"
 #include "geometry/plane.h"
 #include "model/fixed_text.h"
 #include "platform/cp932.h"

@@ -42,26 +42,6 @@ constexpr Step kSteps[] = {
     {kCrownMode, 0, 9, nullptr},
 };
 
-// The placement fields that move with the block, by type; nullptr for other codes.
-model::BlockPlacement* PlacementOf(model::BlockRecord& b) {
-  switch (b.TypeCode) {
-    case model::kBlockPolygon:
-    case model::kBlockRectangle:
-      return &b.Polygon;
-    case model::kBlockCaisson:
-    case model::kBlockCellular:
-      return &b.Caisson;
-    case model::kBlockWave:
-      return &b.WaveBlock;
-    case model::kBlockL:
-      return &b.LBlock;
-    case model::kBlockShape:
-      return &b.ShapeBlock;
-    default:
-      return nullptr;
-  }
-}
-
 void ZeroIfTiny(double& v) {
   if (std::fabs(v) < kZeroTolerance) v = 0;
 }
@@ -143,7 +123,7 @@ void ShowBlockLimitMessage() {
 }
 
 void MoveBlockPoints(model::BlockRecord& block, double dX, double dY) {
-  model::BlockPlacement* p = PlacementOf(block);
+  model::BlockPlacement* p = model::PlacementOf(block);
   if (!p) return;
   for (double* v : {&p->ReferenceX, &p->CentroidX, &p->LabelX}) *v += dX;
   for (double* v : {&p->ReferenceY, &p->CentroidY, &p->LabelY}) *v += dY;
@@ -223,7 +203,7 @@ BlockEditOutcome EditBlocksByMouse(model::DesignModel& m, geometry::FigureView& 
         ed_mode = 0;
         break;
       }
-      if (model::BlockPlacement* p = PlacementOf(m.Blocks[view.CurrentBlock])) {
+      if (model::BlockPlacement* p = model::PlacementOf(m.Blocks[view.CurrentBlock])) {
         p->LabelX = X;
         p->LabelY = Y;
       }

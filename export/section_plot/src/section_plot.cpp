@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "geometry/block_points.h"
+#include "geometry/fields.h"
 #include "geometry/plane.h"
 #include "model/fixed_text.h"
 #include "platform/vb.h"
@@ -21,12 +22,8 @@ constexpr int kSeaBlockLayer = 22;
 constexpr int kLandBlockLayer = 23;
 constexpr int kLevelLayer = 24;
 
-template <typename T, std::size_t N>
-constexpr int Capacity(const std::array<T, N>&) {
-  return static_cast<int>(N);
-}
-
-int Clamp(int count, int capacity) { return count < 0 ? 0 : std::min(count, capacity); }
+using geometry::fields::Capacity;
+using geometry::fields::Clamp;
 
 std::string Real(double v) { return vb::GeneralNumber(v); }
 
@@ -83,19 +80,24 @@ const model::ShoBlkShape* CatalogueEntry(const DesignModel& m, const BlockRecord
   return &s;
 }
 
-// Polygon (relative to its reference point) and rectangle (absolute corners 10-13): a
-// closed chain through the set points; a vertex at 9999 is no vertex.
-void PlotPolygon(Plotter& p, int layer, const BlockRecord& b) {
+// The set points of a polygon (relative to its reference point) or a rectangle (absolute
+// corners 10-13) in absolute metres; a vertex at 9999 is no vertex.
+void PolygonPoints(const BlockRecord& b, std::vector<double>& X, std::vector<double>& Y) {
   const auto& poly = b.Polygon;
   const bool relative = b.TypeCode == model::kBlockPolygon;
   const int first = relative ? 0 : 10;
   const int end = relative ? Clamp(poly.PointCount, Capacity(poly.PointXs)) : 14;
-  std::vector<double> X, Y;
   for (int k = first; k < end; ++k) {
     if (Unset(poly.PointXs[k], poly.PointYs[k])) continue;
     X.push_back(relative ? poly.PointXs[k] + poly.ReferenceX : poly.PointXs[k]);
     Y.push_back(relative ? poly.PointYs[k] + poly.ReferenceY : poly.PointYs[k]);
   }
+}
+
+// Polygon and rectangle: a closed chain through the set points.
+void PlotPolygon(Plotter& p, int layer, const BlockRecord& b) {
+  std::vector<double> X, Y;
+  PolygonPoints(b, X, Y);
   p.Closed(layer, X, Y, 0, static_cast<int>(X.size()));
 }
 
@@ -243,25 +245,6 @@ void PlotCatalogueBlock(Plotter& p, int layer, const DesignModel& m, const Block
   }
 }
 
-const model::BlockPlacement* Placement(const BlockRecord& b) {
-  switch (b.TypeCode) {
-    case model::kBlockPolygon:
-    case model::kBlockRectangle:
-      return &b.Polygon;
-    case model::kBlockCaisson:
-    case model::kBlockCellular:
-      return &b.Caisson;
-    case model::kBlockWave:
-      return &b.WaveBlock;
-    case model::kBlockL:
-      return &b.LBlock;
-    case model::kBlockShape:
-      return &b.ShapeBlock;
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 void PltPoint(const PltOrigin& o, double X, double Y, double& x, double& y) {
@@ -306,17 +289,9 @@ bool GetPltExtents(const DesignModel& m, PltOrigin& o) {
     switch (b.TypeCode) {
       case model::kBlockPolygon:
       case model::kBlockRectangle: {
-        const auto& poly = b.Polygon;
-        const bool relative = b.TypeCode == model::kBlockPolygon;
-        const int first = relative ? 0 : 10;
-        const int end = relative ? Clamp(poly.PointCount, Capacity(poly.PointXs)) : 14;
-        for (int k = first; k < end; ++k) {
-          if (Unset(poly.PointXs[k], poly.PointYs[k])) continue;
-          if (relative)
-            take(poly.PointXs[k] + poly.ReferenceX, poly.PointYs[k] + poly.ReferenceY);
-          else
-            take(poly.PointXs[k], poly.PointYs[k]);
-        }
+        std::vector<double> X, Y;
+        PolygonPoints(b, X, Y);
+        for (std::size_t k = 0; k < X.size(); ++k) take(X[k], Y[k]);
         break;
       }
       case model::kBlockCaisson:
@@ -350,7 +325,7 @@ void WritePltBlocks(plat::TextWriter& w, const DesignModel& m, const PltOrigin& 
   Plotter p(w, o);
   for (int slot = 0; slot < model::kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
-    const model::BlockPlacement* place = Placement(b);
+    const model::BlockPlacement* place = model::PlacementOf(b);
     if (place == nullptr) continue;
     const int number = m.BlockNos[slot];
     const int layer = number + 1;

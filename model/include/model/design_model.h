@@ -204,6 +204,30 @@ struct BlockRecord {
   friend bool operator==(const BlockRecord&, const BlockRecord&) = default;
 };
 
+// PlacementOf: the placement fields of the part the type code selects; nullptr for an
+// empty slot or another code.
+inline const BlockPlacement* PlacementOf(const BlockRecord& b) {
+  switch (b.TypeCode) {
+    case kBlockPolygon:
+    case kBlockRectangle:
+      return &b.Polygon;
+    case kBlockCaisson:
+    case kBlockCellular:
+      return &b.Caisson;
+    case kBlockWave:
+      return &b.WaveBlock;
+    case kBlockL:
+      return &b.LBlock;
+    case kBlockShape:
+      return &b.ShapeBlock;
+    default:
+      return nullptr;
+  }
+}
+inline BlockPlacement* PlacementOf(BlockRecord& b) {
+  return const_cast<BlockPlacement*>(PlacementOf(static_cast<const BlockRecord&>(b)));
+}
+
 inline constexpr int kBlockSlots = 20;  // slots 0-19 used; Blocks has 21
 
 // ---------------------------------------------------------------------------------

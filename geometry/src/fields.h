@@ -1,4 +1,0 @@
-// The record's field names now live in the public header, for the exports that read them.
-#pragma once
-
-#include "geometry/fields.h"
