@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "model/design_model.h"
@@ -58,6 +59,11 @@ struct HensinModule {
   int16_t GraphRow = 0, GraphCase = 0, GraphSurcharge = 0;
 };
 HensinModule& Hensin();
+
+// Reads VXMHSK.DAT of the program folder into table as both dialogs open; false after the
+// box of a missing file (critical icon, no title) or of a damaged line (exclamation,
+// title "偏心傾斜荷重").
+bool ReadHskTableOrSay(const std::filesystem::path& folder, model::HskTable& table);
 
 // Items 14-16 of the rows read into slots 0 to n-1.
 void LoadEvalItems(const model::HskTable& table, HensinModule& h);
