@@ -49,6 +49,14 @@ struct FaiChart {
   std::array<FaiCurve, kFaiCurves> Curves{};
 };
 
+// Whether the window and the report figure write curve j's value on chart g: some of the
+// crowded curves of charts 2 and 3 go unlabelled.
+inline bool FaiCurveLabelled(int g, int j) {
+  if (g == 2) return j != 2 && j != 6;
+  if (g == 3) return j != 2 && j != 4 && j != 6 && j != 8;
+  return true;
+}
+
 // mdlHensin: the evaluation table and the fishing-port charts, one instance for the
 // program run.
 struct HensinModule {
