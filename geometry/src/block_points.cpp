@@ -18,27 +18,6 @@ const ShoBlkShape* CatalogueEntry(const DesignModel& m, const BlockRecord& b) {
   return UsableCatalogueEntry(m, b);
 }
 
-// The nearest search the pickers share: a candidate replaces the result when it lies
-// within the best distance so far, so the last of equally near candidates wins.
-class Nearest {
- public:
-  Nearest(double x, double y, double r) : x_(x), y_(y), R_(r), R2_(r * r) {}
-  bool Offer(double Xc, double Yc) {
-    const double dx = std::fabs(Xc - x_);
-    if (dx > R_) return false;
-    const double dy = std::fabs(Yc - y_);
-    if (dy > R_) return false;
-    const double d2 = dx * dx + dy * dy;
-    if (d2 > R2_) return false;
-    R_ = std::sqrt(d2);
-    R2_ = d2;
-    return true;
-  }
-
- private:
-  double x_, y_, R_, R2_;
-};
-
 template <typename Visit>
 void ForEachVertex(const DesignModel& m, int slot, Visit visit) {
   int16_t first = 0, end = 0;
@@ -201,31 +180,35 @@ void SetBlockLabelPoint(DesignModel& m, int16_t slot) {
   }
 }
 
+void GetBlockLabelPoint(const BlockRecord& b, double& X, double& Y) {
+  switch (b.TypeCode) {
+    case 0:
+    case 1:
+      X = b.Polygon.LabelX, Y = b.Polygon.LabelY;
+      return;
+    case 2:
+    case 3:
+      X = b.Caisson.LabelX, Y = b.Caisson.LabelY;
+      return;
+    case 4:
+      X = b.WaveBlock.LabelX, Y = b.WaveBlock.LabelY;
+      return;
+    case 8:
+      X = b.ShapeBlock.LabelX, Y = b.ShapeBlock.LabelY;
+      return;
+    default:
+      X = b.LBlock.LabelX, Y = b.LBlock.LabelY;
+      return;
+  }
+}
+
 int16_t PickNearestBlock(const DesignModel& m, double x, double y, double r) {
-  Nearest near(x, y, r);
+  NearestPick near(x, y, r);
   int16_t result = -1;
   for (int slot = 0; slot <= 19; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
     double lx, ly;
-    switch (b.TypeCode) {
-      case 0:
-      case 1:
-        lx = b.Polygon.LabelX, ly = b.Polygon.LabelY;
-        break;
-      case 2:
-      case 3:
-        lx = b.Caisson.LabelX, ly = b.Caisson.LabelY;
-        break;
-      case 4:
-        lx = b.WaveBlock.LabelX, ly = b.WaveBlock.LabelY;
-        break;
-      case 8:
-        lx = b.ShapeBlock.LabelX, ly = b.ShapeBlock.LabelY;
-        break;
-      default:
-        lx = b.LBlock.LabelX, ly = b.LBlock.LabelY;
-        break;
-    }
+    GetBlockLabelPoint(b, lx, ly);
     if (b.TypeCode < 0) continue;
     if (b.TypeCode == 8 && CatalogueEntry(m, b) == nullptr) continue;
     if (near.Offer(lx, ly)) result = static_cast<int16_t>(slot);
@@ -235,7 +218,7 @@ int16_t PickNearestBlock(const DesignModel& m, double x, double y, double r) {
 
 int16_t SnapToBlockPoint(const DesignModel& m, double x, double y, double r, double& X, double& Y,
                          int16_t filter) {
-  Nearest near(x, y, r);
+  NearestPick near(x, y, r);
   bool found = false;
   double bx = 0, by = 0;
   for (int slot = 0; slot <= 19; ++slot) {
@@ -261,7 +244,7 @@ int16_t PickEarthPressurePoint(const DesignModel& m, const FigureView& view, dou
   if (cp < 0 || cp >= Capacity(m.CheckPoints)) return -1;
   const CheckPoint& p = m.CheckPoints[cp];
   const int n = Clamp(p.ActionPointCount, Capacity(p.ActionPointXs));
-  Nearest near(x, y, r);
+  NearestPick near(x, y, r);
   int16_t result = -1;
   for (int i = 0; i < n; ++i)
     if (near.Offer(p.ActionPointXs[i], p.ActionPointYs[i])) result = static_cast<int16_t>(i);
@@ -271,7 +254,7 @@ int16_t PickEarthPressurePoint(const DesignModel& m, const FigureView& view, dou
 int16_t PickDimensionPoint(const DesignModel& m, double x, double y, double r, int16_t kind) {
   if (kind < 0 || kind >= Capacity(m.DimensionLineCounts)) return -1;
   const int n = Clamp(m.DimensionLineCounts[kind], Capacity(m.DimensionLineXs[kind]));
-  Nearest near(x, y, r);
+  NearestPick near(x, y, r);
   int16_t result = -1;
   for (int j = 0; j < n; ++j)
     if (near.Offer(m.DimensionLineXs[kind][j], m.DimensionLineYs[kind][j]))

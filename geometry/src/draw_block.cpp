@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fields.h"
+#include "geometry/block_points.h"
 #include "geometry/plane.h"
 
 namespace geometry {
@@ -304,23 +305,6 @@ Pt ReferencePoint(const BlockRecord& b) {
   }
 }
 
-Pt LabelPoint(const BlockRecord& b) {
-  switch (b.TypeCode) {
-    case 0:
-    case 1:
-      return {b.Polygon.LabelX, b.Polygon.LabelY};
-    case 2:
-    case 3:
-      return {b.Caisson.LabelX, b.Caisson.LabelY};
-    case 4:
-      return {b.WaveBlock.LabelX, b.WaveBlock.LabelY};
-    case 8:
-      return {b.ShapeBlock.LabelX, b.ShapeBlock.LabelY};
-    default:
-      return {b.LBlock.LabelX, b.LBlock.LabelY};
-  }
-}
-
 }  // namespace
 
 void DrawBlock(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
@@ -384,7 +368,8 @@ void DrawBlockLabelWithPen(plat::Canvas& canvas, const model::DesignModel& m,
   const model::BlockRecord& b = m.Blocks[slot];
   if (b.TypeCode < 0 || !Drawable(m, b)) return;
   const std::string letter(1, static_cast<char>('A' + m.BlockNos[slot] % 26));
-  const Pt p = LabelPoint(b);
+  Pt p;
+  GetBlockLabelPoint(b, p.X, p.Y);
   canvas.SetDrawMode(plat::DrawMode::CopyPen);
   canvas.SetCurrentX(static_cast<double>(MapX(view, p.X)) - 70);
   canvas.SetCurrentY(static_cast<double>(MapY(view, p.Y)) - 75);

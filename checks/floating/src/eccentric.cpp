@@ -95,15 +95,8 @@ FloatingRun CalcFloatingEccentric(const model::DesignModel& m, FloatingCase& fc,
     fc.fillColumn = 1;
     fc.halfRoomSide = k.nB == 1 ? 1 : 0;
   }
-  auto or_default = [](double v, double d) { return std::fabs(v) < 0.0001 ? d : v; };
-  fc.ballastThickness = in[0];
-  fc.ballastUnitWeight = or_default(in[1], 22.6);
-  fc.stabiliser1Thickness = in[2];
-  fc.stabiliser1UnitWeight = or_default(in[3], 18.0);
-  fc.stabiliser2Thickness = in[8];
-  fc.stabiliser2UnitWeight = or_default(in[9], 22.6);
-  fc.tolerance = or_default(in[4], 0.005);
-  fc.pitch = or_default(in[5], 0.01);
+  SetFillInputs(fc, in);
+  SetSearchInputs(fc, in);
   FloatingResult base;
   base.freeboardAllowed = in[10];
   base.installMarginAllowed = in[11];

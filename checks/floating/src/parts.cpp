@@ -177,4 +177,22 @@ void ResetFillSettings(FloatingCase& fc) {
   fc.pitch = 0.01;
 }
 
+namespace {
+double OrDefault(double v, double d) { return std::fabs(v) < 0.0001 ? d : v; }
+}  // namespace
+
+void SetFillInputs(FloatingCase& fc, const FloatingInputs& in) {
+  fc.ballastThickness = in[0];
+  fc.ballastUnitWeight = OrDefault(in[1], 22.6);
+  fc.stabiliser1Thickness = in[2];
+  fc.stabiliser1UnitWeight = OrDefault(in[3], 18.0);
+  fc.stabiliser2Thickness = in[8];
+  fc.stabiliser2UnitWeight = OrDefault(in[9], 22.6);
+}
+
+void SetSearchInputs(FloatingCase& fc, const FloatingInputs& in) {
+  fc.tolerance = OrDefault(in[4], 0.005);
+  fc.pitch = OrDefault(in[5], 0.01);
+}
+
 }  // namespace floating

@@ -126,8 +126,7 @@ FloatingRun CalcFloatingSymmetric(const model::DesignModel& m, FloatingCase& fc,
   ClearPartList(fc.ballast);
   ClearPartList(fc.mat);
   ResetFillSettings(fc);
-  fc.tolerance = std::fabs(in[4]) >= 0.0001 ? in[4] : 0.005;
-  fc.pitch = std::fabs(in[5]) >= 0.0001 ? in[5] : 0.01;
+  SetSearchInputs(fc, in);
   FloatingResult r0;
   r0.freeboardAllowed = in[10];
   r0.installMarginAllowed = in[11];
@@ -196,12 +195,7 @@ FloatingRun CalcFloatingSymmetric(const model::DesignModel& m, FloatingCase& fc,
   r1.inertia = CalcWaterplaneInertia(m, k.B, k.L);
   r1.freeSurfaceApplied = 0;
   if (seaWater == 1) SymmetricFreeSurface(m, slot, r1);
-  fc.ballastThickness = in[0];
-  fc.ballastUnitWeight = std::fabs(in[1]) < 0.0001 ? 22.6 : in[1];
-  fc.stabiliser1Thickness = in[2];
-  fc.stabiliser1UnitWeight = std::fabs(in[3]) < 0.0001 ? 18.0 : in[3];
-  fc.stabiliser2Thickness = in[8];
-  fc.stabiliser2UnitWeight = std::fabs(in[9]) < 0.0001 ? 22.6 : in[9];
+  SetFillInputs(fc, in);
   const double room = k.H - k.ts;  // the fills stay inside the rooms
   for (int step = 0;; ++step) {
     BuildFillLayerParts(m, slot, fc.stabiliser1, fc.stabiliser1Thickness, names[1],

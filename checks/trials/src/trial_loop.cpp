@@ -87,6 +87,21 @@ void Box(const std::string& text, const char* title = model::kApplicationTitle) 
 
 }  // namespace
 
+void RectanglesToPolygons(model::DesignModel& m) {
+  for (int slot = 0; slot < kUsedSlots; ++slot) {
+    model::BlockRecord& b = m.Blocks[slot];
+    if (b.TypeCode != model::kBlockRectangle) continue;
+    geometry::BuildBlockOutline(m, slot);  // the corners, whoever filled the record
+    model::PolygonPart& p = b.Polygon;
+    for (int j = 0; j < 4; ++j) {
+      p.PointXs[j] = p.PointXs[10 + j] - p.ReferenceX;
+      p.PointYs[j] = p.PointYs[10 + j] - p.ReferenceY;
+    }
+    p.PointCount = 4;
+    b.TypeCode = model::kBlockPolygon;
+  }
+}
+
 int RedistributeRoomWidths(int16_t n, double B, double t1, double t2, double tp, double* w) {
   if (n < 1 || n > 11) return 0;
   const int f = vb::CInt((B - t1 - t2 - tp * (n - 1)) * 10);

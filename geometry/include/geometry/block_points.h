@@ -3,6 +3,7 @@
 // used by the mouse editing of the cross-section.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "geometry/figure_view.h"
@@ -26,6 +27,32 @@ void GetBlockPoint(const model::DesignModel& m, int16_t slot, int16_t j, double&
 // wave-absorbing block, mirrored for a catalogue block facing right). A polygon without
 // any set vertex, and other type codes, keep their label point.
 void SetBlockLabelPoint(model::DesignModel& m, int16_t slot);
+
+// GetBlockLabelPoint: the stored label point of a block, by type (the L-block's for a type
+// code without a part of its own).
+void GetBlockLabelPoint(const model::BlockRecord& b, double& X, double& Y);
+
+// NearestPick: the nearest search the pickers share. A candidate is taken when it lies
+// within the best distance so far (at first the tolerance r), so the last of equally near
+// candidates wins.
+class NearestPick {
+ public:
+  NearestPick(double x, double y, double r) : x_(x), y_(y), R_(r), R2_(r * r) {}
+  bool Offer(double Xc, double Yc) {
+    const double dx = std::fabs(Xc - x_);
+    if (dx > R_) return false;
+    const double dy = std::fabs(Yc - y_);
+    if (dy > R_) return false;
+    const double d2 = dx * dx + dy * dy;
+    if (d2 > R2_) return false;
+    R_ = std::sqrt(d2);
+    R2_ = d2;
+    return true;
+  }
+
+ private:
+  double x_, y_, R_, R2_;
+};
 
 // PickNearestBlock: the used slot whose label point is nearest to (x, y) within r metres,
 // the higher slot among equally near ones; -1 when none. A catalogue block whose entry

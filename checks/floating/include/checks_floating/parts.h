@@ -149,6 +149,14 @@ double CalcWaterplaneInertia(const model::DesignModel& m, double B, double L);
 // 0, pitch 0.01.
 void ResetFillSettings(FloatingCase& fc);
 
+// SetFillInputs: the fills as the dialog gives them (inputs 0-3, 8 and 9); a unit weight
+// below 0.0001 in size takes its default, 22.6 for ballast and stabiliser 2, 18.0 for
+// stabiliser 1.
+void SetFillInputs(FloatingCase& fc, const FloatingInputs& in);
+// SetSearchInputs: the allowed |Gx - Cx| (input 4, default 0.005) and the search pitch
+// (input 5, default 0.01), a value below 0.0001 in size taking the default.
+void SetSearchInputs(FloatingCase& fc, const FloatingInputs& in);
+
 // r3: the model's funRound(v, 0.001, 0).
 double R3(const model::DesignModel& m, double v);
 

@@ -7,7 +7,6 @@
 #include "checks_trials_forms/trial_engine.h"
 #include "checks_trials_forms/trial_view.h"
 #include "geometry/block_points.h"
-#include "geometry/outline.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help.h"
 #include "mainwindow/runs.h"
@@ -28,23 +27,6 @@ constexpr int kGridWidthExtra = 360;
 // The grid's columns: the check-point labels and one per calculated case.
 constexpr int kLabelColWidth = 1020;
 constexpr int kCaseColWidth = 900;
-
-// Rectangular blocks become four-vertex polygons at the same place: the trial moves
-// vertices and placement points, which a rectangle does not have.
-void RectanglesToPolygons(model::DesignModel& m) {
-  for (int slot = 0; slot < kUsedSlots; ++slot) {
-    model::BlockRecord& b = m.Blocks[slot];
-    if (b.TypeCode != model::kBlockRectangle) continue;
-    geometry::BuildBlockOutline(m, slot);  // the corners, whoever filled the record
-    model::PolygonPart& p = b.Polygon;
-    for (int j = 0; j < 4; ++j) {
-      p.PointXs[j] = p.PointXs[10 + j] - p.ReferenceX;
-      p.PointYs[j] = p.PointYs[10 + j] - p.ReferenceY;
-    }
-    p.PointCount = 4;
-    b.TypeCode = model::kBlockPolygon;
-  }
-}
 
 }  // namespace
 

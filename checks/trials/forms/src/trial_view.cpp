@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/block_points.h"
 #include "geometry/draw_block.h"
 #include "geometry/overlays.h"
 #include "geometry/plane.h"
@@ -44,31 +45,6 @@ bool UsedSlot(const model::DesignModel& m, int slot) {
   return slot >= 0 && slot < kUsedSlots && m.Blocks[slot].TypeCode >= 0;
 }
 
-// The label point of a block, by type; (0, 0) for a type without one.
-void LabelPoint(const model::BlockRecord& b, double& X, double& Y) {
-  switch (b.TypeCode) {
-    case model::kBlockPolygon:
-    case model::kBlockRectangle:
-      X = b.Polygon.LabelX, Y = b.Polygon.LabelY;
-      return;
-    case model::kBlockCaisson:
-    case model::kBlockCellular:
-      X = b.Caisson.LabelX, Y = b.Caisson.LabelY;
-      return;
-    case model::kBlockWave:
-      X = b.WaveBlock.LabelX, Y = b.WaveBlock.LabelY;
-      return;
-    case model::kBlockL:
-      X = b.LBlock.LabelX, Y = b.LBlock.LabelY;
-      return;
-    case model::kBlockShape:
-      X = b.ShapeBlock.LabelX, Y = b.ShapeBlock.LabelY;
-      return;
-    default:
-      X = Y = 0;
-  }
-}
-
 bool VertexSet(const model::PolygonPart& p, int k) {
   return p.PointXs[k] != kUnset && p.PointYs[k] != kUnset;
 }
@@ -76,24 +52,6 @@ bool VertexSet(const model::PolygonPart& p, int k) {
 int VertexCount(const model::PolygonPart& p) {
   return std::clamp<int>(p.PointCount, 0, static_cast<int>(p.PointXs.size()));
 }
-
-// The pickers' rule: the nearest candidate within the tolerance, the later of equal ones.
-struct Nearest {
-  double X, Y, r, d2best;
-  int16_t best = -1;
-  Nearest(double x, double y, double tol) : X(x), Y(y), r(tol), d2best(tol * tol) {}
-  void Offer(int16_t candidate, double cx, double cy) {
-    const double dx = std::fabs(cx - X);
-    if (dx > r) return;
-    const double dy = std::fabs(cy - Y);
-    if (dy > r) return;
-    const double d2 = dx * dx + dy * dy;
-    if (d2 > d2best) return;
-    best = candidate;
-    d2best = d2;
-    r = std::sqrt(d2);
-  }
-};
 
 void Text(plat::Canvas& c, double x, double y, const std::string& text) {
   c.SetCurrentX(x);
@@ -192,7 +150,7 @@ void SPT_Arrow_disp(plat::Canvas& canvas, const model::DesignModel& m,
     SetTrialPenColor(canvas, mode);
   } else {
     double X = 0, Y = 0;
-    LabelPoint(b, X, Y);
+    geometry::GetBlockLabelPoint(b, X, Y);
     ax = Mx(view, X);
     ay = My(view, Y);
   }
@@ -272,20 +230,23 @@ void RepaintTrialPicture(plat::Canvas& canvas, const model::DesignModel& m,
 int16_t SPT_Sel_BlkPnt(const model::DesignModel& m, double X, double Y, double tol, int16_t slot) {
   if (!UsedSlot(m, slot) || m.Blocks[slot].TypeCode != model::kBlockPolygon) return -1;
   const model::PolygonPart& p = m.Blocks[slot].Polygon;
-  Nearest pick(X, Y, tol);
+  geometry::NearestPick pick(X, Y, tol);
+  int16_t best = -1;
   for (int16_t k = 0; k < VertexCount(p); ++k)
-    if (VertexSet(p, k)) pick.Offer(k, p.PointXs[k] + p.ReferenceX, p.PointYs[k] + p.ReferenceY);
-  return pick.best;
+    if (VertexSet(p, k) && pick.Offer(p.PointXs[k] + p.ReferenceX, p.PointYs[k] + p.ReferenceY))
+      best = k;
+  return best;
 }
 
 int16_t SPT_Sel_Knt(const model::DesignModel& m, double X, double Y, double tol) {
-  Nearest pick(X, Y, tol);
+  geometry::NearestPick pick(X, Y, tol);
+  int16_t best = -1;
   for (int16_t k = 0; k < kUsedRecords; ++k) {
     const model::CheckPoint& c = m.CheckPoints[k];
     if (c.State < 0 || c.X == kUnset || c.Y == kUnset) continue;
-    pick.Offer(k, c.X, c.Y);
+    if (pick.Offer(c.X, c.Y)) best = k;
   }
-  return pick.best;
+  return best;
 }
 
 const char* TrialModeMessage(int16_t mode) {

@@ -34,6 +34,11 @@ class TrialHost {
   virtual TrialReadStatus ReadResults(TrialResultTable& table) = 0;
 };
 
+// RectanglesToPolygons: every rectangular block becomes a four-vertex polygon at the same
+// place (its corners from the outline, relative to its reference point): the trial moves
+// vertices and placement points, which a rectangle does not have.
+void RectanglesToPolygons(model::DesignModel& m);
+
 // RedistributeRoomWidths: spreads the clear width f = CInt((B - t1 - t2 - tp (n - 1)) x 10)
 // (units of 0.1 m) over n rooms, q = f div n each and the r = f - n q units left over to
 // the rooms nearest the middle in symmetric pairs (an odd r: 0.1 to the middle room of an
