@@ -13,23 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The items of one line, read with the data files' item rules; nullopt when an item is
-// malformed. Items never run on into the next line: each row has a line of its own.
-struct LineItems {
-  explicit LineItems(const std::string& line) {
-    ok_ = text_.OpenBytes(line) && !line.empty();
-  }
-  plat::TextReader text_;
-  bool ok_ = false;
-};
-
 bool IsWhole(double v) { return std::floor(v) == v; }
 
 // Line 2: eight integers and the quoted name.
 bool ParseHead(const std::string& line, HskTableHead& head) {
-  LineItems items(line);
-  if (!items.ok_) return false;
-  plat::ItemReader in(items.text_);
+  plat::TextReader text;
+  if (line.empty() || !text.OpenBytes(line)) return false;
+  plat::ItemReader in(text);
   try {
     std::array<int16_t, 8> v{};
     for (int16_t& x : v) x = in.Int();
@@ -45,16 +35,10 @@ bool ParseHead(const std::string& line, HskTableHead& head) {
 }
 
 bool ParseRow(const std::string& line, HskRow& row) {
-  LineItems items(line);
-  if (!items.ok_) return false;
-  plat::ItemReader in(items.text_);
-  std::array<double, kHskRowItems> v{};
-  try {
-    for (double& x : v) x = in.Dbl();
-  } catch (const plat::ItemError&) {
-    return false;
-  }
-  if (!in.AtEof()) return false;
+  // Items never run on into the next line: each row has a line of its own.
+  const std::optional<std::vector<double>> items = plat::LineNumbers(line);
+  if (!items || items->size() != static_cast<std::size_t>(kHskRowItems)) return false;
+  const std::vector<double>& v = *items;
   // Case number and surcharge flag index the dialogs' tables: anything else is damage.
   if (!IsWhole(v[0]) || v[0] < 0 || v[0] > 15) return false;
   if (v[1] != 0 && v[1] != 1) return false;

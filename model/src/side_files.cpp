@@ -54,17 +54,9 @@ namespace {
 
 // A line holding exactly one number item.
 std::optional<double> LineNumber(const std::string& line) {
-  if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
-  plat::TextReader text;
-  if (!text.OpenBytes(line)) return std::nullopt;
-  plat::ItemReader in(text);
-  try {
-    double v = in.Dbl();
-    if (!in.AtEof()) return std::nullopt;
-    return v;
-  } catch (const plat::ItemError&) {
-    return std::nullopt;
-  }
+  const std::optional<std::vector<double>> v = plat::LineNumbers(line);
+  if (!v || v->size() != 1) return std::nullopt;
+  return v->front();
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void DrawFaiChart(plat::Canvas& c, const FaiChart& chart, int g, double E, doubl
   c.Line(X(E), Y(0), X(E), Y(T));
   c.SetForeColor(white);
   for (int j = 0; j < chart.CurveCount && j < kFaiCurves; ++j) {
-    if (g == 2 && (j == 2 || j == 6)) continue;
-    if (g == 3 && (j == 2 || j == 4 || j == 6 || j == 8)) continue;
+    if (!FaiCurveLabelled(g, j)) continue;
     const FaiCurve& cv = chart.Curves[j];
     c.SetCurrentX(X(std::nearbyint(cv.LabelX)));
     c.SetCurrentY(Y(std::nearbyint(cv.LabelY)));

@@ -94,10 +94,8 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
   r.Text(X0 - 5 * 60, Y0 - Fix((10.0 * (G - 1) - 5) * s) + 60 / 2.0, 60, "tanθ");
   static const char* const titles[kFaiCharts] = {"φ＝30ﾟ", "φ＝35ﾟ", "φ＝40ﾟ", "φ＝45ﾟ"};
   r.Text(X0 + Fix(50 * s) - 7 * 60 / 4.0, top - 60 / 2.0, 60, titles[g]);
-  // Values of the curves; some of the crowded curves of charts 2 and 3 go unlabelled.
   for (int j = 0; j < chart.CurveCount; ++j) {
-    if (g == 2 && (j == 2 || j == 6)) continue;
-    if (g == 3 && (j == 2 || j == 4 || j == 6 || j == 8)) continue;
+    if (!FaiCurveLabelled(g, j)) continue;
     const FaiCurve& c = chart.Curves[j];
     const std::string t = vb::GeneralNumber(c.Value);
     r.Text(px(c.LabelX) - std::nearbyint(t.size() * hc / 4.0), py(c.LabelY) + hc / 2.0, hc, t);

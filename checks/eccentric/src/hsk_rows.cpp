@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/message.h"
+
 namespace checks_eccentric {
 
 HensinModule& Hensin() {
   static HensinModule module;
   return module;
+}
+
+bool ReadHskTableOrSay(const std::filesystem::path& folder, model::HskTable& table) {
+  const model::HskReadResult read = model::ReadHskTable(folder / model::kHskTableFile, table);
+  if (read.Status == model::HskReadStatus::Missing)
+    plat::MsgBox(model::HskMissingMessage(), plat::Buttons::OK, plat::Icon::Critical);
+  else if (read.Status == model::HskReadStatus::Damaged)
+    plat::MsgBox(model::HskDamagedMessage(read.Line), plat::Buttons::OK, plat::Icon::Exclamation,
+                 model::kHskTitle);
+  return read.Status == model::HskReadStatus::Ok;
 }
 
 void LoadEvalItems(const model::HskTable& table, HensinModule& h) {

@@ -141,25 +141,12 @@ VrnExportEnd WriteBishopVrn(const model::DesignModel& m, const std::array<int16_
   const VrnForm form = edition == 1 ? VrnForm::V3300 : VrnForm::V3400;
   std::string list;
   for (const BishopVrnRow& row : rows) {
-    const bool named = row.case_no >= 0 && row.case_no < 16;
-    const std::string case_text = named ? TrimBlanks(case_names[row.case_no]) : std::string();
-    const std::string word = SurchargeWord(row.surcharge);
-    const std::string suffix =
-        "-Bishop-" + std::to_string(row.case_no) + case_text + "-" + word + ".VRN";
-    const std::string path = m.ExportBase + suffix;
-    if (VrnNameTooLong(path)) {
-      ShowVrnNameTooLong();
+    const auto content = [&](const std::string& title) {
+      return BishopRowContent(m, date, time, row, title, mound, xT, yT);
+    };
+    if (!WriteRowVrn(m, row.case_no, row.surcharge, case_names, "Bishop", "ビショップ", form,
+                     VrnWriterKind::Bishop, content, list))
       return VrnExportEnd::Stopped;
-    }
-    const std::string title = m.JobName.empty()
-                                  ? "ビショップ-" + case_text + "-" + word
-                                  : m.JobName + "-ビショップ-" + case_text + "-" + word;
-    const VrnContent content = BishopRowContent(m, date, time, row, title, mound, xT, yT);
-    if (!WriteVrnFile(path, form, VrnWriterKind::Bishop, content)) {
-      ShowVrnWriteFailure(path);
-      return VrnExportEnd::Stopped;
-    }
-    list += "\r\n" + m.ExportTitle + suffix;
   }
   std::string text = edition == 1 ? "Bishopデータ(VRN Ver2.0) 作成終了"
                                   : "Bishopデータ(VRN：Belmoss６Ver1.0) 作成終了";

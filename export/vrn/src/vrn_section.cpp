@@ -10,6 +10,16 @@ namespace vrn {
 
 namespace {
 
+// Full-width blanks stay.
+std::string TrimBlanks(std::string_view text) {
+  std::size_t a = 0, b = text.size();
+  while (a < b && text[a] == ' ') ++a;
+  while (b > a && text[b - 1] == ' ') --b;
+  return std::string(text.substr(a, b - a));
+}
+
+std::string SurchargeWord(int16_t surcharge) { return surcharge != 0 ? "上載あり" : "上載なし"; }
+
 bool Level(double a, double b) { return std::fabs(a - b) < 0.0001; }
 
 int16_t SideCase(double zw, double top, double bw, double bh) {
@@ -163,15 +173,6 @@ void AddSectionSegments(VrnSegmentList& s, bool sea_vertical, bool land_vertical
   s.Add(2, 10, 9);
 }
 
-std::string TrimBlanks(std::string_view text) {
-  std::size_t a = 0, b = text.size();
-  while (a < b && text[a] == ' ') ++a;
-  while (b > a && text[b - 1] == ' ') --b;
-  return std::string(text.substr(a, b - a));
-}
-
-std::string SurchargeWord(int16_t surcharge) { return surcharge != 0 ? "上載あり" : "上載なし"; }
-
 bool LastCheckPoint(const model::DesignModel& m, double& x, double& y) {
   const int n = m.CheckPointCount;
   if (n < 1 || n > static_cast<int>(m.CheckPoints.size())) {
@@ -195,6 +196,31 @@ bool ConfirmShoulderWidths(double sea, double land) {
   if (sea != 0.0 && land != 0.0) return true;
   return plat::MsgBox("法肩幅が0.0となっています。\r\nこのまま作成しますか？", plat::Buttons::YesNo,
                       plat::Icon::Question, "入力確認") == plat::Answer::Yes;
+}
+
+bool WriteRowVrn(const model::DesignModel& m, int16_t case_no, int16_t surcharge,
+                 const std::array<std::string, 16>& case_names, std::string_view file_word,
+                 std::string_view title_word, VrnForm form, VrnWriterKind kind,
+                 const std::function<VrnContent(const std::string& title)>& content,
+                 std::string& list) {
+  const bool named = case_no >= 0 && case_no < 16;
+  const std::string case_text = named ? TrimBlanks(case_names[case_no]) : std::string();
+  const std::string word = SurchargeWord(surcharge);
+  const std::string suffix = "-" + std::string(file_word) + "-" + std::to_string(case_no) +
+                             case_text + "-" + word + ".VRN";
+  const std::string path = m.ExportBase + suffix;
+  if (VrnNameTooLong(path)) {
+    ShowVrnNameTooLong();
+    return false;
+  }
+  std::string title = std::string(title_word) + "-" + case_text + "-" + word;
+  if (!m.JobName.empty()) title = m.JobName + "-" + title;
+  if (!WriteVrnFile(path, form, kind, content(title))) {
+    ShowVrnWriteFailure(path);
+    return false;
+  }
+  list += "\r\n" + m.ExportTitle + suffix;
+  return true;
 }
 
 }  // namespace vrn

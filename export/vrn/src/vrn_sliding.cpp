@@ -133,25 +133,12 @@ VrnExportEnd WriteSuberiVrn(const model::DesignModel& m, const SlidingVrnInputs&
 
   std::string list;
   for (const SlidingVrnRow& row : in.rows) {
-    const bool named = row.case_no >= 0 && row.case_no < 16;
-    const std::string case_text = named ? TrimBlanks(in.case_names[row.case_no]) : std::string();
-    const std::string word = SurchargeWord(row.surcharge);
-    const std::string suffix =
-        "-直線すべり-" + std::to_string(row.case_no) + case_text + "-" + word + ".VRN";
-    const std::string path = m.ExportBase + suffix;
-    if (VrnNameTooLong(path)) {
-      ShowVrnNameTooLong();
+    const auto content = [&](const std::string& title) {
+      return SuberiRowContent(m, in, row, title, X0, Y0);
+    };
+    if (!WriteRowVrn(m, row.case_no, row.surcharge, in.case_names, "直線すべり", "直線すべり",
+                     VrnForm::V3400, VrnWriterKind::Sliding, content, list))
       return VrnExportEnd::Stopped;
-    }
-    const std::string title = m.JobName.empty()
-                                  ? "直線すべり-" + case_text + "-" + word
-                                  : m.JobName + "-直線すべり-" + case_text + "-" + word;
-    const VrnContent content = SuberiRowContent(m, in, row, title, X0, Y0);
-    if (!WriteVrnFile(path, VrnForm::V3400, VrnWriterKind::Sliding, content)) {
-      ShowVrnWriteFailure(path);
-      return VrnExportEnd::Stopped;
-    }
-    list += "\r\n" + m.ExportTitle + suffix;
   }
   plat::MsgBox(
       "直線すべりデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n" +

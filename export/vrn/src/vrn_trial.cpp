@@ -17,21 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The numbers of one line, read with the data files' item rules; nullopt when an item is
-// no number. Items never run on into the next line.
-std::optional<std::vector<double>> LineNumbers(const std::string& line) {
-  plat::TextReader text;
-  if (line.empty() || !text.OpenBytes(line)) return std::nullopt;
-  plat::ItemReader in(text);
-  std::vector<double> v;
-  try {
-    while (!in.AtEof()) v.push_back(in.Dbl());
-  } catch (const plat::ItemError&) {
-    return std::nullopt;
-  }
-  return v;
-}
-
 // The 1-based line of the first bytes that are no CP932 text.
 int FirstUndecodableLine(const std::string& bytes) {
   int line = 1;
@@ -61,7 +46,7 @@ KhBearingRead ReadKhBearingFile(const fs::path& folder, std::vector<KhBearingBlo
   std::string line;
   while (in.ReadLine(line)) {
     const int header_line = in.LineNo();
-    const auto h = LineNumbers(line);
+    const auto h = plat::LineNumbers(line);
     if (!h || h->size() != 3 || !Whole((*h)[0], 0, 3) || !Whole((*h)[1], 0, 1) ||
         !Whole((*h)[2], 0, kKhTrialStepLimit))
       return {KhBearingStatus::Damaged, header_line};
@@ -71,7 +56,7 @@ KhBearingRead ReadKhBearingFile(const fs::path& folder, std::vector<KhBearingBlo
     const int n = static_cast<int>((*h)[2]);
     for (int k = 0; k < n; ++k) {
       if (!in.ReadLine(line)) return {KhBearingStatus::Damaged, header_line + k + 1};
-      const auto s = LineNumbers(line);
+      const auto s = plat::LineNumbers(line);
       if (!s || s->size() != 6 || ((*s)[1] != 0 && (*s)[1] != 1))
         return {KhBearingStatus::Damaged, in.LineNo()};
       b.steps.push_back(

@@ -215,4 +215,18 @@ std::string ItemReader::TextLine() {
   return line_;
 }
 
+std::optional<std::vector<double>> LineNumbers(std::string_view cp932_line) {
+  if (cp932_line.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+  TextReader text;
+  if (!text.OpenBytes(std::string(cp932_line))) return std::nullopt;
+  ItemReader in(text);
+  std::vector<double> v;
+  try {
+    while (!in.AtEof()) v.push_back(in.Dbl());
+  } catch (const ItemError&) {
+    return std::nullopt;
+  }
+  return v;
+}
+
 }  // namespace plat

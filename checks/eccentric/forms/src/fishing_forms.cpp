@@ -76,16 +76,7 @@ void frmFishingPort::Form_Load() {
   readable_ = false;
   table_ = {};
   case_names_ = BuildCaseNames(m_, true, 0);
-  const model::HskReadResult read = model::ReadHskTable(folder_ / model::kHskTableFile, table_);
-  if (read.Status == model::HskReadStatus::Missing) {
-    plat::MsgBox(model::HskMissingMessage(), plat::Buttons::OK, plat::Icon::Critical);
-    return;
-  }
-  if (read.Status == model::HskReadStatus::Damaged) {
-    plat::MsgBox(model::HskDamagedMessage(read.Line), plat::Buttons::OK, plat::Icon::Exclamation,
-                 model::kHskTitle);
-    return;
-  }
+  if (!ReadHskTableOrSay(folder_, table_)) return;
   HensinModule& h = Hensin();
   LoadEvalItems(table_, h);
   if (!h.FaiChartsLoaded) {

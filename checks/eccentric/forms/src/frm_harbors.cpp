@@ -153,16 +153,7 @@ bool frmHarbors::NoCheck(const model::HskRow& r) const {
 void frmHarbors::Form_Load() {
   table_ = {};
   readable_ = false;
-  const model::HskReadResult read = model::ReadHskTable(folder_ / model::kHskTableFile, table_);
-  if (read.Status == model::HskReadStatus::Missing) {
-    plat::MsgBox(model::HskMissingMessage(), plat::Buttons::OK, plat::Icon::Critical);
-    return;
-  }
-  if (read.Status == model::HskReadStatus::Damaged) {
-    plat::MsgBox(model::HskDamagedMessage(read.Line), plat::Buttons::OK, plat::Icon::Exclamation,
-                 model::kHskTitle);
-    return;
-  }
+  if (!ReadHskTableOrSay(folder_, table_)) return;
   readable_ = true;
   LoadEvalItems(table_, Hensin());
   model::SbbValues sbb{};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "model/design_model.h"
@@ -48,6 +49,14 @@ struct FaiChart {
   std::array<FaiCurve, kFaiCurves> Curves{};
 };
 
+// Whether the window and the report figure write curve j's value on chart g: some of the
+// crowded curves of charts 2 and 3 go unlabelled.
+inline bool FaiCurveLabelled(int g, int j) {
+  if (g == 2) return j != 2 && j != 6;
+  if (g == 3) return j != 2 && j != 4 && j != 6 && j != 8;
+  return true;
+}
+
 // mdlHensin: the evaluation table and the fishing-port charts, one instance for the
 // program run.
 struct HensinModule {
@@ -58,6 +67,11 @@ struct HensinModule {
   int16_t GraphRow = 0, GraphCase = 0, GraphSurcharge = 0;
 };
 HensinModule& Hensin();
+
+// Reads VXMHSK.DAT of the program folder into table as both dialogs open; false after the
+// box of a missing file (critical icon, no title) or of a damaged line (exclamation,
+// title "偏心傾斜荷重").
+bool ReadHskTableOrSay(const std::filesystem::path& folder, model::HskTable& table);
 
 // Items 14-16 of the rows read into slots 0 to n-1.
 void LoadEvalItems(const model::HskTable& table, HensinModule& h);

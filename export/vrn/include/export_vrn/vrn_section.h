@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "export_vrn/vrn_file.h"
 #include "export_vrn/vrn_lists.h"
 
 namespace model {
@@ -83,11 +85,6 @@ inline int Situation(int16_t case_no) { return ((case_no % 4) + 4) % 4; }
 // The slope counts as vertical at a gradient of 0.00001 or less.
 inline bool VerticalSlope(double n) { return n <= 0.00001; }
 
-// Text with leading and trailing ASCII blanks removed (full-width blanks stay).
-std::string TrimBlanks(std::string_view text);
-// "上載あり" for a row with the surcharge on the wall, else "上載なし".
-std::string SurchargeWord(int16_t surcharge);
-
 // The last check point in use (the sea-side end of the wall base); false when the model
 // has none, after the box "検討点が設定されていないため、VRNデータを作成できません。".
 bool LastCheckPoint(const model::DesignModel& m, double& x, double& y);
@@ -98,5 +95,17 @@ bool MoundLevelsInOrder(double top_sea, double bottom_sea, double top_land, doub
 // Asks whether to go on with a shoulder width of exactly 0 ("入力確認", Yes/No); true to
 // go on (also when neither width is 0).
 bool ConfirmShoulderWidths(double sea, double land);
+
+// The file of one result row, as the Bishop and the straight-line sliding writers name
+// it: "<export base>-<file word>-<case number><case name>-<surcharge word>.VRN", titled
+// "[<job name>-]<title word>-<case name>-<surcharge word>" (the case name without its
+// ASCII blanks at either end, empty for a case number outside 0-15; the surcharge word
+// "上載あり" or "上載なし"). False after refusing a too-long name or reporting a
+// failed write; otherwise adds CR LF and the file's name in the data folder to list.
+bool WriteRowVrn(const model::DesignModel& m, int16_t case_no, int16_t surcharge,
+                 const std::array<std::string, 16>& case_names, std::string_view file_word,
+                 std::string_view title_word, VrnForm form, VrnWriterKind kind,
+                 const std::function<VrnContent(const std::string& title)>& content,
+                 std::string& list);
 
 }  // namespace vrn

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/textfile.h"
 
@@ -76,5 +78,9 @@ class ItemReader {
   int line_no_ = 0;
   int item_no_ = 0;
 };
+
+// The number items of one CP932 line on its own (items never run on into a next line):
+// nullopt for a blank line, bytes that are no CP932 text or an item that is no number.
+std::optional<std::vector<double>> LineNumbers(std::string_view cp932_line);
 
 }  // namespace plat
