@@ -199,7 +199,7 @@ void lblock_lines(DrawingWriter& out, const Frame& f, const LBlockPart& l) {
   for (int k = 0; k < 3; ++k) join(n + k, n + k + 1);
   const int lines = clamp_count(l.lblock_layer_lines, kFillLayers);
   for (int k = 0; k < lines; ++k) {
-    const int p = n + 4 + 3 * k;
+    const int p = l.layer_line_point(k);
     join(p, p + 1);
     join(p + 1, p + 2);
   }
