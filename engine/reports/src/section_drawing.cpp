@@ -286,7 +286,7 @@ void widen_level(DrawingExtents& e, double y) {
 bool block_related(int slot, int tsunami) {
   if (slot < 0 || slot >= kBlockSlots) return false;
   if (tsunami == 1) {
-    const int n = clamp_count(eng.tsunami_point_count, kTsunamiPoints);
+    const int n = eng.tsunami_points_in_use();
     for (int i = 0; i < n; ++i)
       if (eng.tsunami_point[i].tp_related[slot] == 1) return true;
     return false;

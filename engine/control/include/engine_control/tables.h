@@ -490,6 +490,8 @@ struct EngineTables {
 
   // The check points in use: the count read, kept within the table.
   int check_points_in_use() const { return std::clamp(check_point_count, 0, kCheckPoints); }
+  // The tsunami check's points in use, likewise.
+  int tsunami_points_in_use() const { return std::clamp(tsunami_point_count, 0, kTsunamiPoints); }
 };
 
 extern EngineTables eng;
