@@ -77,58 +77,11 @@ void BM_TrialStepAgainstBareRun(benchmark::State& state) {
 BENCHMARK(BM_TrialStepAgainstBareRun)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // N = 20 steps of the trial as the dialog runs them (the caisson widened by 0.05 m per
-// step, judging off), against 20 bare runs; share_per_step_ms is PLOX_V6's part per step.
-void BM_TwentyTrialSteps(benchmark::State& state) {
-  Example e;
-  plat::ScriptedMessageService boxes;
-  plat::ScopedMessageService scope(boxes);
-  const int last = e.m->CheckPointCount - 1;
-  trials::TrialElementTable table;
-  trials::ClearTrialElements(table);
-  table.Records[last].Kinds[0] = trials::kMemberDeform;
-  double trial_ms = 0, bare_ms = 0;
-  for (auto _ : state) {
-    auto m = std::make_unique<model::DesignModel>(*e.m);
-    trials::SaveTrialSettings({19, 0.05, 0}, table, *m);
-    trials::FrmTrialSp dialog(*m, e.folder.path());
-    dialog.Load();
-    dialog.Show();
-    auto t0 = std::chrono::steady_clock::now();
-    dialog.CmdTrial->Press();
-    auto t1 = std::chrono::steady_clock::now();
-    if (boxes.Shown().size() != 1 || boxes.Shown()[0].text != "トライアル終了")
-      state.SkipWithError(boxes.Shown().empty() ? "no end message" : boxes.Shown()[0].text.c_str());
-    boxes.Reset();
-    for (int k = 0; k < 20; ++k)
-      plat::RunAndWait(e.folder.path() / "ZEKCAL", {"SPTRIAL"}, e.folder.path());
-    auto t2 = std::chrono::steady_clock::now();
-    trial_ms += Ms(t1 - t0);
-    bare_ms += Ms(t2 - t1);
-    dialog.CmdEnd(0).Press();
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["trial_ms"] = trial_ms / n;
-  state.counters["bare_ms"] = bare_ms / n;
-  state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
-}
-BENCHMARK(BM_TwentyTrialSteps)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-// PLOX_V6's share alone: the same 20 steps with a stand-in engine that only copies the
-// result files of one real run into place, against 20 bare runs of the stand-in.
-void BM_TwentyTrialStepsStandInEngine(benchmark::State& state) {
-  Example e;
-  plat::ScriptedMessageService boxes;
-  plat::ScopedMessageService scope(boxes);
+// step, judging off), against 20 bare runs of the folder's ZEKCAL; share_per_step_ms is
+// PLOX_V6's part per step.
+void TwentyStepsAgainstBareRuns(benchmark::State& state, Example& e,
+                                plat::ScriptedMessageService& boxes) {
   const fs::path dir = e.folder.path();
-  {
-    plat::qt::Form window("FrmTrialSp");
-    trials::RunEngineTrial(*e.m, dir, {}, window);
-  }
-  fs::create_directories(dir / "res");
-  for (const char* f : {"VXMRES.DAT", "VXMHSK.DAT"}) fs::copy_file(dir / f, dir / "res" / f);
-  fs::remove(dir / "ZEKCAL");
-  test_support::WriteBytes(dir / "ZEKCAL", "#!/bin/sh\ncp res/VXMRES.DAT res/VXMHSK.DAT .\n");
-  fs::permissions(dir / "ZEKCAL", fs::perms::owner_all);
   const int last = e.m->CheckPointCount - 1;
   trials::TrialElementTable table;
   trials::ClearTrialElements(table);
@@ -156,6 +109,33 @@ void BM_TwentyTrialStepsStandInEngine(benchmark::State& state) {
   state.counters["trial_ms"] = trial_ms / n;
   state.counters["bare_ms"] = bare_ms / n;
   state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
+}
+
+void BM_TwentyTrialSteps(benchmark::State& state) {
+  Example e;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  TwentyStepsAgainstBareRuns(state, e, boxes);
+}
+BENCHMARK(BM_TwentyTrialSteps)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// PLOX_V6's share alone: the same 20 steps with a stand-in engine that only copies the
+// result files of one real run into place, against 20 bare runs of the stand-in.
+void BM_TwentyTrialStepsStandInEngine(benchmark::State& state) {
+  Example e;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  const fs::path dir = e.folder.path();
+  {
+    plat::qt::Form window("FrmTrialSp");
+    trials::RunEngineTrial(*e.m, dir, {}, window);
+  }
+  fs::create_directories(dir / "res");
+  for (const char* f : {"VXMRES.DAT", "VXMHSK.DAT"}) fs::copy_file(dir / f, dir / "res" / f);
+  fs::remove(dir / "ZEKCAL");
+  test_support::WriteBytes(dir / "ZEKCAL", "#!/bin/sh\ncp res/VXMRES.DAT res/VXMHSK.DAT .\n");
+  fs::permissions(dir / "ZEKCAL", fs::perms::owner_all);
+  TwentyStepsAgainstBareRuns(state, e, boxes);
 }
 BENCHMARK(BM_TwentyTrialStepsStandInEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -9,12 +9,12 @@
 // Exit code 0 when written, 2 on a wrong call, 1 when the data set cannot be made.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
+#include "platform/textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zekcal_inputs: VXMJKN.CAL not written in %s\n", folder.c_str());
     return 1;
   }
-  std::ofstream(folder / "DT_PATH", std::ios::binary) << (folder / "d").string() << "\r\n";
+  if (!plat::WriteAllLines(folder / "DT_PATH", {(folder / "d").string()})) {
+    std::fprintf(stderr, "zekcal_inputs: DT_PATH not written in %s\n", folder.c_str());
+    return 1;
+  }
   return 0;
 }

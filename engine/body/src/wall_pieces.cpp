@@ -357,7 +357,7 @@ namespace {
 
 // The points of the check and of the tsunami check in use.
 int points_in_use() {
-  return std::max(eng.check_points_in_use(), std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints));
+  return std::max(eng.check_points_in_use(), eng.tsunami_points_in_use());
 }
 
 // Clears the points written so far and gives the first `in_use` points their cleared

@@ -43,7 +43,7 @@ bool related_to_any(int slot) {
 
 }  // namespace
 
-int tsunami_points() { return std::clamp(eng.tsunami_point_count, 0, kTsunamiPoints); }
+int tsunami_points() { return eng.tsunami_points_in_use(); }
 
 bool tsunami_case_on(int k) { return tcase(k).tt_on == 1; }
 

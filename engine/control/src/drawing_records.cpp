@@ -32,7 +32,7 @@ bool DrawingWriter::Open(const std::filesystem::path& path) {
 
 void DrawingWriter::Put(std::string_view line) {
   if (!out_.IsOpen() || out_.Failed()) return;
-  write_report_line(out_, line);
+  out_.WriteLine(line);
 }
 
 void DrawingWriter::Begin(std::string_view name, int kind, int height, bool one_blank) {

@@ -38,19 +38,9 @@ bool PageWriter::Open(const std::filesystem::path& path) {
   return out_.Open(path, plat::TextWriter::Mode::Replace);
 }
 
-bool write_report_line(plat::TextWriter& out, std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return out.WriteLine(text);
-  std::string line;
-  line.reserve(text.size() + 2);
-  line.append(text);
-  line.append("\r\n");
-  return out.WriteRaw(line);
-}
-
 void PageWriter::Line(std::string_view text) {
   if (!out_.IsOpen() || out_.Failed()) return;
-  write_report_line(out_, text);
+  out_.WriteLine(text);
 }
 
 void PageWriter::Heading(int level, std::string_view text) {

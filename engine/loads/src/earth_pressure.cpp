@@ -30,9 +30,6 @@ void clear_wedges(std::array<PointWedges, kCheckPoints>& w) {
 // Records whose wedge work may hold values: the large wedge tables are cleared only
 // where something was copied in.
 std::array<bool, kCases> wedges_written{};
-// Only the embankment form writes wedge work; without it the work stays zero and is
-// neither cleared nor copied.
-bool wedge_work_written = false;
 
 // The most check points in use at any clear of this process: the points of a case record
 // beyond them were never written and keep their first (zero) values.
@@ -79,9 +76,10 @@ void clear_earth_cases() {
 int calc_earth_pressure() {
   if (static_cast<int>(d.size()) < eng.check_points_in_use() + 1) alloc_point_work();
   clear_earth_cases();
+  // Only the embankment form writes wedge work; without it the work stays zero and is
+  // neither cleared nor copied.
   const bool embankment = eng.cond.embankment_mode == 1;
-  if (embankment || wedge_work_written) clear_wedges(wedge_work);
-  wedge_work_written = false;
+  if (embankment) clear_wedges(wedge_work);
   // Each case starts from the check points and surcharges as read: the per-case changes
   // live in the phase's copies.
   for (int c = 0; c < kCases; ++c) {

@@ -276,14 +276,12 @@ int wall_back_at_level(double level, double& x) {
       cross(o.x[i], o.y[i], o.x[k], o.y[k]);
     }
     // Behind an L-shaped block the backfill between the counterforts reaches back to the
-    // virtual back face: its layer lines (three points each, after the envelope and the
-    // four inner points) count as the wall too.
+    // virtual back face: its layer lines count as the wall too.
     const LBlockPart& l = b.lblock;
     if (b.type != 5 || l.lshape == 3) continue;
-    const int first = std::max(l.lblock_count, 0) + 4;
     const int lines = std::min(std::max(l.lblock_layer_lines, 0), kFillLayers);
     for (int r = 0; r < lines; ++r) {
-      const int p = first + 3 * r;
+      const int p = l.layer_line_point(r);
       if (p + 2 >= kLBlockPoints) break;
       cross(l.lblock_x[p], l.lblock_y[p], l.lblock_x[p + 1], l.lblock_y[p + 1]);
       cross(l.lblock_x[p + 1], l.lblock_y[p + 1], l.lblock_x[p + 2], l.lblock_y[p + 2]);

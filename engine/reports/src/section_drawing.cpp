@@ -199,7 +199,7 @@ void lblock_lines(DrawingWriter& out, const Frame& f, const LBlockPart& l) {
   for (int k = 0; k < 3; ++k) join(n + k, n + k + 1);
   const int lines = clamp_count(l.lblock_layer_lines, kFillLayers);
   for (int k = 0; k < lines; ++k) {
-    const int p = n + 4 + 3 * k;
+    const int p = l.layer_line_point(k);
     join(p, p + 1);
     join(p + 1, p + 2);
   }
@@ -286,7 +286,7 @@ void widen_level(DrawingExtents& e, double y) {
 bool block_related(int slot, int tsunami) {
   if (slot < 0 || slot >= kBlockSlots) return false;
   if (tsunami == 1) {
-    const int n = clamp_count(eng.tsunami_point_count, kTsunamiPoints);
+    const int n = eng.tsunami_points_in_use();
     for (int i = 0; i < n; ++i)
       if (eng.tsunami_point[i].tp_related[slot] == 1) return true;
     return false;

@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -105,6 +106,11 @@ void ForEachChar(std::string_view utf8, Fn fn) {
 }  // namespace
 
 std::optional<std::string> ToCp932(std::string_view utf8) {
+  // ASCII is its own CP932; most lines of the pages, drawings and item files are ASCII
+  // alone and need no conversion.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(utf8);
   std::string out;
   std::size_t consumed = 0;
   if (!ToCp932Converter().Convert(utf8, out, consumed)) return std::nullopt;

@@ -381,6 +381,10 @@ TEST_F(WallWeight, EveryTableAtItsCapacityRunsTwiceAlike) {
   }
   ASSERT_EQ(eng.check_points_in_use(), kCheckPoints);
   tides(-1.0, 0.5);
+  // By hand: each 1 x 1 block stands from 0 to 1, the sea below it and the R.W.L. at 0.5.
+  // Its weight is 0.5 * 18 (wet, above 0.5) + 0.5 * 20 (saturated, below) = 19, its
+  // buoyancy 0.5 * (20 - 10) = 5 (saturated less submerged, below 0.5). The pieces are
+  // counted at the first point and carried to the others: 20 * 19 = 380, 20 * 5 = 100.
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     calc_wall_weight();

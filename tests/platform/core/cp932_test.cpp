@@ -31,6 +31,16 @@ TEST(Cp932, WindowsMappingOfTheDisputedCharacters) {
   }
 }
 
+// Every ASCII byte, NUL and the controls included, is its own CP932 both ways (the back
+// way goes through the converter); mixed with one kanji the line still converts whole.
+TEST(Cp932, AsciiIsItsOwnForm) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  EXPECT_EQ(plat::ToCp932(ascii).value(), ascii);
+  EXPECT_EQ(plat::FromCp932(ascii).value(), ascii);
+  EXPECT_EQ(plat::ToCp932(ascii + "壁").value(), ascii + "\x95\xc7");
+}
+
 TEST(Cp932, LookAlikesEncodeOneWay) {
   EXPECT_EQ(plat::ToCp932("〜").value(), "\x81\x60");  // WAVE DASH as FULLWIDTH TILDE
   EXPECT_EQ(plat::ToCp932("−").value(), "\x81\x7C");   // MINUS SIGN as FULLWIDTH HYPHEN-MINUS

@@ -114,9 +114,4 @@ bool open_report_table(plat::TextWriter& out, const std::filesystem::path& file)
 bool write_pfm(const std::filesystem::path& path, std::string_view own_name,
                const std::vector<std::string>& lines);
 
-// write_report_line: the text and CR LF into a page or drawing file. A line of ASCII alone
-// is its own CP932 and goes out without the conversion (most lines of a drawing are).
-// False when the writer failed.
-bool write_report_line(plat::TextWriter& out, std::string_view text);
-
 }  // namespace engine

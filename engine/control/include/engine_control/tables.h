@@ -136,6 +136,10 @@ struct LBlockPart {
   std::array<double, kLBlockPoints> lblock_x{}, lblock_y{};
   int lblock_layer_lines = 0;
   std::array<int, kFillLayers> backfill_psf_class{};
+
+  // The first of the three points of backfill layer line k in the working outline (shapes
+  // other than the inclined front wall): they follow the envelope and its four inner points.
+  int layer_line_point(int k) const { return (lblock_count > 0 ? lblock_count : 0) + 4 + 3 * k; }
 };
 
 // Wave-absorbing block of a catalogue shape (type 8).
@@ -486,6 +490,8 @@ struct EngineTables {
 
   // The check points in use: the count read, kept within the table.
   int check_points_in_use() const { return std::clamp(check_point_count, 0, kCheckPoints); }
+  // The tsunami check's points in use, likewise.
+  int tsunami_points_in_use() const { return std::clamp(tsunami_point_count, 0, kTsunamiPoints); }
 };
 
 extern EngineTables eng;
