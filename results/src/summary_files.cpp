@@ -276,13 +276,8 @@ SummaryRead ReadSummaryUserValues(const fs::path& folder, SummaryState& st) {
           r.SlipFa[row][k] = (*v)[2 * row + 1];
         }
       }
-      const std::string* t = &(*lines)[at + 3];
-      for (int i = 0; i < kSummaryRows; ++i) {
-        r.BearingCaption[i] = TrimBlanks(t[2 * i]);
-        r.BearingLevelText[i] = TrimBlanks(t[2 * i + 1]);
-      }
-      r.EccLoadCaption = TrimBlanks(t[6]);
-      for (int i = 0; i < kSummaryRows; ++i) r.SlipCaption[i] = TrimBlanks(t[7 + i]);
+      const auto captions = SummaryCaptions(r);
+      for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = TrimBlanks((*lines)[at + 3 + i]);
       at += kBlockLines;
     }
   st.Records = read;
@@ -304,12 +299,7 @@ bool WriteSummaryUserValues(const fs::path& folder, const SummaryState& st, std:
           for (int row = 0; row < kSummaryRows; ++row) items.Dbl(r.SlipFmin[row][k]).Dbl(r.SlipFa[row][k]);
           items.EndLine();
         }
-        for (int i = 0; i < kSummaryRows; ++i) {
-          items.TextLine(r.BearingCaption[i]);
-          items.TextLine(r.BearingLevelText[i]);
-        }
-        items.TextLine(r.EccLoadCaption);
-        for (const std::string& caption : r.SlipCaption) items.TextLine(caption);
+        for (const std::string* caption : SummaryCaptions(r)) items.TextLine(*caption);
       }
     ok = out.Commit();
   }
