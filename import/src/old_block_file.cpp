@@ -317,6 +317,9 @@ void FinishOldBlockFile(DesignModel& m, int v, const BlockFileGates& g) {
       if (b.TypeCode == model::kBlockShape)
         b.ShapeBlock.UnitWeights[1] = b.ShapeBlock.UnitWeights[0] - m.WaterUnitWeight;
     }
+  if (v < g.rebuildCaissons)
+    for (int slot = 0; slot < model::kBlockSlots; ++slot)
+      if (m.Blocks[slot].TypeCode == model::kBlockCaisson) model::RunBlockOutlineBuilder(m, slot);
 }
 
 }  // namespace importer::detail

@@ -534,9 +534,6 @@ void ReadSet(DesignModel& m, const std::string& path) {
     FinishOldBlockFile(m, v, kOldBlockFileGates);
     // Below 2000 the unit weights are still gravitational: the kinds follow the conversion.
     if (v >= 2000 && v < 3000) SetBlockWeightKinds(m);
-    if (v < kOldBlockFileGates.rebuildCaissons)
-      for (int slot = 0; slot < model::kBlockSlots; ++slot)
-        if (m.Blocks[slot].TypeCode == model::kBlockCaisson) model::RunBlockOutlineBuilder(m, slot);
   });
   const auto points = Companion(base, tj2 ? ".TK2" : ".TKT");
   RunStep(kCheckPointStep, points, [&] {

@@ -36,6 +36,15 @@ void Convert(const DesignModel& m, double& v, double factor, double unit) {
   v = model::funRound(m, v * factor, unit, 0);
 }
 
+// Caissons and L-shaped blocks: the body from (水上, 水上, 水中), each fill layer from its three.
+template <class Part>
+void FilledBlockWeightKinds(Part& p) {
+  p.WeightKind = GetWeightKind(p.UnitWeights[0], p.UnitWeights[0], p.UnitWeights[1]);
+  for (int j = 0; j < p.FillLayerCount && j < 9; ++j)
+    p.FillWeightKinds[j] =
+        GetWeightKind(p.FillUnitWeightsSaturated[j], p.FillUnitWeightsWet[j], p.FillUnitWeightsSubmerged[j]);
+}
+
 }  // namespace
 
 void ConvertOldTides(DesignModel& m) {
@@ -132,23 +141,9 @@ void SetBlockWeightKinds(DesignModel& m) {
         break;
       }
       case model::kBlockCaisson:
-      case model::kBlockCellular: {
-        model::CaissonPart& c = b.Caisson;
-        c.WeightKind = GetWeightKind(c.UnitWeights[0], c.UnitWeights[0], c.UnitWeights[1]);
-        for (int j = 0; j < c.FillLayerCount && j < 9; ++j)
-          c.FillWeightKinds[j] = GetWeightKind(c.FillUnitWeightsSaturated[j], c.FillUnitWeightsWet[j],
-                                               c.FillUnitWeightsSubmerged[j]);
-        break;
-      }
+      case model::kBlockCellular: FilledBlockWeightKinds(b.Caisson); break;
       case model::kBlockWave: b.WaveBlock.WeightKind = 1; break;
-      case model::kBlockL: {
-        model::LBlockPart& l = b.LBlock;
-        l.WeightKind = GetWeightKind(l.UnitWeights[0], l.UnitWeights[0], l.UnitWeights[1]);
-        for (int j = 0; j < l.FillLayerCount && j < 9; ++j)
-          l.FillWeightKinds[j] = GetWeightKind(l.FillUnitWeightsSaturated[j], l.FillUnitWeightsWet[j],
-                                               l.FillUnitWeightsSubmerged[j]);
-        break;
-      }
+      case model::kBlockL: FilledBlockWeightKinds(b.LBlock); break;
       case model::kBlockShape: b.ShapeBlock.WeightKind = 1; break;
       default: break;
     }
@@ -262,6 +257,15 @@ void ConvertOldUnits(DesignModel& m) {
     const bool concrete = test > 2;
     for (double* v : values) Convert(m, *v, concrete ? 9.81 : 9.8, concrete ? 0.1 : 1.0);
   };
+  // Caissons and L-shaped blocks: the body, then each of the eight fill layers.
+  auto filled = [&](auto& part) {
+    auto& w = part.UnitWeights;
+    group({&w[0], &w[1], &w[2]}, w[0]);
+    for (int j = 0; j < 8; ++j)
+      group({&part.FillUnitWeightsWet[j], &part.FillUnitWeightsSubmerged[j],
+             &part.FillUnitWeightsSaturated[j]},
+            part.FillUnitWeightsWet[j]);
+  };
   for (int slot = 0; slot < model::kBlockSlots; ++slot) {
     model::BlockRecord& b = m.Blocks[slot];
     switch (b.TypeCode) {
@@ -272,30 +276,14 @@ void ConvertOldUnits(DesignModel& m) {
         break;
       }
       case model::kBlockCaisson:
-      case model::kBlockCellular: {
-        model::CaissonPart& c = b.Caisson;
-        auto& w = c.UnitWeights;
-        group({&w[0], &w[1], &w[2]}, w[0]);
-        for (int j = 0; j < 8; ++j)
-          group({&c.FillUnitWeightsWet[j], &c.FillUnitWeightsSubmerged[j], &c.FillUnitWeightsSaturated[j]},
-                c.FillUnitWeightsWet[j]);
-        break;
-      }
+      case model::kBlockCellular: filled(b.Caisson); break;
       case model::kBlockWave: {
         auto& w = b.WaveBlock.UnitWeights;
         group({&w[0], &w[1], &w[2]}, w[0]);
         group({&b.WaveBlock.Weight}, b.WaveBlock.Weight);
         break;
       }
-      case model::kBlockL: {
-        model::LBlockPart& l = b.LBlock;
-        auto& w = l.UnitWeights;
-        group({&w[0], &w[1], &w[2]}, w[0]);
-        for (int j = 0; j < 8; ++j)
-          group({&l.FillUnitWeightsWet[j], &l.FillUnitWeightsSubmerged[j], &l.FillUnitWeightsSaturated[j]},
-                l.FillUnitWeightsWet[j]);
-        break;
-      }
+      case model::kBlockL: filled(b.LBlock); break;
       default: break;
     }
   }

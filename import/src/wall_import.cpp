@@ -82,9 +82,6 @@ bool ReadWallOldFormat(model::DesignModel& m, const std::string& path, std::stri
     }
     FinishOldBlockFile(m, version, kMorvaneGates);
     if (version < 3000) SetBlockWeightKinds(m);
-    if (version < kMorvaneGates.rebuildCaissons)
-      for (int slot = 0; slot < model::kBlockSlots; ++slot)
-        if (m.Blocks[slot].TypeCode == model::kBlockCaisson) model::RunBlockOutlineBuilder(m, slot);
   } catch (const ReadFault& f) {
     if (error) *error = Located(path, f);
     return false;

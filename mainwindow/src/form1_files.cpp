@@ -162,10 +162,8 @@ void Form1::mnuFileOpenVXBBLK_Click() {
   dlg1.DialogTitle.clear();
   if (!dlg1.ShowOpen()) return;
   // The import fills a reset copy: a file it cannot read leaves the open data set.
-  auto work = std::make_unique<model::DesignModel>(model_);
-  SetDataFileName(*work, "");
-  if (!importer::ImportWallComposition(*work, dlg1.FileName)) return;
-  model_ = std::move(*work);
+  if (!importer::ImportWallComposition(model_, dlg1.FileName)) return;
+  SetDataFileName(model_, "");
   model::WriteDataFile(model_, "ORG", 1);
   SetCaptionFromModel();
   ShowAllPages();

@@ -24,7 +24,6 @@ namespace blocks {
 void ShowCaissonDialog(model::DesignModel& m, geometry::FigureView& view,
                        geometry::FillWorkTable& work, plat::qt::Form& owner, bool register_new,
                        int kind);
-// The refusal of a block with `count` fill layers (more than five).
 
 class FrmBlkKsn : public plat::qt::Form {
  public:
