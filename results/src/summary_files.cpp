@@ -1,7 +1,6 @@
 #include "results/summary_files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -96,30 +95,18 @@ void FillGround(const BearingSection& b, int k, SummaryCaseRecord& r) {
   r.BearingQgFlag = b.SectionCode;
 }
 
-// A number item of VXMMTM.DAT: the whole item, blanks around it allowed.
-std::optional<double> NumberItem(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
+// A number line of VXMMTM.DAT: exactly six number items.
 std::optional<std::array<double, 6>> SixNumbers(const std::string& line) {
+  plat::TextReader text;
+  if (!text.OpenBytes(line)) return std::nullopt;
+  plat::ItemReader items(text);
   std::array<double, 6> v{};
-  std::size_t pos = 0;
-  for (int i = 0; i < 6; ++i) {
-    const std::size_t comma = line.find(',', pos);
-    const bool last = i == 5;
-    if (last != (comma == std::string::npos)) return std::nullopt;
-    const auto n = NumberItem(std::string_view(line).substr(pos, last ? std::string::npos : comma - pos));
-    if (!n) return std::nullopt;
-    v[i] = *n;
-    pos = comma + 1;
+  try {
+    for (double& x : v) x = items.Dbl();
+  } catch (const plat::ItemError&) {
+    return std::nullopt;
   }
+  if (!items.AtEof()) return std::nullopt;
   return v;
 }
 
@@ -289,13 +276,8 @@ SummaryRead ReadSummaryUserValues(const fs::path& folder, SummaryState& st) {
           r.SlipFa[row][k] = (*v)[2 * row + 1];
         }
       }
-      const std::string* t = &(*lines)[at + 3];
-      for (int i = 0; i < kSummaryRows; ++i) {
-        r.BearingCaption[i] = TrimBlanks(t[2 * i]);
-        r.BearingLevelText[i] = TrimBlanks(t[2 * i + 1]);
-      }
-      r.EccLoadCaption = TrimBlanks(t[6]);
-      for (int i = 0; i < kSummaryRows; ++i) r.SlipCaption[i] = TrimBlanks(t[7 + i]);
+      const auto captions = SummaryCaptions(r);
+      for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = TrimBlanks((*lines)[at + 3 + i]);
       at += kBlockLines;
     }
   st.Records = read;
@@ -317,12 +299,7 @@ bool WriteSummaryUserValues(const fs::path& folder, const SummaryState& st, std:
           for (int row = 0; row < kSummaryRows; ++row) items.Dbl(r.SlipFmin[row][k]).Dbl(r.SlipFa[row][k]);
           items.EndLine();
         }
-        for (int i = 0; i < kSummaryRows; ++i) {
-          items.TextLine(r.BearingCaption[i]);
-          items.TextLine(r.BearingLevelText[i]);
-        }
-        items.TextLine(r.EccLoadCaption);
-        for (const std::string& caption : r.SlipCaption) items.TextLine(caption);
+        for (const std::string* caption : SummaryCaptions(r)) items.TextLine(*caption);
       }
     ok = out.Commit();
   }

@@ -459,11 +459,8 @@ void frmMatom::ShowSummarySlipInputs() {
     TxtRLR(n).SetText(SummaryNumber(rec.SlipFa[n][1]));
     LblRLSign(n).SetCaption(GetCompareSign(rec.SlipFmin[n][1], rec.SlipFa[n][1]));
   }
-  const std::string* texts[10] = {&rec.BearingCaption[0], &rec.BearingLevelText[0], &rec.BearingCaption[1],
-                                  &rec.BearingLevelText[1], &rec.BearingCaption[2], &rec.BearingLevelText[2],
-                                  &rec.EccLoadCaption,      &rec.SlipCaption[0],    &rec.SlipCaption[1],
-                                  &rec.SlipCaption[2]};
-  for (int i = 0; i < 10; ++i) TxtC(i).SetText(*texts[i]);
+  const auto texts = SummaryCaptions(rec);
+  for (std::size_t i = 0; i < texts.size(); ++i) TxtC(static_cast<int>(i)).SetText(*texts[i]);
 }
 
 void frmMatom::SetSummaryRowVisibility() {
@@ -504,11 +501,8 @@ void frmMatom::StoreSummaryInputs() {
     rec.SlipFmin[n][1] = vb::Val(TxtRLL(n).Text());
     rec.SlipFa[n][1] = vb::Val(TxtRLR(n).Text());
   }
-  std::string* texts[10] = {&rec.BearingCaption[0], &rec.BearingLevelText[0], &rec.BearingCaption[1],
-                            &rec.BearingLevelText[1], &rec.BearingCaption[2], &rec.BearingLevelText[2],
-                            &rec.EccLoadCaption,      &rec.SlipCaption[0],    &rec.SlipCaption[1],
-                            &rec.SlipCaption[2]};
-  for (int i = 0; i < 10; ++i) *texts[i] = TxtC(i).Text();
+  const auto texts = SummaryCaptions(rec);
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = TxtC(static_cast<int>(i)).Text();
 }
 
 void frmMatom::SlipBoxLeft(int column, int row, TextBox& box) {

@@ -41,18 +41,12 @@ SlidingLoadResult ReadSlidingLoads(const fs::path& folder, SlidingRunHeader& hea
   return {};
 }
 
-std::array<double, 31> BoxValues(const SlidingInputs& in) {
-  return {in.WallBase,      in.LandTop,     in.LandBottom, in.LandShoulder, in.LandSlope,
-          in.Phi,           in.GammaSat,    in.GammaSub,   in.Kh,           in.SeaTop,
-          in.SeaBottom,     in.SeaShoulder, in.SeaSlope,   in.Factor[0],    in.Factor[1],
-          in.LandBlockB,    in.LandBlockH,  in.SeaBlockB,  in.SeaBlockH,    in.BlockGammaSat,
-          in.BlockGammaSub, in.Factor[2],   in.Factor[3],  in.GammaR[0],    in.GammaR[1],
-          in.GammaR[2],     in.GammaR[3],   in.GammaS[0],  in.GammaS[1],    in.GammaS[2],
-          in.GammaS[3]};
-}
+namespace {
 
-void SetBoxValues(SlidingInputs& in, const std::array<double, 31>& b) {
-  double* const fields[31] = {
+// The 31 number boxes in the order of the dialog and of the .SBL file.
+template <class Inputs>
+auto BoxFields(Inputs& in) {
+  return std::array{
       &in.WallBase,      &in.LandTop,     &in.LandBottom, &in.LandShoulder, &in.LandSlope,
       &in.Phi,           &in.GammaSat,    &in.GammaSub,   &in.Kh,           &in.SeaTop,
       &in.SeaBottom,     &in.SeaShoulder, &in.SeaSlope,   &in.Factor[0],    &in.Factor[1],
@@ -60,6 +54,20 @@ void SetBoxValues(SlidingInputs& in, const std::array<double, 31>& b) {
       &in.BlockGammaSub, &in.Factor[2],   &in.Factor[3],  &in.GammaR[0],    &in.GammaR[1],
       &in.GammaR[2],     &in.GammaR[3],   &in.GammaS[0],  &in.GammaS[1],    &in.GammaS[2],
       &in.GammaS[3]};
+}
+
+}  // namespace
+
+std::array<double, 31> BoxValues(const SlidingInputs& in) {
+  const auto fields = BoxFields(in);
+  static_assert(std::tuple_size_v<decltype(fields)> == 31);
+  std::array<double, 31> b{};
+  for (int k = 0; k < 31; ++k) b[k] = *fields[k];
+  return b;
+}
+
+void SetBoxValues(SlidingInputs& in, const std::array<double, 31>& b) {
+  const auto fields = BoxFields(in);
   for (int k = 0; k < 31; ++k) *fields[k] = b[k];
 }
 

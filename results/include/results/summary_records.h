@@ -62,6 +62,16 @@ struct SummaryCaseRecord {
   int16_t BearingQgFlag = 0;
 };
 
+// The ten captions the user edits, in the order of the caption boxes TxtC(0) to (9) and of
+// a VXMMTM.DAT block.
+template <class Record>
+auto SummaryCaptions(Record& r) {
+  return std::array{&r.BearingCaption[0], &r.BearingLevelText[0], &r.BearingCaption[1],
+                    &r.BearingLevelText[1], &r.BearingCaption[2], &r.BearingLevelText[2],
+                    &r.EccLoadCaption,      &r.SlipCaption[0],    &r.SlipCaption[1],
+                    &r.SlipCaption[2]};
+}
+
 using SummaryRecords =
     std::array<std::array<SummaryCaseRecord, kSummarySubSections>, kSummaryCaseSlots>;
 
