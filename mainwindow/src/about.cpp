@@ -57,12 +57,10 @@ frmAbout::frmAbout(const std::filesystem::path& program_folder) : Form("frmAbout
   cmdOK = std::make_unique<plat::qt::CommandButton>(*this, "cmdOK");
   cmdOK->Move(3600, 3240, 1080, 375);
   cmdOK->SetCaption("OK");
-  cmdOK->SetDefault(true);
-  cmdOK->Click = [this] { cmdOk_Click(); };
   // OK is also the cancel button: Enter and Esc both close the box.
-  KeyPress = [this](int key) {
-    if (key == 13 || key == 27) cmdOk_Click();
-  };
+  cmdOK->SetDefault(true);
+  cmdOK->SetCancel(true);
+  cmdOK->Click = [this] { cmdOk_Click(); };
   LoadEvent = [this] { Form_Load(); };
 }
 

@@ -79,6 +79,7 @@ frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_fo
   CmdMake->Click = [this] { CmdMake_Click(); };
   CmdCancel = std::make_unique<CommandButton>(*this, "CmdCancel");
   CmdCancel->SetCaption("キャンセル");
+  CmdCancel->SetCancel(true);
   CmdCancel->Click = [this] { Unload(); };
   STabA->Click = [this](int) { CaseTabChanged(); };
   STabB->Click = [this](int) { SectionTabChanged(); };

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -265,8 +266,16 @@ TEST_F(Help, AboutBoxShowsTitleVersionAndNoticeAndOpensTheHomePage) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind(std::string(mainwindow::kHomePage) + "?", 0), 0u) << opened[0];
   EXPECT_EQ(opened[0].size(), std::string(mainwindow::kHomePage).size() + 16);
-  box.cmdOK->Press();
-  EXPECT_FALSE(box.Loaded());
+  // OK is the default and the cancel button: Enter and Esc close the box, also from the
+  // read-only notice.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    box.Show();
+    QApplication::setActiveWindow(box.Widget());
+    box.Text1->SetFocus();
+    QTest::keyClick(box.Text1->Widget(), key);
+    EXPECT_FALSE(box.Loaded()) << key;
+    box.Load();
+  }
 }
 
 TEST_F(Help, MenusAndToolbarReachTheCommands) {

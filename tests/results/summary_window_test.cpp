@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -96,6 +97,35 @@ TEST_F(SummaryWindow, OpensOnTheFirstCaseWithResults) {
   EXPECT_EQ(w->LblLKR(0).Caption(), "1.200");
   EXPECT_EQ(w->TxtC(0).Text(), "壁 体 底 面");
   EXPECT_EQ(w->TxtC(1).Text(), " (-8.000m)");
+}
+
+// Keys typed at the focused control: Esc presses キャンセル, which keeps nothing; Enter on
+// the decimals dialog presses its default button 終了 with the digits chosen.
+TEST_F(SummaryWindow, EscPressesCancelAndEnterEndsTheDecimalsDialog) {
+  auto show = [](plat::qt::Form& f) {
+    f.Show();
+    QApplication::setActiveWindow(f.Widget());
+  };
+  WriteFiles({0});
+  auto w = Open();
+  ASSERT_TRUE(w->Readable());
+  show(*w);
+  w->TxtLLL(1).SetFocus();
+  QTest::keyClicks(w->TxtLLL(1).Widget(), "1.25");
+  QTest::keyClick(w->TxtLLL(1).Widget(), Qt::Key_Escape);
+  EXPECT_FALSE(w->Loaded());
+  EXPECT_FALSE(fs::exists(dir / "VXMMTM.DAT"));
+
+  results::FrmFiguresDialog d;
+  d.Load();
+  show(d);
+  EXPECT_TRUE(d.CmdOK->Default());
+  d.Opt(1).Press();
+  d.Opt(1).SetFocus();
+  QTest::keyClick(d.Opt(1).Widget(), Qt::Key_Return);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(d.Decimals(), 1);
+  d.Unload();
 }
 
 TEST_F(SummaryWindow, ScrollBarsByPointCountMoveTogether) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,18 @@ TEST_F(ResultWindow, TabsFollowTheCasesOfTheFile) {
   EXPECT_FALSE(w->Label1[0]->Visible());
   EXPECT_EQ(w->lblP->Caption(),
             "《 H.W.L. +1.500m  (R.W.L.= +0.500 m)  " + m->SituationNames[1][0] + " 》");
+}
+
+// Enter (the keypad's, on the grid) presses the default button 終了.
+TEST_F(ResultWindow, EnterPressesTheEndButton) {
+  FileSpec f;
+  f.cases = {Case(0)};
+  auto w = Open(f);
+  w->Show();
+  QApplication::setActiveWindow(w->Widget());
+  w->grd1->SetFocus();
+  QTest::keyClick(w->grd1->Widget(), Qt::Key_Enter);
+  EXPECT_FALSE(w->Loaded());
 }
 
 TEST_F(ResultWindow, MissingOrDamagedFileDisablesTheCaseTabs) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,6 +155,12 @@ Control* ControlOf(QObject* o) {
   return nullptr;
 }
 
+namespace {
+// The control whose GotFocus runs for a focus that a mouse press gave: a SelectAll there
+// keeps its selection through that press.
+const Control* focus_by_mouse = nullptr;
+}  // namespace
+
 class FocusFilter : public QObject {
  public:
   static FocusFilter& Instance() {
@@ -161,19 +168,51 @@ class FocusFilter : public QObject {
     return *f;
   }
 
+  // The press that gave a box the focus would put the caret where it was pressed and
+  // undo the box's select-all: it is kept from the box, with its drag and release.
+  static bool HoldPress(Control* c, QEvent* ev) {
+    auto* tb = dynamic_cast<TextBox*>(c);
+    if (!tb || tb->press_hold_ == TextBox::PressHold::None) return false;
+    const auto* me = static_cast<QMouseEvent*>(ev);
+    switch (ev->type()) {
+      case QEvent::MouseButtonPress:
+        if (tb->press_hold_ == TextBox::PressHold::Armed && me->button() == Qt::LeftButton) {
+          tb->press_hold_ = TextBox::PressHold::Held;
+          return true;
+        }
+        tb->press_hold_ = TextBox::PressHold::None;
+        return false;
+      case QEvent::MouseMove:
+        return tb->press_hold_ == TextBox::PressHold::Held;
+      case QEvent::MouseButtonRelease:
+        if (tb->press_hold_ != TextBox::PressHold::Held || me->button() != Qt::LeftButton)
+          return false;
+        tb->press_hold_ = TextBox::PressHold::None;
+        return true;
+      default:
+        return false;
+    }
+  }
+
   bool eventFilter(QObject* obj, QEvent* ev) override {
     QVariant v = obj->property("plat_control");
     if (!v.isValid()) return false;
     auto* c = static_cast<Control*>(v.value<void*>());
     switch (ev->type()) {
-      case QEvent::FocusIn:
+      case QEvent::FocusIn: {
         if (c->refocusing_) {
           c->refocusing_ = false;
           return false;
         }
+        const Control* outer = focus_by_mouse;
+        focus_by_mouse =
+            static_cast<QFocusEvent*>(ev)->reason() == Qt::MouseFocusReason ? c : nullptr;
         c->GotFocus();
+        focus_by_mouse = outer;
         return false;
+      }
       case QEvent::FocusOut: {
+        if (auto* tb = dynamic_cast<TextBox*>(c)) tb->press_hold_ = TextBox::PressHold::None;
         auto* fe = static_cast<QFocusEvent*>(ev);
         if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
           return false;
@@ -205,14 +244,19 @@ class FocusFilter : public QObject {
         if (key == 0) return false;
         return tb->FilterKey(key);
       }
+      case QEvent::MouseButtonPress:
+        return HoldPress(c, ev);
       case QEvent::MouseButtonRelease: {
+        if (HoldPress(c, ev)) return true;
         if (auto* l = dynamic_cast<Label*>(c)) l->Click();
         return false;
       }
       case QEvent::Enter:
-      case QEvent::MouseMove:
         c->MouseOver();
         return false;
+      case QEvent::MouseMove:
+        c->MouseOver();
+        return HoldPress(c, ev);
       default:
         return false;
     }
@@ -422,10 +466,12 @@ void TextBox::SetBorder(bool on) {
 }
 
 void TextBox::SelectAll() {
-  if (multi_line_)
+  if (multi_line_) {
     static_cast<QPlainTextEdit*>(Widget())->selectAll();
-  else
-    static_cast<QLineEdit*>(Widget())->selectAll();
+    return;
+  }
+  static_cast<QLineEdit*>(Widget())->selectAll();
+  if (focus_by_mouse == this) press_hold_ = PressHold::Armed;
 }
 
 bool TextBox::FilterKey(int& key) {
@@ -458,7 +504,27 @@ void CommandButton::SetPicture(const std::string& path) {
 void CommandButton::Press() {
   if (Widget() && Widget()->isEnabled() && Enabled()) static_cast<QPushButton*>(Widget())->click();
 }
-void CommandButton::SetDefault(bool on) { static_cast<QPushButton*>(Widget())->setDefault(on); }
+// The form finds its default and cancel buttons by these marks (form.cpp).
+static void MarkFormButton(QWidget* button, const char* mark, bool on) {
+  if (on && button->window())
+    for (QPushButton* other : button->window()->findChildren<QPushButton*>())
+      if (other != button && other->property(mark).toBool()) {
+        other->setProperty(mark, false);
+        if (std::string_view(mark) == kDefaultButtonMark) other->setDefault(false);
+      }
+  button->setProperty(mark, on);
+}
+void CommandButton::SetDefault(bool on) {
+  MarkFormButton(Widget(), kDefaultButtonMark, on);
+  static_cast<QPushButton*>(Widget())->setDefault(on);
+}
+bool CommandButton::Default() const {
+  return Widget() && Widget()->property(kDefaultButtonMark).toBool();
+}
+void CommandButton::SetCancel(bool on) { MarkFormButton(Widget(), kCancelButtonMark, on); }
+bool CommandButton::Cancel() const {
+  return Widget() && Widget()->property(kCancelButtonMark).toBool();
+}
 
 // ---- OptionButton --------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Forms, menus, the toolbar and the status bar.
 #include "platform_qt/form.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +13,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -32,6 +35,35 @@ class FormClient : public QWidget {
  private:
   Form* form_;
 };
+
+// Enter and Esc as a dialog takes them: Enter presses the command button that has the
+// focus, else the form's default button; Esc presses its cancel button. A multi-line box
+// or a grid cell being edited keeps the keys for itself. True when a button was pressed.
+static bool PressFormButton(QWidget* window, bool enter) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->window() == window) {
+    auto* lines = qobject_cast<QPlainTextEdit*>(focus);
+    if (enter && lines && !lines->isReadOnly()) return false;
+    // A cell editor lies inside its grid's view.
+    for (QWidget* p = focus->parentWidget(); p && p != window; p = p->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(p)) return false;
+    if (enter && qobject_cast<QPushButton*>(focus)) {
+      if (auto* b = dynamic_cast<CommandButton*>(ControlOf(focus))) {
+        b->Press();
+        return true;
+      }
+    }
+  }
+  const char* mark = enter ? kDefaultButtonMark : kCancelButtonMark;
+  for (QPushButton* w : window->findChildren<QPushButton*>()) {
+    if (!w->property(mark).toBool() || !w->isVisible() || !w->isEnabled()) continue;
+    if (auto* b = dynamic_cast<CommandButton*>(ControlOf(w))) {
+      b->Press();
+      return true;
+    }
+  }
+  return false;
+}
 
 class FormWindow : public QMainWindow {
  public:
@@ -72,6 +104,10 @@ class FormWindow : public QMainWindow {
       key = 27;
     else if (!e->text().isEmpty())
       key = e->text().at(0).unicode();
+    if (form_ && (key == 13 || key == 27) && PressFormButton(this, key == 13)) {
+      e->accept();
+      return;
+    }
     if (form_ && key) form_->KeyPress(key);
     QMainWindow::keyPressEvent(e);
   }

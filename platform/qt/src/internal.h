@@ -22,5 +22,8 @@ QColor ToQColor(plat::Rgb c);
 QFont FormFont(std::string_view name, double size_points, bool bold = false, bool italic = false);
 // The control a widget (or one of its inner widgets) belongs to; nullptr for none.
 Control* ControlOf(QObject* o);
+// Widget properties that mark a form's default and cancel command buttons.
+inline constexpr const char* kDefaultButtonMark = "plat_default";
+inline constexpr const char* kCancelButtonMark = "plat_cancel";
 
 }  // namespace plat::qt

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 
@@ -159,17 +160,24 @@ TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
   });
 }
 
+// 取消, or Esc typed on the grid.
 TEST_F(Harbors, CancelWritesNothing) {
   const std::string before = test_support::ReadBytes(hsk());
   const std::string page = test_support::ReadBytes(folder / "09HENSIN.PDT");
-  Open([](frmHarbors& f) {
-    f.AGrid1->UserEdit(1, 6, "3");
-    f.Command1->Press();
-  });
-  ASSERT_TRUE(opened);
-  EXPECT_EQ(test_support::ReadBytes(hsk()), before);
-  EXPECT_EQ(test_support::ReadBytes(folder / "09HENSIN.PDT"), page);
-  EXPECT_FALSE(fs::exists(folder / "caisson.SBF"));
+  for (bool esc : {false, true}) {
+    Open([esc](frmHarbors& f) {
+      f.AGrid1->UserEdit(1, 6, "3");
+      if (!esc) return f.Command1->Press();
+      QApplication::setActiveWindow(f.Widget());
+      f.AGrid1->SetFocus();
+      QTest::keyClick(f.AGrid1->Widget(), Qt::Key_Escape);
+      EXPECT_FALSE(f.Loaded());
+    });
+    ASSERT_TRUE(opened) << esc;
+    EXPECT_EQ(test_support::ReadBytes(hsk()), before) << esc;
+    EXPECT_EQ(test_support::ReadBytes(folder / "09HENSIN.PDT"), page) << esc;
+    EXPECT_FALSE(fs::exists(folder / "caisson.SBF")) << esc;
+  }
 }
 
 TEST_F(Harbors, DamagedTableClosesTheDialogWithItsLine) {

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include "platform/cp932.h"
 #include "platform_qt/form.h"
+#include "platform_qt/grids.h"
 #include "platform_qt/services.h"
 
 using namespace plat::qt;
@@ -353,6 +356,136 @@ TEST(QtCanvasTest, ABatchDrawsTheSameImageAsSeparateCalls) {
   EXPECT_TRUE(single == batched);
   b.Line(0, 2900, 4500, 2900);  // after the batch: a painter per call again
   EXPECT_EQ(QColor(batched.pixel(10, 193)), QColor(0, 255, 0));
+}
+
+// A box whose GotFocus selects its text, clicked into: the press that gives the focus
+// leaves the whole text selected, so that typing replaces it; a second click places the
+// caret. Tab into the box selects as well; a box without the rule takes the caret.
+TEST_F(Controls, AClickIntoASelectOnFocusBoxKeepsTheTextSelectedUntilTheNextClick) {
+  TextBox first(*form, "Text1", 0), box(*form, "Text1", 1), plain(*form, "Text1", 2);
+  for (TextBox* t : {&first, &box, &plain}) t->Move(300, 300 + 450 * t->Index(), 1155, 270);
+  for (TextBox* t : {&first, &box}) t->GotFocus = [t] { t->SelectAll(); };
+  auto* edit = static_cast<QLineEdit*>(box.Widget());
+  const QPoint inside(edit->width() / 2, edit->height() / 2);
+  const QPoint left_end(2, edit->height() / 2);
+  struct Case {
+    const char* what;
+    bool drag;  // the first press moves before its release
+  };
+  for (const Case& c : {Case{"click", false}, Case{"press and drag", true}}) {
+    box.SetText("0.250");
+    first.SetFocus();
+    ASSERT_TRUE(first.HasFocus());
+    if (c.drag) {
+      QTest::mousePress(edit, Qt::LeftButton, {}, inside);
+      QTest::mouseMove(edit, left_end);
+      QTest::mouseRelease(edit, Qt::LeftButton, {}, left_end);
+    } else {
+      QTest::mouseClick(edit, Qt::LeftButton, {}, inside);
+    }
+    ASSERT_TRUE(box.HasFocus()) << c.what;
+    EXPECT_EQ(edit->selectedText(), "0.250") << c.what;
+    QTest::keyClicks(edit, "0.3");
+    EXPECT_EQ(box.Text(), "0.3") << c.what;
+    // The focus stays: the next click is an ordinary one and places the caret.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, left_end);
+    EXPECT_FALSE(edit->hasSelectedText()) << c.what;
+    EXPECT_EQ(edit->cursorPosition(), 0) << c.what;
+    QTest::keyClicks(edit, "1");
+    EXPECT_EQ(box.Text(), "10.3") << c.what;
+  }
+  // Tab into the box.
+  box.SetText("0.250");
+  first.SetFocus();
+  QTest::keyClick(first.Widget(), Qt::Key_Tab);
+  ASSERT_TRUE(box.HasFocus());
+  EXPECT_EQ(edit->selectedText(), "0.250");
+  // Without the rule the click places the caret.
+  plain.SetText("0.250");
+  auto* plain_edit = static_cast<QLineEdit*>(plain.Widget());
+  QTest::mouseClick(plain_edit, Qt::LeftButton, {}, left_end);
+  ASSERT_TRUE(plain.HasFocus());
+  EXPECT_FALSE(plain_edit->hasSelectedText());
+  EXPECT_EQ(plain_edit->cursorPosition(), 0);
+}
+
+// Enter presses the default button (the focused command button instead), Esc the cancel
+// button; neither while a multi-line box or a grid cell is being edited, nor a hidden or
+// disabled button.
+TEST_F(Controls, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+  TextBox box(*form, "Text1");
+  box.Move(300, 300, 1155, 270);
+  TextBox notes(*form, "Text2", -1, true);
+  notes.Move(300, 700, 3000, 900);
+  InputGrid grid(*form, "Grid1");
+  grid.Move(300, 1700, 4000, 1200);
+  grid.SetRows(3);
+  grid.SetCols(2);
+  Frame page(*form, "fra_page");
+  page.Move(5000, 300, 3000, 3000);
+  CommandButton ok(page, "cmdOK"), cancel(page, "cmdCancel"), other(page, "cmdOther");
+  ok.Move(100, 300, 1200, 435);
+  cancel.Move(100, 900, 1200, 435);
+  other.Move(100, 1500, 1200, 435);
+  std::string pressed;
+  ok.Click = [&] { pressed += "ok "; };
+  cancel.Click = [&] { pressed += "cancel "; };
+  other.Click = [&] { pressed += "other "; };
+  // One default per form: the last one set.
+  other.SetDefault(true);
+  ok.SetDefault(true);
+  cancel.SetCancel(true);
+  EXPECT_TRUE(ok.Default());
+  EXPECT_FALSE(other.Default());
+  EXPECT_TRUE(cancel.Cancel());
+  EXPECT_FALSE(ok.Cancel());
+  std::vector<int> form_keys;
+  form->KeyPress = [&](int k) { form_keys.push_back(k); };
+
+  auto key = [&](Control& at, Qt::Key k) {
+    pressed.clear();
+    at.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), k);
+    return pressed;
+  };
+  EXPECT_EQ(key(box, Qt::Key_Return), "ok ");
+  EXPECT_EQ(key(box, Qt::Key_Enter), "ok ");
+  EXPECT_EQ(key(box, Qt::Key_Escape), "cancel ");
+  EXPECT_EQ(key(grid, Qt::Key_Return), "ok ");  // the grid itself, no cell being edited
+  EXPECT_EQ(key(other, Qt::Key_Return), "other ");
+  EXPECT_EQ(key(cancel, Qt::Key_Return), "cancel ");
+  EXPECT_EQ(key(other, Qt::Key_Escape), "cancel ");
+  EXPECT_TRUE(form_keys.empty());  // a pressed button took the key
+  // The multi-line box keeps Enter for its new line; Esc still cancels.
+  notes.SetText("a");
+  EXPECT_EQ(key(notes, Qt::Key_Return), "");
+  EXPECT_EQ(notes.Text(), "\na");
+  EXPECT_EQ(key(notes, Qt::Key_Escape), "cancel ");
+  // A cell being edited keeps both keys.
+  pressed.clear();
+  grid.SetFocus();
+  QTableWidget* table = grid.Table();
+  table->setCurrentCell(1, 1);
+  grid.SetCellText(1, 1, "");
+  table->editItem(table->item(1, 1));
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, table);
+  QTest::keyClicks(editor, "12");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(pressed, "");
+  QApplication::processEvents();
+  EXPECT_EQ(grid.CellText(1, 1), "12");
+  // Hidden or disabled: the key goes to the form.
+  ok.SetEnabled(false);
+  EXPECT_EQ(key(box, Qt::Key_Return), "");
+  ok.SetEnabled(true);
+  page.SetVisible(false);
+  EXPECT_EQ(key(box, Qt::Key_Return), "");
+  EXPECT_EQ(key(box, Qt::Key_Escape), "");
+  EXPECT_EQ(form_keys, (std::vector<int>{13, 13, 27}));
+  page.SetVisible(true);
+  ok.SetDefault(false);
+  EXPECT_EQ(key(box, Qt::Key_Return), "");
 }
 
 TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {

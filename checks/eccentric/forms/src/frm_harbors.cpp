@@ -85,6 +85,7 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
   Command1 = std::make_unique<CommandButton>(*this, "Command1");
   Command1->Move(10140, 3900, 1065, 480);
   Command1->SetCaption("取消");
+  Command1->SetCancel(true);
   Command1->Click = [this] { Command1_Click(); };
   Label& t0 = lblT.Load(0, *this);
   t0.Move(300, 4560, 1700, 480);

@@ -36,6 +36,7 @@ FrmTrialKh::FrmTrialKh(model::DesignModel& m, std::filesystem::path program_fold
   Command1(0).SetCaption("実    行");
   Command1.Load(1, *this).Move(3120, 1080, 1335, 435);
   Command1(1).SetCaption("キャンセル");
+  Command1(1).SetCancel(true);
   for (int i = 0; i < 2; ++i) Command1(i).Click = [this, i] { Command1_Click(i); };
   LoadEvent = [this] { Form_Load(); };
 }

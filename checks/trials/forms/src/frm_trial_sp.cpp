@@ -123,6 +123,7 @@ FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
     b.SetCaption(ends[i]);
     b.Click = [this, i] { CmdEnd_Click(i); };
   }
+  CmdEnd(1).SetCancel(true);
   GridA = std::make_unique<FlexGrid>(*this, "GridA");
   GridA->Move(11880, 300, 8175, 7995);
   GridA->SetFont("ＭＳ Ｐゴシック", 9);

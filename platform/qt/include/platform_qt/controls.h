@@ -205,6 +205,9 @@ class TextBox : public Control {
   void SetAlignment(Align a);
   // BorderStyle 0 draws the box without its frame.
   void SetBorder(bool on);
+  // Selects the whole text. Called while a mouse press gives the box the focus (a GotFocus
+  // that selects all), the selection outlasts that press: typing replaces the text, and
+  // the next click places the caret.
   void SelectAll();
 
   Event<> Change;
@@ -216,6 +219,11 @@ class TextBox : public Control {
   bool FilterKey(int& key);                // internal
 
  private:
+  friend class FocusFilter;
+  // The mouse press that gave the focus, once it has selected all: armed until the press
+  // arrives, held until its button is released.
+  enum class PressHold { None, Armed, Held };
+  PressHold press_hold_ = PressHold::None;
   bool locked_ = false;
   int max_length_ = 0;
   bool multi_line_;
@@ -228,7 +236,14 @@ class CommandButton : public Control {
   void SetPicture(const std::string& image_path);
   // Press() is what a click does: raises Click when the button is enabled.
   void Press();
+  // Enter in the form presses its default button (the command button with the focus
+  // instead, when one has it), Esc its cancel button; not while a multi-line box or a
+  // grid cell is being edited, nor when the button is hidden or disabled. One of each
+  // per form: setting one clears the other buttons of its form.
   void SetDefault(bool on);
+  bool Default() const;
+  void SetCancel(bool on);
+  bool Cancel() const;
   Event<> Click;
 
  protected:

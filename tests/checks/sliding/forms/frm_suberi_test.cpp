@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
@@ -367,6 +369,35 @@ TEST_F(Suberi, FocusSelectsAndReformats) {
   EXPECT_EQ(f->Txt_Sbr(27).Text(), "1.10");
   Type(f->Txt_Sbr(3), "x1");
   EXPECT_EQ(f->Txt_Sbr(3).Text(), "x1");  // not a number: stays as typed
+}
+
+// With the mouse and the keys, on boxes of each column: a click into a box selects its
+// text and typing replaces it; leaving reformats; a second click places the caret.
+TEST_F(Suberi, AClickIntoABoxAndTypingReplacesItsText) {
+  auto f = Open();
+  f->Show();
+  QApplication::setActiveWindow(f->Widget());
+  struct Case {
+    int box;
+    const char* before;
+    const char* typed;
+    const char* after;
+  };
+  for (const Case& c : {Case{5, "40.000", "35", "35.000"}, Case{12, "1.500", "2", "2.000"},
+                        Case{21, "1.20", "1.1", "1.10"}}) {
+    auto* edit = static_cast<QLineEdit*>(f->Txt_Sbr(c.box).Widget());
+    ASSERT_EQ(edit->text().toStdString(), c.before) << c.box;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    ASSERT_TRUE(f->Txt_Sbr(c.box).HasFocus()) << c.box;
+    QTest::keyClicks(edit, c.typed);
+    EXPECT_EQ(f->Txt_Sbr(c.box).Text(), c.typed) << c.box;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    EXPECT_FALSE(edit->hasSelectedText()) << c.box;
+    EXPECT_EQ(edit->cursorPosition(), 0) << c.box;
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(f->Txt_Sbr(c.box).Text(), c.after) << c.box;
+  }
+  f->Unload();
 }
 
 // The VRN button: the grid's V and H (as typed) into the rows, then one Belmoss６ file per

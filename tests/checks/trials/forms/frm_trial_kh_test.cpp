@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "geometry/outline.h"
@@ -80,6 +81,49 @@ TEST_F(SeismicTrialDialog, CancelAndTheCloseBoxRunNothingAndKeepTheRange) {
     EXPECT_EQ(m->SeismicTrialRange, before) << close_box;
     EXPECT_FALSE(fs::exists(folder / "KH_TRIAL.CAL")) << close_box;
   }
+}
+
+// As a user does it, with the mouse and the keys: a click into 終了 selects its text, so
+// that what is typed replaces it; a second click places the caret; 実行 writes what was
+// typed.
+TEST_F(SeismicTrialDialog, AClickIntoABoxAndTypingReplacesItsText) {
+  trials::FrmTrialKh& d = Open();
+  d.Show();
+  QApplication::setActiveWindow(d.Widget());
+  d.Text1(0).SetFocus();
+  auto* end = static_cast<QLineEdit*>(d.Text1(1).Widget());
+  QTest::mouseClick(end, Qt::LeftButton, {}, end->rect().center());
+  ASSERT_TRUE(d.Text1(1).HasFocus());
+  EXPECT_EQ(end->selectedText(), "0.250");
+  QTest::keyClicks(end, "0.3");
+  EXPECT_EQ(d.Text1(1).Text(), "0.3");
+  QTest::keyClick(end, Qt::Key_Tab);
+  EXPECT_EQ(d.Text1(1).Text(), "0.300");
+  auto* pitch = static_cast<QLineEdit*>(d.Text1(2).Widget());
+  ASSERT_TRUE(d.Text1(2).HasFocus());
+  QTest::mouseClick(pitch, Qt::LeftButton, {}, QPoint(2, pitch->height() / 2));
+  EXPECT_FALSE(pitch->hasSelectedText());  // the focus was there: the click places the caret
+  QTest::keyClicks(pitch, "1");
+  EXPECT_EQ(d.Text1(2).Text(), "10.010");
+  auto* run = d.Command1(0).Widget();
+  QTest::mouseClick(run, Qt::LeftButton, {}, run->rect().center());
+  EXPECT_EQ(ReadBytes(folder / "KH_TRIAL.CAL"), "1\r\n0.01\r\n0.3\r\n10.01\r\n");
+  EXPECT_EQ(d.CancelFlag, 0);
+  EXPECT_FALSE(d.Visible());
+}
+
+// Esc presses キャンセル, also while a box holds a typed value.
+TEST_F(SeismicTrialDialog, EscPressesCancel) {
+  trials::FrmTrialKh& d = Open();
+  d.Show();
+  QApplication::setActiveWindow(d.Widget());
+  d.Text1(1).SetFocus();
+  QTest::keyClicks(d.Text1(1).Widget(), "0.3");
+  QTest::keyClick(d.Text1(1).Widget(), Qt::Key_Escape);
+  EXPECT_EQ(d.CancelFlag, -1);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(m->SeismicTrialRange.End, 0.25);
+  EXPECT_FALSE(fs::exists(folder / "KH_TRIAL.CAL"));
 }
 
 TEST_F(SeismicTrialDialog, ASettingFileThatCannotBeWrittenKeepsTheDialogOpen) {

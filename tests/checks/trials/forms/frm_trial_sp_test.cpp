@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -77,15 +78,23 @@ TEST_F(TrialDialog, ApplyAtOnceKeepsTheRectanglesAsFourVertexPolygonsInPlace) {
   EXPECT_TRUE(fs::exists(folder / "wall.SPT"));
 }
 
+// キャンセル, the close box (1) and Esc (2).
 TEST_F(TrialDialog, CancelAndTheCloseBoxGiveTheModelBackByteForByte) {
   const std::string before = Bytes(*m);
-  for (int close_box = 0; close_box < 2; ++close_box) {
+  for (int close_box = 0; close_box < 3; ++close_box) {
     trials::FrmTrialSp& d = Open();
     ASSERT_NE(Bytes(*m), before) << "the load turns the rectangles into polygons";
-    if (close_box == 1)
+    if (close_box == 2) {
+      d.Show();
+      QApplication::setActiveWindow(d.Widget());
+      d.CmdEnd(0).SetFocus();
+      QTest::keyClick(d.CmdEnd(0).Widget(), Qt::Key_Escape);
+      EXPECT_FALSE(d.Loaded());
+    } else if (close_box == 1) {
       EXPECT_TRUE(d.Unload(0));
-    else
+    } else {
       d.CmdEnd(1).Press();
+    }
     EXPECT_EQ(Bytes(*m), before) << close_box;
     EXPECT_EQ(m->Blocks[RectangleSlot()].TypeCode, model::kBlockRectangle) << close_box;
     EXPECT_TRUE(fs::exists(folder / "wall.SPT")) << close_box;
