@@ -181,21 +181,22 @@ class TypeB {
     // partition and the two corner haunches beside it; no room's faces cover that strip.
     if (c_.lower) {
       const double h = c_.h;
+      // The strip from plan point (xp, yp) to (xq, yq), seen from above with the wall on its left.
+      auto strip = [&](double xp, double yp, double xq, double yq) {
+        tri({xp, yp, zp}, {xq, yq, zp}, {xq, yq, H});
+        tri({xq, yq, H}, {xp, yp, H}, {xp, yp, zp});
+      };
       const double xs = c_.X[0], xl = c_.X[c_.nx - 1] + c_.a[c_.nx - 1];
       for (int j = 0; j + 1 < c_.ny; ++j) {
         const double ya = c_.Y[j] + c_.b[j] - h, yb = c_.Y[j] + c_.b[j] + c_.py + h;
-        tri({xs, ya, zp}, {xs, yb, zp}, {xs, yb, H});
-        tri({xs, yb, H}, {xs, ya, H}, {xs, ya, zp});
-        tri({xl, yb, zp}, {xl, ya, zp}, {xl, ya, H});
-        tri({xl, ya, H}, {xl, yb, H}, {xl, yb, zp});
+        strip(xs, ya, xs, yb);
+        strip(xl, yb, xl, ya);
       }
       const double yn = c_.Y[0], yf = c_.Y[c_.ny - 1] + c_.b[c_.ny - 1];
       for (int i = 0; i + 1 < c_.nx; ++i) {
         const double xa = c_.X[i] + c_.a[i] - h, xb = c_.X[i] + c_.a[i] + c_.px + h;
-        tri({xb, yn, zp}, {xa, yn, zp}, {xa, yn, H});
-        tri({xa, yn, H}, {xb, yn, H}, {xb, yn, zp});
-        tri({xa, yf, zp}, {xb, yf, zp}, {xb, yf, H});
-        tri({xb, yf, H}, {xa, yf, H}, {xa, yf, zp});
+        strip(xb, yn, xa, yn);
+        strip(xa, yf, xb, yf);
       }
     }
 
