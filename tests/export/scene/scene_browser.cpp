@@ -29,8 +29,9 @@ struct Shot {
 };
 
 Shot OpenInChromium(const fs::path& folder, const fs::path& png) {
-  const std::string out = test_support::Capture("timeout 120 node " + std::string(QW_SCENE_DEVTOOLS) +
-                                                " " + folder.string() + " " + png.string());
+  const std::string out =
+      test_support::Capture("timeout 120 node " + std::string(QW_SCENE_DEVTOOLS) + " " +
+                            folder.string() + " " + png.string());
   Shot s;
   bool done = false;
   std::istringstream lines(out);
@@ -57,7 +58,8 @@ void MakePage(const Page& page, const model::DesignModel& m) {
   const fs::path installed = fs::path(QW_BIN_DIR) / "ThreeJs";
   ASSERT_TRUE(fs::is_regular_file(installed / "three.js")) << "threejs_page not built";
   for (const auto& e : fs::directory_iterator(installed))
-    if (e.path().filename() != "PLOX6.js") fs::copy_file(e.path(), page.Folder() / e.path().filename());
+    if (e.path().filename() != "PLOX6.js")
+      fs::copy_file(e.path(), page.Folder() / e.path().filename());
   scene::SceneFile f;
   scene::WriteSceneScript(f, m);
   ASSERT_TRUE(f.SaveAs(page.Script()));
@@ -185,8 +187,8 @@ TEST(SceneBrowser, FailuresOfThePageAreSeen) {
     Page page;
     MakePage(page, *m);
     scene::SceneFile statement;
-    scene::WriteExtrude4x(statement, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0, 0, 192, 192, 192,
-                          0, 1, "A");
+    scene::WriteExtrude4x(statement, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0, 0, 192, 192,
+                          192, 0, 1, "A");
     Insert(page, "scene.add(BlockA);\r\n", statement.Text());
     const Shot shot = Show(page, "scene_empty_statement");
     EXPECT_EQ(Verdict(shot), std::vector<std::string>{"1 solids left empty"});

@@ -18,8 +18,8 @@ if (typeof WebSocket === 'undefined') {
     console.log('error node has no WebSocket');
     process.exit(2);
   }
-  const r = spawnSync(process.execPath, ['--experimental-websocket', ...process.argv.slice(1)], {
-    stdio: 'inherit', env: { ...process.env, QW_WEBSOCKET_RETRY: '1' } });
+  const r = spawnSync(process.execPath, ['--experimental-websocket', ...process.argv.slice(1)],
+                      { stdio: 'inherit', env: { ...process.env, QW_WEBSOCKET_RETRY: '1' } });
   process.exit(r.status === null ? 2 : r.status);
 }
 
@@ -65,7 +65,10 @@ chromium.on('exit', () => { if (stderr !== null) finish('error chromium ended be
 
 async function run(url) {
   const ws = new WebSocket(url);
-  await new Promise((resolve, reject) => { ws.onopen = resolve; ws.onerror = () => reject(new Error('no DevTools connection')); });
+  await new Promise((resolve, reject) => {
+    ws.onopen = resolve;
+    ws.onerror = () => reject(new Error('no DevTools connection'));
+  });
   let next = 1;
   const pending = new Map();
   const waiting = new Map();  // event name -> resolve
@@ -87,7 +90,8 @@ async function run(url) {
       }
       case 'Runtime.consoleAPICalled':
         if (p.type === 'error' || p.type === 'assert')
-          report('console ' + p.args.map((a) => a.value !== undefined ? a.value : a.description).join(' '));
+          report('console ' +
+                 p.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' '));
         break;
       case 'Log.entryAdded':
         if (p.entry.level === 'error') report('log ' + p.entry.text + ' ' + (p.entry.url || ''));
@@ -111,19 +115,22 @@ async function run(url) {
   const send = (method, params = {}) => new Promise((resolve, reject) => {
     const id = next++;
     pending.set(id, { resolve, reject });
-    ws.send(JSON.stringify(session ? { id, method, params, sessionId: session } : { id, method, params }));
+    const m = session ? { id, method, params, sessionId: session } : { id, method, params };
+    ws.send(JSON.stringify(m));
   });
   const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
   session = (await send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
   for (const domain of ['Runtime', 'Log', 'Network', 'Page']) await send(domain + '.enable');
-  await send('Emulation.setDeviceMetricsOverride', { width: 1024, height: 768, deviceScaleFactor: 1, mobile: false });
+  await send('Emulation.setDeviceMetricsOverride',
+             { width: 1024, height: 768, deviceScaleFactor: 1, mobile: false });
   const loaded = new Promise((resolve) => waiting.set('Page.loadEventFired', resolve));
   await send('Page.navigate', { url: page });
   await loaded;
   // A few frames of the render loop, then the page's count and the picture.
   await send('Runtime.evaluate', {
     awaitPromise: true,
-    expression: 'new Promise(function (done) { var n = 0; (function f() { if (++n > 10) done(0); else requestAnimationFrame(f); })(); })' });
+    expression: 'new Promise(function (done) { var n = 0; (function f() {' +
+                ' if (++n > 10) done(0); else requestAnimationFrame(f); })(); })' });
   const c = await send('Runtime.evaluate', {
     returnByValue: true,
     expression: 'typeof SceneSolidCount === "object" ? SceneSolidCount : null' });

@@ -147,7 +147,8 @@ std::vector<Solid> SolidsOf(const std::vector<std::string>& lines) {
         area = {area.x + c.x / 2, area.y + c.y / 2, area.z + c.z / 2};
       }
       const double along = code == "1" ? area.y : code == "2" ? area.x : area.z;
-      solids.push_back({it[1], std::fabs(along) * std::fabs(std::stod(it[2 + 3 * n])) / 1e9, false, {}});
+      solids.push_back(
+          {it[1], std::fabs(along) * std::fabs(std::stod(it[2 + 3 * n])) / 1e9, false, {}});
     } else if (it[0] == "DRAW-POLYGON" && !it[1].empty()) {
       set.push_back({Written(it, 2, "0"), Written(it, 5, "0"), Written(it, 8, "0")});
       set_layer = it[1];
@@ -204,13 +205,15 @@ TEST_P(CaissonClosure, SurfaceFileClosedOutwardAndOfTheSolidsVolume) {
   test_support::ScratchFolder dir("qw_solid_closure");
   ASSERT_TRUE(se::WriteCaissonCsvs(*m, dir.path()).empty());
 
-  const std::vector<Tri> surface = SurfaceOf(test_support::ReadLines(dir.path() / se::kKsnPolygonTypeB));
+  const std::vector<Tri> surface =
+      SurfaceOf(test_support::ReadLines(dir.path() / se::kKsnPolygonTypeB));
   const std::vector<std::string> open = OpenSegments(surface);
   EXPECT_TRUE(open.empty()) << open.size() << " open segments, the first " << open.front();
   const auto v = Volumes(surface);
   EXPECT_NEAR(v[0], v[2], 1e-6);
   EXPECT_NEAR(v[1], v[2], 1e-6);
-  const double solids = CheckSolids(test_support::ReadLines(dir.path() / se::kKsnPolygonTypeC), k.name);
+  const double solids =
+      CheckSolids(test_support::ReadLines(dir.path() / se::kKsnPolygonTypeC), k.name);
   EXPECT_NEAR(v[2], solids, 1e-6);
 }
 
@@ -221,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Example, CaissonClosure,
                                            CaissonCase{"BandAtTopLowered", true, true, 0, 0},
                                            CaissonCase{"TrapezoidalLowered", true, true, 0.2, 2},
                                            CaissonCase{"NoFootingLowered", true, true, 0.2, 5},
-                                           CaissonCase{"SeaFootingOnlyLowered", true, true, 0.2, 4}),
+                                           CaissonCase{"SeaFootingOnlyLowered", true, true, 0.2,
+                                                       4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The example without head band by hand: the section (level footings 1.0 long, 0.8 high,
@@ -282,7 +286,8 @@ TEST_P(LBlockClosure, EverySolidClosedAndOutward) {
   }
   test_support::ScratchFolder dir("qw_solid_closure");
   ASSERT_TRUE(se::WriteLblkCsvs(m, dir.path()).empty());
-  const std::vector<Solid> solids = SolidsOf(test_support::ReadLines(dir.path() / se::kLblkPolygonTypeC));
+  const std::vector<Solid> solids =
+      SolidsOf(test_support::ReadLines(dir.path() / se::kLblkPolygonTypeC));
   int faces = 0;
   for (const Solid& s : solids) {
     EXPECT_GT(s.volume, 1e-9) << s.layer << (s.faces ? " (faces)" : "");
