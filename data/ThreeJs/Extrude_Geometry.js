@@ -16,6 +16,10 @@ if (typeof THREE !== 'undefined' && THREE.OrbitControls) {
   })();
 }
 
+// The page's own count of the solids the script asked for: built, and left empty because
+// they could not be built (a test reads it; a person can read it in the console).
+var SceneSolidCount = { built: 0, empty: 0 };
+
 var SceneSolids = (function () {
   function toScene(p) { return new THREE.Vector3(p[1], p[2], p[0]); }
 
@@ -41,6 +45,7 @@ var SceneSolids = (function () {
     geometry.setAttribute('position', new THREE.Float32BufferAttribute(positions, 3));
     geometry.computeVertexNormals();
     var m = new THREE.Mesh(geometry, material(r, g, b, opacity, flat));
+    SceneSolidCount.built++;
     if (sw === 1) {
       var edges = new THREE.LineSegments(new THREE.EdgesGeometry(geometry),
                                          new THREE.LineBasicMaterial({ color: 0x404040 }));
@@ -49,7 +54,10 @@ var SceneSolids = (function () {
     return m;
   }
 
-  function empty() { return new THREE.Object3D(); }
+  function empty() {
+    SceneSolidCount.empty++;
+    return new THREE.Object3D();
+  }
 
   // Prism of the polygon pts (export coordinates, all in one plane of the extrusion axis)
   // over depth along axis 0 z, 1 y, 2 x.

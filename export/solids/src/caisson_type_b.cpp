@@ -177,6 +177,28 @@ class TypeB {
         tri({X0, ya, zp}, {X1, ya, zp}, {X1, yb, zp});
         tri({X1, yb, zp}, {X0, yb, zp}, {X0, ya, zp});
       }
+    // Above a lowered partition the outer wall's inner face stands bare across the
+    // partition and the two corner haunches beside it; no room's faces cover that strip.
+    if (c_.lower) {
+      const double h = c_.h;
+      // The strip from plan point (xp, yp) to (xq, yq), seen from above with the wall on its left.
+      auto strip = [&](double xp, double yp, double xq, double yq) {
+        tri({xp, yp, zp}, {xq, yq, zp}, {xq, yq, H});
+        tri({xq, yq, H}, {xp, yp, H}, {xp, yp, zp});
+      };
+      const double xs = c_.X[0], xl = c_.X[c_.nx - 1] + c_.a[c_.nx - 1];
+      for (int j = 0; j + 1 < c_.ny; ++j) {
+        const double ya = c_.Y[j] + c_.b[j] - h, yb = c_.Y[j] + c_.b[j] + c_.py + h;
+        strip(xs, ya, xs, yb);
+        strip(xl, yb, xl, ya);
+      }
+      const double yn = c_.Y[0], yf = c_.Y[c_.ny - 1] + c_.b[c_.ny - 1];
+      for (int i = 0; i + 1 < c_.nx; ++i) {
+        const double xa = c_.X[i] + c_.a[i] - h, xb = c_.X[i] + c_.a[i] + c_.px + h;
+        strip(xb, yn, xa, yn);
+        strip(xa, yf, xb, yf);
+      }
+    }
 
     // (E) outer faces.
     tri(N(12), N(11), N(6));

@@ -89,11 +89,12 @@ std::string WriteLblkTypeC(const model::LBlockPart& l, const std::filesystem::pa
   if (!back_face) {
     f.Layer("水平ハンチ法直B");
     const double xe = x0 + L - taper, xh = xe + taper;
+    // The base's second and fourth points swapped, so that the faces turn outward.
     for (double y : ys) {
-      WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(xe, y, Tt), P(xe, y - Sh, Tt), P(xh, y - Sh, Tt),
-                             P(xh, y, Tt), P(xe, y, Tt + Sh));
-      WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(xe, y + Tf + Sh, Tt), P(xe, y + Tf, Tt),
-                             P(xh, y + Tf, Tt), P(xh, y + Tf + Sh, Tt), P(xe, y + Tf, Tt + Sh));
+      WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(xe, y, Tt), P(xh, y, Tt), P(xh, y - Sh, Tt),
+                             P(xe, y - Sh, Tt), P(xe, y, Tt + Sh));
+      WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(xe, y + Tf + Sh, Tt), P(xh, y + Tf + Sh, Tt),
+                             P(xh, y + Tf, Tt), P(xe, y + Tf, Tt), P(xe, y + Tf, Tt + Sh));
     }
   }
   f.Layer("隅角部ハンチ");
@@ -159,20 +160,22 @@ std::string WriteLblkTypeCVariant3(const model::LBlockPart& l, const InclinedSec
                            X[12] - X[6], Orient::X);
   WriteTrianglePrismRecord(f, "水平ハンチ法直", P(X[6], c + Tf, Z[6]), P(X[6], c + Tf, Z[7]),
                            P(X[6], c + Tf + Sh, Z[7]), X[12] - X[6], Orient::X);
+  // These two pyramid groups with the base's second and fourth points swapped, so that
+  // their faces turn outward like every other solid's.
   f.Layer("水平ハンチ法直B");
-  WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(X[12], c, Z[10]), P(X[10], c, Z[10]), P(X[10], c - Sh, Z[10]),
-                         P(X[12], c - Sh, Z[10]), P(X[12], c, Z[12]));
-  WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(X[10], c + Tf, Z[10]), P(X[12], c + Tf, Z[10]),
-                         P(X[12], c + Tf + Sh, Z[10]), P(X[10], c + Tf + Sh, Z[10]), P(X[12], c + Tf, Z[12]));
+  WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(X[12], c, Z[10]), P(X[12], c - Sh, Z[10]), P(X[10], c - Sh, Z[10]),
+                         P(X[10], c, Z[10]), P(X[12], c, Z[12]));
+  WriteFivePointCsvFaces(f, "水平ハンチ法直B", P(X[10], c + Tf, Z[10]), P(X[10], c + Tf + Sh, Z[10]),
+                         P(X[12], c + Tf + Sh, Z[10]), P(X[12], c + Tf, Z[10]), P(X[12], c + Tf, Z[12]));
   f.Layer("水平ハンチ法平");
   WriteTrianglePrismRecord(f, "水平ハンチ法平", Q(11, 0), Q(10, 0), Q(9, 0), c - Sh, Orient::Y);
   WriteTrianglePrismRecord(f, "水平ハンチ法平", Q(11, c + Tf + Sh), Q(10, c + Tf + Sh), Q(9, c + Tf + Sh),
                            c - Sh, Orient::Y);
   f.Layer("隅角部ハンチ");
-  WriteCornerHaunchFaces(f, P(X[9], c - Sh, Z[9]), P(X[11], c - Sh, Z[11]), P(X[10], c, Z[11]),
-                         P(X[12], c, Z[9]), P(X[10], c - Sh, Z[11]));
-  WriteCornerHaunchFaces(f, P(X[12], c + Tf, Z[9]), P(X[10], c + Tf, Z[11]), P(X[11], c + Tf + Sh, Z[11]),
-                         P(X[9], c + Tf + Sh, Z[9]), P(X[10], c + Tf + Sh, Z[11]));
+  WriteCornerHaunchFaces(f, P(X[9], c - Sh, Z[9]), P(X[12], c, Z[9]), P(X[10], c, Z[11]),
+                         P(X[11], c - Sh, Z[11]), P(X[10], c - Sh, Z[11]));
+  WriteCornerHaunchFaces(f, P(X[12], c + Tf, Z[9]), P(X[9], c + Tf + Sh, Z[9]), P(X[11], c + Tf + Sh, Z[11]),
+                         P(X[10], c + Tf, Z[11]), P(X[10], c + Tf + Sh, Z[11]));
   f.Layer("底版");
   WritePrismRecord(f, "底版", P(X[0], 0, Z[0]), P(X[8], 0, Z[0]), Q(7, 0), P(X[1], 0, Z[7]), B, Orient::Y);
   if (Tt != Hv) {

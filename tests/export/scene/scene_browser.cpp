@@ -1,13 +1,17 @@
 // The scene page in a real browser: headless Chromium opens the installed page with the
-// example's script (software WebGL, a fixed window), logs the console to stderr and takes
-// a screenshot. No uncaught error and no failed script load may appear, and the picture
-// must show the caisson's grey. The screenshot stays under build/tests for a person.
+// example's script (software WebGL, a fixed window) and the test learns what went wrong
+// from the page itself through the DevTools protocol (scene_devtools.js): uncaught errors,
+// console errors, failed loads, and the page's own count of solids built and left empty.
+// A page with any of them fails; the picture must show the caisson's grey. The script and
+// the screenshot stay under build/tests for a person.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <filesystem>
+#include <sstream>
 
 #include "export_scene/scene_export.h"
+#include "export_scene/scene_writers.h"
 #include "geometry/outline.h"
 #include "model/testing/rich_model.h"
 #include "test_support/example_run.h"
@@ -19,50 +23,88 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Shot {
-  std::string log;
+  std::vector<std::string> failures;  // what the page met, and a missing or bad count
+  long built = -1, empty = -1;
   QImage image;
 };
 
 Shot OpenInChromium(const fs::path& folder, const fs::path& png) {
-  const fs::path log = folder / "chromium.log";
-  const std::string command =
-      "timeout 120 chromium --headless=new --no-sandbox --use-gl=angle --use-angle=swiftshader "
-      "--enable-unsafe-swiftshader --disable-gpu-sandbox --no-first-run "
-      "--window-size=1024,768 --hide-scrollbars --virtual-time-budget=8000 "
-      "--enable-logging=stderr --v=0 --user-data-dir=" +
-      (folder / "profile").string() + " --screenshot=" + png.string() + " file://" +
-      (folder / "index.html").string() + " >/dev/null 2>" + log.string();
-  std::system(command.c_str());
+  const std::string out =
+      test_support::Capture("timeout 120 node " + std::string(QW_SCENE_DEVTOOLS) + " " +
+                            folder.string() + " " + png.string());
   Shot s;
-  s.log = test_support::ReadBytes(log);
+  bool done = false;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("error ", 0) == 0) s.failures.push_back(line.substr(6));
+    if (line.rfind("built ", 0) == 0) s.built = std::stol(line.substr(6));
+    if (line.rfind("empty ", 0) == 0) s.empty = std::stol(line.substr(6));
+    if (line == "done") done = true;
+  }
+  if (!done) s.failures.push_back("the DevTools run did not end: " + out);
   s.image.load(QString::fromStdString(png.string()));
   return s;
 }
 
-// The page with the model's script in a fresh folder; the script, screenshot and log kept
-// in build/tests/<name>.
-Shot ShowInChromium(const model::DesignModel& m, const std::string& name) {
-  test_support::ScratchFolder scratch("qw_scene_browser");
-  const fs::path page = scratch.path();
+// A copy of the installed page folder with the model's script, for a case to spoil before
+// it is opened.
+struct Page {
+  test_support::ScratchFolder scratch{"qw_scene_browser"};
+  fs::path Folder() const { return scratch.path(); }
+  fs::path Script() const { return scratch.path() / "PLOX6.js"; }
+};
+
+void MakePage(const Page& page, const model::DesignModel& m) {
   const fs::path installed = fs::path(QW_BIN_DIR) / "ThreeJs";
-  EXPECT_TRUE(fs::is_regular_file(installed / "three.js")) << "threejs_page not built";
+  ASSERT_TRUE(fs::is_regular_file(installed / "three.js")) << "threejs_page not built";
   for (const auto& e : fs::directory_iterator(installed))
-    if (e.path().filename() != "PLOX6.js") fs::copy_file(e.path(), page / e.path().filename());
+    if (e.path().filename() != "PLOX6.js")
+      fs::copy_file(e.path(), page.Folder() / e.path().filename());
   scene::SceneFile f;
   scene::WriteSceneScript(f, m);
-  EXPECT_TRUE(f.SaveAs(page / "PLOX6.js"));
+  ASSERT_TRUE(f.SaveAs(page.Script()));
+}
+
+// The page opened; the script, screenshot and what the page said kept in build/tests/<name>.
+Shot Show(const Page& page, const std::string& name) {
   const fs::path kept = fs::path(QW_BIN_DIR).parent_path() / "tests" / name;
   fs::create_directories(kept);
-  fs::copy_file(page / "PLOX6.js", kept / "PLOX6.js", fs::copy_options::overwrite_existing);
-  Shot shot = OpenInChromium(page, kept / "screenshot.png");
-  test_support::WriteBytes(kept / "chromium.log", shot.log);
-  std::fprintf(stderr, "%s", shot.log.c_str());
-  for (const char* bad : {"Uncaught", "Failed to load resource", "ERR_FILE_NOT_FOUND",
-                          "is not defined", "is not a function"})
-    EXPECT_EQ(shot.log.find(bad), std::string::npos) << name << ": " << bad;
+  fs::copy_file(page.Script(), kept / "PLOX6.js", fs::copy_options::overwrite_existing);
+  Shot shot = OpenInChromium(page.Folder(), kept / "screenshot.png");
+  std::string said;
+  for (const auto& f : shot.failures) said += f + "\n";
+  test_support::WriteBytes(kept / "page.log", said);
+  return shot;
+}
+
+// What the page met, and its count of solids against the flat ones the model has.
+std::vector<std::string> Verdict(const Shot& s, long flat = 0) {
+  std::vector<std::string> v = s.failures;
+  if (s.built < 0) v.push_back("the page kept no count of its solids");
+  if (s.built == 0) v.push_back("the page built no solid");
+  if (s.empty >= 0 && s.empty != flat) v.push_back(std::to_string(s.empty) + " solids left empty");
+  return v;
+}
+
+std::string Listed(const std::vector<std::string>& failures) {
+  std::string s;
+  for (const auto& f : failures) s += "\n  " + f;
+  return s;
+}
+
+// A page that must show the model whole: nothing failed, no solid left empty but the
+// model's flat ones, and a screenshot.
+Shot ShowInChromium(const model::DesignModel& m, const std::string& name, long flat = 0) {
+  Page page;
+  MakePage(page, m);
+  if (::testing::Test::HasFatalFailure()) return {};
+  Shot shot = Show(page, name);
+  EXPECT_TRUE(Verdict(shot, flat).empty()) << name << ":" << Listed(Verdict(shot, flat));
   EXPECT_FALSE(shot.image.isNull()) << name << ": no screenshot";
   return shot;
 }
+
+bool HaveBrowser() { return test_support::HaveTool("chromium") && test_support::HaveTool("node"); }
 
 // Pixels whose colour is near the given one (lit or shaded: the same hue, any brightness
 // above the background).
@@ -77,7 +119,7 @@ long PixelsLike(const QImage& image, bool (*like)(int r, int g, int b)) {
 }
 
 TEST(SceneBrowser, ExampleSceneDrawsInChromium) {
-  if (!test_support::HaveTool("chromium")) GTEST_SKIP() << "chromium is not installed";
+  if (!HaveBrowser()) GTEST_SKIP() << "chromium or node is not installed";
   geometry::RegisterGeometryWithModel();
   auto m = test_support::LoadExampleModel();
   const Shot shot = ShowInChromium(*m, "scene_example");
@@ -91,15 +133,76 @@ TEST(SceneBrowser, ExampleSceneDrawsInChromium) {
 }
 
 TEST(SceneBrowser, RichModelSceneDrawsInChromium) {
-  if (!test_support::HaveTool("chromium")) GTEST_SKIP() << "chromium is not installed";
+  if (!HaveBrowser()) GTEST_SKIP() << "chromium or node is not installed";
   geometry::RegisterGeometryWithModel();
   auto m = model::fixtures::MakeRichModel();
   for (int slot = 0; slot < model::kBlockSlots; ++slot) geometry::BuildBlockOutline(*m, slot);
-  const Shot shot = ShowInChromium(*m, "scene_rich_browser");
+  // The cellular block has no haunch: its two cells' eight vertical haunches are flat.
+  const Shot shot = ShowInChromium(*m, "scene_rich_browser", 8);
   const long coloured = PixelsLike(shot.image, [](int r, int g, int b) {
     return r > 60 && (std::abs(r - g) > 20 || std::abs(g - b) > 20);
   });
   EXPECT_GT(coloured, 1000) << "no backfill or coloured block is drawn";
+}
+
+// A line put into the copy's script (CP932 bytes; the line is ASCII): after the text
+// given, or before the closing brace of init when that is empty.
+void Insert(const Page& page, const std::string& after, const std::string& line) {
+  std::string s = test_support::ReadBytes(page.Script());
+  size_t at = after.empty() ? s.rfind("}") : s.find(after);
+  ASSERT_NE(at, std::string::npos) << after;
+  if (!after.empty()) at += after.size();
+  s.insert(at, line);
+  test_support::WriteBytes(page.Script(), s);
+}
+
+bool Names(const std::vector<std::string>& failures, const std::string& part) {
+  for (const auto& f : failures)
+    if (f.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Three ways a page goes wrong, each in a copy of the page folder: the check must see each.
+TEST(SceneBrowser, FailuresOfThePageAreSeen) {
+  if (!HaveBrowser()) GTEST_SKIP() << "chromium or node is not installed";
+  geometry::RegisterGeometryWithModel();
+  auto m = test_support::LoadExampleModel();
+  {
+    // A helper script missing: its load fails and the convex solids stay empty.
+    Page page;
+    MakePage(page, *m);
+    fs::remove(page.Folder() / "ConvexGeometry.js");
+    const Shot shot = Show(page, "scene_missing_helper");
+    EXPECT_TRUE(Names(shot.failures, "ConvexGeometry.js")) << Listed(shot.failures);
+    const std::string script = test_support::ReadBytes(page.Script());
+    long hulls = 0;
+    for (size_t at = script.find("Set_ConvexGeo("); at != std::string::npos;
+         at = script.find("Set_ConvexGeo(", at + 1))
+      ++hulls;
+    EXPECT_GT(hulls, 0);
+    EXPECT_EQ(shot.empty, hulls);
+  }
+  {
+    // One statement whose solid cannot be built (an extrusion of no depth).
+    Page page;
+    MakePage(page, *m);
+    scene::SceneFile statement;
+    scene::WriteExtrude4x(statement, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 0, 0, 192, 192,
+                          192, 0, 1, "A");
+    Insert(page, "scene.add(BlockA);\r\n", statement.Text());
+    const Shot shot = Show(page, "scene_empty_statement");
+    EXPECT_EQ(Verdict(shot), std::vector<std::string>{"1 solids left empty"});
+  }
+  {
+    // An error thrown at the end of init, after every solid is built.
+    Page page;
+    MakePage(page, *m);
+    Insert(page, "", "  null.f();\r\n");
+    const Shot shot = Show(page, "scene_thrown_error");
+    const std::vector<std::string> v = Verdict(shot);
+    ASSERT_EQ(v.size(), 1u) << Listed(v);
+    EXPECT_NE(v[0].find("uncaught"), std::string::npos) << v[0];
+  }
 }
 
 }  // namespace
