@@ -1,6 +1,7 @@
 // VXMHSK.DAT as every user reads it (model::ReadHskTable): read or damaged, never missing;
 // a damaged file leaves the caller's table as it was; a table read holds at most 32 rows of
-// cases 0-15 and surcharge flags 0/1, and its rewrite reads back equal.
+// cases 0-15 and surcharge flags 0/1, and is rewritten (the dialogs' 終了 must never fail
+// on a table they opened) and reads back equal.
 #include "fuzz_support.h"
 #include "model/hsk_table.h"
 
@@ -22,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Expect(row.CaseNo >= 0 && row.CaseNo <= 15, "a case outside 0-15");
     fuzz::Expect(row.Surcharge == 0 || row.Surcharge == 1, "a surcharge flag not 0 or 1");
   }
-  // A name with a quote cannot be rewritten (the item form refuses it): nothing to compare.
-  if (!model::SaveHskTable(dir / "REWRITE.DAT", t)) return 0;
+  std::string error;
+  fuzz::Expect(model::SaveHskTable(dir / "REWRITE.DAT", t, &error),
+               "a table read cannot be rewritten: " + error);
   model::HskTable back;
   fuzz::Expect(model::ReadHskTable(dir / "REWRITE.DAT", back).Status == model::HskReadStatus::Ok,
                "the rewrite does not read");

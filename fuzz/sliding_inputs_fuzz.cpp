@@ -1,8 +1,10 @@
 // The straight-line sliding inputs (.SBL) as the dialog reads them (ReadSlidingInputs): a
 // file there is read or damaged, never missing; a damaged file leaves the inputs as they
-// were; a file read sets the start option to 0 or 1.
+// were; a file read sets the start option to 0 or 1, is written back and reads again, after
+// which writing changes no byte.
 #include "checks_sliding/sliding_files.h"
 #include "fuzz_support.h"
+#include "platform/textfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > fuzz::kMaxInput) return 0;
@@ -18,5 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return 0;
   }
   fuzz::Expect(in.StartPoint == 0 || in.StartPoint == 1, "a start option other than 0 or 1");
+  fuzz::Expect(sliding::WriteSlidingInputs(dir / "a.SBL", in), "inputs read cannot be written back");
+  sliding::SlidingInputs again = before;
+  fuzz::Expect(sliding::ReadSlidingInputs(dir / "a.SBL", again) == sliding::SlidingInputsStatus::Read,
+               "inputs written back do not read");
+  fuzz::Expect(again.StartPoint == in.StartPoint, "writing and reading back changed the start option");
+  fuzz::Expect(sliding::WriteSlidingInputs(dir / "b.SBL", again), "inputs read back cannot be written");
+  fuzz::Expect(plat::ReadFileBytes(dir / "a.SBL") == plat::ReadFileBytes(dir / "b.SBL"),
+               "writing and reading back changed the file");
   return 0;
 }

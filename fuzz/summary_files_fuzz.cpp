@@ -1,10 +1,12 @@
 // The results summary's readers (compiled without the window): VXMRES.DAT into the
 // records, then VXMSBL.DAT and VXMMTM.DAT over them. The side files are read or damaged,
 // never missing; a damaged one changes nothing of the records and leaves the straight-line
-// file unread; no reader indexes beyond the records.
+// file unread; no reader indexes beyond the records; a VXMMTM.DAT read is written back and
+// reads again, after which writing changes no byte.
 #include <memory>
 
 #include "fuzz_support.h"
+#include "platform/textfile.h"
 #include "results/display_records.h"
 #include "results/summary_files.h"
 
@@ -63,7 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   before = Take(*st);
   const results::SummaryRead saved = results::ReadSummaryUserValues(dir, *st);
   fuzz::Expect(saved.status != results::SummaryReadStatus::Missing, "VXMMTM.DAT there read as missing");
-  if (saved.status == results::SummaryReadStatus::Damaged)
+  if (saved.status == results::SummaryReadStatus::Damaged) {
     fuzz::Expect(Same(before, Take(*st)), "a damaged VXMMTM.DAT changed the records");
+    return 0;
+  }
+  // What was read is written back and reads again; from then on writing changes no byte.
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  fuzz::Expect(results::WriteSummaryUserValues(dir / "a", *st, nullptr), "VXMMTM.DAT read cannot be written back");
+  auto again = std::make_unique<results::SummaryState>(*st);
+  fuzz::Expect(results::ReadSummaryUserValues(dir / "a", *again).status == results::SummaryReadStatus::Read,
+               "VXMMTM.DAT written back does not read");
+  fuzz::Expect(results::WriteSummaryUserValues(dir / "b", *again, nullptr), "VXMMTM.DAT read back cannot be written");
+  fuzz::Expect(plat::ReadFileBytes(dir / "a" / results::kSummaryUserFile) ==
+                   plat::ReadFileBytes(dir / "b" / results::kSummaryUserFile),
+               "writing and reading back changed VXMMTM.DAT");
   return 0;
 }

@@ -16,7 +16,7 @@ if [ ${#TARGETS[@]} -eq 0 ]; then
   TARGETS=(tj3 shape_file condition_file settings anchor_catalogue revuri_dat ksb viewer_page
            carvex_plot result_file tsunami_result trial_result hsk_table sbb sliding_inputs
            kh_bearing fai_chart)
-  TARGETS+=(summary_files)
+  TARGETS+=(summary_files floating_inputs trial_settings)
   TARGETS+=(old_data_set morvane_wall)
 fi
 JOBS_EACH="${QW_FUZZ_JOBS:-1}"

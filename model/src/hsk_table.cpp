@@ -27,7 +27,8 @@ bool ParseHead(const std::string& line, HskTableHead& head) {
     head.Second = v[1];
     head.Date = {v[2], v[3], v[4]};
     head.Time = {v[5], v[6], v[7]};
-    head.DataName = in.Str();
+    // Unquoted, the name could hold a double quote that the rewrite cannot write back.
+    head.DataName = in.QuotedStr();
   } catch (const plat::ItemError&) {
     return false;
   }

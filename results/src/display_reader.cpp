@@ -93,7 +93,7 @@ void ReadCase(plat::ItemReader& r, DisplayResults& d) {
     for (int v = 0; v < 2; ++v) {
       p.Eccentricity[v] = r.Dbl();
       p.EccentricityLimitValue[v] = r.Dbl();
-      p.EccentricityMark[v] = r.Dbl();
+      p.EccentricityMark[v] = WholeInt16(r, "eccentricity code");
       p.EccentricityLimitSwitch[v] = r.Int();
     }
   }

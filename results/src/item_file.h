@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -22,6 +24,15 @@ struct Damage : std::runtime_error {
 
 inline void Check(bool ok, const std::string& what, const plat::ItemReader& r) {
   if (!ok) throw Damage(what, r.LineNo());
+}
+
+// An item the layout writes with "%d" into a 16-bit field: a number that is not a whole
+// number within -32768 to 32767 is damage of its line (no rounding, no cast of a real).
+inline int16_t WholeInt16(plat::ItemReader& r, const char* what) {
+  const double v = r.Dbl();
+  Check(std::floor(v) == v && v >= -32768 && v <= 32767,
+        std::string(what) + " is no 16-bit integer: " + std::to_string(v), r);
+  return static_cast<int16_t>(v);
 }
 
 // Reads <folder>/<name> with `parse(reader, records)`. Missing: `out` untouched.

@@ -60,7 +60,7 @@ void FillPoint(const PointResult& p, const SummaryState& st, SummaryCaseRecord& 
     r.OverturnVerdict[j][k] = sf ? r.SfOverturnVerdict[j][k] : r.PfOverturnVerdict[j][k];
     r.EccValue[j][k] = p.Eccentricity[k];
     r.EccLimit[j][k] = p.EccentricityLimitValue[k];
-    r.EccVerdict[j][k] = static_cast<int16_t>(p.EccentricityMark[k]);
+    r.EccVerdict[j][k] = static_cast<int16_t>(p.EccentricityMark[k]);  // whole, 16-bit by the reader
     r.EccLimitKind[j][k] = p.EccentricityLimitSwitch[k];
   }
 }

@@ -91,6 +91,11 @@ TEST_F(HskTableTest, DamageIsReportedWithItsLineAndChangesNothing) {
       {"empty file", {}, 1},
       {"no line 2", {kEngineLines[0]}, 2},
       {"line 2 without the name", {kEngineLines[0], "0,0,26,12,19,10,30,15"}, 2},
+      // The name always stands in quotes: unquoted, it may hold what no rewrite can write.
+      {"line 2 with an unquoted name",
+       {kEngineLines[0], "   0,   0,  26,  12,  19,  12,  40,  12,quay\"A\"", good}, 2},
+      {"line 2 with a number for the name", {kEngineLines[0], "0,0,26,12,19,10,30,15,7", good}, 2},
+      {"line 2 with an empty last item", {kEngineLines[0], "0,0,26,12,19,10,30,15,", good}, 2},
       {"22 items", {kEngineLines[0], kEngineLines[1], good.substr(0, good.rfind(','))}, 3},
       {"24 items", {kEngineLines[0], kEngineLines[1], good + ",0"}, 3},
       {"not a number", {kEngineLines[0], kEngineLines[1], good, "3,1,2,abc" + good.substr(5)}, 4},

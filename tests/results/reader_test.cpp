@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "results/display_records.h"
+#include "test_support/files.h"
 #include "test_support/scratch.h"
 #include "vxmres_fixture.h"
 
 namespace results_test {
 namespace {
 
+namespace fs = std::filesystem;
 using results::DisplayResults;
 using results::ReadDisplayResults;
 using results::ReadStatus;
@@ -233,6 +235,65 @@ TEST(ReadDisplayResults, DamagedFilesAreReportedWithTheirLine) {
   EXPECT_EQ(r.o.status, ReadStatus::Damaged);
   EXPECT_EQ(r.o.line, static_cast<int>(extra.size()) + 0) << r.o.detail;
   EXPECT_NE(results::DamagedFileMessage(r.o).find("VXMRES.DAT"), std::string::npos);
+}
+
+// The eccentricity code is written "%d": anything but a whole number within 16 bits is
+// damage of its line, so the summary never casts a real into its 16-bit verdict.
+TEST(ReadDisplayResults, TheEccentricityCodeIsASixteenBitInteger) {
+  FileSpec f;
+  f.eccentric = 1;
+  CaseSpec c = Case(4);
+  c.e_code = 1;
+  f.cases = {c};
+  const std::vector<std::string> good = VxmresLines(f);
+  std::size_t at = 0;  // the first eccentricity line: "   0.250,   0.500,1,0"
+  for (std::size_t i = 0; i < good.size() && at == 0; ++i)
+    if (good[i] == "   0.250,   0.500,1,0") at = i;
+  ASSERT_GT(at, 0u);
+  Read r(f);
+  ASSERT_EQ(r.o.status, ReadStatus::Read) << r.o.detail;
+  struct Item {
+    const char* code;
+    bool read;
+    double value;
+  };
+  const Item items[] = {
+      {"1E+10", false, 0}, {"0.5", false, 0}, {"32768", false, 0}, {"-32769", false, 0},
+      {"1.0000001", false, 0}, {"nan", false, 0}, {"\"1\"", false, 0},
+      // Codes other than 0 and 1 are read and keep their meaning ("not computed").
+      {"2", true, 2}, {"-1", true, -1}, {"32767", true, 32767}, {"-32768", true, -32768},
+      {"1.0", true, 1},
+  };
+  for (const Item& it : items) {
+    SCOPED_TRACE(it.code);
+    std::vector<std::string> lines = good;
+    lines[at] = std::string("   0.250,   0.500,") + it.code + ",0";
+    r.Again(lines);
+    if (!it.read) {
+      EXPECT_EQ(r.o.status, ReadStatus::Damaged);
+      EXPECT_EQ(r.o.line, static_cast<int>(at) + 1);
+      EXPECT_EQ(r.d.Cases[4].Present, 0);
+      continue;
+    }
+    ASSERT_EQ(r.o.status, ReadStatus::Read) << r.o.detail;
+    EXPECT_EQ(r.d.Points[4][0].EccentricityMark[0], it.value);
+  }
+}
+
+// The example run's file with the code of line 23 made 1E+10, as found by fuzzing.
+TEST(ReadDisplayResults, TheExampleWithAHugeEccentricityCodeIsDamagedAtItsLine) {
+  test_support::ScratchFolder dir{"qw_res"};
+  const fs::path corpus = fs::path(QW_TEST_DATA) / ".." / "fuzz" / "result_file";
+  fs::copy_file(corpus / "eccentricity-code-1e10.DAT", dir / "VXMRES.DAT");
+  DisplayResults d;
+  const results::ReadOutcome o = ReadDisplayResults(dir.path(), d);
+  EXPECT_EQ(o.status, ReadStatus::Damaged);
+  EXPECT_EQ(o.line, 23);
+  for (const auto& c : d.Cases) EXPECT_EQ(c.Present, 0);
+  // The example itself reads.
+  fs::copy_file(corpus / "seed-example-run.DAT", dir / "VXMRES.DAT",
+                fs::copy_options::overwrite_existing);
+  EXPECT_EQ(ReadDisplayResults(dir.path(), d).status, ReadStatus::Read);
 }
 
 }  // namespace

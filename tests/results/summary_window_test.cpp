@@ -332,6 +332,18 @@ TEST_F(SummaryWindow, MissingOrDamagedFilesKeepItClosed) {
   EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
 }
 
+// The example run's file with an eccentricity code of 1E+10: the box of a damaged file
+// naming line 23, as in the results window, and no summary of it.
+TEST_F(SummaryWindow, AnEccentricityCodeBeyondSixteenBitsIsDamage) {
+  WriteFiles({0});
+  fs::copy_file(fs::path(QW_TEST_DATA) / ".." / "fuzz" / "result_file" / "eccentricity-code-1e10.DAT",
+                dir / "VXMRES.DAT", fs::copy_options::overwrite_existing);
+  auto w = Open();
+  EXPECT_FALSE(w->Readable());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("[VXMRES.DAT]  23 行目"), std::string::npos);
+}
+
 TEST_F(SummaryWindow, DecimalsDialog) {
   struct Case {
     int press;  // 0: none

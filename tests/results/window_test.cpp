@@ -100,6 +100,17 @@ TEST_F(ResultWindow, MissingOrDamagedFileDisablesTheCaseTabs) {
   EXPECT_FALSE(d->SSTabA->TabEnabled(3));
 }
 
+// The example run's file with an eccentricity code of 1E+10: the same box as the summary's.
+TEST_F(ResultWindow, AnEccentricityCodeBeyondSixteenBitsIsDamage) {
+  fs::copy_file(fs::path(QW_TEST_DATA) / ".." / "fuzz" / "result_file" / "eccentricity-code-1e10.DAT",
+                dir / "VXMRES.DAT");
+  auto w = std::make_unique<frmDispResult>(*m, dir.path());
+  w->Load();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("[VXMRES.DAT]  23 行目"), std::string::npos);
+  for (int i = 0; i < 17; ++i) EXPECT_FALSE(w->SSTabA->TabEnabled(i)) << i;
+}
+
 // Column plan of grd1 by method, standard and the eccentricity check.
 TEST_F(ResultWindow, Grd1LayoutByRun) {
   struct Row {

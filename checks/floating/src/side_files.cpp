@@ -1,6 +1,5 @@
 #include "checks_floating/side_files.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -13,16 +12,11 @@ namespace floating {
 
 namespace {
 
-// A line holding one number (blanks around it allowed); nullopt otherwise.
-std::optional<double> NumberLine(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  double v = 0;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
+// A line holding one number item by the shared item rules ("nan" and "inf" are none).
+std::optional<double> NumberLine(const std::string& line) {
+  const std::optional<std::vector<double>> v = plat::LineNumbers(line);
+  if (!v || v->size() != 1) return std::nullopt;
+  return v->front();
 }
 
 }  // namespace
@@ -52,7 +46,9 @@ std::string DamagedFloatingInputsMessage(const std::filesystem::path& path) {
 SideFileStatus ReadFloatingInputs(const std::filesystem::path& path, FloatingSideInputs& out) {
   out = DefaultFloatingSideInputs();
   const auto lines = plat::ReadAllLines(path);
-  if (!lines) return SideFileStatus::Missing;
+  // A file that is there but is no CP932 text is damaged, not missing.
+  std::error_code ec;
+  if (!lines) return std::filesystem::exists(path, ec) ? SideFileStatus::Damaged : SideFileStatus::Missing;
   const std::vector<std::string>& l = *lines;
   if (l.size() < 11) return SideFileStatus::Damaged;
   FloatingSideInputs r = DefaultFloatingSideInputs();

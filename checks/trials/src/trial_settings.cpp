@@ -1,6 +1,5 @@
 #include "checks_trials/trial_settings.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -24,13 +23,12 @@ struct Damage : std::runtime_error {
   int line;
 };
 
-// One number item; an empty item counts as missing.
+// One number item by the shared item rules; an empty item counts as missing.
 double Number(plat::ItemReader& r) {
-  const std::string item = r.Str();
+  bool quoted = false;
+  const std::string item = r.Str(quoted);
   double v = 0;
-  const char* end = item.data() + item.size();
-  const auto res = std::from_chars(item.data(), end, v);
-  if (item.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(v))
+  if (quoted || !plat::ParseNumber(item, v))
     throw Damage("not a number: \"" + item + "\"", r.LineNo());
   return v;
 }

@@ -18,9 +18,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // A line feed ends a line for the reader; a lone CR does not, and reads back as it was.
 bool HasLineBreak(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
-// Parses a whole item as a decimal number: sign, digits, at most one point, an
-// optional exponent (E or D). ".5", "-.5", "1E-05", "1e-5" all read.
-bool ParseNumber(const std::string& item, double& value) {
+}  // namespace
+
+bool ParseNumber(std::string_view item, double& value) {
   std::string num;
   std::size_t i = 0, n = item.size();
   if (i < n && (item[i] == '+' || item[i] == '-')) {
@@ -49,8 +49,6 @@ bool ParseNumber(const std::string& item, double& value) {
   if (value == 0) value = 0;  // no negative zero
   return true;
 }
-
-}  // namespace
 
 // ---- writer
 
@@ -197,6 +195,15 @@ int32_t ItemReader::Long() {
 std::string ItemReader::Str() {
   bool quoted = false;
   return NextRaw(quoted);
+}
+
+std::string ItemReader::Str(bool& quoted) { return NextRaw(quoted); }
+
+std::string ItemReader::QuotedStr() {
+  bool quoted = false;
+  std::string item = NextRaw(quoted);
+  if (!quoted) Fail("not a text in double quotes: " + item);
+  return item;
 }
 
 std::string ItemReader::TextLine() {

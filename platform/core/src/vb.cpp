@@ -404,7 +404,15 @@ double Int(double value) { return std::floor(value); }
 std::string GeneralNumber(double value) {
   if (!std::isfinite(value)) return NonFinite(value);
   Decimal d = ToDecimal(value);
+  const Decimal exact = d;
   RoundDigits(d, 15);
+  // Next to the largest double, rounding up would write a number beyond the double range,
+  // which no reader takes back: those digits are cut instead.
+  if (d.point == 309 && d.digits + std::string(15 - d.digits.size(), '0') > "179769313486231") {
+    d = exact;
+    d.digits.resize(15);
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  }
   if (d.IsZero()) return "0";
   std::string out = d.neg ? "-" : "";
   int n = static_cast<int>(d.digits.size());

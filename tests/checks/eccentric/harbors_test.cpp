@@ -180,18 +180,34 @@ TEST_F(Harbors, CancelWritesNothing) {
   }
 }
 
+// A case beyond 15, or a data name without its quotes (which the rewrite on 終了 could not
+// write back): the box names the line before the dialog shows, the file stays as it was.
 TEST_F(Harbors, DamagedTableClosesTheDialogWithItsLine) {
-  std::vector<std::string> lines = test_support::ReadLines(hsk());
-  lines[2] = "16" + lines[2].substr(lines[2].find(','));
-  ASSERT_TRUE(plat::WriteAllLines(hsk(), lines));
-  const std::string before = test_support::ReadBytes(hsk());
-  boxes.Expect(plat::Answer::OK);
-  Open([](frmHarbors&) { ADD_FAILURE() << "the dialog was shown"; });
-  EXPECT_FALSE(opened);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "VXMHSK.DAT の 3 行目が読めません。");
-  EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
-  EXPECT_EQ(test_support::ReadBytes(hsk()), before);
+  const std::vector<std::string> engine = test_support::ReadLines(hsk());
+  struct Case {
+    std::size_t line;  // 0-based
+    std::string text;
+  };
+  const Case cases[] = {
+      {2, "16" + engine[2].substr(engine[2].find(','))},
+      {1, "   0,   0,  26,  12,  19,  12,  40,  12,quay\"A\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines = engine;
+    lines[c.line] = c.text;
+    ASSERT_TRUE(plat::WriteAllLines(hsk(), lines));
+    const std::string before = test_support::ReadBytes(hsk());
+    boxes.Reset();
+    boxes.Expect(plat::Answer::OK);
+    opened = false;
+    Open([](frmHarbors&) { ADD_FAILURE() << "the dialog was shown"; });
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "VXMHSK.DAT の " + std::to_string(c.line + 1) + " 行目が読めません。");
+    EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+    EXPECT_EQ(test_support::ReadBytes(hsk()), before);
+  }
 }
 
 // The table gone between the menu's test and the opening: the message, no dialog.

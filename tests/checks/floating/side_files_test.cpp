@@ -84,17 +84,80 @@ TEST(FloatingSideFiles, ShorterFilesTakeTheDefaultsOfTheGroupsTheyLack) {
   }
 }
 
+// A number line is one number item by the item rules, or the file is damaged: the
+// defaults stand and the file is left as it was.
 TEST(FloatingSideFiles, ANumberLineThatIsNoNumberMakesTheFileUnused) {
   test_support::ScratchFolder folder("floating_kfd");
-  auto lines = Kfd22();
-  lines[3] = "1.0a";
+  struct Case {
+    std::size_t line;  // 1-based
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "nan"}, {1, "inf"}, {2, "-inf"}, {5, "infinity"}, {4, "1.0a"}, {7, "0x10"},
+      {8, "0.01,0.02"}, {11, "\"1\""}, {13, ""}, {22, "1e999"},
+  };
   const fs::path p = folder.path() / "bad.KFD";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto lines = Kfd22();
+    lines[c.line - 1] = c.text;
+    ASSERT_TRUE(plat::WriteAllLines(p, lines));
+    const std::string before = test_support::ReadBytes(p);
+    FloatingSideInputs r;
+    r.inputs[0] = 99;
+    EXPECT_EQ(ReadFloatingInputs(p, r), SideFileStatus::Damaged);
+    EXPECT_EQ(r.inputs, DefaultFloatingSideInputs().inputs);
+    EXPECT_EQ(r.names, DefaultFloatingSideInputs().names);
+    EXPECT_EQ(test_support::ReadBytes(p), before);
+  }
+  // The item rules' own forms are numbers: blanks around, a sign, ".5", an exponent.
+  auto lines = Kfd22();
+  lines[0] = " +.5 ";
+  lines[1] = "2.26E+01";
   ASSERT_TRUE(plat::WriteAllLines(p, lines));
   FloatingSideInputs r;
-  EXPECT_EQ(ReadFloatingInputs(p, r), SideFileStatus::Damaged);
-  EXPECT_EQ(r.inputs, DefaultFloatingSideInputs().inputs);
+  ASSERT_EQ(ReadFloatingInputs(p, r), SideFileStatus::Read);
+  EXPECT_DOUBLE_EQ(r.inputs[0], 0.5);
+  EXPECT_DOUBLE_EQ(r.inputs[1], 22.6);
   EXPECT_EQ(DamagedFloatingInputsMessage(p), "浮遊時検討の入力ファイル bad.KFD が読めません。初期値を表示します。");
   EXPECT_EQ(ReadFloatingInputs(folder.path() / "none.KFD", r), SideFileStatus::Missing);
+}
+
+// A file that is there but whose bytes are no CP932 text is damaged, not missing.
+TEST(FloatingSideFiles, BytesThatAreNoCp932TextAreDamage) {
+  test_support::ScratchFolder folder("floating_kfd");
+  const fs::path p = folder.path() / "bytes.KFD";
+  std::string bytes;
+  for (const std::string& l : Kfd22()) bytes += (l == "砂" ? std::string("\x81") : std::string("0.5")) + "\r\n";
+  test_support::WriteBytes(p, bytes);
+  FloatingSideInputs r;
+  r.inputs[0] = 99;
+  EXPECT_EQ(ReadFloatingInputs(p, r), SideFileStatus::Damaged);
+  EXPECT_EQ(r.inputs, DefaultFloatingSideInputs().inputs);
+  EXPECT_EQ(test_support::ReadBytes(p), bytes);
+}
+
+// Whatever the reader accepts can be written back and reads back the same.
+TEST(FloatingSideFiles, AFileReadIsWrittenBackUnchanged) {
+  test_support::ScratchFolder folder("floating_kfd");
+  auto lines = Kfd22();
+  lines[0] = "  .25";
+  lines[3] = "1D-3";
+  lines[10] = "7";  // any mat option other than 0 is 1
+  lines[17] = "  「仮」 , \"荷重\"";
+  const fs::path p = folder.path() / "a.KFD";
+  ASSERT_TRUE(plat::WriteAllLines(p, lines));
+  FloatingSideInputs r;
+  ASSERT_EQ(ReadFloatingInputs(p, r), SideFileStatus::Read);
+  EXPECT_EQ(r.matOption, 1);
+  EXPECT_EQ(r.names[3], "  「仮」 , \"荷重\"");
+  ASSERT_TRUE(WriteFloatingInputs(folder.path() / "b.KFD", r));
+  FloatingSideInputs back;
+  ASSERT_EQ(ReadFloatingInputs(folder.path() / "b.KFD", back), SideFileStatus::Read);
+  EXPECT_EQ(back.inputs, r.inputs);
+  EXPECT_EQ(back.names, r.names);
+  EXPECT_EQ(back.matOption, r.matOption);
+  EXPECT_EQ(back.seaWater, r.seaWater);
 }
 
 TEST(FloatingSideFiles, PathsAndTheResultFile) {

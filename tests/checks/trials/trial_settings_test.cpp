@@ -111,6 +111,11 @@ TEST_F(TrialSettingsFile, ADamagedFileIsReportedAtItsLineAndNothingOfItIsKept) {
       {"an unknown kind", "20\r\n0.1\r\n1\r\n1\r\n0\r\n1\r\n2,3\r\n0,\r\n", 7},
       {"a trial count beyond 16 bits", "40000\r\n0.1\r\n1\r\n0\r\n", 1},
       {"items after the last group", "20\r\n0.1\r\n1\r\n0\r\n5\r\n", 5},
+      // Numbers follow the item rules of every data file.
+      {"a pitch of nan", "20\r\nnan\r\n1\r\n0\r\n", 2},
+      {"a pitch of inf", "20\r\n-inf\r\n1\r\n0\r\n", 2},
+      {"a count in quotes", "\"20\"\r\n0.1\r\n1\r\n0\r\n", 1},
+      {"an empty pitch", "20\r\n\r\n1\r\n0\r\n", 2},
   };
   for (const Case& c : cases) {
     test_support::WriteBytes(File(), c.bytes);
@@ -128,6 +133,15 @@ TEST_F(TrialSettingsFile, ADamagedFileIsReportedAtItsLineAndNothingOfItIsKept) {
                                          " 行目\r\n\r\n設定要素なしで開きます。")
         << c.what;
   }
+}
+
+// The item rules' other forms of a number: a plus sign, a leading point, a D exponent.
+TEST_F(TrialSettingsFile, NumbersInTheItemRulesFormsRead) {
+  test_support::WriteBytes(File(), "+20\r\n.5D-1\r\n1\r\n0\r\n");
+  trials::TrialSettings s;
+  EXPECT_EQ(trials::LoadTrialSettings(s, table, *m), trials::kTrialRead);
+  EXPECT_EQ(s, (trials::TrialSettings{20, 0.05, 1}));
+  EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(TrialSettingsFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {

@@ -125,6 +125,45 @@ TEST(ItemReader, ErrorsNameTheLineAndTheItem) {
   }
 }
 
+// A text the layout quotes: the quoted form reads, an unquoted item (even an empty one) is
+// an error on its line; Str says which form an item had.
+TEST(ItemReader, QuotedTextWhereTheLayoutQuotesIt) {
+  Fixture f("\"a,b\",\"\",quay\"A\"\r\n7,\r\n");
+  EXPECT_EQ(f.items.QuotedStr(), "a,b");
+  EXPECT_EQ(f.items.QuotedStr(), "");
+  auto e = ErrorOf([&] { f.items.QuotedStr(); });
+  EXPECT_EQ(e.LineNo(), 1);
+  EXPECT_EQ(e.ItemNo(), 3);
+  bool quoted = true;
+  EXPECT_EQ(f.items.Str(quoted), "7");
+  EXPECT_FALSE(quoted);
+  EXPECT_EQ(ErrorOf([&] { f.items.QuotedStr(); }).LineNo(), 2);
+}
+
+// The number rule on one item's text: the forms of older writers read; words, hexadecimal,
+// blanks and values beyond the double range do not.
+TEST(ItemReader, TheNumberRuleOfOneItem) {
+  struct Case {
+    const char* text;
+    bool number;
+    double value;
+  };
+  const Case cases[] = {
+      {".5", true, 0.5},     {"-.5", true, -0.5},   {"+2", true, 2},       {"1E-05", true, 1e-5},
+      {"1D3", true, 1000},   {"-0", true, 0},       {"nan", false, 0},     {"inf", false, 0},
+      {"-infinity", false, 0}, {"0x10", false, 0},  {"1e999", false, 0},   {" 1", false, 0},
+      {"", false, 0},        {"1.", true, 1},       {".", false, 0},       {"1e", false, 0},
+  };
+  for (const Case& c : cases) {
+    double v = -1;
+    EXPECT_EQ(plat::ParseNumber(c.text, v), c.number) << c.text;
+    if (c.number) EXPECT_EQ(v, c.value) << c.text;
+  }
+  double z = -1;
+  ASSERT_TRUE(plat::ParseNumber("-0", z));
+  EXPECT_FALSE(std::signbit(z));
+}
+
 // The ends of the integer ranges after rounding half to even: -32768.5 rounds to the even
 // -32768 and is read, 32767.5 rounds to 32768 and is not; likewise for 32-bit items.
 TEST(ItemReader, IntegerItemsAtTheEndsOfTheirRanges) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+
+#include "platform/items.h"
 
 namespace {
 
@@ -160,6 +164,24 @@ TEST(VbGeneralNumber, DataFileForm) {
 TEST(VbGeneralNumber, ReadsBackThroughVal) {
   for (double v : {0.1, 10.1, -0.5, 1e-5, 3.25e-7, 1e15, 6008.0, 123.456})
     EXPECT_DOUBLE_EQ(vb::Val(vb::GeneralNumber(v)), v) << v;
+}
+
+// Every number the general form writes reads back as a number by the item rules, the
+// largest and smallest doubles too: rounding never carries past the double range.
+TEST(VbGeneralNumber, TheEndsOfTheDoubleRangeReadBack) {
+  const double max = std::numeric_limits<double>::max();
+  EXPECT_EQ(vb::GeneralNumber(max), "1.79769313486231E+308");
+  EXPECT_EQ(vb::GeneralNumber(-max), "-1.79769313486231E+308");
+  EXPECT_EQ(vb::GeneralNumber(1.79769313486231e308), "1.79769313486231E+308");
+  EXPECT_EQ(vb::GeneralNumber(1.7976931348623e308), "1.7976931348623E+308");
+  EXPECT_EQ(vb::GeneralNumber(9.999999999999999e307), "1E+308");  // rounding up stays inside
+  for (double v : {max, -max, std::nextafter(max, 0.0), 1.797693134862315e308,
+                   std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                   -std::numeric_limits<double>::denorm_min()}) {
+    double back = 0;
+    EXPECT_TRUE(plat::ParseNumber(vb::GeneralNumber(v), back)) << vb::GeneralNumber(v);
+    EXPECT_NEAR(back / v, 1.0, 1e-14) << vb::GeneralNumber(v);
+  }
 }
 
 TEST(VbStr, LeadingBlankForNonNegative) {

@@ -30,8 +30,9 @@ enum class SideFileStatus { Read, Missing, Damaged };
 
 // ReadFloatingInputs: lines 1-11 always, then the groups 12-15, 16-17, 18-21 and 22 when
 // the file goes on; a group cut short takes its whole group's defaults. A file of fewer
-// than 11 lines, or a number line that is not a number, is Damaged: out holds the
-// defaults. Missing (or unreadable) likewise leaves the defaults.
+// than 11 lines, a number line that is not one number item ("nan" and "inf" are none), or
+// bytes that are no CP932 text, is Damaged: out holds the defaults. Missing likewise
+// leaves the defaults.
 SideFileStatus ReadFloatingInputs(const std::filesystem::path& path, FloatingSideInputs& out);
 // The message naming a damaged .KFD.
 std::string DamagedFloatingInputsMessage(const std::filesystem::path& path);

@@ -61,6 +61,9 @@ class ItemReader {
   int32_t Long();           // a 32-bit integer item
   double Dbl();             // a number item: ".5", "0.5", "1E-05", "1e-5", "-3"
   std::string Str();        // a quoted string or an unquoted item up to the comma
+  std::string Str(bool& quoted);  // the same, saying whether it was quoted
+  // A text that the file's layout quotes: an unquoted item there is damage, not a text.
+  std::string QuotedStr();
   std::string TextLine();   // the rest of the current line (or the next whole line)
   bool AtEof() const;
 
@@ -78,6 +81,11 @@ class ItemReader {
   int line_no_ = 0;
   int item_no_ = 0;
 };
+
+// The number rule of every item reader, on one item's text without its blanks: sign,
+// digits, at most one point, an optional exponent (E or D); ".5", "-.5", "1E-05", "1D3" read.
+// False for anything else, and for a value beyond the double range ("nan" and "inf" too).
+bool ParseNumber(std::string_view item, double& value);
 
 // The number items of one CP932 line on its own (items never run on into a next line):
 // nullopt for a blank line, bytes that are no CP932 text or an item that is no number.

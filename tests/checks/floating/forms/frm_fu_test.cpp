@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform_qt/services.h"
+#include "test_support/files.h"
 #include "test_support/scratch.h"
 
 namespace {
@@ -242,13 +243,30 @@ TEST_F(FloatingDialog, StoredInputsOfANamedDataSet) {
   EXPECT_EQ(w->Txt_Inp(16).Text(), "クレーン");
   EXPECT_TRUE(w->Opt_Mat(1).Value());
   EXPECT_EQ(w->Check1->Value(), 1);
-  // A damaged file: its name in a message, the defaults shown.
-  ASSERT_TRUE(plat::WriteAllLines(folder.path() / "quay.KFD", {"1", "2"}));
-  auto d = Open();
-  EXPECT_EQ(Boxes(), std::vector<std::string>{
-                         "浮遊時検討の入力ファイル quay.KFD が読めません。初期値を表示します。"});
-  EXPECT_EQ(d->Txt_Inp(0).Text(), "0.000");
-  EXPECT_TRUE(d->Opt_Mat(0).Value());
+  // A damaged file (too short, "nan" or "inf" for a number, bytes that are no CP932 text):
+  // its name in a message, the defaults shown, the file left as it was.
+  const fs::path kfd = folder.path() / "quay.KFD";
+  const std::vector<std::string> stored = floating_test::FileLines(kfd);
+  std::vector<std::string> damaged = {"1\r\n2\r\n"};
+  for (const char* number : {"nan", "inf"}) {
+    std::vector<std::string> lines = stored;
+    lines[0] = number;
+    ASSERT_TRUE(plat::WriteAllLines(kfd, lines));
+    damaged.push_back(test_support::ReadBytes(kfd));
+  }
+  damaged.push_back("0.25\r\n22.6\r\n\x82\r\n");
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(bytes.substr(0, 8));
+    test_support::WriteBytes(kfd, bytes);
+    boxes.Reset();
+    auto d = Open();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "浮遊時検討の入力ファイル quay.KFD が読めません。初期値を表示します。"});
+    EXPECT_EQ(d->Txt_Inp(0).Text(), "0.000");
+    EXPECT_EQ(d->Txt_Inp(1).Text(), "22.600");
+    EXPECT_TRUE(d->Opt_Mat(0).Value());
+    EXPECT_EQ(test_support::ReadBytes(kfd), bytes);
+  }
   // A box is reformatted on leaving it; a text that is no number stays.
   EXPECT_EQ(ReformatFloatingBox(6, "0.01"), "0.0100");
   EXPECT_EQ(ReformatFloatingBox(2, "1"), "1.000");
