@@ -148,8 +148,10 @@ TrialReadStatus LoadTrialSettings(TrialSettings& settings, TrialElementTable& ta
       line = std::min(e.line, static_cast<int>(text.LineCount()));
     }
   }
-  plat::MsgBox("寸法トライアル設定ファイルが正しくありません。\r\n [" + path.string() + "]  " +
-                   std::to_string(line) + " 行目\r\n\r\n設定要素なしで開きます。",
+  // Bytes that are no CP932 text name no line: the box then names the file alone.
+  const std::string where = line > 0 ? "  " + std::to_string(line) + " 行目" : "";
+  plat::MsgBox("寸法トライアル設定ファイルが正しくありません。\r\n [" + path.string() + "]" + where +
+                   "\r\n\r\n設定要素なしで開きます。",
                plat::Buttons::OK, plat::Icon::Exclamation, kTrialTitle);
   return kTrialDamaged;
 }

@@ -116,6 +116,8 @@ TEST_F(TrialSettingsFile, ADamagedFileIsReportedAtItsLineAndNothingOfItIsKept) {
       {"a pitch of inf", "20\r\n-inf\r\n1\r\n0\r\n", 2},
       {"a count in quotes", "\"20\"\r\n0.1\r\n1\r\n0\r\n", 1},
       {"an empty pitch", "20\r\n\r\n1\r\n0\r\n", 2},
+      // Bytes that are no CP932 text: the box names the file and no line.
+      {"bytes that are no CP932 text", "20\r\n0.1\r\n\x81\x7f\r\n0\r\n", 0},
   };
   for (const Case& c : cases) {
     test_support::WriteBytes(File(), c.bytes);
@@ -129,8 +131,9 @@ TEST_F(TrialSettingsFile, ADamagedFileIsReportedAtItsLineAndNothingOfItIsKept) {
     EXPECT_EQ(t, trials::TrialElementTable{}) << c.what;
     ASSERT_EQ(boxes.Shown().size(), 1u) << c.what;
     EXPECT_EQ(boxes.Shown()[0].text, "寸法トライアル設定ファイルが正しくありません。\r\n [" +
-                                         File().string() + "]  " + std::to_string(c.line) +
-                                         " 行目\r\n\r\n設定要素なしで開きます。")
+                                         File().string() + "]" +
+                                         (c.line > 0 ? "  " + std::to_string(c.line) + " 行目" : "") +
+                                         "\r\n\r\n設定要素なしで開きます。")
         << c.what;
   }
 }
