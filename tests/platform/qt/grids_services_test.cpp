@@ -354,4 +354,46 @@ TEST(Services, OffscreenUsesTheConsoleBoxAndShellOpenRefusesOddTargets) {
   EXPECT_FALSE(ShellOpen("javascript:alert(1)"));
 }
 
+// What the desktop's opener is handed: a local file by its absolute path (a relative one
+// is of the current folder), a web page as it is; refused targets never reach it.
+TEST(Services, ShellOpenHandsOverAbsolutePaths) {
+  test_support::ScratchFolder dir;
+  std::filesystem::create_directories(dir / "DATA");
+  std::ofstream(dir / "DATA" / "a_KhTrl.CSV") << "x\r\n";
+  std::error_code ec;
+  const auto before = std::filesystem::current_path(ec);
+  std::filesystem::current_path(dir.path());
+  const std::string abs = (std::filesystem::current_path() / "DATA" / "a_KhTrl.CSV").string();
+  std::vector<std::string> handed;
+  bool works = true;
+  SetShellOpenHook([&](std::string_view t) {
+    handed.emplace_back(t);
+    return works;
+  });
+  struct Case {
+    const char* target;
+    bool works, result;
+    std::string handed;  // empty: the opener is not asked
+  } cases[] = {
+      {"DATA/a_KhTrl.CSV", true, true, abs},
+      {"./DATA/../DATA/a_KhTrl.CSV", true, true, abs},
+      {"DATA/a_KhTrl.CSV", false, false, abs},
+      {"DATA/missing.CSV", true, false, ""},
+      {"https://quorvin.example/faq/", true, true, "https://quorvin.example/faq/"},
+      {"javascript:alert(1)", true, false, ""},
+      {"", true, false, ""},
+  };
+  for (const Case& c : cases) {
+    handed.clear();
+    works = c.works;
+    EXPECT_EQ(ShellOpen(c.target), c.result) << c.target;
+    EXPECT_EQ(handed, c.handed.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{c.handed})
+        << c.target;
+  }
+  EXPECT_EQ(ShellTarget("DATA/a_KhTrl.CSV"), abs);
+  SetShellOpenHook(nullptr);
+  std::filesystem::current_path(before, ec);
+}
+
 }  // namespace
