@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -352,6 +354,7 @@ void SetSettingsFolder(const std::filesystem::path& folder) { g_settings_folder 
 
 namespace {
 ShellOpenHook g_shell_hook;
+constexpr int kOpenerWatchMs = 1500;
 
 bool IsWebPage(std::string_view target) {
   const QString t = Q(target);
@@ -383,7 +386,41 @@ bool ShellOpen(std::string_view target) {
   }
   if (g_shell_hook) return g_shell_hook(resolved);
   if (!HasDisplay()) return false;
-  return QDesktopServices::openUrl(url);
+  // Qt's openUrl reports success once it has started the desktop's opener, which then fails
+  // on its own when nothing can open the file (exit 3) or the program refuses to start
+  // (exit 4): that opener is run here and watched for a moment instead.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+  return StartAndWatch(U(opener), {IsWebPage(resolved) ? U(url.toString(QUrl::FullyEncoded)) : resolved},
+                       kOpenerWatchMs);
+}
+
+bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   int wait_ms) {
+  auto* p = new QProcess(QCoreApplication::instance());
+  p->setStandardOutputFile(QProcess::nullDevice());
+  p->setStandardInputFile(QProcess::nullDevice());
+  QStringList a;
+  for (const std::string& s : args) a << Q(s);
+  p->start(Q(program.string()), a);
+  if (!p->waitForStarted(5000)) {
+    delete p;
+    return false;
+  }
+  QElapsedTimer t;
+  t.start();
+  while (p->state() != QProcess::NotRunning && t.elapsed() < wait_ms) {
+    p->waitForFinished(20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (p->state() != QProcess::NotRunning) {
+    // Still at work (the program it started runs in its care): it has taken the target.
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    return true;
+  }
+  const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+  delete p;
+  return ok;
 }
 
 void SetShellOpenHook(ShellOpenHook hook) { g_shell_hook = std::move(hook); }

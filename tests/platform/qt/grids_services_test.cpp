@@ -396,4 +396,26 @@ TEST(Services, ShellOpenHandsOverAbsolutePaths) {
   std::filesystem::current_path(before, ec);
 }
 
+// The desktop's opener as ShellOpen watches it: one that fails at once (no program for the
+// file, a browser that refuses to start) is a failure; one that succeeds or is still busy
+// when the wait ends has opened the target.
+TEST(Services, TheOpenerIsWatchedForAnEarlyFailure) {
+  ASSERT_TRUE(EnsureApplication());
+  test_support::ScratchFolder dir;
+  struct Case {
+    const char* script;  // nullptr: no such program
+    bool result;
+  } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false},
+               {"sleep 5; exit 4", true}, {nullptr, false}};
+  int k = 0;
+  for (const Case& c : cases) {
+    const std::filesystem::path prog = dir / ("opener" + std::to_string(k++));
+    if (c.script) {
+      std::ofstream(prog) << "#!/bin/sh\n" << c.script << "\n";
+      std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(StartAndWatch(prog, {"/tmp/x.csv"}, 300), c.result) << (c.script ? c.script : "none");
+  }
+}
+
 }  // namespace

@@ -246,6 +246,12 @@ std::string ShellTarget(std::string_view target);
 // (after the checks above); an empty hook restores the desktop's.
 using ShellOpenHook = std::function<bool(std::string_view)>;
 void SetShellOpenHook(ShellOpenHook hook);
+// Starts program with args and watches it for wait_ms: false when it cannot start or ends
+// in that time with a code other than 0; true when it ended with 0 or is still running
+// (it is left to finish; the window keeps painting meanwhile). ShellOpen runs the desktop's
+// opener so.
+bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   int wait_ms);
 
 // Starts program with args in working_dir and waits for it with window disabled; the
 // window keeps painting meanwhile. Afterwards the window is enabled and activated again.
