@@ -10,23 +10,31 @@
 namespace mwtest {
 namespace {
 
-class SceneButton : public ProgramFolder {};
+class SceneButton : public ProgramFolder {
+ protected:
+  // The installed page in the program folder, a recording opener that succeeds or fails,
+  // and the main window on the example.
+  mainwindow::Form1& OpenOnTheExample(bool opener_works) {
+    const fs::path page = fs::path(QW_BIN_DIR) / "ThreeJs";
+    fs::create_directories(folder / "ThreeJs");
+    for (const auto& e : fs::directory_iterator(page))
+      if (e.path().filename() != "PLOX6.js")
+        fs::copy_file(e.path(), folder / "ThreeJs" / e.path().filename());
+    mainwindow::SetShellOpener([this, opener_works](std::string_view t) {
+      opened.emplace_back(t);
+      return opener_works;
+    });
+    mainwindow::Form1& f = OpenMainWindow();
+    mainwindow::ConnectSceneExport(f);
+    f.OpenCommandLineFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
+    QApplication::processEvents();
+    return f;
+  }
+  std::vector<std::string> opened;
+};
 
 TEST_F(SceneButton, WritesTheExampleSceneAndOpensThePage) {
-  const fs::path page = fs::path(QW_BIN_DIR) / "ThreeJs";
-  fs::create_directories(folder / "ThreeJs");
-  for (const auto& e : fs::directory_iterator(page))
-    if (e.path().filename() != "PLOX6.js")
-      fs::copy_file(e.path(), folder / "ThreeJs" / e.path().filename());
-  std::vector<std::string> opened;
-  mainwindow::SetShellOpener([&](std::string_view t) {
-    opened.emplace_back(t);
-    return true;
-  });
-  mainwindow::Form1& f = OpenMainWindow();
-  mainwindow::ConnectSceneExport(f);
-  f.OpenCommandLineFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
-  QApplication::processEvents();
+  mainwindow::Form1& f = OpenOnTheExample(true);
   const std::size_t boxes_before = boxes.Shown().size();
   f.Toolbar1->Press(14);
   mainwindow::SetShellOpener(nullptr);
@@ -50,20 +58,7 @@ TEST_F(SceneButton, WritesTheExampleSceneAndOpensThePage) {
 // No opener on the machine: the box names the page by its absolute path; the script
 // stays written.
 TEST_F(SceneButton, AFailedOpenerNamesThePage) {
-  const fs::path page = fs::path(QW_BIN_DIR) / "ThreeJs";
-  fs::create_directories(folder / "ThreeJs");
-  for (const auto& e : fs::directory_iterator(page))
-    if (e.path().filename() != "PLOX6.js")
-      fs::copy_file(e.path(), folder / "ThreeJs" / e.path().filename());
-  std::vector<std::string> opened;
-  mainwindow::SetShellOpener([&](std::string_view t) {
-    opened.emplace_back(t);
-    return false;
-  });
-  mainwindow::Form1& f = OpenMainWindow();
-  mainwindow::ConnectSceneExport(f);
-  f.OpenCommandLineFile((fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3").string());
-  QApplication::processEvents();
+  mainwindow::Form1& f = OpenOnTheExample(false);
   boxes = {};
   f.Toolbar1->Press(14);
   mainwindow::SetShellOpener(nullptr);

@@ -1,6 +1,5 @@
 #include "checks_eccentric/fishing_port.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -101,17 +100,6 @@ std::string FishingBelowChartsMessage(double phi) {
 
 std::string FishingNotANumberMessage(const std::string& box) {
   return "「" + box + "」には数値を入力して下さい。";
-}
-
-std::optional<double> FishingCellNumber(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  double v = 0;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern) {

@@ -146,7 +146,7 @@ void frmFishingPort::OnFishingGridEdit() {
   if (c == 4 || c == 5) {
     // The cell shows the text in its column's pattern: that is the value used. Anything
     // else is refused, the row keeps what it had.
-    const std::optional<double> v = FishingCellNumber(g.CellText(r, c));
+    const std::optional<double> v = vb::WholeNumber(g.CellText(r, c));
     if (!v) {
       g.SetCellText(r, c, c == 4 ? vb::Format(e.Phi, "0.0") : FishingShown(e, e.N, "0.00"));
       plat::MsgBox(FishingNotANumberMessage(c == 4 ? "φ" : "N"), plat::Buttons::OK,

@@ -27,8 +27,6 @@ inline constexpr const char* kFaiStandInNote = "※ Ｎ値は近似の代用図�
 std::string FishingBelowChartsMessage(double phi);
 // "「φ」には数値を入力して下さい。" and the like, for a grid box that holds no number.
 std::string FishingNotANumberMessage(const std::string& box);
-// The whole text (blanks around it allowed) as one number; nullopt for anything else.
-std::optional<double> FishingCellNumber(std::string_view text);
 // The row's N, q and F as the dialog and the page show them: "----" below the charts.
 std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern);
 
