@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
