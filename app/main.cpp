@@ -19,6 +19,7 @@
 #include "results/register.h"
 
 int main(int argc, char** argv) {
+  plat::qt::UseJapaneseSystemLocale();
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
   plat::qt::InstallJapaneseTranslation();

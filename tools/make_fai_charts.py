@@ -11,6 +11,10 @@ Nq = e^(π·tanφ)·tan²(45° + φ/2) (effective width and inclination factor),
 chart's tanθ range (0.6, 0.7, 0.8, 0.8). An office replaces the four files with its own
 digitised charts of the standard.
 
+After the last point each file has a line beginning "STAND-IN": the check reads only
+the curves and never reaches it, and where it finds it the dialog and the page say that
+N comes from these approximate charts. An office's own files carry no such line.
+
 Run from anywhere: python3 tools/make_fai_charts.py
 """
 import math
@@ -55,6 +59,8 @@ def chart_text(phi, limit, values):
         lines.append("%g,%d,%g,%g" % (n, len(pts), lx + 1, ly))
         for k in range(0, len(pts), 5):
             lines.append(",".join("%g,%g" % p for p in pts[k:k + 5]))
+    lines.append("STAND-IN: approximate curves of a bearing-capacity formula, "
+                 "not the standard's charts")
     return "".join(l + "\r\n" for l in lines)
 
 

@@ -137,7 +137,7 @@ void frmAbout::Text5_Click() {
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
-  ShellOpenTarget(std::string(kHomePage) + TimeStampQuery(local));
+  OpenWithShell(std::string(kHomePage) + TimeStampQuery(local), kProgramTitle);
 }
 
 }  // namespace mainwindow

@@ -20,11 +20,6 @@ namespace mainwindow {
 
 namespace {
 
-ShellOpener& Opener() {
-  static ShellOpener opener;
-  return opener;
-}
-
 bool StartsWithNoCase(std::string_view s, std::string_view head) {
   if (s.size() < head.size()) return false;
   for (std::size_t i = 0; i < head.size(); ++i)
@@ -34,11 +29,21 @@ bool StartsWithNoCase(std::string_view s, std::string_view head) {
 
 }  // namespace
 
-void SetShellOpener(ShellOpener opener) { Opener() = std::move(opener); }
+void SetShellOpener(ShellOpener opener) { plat::qt::SetShellOpenHook(std::move(opener)); }
 
-bool ShellOpenTarget(std::string_view target) {
-  if (Opener()) return Opener()(target);
-  return plat::qt::ShellOpen(target);
+bool ShellOpenTarget(std::string_view target) { return plat::qt::ShellOpen(target); }
+
+std::string ShellFailureMessage(std::string_view target) {
+  const bool page = IsWebAddress(target);
+  return std::string(page ? "ページ" : "ファイル") + "を開くことができませんでした。\r\n [" +
+         plat::qt::ShellTarget(target) + "]\r\n\r\n" +
+         (page ? "Webブラウザ" : "関連づけられたアプリケーション") + "を確認して下さい。";
+}
+
+bool OpenWithShell(std::string_view target, const std::string& title) {
+  if (ShellOpenTarget(target)) return true;
+  plat::MsgBox(ShellFailureMessage(target), plat::Buttons::OK, plat::Icon::Exclamation, title);
+  return false;
 }
 
 std::string TimeStampQuery(const std::tm& t) {
@@ -71,11 +76,12 @@ void OpenManual(const fs::path& program_folder, const char* file) {
     return;
   }
   if (ShellOpenTarget(manual.string())) return;
-  plat::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", plat::Buttons::OK,
-               plat::Icon::Exclamation, kProgramTitle);
+  plat::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" +
+                   plat::qt::ShellTarget(manual.string()) + "]",
+               plat::Buttons::OK, plat::Icon::Exclamation, kProgramTitle);
 }
 
-void OpenQuestionsPage() { ShellOpenTarget(kQuestionsPage); }
+void OpenQuestionsPage() { OpenWithShell(kQuestionsPage, kProgramTitle); }
 
 void OpenRevisionHistory(const fs::path& program_folder, const std::tm& now) {
   const auto address = UpdaterHistoryAddress(program_folder);
@@ -88,7 +94,7 @@ void OpenRevisionHistory(const fs::path& program_folder, const std::tm& now) {
         plat::Buttons::OK, plat::Icon::Exclamation, "更新履歴の確認");
     return;
   }
-  ShellOpenTarget(*address + TimeStampQuery(now));
+  OpenWithShell(*address + TimeStampQuery(now), "更新履歴の確認");
 }
 
 int RunUpdateCheck(Form1& f, const std::function<void()>& end_program) {

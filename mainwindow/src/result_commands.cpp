@@ -95,7 +95,7 @@ void mnuDispResultP_Click(Form1& f) {
     plat::MsgBox(kNoResults, plat::Buttons::OK, plat::Icon::Information, "結果表示(受働抵抗考慮)");
     return;
   }
-  ShellOpenTarget(table.string());
+  OpenWithShell(table.string(), "結果表示(受働抵抗考慮)");
 }
 
 void mnuDispResultKh_Click(Form1& f) {
@@ -105,7 +105,7 @@ void mnuDispResultKh_Click(Form1& f) {
                  plat::Icon::None, kProgramTitle);
     return;
   }
-  ShellOpenTarget(table.string());
+  OpenWithShell(table.string(), kProgramTitle);
 }
 
 void mnuRevuri_Click(Form1& f) { StartAndWait(f, "WDG_DAT", {}, "試行くさび法による土圧計算"); }

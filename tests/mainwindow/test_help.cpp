@@ -80,13 +80,18 @@ TEST_F(Help, ManualsAreOpenedFromTheProgramFolderAndAFailureNamesThePdfViewer) {
   mainwindow::OpenManual(folder, mainwindow::kOverviewFile);
   EXPECT_EQ(opened.back(), (folder / "Quor6商品概説.pdf").string());
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+  EXPECT_EQ(boxes.Shown()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" +
+                                       (folder / "Quor6商品概説.pdf").string() + "]");
   EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
   EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
 
-  // The questions page fails silently.
+  // The questions page: its failure is said too, naming the page.
+  boxes.Expect(Answer::OK);
   mainwindow::OpenQuestionsPage();
-  EXPECT_EQ(boxes.Shown().size(), 1u);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, std::string("ページを開くことができませんでした。\r\n [") +
+                                       mainwindow::kQuestionsPage +
+                                       "]\r\n\r\nWebブラウザを確認して下さい。");
 }
 
 TEST_F(Help, RevisionHistoryOpensTheSeventhLineWithATimeStamp) {

@@ -159,4 +159,48 @@ TEST_F(ResultCommands, FloatingNeedsACaissonAndTablesTheirFiles) {
   mainwindow::SetShellOpener(nullptr);
 }
 
+// A shell that cannot open the table: each CSV command says so and names the file by its
+// absolute path, also when the data set was opened by a path relative to the folder.
+TEST_F(ResultCommands, AFailedShellNamesTheTableByItsAbsolutePath) {
+  namespace fs = std::filesystem;
+  auto& f = OpenMainWindow();
+  mainwindow::ConnectResultCommands(f);
+  fs::create_directories(folder / "DATA");
+  fs::copy_file(fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3",
+                folder / "DATA" / "wall.TJ3");
+  ASSERT_EQ(fs::current_path(), folder);
+  f.OpenCommandLineFile("DATA/wall.TJ3");
+  ASSERT_EQ(f.Model().DataFilePath, "DATA/wall.TJ3");
+  mwtest::WriteText(folder / "DATA" / "wall_KhTrl.CSV", "x\r\n");
+  mwtest::WriteText(folder / "検討点毎の結果.CSV", "x\r\n");
+  std::vector<std::string> shell;
+  mainwindow::SetShellOpener([&](std::string_view t) {
+    shell.emplace_back(t);
+    return false;
+  });
+  struct Case {
+    plat::qt::MenuItem* item;
+    fs::path table;
+    const char* title;
+  } cases[] = {
+      {f.mnuDispResultKh, folder / "DATA" / "wall_KhTrl.CSV", "Quorvin6"},
+      {f.mnuDispResultP, folder / "検討点毎の結果.CSV", "結果表示(受働抵抗考慮)"},
+  };
+  for (const Case& c : cases) {
+    boxes = {};
+    shell.clear();
+    c.item->Click();
+    ASSERT_EQ(shell.size(), 1u) << c.title;
+    EXPECT_EQ(shell[0], c.table.string());
+    ASSERT_EQ(boxes.Shown().size(), 1u) << c.title;
+    EXPECT_EQ(boxes.Shown()[0].text, "ファイルを開くことができませんでした。\r\n [" + c.table.string() +
+                                         "]\r\n\r\n関連づけられたアプリケーションを確認して下さい。");
+    EXPECT_EQ(boxes.Shown()[0].title, c.title);
+    EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
+    EXPECT_TRUE(fs::exists(c.table));
+  }
+  mainwindow::SetShellOpener(nullptr);
+  f.close_sw = 0;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/rounding.h"
 #include "platform/items.h"
 #include "platform/textfile.h"
+#include "platform/vb.h"
 
 namespace checks_eccentric {
 
@@ -36,6 +37,12 @@ bool ReadChart(const fs::path& file, FaiChart& chart) {
         c.X[k] = in.Dbl();
         c.Y[k] = in.Dbl();
       }
+    }
+    chart.StandIn = false;
+    while (!in.AtEof()) {
+      std::string line = in.TextLine();
+      line.erase(0, line.find_first_not_of(" \t"));
+      if (line.rfind(kFaiStandInMark, 0) == 0) chart.StandIn = true;
     }
   } catch (const plat::ItemError&) {
     return false;
@@ -84,6 +91,19 @@ std::string FaiMissingMessage(const std::string& file) {
 
 std::string FaiDamagedMessage(const std::string& file) {
   return "データファイル" + file + "が読めません。";
+}
+
+std::string FishingBelowChartsMessage(double phi) {
+  return "φ = " + vb::Format(phi, "0.0") +
+         " は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。";
+}
+
+std::string FishingNotANumberMessage(const std::string& box) {
+  return "「" + box + "」には数値を入力して下さい。";
+}
+
+std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern) {
+  return e.BelowCharts ? "----" : vb::Format(value, pattern);
 }
 
 double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, double eps, double tan) {
@@ -162,6 +182,7 @@ void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int 
   e.ChartCount = static_cast<int16_t>(pick.count);
   e.ChartIndex = {static_cast<int16_t>(pick.a), static_cast<int16_t>(pick.count == 2 ? pick.b : 0)};
   if (pick.count == 2) e.ChartPhi = {kChartPhi[pick.a], kChartPhi[pick.b]};
+  e.BelowCharts = false;
   const double limit = phi <= 30 ? 0.6 : phi <= 35 ? 0.7 : 0.8;
   if (e.AbsEps > 1 || e.TanTheta < 0 || e.TanTheta > limit) {
     // Outside the charts: no chart value may stand for another point.
@@ -176,6 +197,11 @@ void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int 
     e.N = e.ChartN[0];
   else
     e.N = e.ChartN[0] + (phi - e.ChartPhi[0]) / 5 * (e.ChartN[1] - e.ChartN[0]);
+  // Extrapolated past the charts: no bearing factor at all, not a negative one.
+  if (e.N <= 0) {
+    e.N = 0;
+    e.BelowCharts = true;
+  }
 }
 
 double FishingGamma(const model::DesignModel& m) { return m.GroundSections[0].GammaASub; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "checks_eccentric/fishing_port.h"
 #include "model/fixed_text.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -193,10 +194,14 @@ HskkjFiles BuildHskkjReport(const model::DesignModel& m, const model::HskTable& 
       p.push_back("03  " + Num(r.E, 6, 3));
       p.push_back("04  " + Num(r.B, 6, 3));
       p.push_back("05  " + Num(e.AbsEps, 6, 3));
-      p.push_back("06  " + Num(e.N, 6, 2));
+      // Below the charts there is no N to show, nor q and F from it.
+      auto shown = [&](double v, int width, int decimals) {
+        return e.BelowCharts ? std::string(width - 4, ' ') + "----" : Num(v, width, decimals);
+      };
+      p.push_back("06  " + shown(e.N, 6, 2));
       p.push_back("07  " + Num(r.AllowableF, 5, 3));
-      p.push_back("08  " + Num(e.Q, 8, 3));
-      p.push_back("09  " + Num(e.F, 6, 3));
+      p.push_back("08  " + shown(e.Q, 8, 3));
+      p.push_back("09  " + shown(e.F, 6, 3));
       p.push_back("13  " + Num(gamma, 6, 3));
       const bool ok = e.F >= r.AllowableF;
       p.push_back(ok ? "10  ≧" : "10  ＜");
@@ -211,6 +216,10 @@ HskkjFiles BuildHskkjReport(const model::DesignModel& m, const model::HskTable& 
       page_has_row = true;
       first_of_case = false;
     }
+  }
+  if (h.FaiStandIn()) {
+    p.push_back("$0  1行.PFM");
+    p.push_back(std::string("00  ") + kFaiStandInNote);
   }
   p.push_back("$E");
   f.Drawings.push_back("$E");

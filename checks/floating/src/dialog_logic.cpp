@@ -1,7 +1,6 @@
 #include "checks_floating/dialog_logic.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "model/design_model.h"
@@ -16,18 +15,6 @@ namespace {
 constexpr std::array<int, kInputBoxes> kInputOf = {0, 1,  -1, 2,  3,  -1, 4,  5,  6,  7,
                                                    8, 9,  -1, 10, 11, 12, -1, 13, 14, 15};
 constexpr std::array<int, 4> kNameBoxes = {2, 5, 12, 16};
-
-// The whole text (blanks around it allowed) as one number.
-std::optional<double> WholeNumber(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  double v = 0;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 // A text that begins with a number (as the boxes are reformatted).
 bool StartsWithNumber(std::string_view s) {
@@ -88,7 +75,7 @@ std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts) {
       if (!plat::ToCp932(t)) return BoxProblem{box, "「" + label + "」に使用できない文字があります。"};
       continue;
     }
-    std::optional<double> v = WholeNumber(t);
+    std::optional<double> v = vb::WholeNumber(t);
     if (t.find_first_not_of(' ') == std::string::npos) v = 0.0;  // an empty box counts 0
     if (!v) return BoxProblem{box, "「" + label + "」には数値を入力して下さい。"};
     const int input = kInputOf[static_cast<std::size_t>(box)];

@@ -376,8 +376,10 @@ SceneOutcome WriteThreeJsScene(const model::DesignModel& m, const fs::path& prog
     return SceneOutcome::PageMissing;
   }
   if (!open || !open(page.string())) {
-    plat::MsgBox("URL表示に関連づけられたアプリケーションが見つかりません", plat::Buttons::OK,
-                 plat::Icon::Exclamation, kSceneCaption);
+    const fs::path shown = fs::absolute(page, ec).lexically_normal();
+    plat::MsgBox("URL表示に関連づけられたアプリケーションが見つかりません\r\n [" +
+                     (ec ? page : shown).string() + "]",
+                 plat::Buttons::OK, plat::Icon::Exclamation, kSceneCaption);
     return SceneOutcome::OpenFailed;
   }
   return SceneOutcome::Opened;

@@ -26,10 +26,16 @@ inline constexpr const char* kHomePage = "https://quorvin.example/";
 inline constexpr int kUpdaterEndCode = 3;
 
 // The shell's "open" of a document or a web page; false when it failed. Tests install
-// their own; nullptr restores plat::qt::ShellOpen.
+// their own opener (plat::qt's hook: it gets the absolute path); nullptr restores the
+// desktop's.
 using ShellOpener = std::function<bool(std::string_view)>;
 void SetShellOpener(ShellOpener opener);
 bool ShellOpenTarget(std::string_view target);
+// The box of a failed open: the file (absolute path) or page that could not be opened.
+std::string ShellFailureMessage(std::string_view target);
+// ShellOpenTarget, and on failure that box (warning icon, OK, the command's title); the
+// file stays where it is. False when it failed.
+bool OpenWithShell(std::string_view target, const std::string& title);
 
 // "?yyyymmdd-hhnnss" of the given local time (24-hour clock).
 std::string TimeStampQuery(const std::tm& local);
@@ -42,9 +48,9 @@ bool IsWebAddress(std::string_view address);
 
 // help_Click / helpB_Click: opens the manual file of the program folder. A missing file
 // is said to be not installed; a shell failure shows
-// "pdfファイルに関連づけられたアプリケーションが見つかりません".
+// "pdfファイルに関連づけられたアプリケーションが見つかりません" and the file's path.
 void OpenManual(const std::filesystem::path& program_folder, const char* file);
-// helpC_Click: the questions page; a failure is not reported.
+// helpC_Click: the questions page; a failure is said.
 void OpenQuestionsPage();
 // mnuHelpRevrec_Click: the revision-history page with the time stamp. A missing or short
 // Skelmo.inf does nothing; an address that is not a web address is refused with a

@@ -46,7 +46,8 @@ ResultWindowTable& ResultWindows();
 void ShowResults(Form1& f);
 
 // mnuDispResultP_Click: 検討点毎の結果.CSV of the program folder in the spreadsheet
-// program; without the file the results command's message (a failed shell is silent).
+// program; without the file the results command's message. A failed shell names the
+// file in a box (both commands).
 void mnuDispResultP_Click(Form1& f);
 // mnuDispResultKh_Click: <DT_PATH base>_KhTrl.CSV in the spreadsheet program, or its
 // message when the run left none.

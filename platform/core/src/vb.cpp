@@ -14,6 +14,17 @@
 #include <vector>
 
 namespace vb {
+
+std::optional<double> WholeNumber(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
 namespace {
 
 // value = (neg ? -1 : 1) * 0.d1d2d3... * 10^point, i.e. `point` digits stand before

@@ -10,15 +10,20 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <clocale>
 #include <cstdlib>
 
 #include "internal.h"
@@ -28,11 +33,58 @@ namespace plat::qt {
 
 // ---- application ----------------------------------------------------------------
 
+namespace {
+
+// The machine's locale variables while the Japanese ones stand in for them.
+struct SavedLocaleVariables {
+  bool active = false;
+  std::optional<std::string> lc_all, language;
+};
+SavedLocaleVariables g_saved_locale;
+
+std::optional<std::string> Variable(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+void PutBack(const char* name, const std::optional<std::string>& value) {
+  if (value)
+    setenv(name, value->c_str(), 1);
+  else
+    unsetenv(name);
+}
+
+// Qt has read its system locale by now; the programs this one starts, and the C library,
+// get the machine's own again.
+void RestoreLocaleVariables() {
+  if (!g_saved_locale.active) return;
+  (void)QLocale::system();
+  PutBack("LC_ALL", g_saved_locale.lc_all);
+  PutBack("LANGUAGE", g_saved_locale.language);
+  g_saved_locale = {};
+  std::setlocale(LC_ALL, "");
+  plat::UseCNumericLocale();
+}
+
+}  // namespace
+
+void UseJapaneseSystemLocale() {
+  if (g_saved_locale.active || QCoreApplication::instance()) return;
+  g_saved_locale.lc_all = Variable("LC_ALL");
+  g_saved_locale.language = Variable("LANGUAGE");
+  g_saved_locale.active = true;
+  // LC_ALL outranks every other variable; the first entry of LANGUAGE could still name
+  // another language.
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  unsetenv("LANGUAGE");
+}
+
 bool EnsureApplication() {
   if (!QCoreApplication::instance()) {
     static int argc = 1;
     static char name[] = "quaywall";
     static char* argv[] = {name, nullptr};
+    UseJapaneseSystemLocale();
     new QApplication(argc, argv);
     plat::UseCNumericLocale();
   }
@@ -43,6 +95,7 @@ bool EnsureApplication() {
 
 bool InstallJapaneseTranslation() {
   static QTranslator* installed = nullptr;
+  if (QCoreApplication::instance()) RestoreLocaleVariables();
   if (installed) return true;
   if (!QCoreApplication::instance()) return false;
   auto* t = new QTranslator(QCoreApplication::instance());
@@ -61,14 +114,20 @@ bool HasDisplay() {
   return p != "offscreen" && p != "minimal" && !p.isEmpty();
 }
 
+namespace {
+MessageBoxHook g_box_hook;
+}  // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
+
 void InstallMessageService() {
   static QtMessageService qt_service;
-  plat::SetMessageService(HasDisplay() ? &qt_service : nullptr);
+  plat::SetMessageService(HasDisplay() || g_box_hook ? &qt_service : nullptr);
 }
 
 plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
                                     int default_button, const std::string& title) {
-  if (!HasDisplay()) {
+  if (!HasDisplay() && !g_box_hook) {
     plat::ConsoleMessageService console;
     return console.Show(text, buttons, icon, default_button, title);
   }
@@ -126,6 +185,14 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   if (set.size() == 1 || buttons == plat::Buttons::YesNoCancel ||
       buttons == plat::Buttons::OKCancel || buttons == plat::Buttons::RetryCancel)
     box.setEscapeButton(set.back().first);
+  if (g_box_hook) {
+    // Once the box is up: the hook reads it and answers it; one it leaves open takes the
+    // default button.
+    QTimer::singleShot(0, &box, [&box, d, &set] {
+      g_box_hook(box);
+      if (box.isVisible()) box.done(set[d].first);
+    });
+  }
   const int r = box.exec();
   for (auto& [b, a] : set)
     if (r == b) return a;
@@ -155,12 +222,16 @@ QString QtFilter(const std::string& f) {
 }
 
 FileDialogService* g_dialogs = nullptr;
+FileDialogHook g_dialog_hook;
 
 }  // namespace
 
+void SetFileDialogHook(FileDialogHook hook) { g_dialog_hook = std::move(hook); }
+
 std::optional<std::string> QtFileDialogService::Ask(const FileDialogRequest& r) {
-  if (!HasDisplay()) return std::nullopt;
+  if (!HasDisplay() && !g_dialog_hook) return std::nullopt;
   QFileDialog d(QApplication::activeWindow(), Q(r.title));
+  d.setOption(QFileDialog::DontUseNativeDialog);
   d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(r.save ? QFileDialog::AnyFile
                        : (r.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
@@ -171,6 +242,11 @@ std::optional<std::string> QtFileDialogService::Ask(const FileDialogRequest& r) 
   if (!r.init_dir.empty()) d.setDirectory(Q(r.init_dir));
   if (!r.file_name.empty()) d.selectFile(Q(r.file_name));
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
+  if (g_dialog_hook)
+    QTimer::singleShot(0, &d, [&d] {
+      g_dialog_hook(d);
+      if (d.isVisible()) d.reject();
+    });
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return U(d.selectedFiles().front());
 }
@@ -276,21 +352,78 @@ void SetSettingsFolder(const std::filesystem::path& folder) { g_settings_folder 
 
 // ---- shell open ---------------------------------------------------------------------
 
-bool ShellOpen(std::string_view target) {
+namespace {
+ShellOpenHook g_shell_hook;
+constexpr int kOpenerWatchMs = 1500;
+
+bool IsWebPage(std::string_view target) {
   const QString t = Q(target);
+  return t.startsWith("http://", Qt::CaseInsensitive) ||
+         t.startsWith("https://", Qt::CaseInsensitive);
+}
+}  // namespace
+
+std::string ShellTarget(std::string_view target) {
+  if (IsWebPage(target) || target.empty()) return std::string(target);
+  // A relative path means the current folder; the opener runs elsewhere and would
+  // read "file:DATA/..." as nothing.
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(std::string(target), ec);
+  return ec ? std::string(target) : p.lexically_normal().string();
+}
+
+bool ShellOpen(std::string_view target) {
+  const std::string resolved = ShellTarget(target);
   QUrl url;
-  if (t.startsWith("http://", Qt::CaseInsensitive) ||
-      t.startsWith("https://", Qt::CaseInsensitive)) {
-    url = QUrl(t, QUrl::StrictMode);
+  if (IsWebPage(resolved)) {
+    url = QUrl(Q(resolved), QUrl::StrictMode);
     if (!url.isValid()) return false;
   } else {
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(std::string(target)), ec)) return false;
-    url = QUrl::fromLocalFile(t);
+    if (resolved.empty() || !std::filesystem::exists(std::filesystem::path(resolved), ec))
+      return false;
+    url = QUrl::fromLocalFile(Q(resolved));
   }
+  if (g_shell_hook) return g_shell_hook(resolved);
   if (!HasDisplay()) return false;
-  return QDesktopServices::openUrl(url);
+  // Qt's openUrl reports success once it has started the desktop's opener, which then fails
+  // on its own when nothing can open the file (exit 3) or the program refuses to start
+  // (exit 4): that opener is run here and watched for a moment instead.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+  return StartAndWatch(U(opener), {IsWebPage(resolved) ? U(url.toString(QUrl::FullyEncoded)) : resolved},
+                       kOpenerWatchMs);
 }
+
+bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   int wait_ms) {
+  auto* p = new QProcess(QCoreApplication::instance());
+  p->setStandardOutputFile(QProcess::nullDevice());
+  p->setStandardInputFile(QProcess::nullDevice());
+  QStringList a;
+  for (const std::string& s : args) a << Q(s);
+  p->start(Q(program.string()), a);
+  if (!p->waitForStarted(5000)) {
+    delete p;
+    return false;
+  }
+  QElapsedTimer t;
+  t.start();
+  while (p->state() != QProcess::NotRunning && t.elapsed() < wait_ms) {
+    p->waitForFinished(20);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (p->state() != QProcess::NotRunning) {
+    // Still at work (the program it started runs in its care): it has taken the target.
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    return true;
+  }
+  const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+  delete p;
+  return ok;
+}
+
+void SetShellOpenHook(ShellOpenHook hook) { g_shell_hook = std::move(hook); }
 
 // ---- waiting for a child ----------------------------------------------------------------
 

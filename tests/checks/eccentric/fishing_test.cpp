@@ -222,4 +222,36 @@ TEST(FishingInstalled, InstalledChartsRead) {
   }
 }
 
+// The installed charts are recognised as the stand-ins by their last line; charts without
+// it (an office's own, the fixture's) are not, and read the same either way.
+TEST_F(Fishing, TheInstalledChartsAreStandIns) {
+  EXPECT_FALSE(h->FaiStandIn());
+  auto installed = std::make_unique<HensinModule>();
+  ASSERT_EQ(ReadFaiCharts(fs::path(QW_BIN_DIR), *installed).Status, FaiReadStatus::Ok);
+  for (int g = 0; g < 4; ++g) EXPECT_TRUE(installed->Charts[g].StandIn) << g;
+  EXPECT_TRUE(installed->FaiStandIn());
+  // The same curves without the line: the same chart, not a stand-in.
+  test_support::ScratchFolder office{"qw_fai_office"};
+  for (int g = 0; g < 4; ++g) {
+    std::string text = test_support::ReadBytes(fs::path(QW_BIN_DIR) / kFaiFiles[g]);
+    text.erase(text.find("STAND-IN"));
+    test_support::WriteBytes(office / kFaiFiles[g], text);
+  }
+  auto own = std::make_unique<HensinModule>();
+  ASSERT_EQ(ReadFaiCharts(office.path(), *own).Status, FaiReadStatus::Ok);
+  EXPECT_FALSE(own->FaiStandIn());
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_EQ(own->Charts[g].CurveCount, installed->Charts[g].CurveCount);
+    for (int j = 0; j < own->Charts[g].CurveCount; ++j) {
+      EXPECT_EQ(own->Charts[g].Curves[j].Value, installed->Charts[g].Curves[j].Value);
+      EXPECT_EQ(own->Charts[g].Curves[j].X, installed->Charts[g].Curves[j].X);
+    }
+  }
+  // One stand-in among an office's charts is enough for the note.
+  test_support::WriteBytes(office / kFaiFiles[2],
+                           test_support::ReadBytes(fs::path(QW_BIN_DIR) / kFaiFiles[2]));
+  ASSERT_EQ(ReadFaiCharts(office.path(), *own).Status, FaiReadStatus::Ok);
+  EXPECT_TRUE(own->FaiStandIn());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "checks_eccentric/fishing_port.h"
 #include "checks_eccentric/hsk_bishop.h"
 #include "checks_eccentric_forms/hsk_forms.h"
 #include "checks_eccentric_forms/register.h"
@@ -298,6 +299,7 @@ namespace {
 
 using checks_eccentric::frmFishingPort;
 using checks_eccentric::Hensin;
+using checks_eccentric::HensinEvalRow;
 
 class FishingPort : public Harbors {
  protected:
@@ -402,7 +404,7 @@ TEST_F(FishingPort, CancelAndRowsWithoutV) {
   boxes.Expect(plat::Answer::OK);
   OpenFishing([](frmFishingPort& f) {
     f.AGridG->UserEdit(1, 4, "30");
-    f.AGridG->UserEdit(2, 4, "0");  // φ 0: the 30°/35° pair extrapolated, no graph check
+    f.AGridG->UserEdit(2, 4, "0");  // φ 0: no graph check
     f.cmdG->Press();
     f.Command1->Press();
   });
@@ -428,6 +430,139 @@ TEST_F(FishingPort, CancelAndRowsWithoutV) {
   EXPECT_EQ(boxes.Shown()[0].text, "鉛直力(t)が不正です！");
   EXPECT_EQ(test_support::ReadBytes(hsk()), zero_v);
   EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
+}
+
+// φ typed into row 1, and the N box: a text that is no number is refused naming the box,
+// the row keeps its values and nothing is computed; a φ whose chart reading gives N <= 0
+// shows "----" and says that it lies outside the charts. N by hand from the two charts'
+// readings at the row's point (N = N1 + (φ - φ1)/5·(N2 - N1)).
+TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  model::HskTable engine;
+  ASSERT_EQ(model::ReadHskTable(hsk(), engine).Status, model::HskReadStatus::Ok);
+  const model::DesignModel& m = form->Model();
+  const double gamma = m.GroundSections[0].GammaASub;
+  const model::HskRow& row = engine.Rows[0];
+  struct Case {
+    const char* typed;
+    bool refused;
+    int chart1, chart2;  // chart indexes (chart2 -1: one chart)
+    bool below;
+  } cases[] = {
+      {"abc", true, 0, 0, false},   {"20", false, 0, 1, true},  {"29.9", false, 0, 1, false},
+      {"30", false, 0, -1, false},  {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
+      {"2O", true, 0, 0, false},    {"", true, 0, 0, false},
+  };
+  const double phis[4] = {30, 35, 40, 45};
+  OpenFishing([&](frmFishingPort& f) {
+    auto& g = *f.AGridG;
+    EXPECT_TRUE(f.lblT(8).Visible());  // the installed charts are the stand-ins
+    EXPECT_EQ(f.lblT(8).Caption(), "※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。");
+    for (const Case& c : cases) {
+      const HensinEvalRow before = Hensin().Eval[0];
+      const std::string phi_cell = g.CellText(1, 4), n_cell = g.CellText(1, 5), f_cell = g.CellText(1, 6);
+      boxes = {};
+      boxes.Expect(plat::Answer::OK);
+      ASSERT_TRUE(g.UserEdit(1, 4, c.typed)) << c.typed;
+      const HensinEvalRow& e = Hensin().Eval[0];
+      if (c.refused) {
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.Shown()[0].text, "「φ」には数値を入力して下さい。");
+        EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+        EXPECT_EQ(e.Phi, before.Phi) << c.typed;
+        EXPECT_EQ(e.N, before.N) << c.typed;
+        EXPECT_EQ(e.F, before.F) << c.typed;
+        EXPECT_EQ(g.CellText(1, 4), phi_cell) << c.typed;
+        EXPECT_EQ(g.CellText(1, 5), n_cell) << c.typed;
+        EXPECT_EQ(g.CellText(1, 6), f_cell) << c.typed;
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(g.Col(), 4);
+        continue;
+      }
+      const double phi = std::stod(c.typed);
+      const double n1 = checks_eccentric::ReadChartN(m, Hensin(), c.chart1, e.AbsEps, e.TanTheta);
+      double n = n1;
+      if (c.chart2 >= 0) {
+        const double n2 = checks_eccentric::ReadChartN(m, Hensin(), c.chart2, e.AbsEps, e.TanTheta);
+        n = n1 + (phi - phis[c.chart1]) / 5 * (n2 - n1);
+      }
+      EXPECT_EQ(n <= 0, c.below) << c.typed << ": " << n;
+      EXPECT_EQ(e.BelowCharts, c.below) << c.typed;
+      if (c.below) {
+        EXPECT_EQ(e.N, 0) << c.typed;
+        EXPECT_EQ(e.F, 0) << c.typed;
+        EXPECT_EQ(g.CellText(1, 5), "----");
+        EXPECT_EQ(g.CellText(1, 6), "----");
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.Shown()[0].text,
+                  "φ = 20.0 は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。");
+        continue;
+      }
+      boxes = {};
+      EXPECT_NEAR(e.N, n, 1e-9) << c.typed;
+      const double q = std::round(gamma * row.B * n / 2 * 1000) / 1000;
+      EXPECT_NEAR(e.F, std::floor(q * row.B / row.V * 1000 + 1e-6) / 1000, 1e-9) << c.typed;
+      EXPECT_EQ(g.CellText(1, 5), vb::Format(n, "0.00")) << c.typed;
+      EXPECT_TRUE(boxes.Shown().empty()) << c.typed;
+    }
+    // The N box refuses a text too.
+    boxes = {};
+    boxes.Expect(plat::Answer::OK);
+    const std::string n_cell = g.CellText(2, 5);
+    ASSERT_TRUE(g.UserEdit(2, 5, "N=5"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "「N」には数値を入力して下さい。");
+    EXPECT_EQ(g.CellText(2, 5), n_cell);
+    // Row 1 back below the charts for the page.
+    boxes.Expect(plat::Answer::OK);
+    ASSERT_TRUE(g.UserEdit(1, 4, "20"));
+    boxes = {};
+    f.cmnClose->Press();
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(boxes.Shown().empty());
+  // The file keeps N and F 0 for the row; the page shows "----" and the stand-in note.
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  EXPECT_EQ(back.Rows[0].N, 0);
+  EXPECT_EQ(back.Rows[0].FishingF, 0);
+  EXPECT_EQ(back.Rows[0].Phi, 20);
+  const std::vector<std::string> page = test_support::ReadLines(folder / "09HSKKJ.PDT");
+  EXPECT_THAT(page, ::testing::Contains("06    ----"));
+  EXPECT_THAT(page, ::testing::Contains("09    ----"));
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[page.size() - 3], "$0  1行.PFM");
+  EXPECT_EQ(page[page.size() - 2], "00  ※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。");
+  const fs::path view = folder / "view_hskkj";
+  test_support::CopyFiles(folder.path(), view,
+                          [](const std::string& n) { return n.find("HSKKJ") != std::string::npos; });
+  const std::string text = test_support::PrintFolderText(view);
+  EXPECT_NE(text.find("----"), std::string::npos);
+  EXPECT_NE(text.find("近似の代用図表"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  if (const char* keep = std::getenv("HSKKJ_KEEP"))
+    fs::copy(view, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+// An office's own charts (here small ones without the stand-in line): no note in the
+// dialog, none on the page.
+TEST_F(FishingPort, AnOfficesOwnChartsCarryNoNote) {
+  for (const char* name : checks_eccentric::kFaiFiles) {
+    std::string text = test_support::ReadBytes(folder / name);
+    text = text.substr(0, text.find("STAND-IN"));
+    ASSERT_TRUE(plat::WriteAllLines(folder / name, {text.substr(0, text.size() - 2)}));
+  }
+  Hensin().FaiChartsLoaded = false;
+  OpenFishing([&](frmFishingPort& f) {
+    EXPECT_FALSE(f.lblT(8).Visible());
+    f.cmnClose->Press();
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(Hensin().FaiStandIn());
+  const std::vector<std::string> page = test_support::ReadLines(folder / "09HSKKJ.PDT");
+  EXPECT_THAT(page, ::testing::Not(::testing::Contains(::testing::HasSubstr("代用図表"))));
+  // The stand-ins back for the other tests of this program.
+  Hensin().FaiChartsLoaded = false;
 }
 
 }  // namespace

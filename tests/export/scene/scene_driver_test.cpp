@@ -161,7 +161,7 @@ TEST(SceneDriver, FailuresAndTheirBoxes) {
        [](model::DesignModel&, SceneFolder&) {},
        false,
        SceneOutcome::OpenFailed,
-       {"URL表示に関連づけられたアプリケーションが見つかりません"},
+       {"URL表示に関連づけられたアプリケーションが見つかりません\r\n [{folder}/ThreeJs/index.html]"},
        true,
        true},
       {"ThreeJs is a plain file",

@@ -88,6 +88,17 @@ TEST(VbFormat, FixedDecimalsNeverNegativeZero) {
     EXPECT_EQ(vb::FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
 }
 
+TEST(VbConvert, WholeNumberTakesTheWholeTextOrNothing) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {{"37.5", 37.5}, {" 20 ", 20.0}, {"+30", 30.0}, {"-1", -1.0}, {".5", 0.5},
+               {"abc", std::nullopt}, {"2O", std::nullopt}, {"20度", std::nullopt},
+               {"", std::nullopt}, {"  ", std::nullopt}, {"1e400", std::nullopt},
+               {"nan", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(vb::WholeNumber(c.text), c.value) << c.text;
+}
+
 TEST(VbConvert, CIntRoundsHalfToEven) {
   struct Case {
     double value;

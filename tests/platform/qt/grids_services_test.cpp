@@ -354,4 +354,68 @@ TEST(Services, OffscreenUsesTheConsoleBoxAndShellOpenRefusesOddTargets) {
   EXPECT_FALSE(ShellOpen("javascript:alert(1)"));
 }
 
+// What the desktop's opener is handed: a local file by its absolute path (a relative one
+// is of the current folder), a web page as it is; refused targets never reach it.
+TEST(Services, ShellOpenHandsOverAbsolutePaths) {
+  test_support::ScratchFolder dir;
+  std::filesystem::create_directories(dir / "DATA");
+  std::ofstream(dir / "DATA" / "a_KhTrl.CSV") << "x\r\n";
+  std::error_code ec;
+  const auto before = std::filesystem::current_path(ec);
+  std::filesystem::current_path(dir.path());
+  const std::string abs = (std::filesystem::current_path() / "DATA" / "a_KhTrl.CSV").string();
+  std::vector<std::string> handed;
+  bool works = true;
+  SetShellOpenHook([&](std::string_view t) {
+    handed.emplace_back(t);
+    return works;
+  });
+  struct Case {
+    const char* target;
+    bool works, result;
+    std::string handed;  // empty: the opener is not asked
+  } cases[] = {
+      {"DATA/a_KhTrl.CSV", true, true, abs},
+      {"./DATA/../DATA/a_KhTrl.CSV", true, true, abs},
+      {"DATA/a_KhTrl.CSV", false, false, abs},
+      {"DATA/missing.CSV", true, false, ""},
+      {"https://quorvin.example/faq/", true, true, "https://quorvin.example/faq/"},
+      {"javascript:alert(1)", true, false, ""},
+      {"", true, false, ""},
+  };
+  for (const Case& c : cases) {
+    handed.clear();
+    works = c.works;
+    EXPECT_EQ(ShellOpen(c.target), c.result) << c.target;
+    EXPECT_EQ(handed, c.handed.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{c.handed})
+        << c.target;
+  }
+  EXPECT_EQ(ShellTarget("DATA/a_KhTrl.CSV"), abs);
+  SetShellOpenHook(nullptr);
+  std::filesystem::current_path(before, ec);
+}
+
+// The desktop's opener as ShellOpen watches it: one that fails at once (no program for the
+// file, a browser that refuses to start) is a failure; one that succeeds or is still busy
+// when the wait ends has opened the target.
+TEST(Services, TheOpenerIsWatchedForAnEarlyFailure) {
+  ASSERT_TRUE(EnsureApplication());
+  test_support::ScratchFolder dir;
+  struct Case {
+    const char* script;  // nullptr: no such program
+    bool result;
+  } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false},
+               {"sleep 5; exit 4", true}, {nullptr, false}};
+  int k = 0;
+  for (const Case& c : cases) {
+    const std::filesystem::path prog = dir / ("opener" + std::to_string(k++));
+    if (c.script) {
+      std::ofstream(prog) << "#!/bin/sh\n" << c.script << "\n";
+      std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(StartAndWatch(prog, {"/tmp/x.csv"}, 300), c.result) << (c.script ? c.script : "none");
+  }
+}
+
 }  // namespace

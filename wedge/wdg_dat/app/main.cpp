@@ -7,6 +7,7 @@
 #include "wdg_dat/form1.h"
 
 int main(int argc, char** argv) {
+  plat::qt::UseJapaneseSystemLocale();
   QApplication app(argc, argv);
   plat::qt::EnsureApplication();  // the C numeric locale and Qt's Japanese translation
   plat::qt::InstallMessageService();

@@ -69,6 +69,9 @@ frmFishingPort::frmFishingPort(model::DesignModel& m, fs::path folder)
   cmdG->Click = [this] { cmdG_Click(); };
   Place(lblT, 7, *this, 420, 4860, 2760, 240, "フォーカスのある行のグラフチェック").SetFont("ＭＳ Ｐゴシック", 8);
   Place(lblT, 5, *this, 420, 5400, 6000, 240, "Ｎ値を求めるφを入力してください(通常の値より 5ﾟ大きい値)");
+  // Shown only while the charts read are the installed stand-ins.
+  Place(lblT, 8, *this, 4800, 4860, 4080, 240, kFaiStandInNote).SetFont("ＭＳ Ｐゴシック", 8);
+  lblT(8).SetVisible(false);
   LoadEvent = [this] { Form_Load(); };
 }
 
@@ -99,6 +102,7 @@ void frmFishingPort::Form_Load() {
     return;
   }
   readable_ = true;
+  lblT(8).SetVisible(h.FaiStandIn());
   FillFishingGrid();
 }
 
@@ -127,7 +131,7 @@ void frmFishingPort::FillFishingGrid() {
     g.SetRowText(static_cast<int>(k) + 1,
                  name + "\t" + SurchargeLabel(r.Surcharge) + "\t" + vb::Format(e.TanTheta, "0.000") +
                      "\t" + vb::Format(e.AbsEps, "0.000") + "\t" + vb::Format(e.Phi, "0.0") + "\t" +
-                     vb::Format(e.N, "0.00") + "\t" + vb::Format(e.F, "0.000"));
+                     FishingShown(e, e.N, "0.00") + "\t" + FishingShown(e, e.F, "0.000"));
   }
   g.SetRedraw(true);
 }
@@ -139,22 +143,37 @@ void frmFishingPort::OnFishingGridEdit() {
   if (slot < 0 || slot >= static_cast<int>(table_.Rows.size())) return;
   HensinModule& h = Hensin();
   HensinEvalRow& e = h.Eval[slot];
-  // The cell shows the text in its column's pattern: that is the value used.
-  const double v = vb::Val(g.CellText(r, c));
-  if (c == 4) {
-    e.Phi = v;
-    EvalFishingRow(m_, h, slot, 1);
-  } else if (c == 5) {
-    e.N = v;
+  if (c == 4 || c == 5) {
+    // The cell shows the text in its column's pattern: that is the value used. Anything
+    // else is refused, the row keeps what it had.
+    const std::optional<double> v = vb::WholeNumber(g.CellText(r, c));
+    if (!v) {
+      g.SetCellText(r, c, c == 4 ? vb::Format(e.Phi, "0.0") : FishingShown(e, e.N, "0.00"));
+      plat::MsgBox(FishingNotANumberMessage(c == 4 ? "φ" : "N"), plat::Buttons::OK,
+                   plat::Icon::Exclamation, model::kHskTitle);
+      g.SetCurrentCell(r, c);
+      g.SetFocus();
+      return;
+    }
+    if (c == 4) {
+      e.Phi = *v;
+      EvalFishingRow(m_, h, slot, 1);
+    } else {
+      e.N = *v;
+      e.BelowCharts = false;
+    }
   } else if (c != 6) {
     return;
   }
   FishingQF(m_, h, slot, table_.Rows[slot]);
   g.SetRedraw(false);
-  if (c == 4) g.SetCellText(r, 5, vb::Format(e.N, "0.00"));
-  g.SetCellText(r, 6, vb::Format(e.F, "0.000"));  // a text typed into F gives way to F
+  if (c == 4) g.SetCellText(r, 5, FishingShown(e, e.N, "0.00"));
+  g.SetCellText(r, 6, FishingShown(e, e.F, "0.000"));  // a text typed into F gives way to F
   g.SetRedraw(true);
   g.SetCurrentCell(r, c);
+  if (c == 4 && e.BelowCharts)
+    plat::MsgBox(FishingBelowChartsMessage(e.Phi), plat::Buttons::OK, plat::Icon::Exclamation,
+                 model::kHskTitle);
 }
 
 void frmFishingPort::cmdG_Click() {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "checks_eccentric/hsk_rows.h"
 #include "model/design_model.h"
@@ -15,6 +17,18 @@ namespace checks_eccentric {
 
 inline constexpr const char* kFaiFiles[kFaiCharts] = {"FAI30.CSV", "FAI35.CSV", "FAI40.CSV",
                                                       "FAI45.CSV"};
+// The installed charts are curves of a bearing-capacity formula standing in for the
+// standard's: their files end, after the last point, with a line beginning with this
+// mark, which the chart reading itself never reaches. An office's own charts carry none.
+inline constexpr const char* kFaiStandInMark = "STAND-IN";
+// The note of the dialog and of the page while a stand-in chart is in use.
+inline constexpr const char* kFaiStandInNote = "※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。";
+// φ typed below the charts' range.
+std::string FishingBelowChartsMessage(double phi);
+// "「φ」には数値を入力して下さい。" and the like, for a grid box that holds no number.
+std::string FishingNotANumberMessage(const std::string& box);
+// The row's N, q and F as the dialog and the page show them: "----" below the charts.
+std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern);
 
 enum class FaiReadStatus { Ok, Missing, Damaged };
 struct FaiReadResult {
@@ -38,7 +52,8 @@ double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, doubl
 
 // EvalFishingRow: the chart(s) for the row's φ and its N. recompute 0 (opening) keeps a
 // non-zero N read from the file; a point outside the charts (|ε| > 1, tanθ < 0 or above
-// 0.6/0.7/0.8 by φ) gets N = 0 and chart N 0.
+// 0.6/0.7/0.8 by φ) gets N = 0 and chart N 0. An N of 0 or less from the charts (φ below
+// their range) becomes 0 with BelowCharts set; the chart N stay as read.
 void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int recompute);
 
 // FishingQF: q = γ·B·N/2 rounded to 0.001 and F = q·B/V cut to 0.001 into the slot.

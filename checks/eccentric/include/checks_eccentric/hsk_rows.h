@@ -26,6 +26,9 @@ struct HensinEvalRow {
   double N = 0;  // item 14
   double Q = 0;  // γ·B·N/2
   double F = 0;  // item 15: q·B/V
+  // The charts would give N <= 0 (a φ below their range): N, q and F are 0 and shown
+  // as "----".
+  bool BelowCharts = false;
 };
 
 inline constexpr int kEvalSlots = 33;
@@ -47,6 +50,7 @@ struct FaiCurve {
 struct FaiChart {
   int16_t CurveCount = 0;
   std::array<FaiCurve, kFaiCurves> Curves{};
+  bool StandIn = false;  // the installed approximate curves, not an office's own chart
 };
 
 // Whether the window and the report figure write curve j's value on chart g: some of the
@@ -63,6 +67,12 @@ struct HensinModule {
   std::array<HensinEvalRow, kEvalSlots> Eval{};
   std::array<FaiChart, kFaiCharts> Charts{};
   bool FaiChartsLoaded = false;
+  // True while any of the four charts read is a stand-in.
+  bool FaiStandIn() const {
+    for (const FaiChart& c : Charts)
+      if (c.StandIn) return true;
+    return false;
+  }
   // The row the chart check windows show: its slot, case number and surcharge flag.
   int16_t GraphRow = 0, GraphCase = 0, GraphSurcharge = 0;
 };

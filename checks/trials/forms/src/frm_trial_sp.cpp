@@ -255,7 +255,7 @@ void FrmTrialSp::CmdResult_Click() {
   const fs::path csv = TrialCsvPath(m_);
   std::error_code ec;
   if (fs::is_regular_file(csv, ec)) {
-    mainwindow::ShellOpenTarget(csv.string());
+    mainwindow::OpenWithShell(csv.string(), model::kApplicationTitle);
     return;
   }
   plat::MsgBox("寸法トライアル結果ファイルが見つかりません。\r\n計算を実行して下さい。",

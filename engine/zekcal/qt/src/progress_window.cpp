@@ -79,7 +79,11 @@ bool start_qt(int& argc, char** argv) {
     setenv("QT_QPA_PLATFORM", wayland && *wayland ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
   }
   static QApplication* app = nullptr;
-  if (!app) app = new QApplication(argc, argv);
+  if (!app) {
+    plat::qt::UseJapaneseSystemLocale();
+    app = new QApplication(argc, argv);
+    plat::qt::InstallJapaneseTranslation();
+  }
   if (!plat::qt::HasDisplay()) return false;
   static plat::qt::QtMessageService boxes;
   plat::SetMessageService(&boxes);

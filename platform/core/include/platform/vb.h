@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace vb {
 // Val: the leading number of the text (blanks skipped anywhere, "&H" hex, "1E-05",
 // ".5"); 0 when there is none.
 double Val(std::string_view text);
+// The whole text (blanks around it and a leading "+" allowed) as one finite number;
+// nullopt for anything else, an empty text included. For boxes that must hold a number.
+std::optional<double> WholeNumber(std::string_view text);
 
 // Format(value, pattern) for the patterns the system uses: digit placeholders "0" and
 // "#", one ".", an optional "," thousands group, literal prefix/suffix text, "%"

@@ -16,6 +16,8 @@
 #include "platform/message.h"
 
 class QWidget;
+class QMessageBox;
+class QFileDialog;
 class QPaintDevice;
 class QPainter;
 
@@ -30,10 +32,21 @@ bool EnsureApplication();
 // Installs Qt's own Japanese translation once, so that the standard dialogs and buttons
 // speak Japanese whatever the system's language. False when it is not installed.
 bool InstallJapaneseTranslation();
+// Called before the QApplication is made: Qt takes its system locale, which the file
+// dialog's sizes and dates follow, from the environment once, so the Japanese one is put
+// there; InstallJapaneseTranslation, once the application exists, gives the environment
+// and the C library the machine's own again (for the programs this one starts).
+void UseJapaneseSystemLocale();
 // True when a real display is in use (not Qt's offscreen or minimal platform).
 bool HasDisplay();
-// Installs the Qt message service when a display is in use, else the console one.
+// Installs the Qt message service when a display is in use (or a box hook is set), else
+// the console one.
 void InstallMessageService();
+// Tests: with a hook, the Qt message service builds its boxes offscreen too and hands
+// each, once shown, to the hook, which reads and answers it (one left open takes its
+// default button). An empty hook removes it.
+using MessageBoxHook = std::function<void(QMessageBox&)>;
+void SetMessageBoxHook(MessageBoxHook hook);
 
 // Message boxes as Qt dialogs (modal, the system's buttons and icons, the default
 // button preselected).
@@ -141,11 +154,16 @@ class FileDialogService {
   virtual std::optional<std::string> Ask(const FileDialogRequest& request) = 0;
 };
 
-// Real dialogs (only with a display; without one every dialog answers Cancel).
+// Real dialogs (only with a display; without one every dialog answers Cancel). Always
+// Qt's own dialog: the desktop's would speak the machine's language.
 class QtFileDialogService : public FileDialogService {
  public:
   std::optional<std::string> Ask(const FileDialogRequest& request) override;
 };
+// Tests: with a hook, the Qt dialog is built offscreen too and handed, once shown, to the
+// hook, which reads it and closes it (one left open is cancelled). Empty removes it.
+using FileDialogHook = std::function<void(QFileDialog&)>;
+void SetFileDialogHook(FileDialogHook hook);
 
 // For tests: queued answers (a path, or nullopt for Cancel) and the requests seen. A
 // dialog with nothing queued counts as unexpected and answers Cancel.
@@ -218,8 +236,22 @@ std::filesystem::path SettingsFile(std::string_view app);
 // ---- shell, child programs, single instance -----------------------------------------------
 
 // Opens a document (an existing local file) or a web page (http, https) with the
-// program the desktop associates with it. Anything else is refused (false).
+// program the desktop associates with it. Anything else is refused (false). A local
+// file is handed over by its absolute path (ShellTarget).
 bool ShellOpen(std::string_view target);
+// What ShellOpen hands over: a web page as given, a local path made absolute against
+// the current folder.
+std::string ShellTarget(std::string_view target);
+// Tests: the hook stands in for the desktop's opener and gets what would be handed over
+// (after the checks above); an empty hook restores the desktop's.
+using ShellOpenHook = std::function<bool(std::string_view)>;
+void SetShellOpenHook(ShellOpenHook hook);
+// Starts program with args and watches it for wait_ms: false when it cannot start or ends
+// in that time with a code other than 0; true when it ended with 0 or is still running
+// (it is left to finish; the window keeps painting meanwhile). ShellOpen runs the desktop's
+// opener so.
+bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   int wait_ms);
 
 // Starts program with args in working_dir and waits for it with window disabled; the
 // window keeps painting meanwhile. Afterwards the window is enabled and activated again.

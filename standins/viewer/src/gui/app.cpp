@@ -56,6 +56,7 @@ int RunViewer(int argc, char** argv) {
         "ViewQEL2007: 画面がないため帳票を表示できません。PDFには --pdf で出力できます。\n");
     return 1;
   }
+  plat::qt::UseJapaneseSystemLocale();
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
   plat::qt::InstallJapaneseTranslation();
