@@ -118,14 +118,14 @@ class Table {
         row.push_back(std::string(kDash));
     };
     for (int p = 0; p < n; ++p) {
-      std::vector<Cell> row = {p == 0 ? Cell("滑  動") : std::nullopt, PointLabel(st_, p, r.PointY[p]),
+      std::vector<Cell> row = {p == 0 ? Cell("滑  動") : std::nullopt, CsvPointLabel(st_, p, r.PointY[p]),
                                FactorCell(r.SlideValue[p][0], r.SlideLimit[p][0], r.SlideVerdict[p][0])};
       rule_a(row, p, FactorCell(r.SlideValue[p][1], r.SlideLimit[p][1], r.SlideVerdict[p][1]));
       rows_.push_back(Row(row, 4));
     }
     bool infill = false;
     for (int p = 0; p < n; ++p) {
-      std::vector<Cell> row = {p == 0 ? Cell("転  倒") : std::nullopt, PointLabel(st_, p, r.PointY[p]),
+      std::vector<Cell> row = {p == 0 ? Cell("転  倒") : std::nullopt, CsvPointLabel(st_, p, r.PointY[p]),
                                TurnCell(r, p, 0)};
       rule_a(row, p, TurnCell(r, p, 1));
       rows_.push_back(Row(row, 4));

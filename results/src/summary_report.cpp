@@ -37,9 +37,14 @@ double Down(const model::DesignModel& m, const SummaryState& st, double v) {
 
 std::string LevelText(double level) { return Num(level, 7, 3, 1); }
 
-std::string PointLabel(const SummaryState& st, int p, double level) {
+std::string CsvPointLabel(const SummaryState& st, int p, double level) {
   if (st.PointNotation == 1) return st.PointPrefix + std::to_string(p + 1) + " (" + LevelText(level) + "m)";
-  return std::string(" ") + static_cast<char>('a' + p) + "点 (" + LevelText(level) + "m) ";
+  return static_cast<char>('a' + p) + std::string("点 (") + LevelText(level) + "m) ";
+}
+
+std::string PointLabel(const SummaryState& st, int p, double level) {
+  std::string label(st.PointNotation == 1 ? 0 : 1, ' ');
+  return label.append(CsvPointLabel(st, p, level));
 }
 
 bool HasSlip(const SummaryCaseRecord& r, int j, int k) {
