@@ -100,9 +100,9 @@ class Table {
   void Block(const SummaryCaseRecord& r, int c, int s) {
     const bool col1 = r.CaseNo[1] != -1;
     const int n = std::clamp<int>(st_.PointCount, 0, kSummaryPoints);
-    const int method = std::clamp<int>(st_.DesignMethod, 0, 2);
     const int tc = r.CaseNo[0] >= 0 ? r.CaseNo[0] : c;
-    const std::string title = m_.TideLevelNames[tc / 4] + " " + m_.SituationNames[tc % 4][method];
+    const std::string title =
+        m_.TideLevelNames[tc / 4] + " " + model::SituationName(m_, tc % 4, st_.DesignMethod);
     if (st_.SubSectionCount >= 2)
       rows_.push_back(Row({title, std::string(1, static_cast<char>('A' + s)) + " 断面"}, 2));
     else

@@ -69,7 +69,7 @@ class Page {
     for (int t = 0; t < 4; ++t)
       for (int s = 0; s < 4; ++s) {
         const std::string tide = m.TideLevelNames[t] + LevelText(m.TideLevels[t]) + "m";
-        const std::string situation = m.SituationNames[s][std::clamp<int>(st.DesignMethod, 0, 2)];
+        const std::string& situation = model::SituationName(m, s, st.DesignMethod);
         titles_[t * 4 + s] = m.HeadingOrder == 1 ? situation + "  " + tide : tide + "  " + situation;
       }
   }
