@@ -206,6 +206,7 @@ void ReadHeader(In& in, DesignModel& m) {
     for (int s = 0; s < 4; ++s) m.SituationNames[s][col] = in.Text();
     for (int s = 0; s < 4; ++s) m.SituationShortNames[s][col] = in.Text();
   }
+  CopyH30SituationNames(m);  // the file holds columns 0 and 1
   m.TsunamiPushName = in.Text();
   m.TsunamiPushShortName = in.Text();
   m.TsunamiPushName2 = in.Text();

@@ -452,6 +452,7 @@ void InitAllData(DesignModel& m) {
     m.SituationNames[s][0] = names0[s];
     m.SituationShortNames[s][0] = short0[s];
   }
+  CopyH30SituationNames(m);
   m.TsunamiPushName = "津波押波時";
   m.TsunamiPushShortName = "津波押波時";
 

@@ -163,4 +163,23 @@ bool CheckFileName(const std::string& name) {
   return name.find_first_of("\\/:*?\"<>|") != std::string::npos;
 }
 
+int SituationNameColumn(int method) { return method == 0 ? 0 : method == 1 ? 1 : 2; }
+
+const std::string& SituationName(const DesignModel& m, int situation, int method) {
+  return m.SituationNames[static_cast<std::size_t>(std::clamp(situation, 0, 4))]
+                         [static_cast<std::size_t>(SituationNameColumn(method))];
+}
+
+const std::string& SituationShortName(const DesignModel& m, int situation, int method) {
+  return m.SituationShortNames[static_cast<std::size_t>(std::clamp(situation, 0, 4))]
+                              [static_cast<std::size_t>(SituationNameColumn(method))];
+}
+
+void CopyH30SituationNames(DesignModel& m) {
+  for (std::size_t s = 0; s < 4; ++s) {
+    m.SituationNames[s][2] = m.SituationNames[s][1];
+    m.SituationShortNames[s][2] = m.SituationShortNames[s][1];
+  }
+}
+
 }  // namespace model

@@ -963,11 +963,12 @@ void DesignConditionsPage::StoreDesignConditions() {
   m.WaveBlockBuoyancyFront = CheckValue(*Chk_gm1);
   // 10. State names (H30 takes those of H19) and report options.
   for (int s = 0; s < 4; ++s) {
-    m.SituationNames[s][1] = m.SituationNames[s][2] = txt_gm1B(s).Text();
-    m.SituationShortNames[s][1] = m.SituationShortNames[s][2] = txt_gm1B(4 + s).Text();
+    m.SituationNames[s][1] = txt_gm1B(s).Text();
+    m.SituationShortNames[s][1] = txt_gm1B(4 + s).Text();
     m.SituationNames[s][0] = txt_gm1B(8 + s).Text();
     m.SituationShortNames[s][0] = txt_gm1B(12 + s).Text();
   }
+  model::CopyH30SituationNames(m);
   m.TsunamiPushName = txt_gm1B(16).Text();
   m.TsunamiPushShortName = txt_gm1B(17).Text();
   m.SummaryFigure = CheckValue(Chk_gm1B(0));

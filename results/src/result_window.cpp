@@ -134,10 +134,10 @@ void frmDispResult::Form_Load() {
     LayoutResultGrids(0);
     if (h.TwoRowBearing() == 0 && h.TwoRowStability() == 0)
       for (auto& l : Label1) l->SetVisible(false);
-    const int method = std::clamp<int>(h.DesignMethod, 0, 2);
     int first = -1;
     for (int i = 0; i < kCaseCount; ++i) {
-      SSTabA->SetTabCaption(i, records_->Cases[i].TideName + " " + m_.SituationShortNames[i % 4][method]);
+      SSTabA->SetTabCaption(
+          i, records_->Cases[i].TideName + " " + model::SituationShortName(m_, i % 4, h.DesignMethod));
       const bool on = records_->Cases[i].Present == 1;
       SSTabA->SetTabEnabled(i, on);
       if (on && first < 0) first = i;
@@ -369,10 +369,9 @@ void frmDispResult::FillCaseTab(int c) {
   FillGrd2(c);
   for (FlexGrid* g : {grd1.get(), grd2.get(), Grd3.get()}) g->SetRedraw(true);
   const DisplayCase& dc = records_->Cases[c];
-  const int method = std::clamp<int>(records_->Header.DesignMethod, 0, 2);
   lblP->SetCaption("《 " + dc.TideName + model::funFmtNum(dc.TideLevel, 7, 3, 1, 0) +
                    "m  (R.W.L.=" + model::funFmtNum(dc.ResidualWaterLevel, 7, 3, 1, 0) + " m)  " +
-                   m_.SituationNames[c % 4][method] + " 》");
+                   model::SituationName(m_, c % 4, records_->Header.DesignMethod) + " 》");
   Chk_Snk->SetEnabled(dc.InfillPresent == 1);
   // H19 rows carry no value before the anchor tension: the note only where one is shown.
   Lbl_Ank->SetVisible(dc.AnchorPresent == 1 && anchor_shown_);

@@ -100,9 +100,9 @@ class Table {
   void Block(const SummaryCaseRecord& r, int c, int s) {
     const bool col1 = r.CaseNo[1] != -1;
     const int n = std::clamp<int>(st_.PointCount, 0, kSummaryPoints);
-    const int method = std::clamp<int>(st_.DesignMethod, 0, 2);
     const int tc = r.CaseNo[0] >= 0 ? r.CaseNo[0] : c;
-    const std::string title = m_.TideLevelNames[tc / 4] + " " + m_.SituationNames[tc % 4][method];
+    const std::string title =
+        m_.TideLevelNames[tc / 4] + " " + model::SituationName(m_, tc % 4, st_.DesignMethod);
     if (st_.SubSectionCount >= 2)
       rows_.push_back(Row({title, std::string(1, static_cast<char>('A' + s)) + " 断面"}, 2));
     else
@@ -118,14 +118,14 @@ class Table {
         row.push_back(std::string(kDash));
     };
     for (int p = 0; p < n; ++p) {
-      std::vector<Cell> row = {p == 0 ? Cell("滑  動") : std::nullopt, PointLabel(st_, p, r.PointY[p]),
+      std::vector<Cell> row = {p == 0 ? Cell("滑  動") : std::nullopt, CsvPointLabel(st_, p, r.PointY[p]),
                                FactorCell(r.SlideValue[p][0], r.SlideLimit[p][0], r.SlideVerdict[p][0])};
       rule_a(row, p, FactorCell(r.SlideValue[p][1], r.SlideLimit[p][1], r.SlideVerdict[p][1]));
       rows_.push_back(Row(row, 4));
     }
     bool infill = false;
     for (int p = 0; p < n; ++p) {
-      std::vector<Cell> row = {p == 0 ? Cell("転  倒") : std::nullopt, PointLabel(st_, p, r.PointY[p]),
+      std::vector<Cell> row = {p == 0 ? Cell("転  倒") : std::nullopt, CsvPointLabel(st_, p, r.PointY[p]),
                                TurnCell(r, p, 0)};
       rule_a(row, p, TurnCell(r, p, 1));
       rows_.push_back(Row(row, 4));

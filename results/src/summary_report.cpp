@@ -37,9 +37,14 @@ double Down(const model::DesignModel& m, const SummaryState& st, double v) {
 
 std::string LevelText(double level) { return Num(level, 7, 3, 1); }
 
-std::string PointLabel(const SummaryState& st, int p, double level) {
+std::string CsvPointLabel(const SummaryState& st, int p, double level) {
   if (st.PointNotation == 1) return st.PointPrefix + std::to_string(p + 1) + " (" + LevelText(level) + "m)";
-  return std::string(" ") + static_cast<char>('a' + p) + "点 (" + LevelText(level) + "m) ";
+  return static_cast<char>('a' + p) + std::string("点 (") + LevelText(level) + "m) ";
+}
+
+std::string PointLabel(const SummaryState& st, int p, double level) {
+  std::string label(st.PointNotation == 1 ? 0 : 1, ' ');
+  return label.append(CsvPointLabel(st, p, level));
 }
 
 bool HasSlip(const SummaryCaseRecord& r, int j, int k) {
@@ -64,7 +69,7 @@ class Page {
     for (int t = 0; t < 4; ++t)
       for (int s = 0; s < 4; ++s) {
         const std::string tide = m.TideLevelNames[t] + LevelText(m.TideLevels[t]) + "m";
-        const std::string situation = m.SituationNames[s][std::clamp<int>(st.DesignMethod, 0, 2)];
+        const std::string& situation = model::SituationName(m, s, st.DesignMethod);
         titles_[t * 4 + s] = m.HeadingOrder == 1 ? situation + "  " + tide : tide + "  " + situation;
       }
   }

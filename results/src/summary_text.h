@@ -18,8 +18,10 @@ double Up(const model::DesignModel& m, const SummaryState& st, double v);
 double Down(const model::DesignModel& m, const SummaryState& st, double v);
 // "+3.500"-style level in 7 bytes.
 std::string LevelText(double level);
-// " a点 (+3.500m) " or "Sec.1 (+3.500m)".
+// The page's check-point label: " a点 ( +3.500m) " or "Sec.1 ( +3.500m)".
 std::string PointLabel(const SummaryState& st, int p, double level);
+// The table's: the same without the page's leading blank ("a点 ( +3.500m) ").
+std::string CsvPointLabel(const SummaryState& st, int p, double level);
 // Both factors of slip row j, column k, above 0.0001.
 bool HasSlip(const SummaryCaseRecord& r, int j, int k);
 

@@ -62,7 +62,7 @@ TEST_F(ModelFolder, InitAllDataKeepsWhatItDoesNotName) {
 
 // Elements beyond the ranges a new data set names keep what they held: situation 4,
 // element 16 of the (0 To 16) arrays, seismic coefficients 1 and 4-8, dimension point
-// 50, catalogue entry 20, the third name column, the second push-wave names.
+// 50, catalogue entry 20, the names of situation 4, the second push-wave names.
 TEST_F(ModelFolder, InitAllDataLeavesElementsBeyondItsRanges) {
   auto m = NewModel();
   m->SafetyFactors[4][0] = 9;
@@ -76,7 +76,7 @@ TEST_F(ModelFolder, InitAllDataLeavesElementsBeyondItsRanges) {
   m->DimensionLineYs[4][50] = 9;
   m->DimensionLineXs[0][49] = 9;
   m->ShoBlkShapes[20].Name = "S";
-  m->SituationNames[1][2] = "copy";
+  m->SituationNames[4][2] = "copy";
   m->TsunamiPushName2 = "押波2";
   m->PsfH19.PsfH19Row1[17] = 9;
   m->EmbankmentLayerTops[3] = 9;
@@ -92,10 +92,52 @@ TEST_F(ModelFolder, InitAllDataLeavesElementsBeyondItsRanges) {
   EXPECT_EQ(m->DimensionLineYs[4][50], 9);
   EXPECT_EQ(m->DimensionLineXs[0][49], 0);  // points 0-49 are cleared
   EXPECT_EQ(m->ShoBlkShapes[20].Name, "S");
-  EXPECT_EQ(m->SituationNames[1][2], "copy");
+  EXPECT_EQ(m->SituationNames[4][2], "copy");
   EXPECT_EQ(m->TsunamiPushName2, "押波2");
   EXPECT_EQ(m->PsfH19.PsfH19Row1[17], 9);
   EXPECT_EQ(m->EmbankmentLayerTops[3], 9);
+}
+
+// The H30 names are the partial-factor names after the reset and after a read, as the
+// design-conditions page's store leaves them, and every method finds its column through
+// the accessors: 0 the safety-factor names, 1 and 2 (and any other method) the
+// partial-factor names.
+TEST_F(ModelFolder, H30SituationNamesAfterResetAndRead) {
+  auto m = NewModel();
+  for (int s = 0; s < 4; ++s) m->SituationNames[s][2] = m->SituationShortNames[s][2] = "古い名前";
+  InitAllData(*m);
+  const struct {
+    int method;
+    const char* long1;
+    const char* short1;
+  } reset[] = {{0, "地震時", "地震時"},
+               {1, "Lv1地震動に関する変動状態", "変動状態(L1地震)"},
+               {2, "Lv1地震動に関する変動状態", "変動状態(L1地震)"},
+               {5, "Lv1地震動に関する変動状態", "変動状態(L1地震)"},
+               {-1, "Lv1地震動に関する変動状態", "変動状態(L1地震)"}};
+  for (const auto& r : reset) {
+    SCOPED_TRACE(r.method);
+    EXPECT_EQ(SituationName(*m, 1, r.method), r.long1);
+    EXPECT_EQ(SituationShortName(*m, 1, r.method), r.short1);
+  }
+  EXPECT_EQ(SituationName(*m, 0, 0), "常　時");
+  EXPECT_EQ(SituationShortName(*m, 3, 2), "偶発状態(津波引波)");
+
+  for (int s = 0; s < 4; ++s) {
+    m->SituationNames[s][1] = "部分" + std::to_string(s);
+    m->SituationShortNames[s][1] = "短" + std::to_string(s);
+  }
+  m->PartialFactorMethod = 2;
+  ASSERT_TRUE(WriteDataFile(*m, Base("H30"), 0));
+  auto back = NewModel();
+  for (int s = 0; s < 4; ++s) back->SituationNames[s][2] = back->SituationShortNames[s][2] = "古い名前";
+  ASSERT_EQ(ReadDataFile(*back, (dir_ / "H30.TJ3").string()), ReadStatus::Ok);
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(SituationName(*back, s, back->PartialFactorMethod), "部分" + std::to_string(s));
+    EXPECT_EQ(SituationShortName(*back, s, 2), "短" + std::to_string(s));
+    EXPECT_EQ(back->SituationNames[s][2], back->SituationNames[s][1]);
+  }
 }
 
 TEST_F(ModelFolder, InitialValuesFormTakesOnlyTheStatedModelValues) {

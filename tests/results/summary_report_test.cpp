@@ -287,7 +287,7 @@ TEST_F(SummaryReport, CsvRules) {
          r.PointColumnOn[0][1] = 0;
          r.BearingColumnOn[1] = 0;
        },
-       {",,\"壁体上の上載荷重を考慮しない場合\",", "\"滑  動\",\" a点 ( +3.500m) \",\"   1.238 ≧ 1.200\",",
+       {",,\"壁体上の上載荷重を考慮しない場合\",", "\"滑  動\",\"a点 ( +3.500m) \",\"   1.238 ≧ 1.200\",",
         ",\"偏心傾斜荷重\",\"F= 1.350 ≧ Fa= 1.200\",", "\"直線すべり\",\"直線\",\"Fmin= 1.234 ≧ Fa= 1.200\","},
        {"\"円形すべり\",\"円形1\",\"────\","}},
       {"codes 1, 5 and 2 under H30",
@@ -296,8 +296,8 @@ TEST_F(SummaryReport, CsvRules) {
          t.R().SlideVerdict[0] = {1, 5};
          t.R().OverturnVerdict[0] = {2, 0};
        },
-       {"\"滑  動\",\" a点 ( +3.500m) \",\"   1.239 ＞ 1.200\",\"   1.500 ≦ 1.200\"",
-        "\"転  倒\",\" a点 ( +3.500m) \",\"  ------    1.200\",\"   1.100 ≦ 1.200\""},
+       {"\"滑  動\",\"a点 ( +3.500m) \",\"   1.239 ＞ 1.200\",\"   1.500 ≦ 1.200\"",
+        "\"転  倒\",\"a点 ( +3.500m) \",\"  ------    1.200\",\"   1.100 ≦ 1.200\""},
        {}},
       {"equal values",
        [](SummaryReport& t) {
@@ -378,6 +378,39 @@ TEST_F(SummaryReport, CsvRules) {
   EXPECT_EQ(two[11], "");
   EXPECT_EQ(two[12], "");
   EXPECT_EQ(two[13], "\"H.W.L. 波浪引波時\",");
+}
+
+// Check-point labels: the table's letter form is the letter, "点 (", the level in 7 bytes
+// with its sign and "m) "; the page keeps its own form with a blank in front. The
+// numbered form is the same on both.
+TEST_F(SummaryReport, CheckPointLabelsOfTableAndPage) {
+  st->PointCount = 3;
+  R().PointY[2] = 0.0;
+  R().PointColumnOn[2] = {1, 0};
+  auto starts = [](const Lines& l, const std::string& head) {
+    return std::any_of(l.begin(), l.end(), [&](const std::string& s) { return s.rfind(head, 0) == 0; });
+  };
+  const struct {
+    int notation;
+    std::vector<std::string> csv, page;
+  } styles[] = {
+      {0,
+       {"\"滑  動\",\"a点 ( +3.500m) \",", ",\"b点 ( -1.250m) \",", ",\"c点 (  0.000m) \",",
+        "\"転  倒\",\"a点 ( +3.500m) \","},
+       {"02   a点 ( +3.500m) ", "02   b点 ( -1.250m) ", "02   c点 (  0.000m) "}},
+      {1,
+       {"\"滑  動\",\"Sec.1 ( +3.500m)\",", ",\"Sec.2 ( -1.250m)\",", ",\"Sec.3 (  0.000m)\","},
+       {"02  Sec.1 ( +3.500m)", "02  Sec.2 ( -1.250m)", "02  Sec.3 (  0.000m)"}},
+  };
+  for (const auto& style : styles) {
+    SCOPED_TRACE(style.notation);
+    st->PointNotation = static_cast<int16_t>(style.notation);
+    st->PointPrefix = "Sec.";
+    const Lines csv = Csv(), page = Page();
+    for (const std::string& row : style.csv) EXPECT_TRUE(starts(csv, row)) << row;
+    for (const std::string& line : style.page) EXPECT_TRUE(starts(page, line)) << line;
+    EXPECT_FALSE(starts(csv, ",\" ")) << "no table label starts with a blank";
+  }
 }
 
 TEST_F(SummaryReport, HeldFilesAreReported) {

@@ -38,7 +38,7 @@ void DrawFaiChart(plat::Canvas& c, const FaiChart& chart, int g, double E, doubl
 
 std::string GraphCaseLabel(const model::DesignModel& m, int case_no) {
   if (case_no < 0 || case_no > 15) return "";
-  return m.TideLevelNames[case_no / 4] + m.SituationNames[case_no % 4][0];
+  return m.TideLevelNames[case_no / 4] + model::SituationName(m, case_no % 4, 0);
 }
 
 }  // namespace checks_eccentric

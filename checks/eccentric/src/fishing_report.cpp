@@ -161,7 +161,7 @@ HskkjFiles BuildHskkjReport(const model::DesignModel& m, const model::HskTable& 
     bool starts_group = group != prev_group;
     prev_group = group;
     const std::string tide = m.TideLevelNames[tl] + model::funFmtNum(m.TideLevels[tl], 7, 3, 1, 0) + "m ";
-    const std::string& situation = m.SituationNames[s][0];
+    const std::string& situation = model::SituationName(m, s, 0);
     int rows_of_case = 0;
     for (const model::HskRow& r : t.Rows) rows_of_case += r.CaseNo == c ? 1 : 0;
     bool first_of_case = true;

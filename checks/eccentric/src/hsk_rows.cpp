@@ -56,12 +56,11 @@ model::HskTable FishingRewrite(const model::HskTable& read, const HensinModule& 
 }
 
 std::array<std::string, 16> BuildCaseNames(const model::DesignModel& m, bool fishing, int method) {
-  const int col = fishing ? 0 : std::clamp(method, 0, 2);
   std::array<std::string, 16> names;
   for (int c = 0; c < 16; ++c) {
     const std::string& tide = m.TideLevelNames[c / 4];
-    const std::string& situation =
-        fishing ? m.SituationNames[c % 4][col] : m.SituationShortNames[c % 4][col];
+    const std::string& situation = fishing ? model::SituationName(m, c % 4, 0)
+                                           : model::SituationShortName(m, c % 4, method);
     names[c] = m.HeadingOrder == 1 ? situation + " " + tide : tide + " " + situation;
   }
   return names;

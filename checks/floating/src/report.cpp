@@ -275,6 +275,13 @@ class Sheet {
   void Text(int tx, int ty, int angle, const std::string& text) {
     model::WritePzkK(out_, I(tx), I(ty), 60, 60, I(angle), 2, text);
   }
+  // The baseline of a fill thickness between its level t and the floor b: in the middle
+  // of the layer, or just above the level line when the layer is too thin to hold the
+  // text between its two lines (stabiliser 2, on top, always stands above its line).
+  static int LabelY(int t, int b, bool above) {
+    if (above || std::abs(t - b) <= 50) return t - 6;
+    return Half((t + b) / 2.0) + 30;
+  }
   // An upright text centred on the span y1..y2 at x (its middle by its length).
   void UprightText(int tx, int y1, int y2, const std::string& text) {
     Text(tx, Half((y1 + y2) / 2.0) + model::funLenB(text) * 15, 90, text);
@@ -373,11 +380,7 @@ bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter
         } else {
           s.Arrow(xD, t, xD, b, 20, 15, 2);
         }
-        const std::string text = vb::Format(th, "0.000") + "m";
-        if (second)
-          s.Text(xD + 30, t - 6, 0, text);
-        else
-          s.Text(xD + 30, Sheet::Half((t + b) / 2.0) + 30, 0, text);
+        s.Text(xD + 30, s.LabelY(t, b, second), 0, vb::Format(th, "0.000") + "m");
       };
       if (ballastRoom && fc.ballastThickness > 0.0001) layer(fc.ballastThickness, false);
       if (fc.stabiliser1Thickness > 0.0001) layer(fc.stabiliser1Thickness, false);
@@ -394,7 +397,7 @@ bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter
       if (Hh > 0.001) s.Line(xc, u, oWall, u);
       auto dim = [&](int ax, int level, double value) {
         s.Large(ax, level, ax, b);
-        s.Text(ax + 30, Sheet::Half((level + b) / 2.0) + 30, 0, vb::Format(value, "0.000") + "m");
+        s.Text(ax + 30, s.LabelY(level, b, false), 0, vb::Format(value, "0.000") + "m");
       };
       const int gx = fc.halfRoomSide == 1 ? s.x(X6) + 60 : xc + 60;
       const int hx = fc.halfRoomSide == 1 ? xc + 60 : s.x(X6) + 60;

@@ -29,7 +29,7 @@ std::string TideText(const model::DesignModel& m, int t) {
 }
 
 std::string SituationText(const model::DesignModel& m, int s, int method) {
-  return m.SituationNames[s][SituationNameColumn(method)];
+  return model::SituationName(m, s, method);
 }
 
 }  // namespace

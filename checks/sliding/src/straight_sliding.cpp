@@ -103,11 +103,10 @@ std::string FactorRefusal(int method, int s, const SlidingInputs& in) {
 }  // namespace
 
 SlidingCaseLabels BuildSlidingCaseLabels(const model::DesignModel& m, int method) {
-  const int col = SituationNameColumn(method);
   SlidingCaseLabels labels;
   for (int c = 0; c < 16; ++c) {
     const std::string& tide = m.TideLevelNames[c / 4];
-    const std::string& situation = m.SituationShortNames[c % 4][col];
+    const std::string& situation = model::SituationShortName(m, c % 4, method);
     labels[c] = m.HeadingOrder == 1 ? situation + " " + tide : tide + " " + situation;
   }
   return labels;
@@ -157,8 +156,6 @@ void CalcStraightSliding(const model::DesignModel& m, const SlidingInputs& in,
   count = std::clamp(count, 0, kSlidingRows);
   for (int i = 0; i < count; ++i) CalcRow(m, in, rows[i], method, results[i]);
 }
-
-int SituationNameColumn(int method) { return method == 0 ? 0 : 1; }
 
 bool SlidingVerdict(const SlidingResult& r, int method) {
   switch (ClampMethod(method)) {

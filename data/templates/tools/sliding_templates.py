@@ -11,7 +11,8 @@ earthquake, or VXB_SB05 the wedge's inertia, VXB_SB12 the block's, then VXB_SB11
 block) or VXB_SB10 (without) ΣH; the verdict by the safety factor (VXB_SB06), by the H19
 partial factors (VXB_SB14) or the H30 ones (VXB_SB15, field 20 the name of the ratio).
 Field widths are those the page writes, so numbers stay in their columns. Fields 04 of
-VXB_SB13 and 11 of VXB_SB02/03 carry the name the figure gives the length.
+VXB_SB13 and 11 of VXB_SB02/03 carry the name the figure gives the length, and each
+length is printed under that name: the page and the figure name every length once.
 """
 from pfm import field_line as line
 from pfm import write
@@ -27,22 +28,30 @@ def main():
     write("VXB_SB13.PFM", [
         line((4, "【すべり面の傾斜角】")),
         line((6, "α = tan$U-1$Z(h / "), (21, 4, 3), (24, ")"), (30, "h ="), (34, 1, 6), (41, M),
-             (46, "水平長 ="), (55, 2, 6), (62, M)),
-        line((30, "α ="), (34, 3, 6), (41, DEG)),
+             (46, "水平長"), (53, 4, 3), (56, "="), (58, 2, 6), (65, M)),
+        line((6, "α ="), (34, 3, 6), (41, DEG)),
     ])
+    # Field 11 names the wedge's base length as the formula of A and the figure do: L2
+    # with a step, L1 without one (where L1 = b1, so no line of its own).
     for name, step in (("VXB_SB02.PFM", True), ("VXB_SB03.PFM", False)):
-        rows = [
-            line((4, "【すべり土塊の重量】")),
-            line((6, "法肩幅 b1 ="), (20, 1, 6), (27, M), (32, "L1 = h2・n + b1 ="), (52, 2, 6), (59, M),
-                 (64, "h2 ="), (69, 3, 6), (76, M)),
-        ]
+        rows = [line((4, "【すべり土塊の重量】"))]
         if step:
-            rows.append(line((6, "A = (b1 + L1)・h2 / 2 + "), (30, 11, 3), (33, "・h / 2")))
+            rows += [
+                line((6, "法肩幅 b1 ="), (20, 1, 6), (27, M), (32, "h2 ="), (37, 3, 6), (44, M),
+                     (49, "L1 = h2・n + b1 ="), (67, 2, 6), (74, M)),
+                line((6, 11, 3), (9, "= L1 + b2 + B ="), (26, 4, 6), (33, M), (38, "h ="), (42, 5, 6),
+                     (49, M)),
+                line((6, "A = (b1 + L1)・h2 / 2 + "), (30, 11, 3), (33, "・h / 2 ="), (44, 6, 7), (52, M2)),
+            ]
         else:
-            rows.append(line((6, "A = "), (10, 11, 3), (13, "・h / 2  (段差なし)")))
+            rows += [
+                line((6, "法肩幅 b1 ="), (20, 1, 6), (27, M), (32, "h2 ="), (37, 3, 6), (44, M),
+                     (49, "(段差なし)")),
+                line((6, 11, 3), (9, "= b1 + b2 + B ="), (26, 4, 6), (33, M), (38, "h ="), (42, 5, 6),
+                     (49, M)),
+                line((6, "A = "), (10, 11, 3), (13, "・h / 2 ="), (24, 6, 7), (32, M2)),
+            ]
         rows += [
-            line((6, "L ="), (10, 4, 6), (17, M), (22, "h ="), (26, 5, 6), (33, M),
-                 (38, "A ="), (42, 6, 7), (50, M2)),
             line((6, "W2 = A・γ' ="), (20, 6, 7), (28, "×"), (31, 7, 6), (38, KG), (50, "="),
                  (52, 8, 8), (61, KN)),
             line((6, "W1 (壁体底面の鉛直力) ="), (30, 9, 9), (40, KN), (50, "ΣW ="), (55, 10, 9), (65, KN)),

@@ -700,7 +700,8 @@ struct DesignModel {
   int16_t OptionKhTrial = 0;
   int16_t SeismicTrialRequested = 0;
   SeismicTrialRangeRec SeismicTrialRange{};
-  // Names [s][column]: 0 safety-factor method, 1 partial factors, 2 copy of 1.
+  // Names [s][column]: 0 safety-factor method, 1 partial factors, 2 copy of 1 (H30).
+  // Read them through SituationName / SituationShortName.
   Arr2<std::string, 5, 3> SituationNames;
   Arr2<std::string, 5, 3> SituationShortNames;
   std::string TsunamiPushName;
@@ -834,6 +835,17 @@ int16_t AddShoBlkShape(DesignModel& m, const std::string& name);
 // DeleteShoBlkShape: removes entry k unless a type-8 block uses it; later entries
 // shift down and the blocks' indices follow. k outside the catalogue is ignored.
 void DeleteShoBlkShape(DesignModel& m, int16_t k);
+
+// The situation names by design method (PartialFactorMethod): column 0 for the
+// safety-factor method, 1 for H19, 2 for H30 and any other method. Column 2 of situations
+// 0-3 is column 1's copy: the reset, the data-file reader and the design-conditions page
+// make it with CopyH30SituationNames, so that a model read from a file gives the same
+// names as one stored from the page. Every reader of the names goes through these.
+int SituationNameColumn(int method);
+const std::string& SituationName(const DesignModel& m, int situation, int method);
+const std::string& SituationShortName(const DesignModel& m, int situation, int method);
+// CopyH30SituationNames: the long and short names of situations 0-3, column 1 into 2.
+void CopyH30SituationNames(DesignModel& m);
 
 // CheckFileName: true when name holds one of \ / : * ? " < > |.
 bool CheckFileName(const std::string& name);

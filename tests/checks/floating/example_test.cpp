@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "checks_floating/body.h"
+#include "checks_floating/eccentric.h"
+#include "checks_floating/report.h"
 #include "checks_floating/symmetric.h"
 #include "engine_body/caisson_pieces.h"
 #include "engine_control/condition_reader.h"
 #include "engine_control/tables.h"
 #include "floating_fixture.h"
 #include "geometry/outline.h"
+#include "platform/cp932.h"
 #include "platform/message.h"
 #include "test_support/example_run.h"
 #include "test_support/files.h"
@@ -78,6 +82,133 @@ TEST(FloatingExample, BodyVolumeMatchesTheEnginesMemberList) {
     c.HeadBandPartitionThickness = 0.15;
     geometry::BuildBlockOutline(*m, slot);
     ExpectSameVolumeAsTheEngine(*m, slot);
+  }
+}
+
+// The level texts (angle 0) of a drawing that a line or dimension line crosses. A text of
+// the drawing records stands on its point (x, y): 60 high and 30 a byte long to the right.
+// (Upright texts stand with their foot against their ticks by the drawing's layout.)
+std::vector<std::string> LabelsOverLines(const std::vector<std::string>& pzk) {
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  struct Box {
+    double left, top, right, bottom;
+    std::string text;
+  };
+  std::vector<Segment> lines;
+  std::vector<Box> boxes;
+  for (std::size_t i = 0; i < pzk.size(); ++i) {
+    std::istringstream in(pzk[i].substr(std::min<std::size_t>(1, pzk[i].size())));
+    if (pzk[i].rfind("L ", 0) == 0 || pzk[i].rfind("Y ", 0) == 0) {
+      Segment l{};
+      if (in >> l.x1 >> l.y1 >> l.x2 >> l.y2) lines.push_back(l);
+    } else if (pzk[i].rfind("K ", 0) == 0 && i + 1 < pzk.size()) {
+      double x = 0, y = 0, w = 0, h = 0, angle = 0;
+      in >> x >> y >> w >> h >> angle;
+      const std::string& text = pzk[++i];
+      if (angle == 0) boxes.push_back({x, y - 60, x + 30.0 * plat::Cp932Length(text), y, text});
+    }
+  }
+  // Liang-Barsky: does the segment pass through the inside of the box?
+  auto crosses = [](const Segment& l, const Box& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1 - b.left, b.right - l.x1, l.y1 - b.top, b.bottom - l.y1};
+    for (int k = 0; k < 4; ++k) {
+      if (p[k] == 0) {
+        if (q[k] <= 0) return false;
+        continue;
+      }
+      const double r = q[k] / p[k];
+      if (p[k] < 0)
+        t0 = std::max(t0, r);
+      else
+        t1 = std::min(t1, r);
+      if (t0 >= t1) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> over;
+  for (const Box& b : boxes)
+    for (const Segment& l : lines)
+      if (crosses(l, b)) {
+        over.push_back(b.text);
+        break;
+      }
+  return over;
+}
+
+// The example caisson off its balance (Gx 6.009 over Cx 6.000) takes 0.020 m of ballast in
+// room A: the thickness stands above the ballast's level line, not over it and the floor.
+// Thin and thick layers of every fill form keep their texts clear of the lines: whole
+// rooms on the example's three rooms, half rooms on a caisson of one room across.
+TEST(FloatingExample, FillLabelsStandClearOfTheLines) {
+  test_support::ScratchFolder folder("floating_labels");
+  auto m = test_support::LoadExampleModel();
+  m->ProgramFolder = folder.path().string();
+  const int slot = FirstCaisson(*m);
+  ASSERT_GE(slot, 0);
+  geometry::BuildBlockOutline(*m, slot);
+  {
+    FloatingCase fc;
+    FloatingOutputs out{};
+    plat::TextWriter w;
+    ASSERT_TRUE(w.Open(folder.path() / "22FYJ00.PDT"));
+    const FloatingRun run = CalcFloatingEccentric(*m, fc, slot, w, floating_test::DefaultInputs(),
+                                                  floating_test::DefaultNames(), out, 0, 0);
+    ASSERT_EQ(run.status, 2) << run.message;
+    EXPECT_NEAR(out[7], 0.02, 1e-9);
+    ASSERT_TRUE(w.Commit());
+    const auto pzk = floating_test::FileLines(folder.path() / FloatingDrawingName(slot, 1));
+    EXPECT_GE(floating_test::FindLine(pzk, "0.020m"), 0);
+    EXPECT_THAT(LabelsOverLines(pzk), ::testing::IsEmpty());
+  }
+  auto one = floating_test::HandModel(folder.path());
+  model::CaissonPart& wide = floating_test::HandCaisson(*one);
+  wide.CellsAcross = 1;
+  wide.CellWidths[0] = 9.0;
+  floating_test::Rebuild(*one);
+  struct Fill {
+    const char* name;
+    bool one_room;
+    int16_t side, column;
+    double ballast, stabiliser1, stabiliser2;
+  };
+  const Fill fills[] = {
+      {"whole rooms, thin ballast under thick sand", false, 0, 1, 0.02, 0.6, 0},
+      {"whole rooms, thick ballast under thin sand", false, 0, 1, 0.6, 0.02, 0},
+      {"whole rooms, thin stabiliser 2", false, 0, 0, 0, 0.5, 0.05},
+      {"sea-side half, thin", true, 1, 1, 0.02, 0.03, 0.02},
+      {"land-side half, thin", true, 2, 1, 0.02, 0.03, 0.02},
+      {"sea-side half, thick", true, 1, 1, 0.8, 0.5, 0.4},
+  };
+  FloatingTotals totals{};
+  totals.gx = 6.009;
+  totals.gy = 4.244;
+  FloatingPartList buoyancy{}, mat{};
+  buoyancy.gx = 6.0;
+  buoyancy.gy = 3.67;
+  FloatingResult result{};
+  result.draft = 7.485;
+  result.gm = 0.515;
+  for (const Fill& f : fills) {
+    SCOPED_TRACE(f.name);
+    const model::DesignModel& dm = f.one_room ? *one : *m;
+    const int s = f.one_room ? 0 : slot;
+    FloatingCase fc;
+    fc.halfRoomSide = f.side;
+    fc.fillColumn = f.column;
+    fc.ballastThickness = f.ballast;
+    fc.stabiliser1Thickness = f.stabiliser1;
+    fc.stabiliser2Thickness = f.stabiliser2;
+    plat::TextWriter page;
+    ASSERT_TRUE(page.Open(folder.path() / "page.pdt"));
+    ASSERT_TRUE(DrawFloatingCaisson(dm, s, page, totals, buoyancy, fc, result, mat, 1));
+    ASSERT_TRUE(page.Commit());
+    EXPECT_THAT(LabelsOverLines(floating_test::FileLines(folder.path() / FloatingDrawingName(s, 1))),
+                ::testing::IsEmpty());
   }
 }
 

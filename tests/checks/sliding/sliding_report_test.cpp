@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 
 #include "checks_sliding/straight_sliding.h"
 #include "platform/cp932.h"
@@ -462,6 +465,56 @@ TEST(SlidingReport, ThroughTheViewer) {
     fs::create_directories(fs::path(QW_BIN_DIR) / ".." / "tests");
     fs::copy_file(folder / "out.pdf", fs::path(QW_BIN_DIR) / ".." / "tests" / "sliding_page.pdf",
                   fs::copy_options::overwrite_existing);
+  }
+}
+
+// The page and its figure read back through the viewer name every length once: each of
+// L1, L2, L3 and the wedge's area A stands before one value only, on the page and in the
+// figure, no length goes by a bare "L", and each value is the one the formula of its name
+// gives (the figure's labels: without a step L1 is the base length b1 + b2 + B and L2 the
+// plane's; with one, L1 = h2 n + b1, L2 = L1 + b2 + B and L3 = L2 + h n).
+TEST(SlidingReport, EachLengthUnderOneName) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const double b1 = 2, n = 1.5, h = 3, b2 = 10;
+  struct Page {
+    const char* name;
+    double h2, B;
+    std::map<std::string, double> lengths;
+  };
+  const Page pages[] = {
+      {"no step, no block", 0, 0,
+       {{"L1", b1 + b2}, {"L2", b1 + b2 + h * n}, {"A", (b1 + b2) * h / 2}}},
+      {"a step of 1 m and a block of 2 m",
+       1,
+       2,
+       {{"L1", 1 * n + b1},
+        {"L2", 1 * n + b1 + b2 + 2},
+        {"L3", 1 * n + b1 + b2 + 2 + h * n},
+        {"A", (b1 + 1 * n + b1) * 1 / 2 + (1 * n + b1 + b2 + 2) * h / 2}}},
+  };
+  const std::regex named("(^|[^A-Za-z0-9])(L[123]?|A) *= *[^\\n=]*?=? *(-?[0-9]+\\.[0-9]{3})");
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.name);
+    test_support::ScratchFolder folder("sliding_names");
+    const model::DesignModel m = Model();
+    SlidingRecords r = Records();
+    r.inputs.SeaTop = r.inputs.WallBase + page.h2;
+    r.inputs.SeaBlockB = page.B, r.inputs.SeaBlockH = page.B > 0 ? 1.5 : 0;
+    AddRow(r, 0);
+    Calc(m, r);
+    ASSERT_THAT(sliding::WriteSlidingReport(folder.path(), m, r), ::testing::IsEmpty());
+    const std::string text = test_support::PrintFolderText(folder.path());
+    ASSERT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+    std::map<std::string, std::set<std::string>> printed;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+      printed[(*it)[2]].insert((*it)[3]);
+    std::map<std::string, std::set<std::string>> expected;
+    for (const auto& [name, value] : page.lengths) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.3f", value);
+      expected[name].insert(buf);
+    }
+    EXPECT_EQ(printed, expected);
   }
 }
 

@@ -103,10 +103,6 @@ std::string CheckSlidingInputs(const model::DesignModel& m, const SlidingInputs&
 void CalcStraightSliding(const model::DesignModel& m, const SlidingInputs& in,
                          const SlidingCases& rows, int count, int method, SlidingResults& results);
 
-// The column of the model's situation names for a method: the partial-factor names serve
-// H19 and H30 alike (the model keeps its third column only as a copy of the second).
-int SituationNameColumn(int method);
-
 // SlidingVerdict: method 0 F >= Fa, method 1 ratio >= 1.0, otherwise ratio <= 1.0.
 bool SlidingVerdict(const SlidingResult& r, int method);
 
