@@ -33,8 +33,10 @@ constexpr int kColumn1Units = 2520;  // ... its width texts and allowable units 
 }  // namespace
 
 FrmFiguresDialog::FrmFiguresDialog() : Form("FrmFiguresDialog") {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("小数点以下桁数");
-  Resize(3090, 1005);
+  // The dialog's size is its client area: the button reaches down to 972 twips.
+  ResizeClient(3090, 1005);
   const char* const captions[3] = {"小数点以下を1桁に設定", "小数点以下を２桁に設定", "小数点以下を３桁に設定"};
   for (int i = 1; i <= 3; ++i) {
     plat::qt::OptionButton& o = Opt.Load(i, *this);
@@ -63,6 +65,7 @@ int FrmFiguresDialog::Decimals() const {
 
 frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_folder)
     : Form("frmMatom"), m_(m), folder_(std::move(program_folder)), st_(std::make_unique<SummaryState>()) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption(kSummaryTitle);
   Resize(10710, 10170);
   STabA = std::make_unique<TabStrip>(*this, "STabA");

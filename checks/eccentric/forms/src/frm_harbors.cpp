@@ -75,7 +75,7 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
     : Form("frmHarbors"), m_(m), folder_(std::move(folder)), base_level_(WallBaseLevel(m, view)) {
   SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討 - ビショップ法結果入力");
-  Resize(11325 + 120, 9135 + 420);
+  ResizeClient(11325, 9135);
   AGrid1 = std::make_unique<InputGrid>(*this, "AGrid1");
   AGrid1->Move(180, 120, 9855, 4335);
   cmnClose = std::make_unique<CommandButton>(*this, "cmnClose");
