@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -118,6 +119,11 @@ const Widest kWidest[] = {
     {"Lbl_HanOrg", "OUT", "the wider judgement"},
     {"Lbl_Han", "OUT", "the same"},
     {"Txt_Inp", "-999.999", "an input in metres or kN, \"0.000\""},
+    // 直線すべり and the Bishop dialog's mound and soil boxes: levels, lengths, unit
+    // weights and strengths, "0.000".
+    {"Txt_Sbr", "-999.999", "a level or length in metres, a unit weight or a strength: three digits"},
+    {"frmHarbors: Txt_Sbr", "999.999", "a strength in kN/m2, a unit weight, a length or a level: three digits (levels above -100 m)"},
+    {"frmSuberi: Txt_Sbr(13)", "99.99", "a safety factor or friction coefficient, \"0.00\""},
     // 震度トライアル: "0.000".
     {"FrmTrialKh: Text1", "99.999", "a seismic coefficient"},
 };
@@ -125,7 +131,12 @@ const Widest kWidest[] = {
 const char* const kWidthTexts[] = {"LblLSL(7)", "LblLSL(8)", "LblLSL(9)",
                                    "LblRSL(7)", "LblRSL(8)", "LblRSL(9)"};
 
-const Widest* WidestFor(const std::string& window, const std::string& name) {
+const Widest* WidestFor(const std::string& window, std::string name) {
+  // The sliding dialog's factor boxes ("0.00") beside its levels ("0.000").
+  if (window == "frmSuberi" && name.rfind("Txt_Sbr(", 0) == 0) {
+    const int k = std::atoi(name.c_str() + 8);
+    if (k == 13 || k == 14 || k >= 21) name = "Txt_Sbr(13)";
+  }
   for (const char* w : kWidthTexts) {
     static const Widest width{"", "b=99.999", "a base width below 100 m"};
     if (name == w) return &width;
@@ -134,8 +145,9 @@ const Widest* WidestFor(const std::string& window, const std::string& name) {
   const Widest* found = nullptr;
   for (const Widest& w : kWidest) {
     const std::string c = w.control;
-    if (c == name || c == window + ": " + base) return &w;
-    if (c == base) found = &w;
+    if (c == name || c == window + ": " + name) return &w;
+    if (c == window + ": " + base) found = &w;
+    if (c == base && !found) found = &w;
   }
   return found;
 }
@@ -491,6 +503,14 @@ TEST_F(FormsFit, TheChecksWindowsOnARunOfTheExample) {
     floating::FloatingCase fc;
     floating::FrmFU w(m, fc);
     Open(w, "PLOX_V6_FrmFU");
+    // And with the example caisson's results, both rows.
+    floating::FrmFU r(m, fc);
+    r.Load();
+    r.Show();
+    r.Command1->Press();
+    ASSERT_FALSE(r.Lbl_Kek(0).Caption().empty());
+    Walk(r, "PLOX_V6_FrmFU_results");
+    r.Hide();
   }
   for (const auto& b : boxes.Shown()) ADD_FAILURE() << b.title << ": " << b.text;
   EXPECT_TRUE(misfits.empty()) << Report();

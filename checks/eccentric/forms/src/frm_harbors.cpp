@@ -117,7 +117,8 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
     l.SetCaption(model::kSbbInputs[k].Label);
     l.SetFont("ＭＳ Ｐゴシック", 8);
     TextBox& t = Txt_Sbr.Load(k, p);
-    t.Move(b.x, b.y, 795, 270);
+    // 855 wide (the form's 795): a three-digit strength ("100.000" kN/m2) reads whole.
+    t.Move(b.x, b.y, 855, 270);
     t.SetAlignment(plat::qt::Align::Right);
     t.GotFocus = [this, k] { Txt_Sbr_GotFocus(k); };
     t.LostFocus = [this, k] { Txt_Sbr_LostFocus(k); };
