@@ -207,11 +207,17 @@ void StartDimensionTrial(Form1& f) {
     ShowHandOverFailure(f.ProgramFolder() / (std::string(model::kHandOverBase) + "STR"), "寸法トライアル");
     return;
   }
-  if (RunWindows().dimension_trial) RunWindows().dimension_trial(f);
-  // Every page shows the model as the dialog left it: the check-point page's boxes would
-  // otherwise write the action points from before the trial back on their next change.
-  f.ShowAllPages();
-  f.zentai_Click();
+  const bool applied = RunWindows().dimension_trial && RunWindows().dimension_trial(f);
+  // Applied: every page shows the model as the dialog left it (the check-point page's
+  // boxes would otherwise write the action points from before the trial back on their
+  // next change), the current page is chosen again for its own figure (the pages' shows
+  // leave the check-point page's marks) and the figure is fitted to the changed wall.
+  // Cancelled: the model is the one the pages show; the window stays as it was.
+  if (applied) {
+    f.ShowAllPages();
+    f.SelectPage(f.tab_no);
+    f.zentai_Click();
+  }
   f.Activate();
   if (f.FigureVisible()) f.pic_gm_Paint();
 }

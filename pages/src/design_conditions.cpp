@@ -24,6 +24,9 @@ namespace {
 constexpr int kLine = 255;   // height of a caption line
 constexpr int kBox = 300;    // height of a number box
 constexpr int kStep = 300;   // rows of boxes
+// Sub-tab 0: the frames on the left are this wide from 120, those on the right start here.
+constexpr int kLeftWidth = 6120;
+constexpr int kRightLeft = 6300;
 constexpr int kOptStep = 240;
 
 constexpr const char* kStateLabels[4] = {"常時", "地震時", "波圧時", "津波時"};
@@ -233,22 +236,22 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddOpt(opt_gm1, 2, std_frame, "道路、河川基準", 120, 720, 1740);
 
   // The two check boxes take a row each: side by side the longer caption was cut.
-  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, 4320, 1500);
+  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, kLeftWidth - 1980, 1500);
   Frame& agm = *Fra_AGm;
-  AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2800);
-  AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2800);
-  AddOpt(Opt_AGm, 2, agm, "検討する(荷重抵抗：H30)", 120, 720, 2800);
+  AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2700);
+  AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2700);
+  AddOpt(Opt_AGm, 2, agm, "検討する(荷重抵抗：H30)", 120, 720, 2700);
   Chk_AGm = MakeCheck(agm, "Chk_AGm", "安全率法の帳票作成", 120, 960, 2000);
   Chk_TNT = MakeCheck(agm, "Chk_TNT", "偏心量ｅによる転倒照査", 120, 1200, 2800);
   Cmd_AGm = std::make_unique<CommandButton>(agm, "Cmd_AGm");
-  Cmd_AGm->Move(2960, 300, 1260, kBox);
+  Cmd_AGm->Move(2840, 300, 1260, kBox);
   Cmd_AGm->SetCaption("部分係数設定");
 
   RowPairFrame(fra_gm1, 16, page, "転倒照査方法(道路,河川基準)", opt_gm1, 27, "偏心量ｅ", 28,
-               "合力作用位置d (もたれ式)", 120, 2040, 6300, 1700);
+               "合力作用位置d (もたれ式)", 120, 2040, kLeftWidth, 1700);
 
   // The sixteen cases: tide level by row, design state by column.
-  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2640, 6300, 1980);
+  Frame1 = MakeFrame(page, "Frame1", "検討ケース(海←陸の検討)", 120, 2640, kLeftWidth, 1980);
   Frame& cases = *Frame1;
   int h = 0;
   AddLabel(lbl_head, h++, cases, "潮位名称", 120, 200, 1500);
@@ -258,7 +261,7 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddLabel(lbl_head, h++, cases, "R.W.L.", 2640, 200, 900);
   AddLabel(lbl_head, h++, cases, "(背面水位)", 2640, 420, 900);
   constexpr const char* kCaseHeads[4] = {"常　時", "地震時", "波圧時", "津波時"};
-  for (int s = 0; s < 4; ++s) AddLabel(lbl_head, h++, cases, kCaseHeads[s], 3660 + 660 * s, 420, 640);
+  for (int s = 0; s < 4; ++s) AddLabel(lbl_head, h++, cases, kCaseHeads[s], 3600 + 640 * s, 420, 640);
   constexpr int kLevelBox[4][2] = {{11, 14}, {12, 15}, {13, 16}, {1, 2}};
   for (int t = 0; t < 4; ++t) {
     const int y = 660 + kStep * t;
@@ -268,11 +271,11 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     if (t == 3) AddBox(txt_gm1, 3, cases, 120, y, 1500);
     AddBox(txt_gm1, kLevelBox[t][0], cases, 1680, y, 900);
     AddBox(txt_gm1, kLevelBox[t][1], cases, 2640, y, 900);
-    for (int s = 0; s < 4; ++s) AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3840 + 660 * s, y + 30, 300);
+    for (int s = 0; s < 4; ++s) AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3780 + 640 * s, y + 30, 300);
   }
 
   Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4680,
-                     6300, 1500);
+                     kLeftWidth, 1500);
   Frame& push = *Frame3;
   AddLabel(lbl_gm1, 2, push, "水位名称", 120, 240, 1800);
   AddLabel(lbl_gm1, 6, push, "検討", 2040, 240, 500);
@@ -286,12 +289,18 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   }
   AddBox(txt_gm1, 27, push, 4000, 480, 900);
 
-  // Safety factors: a row per check, a column per design state.
-  Frame& sf = AddFrame(fra_gm2, 0, page, "安全率", 6540, 480, 4860, 3900);
+  // Safety factors: a row per check, a column per design state. The state columns are
+  // 825 twips at a pitch of 835 from 1875 (the form's 690 at 700 from 1980), so that
+  // "400.000" and "B/6" read whole in this platform's face, the row labels 1755 wide; the
+  // frame is 5220 wide from 6300 (the form's 4860 from 6540) and the frames on the left
+  // 180 narrower.
+  Frame& sf = AddFrame(fra_gm2, 0, page, "安全率", kRightLeft, 480, 5220, 3900);
   constexpr int kStateHead[4] = {14, 15, 8, 9};
   constexpr const char* kStateHeadText[4] = {"常  時", "地震時", "波圧時", "津波時"};
+  constexpr int kStateLeft = 1875, kStatePitch = 835, kStateWidth = 825;
   for (int s = 0; s < 4; ++s)
-    AddLabel(lbl_gm2, kStateHead[s], sf, kStateHeadText[s], 1980 + 700 * s, 220, 680);
+    AddLabel(lbl_gm2, kStateHead[s], sf, kStateHeadText[s], kStateLeft + kStatePitch * s, 220,
+             kStateWidth);
   constexpr const char* kRows[11] = {"滑       動", "転       倒", "支持力（砂質土地盤）",
                                      "支持力（粘性土地盤）", "支持力（SCP地盤：砂）",
                                      "支持力（SCP地盤：粘）", "許容端趾圧 (kN/m2)",
@@ -301,25 +310,25 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     const int y = 480 + kStep * r;
     // The two overturning-limit rows have labels of their own that the rules switch.
     if (r == 8 || r == 9)
-      AddLabel(lbl_gm2, r + 2, sf, kRows[r], 120, y + 30, 1860);
+      AddLabel(lbl_gm2, r + 2, sf, kRows[r], 120, y + 30, kStateLeft - 120);
     else
-      AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, 1860);
+      AddLabel(lbl_head, h++, sf, kRows[r], 120, y + 30, kStateLeft - 120);
     for (int s = 0; s < 4; ++s) {
-      const int x = 1980 + 700 * s;
+      const int x = kStateLeft + kStatePitch * s;
       if (r < 8) {
-        AddBox(txt_gm2, 8 * s + r, sf, x, y, 690);
+        AddBox(txt_gm2, 8 * s + r, sf, x, y, kStateWidth);
       } else if (r == 10) {
-        AddBox(txt_gm2, 32 + s, sf, x, y, 690);
+        AddBox(txt_gm2, 32 + s, sf, x, y, kStateWidth);
       } else {
         ComboBox& c = Cbo_gm1.Load(r == 8 ? s : 4 + s, sf);
-        c.Move(x, y, 690, kBox);
+        c.Move(x, y, kStateWidth, kBox);
         c.AddItem(r == 8 ? "B/6" : "B/2");
         c.AddItem("B/3");
       }
     }
   }
 
-  Frame& kh = AddFrame(fra_gm1, 6, page, "設計震度", 6540, 4440, 2000, 1260);
+  Frame& kh = AddFrame(fra_gm1, 6, page, "設計震度", kRightLeft, 4440, 2000, 1260);
   constexpr const char* kKh[3] = {"土圧用", "慣性力用", "動水圧用"};
   constexpr int kKhBox[3] = {4, 7, 28};
   constexpr int kKhLabel[3] = {3, 7, 26};
@@ -327,12 +336,12 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     AddLabel(lbl_gm1, kKhLabel[i], kh, kKh[i], 120, 270 + kStep * i, 880);
     AddBox(txt_gm1, kKhBox[i], kh, 1020, 240 + kStep * i, 840);
   }
-  Frame& app = AddFrame(fra_gm1, 7, page, "見かけの震度 k'", 8600, 4440, 2800, 1260);
+  Frame& app = AddFrame(fra_gm1, 7, page, "見かけの震度 k'", kRightLeft + 2060, 4440, 2800, 1260);
   AddOpt(opt_gm1, 11, app, "入力値を使用", 120, 260, 1500);
   AddBox(txt_gm1, 5, app, 1740, 230, 900);
   AddOpt(opt_gm1, 12, app, "二建の提案式", 120, 580, 2600);
   AddOpt(opt_gm1, 13, app, "荒井・横井の提案式", 120, 860, 2600);
-  Frame& water = AddFrame(fra_gm1, 8, page, "", 6540, 5760, 4860, 480);
+  Frame& water = AddFrame(fra_gm1, 8, page, "", kRightLeft, 5760, 4860, 480);
   AddLabel(lbl_gm1, 4, water, "水の単位体積重量 (kN/m3)", 120, 150, 2600);
   AddBox(txt_gm1, 6, water, 2800, 120, 900);
 }

@@ -27,14 +27,22 @@ const char* const kCaseTabs[kSummaryCases] = {
 const char* const kSectionTabs[kSummaryTabsB] = {"A断面", "B断面", "C断面", "D断面", "E断面"};
 
 constexpr int kLabelHeight = 240;  // the form's 180 clips this platform's face
-constexpr int kColumn1 = 2580;       // column 1 stands this far right of column 0
-constexpr int kColumn1Units = 2520;  // ... its width texts and allowable units this far
+// This platform's face has wider digits than the form's: each result column is 2700
+// twips (the form's 2580), its rules moved right to 6090 and 8790 (from 5970 and 8520),
+// so that a bearing row's widest texts ("9999.999" kN/m2, "b=99.999") read whole.
+constexpr int kColumn0 = 3390, kColumnWidth = 2700;
+constexpr int kColumn1 = kColumnWidth;  // column 1 stands this far right of column 0
+constexpr int kRight = kColumn0 + 2 * kColumnWidth;
+constexpr int kRules[5] = {1080, 1800, kColumn0, kColumn0 + kColumnWidth, kRight};
+constexpr int kShift = kColumnWidth - 2580;  // column 1's controls moved right by this
 
 }  // namespace
 
 FrmFiguresDialog::FrmFiguresDialog() : Form("FrmFiguresDialog") {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("小数点以下桁数");
-  Resize(3090, 1005);
+  // The dialog's size is its client area: the button reaches down to 972 twips.
+  ResizeClient(3090, 1005);
   const char* const captions[3] = {"小数点以下を1桁に設定", "小数点以下を２桁に設定", "小数点以下を３桁に設定"};
   for (int i = 1; i <= 3; ++i) {
     plat::qt::OptionButton& o = Opt.Load(i, *this);
@@ -63,6 +71,7 @@ int FrmFiguresDialog::Decimals() const {
 
 frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_folder)
     : Form("frmMatom"), m_(m), folder_(std::move(program_folder)), st_(std::make_unique<SummaryState>()) {
+  SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption(kSummaryTitle);
   Resize(10710, 10170);
   STabA = std::make_unique<TabStrip>(*this, "STabA");
@@ -116,34 +125,34 @@ void frmMatom::BuildFrames() {
   FraMtm = std::make_unique<Frame>(*STabB, "FraMtm");
   FraMtm->SetBorder(false);
   fixed(*FraMtm, 1125, 225, 2220, "種      別", Align::Center);
-  fixed(*FraMtm, 3435, 225, 2505, "上載荷重考慮しない場合", Align::Center);
-  fixed(*FraMtm, 6030, 225, 2460, "上載荷重考慮した場合", Align::Center);
+  fixed(*FraMtm, 3435, 225, kColumnWidth - 75, "上載荷重考慮しない場合", Align::Center);
+  fixed(*FraMtm, 6030 + kShift, 225, kColumnWidth - 120, "上載荷重考慮した場合", Align::Center);
   fixed(*FraMtm, 1185, 990, 600, "滑  動");
   fixed(*FraMtm, 1200, 2160, 600, "転  倒");
   for (int r = 0; r < 4; ++r) {
     const int ks = 540 + 300 * r, ts = 1740 + 300 * r;
-    value(LblKK, r, *FraMtm, 1860, ks, 1500, Align::Center);
+    value(LblKK, r, *FraMtm, 1830, ks, 1545, Align::Center);
     value(LblLKL, r, *FraMtm, 3435, ks, 1110, Align::Right);
     value(LblLKSign, r, *FraMtm, 4635, ks, 150, Align::Left);
     value(LblLKR, r, *FraMtm, 4830, ks, 1110, Align::Left);
-    value(LblRKL, r, *FraMtm, 6030, ks, 1065, Align::Right);
-    value(LblRKSign, r, *FraMtm, 7170, ks, 150, Align::Left);
-    value(LblRKR, r, *FraMtm, 7365, ks, 1110, Align::Left);
-    value(LblKT, r, *FraMtm, 1860, ts, 1500, Align::Center);
+    value(LblRKL, r, *FraMtm, 6030 + kShift, ks, 1065, Align::Right);
+    value(LblRKSign, r, *FraMtm, 7170 + kShift, ks, 150, Align::Left);
+    value(LblRKR, r, *FraMtm, 7365 + kShift, ks, 1110, Align::Left);
+    value(LblKT, r, *FraMtm, 1830, ts, 1545, Align::Center);
     value(LblLTL, r, *FraMtm, 3435, ts, 1110, Align::Right);
     value(LblLTSign, r, *FraMtm, 4635, ts, 150, Align::Left);
     value(LblLTR, r, *FraMtm, 4830, ts, 1110, Align::Left);
-    value(LblRTL, r, *FraMtm, r == 0 ? 6060 : 6030, ts, 1065, Align::Right);
-    value(LblRTSign, r, *FraMtm, 7170, ts, 150, Align::Left);
-    value(LblRTR, r, *FraMtm, 7365, ts, 1110, Align::Left);
+    value(LblRTL, r, *FraMtm, (r == 0 ? 6060 : 6030) + kShift, ts, 1065, Align::Right);
+    value(LblRTSign, r, *FraMtm, 7170 + kShift, ts, 150, Align::Left);
+    value(LblRTR, r, *FraMtm, 7365 + kShift, ts, 1110, Align::Left);
   }
   VsbK = std::make_unique<ScrollBar>(*FraMtm, "VsbK", -1, false);
-  VsbK->Move(8565, 480, 204, 1200);
+  VsbK->Move(kRight + 45, 480, 204, 1200);
   VsbT = std::make_unique<ScrollBar>(*FraMtm, "VsbT", -1, false);
-  VsbT->Move(8565, 1680, 204, 1200);
-  for (int x : {1080, 1800, 3390, 5970, 8520}) rule(*FraMtm, x, 180, x + 15, 2880, false);
-  for (int y : {180, 480, 1680, 2880}) rule(*FraMtm, 1080, y, 8520, y + 15, false);
-  for (int y : {780, 1080, 1380, 1980, 2280, 2580}) rule(*FraMtm, 1800, y, 8520, y + 15, true);
+  VsbT->Move(kRight + 45, 1680, 204, 1200);
+  for (int x : kRules) rule(*FraMtm, x, 180, x + 15, 2880, false);
+  for (int y : {180, 480, 1680, 2880}) rule(*FraMtm, 1080, y, kRight, y + 15, false);
+  for (int y : {780, 1080, 1380, 1980, 2280, 2580}) rule(*FraMtm, 1800, y, kRight, y + 15, true);
 
   Frame1 = std::make_unique<Frame>(*STabB, "Frame1");
   Frame1->SetBorder(false);
@@ -152,19 +161,19 @@ void frmMatom::BuildFrames() {
   ecc->SetWordWrap(true);
   for (int r = 0; r < 4; ++r) {
     const int t = 60 + 300 * r;
-    value(LblKTe, r, *Frame1, 1860, t, 1500, Align::Center);
+    value(LblKTe, r, *Frame1, 1830, t, 1545, Align::Center);
     value(LblLTeL, r, *Frame1, 3435, t, 1110, Align::Right);
     value(LblLTeSign, r, *Frame1, 4635, t, 150, Align::Left);
     value(LblLTeR, r, *Frame1, 4830, t, 1110, Align::Left);
-    value(LblRTeL, r, *Frame1, 6060, t, 1065, Align::Right);
-    value(LblRTeSign, r, *Frame1, 7170, t, 150, Align::Left);
-    value(LblRTeR, r, *Frame1, 7365, t, 1110, Align::Left);
+    value(LblRTeL, r, *Frame1, 6060 + kShift, t, 1065, Align::Right);
+    value(LblRTeSign, r, *Frame1, 7170 + kShift, t, 150, Align::Left);
+    value(LblRTeR, r, *Frame1, 7365 + kShift, t, 1110, Align::Left);
   }
   VsbTe = std::make_unique<ScrollBar>(*Frame1, "VsbTe", -1, false);
-  VsbTe->Move(8580, 0, 204, 1200);
-  for (int x : {1080, 1800, 3390, 5970, 8520}) rule(*Frame1, x, 0, x + 15, 1200, false);
-  for (int y : {0, 1185}) rule(*Frame1, 1080, y, 8520, y + 15, false);
-  for (int y : {300, 600, 900}) rule(*Frame1, 1800, y, 8520, y + 15, true);
+  VsbTe->Move(kRight + 60, 0, 204, 1200);
+  for (int x : kRules) rule(*Frame1, x, 0, x + 15, 1200, false);
+  for (int y : {0, 1185}) rule(*Frame1, 1080, y, kRight, y + 15, false);
+  for (int y : {300, 600, 900}) rule(*Frame1, 1800, y, kRight, y + 15, true);
 
   Frame2 = std::make_unique<Frame>(*STabB, "Frame2");
   Frame2->SetBorder(false);
@@ -182,28 +191,30 @@ void frmMatom::BuildFrames() {
     t.GotFocus = [&t] { t.SelectAll(); };
   }
   for (int side = 0; side < 2; ++side) {
-    const int dx = side * kColumn1, du = side * kColumn1Units;
+    const int dx = side * kColumn1;
     Array<Label>& cap = side == 0 ? LblL : LblR;
     Array<Label>& sl = side == 0 ? LblLSL : LblRSL;
     Array<Label>& sr = side == 0 ? LblLSR : LblRSR;
     Array<Label>& ss = side == 0 ? LblLSSign : LblRSSign;
     for (int i = 0; i < kSummaryRows; ++i) {
       const int y = 180 + 660 * i;
+      // Upper line: "P =", the two reactions one above the other, their unit and the
+      // width; lower line: the sign, "qa = ", the allowable and its unit.
       const char* texts[6] = {"P =", "kN/m", "2", "qa = ", "kN/m", "2"};
-      const int left[6] = {3480 + dx, 4560 + dx, 4980 + dx, 4020 + dx, 5340 + du, 5760 + du};
+      const int left[6] = {3435 + dx, 4635 + dx, 5130 + dx, 3930 + dx, 5235 + dx, 5730 + dx};
       const int top[6] = {y, y, y - 60, y + 300, y + 300, y + 240};
-      const int width[6] = {300, 420, 120, 540, 420, 120};
+      const int width[6] = {330, 495, 105, 435, 495, 105};
       for (int c = 0; c < 6; ++c) {
         Label& l = cap.Load(6 * i + c, *Frame2);
         l.Move(left[c], top[c], width[c], kLabelHeight);
         l.SetCaption(texts[c]);
         if (c == 2 || c == 5) l.SetFont("ＭＳ Ｐゴシック", 7.5);
       }
-      value(sl, i, *Frame2, 3780 + dx, y - 60, 690, Align::Right);
-      value(sl, i + 4, *Frame2, 3780 + dx, y + 120, 690, Align::Right);
-      value(sl, i + 7, *Frame2, 5220 + du, y, 900, Align::Left);
-      value(ss, i, *Frame2, 3780 + dx, y + 300, 150, Align::Left);
-      value(sr, i, *Frame2, 4560 + dx, y + 300, 690, Align::Right);
+      value(sl, i, *Frame2, 3765 + dx, y - 60, 855, Align::Right);
+      value(sl, i + 4, *Frame2, 3765 + dx, y + 120, 855, Align::Right);
+      value(sl, i + 7, *Frame2, 5235 + dx, y, 840, Align::Left);
+      value(ss, i, *Frame2, 3765 + dx, y + 300, 150, Align::Left);
+      value(sr, i, *Frame2, 4365 + dx, y + 300, 855, Align::Right);
     }
     Label& f = cap.Load(18, *Frame2);
     f.Move(3480 + dx, 2160, 300, kLabelHeight);
@@ -217,18 +228,20 @@ void frmMatom::BuildFrames() {
     Array<TextBox>& lo = side == 0 ? TxtLLL : TxtRLL;
     Array<TextBox>& hi = side == 0 ? TxtLLR : TxtRLR;
     Array<Label>& sign = side == 0 ? LblLLSign : LblRLSign;
+    // A slip row: "Fmin = ", its box wide enough for six characters ("99.999"), the sign,
+    // "Fa = " and its box.
     for (int n = 0; n < kSummaryRows; ++n) {
       const int top = 2520 + 360 * n;
       Label& fmin = cap.Load(20 + 2 * n, *Frame2);
-      fmin.Move(3480 + dx, top, 540, kLabelHeight);
+      fmin.Move(3420 + dx, top, 600, kLabelHeight);
       fmin.SetCaption("Fmin = ");
       Label& fa2 = cap.Load(21 + 2 * n, *Frame2);
-      fa2.Move(4920 + dx, top, 360, kLabelHeight);
+      fa2.Move(4905 + dx, top, 390, kLabelHeight);
       fa2.SetCaption("Fa = ");
-      value(sign, n, *Frame2, 4740 + dx, top, 150, Align::Left);
+      value(sign, n, *Frame2, 4770 + dx, top, 135, Align::Left);
       for (Array<TextBox>* a : {&lo, &hi}) {
         TextBox& t = a->Load(n, *Frame2);
-        t.Move((a == &lo ? 4020 : 5280) + dx, 2460 + 360 * n, 636, 264);
+        t.Move((a == &lo ? 4020 : 5295) + dx, 2460 + 360 * n, 750, 264);
         t.SetMaxLength(kSlipValueBytes);
         t.SetAlignment(Align::Right);
         t.GotFocus = [&t] { t.SelectAll(); };
@@ -236,12 +249,12 @@ void frmMatom::BuildFrames() {
       }
     }
   }
-  for (int x : {1080, 3390, 5970, 8520}) rule(*Frame2, x, 60, x + 15, 3480, false);
+  for (int x : {kRules[0], kRules[2], kRules[3], kRules[4]}) rule(*Frame2, x, 60, x + 15, 3480, false);
   rule(*Frame2, 1800, 60, 1815, 2400, false);
   rule(*Frame2, 2160, 2400, 2175, 3480, false);
-  for (int y : {60, 2400, 2760, 3465}) rule(*Frame2, 1080, y, 8520, y + 15, false);
-  for (int y : {720, 1380, 2040}) rule(*Frame2, 1800, y, 8520, y + 15, true);
-  rule(*Frame2, 2160, 3120, 8520, 3135, true);
+  for (int y : {60, 2400, 2760, 3465}) rule(*Frame2, 1080, y, kRight, y + 15, false);
+  for (int y : {720, 1380, 2040}) rule(*Frame2, 1800, y, kRight, y + 15, true);
+  rule(*Frame2, 2160, 3120, kRight, 3135, true);
   for (ScrollBar* b : {VsbK.get(), VsbT.get(), VsbTe.get()}) {
     b->SetMin(0);
     b->SetMax(12);

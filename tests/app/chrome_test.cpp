@@ -19,6 +19,7 @@
 #include "pages/main_input_pages.h"
 #include "platform_qt/form.h"
 #include "results/register.h"
+#include "results/summary_window.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
 
@@ -55,6 +56,45 @@ TEST_F(FormChrome, AFixedDialogHasNoMinimiseOrMaximiseButtonAndRefusesAResize) {
   EXPECT_EQ(f.GetBorderStyle(), BorderStyle::Sizable);
   EXPECT_TRUE(f.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
   d.Hide();
+}
+
+// The fixed-dialog frame: the close box only, a size the user cannot change, a dialog
+// window (kept out of the task bar).
+void ExpectFixedDialog(plat::qt::Form& d) {
+  SCOPED_TRACE(d.Name());
+  EXPECT_EQ(d.GetBorderStyle(), BorderStyle::FixedDialog);
+  QWidget* w = d.Widget();
+  const Qt::WindowFlags flags = w->windowFlags();
+  EXPECT_EQ(w->windowType(), Qt::Dialog);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  const QSize before = w->size();
+  w->resize(before.width() + 100, before.height() + 80);
+  EXPECT_EQ(w->size(), before);
+}
+
+TEST_F(FormChrome, TheSummaryWindowAndItsDecimalsDialogAreFixedDialogs) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  test_support::ProgramFolderCopy run{"qw_chrome_summary"};
+  ASSERT_TRUE(test_support::RunZekcal(m, run.path(), "caisson"));
+  results::frmMatom w(m, run.path());
+  w.Load();
+  ASSERT_TRUE(w.Readable());
+  w.Show();
+  QApplication::processEvents();
+  ExpectFixedDialog(w);
+  results::FrmFiguresDialog d;
+  d.Show();
+  QApplication::processEvents();
+  ExpectFixedDialog(d);
+  // Its size is the client area's: the options and 終了 lie inside it whatever the frame.
+  EXPECT_EQ(d.ScaleWidth(), 3090);
+  EXPECT_EQ(d.ScaleHeight(), 1005);
+  d.Hide();
+  w.Hide();
+  EXPECT_EQ(boxes.Shown().size(), 0u);
 }
 
 TEST_F(FormChrome, TheMainWindowsSizeIsItsOuterSize) {
@@ -116,11 +156,12 @@ TEST_F(FormChrome, TheChecksDialogsAreFixedAndOpenCentredOnTheirOwner) {
   struct Shown {
     QRect frame, owner;
     Qt::WindowFlags flags;
+    QSize client;
   };
   std::map<std::string, Shown> shown;
   auto note = [&](plat::qt::Form& w, const plat::qt::Form& owner) {
     shown[w.Name()] = {w.Widget()->frameGeometry(), owner.Widget()->frameGeometry(),
-                       w.Widget()->windowFlags()};
+                       w.Widget()->windowFlags(), w.Client()->size()};
   };
   dialogs::SetDialogShownHook([&](plat::qt::Form& w) { note(w, f); });
   sliding::RegisterStraightSliding();
@@ -151,6 +192,8 @@ TEST_F(FormChrome, TheChecksDialogsAreFixedAndOpenCentredOnTheirOwner) {
     EXPECT_FALSE(s.flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(s.flags & Qt::WindowMaximizeButtonHint);
   }
+  // The Bishop dialog's client area is 11325 x 9135 twips, whatever frame it gets.
+  EXPECT_EQ(shown["frmHarbors"].client, QSize(755, 609));
   EXPECT_EQ(boxes.Shown().size(), 0u);
 }
 

@@ -166,8 +166,11 @@ std::vector<std::string> Misfits(QWidget* window) {
     if (!w->property("plat_control").isValid() || !w->isVisible()) continue;
     auto* control = static_cast<plat::qt::Control*>(w->property("plat_control").value<void*>());
     if (auto* l = qobject_cast<QLabel*>(w)) {
-      const QString text = l->text();
+      QString text = l->text();
       if (text.isEmpty() || !l->pixmap().isNull()) continue;
+      // Blanks after a left-aligned caption are not drawn: they cannot be cut.
+      if ((l->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft && !l->wordWrap())
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
       const QRect room = l->contentsRect();
       const QSize need = l->wordWrap()
                              ? WrappedSize(l->font(), text, room.width(), static_cast<int>(l->alignment()))

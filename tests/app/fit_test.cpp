@@ -1,13 +1,19 @@
 // Every page, sub-tab, block editor, dialog and result window of PLOX_V6 at its own size
-// on the example data set: each text fits its control in the control's font. The forms'
-// pictures are saved under tests/ beside the test programs for a look.
+// on the example data set: each text fits its control in the control's font, as shown and
+// again with each number box and value label holding the widest text it can show. The
+// forms' pictures are saved under tests/ beside the test programs for a look.
 #include "fit.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -24,11 +30,16 @@
 #include "checks_eccentric_forms/hsk_forms.h"
 #include "checks_floating_forms/frm_fu.h"
 #include "checks_sliding_forms/frm_suberi.h"
+#include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials_forms/frm_trial_sp.h"
 #include "dialogs/forms.h"
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
 #include "page_window.h"
+#include "mainwindow/life_cycle.h"
+#include "platform/vb.h"
 #include "results/result_window.h"
+#include "results/summary_window.h"
 #include "results/trial_window.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
@@ -43,11 +54,6 @@ const std::map<std::string, std::string> kLaidOutTooSmall = [] {
   std::map<std::string, std::string> m = {
       {"Aflg_mrd heading(0,0)",
        "the fill-layer grid's number column is 300 twips wide, \"No.\" itself with no margin"},
-      {"txt_gm2",
-       "the safety-factor frame shares its width between four state columns of 690 twips; "
-       "\"400.000\" in the proportional face is wider than such a box"},
-      {"Cbo_gm1", "the overturning limits in the same 690-twip state columns of the safety-factor "
-                  "frame: the drop-down arrow leaves \"B/6\" a pixel short"},
   };
   // The straight-line sliding grid's V and H columns are 900 twips: a force of four digits
   // ("2145.745") runs two pixels into the cell's margin (it reads whole).
@@ -65,6 +71,87 @@ const std::map<std::string, std::string> kLaidOutTooSmall = [] {
   return m;
 }();
 
+// The widest text each number box and value label may have to show, by its format and
+// the limits of what it holds: a name holds for the control and its array, a name with its
+// index ("LblLSL(7)") for that one control. A combo box named here must show each entry of
+// its list. A box is filled only where it holds a number (a name box of an array is not).
+struct Widest {
+  const char* control;
+  const char* text;  // nullptr: each entry of the combo box's list
+  const char* why;
+};
+const Widest kWidest[] = {
+    // 設計条件, the safety-factor frame ("###0.000", "0.000").
+    {"txt_gm2", "999.999", "safety factors and the allowable toe pressure in kN/m2: three digits"},
+    {"Cbo_gm1", nullptr, "the overturning limits B/6, B/3 and B/2"},
+    // 検討結果のまとめ: every number "0.000"; the summary page's fields are 8 characters
+    // for factors and bearing values, 6 for e, F and the typed slip factors.
+    {"LblKK", "Sec.15(-99.999m)", "the 15th check point, its level in the page's 7 bytes"},
+    {"LblKT", "Sec.15(-99.999m)", "the same"},
+    {"LblKTe", "Sec.15(-99.999m)", "the same"},
+    {"LblLKL", "9999.999", "a sliding factor in 8 characters"},
+    {"LblRKL", "9999.999", "the same"},
+    {"LblLKR", "9999.999", "its limit"},
+    {"LblRKR", "9999.999", "the same"},
+    {"LblLTL", "|e|=99.999", "an overturning factor, or e or d of the road standard"},
+    {"LblRTL", "|e|=99.999", "the same"},
+    {"LblLTR", "B/6=99.999", "its limit"},
+    {"LblRTR", "B/6=99.999", "the same"},
+    {"LblLTeL", "|e|=99.999", "e in 6 characters"},
+    {"LblRTeL", "|e|=99.999", "the same"},
+    {"LblLTeR", "B/6=99.999", "its limit"},
+    {"LblRTeR", "B/6=99.999", "the same"},
+    {"LblLSL", "9999.999", "a reaction in 8 characters"},
+    {"LblRSL", "9999.999", "the same"},
+    {"LblLSR", "9999.999", "an allowable reaction in 8 characters"},
+    {"LblRSR", "9999.999", "the same"},
+    {"LblLSL(3)", "99.999", "F of the eccentric inclined load, 6 characters"},
+    {"LblRSL(3)", "99.999", "the same"},
+    {"LblLSR(3)", "99.999", "its Fa"},
+    {"LblRSR(3)", "99.999", "the same"},
+    {"TxtLLL", "99.999", "a typed slip factor: 6 bytes"},
+    {"TxtLLR", "99.999", "the same"},
+    {"TxtRLL", "99.999", "the same"},
+    {"TxtRLR", "99.999", "the same"},
+    // 浮遊時検討: lengths in metres and GM, "0.000".
+    {"Lbl_KekOrg", "-999.999", "a length in metres, three digits and a sign"},
+    {"Lbl_Kek", "-999.999", "the same"},
+    {"Lbl_HanOrg", "OUT", "the wider judgement"},
+    {"Lbl_Han", "OUT", "the same"},
+    {"Txt_Inp", "-999.999", "an input in metres or kN, \"0.000\""},
+    // 直線すべり and the Bishop dialog's mound and soil boxes: levels, lengths, unit
+    // weights and strengths, "0.000".
+    {"Txt_Sbr", "-999.999", "a level or length in metres, a unit weight or a strength: three digits"},
+    {"frmHarbors: Txt_Sbr", "999.999", "a strength in kN/m2, a unit weight, a length or a level: three digits (levels above -100 m)"},
+    {"frmSuberi: Txt_Sbr(13)", "99.99", "a safety factor or friction coefficient, \"0.00\""},
+    // 震度トライアル: "0.000".
+    {"FrmTrialKh: Text1", "99.999", "a seismic coefficient"},
+};
+// The widths of the bearing rows' width texts ("b=" and the base width).
+const char* const kWidthTexts[] = {"LblLSL(7)", "LblLSL(8)", "LblLSL(9)",
+                                   "LblRSL(7)", "LblRSL(8)", "LblRSL(9)"};
+
+const Widest* WidestFor(const std::string& window, std::string name) {
+  // The sliding dialog's factor boxes ("0.00") beside its levels ("0.000").
+  if (window == "frmSuberi" && name.rfind("Txt_Sbr(", 0) == 0) {
+    const int k = std::atoi(name.c_str() + 8);
+    if (k == 13 || k == 14 || k >= 21) name = "Txt_Sbr(13)";
+  }
+  for (const char* w : kWidthTexts) {
+    static const Widest width{"", "b=99.999", "a base width below 100 m"};
+    if (name == w) return &width;
+  }
+  const std::string base = name.substr(0, name.find('('));
+  const Widest* found = nullptr;
+  for (const Widest& w : kWidest) {
+    const std::string c = w.control;
+    if (c == name || c == window + ": " + name) return &w;
+    if (c == window + ": " + base) found = &w;
+    if (c == base && !found) found = &w;
+  }
+  return found;
+}
+
 bool Excepted(const std::string& misfit) {
   for (const auto& [control, reason] : kLaidOutTooSmall)
     if (control.find(": ") != std::string::npos ? misfit.rfind(control + ":", 0) == 0
@@ -75,13 +162,68 @@ bool Excepted(const std::string& misfit) {
 
 class FormsFit : public PageWindow<> {
  protected:
-  // The texts of the window as it stands, and its picture as tests/<shot>.png.
+  // The texts of the window as it stands, and its picture as tests/<shot>.png; then the
+  // same with the widest texts, the window given back as it was.
   void Look(plat::qt::Form& f, const std::string& shot) {
     QApplication::processEvents();
-    for (const std::string& m : apptest::Misfits(f.Widget()))
-      if (!Excepted(m)) misfits.insert(m);
+    Collect(f);
     const fs::path path = fs::path(QW_BIN_DIR).parent_path() / "tests" / (shot + ".png");
     EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
+    LookWidest(f, shot);
+  }
+  void Collect(plat::qt::Form& f) {
+    for (const std::string& m : apptest::Misfits(f.Widget()))
+      if (!Excepted(m)) misfits.insert(m);
+  }
+  void LookWidest(plat::qt::Form& f, const std::string& shot) {
+    const std::string window = f.Widget()->objectName().toStdString();
+    std::vector<std::function<void()>> restore;
+    std::vector<QComboBox*> lists;
+    for (QWidget* w : f.Widget()->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->property("plat_control").isValid()) continue;
+      const Widest* widest = WidestFor(window, w->objectName().toStdString());
+      if (!widest) continue;
+      const QString text = widest->text ? QString::fromUtf8(widest->text) : QString();
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        bool number = false;
+        e->text().trimmed().toDouble(&number);
+        if (!number || !widest->text) continue;
+        const QSignalBlocker quiet(e);
+        restore.push_back([e, was = e->text()] {
+          const QSignalBlocker quiet(e);
+          e->setText(was);
+        });
+        e->setText(text);
+      } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (!widest->text) continue;
+        restore.push_back([l, was = l->text()] { l->setText(was); });
+        l->setText(text);
+      } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (!widest->text) lists.push_back(c);
+      }
+    }
+    if (restore.empty() && lists.empty()) return;
+    QApplication::processEvents();
+    Collect(f);
+    // Each entry of a list, the lists side by side.
+    int entries = 0;
+    for (QComboBox* c : lists) entries = std::max(entries, c->count());
+    for (int i = 0; i < entries; ++i) {
+      for (QComboBox* c : lists) {
+        const QSignalBlocker quiet(c);
+        if (i == 0) restore.push_back([c, was = c->currentIndex()] {
+            const QSignalBlocker quiet(c);
+            c->setCurrentIndex(was);
+          });
+        c->setCurrentIndex(std::min(i, c->count() - 1));
+      }
+      QApplication::processEvents();
+      Collect(f);
+    }
+    const fs::path path = fs::path(QW_BIN_DIR).parent_path() / "tests" / (shot + "_widest.png");
+    EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
+    for (auto& r : restore) r();
+    QApplication::processEvents();
   }
   // Every tab of the window's tab strips, and every page behind a "次画面" button.
   void Walk(plat::qt::Form& f, const std::string& shot) {
@@ -267,6 +409,58 @@ TEST_F(FormsFit, TheResultWindowsOnARunOfTheExample) {
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
+// The summary window on a real run and the sliding dialog's 計算, and its decimals dialog.
+TEST_F(FormsFit, TheSummaryWindowOnARunOfTheExample) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  test_support::ProgramFolderCopy run{"qw_fit_summary"};
+  ASSERT_TRUE(test_support::RunZekcal(m, run.path(), "caisson"));
+  m.ProgramFolder = run.path().string();
+  mainwindow::SetDataFileName(m, (run / "example.TJ3").string());
+  {
+    sliding::frmSuberi d(m, f.View(), run.path());
+    d.Load();
+    ASSERT_TRUE(d.Usable());
+    const double base = -10.0;
+    for (auto [k, v] : {std::pair{0, base}, {1, base}, {2, base - 3.0}, {9, base}, {10, base - 3.0}, {11, 2.0}}) {
+      d.Txt_Sbr(k).SetText(vb::Format(v, "0.000"));
+      d.Txt_Sbr(k).LostFocus();
+    }
+    d.Command2->Press();
+    ASSERT_TRUE(fs::exists(run / "VXMSBL.DAT"));
+  }
+  {
+    results::frmMatom w(m, run.path());
+    w.Load();
+    ASSERT_TRUE(w.Readable());
+    ASSERT_GT(w.State().At(w.State().CurCase, 0).SlipFmin[0][0], 0.0);
+    w.Show();
+    Walk(w, "PLOX_V6_frmMatom");
+    w.Hide();
+  }
+  {
+    results::FrmFiguresDialog d;
+    Open(d, "PLOX_V6_FrmFiguresDialog");
+  }
+  for (const auto& b : boxes.Shown()) ADD_FAILURE() << b.title << ": " << b.text;
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+TEST_F(FormsFit, TheTrialDialogs) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  {
+    trials::FrmTrialKh d(m, f.ProgramFolder());
+    Open(d, "PLOX_V6_FrmTrialKh");
+  }
+  {
+    ASSERT_TRUE(model::WriteDataFile(m, "STR", 1));
+    trials::FrmTrialSp d(m, f.ProgramFolder());
+    Open(d, "PLOX_V6_FrmTrialSp");
+  }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
 TEST_F(FormsFit, TheChecksWindowsOnARunOfTheExample) {
   mainwindow::Form1& f = OpenExample();
   model::DesignModel& m = f.Model();
@@ -309,6 +503,14 @@ TEST_F(FormsFit, TheChecksWindowsOnARunOfTheExample) {
     floating::FloatingCase fc;
     floating::FrmFU w(m, fc);
     Open(w, "PLOX_V6_FrmFU");
+    // And with the example caisson's results, both rows.
+    floating::FrmFU r(m, fc);
+    r.Load();
+    r.Show();
+    r.Command1->Press();
+    ASSERT_FALSE(r.Lbl_Kek(0).Caption().empty());
+    Walk(r, "PLOX_V6_FrmFU_results");
+    r.Hide();
   }
   for (const auto& b : boxes.Shown()) ADD_FAILURE() << b.title << ": " << b.text;
   EXPECT_TRUE(misfits.empty()) << Report();

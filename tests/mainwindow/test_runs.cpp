@@ -256,7 +256,10 @@ TEST_F(Runs, PrintingCountsResultsStaleWhenTheSnapshotCannotBeWritten) {
 TEST_F(Runs, DimensionTrialNeedsBlocksAndCheckPoints) {
   mainwindow::Form1& f = Ready();
   int shown = 0;
-  mainwindow::RunWindows().dimension_trial = [&](mainwindow::Form1&) { ++shown; };
+  mainwindow::RunWindows().dimension_trial = [&](mainwindow::Form1&) {
+    ++shown;
+    return false;
+  };
   f.Model().CheckPointCount = 0;
   boxes.Expect(Answer::OK);
   mainwindow::StartDimensionTrial(f);

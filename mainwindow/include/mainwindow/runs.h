@@ -71,8 +71,9 @@ struct RunDialogs {
   // FrmTrialKh: returns its cancel flag (-1 cancelled, 0 run); on run it has set the
   // trial switch of the model and written KH_TRIAL.CAL.
   std::function<int16_t(Form1&)> seismic_trial;
-  // FrmTrialSp: runs the engine itself with SPTRIAL.
-  std::function<void(Form1&)> dimension_trial;
+  // FrmTrialSp: runs the engine itself with SPTRIAL; true when closed with "適用" (else
+  // the model is as it was before the dialog).
+  std::function<bool(Form1&)> dimension_trial;
 };
 RunDialogs& RunWindows();
 

@@ -192,6 +192,15 @@ void Form::Resize(int width, int height) {
     impl_->window->resize(client);
 }
 
+void Form::ResizeClient(int width, int height) {
+  outer_width_ = outer_height_ = -1;  // no outer size to keep once the frame is known
+  const QSize client(std::max(1, TwipsToPixels(width)), std::max(1, TwipsToPixels(height)));
+  if (border_style_ == BorderStyle::FixedDialog)
+    impl_->window->setFixedSize(client);
+  else
+    impl_->window->resize(client);
+}
+
 void Form::FirstShown() {
   // The frame is known only now: the size asked for is the outer size.
   if (outer_width_ > 0 && FrameExtra(impl_->window) != QSize(0, 0) &&

@@ -75,7 +75,7 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
     : Form("frmHarbors"), m_(m), folder_(std::move(folder)), base_level_(WallBaseLevel(m, view)) {
   SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討 - ビショップ法結果入力");
-  Resize(11325 + 120, 9135 + 420);
+  ResizeClient(11325, 9135);
   AGrid1 = std::make_unique<InputGrid>(*this, "AGrid1");
   AGrid1->Move(180, 120, 9855, 4335);
   cmnClose = std::make_unique<CommandButton>(*this, "cmnClose");
@@ -118,7 +118,8 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
     l.SetCaption(model::kSbbInputs[k].Label);
     l.SetFont("ＭＳ Ｐゴシック", 8);
     TextBox& t = Txt_Sbr.Load(k, p);
-    t.Move(b.x, b.y, 795, 270);
+    // 855 wide (the form's 795): a three-digit strength ("100.000" kN/m2) reads whole.
+    t.Move(b.x, b.y, 855, 270);
     t.SetAlignment(plat::qt::Align::Right);
     t.GotFocus = [this, k] { Txt_Sbr_GotFocus(k); };
     t.LostFocus = [this, k] { Txt_Sbr_LostFocus(k); };

@@ -85,38 +85,40 @@ FrmFU::FrmFU(model::DesignModel& m, FloatingCase& fc) : Form("FrmFU"), m_(m), fc
     n.SetCaption(k == 0 ? "※ 単重=10.1として下さい" : "※ 安定材２は無効");
     n.SetForeColor(plat::QBColor(12));
   }
-  // Results: the value names, the upper row (before) and the lower (after), judgements.
+  // Results as the caption says: each value in two rows, the upper before and the lower
+  // after adding stabiliser, its judgement beside it; six values a column, two columns.
   Frame& res = Frame1.Load(3, *this);
   res.Move(5760, 2400, 5760, 4320);
   res.SetCaption("計算結果   上段：投入前  下段：投入後");
-  const char* const heads[4] = {"投入前", "判定", "投入後", "判定"};
-  const int cols[4] = {1680, 2880, 3600, 4800};
-  for (int k = 0; k < 4; ++k) {
-    Label& h = Lbl_Head.Load(k, res);
-    h.Move(cols[k], 270, k % 2 == 0 ? 1080 : 720, 270);
-    h.SetCaption(heads[k]);
+  constexpr int kGroupWidth = 2820, kNameWidth = 1260, kValueWidth = 900, kJudgeWidth = 600;
+  constexpr int kFirstRow = 570, kPairStep = 600, kRowHeight = 270;
+  auto left = [](int i) { return 120 + kGroupWidth * (i / 6); };
+  auto upper = [](int i) { return kFirstRow + kPairStep * (i % 6); };
+  for (int g = 0; g < 2; ++g) {
+    Label& h = Lbl_Head.Load(g, res);
+    h.Move(120 + kGroupWidth * g + kNameWidth + kValueWidth, 270, kJudgeWidth, kRowHeight);
+    h.SetCaption("判定");
     h.SetAlignment(Align::Center);
   }
   for (int i = 0; i < 12; ++i) {
-    const int y = 570 + 300 * i;
     Label& n = Lbl_KekName.Load(i, res);
-    n.Move(120, y, 1560, 270);
+    n.Move(left(i), upper(i) + kRowHeight / 2, kNameWidth, kRowHeight);
     n.SetCaption(kValueNames[i]);
     Label& u = Lbl_KekOrg.Load(i, res);
-    u.Move(cols[0], y, 1080, 270);
+    u.Move(left(i) + kNameWidth, upper(i), kValueWidth, kRowHeight);
     u.SetAlignment(Align::Right);
     Label& l = Lbl_Kek.Load(i, res);
-    l.Move(cols[2], y, 1080, 270);
+    l.Move(left(i) + kNameWidth, upper(i) + kRowHeight, kValueWidth, kRowHeight);
     l.SetAlignment(Align::Right);
     if (i >= 7 && i <= 9) u.SetVisible(false);  // no thicknesses before filling
   }
   for (int k = 0; k < 3; ++k) {
-    const int y = 570 + 300 * kJudgedRow[k];
+    const int i = kJudgedRow[k];
     Label& u = Lbl_HanOrg.Load(k, res);
-    u.Move(cols[1], y, 720, 270);
+    u.Move(left(i) + kNameWidth + kValueWidth, upper(i), kJudgeWidth, kRowHeight);
     u.SetAlignment(Align::Center);
     Label& l = Lbl_Han.Load(k, res);
-    l.Move(cols[3], y, 720, 270);
+    l.Move(left(i) + kNameWidth + kValueWidth, upper(i) + kRowHeight, kJudgeWidth, kRowHeight);
     l.SetAlignment(Align::Center);
   }
   Command1 = std::make_unique<CommandButton>(*this, "Command1");

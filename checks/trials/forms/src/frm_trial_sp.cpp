@@ -265,6 +265,7 @@ void FrmTrialSp::CmdResult_Click() {
 void FrmTrialSp::CmdEnd_Click(int index) {
   if (running_) return;
   if (index == 1) RestoreWallSnapshot();
+  applied_ = index == 0;
   Unload();
 }
 
@@ -455,17 +456,18 @@ TrialReadStatus FrmTrialSp::ReadResults(TrialResultTable& table) {
   return ReadTrialResults(folder_, table);
 }
 
-void ShowDimensionTrialDialog(model::DesignModel& m, const fs::path& program_folder,
+bool ShowDimensionTrialDialog(model::DesignModel& m, const fs::path& program_folder,
                               plat::qt::Form& owner) {
   FrmTrialSp dialog(m, program_folder);
   dialog.Load();
   dialog.CenterOn(owner);
   dialog.ShowModal();
+  return dialog.Applied();
 }
 
 void RegisterDimensionTrialWindow() {
   mainwindow::RunWindows().dimension_trial = [](mainwindow::Form1& f) {
-    ShowDimensionTrialDialog(f.Model(), f.ProgramFolder(), f);
+    return ShowDimensionTrialDialog(f.Model(), f.ProgramFolder(), f);
   };
 }
 

@@ -51,6 +51,9 @@ class Form {
   int Height() const;
   void Move(int left, int top, int width, int height);
   void Resize(int width, int height);
+  // The client area's size (where a form gives that instead of its outer size); the frame
+  // comes on top of it.
+  void ResizeClient(int width, int height);
   void CenterOnScreen();
   // Centred on the owner form, kept off negative positions.
   void CenterOn(const Form& owner);

@@ -141,6 +141,43 @@ TEST_F(FloatingDialog, SymmetricHandCaseShowsBothRows) {
   EXPECT_EQ(again->Txt_Inp(0).Text(), "0.000");
 }
 
+// "上段：投入前  下段：投入後": each value's before label lies just above its after label in
+// the same column, beside its name; each judgement beside its value, before above after.
+TEST_F(FloatingDialog, TheResultsLieInTwoRowsBeforeAboveAfter) {
+  auto w = Open();
+  w->Show();
+  auto box = [](const plat::qt::Control& c) { return c.Widget()->geometry(); };
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    const QRect up = box(w->Lbl_KekOrg(i)), down = box(w->Lbl_Kek(i)), name = box(w->Lbl_KekName(i));
+    EXPECT_EQ(up.left(), down.left());
+    EXPECT_EQ(up.width(), down.width());
+    EXPECT_LE(up.bottom(), down.top());  // no overlap
+    EXPECT_LE(down.top() - up.bottom(), 2);  // and nothing between them
+    EXPECT_LE(name.right(), up.left());
+    EXPECT_GT(name.bottom(), up.top());
+    EXPECT_LT(name.top(), down.bottom());
+    // Values of a column are stacked in their order, pair after pair.
+    if (i % 6 != 0) {
+      EXPECT_GE(up.top(), box(w->Lbl_Kek(i - 1)).bottom());
+    }
+  }
+  const int judged[3] = {0, 10, 11};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const QRect up = box(w->Lbl_HanOrg(k)), down = box(w->Lbl_Han(k));
+    EXPECT_EQ(up.left(), down.left());
+    EXPECT_EQ(up.top(), box(w->Lbl_KekOrg(judged[k])).top());
+    EXPECT_EQ(down.top(), box(w->Lbl_Kek(judged[k])).top());
+    EXPECT_GE(up.left(), box(w->Lbl_KekOrg(judged[k])).right());
+  }
+  // Everything inside the result frame.
+  const QRect frame = w->Frame1(3).Widget()->rect();
+  for (int i = 0; i < 12; ++i)
+    for (const plat::qt::Control* c : {&w->Lbl_KekOrg(i), &w->Lbl_Kek(i), &w->Lbl_KekName(i)})
+      EXPECT_TRUE(frame.contains(box(*c))) << i;
+}
+
 TEST_F(FloatingDialog, EccentricCaseAndTheOffCentreFlag) {
   floating_test::HandCaisson(*m, 3);  // a second caisson: its page is ...FYJ01.PDT
   auto w = Open();

@@ -4,6 +4,7 @@
 #include "checks_trials_forms/frm_trial_sp.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -454,6 +455,63 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
     EXPECT_NEAR(m.CheckPoints[last].ActionPointXs[j], point_before.ActionPointXs[j] + 1.0, 1e-9)
         << j;
   }
+  main->close_sw = 0;
+}
+
+// Opened and closed at once: with キャンセル the main window is as it was (its page's
+// figure, zoom and marks); with 適用 the current page is shown again for the changed wall.
+TEST_F(TrialFromMainWindow, CancelGivesTheMainWindowBackAsItWas) {
+  main = std::make_unique<mainwindow::Form1>(folder.path());
+  main->Show();
+  main->Model() = *test_support::LoadExampleModel();
+  main->Model().ProgramFolder = folder.path().string();
+  main->ShowAllPages();
+  trials::RegisterDimensionTrialWindow();
+  auto close_with = [](const char* button) {
+    QTimer::singleShot(0, [button] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->findChild<QPushButton*>("CmdTrial"))
+          w->findChild<QPushButton*>(button)->click();
+    });
+  };
+  struct Seen {
+    QImage figure;
+    int modes[4];
+    int block, point;
+  };
+  auto seen = [&] {
+    QApplication::processEvents();
+    main->pic_gm_Paint();
+    return Seen{main->pic_gm->Widget()->grab().toImage(),
+                {main->ed_mode, main->kt_mode, main->sn_mode, main->TK_mode},
+                main->View().CurrentBlock,
+                main->View().CurrentCheckPoint};
+  };
+  for (int page : {4, 6, 7}) {
+    SCOPED_TRACE(page);
+    main->SelectPage(page);
+    geometry::ZoomFigure(main->View(), 3000, 2250, true);
+    // As every command that stores the pages leaves it (the block and dimension-line
+    // modes end).
+    main->CommitInputPages(-1);
+    const Seen before = seen();
+    close_with("CmdEnd(1)");
+    mainwindow::StartDimensionTrial(*main);
+    const Seen after = seen();
+    EXPECT_EQ(main->tab_no, page);
+    EXPECT_TRUE(after.figure == before.figure);
+    EXPECT_EQ(std::vector<int>(after.modes, after.modes + 4), std::vector<int>(before.modes, before.modes + 4));
+    EXPECT_EQ(after.block, before.block);
+    EXPECT_EQ(after.point, before.point);
+  }
+  // 適用 on the block page: the block page's modes, not the check-point page's marks.
+  main->SelectPage(4);
+  close_with("CmdEnd(0)");
+  mainwindow::StartDimensionTrial(*main);
+  EXPECT_EQ(main->tab_no, 4);
+  EXPECT_EQ(main->ed_mode, 0);
+  EXPECT_EQ(main->kt_mode, -1);
+  EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{});
   main->close_sw = 0;
 }
 

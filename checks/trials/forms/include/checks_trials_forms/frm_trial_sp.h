@@ -25,6 +25,8 @@ class FrmTrialSp : public plat::qt::Form, private TrialHost {
  public:
   FrmTrialSp(model::DesignModel& m, std::filesystem::path program_folder);
   ~FrmTrialSp() override;
+  // True once closed with "適用": the model keeps the dialog's changes.
+  bool Applied() const { return applied_; }
 
   void Form_Load();
   void CmnKntDsp_Click(int index);
@@ -88,10 +90,11 @@ class FrmTrialSp : public plat::qt::Form, private TrialHost {
   std::filesystem::path folder_;
   std::unique_ptr<model::DesignModel> at_load_;  // the model before the dialog changed it
   bool running_ = false;
+  bool applied_ = false;
 };
 
-// The dialog modally over `owner`, centred on it.
-void ShowDimensionTrialDialog(model::DesignModel& m, const std::filesystem::path& program_folder,
+// The dialog modally over `owner`, centred on it; true when closed with "適用".
+bool ShowDimensionTrialDialog(model::DesignModel& m, const std::filesystem::path& program_folder,
                               plat::qt::Form& owner);
 
 // Installs the dialog as the main window's dimension-trial window.
