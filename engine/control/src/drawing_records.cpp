@@ -27,7 +27,7 @@ std::string colour_field(int red, int green, int blue) {
 }
 
 bool DrawingWriter::Open(const std::filesystem::path& path) {
-  return out_.Open(path, plat::TextWriter::Mode::Replace);
+  return out_.Open(path, kRunFileMode);
 }
 
 void DrawingWriter::Put(std::string_view line) {

@@ -35,7 +35,7 @@ std::string page_file_name(int chapter, std::string_view stem, std::string_view 
 }
 
 bool PageWriter::Open(const std::filesystem::path& path) {
-  return out_.Open(path, plat::TextWriter::Mode::Replace);
+  return out_.Open(path, kRunFileMode);
 }
 
 void PageWriter::Line(std::string_view text) {
@@ -127,7 +127,7 @@ void report_file_box(const std::string& file) {
 }
 
 bool open_report_table(plat::TextWriter& out, const std::filesystem::path& file) {
-  if (out.Open(file)) return true;
+  if (out.Open(file, kRunFileMode)) return true;
   report_file_box(file.string());
   return false;
 }
