@@ -438,8 +438,7 @@ class CLocaleScope {
   locale_t old_;
 };
 
-// A conversion's own pattern for snprintf: the conversion as written, or with the widths
-// and precisions given by '*' written out. Short enough, as a rule, to need no allocation.
+// A conversion's own pattern for snprintf; short enough, as a rule, to need no allocation.
 class Piece {
  public:
   void Add(char c) { text_ += c; }
@@ -526,21 +525,26 @@ std::string CFormat(const char* fmt, ...) {
       break;
     }
     ++p;
-    Piece piece;
-    if (star) {
-      piece.Add('%');
-      piece.Add(flags, flag_count);
-      if (star_left) piece.Add('-');
-      if (width >= 0) piece.AddNumber(width);
-      if (precision >= 0) {
-        piece.Add('.');
-        piece.AddNumber(precision);
+    // The conversion's own pattern for snprintf, made only for the conversions that need
+    // it: as written, or with the widths and precisions given by '*' written out.
+    auto piece = [&]() {
+      Piece pattern;
+      if (star) {
+        pattern.Add('%');
+        pattern.Add(flags, flag_count);
+        if (star_left) pattern.Add('-');
+        if (width >= 0) pattern.AddNumber(width);
+        if (precision >= 0) {
+          pattern.Add('.');
+          pattern.AddNumber(precision);
+        }
+        pattern.Add(len.data(), len.size());
+        pattern.Add(conv);
+      } else {
+        pattern.Add(start, static_cast<std::size_t>(p - start));
       }
-      piece.Add(len.data(), len.size());
-      piece.Add(conv);
-    } else {
-      piece.Add(start, static_cast<std::size_t>(p - start));
-    }
+      return pattern;
+    };
     switch (conv) {
       case 's': {
         const char* s = va_arg(ap, const char*);
@@ -554,13 +558,13 @@ std::string CFormat(const char* fmt, ...) {
         if (len.empty()) {
           const int v = va_arg(ap, int);
           if (!AppendInteger(out, v, flags_view, left, width, precision))
-            AppendOne(out, piece.c_str(), v);
+            AppendOne(out, piece().c_str(), v);
           break;
         }
         if (len == "l") {
           const long v = va_arg(ap, long);
           if (!AppendInteger(out, v, flags_view, left, width, precision))
-            AppendOne(out, piece.c_str(), v);
+            AppendOne(out, piece().c_str(), v);
           break;
         }
         [[fallthrough]];
@@ -569,20 +573,20 @@ std::string CFormat(const char* fmt, ...) {
       case 'x':
       case 'X':
         if (len == "ll" || len == "q" || len == "j")
-          AppendOne(out, piece.c_str(), va_arg(ap, long long));
+          AppendOne(out, piece().c_str(), va_arg(ap, long long));
         else if (len == "l" || len == "z" || len == "t")
-          AppendOne(out, piece.c_str(), va_arg(ap, long));
+          AppendOne(out, piece().c_str(), va_arg(ap, long));
         else
-          AppendOne(out, piece.c_str(), va_arg(ap, int));
+          AppendOne(out, piece().c_str(), va_arg(ap, int));
         break;
       case 'c':
-        AppendOne(out, piece.c_str(), va_arg(ap, int));
+        AppendOne(out, piece().c_str(), va_arg(ap, int));
         break;
       case 'f':
         if (len.empty() || len == "l") {
           const double v = va_arg(ap, double);
           if (!AppendFixed(out, v, flags_view, left, width, precision))
-            AppendOne(out, piece.c_str(), v);
+            AppendOne(out, piece().c_str(), v);
           break;
         }
         [[fallthrough]];
@@ -594,12 +598,12 @@ std::string CFormat(const char* fmt, ...) {
       case 'a':
       case 'A':
         if (len == "L")
-          AppendOne(out, piece.c_str(), va_arg(ap, long double));
+          AppendOne(out, piece().c_str(), va_arg(ap, long double));
         else
-          AppendOne(out, piece.c_str(), va_arg(ap, double));
+          AppendOne(out, piece().c_str(), va_arg(ap, double));
         break;
       case 'p':
-        AppendOne(out, piece.c_str(), va_arg(ap, void*));
+        AppendOne(out, piece().c_str(), va_arg(ap, void*));
         break;
       default:  // unknown conversion: copied as written
         out.append(start, static_cast<std::size_t>(p - start));
