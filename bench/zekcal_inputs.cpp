@@ -83,7 +83,9 @@ std::unique_ptr<model::DesignModel> make(const std::string& name) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: zekcal_inputs example|example_tide|rich|rich0..rich2|lblock1..lblock4 <folder>\n");
+    std::fprintf(
+        stderr,
+        "usage: zekcal_inputs example|example_tide|rich|rich0..rich2|lblock1..lblock4 <folder>\n");
     return 2;
   }
   auto m = make(argv[1]);

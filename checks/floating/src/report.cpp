@@ -321,7 +321,8 @@ bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter
   const std::string name = FloatingDrawingName(slot, stage);
   page.WriteLine("$0                  " + name);
   plat::TextWriter out;
-  if (!out.Open(std::filesystem::path(m.ProgramFolder) / name, plat::TextWriter::Mode::AtomicNoSync))
+  if (!out.Open(std::filesystem::path(m.ProgramFolder) / name,
+                plat::TextWriter::Mode::AtomicNoSync))
     return false;
   out.WriteLine(name);
   out.WriteLine("46  26");

@@ -34,9 +34,7 @@ std::string page_file_name(int chapter, std::string_view stem, std::string_view 
   return name;
 }
 
-bool PageWriter::Open(const std::filesystem::path& path) {
-  return out_.Open(path, kRunFileMode);
-}
+bool PageWriter::Open(const std::filesystem::path& path) { return out_.Open(path, kRunFileMode); }
 
 void PageWriter::Line(std::string_view text) {
   if (!out_.IsOpen() || out_.Failed()) return;

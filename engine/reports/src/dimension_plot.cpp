@@ -118,8 +118,8 @@ int write_dimension_dxf() {
     release_view_points();
     const std::string bytes = dxf_handover_bytes(*data_path, slot);
     plat::TextWriter tmp;
-    if (bytes.empty() || !tmp.Open(kDxfHandover, kRunFileMode) ||
-        !tmp.WriteRaw(bytes) || !tmp.Commit()) {
+    if (bytes.empty() || !tmp.Open(kDxfHandover, kRunFileMode) || !tmp.WriteRaw(bytes) ||
+        !tmp.Commit()) {
       open_failed(kDxfHandover);
       continue;
     }

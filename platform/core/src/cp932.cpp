@@ -152,7 +152,8 @@ bool SingleCodePoint(const std::string& utf8, std::uint32_t& cp) {
   std::size_t n = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : 4;
   if (utf8.size() != n) return false;
   cp = n == 1 ? b0 : n == 2 ? (b0 & 0x1Fu) : n == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
-  for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
+  for (std::size_t k = 1; k < n; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
   return true;
 }
 
@@ -268,7 +269,8 @@ bool FromCp932ByTable(std::string_view cp932, std::string& out) {
     if (e & kLead) {
       if (i + 1 >= cp932.size()) return false;
       const auto t = static_cast<unsigned char>(cp932[i + 1]);
-      e = FromCp932Entry(from_pair_table[(static_cast<std::uint32_t>(b) << 8) | t], cp932.substr(i, 2));
+      e = FromCp932Entry(from_pair_table[(static_cast<std::uint32_t>(b) << 8) | t],
+                         cp932.substr(i, 2));
       n = 2;
     }
     if ((e & kWhole) || !(e & kConverts)) return false;
@@ -374,10 +376,14 @@ bool AppendNumber(std::string& out, std::string_view number, std::string_view fl
                   int width) {
   bool plus = false, space = false, zero = false;
   for (char f : flags) {
-    if (f == '+') plus = true;
-    else if (f == ' ') space = true;
-    else if (f == '0') zero = true;
-    else if (f != '-') return false;
+    if (f == '+')
+      plus = true;
+    else if (f == ' ')
+      space = true;
+    else if (f == '0')
+      zero = true;
+    else if (f != '-')
+      return false;
   }
   std::string_view sign;
   if (!number.empty() && number[0] == '-') {
@@ -390,7 +396,8 @@ bool AppendNumber(std::string& out, std::string_view number, std::string_view fl
   }
   const std::size_t len = sign.size() + number.size();
   const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > len
-                              ? static_cast<std::size_t>(width) - len : 0;
+                              ? static_cast<std::size_t>(width) - len
+                              : 0;
   if (left) {
     out.append(sign).append(number).append(pad, ' ');
   } else if (zero) {
@@ -423,6 +430,14 @@ bool AppendFixed(std::string& out, double value, std::string_view flags, bool le
   if (r.ec != std::errc{}) return false;
   return AppendNumber(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), flags,
                       left, width);
+}
+
+bool IsFlag(char c) {
+  return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+
+bool IsLengthModifier(char c) {
+  return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
 }
 
 // The C locale for the numeric conversions of one CFormat call, whatever the program's
@@ -479,7 +494,7 @@ std::string CFormat(const char* fmt, ...) {
     // flags
     bool left = false;
     const char* flags = p;
-    while (*p && std::strchr("-+ #0'", *p)) {
+    while (IsFlag(*p)) {
       if (*p == '-') left = true;
       ++p;
     }
@@ -517,7 +532,7 @@ std::string CFormat(const char* fmt, ...) {
     }
     // length modifier
     const char* length = p;
-    while (*p && std::strchr("hlLqjzt", *p)) ++p;
+    while (IsLengthModifier(*p)) ++p;
     const std::string_view len(length, static_cast<std::size_t>(p - length));
     char conv = *p;
     if (!conv) {

@@ -195,11 +195,11 @@ TEST(Cp932, LinesConvertAsIconvConvertsThem) {
   const std::vector<std::string> utf8 = {
       "検討点 a  ±0.000 ～ － ∑ ①Ⅰ㈱ ｹｰｿﾝ",
       "〜−¥‾",
-      "名前😀",                      // beyond the BMP
-      "\xE5\xA3",                    // a cut sequence
-      "a\xC0\xAFz",                  // overlong
-      "\xED\xA0\x80",                // a surrogate
-      "\x80\xBF abc",                // stray continuation bytes
+      "名前😀",         // beyond the BMP
+      "\xE5\xA3",      // a cut sequence
+      "a\xC0\xAFz",    // overlong
+      "\xED\xA0\x80",  // a surrogate
+      "\x80\xBF abc",  // stray continuation bytes
       std::string("a\0b壁", 6),
   };
   for (const std::string& s : utf8) {
@@ -209,8 +209,8 @@ TEST(Cp932, LinesConvertAsIconvConvertsThem) {
   }
   const std::vector<std::string> cp932 = {
       "\x95\xC7\x91\xCC abc \x81\x60\x81\x7C\x87\x94 \xB9\xB0",
-      "\x95",          // a lead byte at the end
-      "\x95\x0A",      // a lead byte before a line end
+      "\x95",                      // a lead byte at the end
+      "\x95\x0A",                  // a lead byte before a line end
       "\xED\x40\xFA\x40\xF0\x40",  // the NEC and IBM rows and the user area
       "\x80\xA0\xFD\xFE\xFF",
   };
@@ -232,26 +232,35 @@ TEST(Cp932, CFormatNumbersAsSnprintf) {
             snprintf_of("%+08.3f|%-8.2e|%#x|%05d|% d", -3.14159, 12345.678, 255, -42, 7));
   EXPECT_EQ(plat::CFormat("%*d|%-*d|%*.*f|%.*f", 6, 12, -6, 12, 9, 2, 1.005, 0, 2.5),
             snprintf_of("%*d|%-*d|%*.*f|%.*f", 6, 12, -6, 12, 9, 2, 1.005, 0, 2.5));
-  EXPECT_EQ(plat::CFormat("%lld %zu %c %g %G", 1LL << 40, static_cast<std::size_t>(7), 'x', 1e20, 1e-20),
-            snprintf_of("%lld %zu %c %g %G", 1LL << 40, static_cast<std::size_t>(7), 'x', 1e20, 1e-20));
+  EXPECT_EQ(
+      plat::CFormat("%lld %zu %c %g %G", 1LL << 40, static_cast<std::size_t>(7), 'x', 1e20, 1e-20),
+      snprintf_of("%lld %zu %c %g %G", 1LL << 40, static_cast<std::size_t>(7), 'x', 1e20, 1e-20));
   EXPECT_EQ(plat::CFormat("%.f|%.0e|%1.10f", 2.5, 3.5, 1.0 / 3),
             snprintf_of("%.f|%.0e|%1.10f", 2.5, 3.5, 1.0 / 3));
   // The conversions of the pages, drawings and tables over values with ties, signs, zeros
   // and large and small magnitudes.
-  const double values[] = {0.0, -0.0, 0.125, 0.375, 2.5, -2.5, 1.005, 0.0005, -0.0004,
-                           1e-7, 123456.789, -987.65, 1e20, 1e300, 1.0 / 3, -2.0 / 3,
-                           9.9995, 0.5, 1.5, 4503599627370497.0, 5e-324, 1.7976931348623157e308};
-  const char* fixed_formats[] = {"%f", "%.3f", "%8.3f", "%-8.2f|", "%+.1f", "% .2f", "%08.3f",
-                                 "%+09.2f", "%.0f", "%1.10f", "%12.4f", "%-+10.3f|", "%5.f",
-                                 "%lf", "%#.0f", "%'.2f"};
+  const double values[] = {0.0,        -0.0,
+                           0.125,      0.375,
+                           2.5,        -2.5,
+                           1.005,      0.0005,
+                           -0.0004,    1e-7,
+                           123456.789, -987.65,
+                           1e20,       1e300,
+                           1.0 / 3,    -2.0 / 3,
+                           9.9995,     0.5,
+                           1.5,        4503599627370497.0,
+                           5e-324,     1.7976931348623157e308};
+  const char* fixed_formats[] = {"%f",     "%.3f",    "%8.3f", "%-8.2f|", "%+.1f",  "% .2f",
+                                 "%08.3f", "%+09.2f", "%.0f",  "%1.10f",  "%12.4f", "%-+10.3f|",
+                                 "%5.f",   "%lf",     "%#.0f", "%'.2f"};
   for (const char* f : fixed_formats)
     for (double v : values) {
       SCOPED_TRACE(std::string(f) + " " + std::to_string(v));
       EXPECT_EQ(plat::CFormat(f, v), snprintf_of(f, v));
     }
   const long ints[] = {0, 1, -1, 7, -42, 12345, 2147483647L, -2147483647L - 1};
-  const char* int_formats[] = {"%d", "%4d", "%-4d|", "%04d", "%+d", "% d", "%+05d", "%.3d",
-                               "%1d", "%2d", "%-+6d|", "%i"};
+  const char* int_formats[] = {"%d",    "%4d",  "%-4d|", "%04d", "%+d",    "% d",
+                               "%+05d", "%.3d", "%1d",   "%2d",  "%-+6d|", "%i"};
   for (const char* f : int_formats)
     for (long v : ints) {
       SCOPED_TRACE(std::string(f) + " " + std::to_string(v));
