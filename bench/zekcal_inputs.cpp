@@ -9,7 +9,6 @@
 //   lblock1..lblock4  the rich model's two check points relating the rectangle and the
 //                 L-shaped block of that shape (the wall-body end-to-end test's data sets)
 // Exit code 0 when written, 2 on a wrong call, 1 when the data set cannot be made.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,36 +30,6 @@ std::unique_ptr<model::DesignModel> example() {
   return m;
 }
 
-// As the wall-body end-to-end test builds them: the caisson and the tsunami check left out,
-// entered design tensions a catalogue anchor carries.
-std::unique_ptr<model::DesignModel> lblock(int16_t shape) {
-  auto m = model::fixtures::MakeRichModel(0);
-  m->TsunamiOn = 0;
-  m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
-  for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
-  model::LBlockPart& l = m->Blocks[6].LBlock;
-  l.ShapeType = shape;
-  if (shape == 3) {
-    l.CounterfortCount = 1;
-    l.HeightDims = {5, 0.8, 1.0, 0.8};
-    l.DepthDims = {6, 0.7, 0.5, 1.0};
-    l.HaunchDims = {0.2, 0, 0, 0};
-  } else if (shape == 4) {
-    l.HeightDims[3] = l.DepthDims[3] = l.HaunchDims[1] = 0;
-  }
-  m->CheckPoints[1] = m->CheckPoints[0];
-  m->CheckPoints[1].State = 1;
-  m->CheckPoints[2].State = -1;
-  m->CheckPointCount = 2;
-  for (int c = 0; c < 2; ++c) {
-    auto& p = m->CheckPoints[c];
-    p.RelatedBlocks.fill(0);
-    p.RelatedBlocks[3] = p.RelatedBlocks[6] = 1;
-    p.RelatedBlockCount = 2;
-  }
-  return m;
-}
-
 std::unique_ptr<model::DesignModel> make(const std::string& name) {
   if (name == "example") return example();
   if (name == "example_tide") {
@@ -75,7 +44,7 @@ std::unique_ptr<model::DesignModel> make(const std::string& name) {
   if (name.size() == 5 && name.compare(0, 4, "rich") == 0 && name[4] >= '0' && name[4] <= '2')
     return model::fixtures::MakeRichModelWithinLimits(static_cast<int16_t>(name[4] - '0'));
   if (name.size() == 7 && name.compare(0, 6, "lblock") == 0 && name[6] >= '1' && name[6] <= '4')
-    return lblock(static_cast<int16_t>(name[6] - '0'));
+    return model::fixtures::MakeLBlockModel(static_cast<int16_t>(name[6] - '0'));
   return nullptr;
 }
 
