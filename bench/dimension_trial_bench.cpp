@@ -1,14 +1,19 @@
 // Speed of the dimension trial on the example data set, in a copy of the program folder:
 // one trial step as the dialog runs it (hand-over files, the run with the window disabled
 // and painting, the results read back) against a bare "ZEKCAL SPTRIAL" run waited for
-// without a window.
+// without a window. The folders are made on a disk, where every fsync is paid in full:
+// beside the bench (build/bench/trial_run) unless TMPDIR names another place; each result
+// is labelled with the kind of folder it ran in.
 #include <benchmark/benchmark.h>
+#include <sys/vfs.h>
 
 #include <QImage>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "checks_trials/trial_settings.h"
 #include "checks_trials_forms/frm_trial_sp.h"
@@ -27,6 +32,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// "disk" or "RAM folder" (tmpfs), for the label of a result.
+std::string FolderKind(const fs::path& dir) {
+  struct statfs st {};
+  constexpr long kTmpfsMagic = 0x01021994;
+  if (::statfs(dir.c_str(), &st) == 0 && st.f_type == kTmpfsMagic) return "RAM folder";
+  return "disk";
+}
 
 struct Example {
   Example() {
@@ -73,6 +86,7 @@ void BM_TrialStepAgainstBareRun(benchmark::State& state) {
   state.counters["step_min_ms"] = step_min;
   state.counters["bare_min_ms"] = bare_min;
   state.counters["share_ms"] = share_sum / n;
+  state.SetLabel(FolderKind(e.folder.path()));
 }
 BENCHMARK(BM_TrialStepAgainstBareRun)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -109,6 +123,7 @@ void TwentyStepsAgainstBareRuns(benchmark::State& state, Example& e,
   state.counters["trial_ms"] = trial_ms / n;
   state.counters["bare_ms"] = bare_ms / n;
   state.counters["share_per_step_ms"] = (trial_ms - bare_ms) / n / 20;
+  state.SetLabel(FolderKind(dir));
 }
 
 void BM_TwentyTrialSteps(benchmark::State& state) {
@@ -172,4 +187,16 @@ BENCHMARK(BM_RepaintTrialPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (std::getenv("TMPDIR") == nullptr) {
+    const fs::path dir = plat::ProgramFolder() / "trial_run";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!ec) ::setenv("TMPDIR", dir.c_str(), 1);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

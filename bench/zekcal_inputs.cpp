@@ -6,6 +6,8 @@
 //   rich, rich0..rich2  the rich test model (entered loads; computed, entered
 //                 intensities, entered loads)
 //                 within the engine's limits, its tsunami check on
+//   lblock1..lblock4  the rich model's two check points relating the rectangle and the
+//                 L-shaped block of that shape (the wall-body end-to-end test's data sets)
 // Exit code 0 when written, 2 on a wrong call, 1 when the data set cannot be made.
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +43,8 @@ std::unique_ptr<model::DesignModel> make(const std::string& name) {
   if (name == "rich") return model::fixtures::MakeRichModelWithinLimits();
   if (name.size() == 5 && name.compare(0, 4, "rich") == 0 && name[4] >= '0' && name[4] <= '2')
     return model::fixtures::MakeRichModelWithinLimits(static_cast<int16_t>(name[4] - '0'));
+  if (name.size() == 7 && name.compare(0, 6, "lblock") == 0 && name[6] >= '1' && name[6] <= '4')
+    return model::fixtures::MakeLBlockModel(static_cast<int16_t>(name[6] - '0'));
   return nullptr;
 }
 
@@ -48,7 +52,9 @@ std::unique_ptr<model::DesignModel> make(const std::string& name) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: zekcal_inputs example|example_tide|rich|rich0|rich1|rich2 <folder>\n");
+    std::fprintf(
+        stderr,
+        "usage: zekcal_inputs example|example_tide|rich|rich0..rich2|lblock1..lblock4 <folder>\n");
     return 2;
   }
   auto m = make(argv[1]);

@@ -2,6 +2,8 @@
 #include "mainwindow/life_cycle.h"
 
 #include <cctype>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/cp932.h"
@@ -123,7 +125,11 @@ void CopySideFiles(const std::string& old_base, const std::string& new_base) {
   for (const char* ext : {".KFD", ".SBB", ".SBL"}) {
     const fs::path from = old_base + ext;
     if (!fs::is_regular_file(from, ec)) continue;
-    fs::copy_file(from, new_base + ext, fs::copy_options::overwrite_existing, ec);
+    // The user's own files: replaced whole and synced, never copied over in place.
+    const std::optional<std::string> bytes = plat::ReadFileBytes(from);
+    plat::TextWriter out;
+    if (bytes && out.Open(new_base + ext, plat::TextWriter::Mode::Atomic) && out.WriteRaw(*bytes))
+      out.Commit();
   }
 }
 

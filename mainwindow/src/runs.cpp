@@ -83,7 +83,7 @@ std::string DtPathLine(const model::DesignModel& m, const fs::path& program_fold
 
 bool WriteDtPath(const model::DesignModel& m, const fs::path& program_folder) {
   return plat::WriteAllLines(program_folder / kDtPathFile, {DtPathLine(m, program_folder)},
-                             plat::TextWriter::Mode::Atomic);
+                             plat::TextWriter::Mode::AtomicNoSync);
 }
 
 bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, bool keep_trial,

@@ -825,8 +825,11 @@ bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode) {
 }
 
 bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode) {
+  // The data file and the initial values are the user's own and are synced to the disk;
+  // the hand-over copies (mode 1) are made anew from the model at every hand-over.
   plat::TextWriter file;
-  if (!file.Open(path, plat::TextWriter::Mode::Atomic)) return false;
+  using Mode = plat::TextWriter::Mode;
+  if (!file.Open(path, mode == 1 ? Mode::AtomicNoSync : Mode::Atomic)) return false;
   try {
     Out o(file);
     WriteHeader(o, m, mode);

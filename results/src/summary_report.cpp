@@ -286,7 +286,7 @@ class Page {
 
 bool WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   plat::TextWriter out;
-  if (!out.Open(file, plat::TextWriter::Mode::Atomic)) return false;
+  if (!out.Open(file, plat::TextWriter::Mode::AtomicNoSync)) return false;
   for (const std::string& l : lines) out.WriteLine(l);
   return out.Commit();
 }

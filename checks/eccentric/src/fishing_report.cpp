@@ -237,10 +237,12 @@ bool WriteHskkjReport(const fs::path& folder, const model::DesignModel& m, const
     pdt.Abandon();
     return false;
   };
-  if (!pza.Open(folder / (base + ".PZA"), plat::TextWriter::Mode::Atomic)) return fail(base + ".PZA");
+  if (!pza.Open(folder / (base + ".PZA"), plat::TextWriter::Mode::AtomicNoSync))
+    return fail(base + ".PZA");
   for (const std::string& l : f.Drawings) pza.WriteLine(l);
   if (pza.Failed()) return fail(base + ".PZA");
-  if (!pdt.Open(folder / (base + ".PDT"), plat::TextWriter::Mode::Atomic)) return fail(base + ".PDT");
+  if (!pdt.Open(folder / (base + ".PDT"), plat::TextWriter::Mode::AtomicNoSync))
+    return fail(base + ".PDT");
   for (const std::string& l : f.Page) pdt.WriteLine(l);
   if (pdt.Failed()) return fail(base + ".PDT");
   if (!pza.Commit()) return fail(base + ".PZA");

@@ -54,7 +54,7 @@ HensinStatus CompleteHensinReport(const fs::path& folder, int page_no, const mod
   std::optional<std::string> bytes = plat::ReadFileBytes(ppp);
   if (!bytes) return HensinStatus::NoCopy;
   plat::TextWriter out;
-  if (!out.Open(pdt, plat::TextWriter::Mode::Atomic)) return HensinStatus::Failed;
+  if (!out.Open(pdt, plat::TextWriter::Mode::AtomicNoSync)) return HensinStatus::Failed;
   std::size_t start = 0;
   bool first = true;
   while (start < bytes->size()) {

@@ -328,7 +328,9 @@ bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter
   const std::string name = FloatingDrawingName(slot, stage);
   page.WriteLine("$0                  " + name);
   plat::TextWriter out;
-  if (!out.Open(std::filesystem::path(m.ProgramFolder) / name)) return false;
+  if (!out.Open(std::filesystem::path(m.ProgramFolder) / name,
+                plat::TextWriter::Mode::AtomicNoSync))
+    return false;
   out.WriteLine(name);
   out.WriteLine("46  26");
   Sheet s(out, xmin, ymax, S);

@@ -130,7 +130,7 @@ bool WriteFloatingInputs(const std::filesystem::path& path, const FloatingSideIn
 bool WriteFloatingResultFile(const std::filesystem::path& path, double draft,
                              double matThickness, double matUnitWeight) {
   plat::TextWriter w;
-  if (!w.Open(path, plat::TextWriter::Mode::Atomic)) return false;
+  if (!w.Open(path, plat::TextWriter::Mode::AtomicNoSync)) return false;
   plat::ItemWriter items(w);
   items.Int(1);
   items.EndLine();

@@ -118,7 +118,7 @@ bool WriteSlidingInputs(const fs::path& file, const SlidingInputs& in) {
 
 bool WriteSlidingResults(const fs::path& file, const SlidingRecords& r) {
   plat::TextWriter out;
-  if (!out.Open(file, plat::TextWriter::Mode::Atomic)) return false;
+  if (!out.Open(file, plat::TextWriter::Mode::AtomicNoSync)) return false;
   plat::ItemWriter items(out);
   const int count = std::clamp<int>(r.count, 0, kSlidingRows);
   for (int i = 0; i < count; ++i) {

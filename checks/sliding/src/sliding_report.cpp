@@ -171,8 +171,8 @@ std::vector<std::string> WriteSlidingReport(const std::filesystem::path& folder,
   const std::string pza_name = SlidingPageName(m, ".PZA");
   const std::string pdt_name = SlidingPageName(m, ".PDT");
   plat::TextWriter pza, pdt;
-  pza.Open(folder / pza_name, plat::TextWriter::Mode::Atomic);
-  pdt.Open(folder / pdt_name, plat::TextWriter::Mode::Atomic);
+  pza.Open(folder / pza_name, plat::TextWriter::Mode::AtomicNoSync);
+  pdt.Open(folder / pdt_name, plat::TextWriter::Mode::AtomicNoSync);
 
   pdt.WriteLine("直線すべり");
   std::string head;

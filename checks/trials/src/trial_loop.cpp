@@ -360,7 +360,7 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
   SaveTrialSettings(s.Settings, s.Elements, m);
   const fs::path csv_path = TrialCsvPath(m);
   plat::TextWriter csv;
-  if (!csv.Open(csv_path, plat::TextWriter::Mode::Atomic)) {
+  if (!csv.Open(csv_path, plat::TextWriter::Mode::AtomicNoSync)) {
     Box("寸法トライアル結果ファイルを作成できませんでした。\r\n [" + csv_path.string() + "]",
         kTrialTitle);
     return TrialRunEnd::NoTable;

@@ -9,6 +9,7 @@
 
 #include "engine_body/block_builders.h"
 #include "engine_control/condition_reader.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/rounding.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/status.h"
@@ -318,7 +319,7 @@ int related_block_csv() {
     }
   }
   plat::TextWriter out;
-  if (!out.Open(kRelatedBlockCsv, plat::TextWriter::Mode::Replace)) return ok;
+  if (!out.Open(kRelatedBlockCsv, kRunFileMode)) return ok;
   std::string line;
   for (int j = 0; j < kBlockSlots; ++j) line += std::string(",") + static_cast<char>('A' + j);
   out.WriteLine(line);

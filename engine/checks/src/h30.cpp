@@ -7,6 +7,7 @@
 
 #include "engine_checks/anchor.h"
 #include "engine_checks/stability.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/rounding.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -161,7 +162,7 @@ int run_stability_h30() {
 
 int external_force_h30_csv() {
   plat::TextWriter out;
-  if (!out.Open(kExternalForceH30Csv)) {
+  if (!out.Open(kExternalForceH30Csv, kRunFileMode)) {
     plat::MsgBox(std::string(kExternalForceH30Csv) + " OPEN不可", plat::Buttons::OK,
                  plat::Icon::None, "error");
     return 0;

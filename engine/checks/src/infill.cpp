@@ -14,7 +14,7 @@
 
 namespace engine {
 
-std::array<InfillCase, kCases> infill_cases;
+TableOnFirstUse<InfillCase, kCases> infill_cases;
 
 namespace {
 
@@ -79,6 +79,7 @@ void layer_terms(int slot, InfillPoint& pt, double top, double bottom, double wa
 void clear_infill_point(InfillPoint& pt) { pt = InfillPoint{}; }
 
 void clear_infill_cases() {
+  if (infill_cases.Make()) return;
   for (auto& c : infill_cases) {
     c.computed = 0;
     for (auto& p : c.points) clear_infill_point(p);

@@ -1,7 +1,5 @@
 #include "engine_control/drawing_records.h"
 
-#include <cstdio>
-
 #include "engine_control/page_writer.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
@@ -10,13 +8,9 @@ namespace engine {
 
 namespace {
 
-// A record of numbers alone: snprintf gives the same text as the CP932-aware formatter,
-// which only a text field needs.
+// A record of numbers alone ("%4d" fields): the formatter writes them without snprintf.
 template <class... Args>
 std::string numbers(const char* format, Args... args) {
-  char buffer[128];
-  const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-  if (n >= 0 && n < static_cast<int>(sizeof buffer)) return std::string(buffer, static_cast<std::size_t>(n));
   return plat::CFormat(format, args...);
 }
 
@@ -27,7 +21,7 @@ std::string colour_field(int red, int green, int blue) {
 }
 
 bool DrawingWriter::Open(const std::filesystem::path& path) {
-  return out_.Open(path, plat::TextWriter::Mode::Replace);
+  return out_.Open(path, kRunFileMode);
 }
 
 void DrawingWriter::Put(std::string_view line) {

@@ -34,9 +34,7 @@ std::string page_file_name(int chapter, std::string_view stem, std::string_view 
   return name;
 }
 
-bool PageWriter::Open(const std::filesystem::path& path) {
-  return out_.Open(path, plat::TextWriter::Mode::Replace);
-}
+bool PageWriter::Open(const std::filesystem::path& path) { return out_.Open(path, kRunFileMode); }
 
 void PageWriter::Line(std::string_view text) {
   if (!out_.IsOpen() || out_.Failed()) return;
@@ -127,7 +125,7 @@ void report_file_box(const std::string& file) {
 }
 
 bool open_report_table(plat::TextWriter& out, const std::filesystem::path& file) {
-  if (out.Open(file)) return true;
+  if (out.Open(file, kRunFileMode)) return true;
   report_file_box(file.string());
   return false;
 }

@@ -309,7 +309,7 @@ int write_psf_csv() {
   group(",砂質土地盤のγR", h.gamma_r_sandy);
   group(",粘性土地盤のγR", h.gamma_r_clayey);
 
-  if (!plat::WriteAllLines("PSF.CSV", lines, plat::TextWriter::Mode::Atomic))
+  if (!plat::WriteAllLines("PSF.CSV", lines, kRunFileMode))
     plat::MsgBox("PSF.CSV が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation, "error");
   return 0;
 }

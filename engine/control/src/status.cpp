@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine_control/page_writer.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
 
@@ -34,7 +35,7 @@ int finish_process(const EngineStop& stop) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", stop.code);
     plat::TextWriter out;
-    if (out.Open(kModeFlgFile, plat::TextWriter::Mode::Replace)) {
+    if (out.Open(kModeFlgFile, kRunFileMode)) {
       out.WriteLine(text);
       out.Commit();
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine_control/block_points.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/plane_geometry.h"
 #include "engine_control/rounding.h"
 #include "engine_control/status.h"
@@ -255,7 +256,7 @@ void write_csv(const GroundPolyline& line) {
     std::snprintf(buf, sizeof buf, "%d,%1.10f,%1.10f", i + 1, line.x[i], line.y[i]);
     lines.push_back(buf);
   }
-  if (!plat::WriteAllLines(kGroundLineFile, lines, plat::TextWriter::Mode::Atomic))
+  if (!plat::WriteAllLines(kGroundLineFile, lines, kRunFileMode))
     stop_run(std::string(kGroundLineFile) + " が作成できません。");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine_control/page_writer.h"
 #include "engine_control/rounding.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/status.h"
@@ -191,7 +192,7 @@ int calc_passive_resistance(const PassiveWallTable& sums, const PassiveBlocks& b
 
 int passive_resistance_csv(const PassiveWallTable& sums, const PassiveBlocks& blocks) {
   plat::TextWriter out;
-  if (!out.Open(kPassiveResistanceCsv, plat::TextWriter::Mode::Atomic)) {
+  if (!out.Open(kPassiveResistanceCsv, kRunFileMode)) {
     plat::MsgBox(std::string(kPassiveResistanceCsv) + " OPEN不可", plat::Buttons::OK,
                  plat::Icon::None, "error");
     return 0;

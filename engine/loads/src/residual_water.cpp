@@ -14,7 +14,7 @@ namespace engine {
 using water::r3;
 using water::same;
 
-std::array<ResidualWaterTide, 4> residual_water_tides;
+TableOnFirstUse<ResidualWaterTide, 4> residual_water_tides;
 
 namespace {
 
@@ -61,6 +61,7 @@ double residual_lower_end() {
 }
 
 void clear_residual_water() {
+  if (residual_water_tides.Make()) return;
   for (auto& tide : residual_water_tides) {
     tide.computed = 0;
     for (int j = 0; j < kFactorSets; ++j) {

@@ -92,7 +92,7 @@ int write_dimension_dxf() {
     if (b.type != 2 && b.type != 3 && b.type != 5) continue;
     {
       plat::TextWriter plot;
-      if (!plot.Open(kPlotFile, plat::TextWriter::Mode::Replace)) {
+      if (!plot.Open(kPlotFile, kRunFileMode)) {
         open_failed(kPlotFile);
         continue;
       }
@@ -118,8 +118,8 @@ int write_dimension_dxf() {
     release_view_points();
     const std::string bytes = dxf_handover_bytes(*data_path, slot);
     plat::TextWriter tmp;
-    if (bytes.empty() || !tmp.Open(kDxfHandover, plat::TextWriter::Mode::Replace) ||
-        !tmp.WriteRaw(bytes) || !tmp.Commit()) {
+    if (bytes.empty() || !tmp.Open(kDxfHandover, kRunFileMode) || !tmp.WriteRaw(bytes) ||
+        !tmp.Commit()) {
       open_failed(kDxfHandover);
       continue;
     }

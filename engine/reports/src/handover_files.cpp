@@ -11,6 +11,7 @@
 #include "engine_checks/bearing.h"
 #include "engine_checks/stability.h"
 #include "engine_control/block_points.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
@@ -44,7 +45,7 @@ std::string data_path() {
 // The lines as the file's whole content, replacing an older file only when complete.
 void write_file(const std::string& name, const char* topic, const Lines& lines) {
   plat::TextWriter out;
-  bool ok = out.Open(name, plat::TextWriter::Mode::Atomic);
+  bool ok = out.Open(name, kRunFileMode);
   for (const std::string& l : lines) ok = ok && out.WriteLine(l);
   if (!ok || !out.Commit()) stop_run(CFormat("%s[%s]がオープンできません。", topic, name.c_str()));
 }

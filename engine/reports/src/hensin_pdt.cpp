@@ -5,6 +5,7 @@
 // from the byte copy nnHENSIN.PPP.
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bearing_report_text.h"
@@ -12,6 +13,7 @@
 #include "engine_control/settings.h"
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/force_sum_table.h"
+#include "platform/textfile.h"
 
 namespace engine {
 
@@ -68,9 +70,10 @@ void hd_lines(PageWriter& page, int s, int v, const EccentricLoadH19& e) {
 // A copy of the page, replacing one of that name; a copy that cannot be written gets its
 // box and the run goes on.
 void copy_page(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code ec;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) report_file_box(to.string());
+  const std::optional<std::string> bytes = plat::ReadFileBytes(from);
+  plat::TextWriter out;
+  if (!bytes || !out.Open(to, kRunFileMode) || !out.WriteRaw(*bytes) || !out.Commit())
+    report_file_box(to.string());
 }
 
 }  // namespace

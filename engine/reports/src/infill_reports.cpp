@@ -7,6 +7,7 @@
 
 #include "engine_checks/stability.h"
 #include "engine_control/block_points.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/infill_tsunami_reports.h"
@@ -220,7 +221,7 @@ std::string infill_check_block(int tide, int situation, int j, const InfillPoint
 
 int infill_check_txt() {
   plat::TextWriter out;
-  if (!out.Open(kInfillCheckFile)) {
+  if (!out.Open(kInfillCheckFile, kRunFileMode)) {
     plat::MsgBox("中詰め抜け出し チェックファイル OPEN不可", plat::Buttons::OK, plat::Icon::None, "error");
     return 1;
   }

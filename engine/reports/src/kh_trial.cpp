@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine_checks/bearing.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_reports/trials.h"
@@ -23,7 +24,7 @@ int points() { return eng.check_points_in_use(); }
 bool earthquake_on(int t) { return eng.cases.case_on[t][1] == 1; }
 
 void open_or_stop(plat::TextWriter& out, const std::string& file) {
-  if (!out.Open(file, plat::TextWriter::Mode::Atomic))
+  if (!out.Open(file, kRunFileMode))
     stop_run(CFormat("トライアル結果ファイル[%s] がオープンできません。\n", file.c_str()));
 }
 void commit_or_stop(plat::TextWriter& out, const std::string& file) {

@@ -167,7 +167,7 @@ void cannot_write(const char* file) {
 }  // namespace
 
 bool open_hand_back_file(plat::TextWriter& out, const char* file) {
-  if (out.Open(file, plat::TextWriter::Mode::Atomic)) return true;
+  if (out.Open(file, kRunFileMode)) return true;
   cannot_write(file);
   return false;
 }

@@ -6,7 +6,7 @@
 namespace engine::surcharge_text {
 
 void write_csv(const std::string& file, const std::vector<std::string>& lines) {
-  if (!plat::WriteAllLines(file, lines)) report_file_box(file);
+  if (!plat::WriteAllLines(file, lines, kRunFileMode)) report_file_box(file);
 }
 
 }  // namespace engine::surcharge_text

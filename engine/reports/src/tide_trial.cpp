@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine_checks/bearing.h"
+#include "engine_control/page_writer.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
@@ -82,7 +83,7 @@ std::string data_path_or_stop() {
 
 // Opens one of the trial's files; one that cannot be created stops the run.
 void open_or_stop(plat::TextWriter& out, const std::string& file) {
-  if (!out.Open(file, plat::TextWriter::Mode::Atomic))
+  if (!out.Open(file, kRunFileMode))
     stop_run(CFormat("トライアル結果用ファイル (%s) がオープンできません。", file.c_str()));
 }
 void commit_or_stop(plat::TextWriter& out, const std::string& file) {

@@ -94,7 +94,7 @@ void SceneFile::LoseStatement() {
 
 bool SceneFile::SaveAs(const std::filesystem::path& path) {
   plat::TextWriter w;
-  if (!w.Open(path, plat::TextWriter::Mode::Atomic)) {
+  if (!w.Open(path, plat::TextWriter::Mode::AtomicNoSync)) {
     error_ = w.Error();
     return false;
   }

@@ -464,7 +464,7 @@ PlotOutcome WriteSectionPlot(const DesignModel& m, const std::filesystem::path& 
   // Without a block every record would lie at 9999.9 m, far off the sheet.
   if (!GetPltExtents(m, o)) return PlotOutcome::NoBlocks;
   plat::TextWriter plot;
-  if (!plot.Open(program_folder / kSectionPlotFile, plat::TextWriter::Mode::Atomic))
+  if (!plot.Open(program_folder / kSectionPlotFile, plat::TextWriter::Mode::AtomicNoSync))
     return PlotOutcome::PlotFailed;
   WritePltHeader(plot);
   WritePltBlocks(plot, m, o);
@@ -475,7 +475,7 @@ PlotOutcome WriteSectionPlot(const DesignModel& m, const std::filesystem::path& 
   if (!note.empty() && notes) notes->push_back(note);
 
   plat::TextWriter handover;
-  if (!handover.Open(program_folder / kDxfHandover, plat::TextWriter::Mode::Atomic))
+  if (!handover.Open(program_folder / kDxfHandover, plat::TextWriter::Mode::AtomicNoSync))
     return PlotOutcome::HandoverFailed;
   for (const std::string& line : SectionHandoverText(program_folder, m, untitled))
     handover.WriteLine(line);

@@ -80,7 +80,7 @@ std::string Trailer(double depth, Orient o) {
 
 bool Csv3dFile::Open(const std::filesystem::path& path, const char* line4) {
   path_ = path;
-  if (!w_.Open(path, plat::TextWriter::Mode::Atomic)) return false;
+  if (!w_.Open(path, plat::TextWriter::Mode::AtomicNoSync)) return false;
   for (const char* line : kHeader) w_.WriteLine(line != nullptr ? line : line4);
   return true;
 }

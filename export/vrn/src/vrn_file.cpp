@@ -246,7 +246,7 @@ std::vector<std::string> BuildVrnLines(VrnForm form, VrnWriterKind kind, const V
 bool WriteVrnFile(const std::string& path, VrnForm form, VrnWriterKind kind,
                   const VrnContent& content) {
   return plat::WriteAllLines(path, BuildVrnLines(form, kind, content),
-                             plat::TextWriter::Mode::Atomic);
+                             plat::TextWriter::Mode::AtomicNoSync);
 }
 
 bool VrnNameTooLong(std::string_view path) { return plat::Cp932Length(path) > 255; }

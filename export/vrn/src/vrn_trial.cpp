@@ -239,7 +239,7 @@ VrnExportEnd WriteTrialSdd(const model::DesignModel& m, double zb, double x0,
     return VrnExportEnd::Done;
   }
   if (!plat::WriteAllLines(path, TrialSddLines(m, zb, x0, blocks),
-                           plat::TextWriter::Mode::Atomic)) {
+                           plat::TextWriter::Mode::AtomicNoSync)) {
     ShowVrnWriteFailure(path);
     return VrnExportEnd::Stopped;
   }

@@ -1,13 +1,24 @@
 // CP932 conversion through glibc iconv ("CP932", whose mapping of ～ － ∑ is the
 // Windows one; plain "SHIFT_JIS" differs), widths and the %s-aware formatter.
+//
+// CP932 is stateless: a text converts as the concatenation of its characters. So each
+// character is asked of iconv once per process and its answer remembered in a table;
+// the lines of the pages, drawings and tables then convert without an iconv call. A
+// text the tables cannot take apart exactly (a damaged UTF-8 sequence, a character
+// beyond the BMP, an answer iconv gives in more than one character) goes to iconv
+// whole, as before.
 #include "platform/cp932.h"
 
 #include <iconv.h>
 #include <locale.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -27,13 +38,16 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts as much as it can. Returns false and sets consumed to the offset of the
-  // first byte that cannot be converted (or that starts an incomplete sequence).
-  bool Convert(std::string_view in, std::string& out, std::size_t& consumed) {
+  // first byte that cannot be converted (or that starts an incomplete sequence);
+  // incomplete (when given) tells the two apart.
+  bool Convert(std::string_view in, std::string& out, std::size_t& consumed,
+               bool* incomplete = nullptr) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
     std::size_t src_left = in.size();
     char buf[1024];
     bool ok = true;
+    if (incomplete) *incomplete = false;
     while (src_left > 0) {
       char* dst = buf;
       std::size_t dst_left = sizeof buf;
@@ -41,6 +55,7 @@ class Converter {
       out.append(buf, static_cast<std::size_t>(dst - buf));
       if (r == static_cast<std::size_t>(-1)) {
         if (errno == E2BIG) continue;
+        if (incomplete) *incomplete = errno == EINVAL;
         ok = false;  // EILSEQ or EINVAL
         break;
       }
@@ -69,6 +84,117 @@ Converter& FromCp932Converter() {
   return c;
 }
 
+// The remembered answers. An entry is 0 until asked; then kAsked with, when the
+// character converts, kConverts and the result. The tables are zero-filled statics: a
+// page of one is touched only when a character of it is met. Several threads may fill
+// one entry; they write the same value.
+constexpr std::uint32_t kAsked = 1u << 31;
+constexpr std::uint32_t kConverts = 1u << 30;
+constexpr std::uint32_t kWhole = 1u << 29;  // iconv's answer does not fit: convert the text whole
+
+// UTF-8 to CP932, by BMP code point: the CP932 bytes (one when below 0x100, else two,
+// lead byte high).
+std::atomic<std::uint32_t> to_cp932_table[0x10000];
+// CP932 to UTF-8: the code point of a single byte, of a lead and trail byte pair.
+// A single byte that iconv finds incomplete is a lead byte (kLead).
+constexpr std::uint32_t kLead = 1u << 28;
+std::atomic<std::uint32_t> from_single_table[0x100];
+std::atomic<std::uint32_t> from_pair_table[0x10000];
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The BMP code point of the canonical 1- to 3-byte UTF-8 sequence at the start of
+// text and its length; 0 as the length for anything else (a damaged or overlong
+// sequence, a surrogate, a character beyond the BMP), which only iconv may judge.
+std::size_t DecodeBmp(std::string_view text, std::uint32_t& cp) {
+  const auto b0 = static_cast<unsigned char>(text[0]);
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
+  auto cont = [&](std::size_t k) {
+    return k < text.size() && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80;
+  };
+  if (b0 >= 0xC2 && b0 < 0xE0 && cont(1)) {
+    cp = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(text[1]) & 0x3Fu);
+    return 2;
+  }
+  if (b0 >= 0xE0 && b0 < 0xF0 && cont(1) && cont(2)) {
+    cp = ((b0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[1]) & 0x3Fu) << 6) |
+         (static_cast<unsigned char>(text[2]) & 0x3Fu);
+    if (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000)) return 0;
+    return 3;
+  }
+  return 0;
+}
+
+// The one code point of a UTF-8 text iconv gave for one character; false when it gave
+// none or more than one.
+bool SingleCodePoint(const std::string& utf8, std::uint32_t& cp) {
+  if (utf8.empty()) return false;
+  const auto b0 = static_cast<unsigned char>(utf8[0]);
+  std::size_t n = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : 4;
+  if (utf8.size() != n) return false;
+  cp = n == 1 ? b0 : n == 2 ? (b0 & 0x1Fu) : n == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
+  for (std::size_t k = 1; k < n; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
+  return true;
+}
+
+// iconv's answer for the BMP character cp, remembered.
+std::uint32_t ToCp932Entry(std::uint32_t cp) {
+  std::uint32_t e = to_cp932_table[cp].load(std::memory_order_relaxed);
+  if (e != 0) return e;
+  std::string utf8, out;
+  AppendUtf8(utf8, cp);
+  std::size_t consumed = 0;
+  if (!ToCp932Converter().Convert(utf8, out, consumed)) {
+    e = kAsked;
+  } else if (out.size() == 1) {
+    e = kAsked | kConverts | static_cast<unsigned char>(out[0]);
+  } else if (out.size() == 2 && static_cast<unsigned char>(out[0]) != 0) {
+    e = kAsked | kConverts | (static_cast<std::uint32_t>(static_cast<unsigned char>(out[0])) << 8) |
+        static_cast<unsigned char>(out[1]);
+  } else {
+    e = kAsked | kWhole;
+  }
+  to_cp932_table[cp].store(e, std::memory_order_relaxed);
+  return e;
+}
+
+// iconv's answer for the CP932 bytes of one character (one byte, or lead and trail),
+// remembered in entry.
+std::uint32_t FromCp932Entry(std::atomic<std::uint32_t>& entry, std::string_view bytes) {
+  std::uint32_t e = entry.load(std::memory_order_relaxed);
+  if (e != 0) return e;
+  std::string out;
+  std::size_t consumed = 0;
+  bool incomplete = false;
+  std::uint32_t cp = 0;
+  if (FromCp932Converter().Convert(bytes, out, consumed, &incomplete))
+    e = SingleCodePoint(out, cp) ? (kAsked | kConverts | cp) : (kAsked | kWhole);
+  else
+    e = (incomplete && bytes.size() == 1) ? (kAsked | kLead) : kAsked;
+  entry.store(e, std::memory_order_relaxed);
+  return e;
+}
+
 // Length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
 std::size_t Utf8SeqLen(unsigned char b) {
   if (b < 0x80) return 1;
@@ -93,14 +219,65 @@ void ForEachChar(std::string_view utf8, Fn fn) {
     std::string_view ch = utf8.substr(i, n);
     int width = 1;
     if (b >= 0x80) {
-      out.clear();
-      std::size_t consumed = 0;
-      if (ToCp932Converter().Convert(ch, out, consumed) && !out.empty())
-        width = static_cast<int>(out.size());
+      std::uint32_t cp = 0;
+      std::uint32_t e = DecodeBmp(ch, cp) == ch.size() ? ToCp932Entry(cp) : kWhole;
+      if (e & kWhole) {
+        out.clear();
+        std::size_t consumed = 0;
+        if (ToCp932Converter().Convert(ch, out, consumed) && !out.empty())
+          width = static_cast<int>(out.size());
+      } else if (e & kConverts) {
+        width = (e & 0xFF00) ? 2 : 1;
+      }
     }
     fn(ch, width);
     i += ch.size();
   }
+}
+
+// The tables' conversions; false when the text must go to iconv whole (which then also
+// decides whether it converts at all).
+bool ToCp932ByTable(std::string_view utf8, std::string& out) {
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = 0;
+    const std::size_t n = DecodeBmp(utf8.substr(i), cp);
+    if (n == 0) return false;
+    const std::uint32_t e = ToCp932Entry(cp);
+    if ((e & kWhole) || !(e & kConverts)) return false;
+    if (e & 0xFF00) out += static_cast<char>((e >> 8) & 0xFF);
+    out += static_cast<char>(e & 0xFF);
+    i += n;
+  }
+  return true;
+}
+
+bool FromCp932ByTable(std::string_view cp932, std::string& out) {
+  out.reserve(cp932.size() + cp932.size() / 2);
+  std::size_t i = 0;
+  while (i < cp932.size()) {
+    const auto b = static_cast<unsigned char>(cp932[i]);
+    std::uint32_t e = FromCp932Entry(from_single_table[b], cp932.substr(i, 1));
+    std::size_t n = 1;
+    if (e & kLead) {
+      if (i + 1 >= cp932.size()) return false;
+      const auto t = static_cast<unsigned char>(cp932[i + 1]);
+      e = FromCp932Entry(from_pair_table[(static_cast<std::uint32_t>(b) << 8) | t],
+                         cp932.substr(i, 2));
+      n = 2;
+    }
+    if ((e & kWhole) || !(e & kConverts)) return false;
+    AppendUtf8(out, e & 0x1FFFFF);
+    i += n;
+  }
+  return true;
 }
 
 }  // namespace
@@ -112,6 +289,8 @@ std::optional<std::string> ToCp932(std::string_view utf8) {
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return std::string(utf8);
   std::string out;
+  if (ToCp932ByTable(utf8, out)) return out;
+  out.clear();
   std::size_t consumed = 0;
   if (!ToCp932Converter().Convert(utf8, out, consumed)) return std::nullopt;
   return out;
@@ -119,6 +298,8 @@ std::optional<std::string> ToCp932(std::string_view utf8) {
 
 std::optional<std::string> FromCp932(std::string_view cp932) {
   std::string out;
+  if (FromCp932ByTable(cp932, out)) return out;
+  out.clear();
   std::size_t consumed = 0;
   if (!FromCp932Converter().Convert(cp932, out, consumed)) return std::nullopt;
   return out;
@@ -173,33 +354,135 @@ locale_t CLocale() {
   return c;
 }
 
-// snprintf of one conversion under the C locale, whatever the program's locale.
+// snprintf of one conversion (the caller has set the C locale).
 template <class T>
-void AppendOne(std::string& out, const std::string& piece_fmt, T value) {
-  locale_t old = uselocale(CLocale());
+void AppendOne(std::string& out, const char* piece_fmt, T value) {
   char buf[512];
-  int n = std::snprintf(buf, sizeof buf, piece_fmt.c_str(), value);
+  int n = std::snprintf(buf, sizeof buf, piece_fmt, value);
   if (n >= static_cast<int>(sizeof buf)) {
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), piece_fmt.c_str(), value);
+    std::snprintf(big.data(), big.size(), piece_fmt, value);
     big.resize(static_cast<std::size_t>(n));
     out += big;
   } else if (n > 0) {
     out.append(buf, static_cast<std::size_t>(n));
   }
-  uselocale(old);
 }
+
+// A number printf would write with only the flags "-+ 0", given its text from to_chars
+// ("-12.50"): the sign the flags ask for, then the padding to width. False (nothing
+// appended) for any other flag, which the caller leaves to snprintf.
+bool AppendNumber(std::string& out, std::string_view number, std::string_view flags, bool left,
+                  int width) {
+  bool plus = false, space = false, zero = false;
+  for (char f : flags) {
+    if (f == '+')
+      plus = true;
+    else if (f == ' ')
+      space = true;
+    else if (f == '0')
+      zero = true;
+    else if (f != '-')
+      return false;
+  }
+  std::string_view sign;
+  if (!number.empty() && number[0] == '-') {
+    sign = "-";
+    number.remove_prefix(1);
+  } else if (plus) {
+    sign = "+";
+  } else if (space) {
+    sign = " ";
+  }
+  const std::size_t len = sign.size() + number.size();
+  const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > len
+                              ? static_cast<std::size_t>(width) - len
+                              : 0;
+  if (left) {
+    out.append(sign).append(number).append(pad, ' ');
+  } else if (zero) {
+    out.append(sign).append(pad, '0').append(number);
+  } else {
+    out.append(pad, ' ').append(sign).append(number);
+  }
+  return true;
+}
+
+// %d and %f the common way without snprintf: to_chars gives the digits printf gives (both
+// exact, ties to even). False when the conversion needs snprintf.
+template <class T>
+bool AppendInteger(std::string& out, T value, std::string_view flags, bool left, int width,
+                   int precision) {
+  if (precision >= 0) return false;
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  if (r.ec != std::errc{}) return false;
+  return AppendNumber(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), flags,
+                      left, width);
+}
+
+bool AppendFixed(std::string& out, double value, std::string_view flags, bool left, int width,
+                 int precision) {
+  if (!std::isfinite(value)) return false;
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                               precision >= 0 ? precision : 6);
+  if (r.ec != std::errc{}) return false;
+  return AppendNumber(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), flags,
+                      left, width);
+}
+
+bool IsFlag(char c) {
+  return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+
+bool IsLengthModifier(char c) {
+  return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
+
+// The C locale for the numeric conversions of one CFormat call, whatever the program's
+// locale.
+class CLocaleScope {
+ public:
+  CLocaleScope() : old_(uselocale(CLocale())) {}
+  ~CLocaleScope() { uselocale(old_); }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  locale_t old_;
+};
+
+// A conversion's own pattern for snprintf; short enough, as a rule, to need no allocation.
+class Piece {
+ public:
+  void Add(char c) { text_ += c; }
+  void Add(const char* s, std::size_t n) { text_.append(s, n); }
+  void AddNumber(int v) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", v);
+    text_.append(digits, static_cast<std::size_t>(n));
+  }
+  const char* c_str() const { return text_.c_str(); }
+
+ private:
+  std::string text_;
+};
 
 }  // namespace
 
 std::string CFormat(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
+  const CLocaleScope c_locale;
   std::string out;
   const char* p = fmt;
   while (*p) {
     if (*p != '%') {
-      out += *p++;
+      const char* next = std::strchr(p, '%');
+      const std::size_t n = next ? static_cast<std::size_t>(next - p) : std::strlen(p);
+      out.append(p, n);
+      p += n;
       continue;
     }
     const char* start = p++;
@@ -210,18 +493,22 @@ std::string CFormat(const char* fmt, ...) {
     }
     // flags
     bool left = false;
-    std::string flags;
-    while (*p && std::strchr("-+ #0'", *p)) {
+    const char* flags = p;
+    while (IsFlag(*p)) {
       if (*p == '-') left = true;
-      flags += *p++;
+      ++p;
     }
+    const std::size_t flag_count = static_cast<std::size_t>(p - flags);
+    const std::string_view flags_view(flags, flag_count);
+    bool star = false;
+    bool star_left = false;
     // width
     int width = -1;
     if (*p == '*') {
+      star = true;
       width = va_arg(ap, int);
       if (width < 0) {
-        left = true;
-        flags += '-';
+        left = star_left = true;
         width = -width;
       }
       ++p;
@@ -235,6 +522,7 @@ std::string CFormat(const char* fmt, ...) {
       ++p;
       precision = 0;
       if (*p == '*') {
+        star = true;
         precision = va_arg(ap, int);
         if (precision < 0) precision = -1;  // a negative precision counts as none
         ++p;
@@ -243,22 +531,35 @@ std::string CFormat(const char* fmt, ...) {
       }
     }
     // length modifier
-    std::string length;
-    while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
+    const char* length = p;
+    while (IsLengthModifier(*p)) ++p;
+    const std::string_view len(length, static_cast<std::size_t>(p - length));
     char conv = *p;
     if (!conv) {
       out.append(start);
       break;
     }
     ++p;
-    std::string piece_fmt = "%" + flags;
-    if (width >= 0) piece_fmt += std::to_string(width);
-    if (precision >= 0) {
-      piece_fmt += '.';
-      piece_fmt += std::to_string(precision);
-    }
-    piece_fmt += length;
-    piece_fmt += conv;
+    // The conversion's own pattern for snprintf, made only for the conversions that need
+    // it: as written, or with the widths and precisions given by '*' written out.
+    auto piece = [&]() {
+      Piece pattern;
+      if (star) {
+        pattern.Add('%');
+        pattern.Add(flags, flag_count);
+        if (star_left) pattern.Add('-');
+        if (width >= 0) pattern.AddNumber(width);
+        if (precision >= 0) {
+          pattern.Add('.');
+          pattern.AddNumber(precision);
+        }
+        pattern.Add(len.data(), len.size());
+        pattern.Add(conv);
+      } else {
+        pattern.Add(start, static_cast<std::size_t>(p - start));
+      }
+      return pattern;
+    };
     switch (conv) {
       case 's': {
         const char* s = va_arg(ap, const char*);
@@ -269,21 +570,41 @@ std::string CFormat(const char* fmt, ...) {
       }
       case 'd':
       case 'i':
+        if (len.empty()) {
+          const int v = va_arg(ap, int);
+          if (!AppendInteger(out, v, flags_view, left, width, precision))
+            AppendOne(out, piece().c_str(), v);
+          break;
+        }
+        if (len == "l") {
+          const long v = va_arg(ap, long);
+          if (!AppendInteger(out, v, flags_view, left, width, precision))
+            AppendOne(out, piece().c_str(), v);
+          break;
+        }
+        [[fallthrough]];
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        if (length == "ll" || length == "q" || length == "j")
-          AppendOne(out, piece_fmt, va_arg(ap, long long));
-        else if (length == "l" || length == "z" || length == "t")
-          AppendOne(out, piece_fmt, va_arg(ap, long));
+        if (len == "ll" || len == "q" || len == "j")
+          AppendOne(out, piece().c_str(), va_arg(ap, long long));
+        else if (len == "l" || len == "z" || len == "t")
+          AppendOne(out, piece().c_str(), va_arg(ap, long));
         else
-          AppendOne(out, piece_fmt, va_arg(ap, int));
+          AppendOne(out, piece().c_str(), va_arg(ap, int));
         break;
       case 'c':
-        AppendOne(out, piece_fmt, va_arg(ap, int));
+        AppendOne(out, piece().c_str(), va_arg(ap, int));
         break;
       case 'f':
+        if (len.empty() || len == "l") {
+          const double v = va_arg(ap, double);
+          if (!AppendFixed(out, v, flags_view, left, width, precision))
+            AppendOne(out, piece().c_str(), v);
+          break;
+        }
+        [[fallthrough]];
       case 'F':
       case 'e':
       case 'E':
@@ -291,13 +612,13 @@ std::string CFormat(const char* fmt, ...) {
       case 'G':
       case 'a':
       case 'A':
-        if (length == "L")
-          AppendOne(out, piece_fmt, va_arg(ap, long double));
+        if (len == "L")
+          AppendOne(out, piece().c_str(), va_arg(ap, long double));
         else
-          AppendOne(out, piece_fmt, va_arg(ap, double));
+          AppendOne(out, piece().c_str(), va_arg(ap, double));
         break;
       case 'p':
-        AppendOne(out, piece_fmt, va_arg(ap, void*));
+        AppendOne(out, piece().c_str(), va_arg(ap, void*));
         break;
       default:  // unknown conversion: copied as written
         out.append(start, static_cast<std::size_t>(p - start));

@@ -14,8 +14,16 @@ namespace plat {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool IsAtomic(TextWriter::Mode mode) {
+  return mode == TextWriter::Mode::Atomic || mode == TextWriter::Mode::AtomicNoSync;
+}
+
+}  // namespace
+
 TextWriter::~TextWriter() {
-  if (mode_ == Mode::Atomic)
+  if (IsAtomic(mode_))
     Abandon();
   else if (file_)
     std::fclose(file_);
@@ -35,12 +43,19 @@ bool TextWriter::Open(const fs::path& path, Mode mode) {
   mode_ = mode;
   target_ = path;
   temp_.clear();
-  if (mode == Mode::Atomic) {
+  if (IsAtomic(mode)) {
     // The temporary lives beside the target so that the rename never crosses a
     // file system.
     fs::path dir = path.parent_path();
-    // A read-only file stays as it is: the rename would otherwise replace it.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    // A read-only file stays as it is: the rename would otherwise replace it. A folder of
+    // the name fails here too, as opening it in place would, not only at the rename.
+    struct stat target {};
+    const bool exists = ::stat(path.c_str(), &target) == 0;
+    if (exists && S_ISDIR(target.st_mode)) {
+      Fail("cannot write " + path.string() + ": " + std::strerror(EISDIR));
+      return false;
+    }
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
       Fail("cannot write " + path.string() + ": " + std::strerror(errno));
       return false;
     }
@@ -55,10 +70,9 @@ bool TextWriter::Open(const fs::path& path, Mode mode) {
     }
     // mkstemp makes the file private; give it the mode the target has or a new
     // file would get.
-    struct stat st {};
     mode_t perms;
-    if (::stat(path.c_str(), &st) == 0) {
-      perms = st.st_mode & 07777;
+    if (exists) {
+      perms = target.st_mode & 07777;
     } else {
       mode_t mask = ::umask(0);
       ::umask(mask);
@@ -130,7 +144,7 @@ bool TextWriter::Commit() {
   if (std::fclose(file_) != 0)
     Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
   file_ = nullptr;
-  if (mode_ == Mode::Atomic) {
+  if (IsAtomic(mode_)) {
     if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0)
       Fail("cannot replace " + target_.string() + ": " + std::strerror(errno));
     if (failed_) {

@@ -263,7 +263,7 @@ bool Convert(const fs::path& folder, std::string* error) {
   // Everything is read: the engine may now overwrite both files for its next block.
   const fs::path dxf_path = resolve(handover->dxf_path);
   if (!plat::WriteAllLines(dxf_path, DxfLines(*plot, handover->font),
-                           plat::TextWriter::Mode::Atomic))
+                           plat::TextWriter::Mode::AtomicNoSync))
     return Fail(error, "DXFファイル[" + handover->dxf_path + "]を書けません。");
   return true;
 }

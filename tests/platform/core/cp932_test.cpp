@@ -3,6 +3,13 @@
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,3 +114,162 @@ TEST(Cp932, CFormatPadsStringsByCp932Width) {
 }
 
 }  // namespace
+
+namespace {
+
+// iconv itself, for the conversions the remembered tables must reproduce byte for byte.
+std::optional<std::string> IconvConvert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(in.size() * 4 + 16, '\0');
+  char* src = const_cast<char*>(in.data());
+  std::size_t src_left = in.size();
+  char* dst = out.data();
+  std::size_t dst_left = out.size();
+  const std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+  const bool ok = r != static_cast<std::size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &dst, &dst_left) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - dst_left);
+  return out;
+}
+
+std::string Utf8Of(char32_t cp) {
+  std::string s;
+  if (cp < 0x80) {
+    s += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | (cp >> 6));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (cp >> 18));
+    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return s;
+}
+
+}  // namespace
+
+// Every character both ways, alone and inside a line, as iconv converts it; widths as
+// the bytes iconv gives (1 for a character without a CP932 form).
+TEST(Cp932, EveryCharacterConvertsAsIconvConvertsIt) {
+  int differences = 0;
+  auto expect = [&](const std::optional<std::string>& got, const std::optional<std::string>& want,
+                    const std::string& what) {
+    if (got == want) return;
+    if (++differences <= 10) ADD_FAILURE() << what;
+  };
+  for (char32_t cp = 0; cp < 0x10000; ++cp) {
+    if (cp >= 0xD800 && cp < 0xE000) continue;  // not characters: no UTF-8 form
+    const std::string ch = Utf8Of(cp);
+    const std::optional<std::string> want = IconvConvert("CP932", "UTF-8", ch);
+    expect(plat::ToCp932(ch), want, "U+" + std::to_string(cp));
+    expect(plat::ToCp932("壁" + ch + "a"), IconvConvert("CP932", "UTF-8", "壁" + ch + "a"),
+           "in a line: U+" + std::to_string(cp));
+    const int width = want && !want->empty() ? static_cast<int>(want->size()) : 1;
+    if (plat::Cp932Length(ch) != width && ++differences <= 10)
+      ADD_FAILURE() << "width of U+" << std::to_string(cp);
+  }
+  for (int b = 0; b < 0x100; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    expect(plat::FromCp932(one), IconvConvert("UTF-8", "CP932", one), "byte " + std::to_string(b));
+    for (int t = 0; t < 0x100; ++t) {
+      const std::string two = one + static_cast<char>(t);
+      expect(plat::FromCp932(two), IconvConvert("UTF-8", "CP932", two),
+             "bytes " + std::to_string(b) + " " + std::to_string(t));
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// Lines of mixed and damaged text: the converted line is iconv's, or refused where iconv
+// refuses it.
+TEST(Cp932, LinesConvertAsIconvConvertsThem) {
+  const std::vector<std::string> utf8 = {
+      "検討点 a  ±0.000 ～ － ∑ ①Ⅰ㈱ ｹｰｿﾝ",
+      "〜−¥‾",
+      "名前😀",         // beyond the BMP
+      "\xE5\xA3",      // a cut sequence
+      "a\xC0\xAFz",    // overlong
+      "\xED\xA0\x80",  // a surrogate
+      "\x80\xBF abc",  // stray continuation bytes
+      std::string("a\0b壁", 6),
+  };
+  for (const std::string& s : utf8) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(plat::ToCp932(s), IconvConvert("CP932", "UTF-8", s));
+    EXPECT_EQ(plat::IsCp932Encodable(s), IconvConvert("CP932", "UTF-8", s).has_value());
+  }
+  const std::vector<std::string> cp932 = {
+      "\x95\xC7\x91\xCC abc \x81\x60\x81\x7C\x87\x94 \xB9\xB0",
+      "\x95",                      // a lead byte at the end
+      "\x95\x0A",                  // a lead byte before a line end
+      "\xED\x40\xFA\x40\xF0\x40",  // the NEC and IBM rows and the user area
+      "\x80\xA0\xFD\xFE\xFF",
+  };
+  for (const std::string& s : cp932) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(plat::FromCp932(s), IconvConvert("UTF-8", "CP932", s));
+  }
+}
+
+// The formatter against snprintf for the numeric conversions, the widths and precisions
+// written or given by '*', and the conversions it copies as written.
+TEST(Cp932, CFormatNumbersAsSnprintf) {
+  auto snprintf_of = [](const char* fmt, auto... args) {
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return std::string(buf);
+  };
+  EXPECT_EQ(plat::CFormat("%+08.3f|%-8.2e|%#x|%05d|% d", -3.14159, 12345.678, 255, -42, 7),
+            snprintf_of("%+08.3f|%-8.2e|%#x|%05d|% d", -3.14159, 12345.678, 255, -42, 7));
+  EXPECT_EQ(plat::CFormat("%*d|%-*d|%*.*f|%.*f", 6, 12, -6, 12, 9, 2, 1.005, 0, 2.5),
+            snprintf_of("%*d|%-*d|%*.*f|%.*f", 6, 12, -6, 12, 9, 2, 1.005, 0, 2.5));
+  EXPECT_EQ(
+      plat::CFormat("%lld %zu %c %g %G", 1LL << 40, static_cast<std::size_t>(7), 'x', 1e20, 1e-20),
+      snprintf_of("%lld %zu %c %g %G", 1LL << 40, static_cast<std::size_t>(7), 'x', 1e20, 1e-20));
+  EXPECT_EQ(plat::CFormat("%.f|%.0e|%1.10f", 2.5, 3.5, 1.0 / 3),
+            snprintf_of("%.f|%.0e|%1.10f", 2.5, 3.5, 1.0 / 3));
+  // The conversions of the pages, drawings and tables over values with ties, signs, zeros
+  // and large and small magnitudes.
+  const double values[] = {0.0,        -0.0,
+                           0.125,      0.375,
+                           2.5,        -2.5,
+                           1.005,      0.0005,
+                           -0.0004,    1e-7,
+                           123456.789, -987.65,
+                           1e20,       1e300,
+                           1.0 / 3,    -2.0 / 3,
+                           9.9995,     0.5,
+                           1.5,        4503599627370497.0,
+                           5e-324,     1.7976931348623157e308};
+  const char* fixed_formats[] = {"%f",     "%.3f",    "%8.3f", "%-8.2f|", "%+.1f",  "% .2f",
+                                 "%08.3f", "%+09.2f", "%.0f",  "%1.10f",  "%12.4f", "%-+10.3f|",
+                                 "%5.f",   "%lf",     "%#.0f", "%'.2f"};
+  for (const char* f : fixed_formats)
+    for (double v : values) {
+      SCOPED_TRACE(std::string(f) + " " + std::to_string(v));
+      EXPECT_EQ(plat::CFormat(f, v), snprintf_of(f, v));
+    }
+  const long ints[] = {0, 1, -1, 7, -42, 12345, 2147483647L, -2147483647L - 1};
+  const char* int_formats[] = {"%d",    "%4d",  "%-4d|", "%04d", "%+d",    "% d",
+                               "%+05d", "%.3d", "%1d",   "%2d",  "%-+6d|", "%i"};
+  for (const char* f : int_formats)
+    for (long v : ints) {
+      SCOPED_TRACE(std::string(f) + " " + std::to_string(v));
+      EXPECT_EQ(plat::CFormat(f, static_cast<int>(v)), snprintf_of(f, static_cast<int>(v)));
+    }
+  for (long v : {0L, -5L, 1L << 40, -(1L << 50)})
+    EXPECT_EQ(plat::CFormat("%ld|%8ld|%-8ld|", v, v, v), snprintf_of("%ld|%8ld|%-8ld|", v, v, v));
+  EXPECT_EQ(plat::CFormat("%f %f %5.1f", HUGE_VAL, -HUGE_VAL, std::nan("")),
+            snprintf_of("%f %f %5.1f", HUGE_VAL, -HUGE_VAL, std::nan("")));
+  // A width longer than the formatter's own buffer.
+  EXPECT_EQ(plat::CFormat("%600d|", 1), std::string(599, ' ') + "1|");
+}

@@ -3,10 +3,14 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
-
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "test_support/scratch.h"
@@ -125,6 +129,92 @@ TEST(TextWriter, ReplaceAppendAndUnopenableFolder) {
   EXPECT_FALSE(w.Open(dir / "missing" / "x.txt"));
   EXPECT_FALSE(w.Error().empty());
   EXPECT_FALSE(w.WriteLine("x"));
+}
+
+// Lines of one whole version of a file, some hundred kilobytes: far more than one write.
+std::vector<std::string> Version(const std::string& tag) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 8000; ++i) lines.push_back(tag + " 検討点 " + std::to_string(i));
+  return lines;
+}
+
+// A child writer, killed when the test is done with it (or stops on a failure).
+class ChildWriter {
+ public:
+  explicit ChildWriter(pid_t pid) : pid_(pid) {}
+  ~ChildWriter() { Kill(); }
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_;
+};
+
+std::string BytesOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& l : lines) bytes += plat::ToCp932(l).value() + "\r\n";
+  return bytes;
+}
+
+// A writer killed between its writes and the rename, and a writer killed at any moment
+// while it replaces the file again and again: the file is always one version whole, both
+// for the files synced to the disk and for those renamed without waiting.
+TEST(TextWriter, AKilledWriterNeverLeavesAHalfFile) {
+  const std::vector<std::string> old_lines = Version("old"), new_lines = Version("new");
+  const std::string old_bytes = BytesOf(old_lines), new_bytes = BytesOf(new_lines);
+  for (auto mode : {plat::TextWriter::Mode::Atomic, plat::TextWriter::Mode::AtomicNoSync}) {
+    SCOPED_TRACE(mode == plat::TextWriter::Mode::Atomic ? "Atomic" : "AtomicNoSync");
+    test_support::ScratchFolder dir;
+    const auto path = dir / "VXMJKN.CAL";
+    ASSERT_TRUE(plat::WriteAllLines(path, old_lines));
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      plat::TextWriter w;
+      bool ok = w.Open(path, mode);
+      for (const std::string& l : new_lines) ok = ok && w.WriteLine(l);
+      char c = ok ? 'w' : 'f';
+      (void)!::write(ready[1], &c, 1);
+      ::pause();  // killed here, before Commit
+      ::_exit(0);
+    }
+    ChildWriter first(pid);
+    char c = 0;
+    ::close(ready[1]);
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(c, 'w');
+    first.Kill();
+    EXPECT_EQ(plat::ReadFileBytes(path).value(), old_bytes);
+
+    pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (int k = 0;; ++k) plat::WriteAllLines(path, k % 2 ? old_lines : new_lines, mode);
+    }
+    ChildWriter second(pid);
+    // Read while it writes (until it has replaced the file at least once, and some more),
+    // then kill it at some moment of its work.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool replaced = false;
+    for (int k = 0; k < 60 || (!replaced && std::chrono::steady_clock::now() < deadline); ++k) {
+      const std::string now = plat::ReadFileBytes(path).value_or("");
+      ASSERT_TRUE(now == old_bytes || now == new_bytes) << "a half file after " << k << " reads";
+      replaced = replaced || now == new_bytes;
+      std::this_thread::sleep_for(std::chrono::microseconds(300 + 97 * (k % 60)));
+    }
+    EXPECT_TRUE(replaced);
+    second.Kill();
+    const std::string last = plat::ReadFileBytes(path).value_or("");
+    EXPECT_TRUE(last == old_bytes || last == new_bytes);
+  }
 }
 
 TEST(TextReader, AcceptsLfAndCrLf) {

@@ -25,7 +25,7 @@ int write_wedge_answer(const std::filesystem::path& folder, const WedgeState& s)
   const WedgeInput& in = s.in;
   {
     plat::TextWriter out;
-    if (!out.Open(folder / kAnswerFile, plat::TextWriter::Mode::Atomic)) {
+    if (!out.Open(folder / kAnswerFile, plat::TextWriter::Mode::AtomicNoSync)) {
       ShowError("[REVURI.ANS]がオープンできません。");
       return 1;
     }
@@ -43,7 +43,7 @@ int write_wedge_answer(const std::filesystem::path& folder, const WedgeState& s)
   }
 
   plat::TextWriter out;
-  if (!out.Open(folder / kResultListFile, plat::TextWriter::Mode::Atomic)) {
+  if (!out.Open(folder / kResultListFile, plat::TextWriter::Mode::AtomicNoSync)) {
     ShowError("[試行くさび結果一覧.CSV]がオープンできません。");
     return 1;
   }

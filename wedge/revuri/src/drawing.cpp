@@ -72,7 +72,7 @@ int write_wedge_drawing(const std::filesystem::path& folder, const WedgeState& s
   const double xc = g.cx + 5;
 
   plat::TextWriter out;
-  if (!out.Open(folder / kDrawingFile, plat::TextWriter::Mode::Atomic)) {
+  if (!out.Open(folder / kDrawingFile, plat::TextWriter::Mode::AtomicNoSync)) {
     plat::MsgBox("[REVURI1.PZK]がオープンできません。", plat::Buttons::OK, plat::Icon::None,
                  "error");
     return 1;

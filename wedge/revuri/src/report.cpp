@@ -69,7 +69,7 @@ int write_wedge_report(const std::filesystem::path& folder, const WedgeState& s,
   const WedgeInput& in = s.in;
   const GoverningWedge& g = s.gov;
   plat::TextWriter out;
-  if (!out.Open(folder / kReportFile, plat::TextWriter::Mode::Atomic)) {
+  if (!out.Open(folder / kReportFile, plat::TextWriter::Mode::AtomicNoSync)) {
     plat::MsgBox("[REVURI.PDT]がオープンできません。", plat::Buttons::OK, plat::Icon::None,
                  "error");
     return 1;

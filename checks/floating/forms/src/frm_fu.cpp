@@ -242,7 +242,7 @@ void FrmFU::Command1_Click() {
   const std::string name = FloatingPageName(m_, currentCaisson);
   const std::filesystem::path pagePath = std::filesystem::path(m_.ProgramFolder) / name;
   plat::TextWriter page;
-  if (!page.Open(pagePath, plat::TextWriter::Mode::Atomic)) {
+  if (!page.Open(pagePath, plat::TextWriter::Mode::AtomicNoSync)) {
     SetMousePointer(0);
     Say("帳票ファイル " + name + " を作成できません。");
     return;

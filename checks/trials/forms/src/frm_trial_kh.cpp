@@ -66,7 +66,8 @@ void FrmTrialKh::Command1_Click(int index) {
   // The range is stored only with its file: a trial the engine would not see is not
   // switched on.
   const std::filesystem::path file = folder_ / mainwindow::kKhTrialCalFile;
-  if (!plat::WriteAllLines(file, KhTrialLines(start, end, pitch), plat::TextWriter::Mode::Atomic)) {
+  if (!plat::WriteAllLines(file, KhTrialLines(start, end, pitch),
+                           plat::TextWriter::Mode::AtomicNoSync)) {
     plat::MsgBox("ファイルを作成できませんでした。\r\n [" + file.string() + "]", plat::Buttons::OK,
                  plat::Icon::Exclamation, kKhTitle);
     return;

@@ -91,7 +91,7 @@ struct InfillCase {
   std::array<int, kCheckPoints> variants{};
 };
 
-extern std::array<InfillCase, kCases> infill_cases;
+extern TableOnFirstUse<InfillCase, kCases> infill_cases;
 
 // The acceptance every reader uses (page, check file, summaries, result file): within
 // 0.0001 counts as satisfied. A safety factor or H19 ratio of 0 (no moment) is OUT.

@@ -16,6 +16,11 @@
 
 namespace engine {
 
+// Every file of a run (pages, drawings, tables, result and hand-over files) is made anew by
+// the next run: it is written atomically, without waiting for the disk (docs/platform.md has
+// the table of the system's files).
+inline constexpr plat::TextWriter::Mode kRunFileMode = plat::TextWriter::Mode::AtomicNoSync;
+
 // The run's date and time, taken once per run; every page of one run carries the same.
 struct RunStamp {
   int year = 0;  // two digits, 0-99

@@ -13,11 +13,50 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace engine {
+
+// A table made at its first use instead of at the program's start: for the large tables
+// whose members start at values other than zero, which the start would otherwise write
+// (megabytes) also in a run that never reaches them. Used as the std::array it holds.
+template <class T, std::size_t N>
+class TableOnFirstUse {
+ public:
+  using Table = std::array<T, N>;
+  constexpr TableOnFirstUse() = default;
+  TableOnFirstUse(const TableOnFirstUse& other) : table_(std::make_unique<Table>(other.Get())) {}
+  TableOnFirstUse& operator=(const TableOnFirstUse& other) {
+    if (this != &other) Get() = other.Get();
+    return *this;
+  }
+
+  T& operator[](std::size_t i) { return Get()[i]; }
+  const T& operator[](std::size_t i) const { return Get()[i]; }
+  auto begin() { return Get().begin(); }
+  auto end() { return Get().end(); }
+  auto begin() const { return Get().begin(); }
+  auto end() const { return Get().end(); }
+  static constexpr std::size_t size() { return N; }
+  // Makes the table when it is not made yet; true when it did (the table then holds its
+  // members' defaults: clearing it as well would write it twice).
+  bool Make() {
+    if (table_) return false;
+    table_ = std::make_unique<Table>();
+    return true;
+  }
+
+ private:
+  Table& Get() const {
+    if (!table_) table_ = std::make_unique<Table>();
+    return *table_;
+  }
+  mutable std::unique_ptr<Table> table_;
+};
 
 // Capacities of the tables; a count in the condition file above one is a stop.
 inline constexpr int kBlockSlots = 20;

@@ -51,7 +51,7 @@ struct ResidualWaterTide {
   int computed = 0;                             // 1 when the tide was computed in this run
 };
 
-extern std::array<ResidualWaterTide, 4> residual_water_tides;
+extern TableOnFirstUse<ResidualWaterTide, 4> residual_water_tides;
 
 // run_residual_water: the phase. Returns -1 (after clearing) when SETZANSU.DAT switches
 // residual water pressure off, else 0. Stops the run when a profile or a point's piece

@@ -528,4 +528,38 @@ inline std::unique_ptr<DesignModel> MakeRichModelWithinLimits(int16_t earth_pres
   return m;
 }
 
+// The rich model (computed earth pressure) whose two check points relate the rectangle and
+// the L-shaped block of slot 6, of the shape given (1 to 4), as ZEKCAL computes it whole:
+// the tsunami check off (its points relate block A, the caisson these runs leave out),
+// entered design tensions that a catalogue anchor carries, the dimension lines within 50
+// points. The water levels of the tides (0.3 to 1.8) lie inside the block (-4 to 1).
+inline std::unique_ptr<DesignModel> MakeLBlockModel(int16_t shape) {
+  auto m = MakeRichModel(0);
+  m->TsunamiOn = 0;
+  m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
+  for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
+  LBlockPart& l = m->Blocks[6].LBlock;
+  l.ShapeType = shape;
+  if (shape == 3) {
+    // hv 1.0 (slab 0.8 + haunch 0.2), the face's top 0.5 back, a cut 1.0 by 0.8.
+    l.CounterfortCount = 1;
+    l.HeightDims = {5, 0.8, 1.0, 0.8};
+    l.DepthDims = {6, 0.7, 0.5, 1.0};
+    l.HaunchDims = {0.2, 0, 0, 0};
+  } else if (shape == 4) {
+    l.HeightDims[3] = l.DepthDims[3] = l.HaunchDims[1] = 0;
+  }
+  m->CheckPoints[1] = m->CheckPoints[0];
+  m->CheckPoints[1].State = 1;
+  m->CheckPoints[2].State = -1;
+  m->CheckPointCount = 2;
+  for (int c = 0; c < 2; ++c) {
+    auto& p = m->CheckPoints[c];
+    p.RelatedBlocks.fill(0);
+    p.RelatedBlocks[3] = p.RelatedBlocks[6] = 1;
+    p.RelatedBlockCount = 2;
+  }
+  return m;
+}
+
 }  // namespace model::fixtures

@@ -11,12 +11,21 @@
 
 namespace plat {
 
-// Writes lines to a text file. In Atomic mode the lines go to a temporary file in the
-// same folder, renamed over the target by Commit(): a failed or abandoned write never
-// leaves a half file where a good one was. Replace and Append write in place.
+// Writes lines to a text file. In the two atomic modes the lines go to a temporary file
+// in the same folder, renamed over the target by Commit(): a failed or abandoned write,
+// or a crash, never leaves a half file where a good one was. Replace and Append write in
+// place.
+//   Atomic        syncs the temporary to the disk before the rename: for the files the
+//                 user authored and could not make again (the data file, the side files
+//                 a dialog saves from what the user typed).
+//   AtomicNoSync  renames without waiting for the disk: for the files the programs make
+//                 anew (pages, drawings, tables, results, hand-over files, exports); a
+//                 crash may leave the old file in place of the new one, never half of
+//                 either.
+// docs/platform.md has the table of which file is which; each writer chooses in one place.
 class TextWriter {
  public:
-  enum class Mode { Replace, Append, Atomic };
+  enum class Mode { Replace, Append, Atomic, AtomicNoSync };
 
   TextWriter() = default;
   ~TextWriter();  // abandons an uncommitted Atomic write, closes otherwise
