@@ -110,12 +110,6 @@ std::optional<std::array<double, 6>> SixNumbers(const std::string& line) {
   return v;
 }
 
-std::string TrimBlanks(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 struct SlidingLine {
   int16_t c = 0, k = 0;
   double f = 0, fa = 0;
@@ -277,7 +271,7 @@ SummaryRead ReadSummaryUserValues(const fs::path& folder, SummaryState& st) {
         }
       }
       const auto captions = SummaryCaptions(r);
-      for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = TrimBlanks((*lines)[at + 3 + i]);
+      for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = vb::TrimBlanks((*lines)[at + 3 + i]);
       at += kBlockLines;
     }
   st.Records = read;
