@@ -14,6 +14,11 @@ std::string funFmtNum(double value, int16_t width, int16_t decimals, int16_t plu
   return plat::Cp932Pad(text, width, align != 0);
 }
 
+std::string Num(double value, int width, int decimals, int plus) {
+  return funFmtNum(value, static_cast<int16_t>(width), static_cast<int16_t>(decimals),
+                   static_cast<int16_t>(plus), 0);
+}
+
 std::string funPadStr(std::string_view text, int16_t width, int16_t align) {
   return plat::Cp932Pad(text, width, align != 0);
 }

@@ -113,7 +113,7 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
   r.Framed(X0 - tt.size() * 50 / 2.0 - 5 * 50 / 2.0, pY + 50 / 2.0, 50, tt);
 }
 
-std::string Num(double v, int width, int decimals) { return model::funFmtNum(v, width, decimals, 0, 0); }
+using model::Num;
 
 }  // namespace
 

@@ -26,10 +26,6 @@ void Field(plat::TextWriter& page, int nn, std::string_view text) {
   page.WriteLine(line);
 }
 
-std::string Num(double v, int w, int d) {
-  return model::funFmtNum(v, static_cast<int16_t>(w), static_cast<int16_t>(d), 0, 0);
-}
-
 void KeepTogether(plat::TextWriter& page, int n) {
   page.WriteLine("$R  " + std::string(n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " ");
 }

@@ -8,10 +8,7 @@
 namespace sliding {
 namespace {
 
-std::string Num(double v, int width, int decimals, int plus = 0) {
-  return model::funFmtNum(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals),
-                          static_cast<int16_t>(plus), 0);
-}
+using model::Num;
 
 void Field(plat::TextWriter& page, int nn, const std::string& text) {
   char head[8];

@@ -15,6 +15,10 @@ namespace model {
 // otherwise.
 std::string funFmtNum(double value, int16_t width, int16_t decimals, int16_t plus, int16_t align);
 
+// Num: the number field of report pages, funFmtNum right-aligned in width bytes, "+" in
+// front of a positive value when plus = 1.
+std::string Num(double value, int width, int decimals, int plus = 0);
+
 // funPadStr: text padded with blanks to width bytes, in front when align = 0, behind
 // otherwise; never truncated.
 std::string funPadStr(std::string_view text, int16_t width, int16_t align);
