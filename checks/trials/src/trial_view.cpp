@@ -1,4 +1,4 @@
-#include "checks_trials_forms/trial_view.h"
+#include "checks_trials/trial_view.h"
 
 #include <algorithm>
 #include <cmath>

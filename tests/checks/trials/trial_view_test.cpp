@@ -1,7 +1,7 @@
 // The trial picture on the recording canvas: the block colours of each highlight state and
 // type, the element arrow, vertex numbers placed by hand, the repaint's order and legend,
 // unset points, the fit of a model without blocks, and the R.W.L. of H.W.L. on the example.
-#include "checks_trials_forms/trial_view.h"
+#include "checks_trials/trial_view.h"
 
 #include <gtest/gtest.h>
 
