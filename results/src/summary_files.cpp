@@ -334,15 +334,17 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
+// The signs are assigned as characters: assigning these one-byte literals makes g++ 12
+// report a false -Wrestrict.
 CheckTexts VerdictTexts(int code, double value, double limit, int method) {
   CheckTexts t;
   if (code <= 1 || code == 5) {
     const bool met = code == 0 || code == 5;
     t.value = SummaryNumber(value);
-    t.sign = met != (method == 2) ? ">" : "<";
+    t.sign.assign(1, met != (method == 2) ? '>' : '<');
   } else {
     t.value = "----";
-    t.sign = " ";
+    t.sign.assign(1, ' ');
   }
   t.limit = SummaryNumber(limit);
   return t;
@@ -372,7 +374,7 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
     const int code = r.EccVerdict[j][k];
     // Code 2: the engine made no check (no normal force or moment).
     e.value = code == 2 ? "----" : "|e|=" + SummaryNumber(r.EccValue[j][k]);
-    e.sign = code == 2 ? " " : code != 0 ? ">" : "<";
+    e.sign.assign(1, code == 2 ? ' ' : code != 0 ? '>' : '<');
     e.limit = (r.EccLimitKind[j][k] != 0 ? "B/3=" : "B/6=") + SummaryNumber(r.EccLimit[j][k]);
   }
   return row;

@@ -199,8 +199,16 @@ bool WriteRowVrn(const model::DesignModel& m, int16_t case_no, int16_t surcharge
   const bool named = case_no >= 0 && case_no < 16;
   const std::string case_text = named ? vb::TrimBlanks(case_names[case_no]) : std::string();
   const std::string word = SurchargeWord(surcharge);
-  const std::string suffix = "-" + std::string(file_word) + "-" + std::to_string(case_no) +
-                             case_text + "-" + word + ".VRN";
+  // Appended piece by piece: a literal before a chain of temporaries makes g++ 12 report a
+  // false -Wrestrict.
+  std::string suffix = "-";
+  suffix += file_word;
+  suffix += '-';
+  suffix += std::to_string(case_no);
+  suffix += case_text;
+  suffix += '-';
+  suffix += word;
+  suffix += ".VRN";
   const std::string path = m.ExportBase + suffix;
   if (VrnNameTooLong(path)) {
     ShowVrnNameTooLong();
