@@ -2,6 +2,7 @@
 #include "model/fixed_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/cp932.h"
 #include "platform/vb.h"
@@ -17,6 +18,14 @@ std::string funFmtNum(double value, int16_t width, int16_t decimals, int16_t plu
 std::string Num(double value, int width, int decimals, int plus) {
   return funFmtNum(value, static_cast<int16_t>(width), static_cast<int16_t>(decimals),
                    static_cast<int16_t>(plus), 0);
+}
+
+void Field(plat::TextWriter& page, int nn, std::string_view text) {
+  char head[8];
+  std::snprintf(head, sizeof head, "%02d  ", nn);
+  std::string line = head;
+  line += text;
+  page.WriteLine(line);
 }
 
 std::string funPadStr(std::string_view text, int16_t width, int16_t align) {

@@ -18,14 +18,6 @@ namespace floating {
 
 namespace detail {
 
-void Field(plat::TextWriter& page, int nn, std::string_view text) {
-  char head[8];
-  std::snprintf(head, sizeof head, "%02d  ", nn);
-  std::string line = head;
-  line += text;
-  page.WriteLine(line);
-}
-
 void KeepTogether(plat::TextWriter& page, int n) {
   page.WriteLine("$R  " + std::string(n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " ");
 }

@@ -11,9 +11,8 @@
 
 namespace floating::detail {
 
-// A field line: the two-digit field number, two blanks and the text.
-void Field(plat::TextWriter& page, int nn, std::string_view text);
-// The report pages' number field (model/fixed_text.h).
+// The report pages' field line and number field (model/fixed_text.h).
+using model::Field;
 using model::Num;
 // "$R  " and n in the signed-number form (a blank for the sign, the digits, a blank).
 void KeepTogether(plat::TextWriter& page, int n);

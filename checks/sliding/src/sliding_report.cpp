@@ -8,13 +8,8 @@
 namespace sliding {
 namespace {
 
+using model::Field;
 using model::Num;
-
-void Field(plat::TextWriter& page, int nn, const std::string& text) {
-  char head[8];
-  std::snprintf(head, sizeof head, "%02d  ", nn);
-  page.WriteLine(head + text);
-}
 
 int Method(const SlidingRecords& src) {
   const int method = src.header.Method;
