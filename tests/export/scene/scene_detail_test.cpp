@@ -312,9 +312,13 @@ std::string FillPieces(const CaissonDims& s) {
     const int c = x->r * 65536 + x->g * 256 + x->b;
     if (colour != -1 && c != colour) out += "| ";
     colour = c;
-    out += x->kind == scene_test::SceneSolid::ExtrudeXx
-               ? "X "
-               : "C" + std::to_string(x->points.size()) + " ";
+    if (x->kind == scene_test::SceneSolid::ExtrudeXx) {
+      out += "X ";
+    } else {
+      out += 'C';
+      out += std::to_string(x->points.size());
+      out += ' ';
+    }
   }
   return out;
 }
@@ -696,7 +700,9 @@ TEST(SceneDetails, LBlockBodyAndBackfillTileTheBlock) {
       want =
           SectionArea(geometry::BuildInclinedLBlockSection(m->Blocks[0].LBlock, s.Xr, s.z0)) * s.B;
     EXPECT_NEAR(total, want, 1e-9) << c.what;
-    if (c.body > 0) EXPECT_NEAR(body, c.body, 1e-9) << c.what;
+    if (c.body > 0) {
+      EXPECT_NEAR(body, c.body, 1e-9) << c.what;
+    }
     ExpectFaceSetsClosed(script, c.what);
   }
 }
