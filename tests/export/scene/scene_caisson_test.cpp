@@ -1,5 +1,5 @@
 // The caisson and cellular block's body: members 1-7 as the stated lines for a 3 x 2
-// caisson, the members' edge cases as statement counts per comment line, and the volumes
+// caisson and as worked out from its dimensions, the members' edge cases as statement counts per comment line, and the volumes
 // of slab, walls and partitions against hand sums.
 #include <gtest/gtest.h>
 
