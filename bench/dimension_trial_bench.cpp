@@ -18,7 +18,7 @@
 #include "checks_trials/trial_settings.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "checks_trials_forms/trial_engine.h"
-#include "checks_trials_forms/trial_view.h"
+#include "checks_trials/trial_view.h"
 #include "geometry/outline.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"

@@ -150,7 +150,8 @@ void DrawSectionGrid(plat::Canvas& canvas, const FigureView& view) {
   }
 }
 
-void DrawWaterLevels(plat::Canvas& canvas, const DesignModel& m, const FigureView& view) {
+void DrawWaterLevels(plat::Canvas& canvas, const DesignModel& m, const FigureView& view,
+                     int residualTide) {
   if (AllSlotsEmpty(m)) return;
 
   int L = 6;
@@ -164,7 +165,8 @@ void DrawWaterLevels(plat::Canvas& canvas, const DesignModel& m, const FigureVie
   int n = 0;
   if (CheckedFlags(m, 0) + CheckedFlags(m, 1) > 0) {
     list[n++] = {m.TideLevels[1], LevelText(m.TideLevelNames[1], L, m.TideLevels[1])};
-    list[n++] = {m.ResidualWaterLevels[0], LevelText("R.W.L.", L, m.ResidualWaterLevels[0])};
+    const double rwl = m.ResidualWaterLevels[residualTide == 1 ? 1 : 0];
+    list[n++] = {rwl, LevelText("R.W.L.", L, rwl)};
     list[n++] = {m.TideLevels[0], LevelText(m.TideLevelNames[0], L, m.TideLevels[0])};
   }
   for (int t : {2, 3})

@@ -11,6 +11,7 @@
 #include "platform/items.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "platform/vb.h"
 
 namespace model {
 
@@ -102,13 +103,6 @@ int RowsUpTo(int n, int capacity, const char* what) {
   return n < 0 ? 0 : n;
 }
 
-std::string TrimBlanks(const std::string& s) {
-  std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  std::size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
 void Placement(Out& o, const BlockPlacement& p) {
   o.D(p.ReferenceX).D(p.ReferenceY).D(p.LabelX).D(p.LabelY).D(p.CentroidX).D(p.CentroidY).End();
 }
@@ -126,7 +120,7 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
   if (init) {
     o.Text(std::string(64, ' '));
   } else {
-    m.JobName = TrimBlanks(m.JobName);
+    m.JobName = vb::TrimBlanks(m.JobName);
     o.Text(m.JobName.empty() ? std::string(64, ' ') : m.JobName);
   }
   o.I(m.DesignStandard).I(m.OverturnByEccentricity).End();

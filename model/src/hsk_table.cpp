@@ -82,14 +82,7 @@ HskReadResult ReadHskTable(const fs::path& file, HskTable& table) {
   if (!bytes) return {HskReadStatus::Missing, 0};
   // Split into CP932 lines without converting: each line is parsed on its own.
   std::vector<std::string> lines;
-  for (std::size_t start = 0; start < bytes->size();) {
-    std::size_t lf = bytes->find('\n', start);
-    std::size_t end = lf == std::string::npos ? bytes->size() : lf;
-    std::size_t stop = end > start && (*bytes)[end - 1] == '\r' ? end - 1 : end;
-    lines.push_back(bytes->substr(start, stop - start));
-    if (lf == std::string::npos) break;
-    start = lf + 1;
-  }
+  for (std::string_view line : plat::SplitCp932Lines(*bytes)) lines.emplace_back(line);
   if (lines.empty()) return {HskReadStatus::Damaged, 1};
   HskTable read;
   if (lines.size() < 2 || !ParseHead(lines[1], read.Head)) return {HskReadStatus::Damaged, 2};

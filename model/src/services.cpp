@@ -23,15 +23,7 @@ std::optional<std::vector<std::string>> RawLines(const std::filesystem::path& pa
   auto bytes = plat::ReadFileBytes(path);
   if (!bytes) return std::nullopt;
   std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < bytes->size()) {
-    std::size_t lf = bytes->find('\n', pos);
-    std::size_t end = lf == std::string::npos ? bytes->size() : lf;
-    std::string line = bytes->substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    pos = lf == std::string::npos ? bytes->size() : lf + 1;
-  }
+  for (std::string_view line : plat::SplitCp932Lines(*bytes)) lines.emplace_back(line);
   return lines;
 }
 

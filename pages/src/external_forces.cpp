@@ -73,12 +73,6 @@ std::string SwitchHeader(const model::DesignModel& m, int k) {
   return std::to_string(k + 1);
 }
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 model::OtherForceRow ClearedRow(model::OtherForceRow row) {
   row.Name.clear();
   row.Values = {};
@@ -96,7 +90,7 @@ std::string RowText(const model::DesignModel& m, const model::OtherForceRow& r, 
     t += '\t';
     t += s;
   };
-  add(Trim(r.Name));
+  add(vb::TrimBlanks(r.Name));
   for (double v : r.Values) add(vb::Format(v, "###0.000"));
   add(r.MomentInput == 0 ? kComputed : kEntered);
   add(vb::Format(r.MomentV, "###0.000"));
@@ -250,7 +244,7 @@ void ExternalForcesPage::StoreExternalForces() {
                         (!computed && (std::abs(MV) > kUnusedLimit || std::abs(MH) > kUnusedLimit));
       if (!used) continue;
       model::OtherForceRow& row = rows[n][t][s];
-      row.Name = Trim(g.CellText(r, 1));
+      row.Name = vb::TrimBlanks(g.CellText(r, 1));
       row.Values = {V, H, num(4), num(5)};
       row.MomentInput = computed ? 0 : 1;
       row.MomentV = MV;

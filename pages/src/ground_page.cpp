@@ -145,12 +145,6 @@ int TypeOfText(const std::string& text) {
   return -1;
 }
 
-std::string Trimmed(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // Twips a caption takes: 100 a half-width character, 200 a full-width one.
 int CaptionWidth(const char* utf8) {
   int w = 0;
@@ -576,7 +570,7 @@ void GroundPage::cbo_gm3_Click() {
 
 void GroundPage::opt_gm3_Click(int index) {
   if (index >= 0 && index <= 4) {
-    const std::string caption = Trimmed(lbl_gm3(index + 1).Caption());
+    const std::string caption = vb::TrimBlanks(lbl_gm3(index + 1).Caption());
     if (caption == kUnset) {
       for (int i = 5; i <= 10; ++i) opt_gm3(i).SetValue(false);
       return;

@@ -110,12 +110,6 @@ std::optional<std::array<double, 6>> SixNumbers(const std::string& line) {
   return v;
 }
 
-std::string TrimBlanks(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 struct SlidingLine {
   int16_t c = 0, k = 0;
   double f = 0, fa = 0;
@@ -277,7 +271,7 @@ SummaryRead ReadSummaryUserValues(const fs::path& folder, SummaryState& st) {
         }
       }
       const auto captions = SummaryCaptions(r);
-      for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = TrimBlanks((*lines)[at + 3 + i]);
+      for (std::size_t i = 0; i < captions.size(); ++i) *captions[i] = vb::TrimBlanks((*lines)[at + 3 + i]);
       at += kBlockLines;
     }
   st.Records = read;
@@ -340,15 +334,17 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
+// The signs are assigned as characters: assigning these one-byte literals makes g++ 12
+// report a false -Wrestrict.
 CheckTexts VerdictTexts(int code, double value, double limit, int method) {
   CheckTexts t;
   if (code <= 1 || code == 5) {
     const bool met = code == 0 || code == 5;
     t.value = SummaryNumber(value);
-    t.sign = met != (method == 2) ? ">" : "<";
+    t.sign.assign(1, met != (method == 2) ? '>' : '<');
   } else {
     t.value = "----";
-    t.sign = " ";
+    t.sign.assign(1, ' ');
   }
   t.limit = SummaryNumber(limit);
   return t;
@@ -378,7 +374,7 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
     const int code = r.EccVerdict[j][k];
     // Code 2: the engine made no check (no normal force or moment).
     e.value = code == 2 ? "----" : "|e|=" + SummaryNumber(r.EccValue[j][k]);
-    e.sign = code == 2 ? " " : code != 0 ? ">" : "<";
+    e.sign.assign(1, code == 2 ? ' ' : code != 0 ? '>' : '<');
     e.limit = (r.EccLimitKind[j][k] != 0 ? "B/3=" : "B/6=") + SummaryNumber(r.EccLimit[j][k]);
   }
   return row;

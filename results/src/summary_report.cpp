@@ -12,11 +12,6 @@ namespace results {
 
 namespace summary_text {
 
-std::string Num(double v, int width, int decimals, int plus) {
-  return model::funFmtNum(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals),
-                          static_cast<int16_t>(plus), 0);
-}
-
 std::string Pad(const std::string& text, int width) {
   return model::funPadStr(text, static_cast<int16_t>(width), 1);
 }

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "model/design_model.h"
+#include "model/fixed_text.h"
 #include "results/summary_records.h"
 
 namespace results::summary_text {
 
-// Right-aligned in width bytes; captions padded behind.
-std::string Num(double v, int width, int decimals, int plus = 0);
+// Numbers right-aligned in width bytes (the report pages' field); captions padded behind.
+using model::Num;
 std::string Pad(const std::string& text, int width);
 int Decimals(const SummaryState& st);
 double ByMethod(const model::DesignModel& m, const SummaryState& st, double v);

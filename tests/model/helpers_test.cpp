@@ -109,6 +109,14 @@ TEST(FixedText, FunFmtNum) {
   EXPECT_EQ(funFmtNum(12, 5, 0, 0, 1), "12   ");
 }
 
+// The report pages' number field: right-aligned, a plus sign only when asked.
+TEST(FixedText, NumIsFunFmtNumRightAligned) {
+  EXPECT_EQ(Num(1.5, 8, 3), "   1.500");
+  EXPECT_EQ(Num(1.5, 7, 3, 1), " +1.500");
+  EXPECT_EQ(Num(-0.25, 6, 1), "  -0.3");
+  EXPECT_EQ(Num(123.4, 3, 1), "123.4");
+}
+
 TEST(FixedText, FunPadStrAndFunLenB) {
   EXPECT_EQ(funPadStr("H.W.L.", 8, 1), "H.W.L.  ");
   EXPECT_EQ(funPadStr("検討点", 8, 1), "検討点  ");

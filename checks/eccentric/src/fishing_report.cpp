@@ -29,12 +29,19 @@ int Unit(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 struct Records {
   std::vector<std::string>& out;
+  // Records are appended field by field: a literal before a chain of temporaries makes
+  // g++ 12 report a false -Wrestrict.
   void Line(double x1, double y1, double x2, double y2, bool curve = false) {
-    out.push_back("L" + PadNum5(Unit(x1)) + PadNum5(Unit(y1)) + PadNum5(Unit(x2)) +
-                  PadNum5(Unit(y2)) + (curve ? " 0 3" : " 0 2"));
+    std::string r = "L";
+    for (double v : {x1, y1, x2, y2}) r += PadNum5(Unit(v));
+    r += curve ? " 0 3" : " 0 2";
+    out.push_back(std::move(r));
   }
   void Text(double x, double y, int h, const std::string& text) {
-    out.push_back("K" + PadNum5(Unit(x)) + PadNum5(Unit(y)) + PadNum5(h) + PadNum5(h) + "    0 2");
+    std::string r = "K";
+    for (int v : {Unit(x), Unit(y), h, h}) r += PadNum5(v);
+    r += "    0 2";
+    out.push_back(std::move(r));
     out.push_back(text);
   }
   // A text framed by four lines through (tx - h/4, ty + h/10) and (tx + len·h/2 + h/4,
@@ -114,7 +121,7 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
   r.Framed(X0 - tt.size() * 50 / 2.0 - 5 * 50 / 2.0, pY + 50 / 2.0, 50, tt);
 }
 
-std::string Num(double v, int width, int decimals) { return model::funFmtNum(v, width, decimals, 0, 0); }
+using model::Num;
 
 }  // namespace
 

@@ -95,17 +95,10 @@ std::optional<SbfLine> ParseSbfLine(const std::string& line) {
 void ReadSbfFile(const fs::path& file, std::vector<model::HskRow>& rows) {
   std::optional<std::string> bytes = plat::ReadFileBytes(file);
   if (!bytes) return;
-  std::size_t start = 0;
-  while (start < bytes->size()) {
-    std::size_t lf = bytes->find('\n', start);
-    std::size_t end = lf == std::string::npos ? bytes->size() : lf;
-    std::size_t stop = end > start && (*bytes)[end - 1] == '\r' ? end - 1 : end;
-    if (std::optional<SbfLine> l = ParseSbfLine(bytes->substr(start, stop - start)))
+  for (std::string_view line : plat::SplitCp932Lines(*bytes))
+    if (std::optional<SbfLine> l = ParseSbfLine(std::string(line)))
       for (model::HskRow& r : rows)
         if (r.CaseNo == l->case_no && r.Surcharge == l->surcharge) r.BishopF = l->f;
-    if (lf == std::string::npos) break;
-    start = lf + 1;
-  }
 }
 
 bool WriteSbfFile(const fs::path& file, const std::vector<model::HskRow>& rows) {

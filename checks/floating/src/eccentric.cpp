@@ -68,12 +68,7 @@ FloatingRun CalcFloatingEccentric(const model::DesignModel& m, FloatingCase& fc,
   const auto f = static_cast<std::size_t>(FootingEntry(m, slot));
 
   // Preparation.
-  ClearPartList(fc.body);
-  ClearPartList(fc.stabiliser1);
-  ClearPartList(fc.stabiliser2);
-  ClearPartList(fc.ballast);
-  ClearPartList(fc.mat);
-  ResetFillSettings(fc);
+  ClearFloatingCase(fc);
   std::array<double, 11> centres{};
   BuildCaissonBodyParts(m, slot, fc.body, fc.meanRoomCentreX, centres);
   fc.roomCentreX = centres;

@@ -177,6 +177,15 @@ void ResetFillSettings(FloatingCase& fc) {
   fc.pitch = 0.01;
 }
 
+void ClearFloatingCase(FloatingCase& fc) {
+  ClearPartList(fc.body);
+  ClearPartList(fc.stabiliser1);
+  ClearPartList(fc.stabiliser2);
+  ClearPartList(fc.ballast);
+  ClearPartList(fc.mat);
+  ResetFillSettings(fc);
+}
+
 namespace {
 double OrDefault(double v, double d) { return std::fabs(v) < 0.0001 ? d : v; }
 }  // namespace

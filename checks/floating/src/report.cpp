@@ -18,18 +18,6 @@ namespace floating {
 
 namespace detail {
 
-void Field(plat::TextWriter& page, int nn, std::string_view text) {
-  char head[8];
-  std::snprintf(head, sizeof head, "%02d  ", nn);
-  std::string line = head;
-  line += text;
-  page.WriteLine(line);
-}
-
-std::string Num(double v, int w, int d) {
-  return model::funFmtNum(v, static_cast<int16_t>(w), static_cast<int16_t>(d), 0, 0);
-}
-
 void KeepTogether(plat::TextWriter& page, int n) {
   page.WriteLine("$R  " + std::string(n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " ");
 }

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "checks_floating/parts.h"
+#include "model/fixed_text.h"
 #include "platform/textfile.h"
 
 namespace floating::detail {
 
-// A field line: the two-digit field number, two blanks and the text.
-void Field(plat::TextWriter& page, int nn, std::string_view text);
-// funFmtNum(v, w, d) right-aligned without a plus sign.
-std::string Num(double v, int w, int d);
+// The report pages' field line and number field (model/fixed_text.h).
+using model::Field;
+using model::Num;
 // "$R  " and n in the signed-number form (a blank for the sign, the digits, a blank).
 void KeepTogether(plat::TextWriter& page, int n);
 

@@ -120,12 +120,7 @@ FloatingRun CalcFloatingSymmetric(const model::DesignModel& m, FloatingCase& fc,
   const auto f = static_cast<std::size_t>(FootingEntry(m, slot));
 
   // Stage 0.
-  ClearPartList(fc.body);
-  ClearPartList(fc.stabiliser1);
-  ClearPartList(fc.stabiliser2);
-  ClearPartList(fc.ballast);
-  ClearPartList(fc.mat);
-  ResetFillSettings(fc);
+  ClearFloatingCase(fc);
   SetSearchInputs(fc, in);
   FloatingResult r0;
   r0.freeboardAllowed = in[10];

@@ -8,16 +8,8 @@
 namespace sliding {
 namespace {
 
-std::string Num(double v, int width, int decimals, int plus = 0) {
-  return model::funFmtNum(v, static_cast<int16_t>(width), static_cast<int16_t>(decimals),
-                          static_cast<int16_t>(plus), 0);
-}
-
-void Field(plat::TextWriter& page, int nn, const std::string& text) {
-  char head[8];
-  std::snprintf(head, sizeof head, "%02d  ", nn);
-  page.WriteLine(head + text);
-}
+using model::Field;
+using model::Num;
 
 int Method(const SlidingRecords& src) {
   const int method = src.header.Method;

@@ -80,7 +80,7 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
 
   int number = 0;
   int label_y = 0;                     // y of the last intensity label
-  int thick_x = 0, thick_top = 0;      // the previous thickness text: x and upper end
+  LayerTextPlace thick;                // the previous thickness text
   for (int j = first; j <= last; ++j) {
     if (!layer_present(e, j)) continue;
     const int yt = f.y(e.level[j][0]), yb = f.y(e.level[j][1]);
@@ -124,17 +124,7 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
     out.Text(xl + 50, w - 10, 50, 50, 0, 2, intensity_text(e.p[j][1]));
     label_y = w;
 
-    if (yb - yt > 60)
-      out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
-    else
-      out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
-    const std::string t = CFormat("%1.3lf", e.thick[j]);
-    const int ty = yb - ((yb - yt) - 25 * Cp932Length(t)) / 2;
-    int tx = x0 - 75;
-    if (thick_x == tx && ty > thick_top) tx -= 60;  // would run into the text above
-    out.Text(tx, ty, 50, 50, 90, 2, t);
-    thick_x = tx;
-    thick_top = ty - 25 * Cp932Length(t);
+    draw_layer_height(out, x0, yt, yb, e.thick[j], thick);
     out.Line(x0 - 5, yt, j == first ? x0 - 210 : x0 - 115, yt, 0, 1);
     if (j == last) out.Line(x0 - 5, yb, x0 - 210, yb, 0, 1);
   }
@@ -145,10 +135,7 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
     if (!differs(e.p[j][0], e.p_unreduced[j][0]) && !differs(e.p[j][1], e.p_unreduced[j][1]))
       continue;
     const int yt = f.y(e.level[j][0]), yb = f.y(e.level[j][1]);
-    const int ut = f.x(e.p_unreduced[j][0]), ub = f.x(e.p_unreduced[j][1]);
-    out.Line(x0, yt, ut, yt, 1, 1);
-    out.Line(ut, yt, ub, yb, 1, 1);
-    out.Line(ub, yb, x0, yb, 1, 1);
+    draw_unreduced_layer(out, x0, yt, yb, f.x(e.p_unreduced[j][0]), f.x(e.p_unreduced[j][1]));
   }
 }
 

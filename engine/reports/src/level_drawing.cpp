@@ -335,4 +335,25 @@ int draw_arrow_head(DrawingWriter& out, int x1, int y1, int x2, int y2, int code
   return 0;
 }
 
+void draw_layer_height(DrawingWriter& out, int x0, int yt, int yb, double height,
+                       LayerTextPlace& previous) {
+  if (yb - yt > 60)
+    out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
+  else
+    out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
+  const std::string t = plat::CFormat("%1.3lf", height);
+  const int ty = yb - ((yb - yt) - 25 * plat::Cp932Length(t)) / 2;
+  int tx = x0 - 75;
+  if (previous.x == tx && ty > previous.top) tx -= 60;  // would run into the text above
+  out.Text(tx, ty, 50, 50, 90, 2, t);
+  previous.x = tx;
+  previous.top = ty - 25 * plat::Cp932Length(t);
+}
+
+void draw_unreduced_layer(DrawingWriter& out, int x0, int yt, int yb, int ut, int ub) {
+  out.Line(x0, yt, ut, yt, 1, 1);
+  out.Line(ut, yt, ub, yb, 1, 1);
+  out.Line(ub, yb, x0, yb, 1, 1);
+}
+
 }  // namespace engine

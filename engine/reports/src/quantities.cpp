@@ -13,6 +13,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "platform/cp932.h"
+#include "platform/vb.h"
 
 namespace engine {
 
@@ -96,16 +97,9 @@ void merge_formwork_item(FormworkList& list, const std::string& name, int kind, 
 }
 
 int trim_blanks(std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    const int n = int(text.size());
-    text.clear();
-    return n;
-  }
-  const size_t last = text.find_last_not_of(' ');
-  const int removed = int(first + (text.size() - 1 - last));
-  text = text.substr(first, last - first + 1);
-  return removed;
+  const size_t before = text.size();
+  text = vb::TrimBlanks(text);
+  return int(before - text.size());
 }
 
 // ---- Caisson and cellular block ---------------------------------------------------------

@@ -52,7 +52,8 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
   auto Y = [&](double z) { return y0 - static_cast<int>((z - bottom) * scale); };
   const bool hatch = eng.cond.hatching_sw == 1;
   const int xr = x0 + static_cast<int>((p_max - p_min) * p_scale) + 50;
-  int number = 0, label_y = -100000, height_x = 0, height_top = 0;
+  int number = 0, label_y = -100000;
+  LayerTextPlace height;  // the previous height text
   auto label = [&](int lead_x, int y, double p) {
     const int w = y - label_y < 80 ? label_y + 80 : y;
     out.Line(lead_x, y, xr, y, 0, 1);
@@ -89,17 +90,7 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
     }
     if (k == 0 && pr.p_top[k] > 0.0001) label(xt + 25, yt, pr.p_top[k]);
     label(xb + 25, yb, pr.p_bottom[k]);
-    if (yb - yt > 60)
-      out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
-    else
-      out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
-    const std::string h = CFormat("%1.3lf", pr.level_top[k] - pr.level_bottom[k]);
-    const int ty = yb - ((yb - yt) - 25 * plat::Cp932Length(h)) / 2;
-    int tx = x0 - 75;
-    if (height_x == tx && ty > height_top) tx -= 60;  // would run into the text above
-    out.Text(tx, ty, 50, 50, 90, 2, h);
-    height_x = tx;
-    height_top = ty - 25 * plat::Cp932Length(h);
+    draw_layer_height(out, x0, yt, yb, pr.level_top[k] - pr.level_bottom[k], height);
     if (k == 0) out.Line(x0 - 12, yt, x0 - 75, yt, 0, 1);
     out.Line(x0 - 12, yb, x0 - 75, yb, 0, 1);
   }
@@ -110,10 +101,7 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
         std::fabs(pr.p_bottom[k] - pr.p_bottom_unreduced[k]) < 0.0001)
       continue;
     const int yt = Y(pr.level_top[k]), yb = Y(pr.level_bottom[k]);
-    const int ut = X(pr.p_top_unreduced[k]), ub = X(pr.p_bottom_unreduced[k]);
-    out.Line(x0, yt, ut, yt, 1, 1);
-    out.Line(ut, yt, ub, yb, 1, 1);
-    out.Line(ub, yb, x0, yb, 1, 1);
+    draw_unreduced_layer(out, x0, yt, yb, X(pr.p_top_unreduced[k]), X(pr.p_bottom_unreduced[k]));
   }
 }
 

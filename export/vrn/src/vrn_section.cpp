@@ -5,18 +5,11 @@
 #include "model/design_model.h"
 #include "model/rounding.h"
 #include "platform/message.h"
+#include "platform/vb.h"
 
 namespace vrn {
 
 namespace {
-
-// Full-width blanks stay.
-std::string TrimBlanks(std::string_view text) {
-  std::size_t a = 0, b = text.size();
-  while (a < b && text[a] == ' ') ++a;
-  while (b > a && text[b - 1] == ' ') --b;
-  return std::string(text.substr(a, b - a));
-}
 
 std::string SurchargeWord(int16_t surcharge) { return surcharge != 0 ? "上載あり" : "上載なし"; }
 
@@ -204,10 +197,18 @@ bool WriteRowVrn(const model::DesignModel& m, int16_t case_no, int16_t surcharge
                  const std::function<VrnContent(const std::string& title)>& content,
                  std::string& list) {
   const bool named = case_no >= 0 && case_no < 16;
-  const std::string case_text = named ? TrimBlanks(case_names[case_no]) : std::string();
+  const std::string case_text = named ? vb::TrimBlanks(case_names[case_no]) : std::string();
   const std::string word = SurchargeWord(surcharge);
-  const std::string suffix = "-" + std::string(file_word) + "-" + std::to_string(case_no) +
-                             case_text + "-" + word + ".VRN";
+  // Appended piece by piece: a literal before a chain of temporaries makes g++ 12 report a
+  // false -Wrestrict.
+  std::string suffix = "-";
+  suffix += file_word;
+  suffix += '-';
+  suffix += std::to_string(case_no);
+  suffix += case_text;
+  suffix += '-';
+  suffix += word;
+  suffix += ".VRN";
   const std::string path = m.ExportBase + suffix;
   if (VrnNameTooLong(path)) {
     ShowVrnNameTooLong();

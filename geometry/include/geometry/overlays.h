@@ -26,7 +26,10 @@ void DrawSectionGrid(plat::Canvas& canvas, const FigureView& view);
 // kept 210 twips apart, the crown and installation heights, the embankment, then the
 // surcharges. Nothing when every block slot is empty. The automatic crown height is the
 // model's CrownLevel, which SetFigureExtents keeps equal to the view's CrownY.
-void DrawWaterLevels(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view);
+// `residualTide` is the tide level whose residual water level the R.W.L. label shows: the
+// main figure's is L.W.L. (0), the dimension trial's picture's H.W.L. (1).
+void DrawWaterLevels(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
+                     int residualTide = 0);
 
 // DrawTsunamiWaterLevels: the checked tsunami push-wave levels, crown and installation
 // heights (no embankment, no surcharges).

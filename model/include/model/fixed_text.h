@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/textfile.h"
+
 namespace model {
 
 // funFmtNum: value with exactly `decimals` decimals (decimal rounding, half away from
@@ -14,6 +16,14 @@ namespace model {
 // value when plus = 1, padded with blanks to width: in front when align = 0, behind
 // otherwise.
 std::string funFmtNum(double value, int16_t width, int16_t decimals, int16_t plus, int16_t align);
+
+// Num: the number field of report pages, funFmtNum right-aligned in width bytes, "+" in
+// front of a positive value when plus = 1.
+std::string Num(double value, int width, int decimals, int plus = 0);
+
+// Field: a field line of a report page, the two-digit field number, two blanks and the
+// text.
+void Field(plat::TextWriter& page, int nn, std::string_view text);
 
 // funPadStr: text padded with blanks to width bytes, in front when align = 0, behind
 // otherwise; never truncated.

@@ -157,21 +157,23 @@ std::string ItemReader::NextRaw(bool& quoted) {
   return item;
 }
 
-double ItemReader::Dbl() {
+double ItemReader::Number(std::string& item) {
   bool quoted = false;
-  std::string item = NextRaw(quoted);
+  item = NextRaw(quoted);
   if (item.empty() && !quoted) return 0;
   double v = 0;
   if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
   return v;
 }
 
+double ItemReader::Dbl() {
+  std::string item;
+  return Number(item);
+}
+
 int16_t ItemReader::Int() {
-  bool quoted = false;
-  std::string item = NextRaw(quoted);
-  if (item.empty() && !quoted) return 0;
-  double v = 0;
-  if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
+  std::string item;
+  const double v = Number(item);
   try {
     return vb::CInt(v);
   } catch (const std::overflow_error&) {
@@ -180,11 +182,8 @@ int16_t ItemReader::Int() {
 }
 
 int32_t ItemReader::Long() {
-  bool quoted = false;
-  std::string item = NextRaw(quoted);
-  if (item.empty() && !quoted) return 0;
-  double v = 0;
-  if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
+  std::string item;
+  const double v = Number(item);
   try {
     return vb::CLng(v);
   } catch (const std::overflow_error&) {

@@ -168,29 +168,35 @@ void TextWriter::Abandon() {
   }
 }
 
+std::vector<std::string_view> SplitCp932Lines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t lf = bytes.find('\n', start);
+    std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+    std::size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(bytes.substr(start, stop - start));
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+  return lines;
+}
+
 bool TextReader::OpenBytes(std::string cp932) {
   lines_.clear();
   next_ = 0;
   error_.clear();
-  std::size_t start = 0;
   int line_no = 0;
-  while (start < cp932.size()) {
-    // 0x0A and 0x0D never occur as the second byte of a CP932 character.
-    std::size_t lf = cp932.find('\n', start);
-    std::size_t end = lf == std::string::npos ? cp932.size() : lf;
-    std::size_t stop = end;
-    if (stop > start && cp932[stop - 1] == '\r') --stop;
+  for (std::string_view raw : SplitCp932Lines(cp932)) {
     ++line_no;
-    std::optional<std::string> text =
-        FromCp932(std::string_view(cp932).substr(start, stop - start));
+    std::optional<std::string> text = FromCp932(raw);
     if (!text) {
       error_ = "line " + std::to_string(line_no) + ": not CP932 text";
       lines_.clear();
       return false;
     }
     lines_.push_back(std::move(*text));
-    if (lf == std::string::npos) break;
-    start = lf + 1;
   }
   return true;
 }

@@ -452,4 +452,11 @@ std::string GeneralNumber(double value) {
   return out;
 }
 
+std::string TrimBlanks(std::string_view text) {
+  std::size_t a = 0, b = text.size();
+  while (a < b && text[a] == ' ') ++a;
+  while (b > a && text[b - 1] == ' ') --b;
+  return std::string(text.substr(a, b - a));
+}
+
 }  // namespace vb

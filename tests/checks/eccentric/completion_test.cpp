@@ -74,7 +74,7 @@ TEST_F(Completion, ResultBlocksByMethod) {
 TEST_F(Completion, LinesPassByteForByteAndRepeatsEqualOnce) {
   // A line end without CR and a last line without any stay as they are.
   std::string odd = test_support::ReadBytes(Ppp());
-  odd.replace(odd.find("\r\n$M0"), 2, "\n");
+  odd.erase(odd.find("\r\n$M0"), 1);  // the CR
   odd.resize(odd.size() - 2);  // "$E" without its line end
   test_support::WriteBytes(Ppp(), odd);
   Complete(0, {Row(3, 0, 1.2, 1.2)});

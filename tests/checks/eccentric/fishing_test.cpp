@@ -123,7 +123,9 @@ TEST_F(Fishing, ChartsByPhiAndTheRange) {
     h->Eval[0].ChartN = {9, 9};
     const HensinEvalRow e = Eval(r.phi, r.eps, r.tan, 3.25);
     EXPECT_EQ(e.N == 3.25, r.inside) << r.phi << " " << r.eps << " " << r.tan;
-    if (!r.inside) EXPECT_EQ(e.ChartN, (std::array<double, 2>{0, 0}));
+    if (!r.inside) {
+      EXPECT_EQ(e.ChartN, (std::array<double, 2>{0, 0}));
+    }
   }
   // Opening keeps an N read from the file; a typed φ recomputes it.
   EXPECT_DOUBLE_EQ(Eval(30, 0.27, 0.3, 3.25).N, 3.25);
@@ -216,8 +218,10 @@ TEST(FishingInstalled, InstalledChartsRead) {
       const FaiCurve& c = ch.Curves[j];
       for (int k = 1; k < c.PointCount; ++k) EXPECT_LE(c.Y[k], c.Y[k - 1]) << g << " " << j;
       const FaiCurve& before = ch.Curves[j > 0 ? j - 1 : 0];
-      if (j > 0) EXPECT_LT(before.X[before.PointCount - 1], c.X[c.PointCount - 1]) << g << " " << j;
-      if (j > 0) EXPECT_GT(before.Value, c.Value) << g << " " << j;
+      if (j > 0) {
+        EXPECT_LT(before.X[before.PointCount - 1], c.X[c.PointCount - 1]) << g << " " << j;
+        EXPECT_GT(before.Value, c.Value) << g << " " << j;
+      }
     }
   }
 }

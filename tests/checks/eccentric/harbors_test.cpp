@@ -155,8 +155,9 @@ TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
   ASSERT_TRUE(test_support::RunZekcal(form->Model(), folder.path(), "caisson"));
   Open([&](frmHarbors& f) {
     for (std::size_t k = 0; k < typed.size(); ++k)
-      if (!typed[k].empty())
+      if (!typed[k].empty()) {
         EXPECT_EQ(f.AGrid1->CellText(static_cast<int>(k) + 1, 6), typed[k] == "2.5" ? "2.500" : "0.500");
+      }
     f.Command1->Press();
   });
 }

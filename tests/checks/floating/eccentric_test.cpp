@@ -108,18 +108,67 @@ TEST(FloatingEccentric, FixedBallastAndSandSucceedInOneEvaluation) {
                                       "04   0.844", "06   0.458", "05  ＞", "07  ≧", "08  OK"}));
 }
 
+// The hand state of the crane caisson with ballast t in room column A and sand s in every
+// room, each part rounded as the part lists round it (volume, weight, lever, moment to
+// 0.001): the body 10597.512 kN with W x 52987.560 and W y 55434.45 (parts_test), the
+// crane 500 kN at (8.0, 12.0); the ballast 4.375 x 13.5 x t at x 2.6875, y 0.5 + t / 2;
+// the sand of column A on the ballast (y 0.5 + t + s / 2), that of column B on the floor
+// (x 7.3125, y 0.5 + s / 2). The box floats with Cx 5.0; d = W / (B L γw) not rounded.
+struct HandState {
+  double W, Gx, KG, d, GM;
+};
+HandState Hand(const Ecc& e, double t, double s) {
+  double W = 10597.512 + 500, Mx = 52987.560 + 4000, My = 55434.45 + 6000;
+  auto part = [&](double volume, double gamma, double x, double y) {
+    const double w = e.R3(e.R3(volume) * gamma);
+    W += w;
+    Mx += e.R3(w * e.R3(x));
+    My += e.R3(w * e.R3(y));
+  };
+  const double column = 4.375 * 13.5;  // 59.0625 m2
+  if (t > 0) part(column * t, 22.6, 2.6875, 0.5 + t / 2);
+  if (s > 0) {
+    part(column * s, 18.0, 2.6875, 0.5 + t + s / 2);
+    part(column * s, 18.0, 7.3125, 0.5 + s / 2);
+  }
+  HandState h{W, e.R3(Mx / W), e.R3(My / W), W / 1515.0, 0};
+  h.GM = 1250.0 / e.R3(150.0 * h.d) - (h.KG - e.R3(h.d / 2));
+  return h;
+}
+
 TEST(FloatingEccentric, SearchedBallastThenStabiliser) {
   Ecc e;
   e.Go(CraneInputs());
   EXPECT_EQ(e.run.status, 2);
   EXPECT_TRUE(e.run.message.empty());
+  // Phase 0 raises the ballast by the pitch 0.01 until |Gx - Cx| <= 0.005: Gx falls from
+  // 5.135 as (56987.560 + 2.688 Wb) / (11097.512 + Wb), within 5.005 for Wb >= 623.4 kN,
+  // i.e. t >= 623.4 / (59.0625 x 22.6) = 0.467: 0.46 is still out (Gx 5.007), 0.47 in
+  // (W 11724.865, Gx 5.004).
+  EXPECT_GT(Hand(e, 0.46, 0).Gx - 5.0, 0.005);
+  EXPECT_LE(Hand(e, 0.47, 0).Gx - 5.0, 0.005);
+  // Phase 1 raises the sand from 0.01, the same in both columns, so Gx stays within the
+  // tolerance; GM first exceeds 0.05 d at 0.63 (at 0.62: W 13043.149, KG 4.851, d 8.609,
+  // GM 0.422 <= 0.430).
+  for (int k = 1; k <= 63; ++k) {
+    const HandState h = Hand(e, 0.47, k * 0.01);
+    EXPECT_LE(std::fabs(h.Gx - 5.0), 0.005) << k;
+    EXPECT_EQ(h.GM > 0.05 * h.d, k == 63) << k << ": GM " << h.GM << ", 0.05 d " << 0.05 * h.d;
+  }
+  // W 13064.389, Gx 5.004, KG 4.845, d 8.623: GM 1250 / 1293.504 - (4.845 - 4.312) =
+  // 0.433 > 0.05 d = 0.431.
+  const HandState h = Hand(e, 0.47, 0.63);
   EXPECT_NEAR(e.out[7], 0.47, 1e-9);  // 47 pitches of 0.01
   EXPECT_NEAR(e.out[8], 0.63, 1e-9);
+  EXPECT_NEAR(e.out[0], h.GM, 1e-12);
+  EXPECT_NEAR(e.out[1], 0.05 * h.d, 1e-12);
+  EXPECT_NEAR(e.out[2], h.d, 1e-12);
+  EXPECT_DOUBLE_EQ(e.out[3], h.Gx);
+  EXPECT_DOUBLE_EQ(e.out[4], h.KG);
+  EXPECT_DOUBLE_EQ(e.out[5], 5.0);
   EXPECT_NEAR(e.out[0], 0.433, 0.0005);
   EXPECT_NEAR(e.out[1], 0.431, 0.0005);
   EXPECT_NEAR(e.out[2], 8.623, 0.0005);
-  EXPECT_GT(e.out[0], e.out[1]);
-  EXPECT_LE(std::fabs(e.out[3] - e.out[5]), 0.005);
   // The page's tables were built with the thicknesses the outputs show.
   EXPECT_GE(FindLine(e.page, "01   安定材 重量・重心    全室に 砂 を 0.630m 投入する  γ=18.00 (kN/m$U3$Z)"), 0);
   EXPECT_GE(FindLine(e.page, "01   バラスト材 重量・重心    A室に コンクリート を 0.470m 投入する  γ=22.60 (kN/m$U3$Z)"), 0);

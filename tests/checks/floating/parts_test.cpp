@@ -18,7 +18,8 @@ using floating_test::Rebuild;
 
 FloatingPartEntry Entry(int kind, double a, double b, double c, double x, double y, int pieces = 1) {
   FloatingPartEntry e;
-  e.name1 = "n" + std::to_string(kind);
+  e.name1.assign(1, 'n');  // not a literal assigned: g++ 12's false -Wrestrict
+  e.name1 += std::to_string(kind);
   e.kind = static_cast<int16_t>(kind);
   e.a = a;
   e.b = b;

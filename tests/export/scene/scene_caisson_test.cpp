@@ -1,5 +1,5 @@
 // The caisson and cellular block's body: members 1-7 as the stated lines for a 3 x 2
-// caisson, the members' edge cases as statement counts per comment line, and the volumes
+// caisson and as worked out from its dimensions, the members' edge cases as statement counts per comment line, and the volumes
 // of slab, walls and partitions against hand sums.
 #include <gtest/gtest.h>
 
@@ -59,6 +59,56 @@ TEST(SceneCaisson, MembersOfA3x2CaissonAsStated) {
   const auto cp932 = plat::ToCp932(text.substr(at, golden.size() * 2));
   ASSERT_TRUE(cp932.has_value());
   EXPECT_EQ(cp932->substr(0, golden.size()), golden);
+}
+
+// The same caisson's members 1-7 worked out from its dimensions by the member tables:
+// x0 = refX (no footing), zf = refY + T, every wall and partition H - T high; the cells
+// start behind the front wall and the end walls, each partition after its cell.
+TEST(SceneCaisson, MembersOfA3x2CaissonFromItsDimensions) {
+  const CaissonDims d;
+  const double x0 = d.refX, z = d.refY, zf = d.refY + d.T, h = d.H - d.T;
+  scene::SceneFile want;
+  scene::SceneGroupList groups;
+  const std::string g = scene::OpenSceneGroup(want, groups, 1, 0);
+  using P = scene::ScenePoint;
+  auto box = [&](double xa, double xb, double ya, double yb, double zb, double depth) {
+    scene::WriteExtrude4x(want, P{xa, ya, zb}, P{xb, ya, zb}, P{xb, yb, zb}, P{xa, yb, zb}, depth, 0,
+                          192, 192, 192, 0, 0.8, g);
+  };
+  want.Line("  //  底版");
+  box(x0, x0 + d.W, 0, d.L, z, d.T);
+  want.Line("  //  前壁");
+  box(x0, x0 + d.Tw, 0, d.L, zf, h);
+  want.Line("  //  後壁");
+  const double xr = x0 + d.W - d.Tw;
+  box(xr, xr + d.Tw, 0, d.L, zf, h);
+  want.Line("  //  右側壁");
+  box(x0 + d.Tw, x0 + d.W - d.Tw, 0, d.TwL, zf, h);
+  want.Line("  //  左側壁");
+  box(x0 + d.Tw, x0 + d.W - d.Tw, d.L - d.TwL, d.L, zf, h);
+  want.Line("  //  隔壁(法平)");
+  double xp = x0 + d.Tw;
+  for (std::size_t i = 0; i + 1 < d.widths.size(); ++i) {
+    xp += d.widths[i];
+    box(xp, xp + d.Tp, d.TwL, d.L - d.TwL, zf, h);
+    xp += d.Tp;
+  }
+  want.Line("  //  隔壁(法直)");
+  double yp = d.TwL;
+  for (std::size_t j = 0; j + 1 < d.lengths.size(); ++j) {
+    yp += d.lengths[j];
+    double xa = x0 + d.Tw;
+    for (double w : d.widths) {
+      box(xa, xa + w, yp, yp + d.TpL, zf, h);
+      xa += w + d.Tp;
+    }
+    yp += d.TpL;
+  }
+  const std::string got = BlockLines(d, 1);
+  ASSERT_GE(got.size(), want.Text().size());
+  EXPECT_EQ(got.substr(0, want.Text().size()), want.Text());
+  const std::string next = "  //  垂直ハンチ\r\n";
+  EXPECT_EQ(got.substr(want.Text().size(), next.size()), next);
 }
 
 TEST(SceneCaisson, MemberEdgeCases) {

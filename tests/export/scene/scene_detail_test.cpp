@@ -152,6 +152,68 @@ LBlockDims ShapeThree() {
   return s;
 }
 
+// The stated shape-4 block's body worked out from its dimensions, member by member as the
+// member table gives them: x0 = Xr = 10 (no footing), zs = z0 + Tt = 0.6, one counterfort at
+// yk = e = 2, triangular (Hf 0) with the cut-back c = (L - Tz - Lf) / (H - Tt - Hf) x Sh =
+// 3.5 / 2.4 x 0.3 = 0.4375. The writers themselves are checked in scene_writers_test.
+TEST(SceneDetails, LBlockBodyFromItsDimensions) {
+  const LBlockDims d = StatedBlock();
+  const double x0 = d.Xr, z0 = d.z0, zs = z0 + d.Tt, yk = d.e;
+  const double H = d.H, Tt = d.Tt, Tz = d.Tz, L = d.L, Lf = d.Lf, B = d.B, Tf = d.Tf, Sh = d.Sh,
+               Hf = d.Hf, e = d.e;
+  const double c = (L - Tz - Lf) / (H - Tt - Hf) * Sh;
+  ASSERT_DOUBLE_EQ(c, 0.4375);
+  scene::SceneFile want;
+  scene::SceneGroupList groups;
+  const std::string g = scene::OpenSceneGroup(want, groups, 1, 0);
+  using P = scene::ScenePoint;
+  auto four = [&](P a, P b, P p, P q, double depth, int16_t dir) {
+    scene::WriteExtrude4x(want, a, b, p, q, depth, dir, 192, 192, 192, 0, 0.8, g);
+  };
+  auto three = [&](P a, P b, P p, double depth, int16_t dir) {
+    scene::WriteExtrude3x(want, a, b, p, depth, dir, 192, 192, 192, 0, 0.8, g);
+  };
+  want.Line("  //底版");
+  four({x0, 0, z0}, {x0 + L, 0, z0}, {x0 + L, B, z0}, {x0, B, z0}, Tt, 0);
+  want.Line("  //前壁");
+  four({x0, 0, zs}, {x0 + Tz, 0, zs}, {x0 + Tz, B, zs}, {x0, B, zs}, H - Tt, 0);
+  want.Line("  //扶壁縦");
+  four({x0 + Tz, yk, zs}, {x0 + Tz + Lf, yk, zs}, {x0 + Tz + Lf, yk + Tf, zs}, {x0 + Tz, yk + Tf, zs},
+       H - Tt, 0);
+  want.Line("  //扶壁三角");
+  three({x0 + Tz + Lf, yk, zs + Hf}, {x0 + L, yk, zs + Hf}, {x0 + Tz + Lf, yk, z0 + H}, Tf, 1);
+  // No "扶壁横": Hf is 0.
+  want.Line("  //垂直ハンチ");
+  three({x0 + Tz, yk, zs}, {x0 + Tz, yk - Sh, zs}, {x0 + Tz + Sh, yk, zs}, H - Tt, 0);
+  three({x0 + Tz, yk + Tf, zs}, {x0 + Tz + Sh, yk + Tf, zs}, {x0 + Tz, yk + Tf + Sh, zs}, H - Tt, 0);
+  want.Line("  //水平ハンチ法平");
+  for (double ya : {0.0, B - e + Sh})
+    three({x0 + Tz, ya, zs}, {x0 + Tz + Sh, ya, zs}, {x0 + Tz, ya, zs + Sh}, e - Sh, 1);
+  want.Line("  //水平ハンチ法直");
+  const double xh = x0 + Tz + Sh;
+  three({xh, yk, zs}, {xh, yk - Sh, zs}, {xh, yk, zs + Sh}, L - Tz - Sh - c, 2);
+  three({xh, yk + Tf, zs}, {xh, yk + Tf, zs + Sh}, {xh, yk + Tf + Sh, zs}, L - Tz - Sh - c, 2);
+  want.Line("  //水平ハンチ法直B");
+  const double xc = x0 + L - c, xe = x0 + L;
+  scene::WriteFivePointFaces(want, {xc, yk, zs}, {xc, yk - Sh, zs}, {xe, yk - Sh, zs},
+                             {xe, yk, zs}, {xc, yk, zs + Sh}, 192, 192, 192, 0, 0.8, g);
+  scene::WriteFivePointFaces(want, {xc, yk + Tf + Sh, zs}, {xc, yk + Tf, zs}, {xe, yk + Tf, zs},
+                             {xe, yk + Tf + Sh, zs}, {xc, yk + Tf, zs + Sh}, 192, 192, 192, 0, 0.8,
+                             g);
+  want.Line("  //隅角部ハンチ");
+  const double xw = x0 + Tz;
+  scene::WritePyramidFaces(want, {xh, yk, zs + Sh}, {xh, yk, zs}, {xw, yk - Sh, zs},
+                           {xw, yk - Sh, zs + Sh}, {xh, yk - Sh, zs}, 192, 192, 192, 0, 0.8, g);
+  scene::WritePyramidFaces(want, {xw, yk + Tf + Sh, zs + Sh}, {xw, yk + Tf + Sh, zs},
+                           {xh, yk + Tf, zs}, {xh, yk + Tf, zs + Sh}, {xh, yk + Tf + Sh, zs}, 192,
+                           192, 192, 0, 0.8, g);
+  // No footing (shape 4); the backfill's group follows.
+  const std::string got = LBlockLines(d, 1);
+  ASSERT_GE(got.size(), want.Text().size());
+  EXPECT_EQ(got.substr(0, want.Text().size()), want.Text());
+  EXPECT_NE(got.find("const BlockB2 = new THREE.Group();", want.Text().size()), std::string::npos);
+}
+
 TEST(SceneDetails, BlocksAsStated) {
   struct Case {
     const char* golden;
@@ -312,9 +374,13 @@ std::string FillPieces(const CaissonDims& s) {
     const int c = x->r * 65536 + x->g * 256 + x->b;
     if (colour != -1 && c != colour) out += "| ";
     colour = c;
-    out += x->kind == scene_test::SceneSolid::ExtrudeXx
-               ? "X "
-               : "C" + std::to_string(x->points.size()) + " ";
+    if (x->kind == scene_test::SceneSolid::ExtrudeXx) {
+      out += "X ";
+    } else {
+      out += 'C';
+      out += std::to_string(x->points.size());
+      out += ' ';
+    }
   }
   return out;
 }
@@ -696,7 +762,9 @@ TEST(SceneDetails, LBlockBodyAndBackfillTileTheBlock) {
       want =
           SectionArea(geometry::BuildInclinedLBlockSection(m->Blocks[0].LBlock, s.Xr, s.z0)) * s.B;
     EXPECT_NEAR(total, want, 1e-9) << c.what;
-    if (c.body > 0) EXPECT_NEAR(body, c.body, 1e-9) << c.what;
+    if (c.body > 0) {
+      EXPECT_NEAR(body, c.body, 1e-9) << c.what;
+    }
     ExpectFaceSetsClosed(script, c.what);
   }
 }

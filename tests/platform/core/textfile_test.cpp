@@ -238,6 +238,28 @@ TEST(TextReader, AcceptsLfAndCrLf) {
   }
 }
 
+// The raw splitter the readers of unconverted lines share: the same lines as the reader,
+// bytes left as they are (even bytes that are no CP932), a CR inside a line kept.
+TEST(SplitCp932Lines, SplitsAtLfAndDropsTheCrBeforeIt) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string_view> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\n\nb\r\n", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"\r", {""}},
+      {"a\rb\r\r\n", {"a\rb\r"}},
+      {"\x95\xC7,\x81\x60\n\x82\r\n", {"\x95\xC7,\x81\x60", "\x82"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(plat::SplitCp932Lines(c.bytes), c.lines);
+  }
+}
+
 TEST(TextReader, DamagedOrMissingFile) {
   test_support::ScratchFolder dir;
   WriteBytes(dir / "bad.txt", "ok\r\n\x82\r\n");

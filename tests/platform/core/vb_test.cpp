@@ -201,4 +201,16 @@ TEST(VbStr, LeadingBlankForNonNegative) {
   EXPECT_EQ(vb::Str(-1.5), "-1.5");
 }
 
+TEST(VbTrimBlanks, AsciiBlanksOnly) {
+  struct Case {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {
+      {"  底  版   ", "底  版"}, {"   ", ""}, {"", ""}, {"a", "a"},
+      {"\u3000名\u3000", "\u3000名\u3000"},  // full-width blanks stay
+      {"\tx ", "\tx"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vb::TrimBlanks(c.text), c.trimmed) << c.text;
+}
+
 }  // namespace

@@ -149,6 +149,10 @@ double CalcWaterplaneInertia(const model::DesignModel& m, double B, double L);
 // 0, pitch 0.01.
 void ResetFillSettings(FloatingCase& fc);
 
+// ClearFloatingCase: how both calculations start, the body, stabiliser 1, stabiliser 2,
+// ballast and mat lists cleared in this order, then ResetFillSettings.
+void ClearFloatingCase(FloatingCase& fc);
+
 // SetFillInputs: the fills as the dialog gives them (inputs 0-3, 8 and 9); a unit weight
 // below 0.0001 in size takes its default, 22.6 for ballast and stabiliser 2, 18.0 for
 // stabiliser 1.

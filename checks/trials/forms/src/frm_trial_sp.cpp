@@ -5,7 +5,7 @@
 
 #include "checks_trials/trial_settings.h"
 #include "checks_trials_forms/trial_engine.h"
-#include "checks_trials_forms/trial_view.h"
+#include "checks_trials/trial_view.h"
 #include "geometry/block_points.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help.h"

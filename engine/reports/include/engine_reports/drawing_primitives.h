@@ -134,4 +134,20 @@ int draw_dimension_v(DrawingWriter& out, int list, int ox, int oy, double scale,
 int draw_arrow_head(DrawingWriter& out, int x1, int y1, int x2, int y2, int code, int length,
                     int half_width);
 
+// The previous layer-height text of a pressure diagram: its x and upper end.
+struct LayerTextPlace {
+  int x = 0, top = 0;
+};
+
+// draw_layer_height: the height of one pressure layer from yt to yb beside the diagram's
+// axis x0: a dimension at x0 - 50 (a plain line when under 61 units), the height in the
+// "%1.3lf" form turned upright beside it, 60 units further out when it would run into
+// the text of the layer above.
+void draw_layer_height(DrawingWriter& out, int x0, int yt, int yb, double height,
+                       LayerTextPlace& previous);
+
+// draw_unreduced_layer: the outline (line kind 1) of a layer's pressure before the
+// reduction: from the axis at yt to ut, down to ub at yb and back to the axis.
+void draw_unreduced_layer(DrawingWriter& out, int x0, int yt, int yb, int ut, int ub);
+
 }  // namespace engine

@@ -71,6 +71,9 @@ class ItemReader {
 
  private:
   std::string NextRaw(bool& quoted);
+  // The next item as a number (its text in item): 0 when empty, Fail when quoted or no
+  // number.
+  double Number(std::string& item);
   [[noreturn]] void Fail(const std::string& what) const;
   bool FillLine();
 

@@ -89,6 +89,11 @@ class TextReader {
   std::string error_;
 };
 
+// The lines of CP932 bytes, not converted: split at each LF, a CR before it dropped, no
+// line after a final LF. Views into `bytes`. 0x0A and 0x0D never occur as the second byte
+// of a CP932 character, so the bytes split as they are.
+std::vector<std::string_view> SplitCp932Lines(std::string_view bytes);
+
 // Whole-file helpers.
 std::optional<std::vector<std::string>> ReadAllLines(const std::filesystem::path& path);
 bool WriteAllLines(const std::filesystem::path& path, const std::vector<std::string>& lines,

@@ -1,6 +1,6 @@
 // The numeric conventions of the forms' language, implemented once: Val, Format,
-// Str, CInt, Fix, Int and the general number form of data files. Nothing here
-// depends on the locale.
+// Str, CInt, Fix, Int and the general number form of data files, and its Trim.
+// Nothing here depends on the locale.
 #pragma once
 
 #include <cstdint>
@@ -44,5 +44,9 @@ double Int(double value);
 // text, no trailing zeros, no point for a whole value, "0.5" for values between -1 and
 // 1, exponent form "1E-05" / "1E+16" outside 1E-4 <= |v| < 1E15, "-0" written as "0".
 std::string GeneralNumber(double value);
+
+// TrimBlanks: the forms' Trim, leading and trailing ASCII blanks removed; full-width
+// blanks and tabs stay.
+std::string TrimBlanks(std::string_view text);
 
 }  // namespace vb

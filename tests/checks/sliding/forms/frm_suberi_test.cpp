@@ -207,7 +207,9 @@ TEST_F(Suberi, FrameAndHeaderByMethod) {
       EXPECT_EQ(f->Txt_Sbr(k).Visible(), c.h30) << k;
       EXPECT_EQ(f->Txt_Sbr(k).Enabled(), c.h30) << k;
     }
-    if (c.method == 1) EXPECT_EQ(f->QELGrd->CellText(1, 0), "L.W.L. 永続状態");
+    if (c.method == 1) {
+      EXPECT_EQ(f->QELGrd->CellText(1, 0), "L.W.L. 永続状態");
+    }
   }
 }
 

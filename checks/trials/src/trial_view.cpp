@@ -1,4 +1,4 @@
-#include "checks_trials_forms/trial_view.h"
+#include "checks_trials/trial_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +170,7 @@ void RepaintTrialPicture(plat::Canvas& canvas, const model::DesignModel& m,
   geometry::DrawSectionGrid(canvas, view);
   canvas.SetDrawStyle(plat::DrawStyle::Solid);
   canvas.SetDrawWidth(1);
-  geometry::DrawWaterLevels(canvas, m, view);
+  geometry::DrawWaterLevels(canvas, m, view, 1);  // the R.W.L. of H.W.L.
   for (int16_t slot = 0; slot < kUsedSlots; ++slot)
     if (UsedSlot(m, slot)) SPT_blk_dsp(canvas, m, view, slot, 0);
   const int16_t sp = s.StudyPoint;

@@ -1,11 +1,12 @@
 // The trial picture on the recording canvas: the block colours of each highlight state and
 // type, the element arrow, vertex numbers placed by hand, the repaint's order and legend,
-// unset points, and the fit of a model without blocks.
-#include "checks_trials_forms/trial_view.h"
+// unset points, the fit of a model without blocks, and the R.W.L. of H.W.L. on the example.
+#include "checks_trials/trial_view.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "fixtures.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
+#include "geometry/overlays.h"
 #include "platform/canvas.h"
+#include "test_support/example_run.h"
 
 namespace {
 
@@ -289,6 +292,51 @@ TEST(TrialFit, AModelWithoutBlocksShowsZeroToTenWidened) {
   const double scale = (7142.0 - 1905) / 13.225;
   EXPECT_NEAR(v.Scale, scale, 1e-9);
   EXPECT_NEAR(v.MinX, 4.8875 - (7142.0 - 1905) * 0.5 / scale - 1905 / scale, 1e-9);
+}
+
+// The trial picture labels the residual water level of H.W.L., the main figure that of
+// L.W.L.; on the example they are +1.500 and +0.500.
+TEST(TrialWaterLevels, TheTrialPictureShowsTheRwlOfHwlAndTheMainFigureThatOfLwl) {
+  auto m = test_support::LoadExampleModel();
+  ASSERT_EQ(m->ResidualWaterLevels[0], 0.5);
+  ASSERT_EQ(m->ResidualWaterLevels[1], 1.5);
+  geometry::FigureView v;
+  v.PictureWidth = 7142;
+  v.PictureHeight = 6710;
+  geometry::SetFigureExtents(v, *m);
+  trials::TrialSession s;
+  trials::ClearTrialElements(s.Elements);
+  // The R.W.L. label and the y at which its leader leaves the wall, 645 twips left of it:
+  // the leader is the lines drawn since the text before.
+  const long x0 = static_cast<long>(geometry::MapX(v, v.WallMinX)) - 645;
+  auto rwl = [x0](const plat::RecordingCanvas& c, std::string& text, long& y0) {
+    const Calls& calls = c.Calls();
+    text.clear();
+    y0 = -1;
+    for (size_t k = 0, from = 0; k < calls.size(); ++k) {
+      if (calls[k].op != "Print") continue;
+      if (calls[k].text.rfind("R.W.L.", 0) == 0) {
+        text = calls[k].text;
+        for (size_t j = from; j < k; ++j)
+          for (int e : {0, 2})
+            if (calls[j].op == "Line" && calls[j].coords[e] == x0) y0 = calls[j].coords[e + 1];
+        return;
+      }
+      from = k + 1;
+    }
+  };
+  std::string text;
+  long y0 = 0;
+  plat::RecordingCanvas trial;
+  trials::RepaintTrialPicture(trial, *m, v, s, 7935, 7455);
+  rwl(trial, text, y0);
+  EXPECT_EQ(text, "R.W.L.  +1.500");
+  EXPECT_EQ(y0, static_cast<long>(std::trunc((v.MaxY - 1.5) * v.Scale)));
+  plat::RecordingCanvas main;
+  geometry::DrawWaterLevels(main, *m, v);
+  rwl(main, text, y0);
+  EXPECT_EQ(text, "R.W.L.  +0.500");
+  EXPECT_EQ(y0, static_cast<long>(std::trunc((v.MaxY - 0.5) * v.Scale)));
 }
 
 }  // namespace
