@@ -157,7 +157,9 @@ TEST(ItemReader, TheNumberRuleOfOneItem) {
   for (const Case& c : cases) {
     double v = -1;
     EXPECT_EQ(plat::ParseNumber(c.text, v), c.number) << c.text;
-    if (c.number) EXPECT_EQ(v, c.value) << c.text;
+    if (c.number) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
   double z = -1;
   ASSERT_TRUE(plat::ParseNumber("-0", z));
