@@ -799,14 +799,8 @@ int read_condition_file(const std::filesystem::path& file) {
   std::vector<std::string> lines;
   bool damaged = !bytes;
   if (bytes) {
-    std::string_view all = *bytes;
-    lines.reserve(all.size() / 16);
-    std::size_t start = 0;
-    while (start < all.size() && !damaged) {
-      std::size_t end = all.find('\n', start);
-      std::string_view l =
-          all.substr(start, end == std::string_view::npos ? all.size() - start : end - start);
-      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    lines.reserve(bytes->size() / 16);
+    for (std::string_view l : plat::SplitCp932Lines(*bytes)) {
       bool ascii = true;
       for (char ch : l) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
       if (ascii) {
@@ -815,9 +809,8 @@ int read_condition_file(const std::filesystem::path& file) {
         lines.push_back(std::move(*u));
       } else {
         damaged = true;
+        break;
       }
-      if (end == std::string_view::npos) break;
-      start = end + 1;
     }
   }
   if (damaged) {
