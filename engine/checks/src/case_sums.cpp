@@ -1,6 +1,7 @@
 // Case force sums: the loads of the weight and load phases per case, check point and
 // value group, and their sums for the two variants.
 #include <cmath>
+#include <utility>
 
 #include "engine_body/wall_pieces.h"
 #include "engine_checks/stability.h"
@@ -43,7 +44,7 @@ void copy_loads(int c, int j, PointForceSums& f) {
   for (int g = 0; g < kValueGroups; ++g) {
     const int set = g == 0 ? 0 : s * 4 + g;
     if (!no_backwash_water) {
-      const ResidualPointLoad& rw = residual_water_tides[t].load[set][j];
+      const ResidualPointLoad& rw = std::as_const(residual_water_tides[t].load[set])[j];
       f.pw[g] = rw.sum_force;
       f.m_pw[g] = rw.sum_moment;
     }
