@@ -1,5 +1,11 @@
 #include "engine_control/drawing_records.h"
 
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
 #include "engine_control/page_writer.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
@@ -8,16 +14,45 @@ namespace engine {
 
 namespace {
 
-// A record of numbers alone ("%4d" fields): the formatter writes them without snprintf.
+// A record of numbers alone: literal text and "%d" or "%<width>d" fields, as printf writes
+// them, put straight into one buffer (these records are the bulk of every drawing file).
+std::string number_record(const char* format, std::initializer_list<int> values) {
+  char buf[192];  // the longest record: seven fields of at most 11 characters, its letters
+  std::size_t n = 0;
+  const int* value = values.begin();
+  for (const char* p = format; *p; ++p) {
+    if (*p != '%') {
+      buf[n++] = *p;
+      continue;
+    }
+    std::size_t width = 0;
+    while (*++p >= '0' && *p <= '9') width = width * 10 + static_cast<std::size_t>(*p - '0');
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, *value++);
+    const auto len = static_cast<std::size_t>(r.ptr - digits);
+    for (std::size_t k = len; k < width; ++k) buf[n++] = ' ';
+    std::memcpy(buf + n, digits, len);
+    n += len;
+  }
+  return std::string(buf, n);
+}
+
 template <class... Args>
 std::string numbers(const char* format, Args... args) {
-  return plat::CFormat(format, args...);
+  static_assert((std::is_same_v<Args, int> && ...), "int fields only");
+  return number_record(format, {args...});
 }
 
 }  // namespace
 
 std::string colour_field(int red, int green, int blue) {
-  return plat::CFormat("0x%02x%02x%02x", blue & 0xff, green & 0xff, red & 0xff);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string field = "0x";
+  for (const int v : {blue & 0xff, green & 0xff, red & 0xff}) {
+    field += kHex[v >> 4];
+    field += kHex[v & 0xf];
+  }
+  return field;
 }
 
 bool DrawingWriter::Open(const std::filesystem::path& path) {
@@ -58,9 +93,8 @@ void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
                             std::string_view fill, int flag2,
                             const std::vector<DrawPoint>& points) {
-  Put(plat::CFormat("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2) +
-      std::string(outline) + plat::CFormat(" %d  ", flag1) + std::string(fill) +
-      plat::CFormat(" %d", flag2));
+  Put(numbers("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2) +
+      std::string(outline) + numbers(" %d  ", flag1) + std::string(fill) + numbers(" %d", flag2));
   for (const DrawPoint& p : points) Put(numbers("%4d %4d", p.x, p.y));
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace plat {
@@ -474,7 +475,8 @@ class Piece {
 std::string CFormat(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  const CLocaleScope c_locale;
+  // The C locale only for the conversions left to snprintf (the others are locale-free).
+  std::optional<CLocaleScope> c_locale;
   std::string out;
   const char* p = fmt;
   while (*p) {
@@ -543,6 +545,7 @@ std::string CFormat(const char* fmt, ...) {
     // The conversion's own pattern for snprintf, made only for the conversions that need
     // it: as written, or with the widths and precisions given by '*' written out.
     auto piece = [&]() {
+      if (!c_locale) c_locale.emplace();
       Piece pattern;
       if (star) {
         pattern.Add('%');
