@@ -1,5 +1,6 @@
 // Case force sums: the loads of the weight and load phases per case, check point and
 // value group, and their sums for the two variants.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -142,13 +143,19 @@ void fill_required(int s, int j, PointCheckResults& r) {
 }  // namespace
 
 int clear_stability_cases() {
+  // The points in use and every point an earlier run of the process had: nothing reads
+  // beyond them, and beyond them nothing was written.
+  static int points_cleared = 0;
+  points_cleared = std::clamp(std::max(points_cleared, point_count()), 0, kCheckPoints);
+  PointCheckResults cleared{};
+  for (auto* codes : {&cleared.judge_slide, &cleared.judge_over, &cleared.judge_slide_plain,
+                      &cleared.judge_over_plain})
+    for (auto& row : *codes) row = {kJudgeOut, kJudgeOut};
   for (StabilityCase& sc : stability_cases) {
-    sc.sums.fill(PointForceSums{});
-    PointCheckResults cleared{};
-    for (auto* codes : {&cleared.judge_slide, &cleared.judge_over, &cleared.judge_slide_plain,
-                        &cleared.judge_over_plain})
-      for (auto& row : *codes) row = {kJudgeOut, kJudgeOut};
-    sc.checks.fill(cleared);
+    for (int j = 0; j < points_cleared; ++j) {
+      sc.sums[j] = PointForceSums{};
+      sc.checks[j] = cleared;
+    }
     sc.variants.fill(0);
     sc.eccentric_h19.fill(EccentricLoadH19{});
     sc.eccentric_params.fill(EccentricLoadParams{});
