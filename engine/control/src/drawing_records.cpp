@@ -17,7 +17,9 @@ namespace {
 // A record of numbers alone: literal text and "%d" or "%<width>d" fields, as printf writes
 // them, put straight into one buffer (these records are the bulk of every drawing file).
 std::string number_record(const char* format, std::initializer_list<int> values) {
-  char buf[192];  // the longest record: seven fields of at most 11 characters, its letters
+  // The longest record (seven fields of at most 11 characters and its letters) stays below
+  // 100 bytes; the blanks and digits of a field are stored 16 at a time past its end.
+  char buf[192];
   std::size_t n = 0;
   const int* value = values.begin();
   for (const char* p = format; *p; ++p) {
@@ -30,8 +32,11 @@ std::string number_record(const char* format, std::initializer_list<int> values)
     char digits[16];
     const auto r = std::to_chars(digits, digits + sizeof digits, *value++);
     const auto len = static_cast<std::size_t>(r.ptr - digits);
-    for (std::size_t k = len; k < width; ++k) buf[n++] = ' ';
-    std::memcpy(buf + n, digits, len);
+    if (len < width) {  // the widths of the records are at most 4
+      std::memset(buf + n, ' ', 16);
+      n += width - len;
+    }
+    std::memcpy(buf + n, digits, 16);
     n += len;
   }
   return std::string(buf, n);
