@@ -422,12 +422,56 @@ bool AppendInteger(std::string& out, T value, std::string_view flags, bool left,
                       left, width);
 }
 
+// The text of %.<precision>f of a finite value by integer arithmetic, where the value
+// scaled by 10^precision fits 64 bits: |value| = m * 2^e exactly, times 10^precision in
+// 128 bits, rounded half to even on the exact remainder, which is what printf does. The
+// text's length, or 0 when the value needs the general conversion.
+std::size_t FixedByIntegers(double value, int precision, char* buf) {
+  static constexpr std::uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  if (precision < 0 || precision > 9) return 0;
+  int exp = 0;
+  const double fraction = std::frexp(std::fabs(value), &exp);  // [0.5, 1) or 0
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
+  const int e = exp - 53;
+  const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow10[precision];
+  unsigned __int128 q = 0;
+  if (e >= 0) {
+    if (e > 10) return 0;
+    q = n << e;
+  } else {
+    const int k = -e;
+    if (k >= 127) return 0;
+    q = n >> k;
+    const unsigned __int128 rem = n - (q << k), half = static_cast<unsigned __int128>(1) << (k - 1);
+    if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+  }
+  if (q > static_cast<unsigned __int128>(UINT64_MAX)) return 0;
+  const auto scaled = static_cast<std::uint64_t>(q);
+  std::size_t n_out = 0;
+  if (std::signbit(value)) buf[n_out++] = '-';
+  const auto r = std::to_chars(buf + n_out, buf + n_out + 24, scaled / kPow10[precision]);
+  n_out = static_cast<std::size_t>(r.ptr - buf);
+  if (precision > 0) {
+    buf[n_out++] = '.';
+    std::uint64_t frac = scaled % kPow10[precision];
+    for (int i = precision - 1; i >= 0; --i) {
+      buf[n_out + static_cast<std::size_t>(i)] = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    n_out += static_cast<std::size_t>(precision);
+  }
+  return n_out;
+}
+
 bool AppendFixed(std::string& out, double value, std::string_view flags, bool left, int width,
                  int precision) {
   if (!std::isfinite(value)) return false;
   char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                               precision >= 0 ? precision : 6);
+  const int digits = precision >= 0 ? precision : 6;
+  if (const std::size_t n = FixedByIntegers(value, digits, buf))
+    return AppendNumber(out, std::string_view(buf, n), flags, left, width);
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits);
   if (r.ec != std::errc{}) return false;
   return AppendNumber(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), flags,
                       left, width);
