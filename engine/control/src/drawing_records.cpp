@@ -15,37 +15,44 @@ namespace engine {
 namespace {
 
 // A record of numbers alone: literal text and "%d" or "%<width>d" fields, as printf writes
-// them, put straight into one buffer (these records are the bulk of every drawing file).
-std::string number_record(const char* format, std::initializer_list<int> values) {
+// them, put straight into one buffer that the writer takes as it is (these records are the
+// bulk of every drawing file).
+class NumberRecord {
+ public:
+  NumberRecord(const char* format, std::initializer_list<int> values) {
+    const int* value = values.begin();
+    for (const char* p = format; *p; ++p) {
+      if (*p != '%') {
+        buf_[n_++] = *p;
+        continue;
+      }
+      std::size_t width = 0;
+      while (*++p >= '0' && *p <= '9') width = width * 10 + static_cast<std::size_t>(*p - '0');
+      char digits[16];
+      const auto r = std::to_chars(digits, digits + sizeof digits, *value++);
+      const auto len = static_cast<std::size_t>(r.ptr - digits);
+      if (len < width) {  // the widths of the records are at most 4
+        std::memset(buf_ + n_, ' ', 16);
+        n_ += width - len;
+      }
+      std::memcpy(buf_ + n_, digits, 16);
+      n_ += len;
+    }
+  }
+  operator std::string_view() const { return {buf_, n_}; }
+  std::string str() const { return {buf_, n_}; }
+
+ private:
   // The longest record (seven fields of at most 11 characters and its letters) stays below
   // 100 bytes; the blanks and digits of a field are stored 16 at a time past its end.
-  char buf[192];
-  std::size_t n = 0;
-  const int* value = values.begin();
-  for (const char* p = format; *p; ++p) {
-    if (*p != '%') {
-      buf[n++] = *p;
-      continue;
-    }
-    std::size_t width = 0;
-    while (*++p >= '0' && *p <= '9') width = width * 10 + static_cast<std::size_t>(*p - '0');
-    char digits[16];
-    const auto r = std::to_chars(digits, digits + sizeof digits, *value++);
-    const auto len = static_cast<std::size_t>(r.ptr - digits);
-    if (len < width) {  // the widths of the records are at most 4
-      std::memset(buf + n, ' ', 16);
-      n += width - len;
-    }
-    std::memcpy(buf + n, digits, 16);
-    n += len;
-  }
-  return std::string(buf, n);
-}
+  char buf_[192];
+  std::size_t n_ = 0;
+};
 
 template <class... Args>
-std::string numbers(const char* format, Args... args) {
+NumberRecord numbers(const char* format, Args... args) {
   static_assert((std::is_same_v<Args, int> && ...), "int fields only");
-  return number_record(format, {args...});
+  return NumberRecord(format, {args...});
 }
 
 }  // namespace
@@ -98,8 +105,9 @@ void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
                             std::string_view fill, int flag2,
                             const std::vector<DrawPoint>& points) {
-  Put(numbers("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2) +
-      std::string(outline) + numbers(" %d  ", flag1) + std::string(fill) + numbers(" %d", flag2));
+  Put(numbers("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2).str() +
+      std::string(outline) + numbers(" %d  ", flag1).str() + std::string(fill) +
+      numbers(" %d", flag2).str());
   for (const DrawPoint& p : points) Put(numbers("%4d %4d", p.x, p.y));
 }
 
