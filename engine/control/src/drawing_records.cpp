@@ -40,7 +40,6 @@ class NumberRecord {
     }
   }
   operator std::string_view() const { return {buf_, n_}; }
-  std::string str() const { return {buf_, n_}; }
 
  private:
   // The longest record (seven fields of at most 11 characters and its letters) stays below
@@ -105,9 +104,14 @@ void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
                             std::string_view fill, int flag2,
                             const std::vector<DrawPoint>& points) {
-  Put(numbers("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2).str() +
-      std::string(outline) + numbers(" %d  ", flag1).str() + std::string(fill) +
-      numbers(" %d", flag2).str());
+  std::string head;
+  head.reserve(48 + outline.size() + fill.size());
+  head.append(numbers("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2))
+      .append(outline)
+      .append(numbers(" %d  ", flag1))
+      .append(fill)
+      .append(numbers(" %d", flag2));
+  Put(head);
   for (const DrawPoint& p : points) Put(numbers("%4d %4d", p.x, p.y));
 }
 
