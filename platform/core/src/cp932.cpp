@@ -326,19 +326,23 @@ int Cp932Length(std::string_view utf8) {
 }
 
 std::string Cp932Truncate(std::string_view utf8, int max_bytes) {
-  std::string out;
+  // Every character is at least one CP932 byte and at most 4 UTF-8 bytes: what fits lies in
+  // the first 4 * max_bytes bytes, and the character after them cannot fit.
+  const std::size_t reach = 4 * static_cast<std::size_t>(std::max(max_bytes, 0)) + 4;
+  const std::string_view head = utf8.substr(0, std::min(utf8.size(), reach));
+  std::size_t end = 0;
   int total = 0;
   bool full = false;
-  ForEachChar(utf8, [&](std::string_view ch, int width) {
+  ForEachChar(head, [&](std::string_view ch, int width) {
     if (full) return;
     if (total + width > max_bytes) {
       full = true;
       return;
     }
     total += width;
-    out.append(ch);
+    end = static_cast<std::size_t>(ch.data() + ch.size() - head.data());
   });
-  return out;
+  return std::string(utf8.substr(0, end));
 }
 
 std::string Cp932Pad(std::string_view utf8, int width, bool left_align) {

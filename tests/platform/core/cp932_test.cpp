@@ -97,6 +97,20 @@ TEST(Cp932, TruncationNeverSplitsACharacter) {
   EXPECT_EQ(cut.size(), 30u * 3);
   EXPECT_EQ(plat::Cp932Length(plat::Cp932Truncate("ｱ" + kanji, 60)), 59);
   EXPECT_EQ(plat::Cp932Truncate("岸壁", 1), "");
+
+  // A long line of one-, two- and three-byte UTF-8 characters cut at every width: the
+  // longest whole-character prefix whose CP932 form fits.
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += "a岸ｱ壁 b";
+  std::vector<std::size_t> ends;  // the character boundaries of the line
+  for (std::size_t i = 0; i <= line.size(); ++i)
+    if (i == line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ends.push_back(i);
+  for (int width : {-1, 0, 1, 2, 3, 7, 8, 9, 60, 61, 100, 1000}) {
+    std::size_t want = 0;
+    for (std::size_t end : ends)
+      if (static_cast<int>(plat::ToCp932(line.substr(0, end))->size()) <= width) want = end;
+    EXPECT_EQ(plat::Cp932Truncate(line, width), line.substr(0, want)) << width;
+  }
 }
 
 TEST(Cp932, PaddingCountsBytesAndNeverTruncates) {
