@@ -367,7 +367,8 @@ void clear_weight_sum(WeightSum& sum, int in_use) {
   sum.points_made = std::clamp(std::max(sum.points_made, in_use), 0, kCheckPoints);
   for (int i = 0; i < sum.points_made; ++i) {
     PointSum& s = sum.point[i];
-    const int rows = s.made == 1 ? std::clamp(s.rows_filled, 0, kSumRows) : kSumRows;
+    // rows beyond the count are read by no one: only those written since need clearing
+    const int rows = std::clamp(s.rows_filled, 0, kSumRows);
     for (int j = 0; j < rows; ++j) {
       s.block[j] = s.weight_kind[j] = -1;
       s.infill_switch[j] = 0;
@@ -385,7 +386,6 @@ void clear_weight_sum(WeightSum& sum, int in_use) {
     s.dy1 = s.dy2 = s.carry_y1 = s.carry_y2 = 0.0;
     s.kh = s.kh_design = 0.0;
     s.kh_factor = 1.0;
-    s.made = 1;
   }
 }
 

@@ -1,6 +1,8 @@
 // Case force sums: the loads of the weight and load phases per case, check point and
 // value group, and their sums for the two variants.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine_body/wall_pieces.h"
 #include "engine_checks/stability.h"
@@ -43,7 +45,7 @@ void copy_loads(int c, int j, PointForceSums& f) {
   for (int g = 0; g < kValueGroups; ++g) {
     const int set = g == 0 ? 0 : s * 4 + g;
     if (!no_backwash_water) {
-      const ResidualPointLoad& rw = residual_water_tides[t].load[set][j];
+      const ResidualPointLoad& rw = std::as_const(residual_water_tides[t].load[set])[j];
       f.pw[g] = rw.sum_force;
       f.m_pw[g] = rw.sum_moment;
     }
@@ -141,13 +143,19 @@ void fill_required(int s, int j, PointCheckResults& r) {
 }  // namespace
 
 int clear_stability_cases() {
+  // The points in use and every point an earlier run of the process had: nothing reads
+  // beyond them, and beyond them nothing was written.
+  static int points_cleared = 0;
+  points_cleared = std::clamp(std::max(points_cleared, point_count()), 0, kCheckPoints);
+  PointCheckResults cleared{};
+  for (auto* codes : {&cleared.judge_slide, &cleared.judge_over, &cleared.judge_slide_plain,
+                      &cleared.judge_over_plain})
+    for (auto& row : *codes) row = {kJudgeOut, kJudgeOut};
   for (StabilityCase& sc : stability_cases) {
-    sc.sums.fill(PointForceSums{});
-    PointCheckResults cleared{};
-    for (auto* codes : {&cleared.judge_slide, &cleared.judge_over, &cleared.judge_slide_plain,
-                        &cleared.judge_over_plain})
-      for (auto& row : *codes) row = {kJudgeOut, kJudgeOut};
-    sc.checks.fill(cleared);
+    for (int j = 0; j < points_cleared; ++j) {
+      sc.sums[j] = PointForceSums{};
+      sc.checks[j] = cleared;
+    }
     sc.variants.fill(0);
     sc.eccentric_h19.fill(EccentricLoadH19{});
     sc.eccentric_params.fill(EccentricLoadParams{});

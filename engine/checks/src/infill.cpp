@@ -82,7 +82,7 @@ void clear_infill_cases() {
   if (infill_cases.Make()) return;
   for (auto& c : infill_cases) {
     c.computed = 0;
-    for (auto& p : c.points) clear_infill_point(p);
+    c.points.clear();
     c.variants.fill(0);
   }
 }

@@ -21,12 +21,6 @@ constexpr double kEq = 0.0001;
 
 double r3(double v) { return round_unit(v, 0.001, kRoundUser); }
 
-void clear_wedges(std::array<PointWedges, kCheckPoints>& w) {
-  for (auto& point : w)
-    for (auto& layer : point)
-      for (auto& end : layer) end = WedgeWork{};
-}
-
 // Records whose wedge work may hold values: the large wedge tables are cleared only
 // where something was copied in.
 std::array<bool, kCases> wedges_written{};
@@ -34,6 +28,13 @@ std::array<bool, kCases> wedges_written{};
 // The most check points in use at any clear of this process: the points of a case record
 // beyond them were never written and keep their first (zero) values.
 int points_cleared = 0;
+
+// The wedge work of the points up to points_cleared (beyond them nothing was written).
+void clear_wedges(std::array<PointWedges, kCheckPoints>& w) {
+  for (int i = 0; i < points_cleared; ++i)
+    for (auto& layer : w[i])
+      for (auto& end : layer) end = WedgeWork{};
+}
 
 void clear_case(EarthPressureCase& rec, bool wedges) {
   for (int i = 0; i < points_cleared; ++i) {
@@ -92,7 +93,7 @@ int calc_earth_pressure() {
     earth_case(tide, situation);
     EarthPressureCase& rec = earth_cases[c];
     if (embankment) {
-      rec.wedges = wedge_work;
+      for (int i = 0; i < points_cleared; ++i) rec.wedges[i] = wedge_work[i];
       wedges_written[c] = true;
       clear_wedges(wedge_work);
     }

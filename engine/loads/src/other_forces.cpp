@@ -24,9 +24,13 @@ void clear_other_force_point(OtherForcePoint& p) {
 }
 
 void clear_other_forces() {
+  // The points in use and every point an earlier run of the process had: nothing reads
+  // beyond them, and beyond them nothing was written.
+  static int points_cleared = 0;
+  points_cleared = std::clamp(std::max(points_cleared, eng.check_points_in_use()), 0, kCheckPoints);
   for (OtherForceCase& oc : other_force_cases) {
     oc.any_force = oc.any_vertical = oc.any_horizontal = 0;
-    for (OtherForcePoint& p : oc.points) clear_other_force_point(p);
+    for (int k = 0; k < points_cleared; ++k) clear_other_force_point(oc.points[k]);
   }
 }
 

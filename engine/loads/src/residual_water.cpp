@@ -67,7 +67,7 @@ void clear_residual_water() {
     for (int j = 0; j < kFactorSets; ++j) {
       tide.level[j].status = 0;
       tide.profile[j] = ResidualPressureProfile{};
-      tide.load[j].fill(ResidualPointLoad{});
+      tide.load[j].clear();
     }
   }
 }
@@ -144,7 +144,7 @@ void assign_profile_points(ResidualPressureProfile& pr) {
 }
 
 void residual_point_loads(const ResidualPressureProfile& pr,
-                          std::array<ResidualPointLoad, kCheckPoints>& loads) {
+                          ResidualPointLoads& loads) {
   int number = 1;
   for (int k = 0; k < pr.count; ++k) {
     const int i = pr.point[k];

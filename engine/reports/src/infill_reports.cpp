@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_checks/stability.h"
@@ -595,7 +596,7 @@ int snaka_pza() {
   for (int c = 0; c < kCases; ++c) {
     if (infill_cases[c].computed != 1) continue;
     for (int j = 0; j < kCheckPoints; ++j) {
-      const InfillPoint& pt = infill_cases[c].points[j];
+      const InfillPoint& pt = std::as_const(infill_cases[c].points)[j];
       if (pt.computed != 1) continue;
       InfillFrame f;
       for (int i = 0; i < pt.block_count; ++i) block_extents(pt.blocks[i], f);

@@ -3,6 +3,7 @@
 // relies on the order alone).
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine_checks/bearing.h"
 #include "engine_checks/infill.h"
@@ -179,7 +180,7 @@ void commit_hand_back_file(plat::TextWriter& out, const char* file) {
 int infill_case_flag(int c) { return infill_cases[c].computed; }
 
 InfillResultLine infill_result_line(int c, int point, int v) {
-  const InfillPoint& pt = infill_cases[c].points[point];
+  const InfillPoint& pt = std::as_const(infill_cases[c].points)[point];
   return {pt.computed, pt.sf[v], pt.sf_required[v], pt.h19_ratio[v], pt.h30_ratio[v]};
 }
 

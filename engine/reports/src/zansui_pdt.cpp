@@ -40,8 +40,7 @@ void design_rwl_line(PageWriter& page, double design, double rwl, double front, 
                       design));
 }
 
-void residual_load_table(PageWriter& page,
-                         const std::array<ResidualPointLoad, kCheckPoints>& loads, int set) {
+void residual_load_table(PageWriter& page, const ResidualPointLoads& loads, int set) {
   const int n = water_text::points();
   int rows = 3;
   for (int i = 0; i < n; ++i) {

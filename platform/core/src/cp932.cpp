@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace plat {
@@ -325,19 +326,23 @@ int Cp932Length(std::string_view utf8) {
 }
 
 std::string Cp932Truncate(std::string_view utf8, int max_bytes) {
-  std::string out;
+  // Every character is at least one CP932 byte and at most 4 UTF-8 bytes: what fits lies in
+  // the first 4 * max_bytes bytes, and the character after them cannot fit.
+  const std::size_t reach = 4 * static_cast<std::size_t>(std::max(max_bytes, 0)) + 4;
+  const std::string_view head = utf8.substr(0, std::min(utf8.size(), reach));
+  std::size_t end = 0;
   int total = 0;
   bool full = false;
-  ForEachChar(utf8, [&](std::string_view ch, int width) {
+  ForEachChar(head, [&](std::string_view ch, int width) {
     if (full) return;
     if (total + width > max_bytes) {
       full = true;
       return;
     }
     total += width;
-    out.append(ch);
+    end = static_cast<std::size_t>(ch.data() + ch.size() - head.data());
   });
-  return out;
+  return std::string(utf8.substr(0, end));
 }
 
 std::string Cp932Pad(std::string_view utf8, int width, bool left_align) {
@@ -421,12 +426,56 @@ bool AppendInteger(std::string& out, T value, std::string_view flags, bool left,
                       left, width);
 }
 
+// The text of %.<precision>f of a finite value by integer arithmetic, where the value
+// scaled by 10^precision fits 64 bits: |value| = m * 2^e exactly, times 10^precision in
+// 128 bits, rounded half to even on the exact remainder, which is what printf does. The
+// text's length, or 0 when the value needs the general conversion.
+std::size_t FixedByIntegers(double value, int precision, char* buf) {
+  static constexpr std::uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  if (precision < 0 || precision > 9) return 0;
+  int exp = 0;
+  const double fraction = std::frexp(std::fabs(value), &exp);  // [0.5, 1) or 0
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
+  const int e = exp - 53;
+  const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow10[precision];
+  unsigned __int128 q = 0;
+  if (e >= 0) {
+    if (e > 10) return 0;
+    q = n << e;
+  } else {
+    const int k = -e;
+    if (k >= 127) return 0;
+    q = n >> k;
+    const unsigned __int128 rem = n - (q << k), half = static_cast<unsigned __int128>(1) << (k - 1);
+    if (rem > half || (rem == half && (q & 1) != 0)) ++q;
+  }
+  if (q > static_cast<unsigned __int128>(UINT64_MAX)) return 0;
+  const auto scaled = static_cast<std::uint64_t>(q);
+  std::size_t n_out = 0;
+  if (std::signbit(value)) buf[n_out++] = '-';
+  const auto r = std::to_chars(buf + n_out, buf + n_out + 24, scaled / kPow10[precision]);
+  n_out = static_cast<std::size_t>(r.ptr - buf);
+  if (precision > 0) {
+    buf[n_out++] = '.';
+    std::uint64_t frac = scaled % kPow10[precision];
+    for (int i = precision - 1; i >= 0; --i) {
+      buf[n_out + static_cast<std::size_t>(i)] = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    n_out += static_cast<std::size_t>(precision);
+  }
+  return n_out;
+}
+
 bool AppendFixed(std::string& out, double value, std::string_view flags, bool left, int width,
                  int precision) {
   if (!std::isfinite(value)) return false;
   char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                               precision >= 0 ? precision : 6);
+  const int digits = precision >= 0 ? precision : 6;
+  if (const std::size_t n = FixedByIntegers(value, digits, buf))
+    return AppendNumber(out, std::string_view(buf, n), flags, left, width);
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, digits);
   if (r.ec != std::errc{}) return false;
   return AppendNumber(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), flags,
                       left, width);
@@ -474,7 +523,8 @@ class Piece {
 std::string CFormat(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  const CLocaleScope c_locale;
+  // The C locale only for the conversions left to snprintf (the others are locale-free).
+  std::optional<CLocaleScope> c_locale;
   std::string out;
   const char* p = fmt;
   while (*p) {
@@ -543,6 +593,7 @@ std::string CFormat(const char* fmt, ...) {
     // The conversion's own pattern for snprintf, made only for the conversions that need
     // it: as written, or with the widths and precisions given by '*' written out.
     auto piece = [&]() {
+      if (!c_locale) c_locale.emplace();
       Piece pattern;
       if (star) {
         pattern.Add('%');

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -123,6 +124,17 @@ bool TextWriter::Write(std::string_view utf8) {
 
 bool TextWriter::WriteLine(std::string_view utf8) {
   if (failed_) return false;
+  // ASCII is its own CP932 (most lines of the pages, drawings and tables): written as it
+  // stands, without a converted copy.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    char line[256];
+    if (utf8.size() + 2 > sizeof line) return WriteRaw(utf8) && WriteRaw("\r\n");
+    std::memcpy(line, utf8.data(), utf8.size());
+    line[utf8.size()] = '\r';
+    line[utf8.size() + 1] = '\n';
+    return WriteRaw(std::string_view(line, utf8.size() + 2));
+  }
   std::optional<std::string> bytes = ToCp932(utf8);
   if (!bytes) {
     Fail("text without a CP932 form: \"" + std::string(utf8) + "\"");

@@ -328,10 +328,13 @@ TEST_F(WallWeight, ASecondRunStartsFromClearedRecords) {
       EXPECT_EQ(s.design_level, 0.0);
       EXPECT_EQ(tide_weights[t].buoyancy_acts, 0);
       for (const WeightSum* w : {&tide_weights[t].buoyancy[j], &tide_weights[t].weight[j]}) {
+        // the row the first run wrote is cleared; rows beyond the count no run wrote
         const PointSum& b = w->point[1];
         EXPECT_EQ(b.count, 0);
+        EXPECT_EQ(b.rows_filled, 0);
         EXPECT_EQ(b.block[0], -1);
-        EXPECT_EQ(b.factor[1], 1.0);
+        EXPECT_EQ(b.weight_kind[0], -1);
+        EXPECT_EQ(b.factor[0], 1.0);
         EXPECT_EQ(b.sum_w + b.sum_h + b.w_design[0] + b.mom_y2[1], 0.0);
         EXPECT_EQ(b.name[0][0], '\0');
         EXPECT_EQ(b.kh_factor, 1.0);

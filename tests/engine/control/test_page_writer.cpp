@@ -121,6 +121,22 @@ TEST(DrawingColour, TwoHexDigitsPerChannelBlueFirst) {
   }
 }
 
+// Number fields as printf writes "%4d" and "%d": padded on the left to the width, wider
+// numbers and signs whole.
+TEST_F(PageFolder, DrawingNumberFieldsPadAndOverflowAsPrintf) {
+  engine::DrawingWriter d;
+  ASSERT_TRUE(d.Open(dir_ / "fields.PZA"));
+  d.Line(-12345, 7, 0, -1, 10, -2);
+  d.Circle(2147483647, -2147483647 - 1, 99999, 0);
+  d.Polygon(12, -3, "a", 100, "b", -7, {{-999, 10000}});
+  ASSERT_TRUE(d.Close());
+  EXPECT_EQ(Bytes(dir_ / "fields.PZA"),
+            "L -12345    7    0   -1 10 -2\r\n"
+            "A 2147483647 -2147483648 99999 0\r\n"
+            "D  1  12  -3  a 100  b -7\r\n"
+            "-999 10000\r\n");
+}
+
 // Each record form, a collection of two drawings with both head-line blank counts and the
 // closing second "$E".
 TEST_F(PageFolder, DrawingRecordsMatchGoldenBytes) {

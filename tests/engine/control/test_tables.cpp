@@ -1,9 +1,11 @@
 // find_water_line_ends on given outlines: the front water line ends at the back of the
 // wave-absorbing blocks at the tide level, the residual water line starts at the front
-// of the other blocks at the R.W.L.; only blocks related to a check point count.
+// of the other blocks at the R.W.L.; only blocks related to a check point count. A row of
+// entries made at their first write reads as its defaults where never written.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine_control/tables.h"
@@ -39,6 +41,47 @@ TEST(WaterLineEnds, FromRelatedBlocks) {
   EXPECT_DOUBLE_EQ(eng.tide[1].front_line_end, -999.0);
   EXPECT_DOUBLE_EQ(eng.tide[1].back_line_start, 999.0);
   reset_engine_tables();
+}
+
+// An entry whose defaults are not all zero, as the infill points' coefficients.
+struct Entry {
+  double k = 0.6;
+  int count = 0;
+};
+
+TEST(EntriesOnFirstUse, UnwrittenEntriesReadAsDefaultsAndClearRestoresThem) {
+  EntriesOnFirstUse<Entry, 15> row;
+  const auto& view = std::as_const(row);
+  // a const read makes nothing: every unwritten entry is the one set of defaults
+  EXPECT_EQ(&view[3], &view[14]);
+  EXPECT_DOUBLE_EQ(view[3].k, 0.6);
+  row[2].k = 1.5;
+  row[2].count = 4;
+  EXPECT_NE(&view[2], &view[3]);
+  EXPECT_DOUBLE_EQ(view[2].k, 1.5);
+  EXPECT_DOUBLE_EQ(view[3].k, 0.6);
+
+  // a copy is its own: writing it leaves the row as it was
+  EntriesOnFirstUse<Entry, 15> copy = row;
+  copy[2].count = 9;
+  copy[5].count = 1;
+  EXPECT_EQ(view[2].count, 4);
+  EXPECT_EQ(view[5].count, 0);
+
+  int entries = 0, counted = 0;
+  for (const Entry& e : view) {
+    ++entries;
+    counted += e.count;
+  }
+  EXPECT_EQ(entries, 15);
+  EXPECT_EQ(counted, 4);
+
+  // cleared, a written entry is back to its defaults (a later run with fewer points must
+  // not see it)
+  row.clear();
+  EXPECT_DOUBLE_EQ(view[2].k, 0.6);
+  EXPECT_EQ(view[2].count, 0);
+  EXPECT_EQ(copy[2].count, 9);
 }
 
 }  // namespace

@@ -68,6 +68,20 @@ TEST(ResidualWater, HandCalculationOfOneCheckPoint) {
   EXPECT_EQ(ld.carry, 0.0);
 }
 
+// A second run with one check point fewer finds the dropped point's loads empty, not the
+// first run's.
+TEST(ResidualWater, RerunWithFewerPointsClearsTheDroppedPoint) {
+  hand_case({-4.0, -10.0});
+  run_residual_water();
+  ASSERT_GT(tide0().load[0][1].count, 0);
+  hand_case({-10.0});
+  run_residual_water();
+  EXPECT_EQ(tide0().load[0][0].count, 2);
+  EXPECT_EQ(tide0().load[0][1].count, 0);
+  EXPECT_EQ(tide0().load[0][1].sum_force, 0.0);
+  EXPECT_EQ(tide0().load[0][1].force[0], 0.0);
+}
+
 // Head-difference form: RWLd = WL + (RWL - WL)·γ = 0.5 + 0.5·1.1.
 TEST(ResidualWater, HeadDifferenceForm) {
   hand_case({-10.0}, 0.5, 1.0);

@@ -6,8 +6,12 @@
 #include <iconv.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <iomanip>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +97,20 @@ TEST(Cp932, TruncationNeverSplitsACharacter) {
   EXPECT_EQ(cut.size(), 30u * 3);
   EXPECT_EQ(plat::Cp932Length(plat::Cp932Truncate("ｱ" + kanji, 60)), 59);
   EXPECT_EQ(plat::Cp932Truncate("岸壁", 1), "");
+
+  // A long line of one-, two- and three-byte UTF-8 characters cut at every width: the
+  // longest whole-character prefix whose CP932 form fits.
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += "a岸ｱ壁 b";
+  std::vector<std::size_t> ends;  // the character boundaries of the line
+  for (std::size_t i = 0; i <= line.size(); ++i)
+    if (i == line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ends.push_back(i);
+  for (int width : {-1, 0, 1, 2, 3, 7, 8, 9, 60, 61, 100, 1000}) {
+    std::size_t want = 0;
+    for (std::size_t end : ends)
+      if (static_cast<int>(plat::ToCp932(line.substr(0, end))->size()) <= width) want = end;
+    EXPECT_EQ(plat::Cp932Truncate(line, width), line.substr(0, want)) << width;
+  }
 }
 
 TEST(Cp932, PaddingCountsBytesAndNeverTruncates) {
@@ -222,6 +240,39 @@ TEST(Cp932, LinesConvertAsIconvConvertsThem) {
 
 // The formatter against snprintf for the numeric conversions, the widths and precisions
 // written or given by '*', and the conversions it copies as written.
+// %f over values of every kind: random bit patterns, decimals of three places, and binary
+// fractions and scaled integers, which give exact ties to round half to even.
+TEST(Cp932, CFormatFixedAsSnprintfOverManyValues) {
+  std::mt19937_64 random(78);
+  const char* formats[] = {"%.0f", "%.1f", "%.2f",    "%.3f",   "%.4f",  "%.5f",
+                           "%.6f", "%.9f", "%10.3f", "%-9.2f|", "%+.3f", "%f"};
+  int differ = 0;
+  auto check = [&](double v) {
+    for (const char* f : formats) {
+      char want[512];
+      std::snprintf(want, sizeof want, f, v);
+      if (plat::CFormat(f, v) != want && ++differ <= 5)
+        ADD_FAILURE() << f << " of " << std::setprecision(17) << v << ": " << plat::CFormat(f, v)
+                      << " against " << want;
+    }
+  };
+  std::uniform_real_distribution<double> span(-1e6, 1e6);
+  for (int i = 0; i < 4000; ++i) {
+    const std::uint64_t bits = random();
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) check(v);
+    check(span(random));
+    check(std::round(span(random) * 1000) / 1000);
+    check(std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 30)));
+    check(std::ldexp(static_cast<double>(random() % 1000000007),
+                     static_cast<int>(random() % 40) - 20));
+  }
+  for (double v : {9007199254740993.0, 1.8e19, 1e10, 123456789.123456789, 0.05, 0.15, 0.25})
+    check(v);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST(Cp932, CFormatNumbersAsSnprintf) {
   auto snprintf_of = [](const char* fmt, auto... args) {
     char buf[1024];

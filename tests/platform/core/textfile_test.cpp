@@ -26,6 +26,15 @@ TEST(TextWriter, CrLfAfterEveryLineTheLastToo) {
   auto path = dir / "a.txt";
   ASSERT_TRUE(plat::WriteAllLines(path, {"壁体", "", "～"}));
   EXPECT_EQ(plat::ReadFileBytes(path).value(), "\x95\xC7\x91\xCC\r\n\r\n\x81\x60\r\n");
+  // ASCII lines of every length around the writer's own line buffer
+  std::vector<std::string> lines;
+  std::string want;
+  for (std::size_t n : {1, 253, 254, 255, 256, 1000}) {
+    lines.push_back(std::string(n, 'a' + static_cast<char>(n % 26)));
+    want += lines.back() + "\r\n";
+  }
+  ASSERT_TRUE(plat::WriteAllLines(path, lines));
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), want);
 }
 
 TEST(TextWriter, AtomicWriteLeavesTheOldFileWhenAbandonedOrFailed) {

@@ -84,22 +84,23 @@ struct PieceSet {
 
 // One check point of a WeightSum; row j is one counted piece.
 struct PointSum {
+  // The point's own figures first, together: a clear of a point that holds no rows then
+  // writes one stretch of memory, not one at each end of its rows.
   int count;
+  int rows_filled;  // rows written since the last clear (what clear_weight_sum must reset)
+  double kh, kh_factor, kh_design;
+  double sum_w, sum_h;
+  double sum_mom_x1, sum_mom_x2;
+  double dx1, dx2, carry_x1, carry_x2;
+  double sum_mom_y1, sum_mom_y2;
+  double dy1, dy2, carry_y1, carry_y2;
   std::array<int, kSumRows> block, weight_kind, infill_switch;
   char letter[kSumRows][kLetterField];
   char name[kSumRows][kSumNameBytes];
   std::array<double, kSumRows> w_char, w_base, factor, w_design;
-  double kh, kh_factor, kh_design;
   std::array<double, kSumRows> h_design;
-  double sum_w, sum_h;
   std::array<double, kSumRows> arm_x1, arm_x2, mom_x1, mom_x2;
-  double sum_mom_x1, sum_mom_x2;
-  double dx1, dx2, carry_x1, carry_x2;
   std::array<double, kSumRows> arm_y1, arm_y2, mom_y1, mom_y2;
-  double sum_mom_y1, sum_mom_y2;
-  double dy1, dy2, carry_y1, carry_y2;
-  int rows_filled;  // rows written since the last clear (what clear_weight_sum must reset)
-  int made;         // 1 after the point's first clear, which clears every row
 };
 
 // The point sums of all check points for one factor set, tide level and group.

@@ -87,7 +87,7 @@ struct InfillPoint {
 
 struct InfillCase {
   int computed = 0;
-  std::array<InfillPoint, kCheckPoints> points{};
+  EntriesOnFirstUse<InfillPoint, kCheckPoints> points;  // made for the points computed
   std::array<int, kCheckPoints> variants{};
 };
 

@@ -128,8 +128,9 @@ extern std::function<int(int mode)> anchor_tension_call;
 // factors of every case and point, into the passive blocks of stability_cases. Returns 0.
 int passive_resistance_step();
 
-// clear_stability_cases: every sum 0, every check number 0 and code 1, the eccentric-load
-// records 0; the H30 records are left to clear_h30_checks. Returns 0.
+// clear_stability_cases: at the points in use (and those of an earlier run) every sum 0,
+// every check number 0 and code 1; the eccentric-load records 0; the H30 records are left
+// to clear_h30_checks. Returns 0.
 int clear_stability_cases();
 
 // sum_case_forces: clear, then copy, factor and sum the loads of every active case and

@@ -58,6 +58,61 @@ class TableOnFirstUse {
   mutable std::unique_ptr<Table> table_;
 };
 
+// A fixed row of large entries, each made at its first write: for the tables whose rows
+// hold an entry per check point of which a run uses only the few it has. A read of an entry
+// never written (through a const row) sees the entry's defaults and makes nothing.
+template <class T, std::size_t N>
+class EntriesOnFirstUse {
+ public:
+  EntriesOnFirstUse() = default;
+  EntriesOnFirstUse(const EntriesOnFirstUse& other) { *this = other; }
+  EntriesOnFirstUse& operator=(const EntriesOnFirstUse& other) {
+    if (this != &other)
+      for (std::size_t i = 0; i < N; ++i)
+        entry_[i] = other.entry_[i] ? std::make_unique<T>(*other.entry_[i]) : nullptr;
+    return *this;
+  }
+  EntriesOnFirstUse(EntriesOnFirstUse&&) noexcept = default;
+  EntriesOnFirstUse& operator=(EntriesOnFirstUse&&) noexcept = default;
+
+  T& operator[](std::size_t i) {
+    auto& e = entry_[i];
+    if (!e) e = std::make_unique<T>();
+    return *e;
+  }
+  const T& operator[](std::size_t i) const { return entry_[i] ? *entry_[i] : Defaults(); }
+  static constexpr std::size_t size() { return N; }
+  // Every entry made back to its defaults (they stay made for the next run).
+  void clear() {
+    for (auto& e : entry_)
+      if (e) *e = T{};
+  }
+
+  template <class Row, class Ref>
+  struct Iterator {
+    Row* row;
+    std::size_t i;
+    Ref operator*() const { return (*row)[i]; }
+    Iterator& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return i == o.i; }
+    bool operator!=(const Iterator& o) const { return i != o.i; }
+  };
+  auto begin() { return Iterator<EntriesOnFirstUse, T&>{this, 0}; }
+  auto end() { return Iterator<EntriesOnFirstUse, T&>{this, N}; }
+  auto begin() const { return Iterator<const EntriesOnFirstUse, const T&>{this, 0}; }
+  auto end() const { return Iterator<const EntriesOnFirstUse, const T&>{this, N}; }
+
+ private:
+  static const T& Defaults() {
+    static const T defaults{};
+    return defaults;
+  }
+  std::array<std::unique_ptr<T>, N> entry_;
+};
+
 // Capacities of the tables; a count in the condition file above one is a stop.
 inline constexpr int kBlockSlots = 20;
 inline constexpr int kCheckPoints = 15;

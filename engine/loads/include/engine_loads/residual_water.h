@@ -43,10 +43,13 @@ struct ResidualPointLoad {
   double carry = 0.0;       // sum_force × dz
 };
 
+// The point loads of one factor set, made for the check points the run has.
+using ResidualPointLoads = EntriesOnFirstUse<ResidualPointLoad, kCheckPoints>;
+
 struct ResidualWaterTide {
   std::array<ResidualWaterLevel, kFactorSets> level{};
   std::array<ResidualPressureProfile, kFactorSets> profile{};
-  std::array<std::array<ResidualPointLoad, kCheckPoints>, kFactorSets> load{};
+  std::array<ResidualPointLoads, kFactorSets> load;
   std::array<int, kFactorSets> factor_state{};  // 0 γ 1.0, 1 other, 2 backwash = persistent
   int computed = 0;                             // 1 when the tide was computed in this run
 };
@@ -81,7 +84,7 @@ void reduce_residual_profile(ResidualPressureProfile& pr);
 void assign_profile_points(ResidualPressureProfile& pr);
 // residual_point_loads: pieces, forces, arms, moments and the carried sums per point.
 void residual_point_loads(const ResidualPressureProfile& pr,
-                          std::array<ResidualPointLoad, kCheckPoints>& loads);
+                          ResidualPointLoads& loads);
 // residual_factor_states: factor_state of every tide level that is on.
 void residual_factor_states();
 

@@ -17,6 +17,7 @@ namespace engine {
 // Declared only: main.cpp sees this header beside the weight pages', whose piece header
 // names the factor-set count again.
 struct ResidualPointLoad;
+using ResidualPointLoads = EntriesOnFirstUse<ResidualPointLoad, kCheckPoints>;
 struct ResidualPressureProfile;
 struct DynamicWaterSet;
 struct WaveProfile;
@@ -41,8 +42,7 @@ int zansui_pdt();
 void design_rwl_line(PageWriter& page, double design, double rwl, double front, double factor,
                      int situation, int kind, int first);
 // The table of pieces per check point of one factor set.
-void residual_load_table(PageWriter& page,
-                         const std::array<ResidualPointLoad, kCheckPoints>& loads, int set);
+void residual_load_table(PageWriter& page, const ResidualPointLoads& loads, int set);
 
 // zansui_pza: the drawings of the page (nnZANSUI.PZA). Returns 0.
 int zansui_pza();
