@@ -401,7 +401,8 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
       if (!w->isVisible() || !trial) continue;
       shown = true;
       dialog = w;
-      watcher.start(100);
+      // At every turn of the wait loop: a fast engine may end its step within 100 ms.
+      watcher.start(0);
       boxes.Expect(Answer::OK);  // トライアル終了
       trial->click();
       watcher.stop();
