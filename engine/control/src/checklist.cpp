@@ -103,8 +103,11 @@ bool write_checklist_tmp() {
   return true;
 }
 
-bool count_checklist_sections() {
-  auto pieces = read_pieces(kChecklistTmp);
+namespace {
+
+using Pieces = std::optional<std::vector<std::string>>;
+
+bool count_sections(const Pieces& pieces) {
   if (!pieces) return false;
   ChecklistOut out;
   for (int count : checklist_section_counts(*pieces)) out << plat::CFormat("%d\n", count);
@@ -115,8 +118,7 @@ bool count_checklist_sections() {
   return true;
 }
 
-bool write_checklist_pdt() {
-  auto pieces = read_pieces(kChecklistTmp);
+bool write_pdt(const Pieces& pieces) {
   auto count_lines = plat::ReadAllLines(kChecklistCount);
 
   // One template per section: the marker is skipped, the section's lines copied.
@@ -153,8 +155,7 @@ bool write_checklist_pdt() {
   return page.Close();
 }
 
-bool write_checklist_txt() {
-  auto pieces = read_pieces(kChecklistTmp);
+bool write_txt(const Pieces& pieces) {
   ChecklistOut out;
   if (pieces) {
     for (const std::string& piece : *pieces) {
@@ -172,12 +173,20 @@ bool write_checklist_txt() {
   return true;
 }
 
+}  // namespace
+
+bool count_checklist_sections() { return count_sections(read_pieces(kChecklistTmp)); }
+bool write_checklist_pdt() { return write_pdt(read_pieces(kChecklistTmp)); }
+bool write_checklist_txt() { return write_txt(read_pieces(kChecklistTmp)); }
+
 int checklist_make() {
   // Without CHKLIST.TMP there is no list to cut or copy; the run goes on without it.
   if (!write_checklist_tmp()) return 0;
-  count_checklist_sections();
-  write_checklist_pdt();
-  write_checklist_txt();
+  // The three steps read the one file the run has just written: read and cut once.
+  const Pieces pieces = read_pieces(kChecklistTmp);
+  count_sections(pieces);
+  write_pdt(pieces);
+  write_txt(pieces);
   return 0;
 }
 
