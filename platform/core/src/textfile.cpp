@@ -1,7 +1,6 @@
 // Text files: CP932 on disk, UTF-8 in memory, CR LF after every line.
 #include "platform/textfile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,21 +19,6 @@ namespace {
 
 bool IsAtomic(TextWriter::Mode mode) {
   return mode == TextWriter::Mode::Atomic || mode == TextWriter::Mode::AtomicNoSync;
-}
-
-// Puts the temporary in the target's place. A rename over an existing file makes ext4 write
-// the new one out before it returns (a wait of a few hundred microseconds to milliseconds a
-// file on a disk, most of what a run's pages and tables cost there); swapping the two names
-// keeps the replacement just as atomic without it, and the temporary, now the old file, goes.
-// Where the swap cannot be done (no target, a file system without it) the plain rename.
-bool ReplaceWithoutWait(const std::string& temp, const std::string& target) {
-#ifdef RENAME_EXCHANGE
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-    ::unlink(temp.c_str());
-    return true;
-  }
-#endif
-  return std::rename(temp.c_str(), target.c_str()) == 0;
 }
 
 }  // namespace
@@ -173,9 +157,7 @@ bool TextWriter::Commit() {
     Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
   file_ = nullptr;
   if (IsAtomic(mode_)) {
-    if (!failed_ && !(mode_ == Mode::AtomicNoSync
-                          ? ReplaceWithoutWait(temp_.string(), target_.string())
-                          : std::rename(temp_.c_str(), target_.c_str()) == 0))
+    if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0)
       Fail("cannot replace " + target_.string() + ": " + std::strerror(errno));
     if (failed_) {
       std::error_code ec;

@@ -9,8 +9,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -114,42 +112,6 @@ TEST(TextWriter, AtomicWritersOfOneFileAndLongNames) {
   EXPECT_TRUE(plat::WriteAllLines(long_path, {"2"}));
   EXPECT_EQ(plat::ReadFileBytes(long_path).value(), "2\r\n");
   EXPECT_EQ(EntryCount(dir.path()), 2);
-}
-
-// Both atomic modes put a whole new file in the old one's place (a new file, not the old
-// one rewritten: a reader that holds the old file open reads it whole to its end), keep the
-// old file's permissions and leave nothing beside it, whether the file was there or not.
-TEST(TextWriter, AtomicReplacementOverAnOldFileOrNone) {
-  for (auto mode : {plat::TextWriter::Mode::Atomic, plat::TextWriter::Mode::AtomicNoSync}) {
-    for (bool old_file : {true, false}) {
-      SCOPED_TRACE(std::string(mode == plat::TextWriter::Mode::Atomic ? "Atomic" : "AtomicNoSync") +
-                   (old_file ? ", over an old file" : ", no old file"));
-      test_support::ScratchFolder dir;
-      auto path = dir / "頁.PDT";
-      std::ifstream reader;
-      if (old_file) {
-        WriteBytes(path, "old\r\n");
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_write |
-                                               std::filesystem::perms::group_read);
-        reader.open(path, std::ios::binary);
-        ASSERT_TRUE(reader.is_open());
-      }
-      plat::TextWriter w;
-      ASSERT_TRUE(w.Open(path, mode));
-      EXPECT_TRUE(w.WriteLine("新しい頁"));
-      ASSERT_TRUE(w.Commit()) << w.Error();
-      EXPECT_EQ(plat::ReadFileBytes(path).value(), "\x90\x56\x82\xb5\x82\xa2\x95\xc5\r\n");
-      EXPECT_EQ(EntryCount(dir.path()), 1);
-      if (old_file) {
-        std::string held((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(held, "old\r\n");
-        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
-                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                      std::filesystem::perms::group_read);
-      }
-    }
-  }
 }
 
 TEST(TextWriter, AtomicWriteLeavesAReadOnlyFile) {

@@ -18,10 +18,10 @@ namespace plat {
 //   Atomic        syncs the temporary to the disk before the rename: for the files the
 //                 user authored and could not make again (the data file, the side files
 //                 a dialog saves from what the user typed).
-//   AtomicNoSync  puts the temporary in place without waiting for the disk: for the files
-//                 the programs make anew (pages, drawings, tables, results, hand-over files,
-//                 exports); a killed program leaves the old file or the new one whole; a
-//                 power cut may leave the new one short, as any file not synced.
+//   AtomicNoSync  renames without waiting for the disk: for the files the programs make
+//                 anew (pages, drawings, tables, results, hand-over files, exports); a
+//                 crash may leave the old file in place of the new one, never half of
+//                 either.
 // docs/platform.md has the table of which file is which; each writer chooses in one place.
 class TextWriter {
  public:
