@@ -50,17 +50,6 @@ SbbValues SbbDefaults(double base_level) {
 
 fs::path SbbPath(const DesignModel& m) { return fs::path(m.ExportBase + ".SBB"); }
 
-namespace {
-
-// A line holding exactly one number item.
-std::optional<double> LineNumber(const std::string& line) {
-  const std::optional<std::vector<double>> v = plat::LineNumbers(line);
-  if (!v || v->size() != 1) return std::nullopt;
-  return v->front();
-}
-
-}  // namespace
-
 SbbStatus ReadSbbValues(const fs::path& file, double base_level, SbbValues& values) {
   values = SbbDefaults(base_level);
   std::optional<std::vector<std::string>> lines = plat::ReadAllLines(file);
@@ -73,7 +62,7 @@ SbbStatus ReadSbbValues(const fs::path& file, double base_level, SbbValues& valu
   SbbValues read{};
   read[24] = read[25] = kSbbOldSubmergedGamma;
   for (std::size_t k = 0; k < n; ++k) {
-    std::optional<double> v = LineNumber((*lines)[k]);
+    std::optional<double> v = plat::LineNumber((*lines)[k]);
     if (!v) return SbbStatus::Damaged;
     read[k] = *v;
   }

@@ -97,16 +97,10 @@ void FillGround(const BearingSection& b, int k, SummaryCaseRecord& r) {
 
 // A number line of VXMMTM.DAT: exactly six number items.
 std::optional<std::array<double, 6>> SixNumbers(const std::string& line) {
-  plat::TextReader text;
-  if (!text.OpenBytes(line)) return std::nullopt;
-  plat::ItemReader items(text);
+  const std::optional<std::vector<double>> items = plat::LineNumbers(line);
+  if (!items || items->size() != 6) return std::nullopt;
   std::array<double, 6> v{};
-  try {
-    for (double& x : v) x = items.Dbl();
-  } catch (const plat::ItemError&) {
-    return std::nullopt;
-  }
-  if (!items.AtEof()) return std::nullopt;
+  std::copy(items->begin(), items->end(), v.begin());
   return v;
 }
 

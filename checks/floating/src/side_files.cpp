@@ -10,17 +10,6 @@
 
 namespace floating {
 
-namespace {
-
-// A line holding one number item by the shared item rules ("nan" and "inf" are none).
-std::optional<double> NumberLine(const std::string& line) {
-  const std::optional<std::vector<double>> v = plat::LineNumbers(line);
-  if (!v || v->size() != 1) return std::nullopt;
-  return v->front();
-}
-
-}  // namespace
-
 FloatingSideInputs DefaultFloatingSideInputs() {
   FloatingSideInputs d;
   d.inputs = {0.0, 22.6, 0.0, 18.0, 0.005, 0.01, 0.0, 0.0, 0.0, 22.6, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0};
@@ -54,7 +43,7 @@ SideFileStatus ReadFloatingInputs(const std::filesystem::path& path, FloatingSid
   FloatingSideInputs r = DefaultFloatingSideInputs();
   bool ok = true;
   auto num = [&](std::size_t line) {  // 1-based line
-    const auto v = NumberLine(l[line - 1]);
+    const auto v = plat::LineNumber(l[line - 1]);
     if (!v) ok = false;
     return v.value_or(0.0);
   };

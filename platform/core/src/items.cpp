@@ -221,6 +221,12 @@ std::string ItemReader::TextLine() {
   return line_;
 }
 
+std::optional<double> LineNumber(std::string_view line) {
+  const std::optional<std::vector<double>> v = LineNumbers(line);
+  if (!v || v->size() != 1) return std::nullopt;
+  return v->front();
+}
+
 std::optional<std::vector<double>> LineNumbers(std::string_view cp932_line) {
   if (cp932_line.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
   TextReader text;

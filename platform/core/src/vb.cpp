@@ -3,6 +3,8 @@
 // the user sees, not as the binary 987.649999... that printf would round.
 #include "platform/vb.h"
 
+#include "platform/items.h"
+
 #include <locale.h>
 
 #include <algorithm>
@@ -16,13 +18,9 @@
 namespace vb {
 
 std::optional<double> WholeNumber(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
+  // The boxes take a number by the same rule as the data files' items.
   double v = 0;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  if (!plat::ParseNumber(TrimBlanks(s), v)) return std::nullopt;
   return v;
 }
 namespace {

@@ -95,7 +95,7 @@ TEST(VbConvert, WholeNumberTakesTheWholeTextOrNothing) {
   } cases[] = {{"37.5", 37.5}, {" 20 ", 20.0}, {"+30", 30.0}, {"-1", -1.0}, {".5", 0.5},
                {"abc", std::nullopt}, {"2O", std::nullopt}, {"20度", std::nullopt},
                {"", std::nullopt}, {"  ", std::nullopt}, {"1e400", std::nullopt},
-               {"nan", std::nullopt}};
+               {"nan", std::nullopt}, {"+-5", std::nullopt}, {"--5", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(vb::WholeNumber(c.text), c.value) << c.text;
 }
 

@@ -93,5 +93,8 @@ bool ParseNumber(std::string_view item, double& value);
 // The number items of one CP932 line on its own (items never run on into a next line):
 // nullopt for a blank line, bytes that are no CP932 text or an item that is no number.
 std::optional<std::vector<double>> LineNumbers(std::string_view cp932_line);
+// A line holding exactly one number item by the same rules (side files of one value a line).
+// Lines of ASCII digits read alike in CP932 and UTF-8, so a line of ReadAllLines may come too.
+std::optional<double> LineNumber(std::string_view line);
 
 }  // namespace plat
