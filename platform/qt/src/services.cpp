@@ -16,15 +16,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <thread>
 
 #include "internal.h"
 #include "platform/process.h"
@@ -86,10 +87,12 @@ bool EnsureApplication() {
     static char* argv[] = {name, nullptr};
     UseJapaneseSystemLocale();
     new QApplication(argc, argv);
-    plat::UseCNumericLocale();
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
   InstallJapaneseTranslation();
+  // Making the application sets the C library to the user's locale: numbers in files
+  // keep the point whoever made it.
+  plat::UseCNumericLocale();
   return true;
 }
 
@@ -397,30 +400,21 @@ bool ShellOpen(std::string_view target) {
 
 bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
                    int wait_ms) {
-  auto* p = new QProcess(QCoreApplication::instance());
-  p->setStandardOutputFile(QProcess::nullDevice());
-  p->setStandardInputFile(QProcess::nullDevice());
-  QStringList a;
-  for (const std::string& s : args) a << Q(s);
-  p->start(Q(program.string()), a);
-  if (!p->waitForStarted(5000)) {
-    delete p;
-    return false;
-  }
+  // The platform's child: never killed, reaped when it ends, so an opener still waiting for
+  // the program it started outlives this one; its output goes where every child's goes.
+  plat::ChildProcess child;
+  std::error_code ec;
+  if (!child.Start(program, args, std::filesystem::current_path(ec))) return false;
   QElapsedTimer t;
   t.start();
-  while (p->state() != QProcess::NotRunning && t.elapsed() < wait_ms) {
-    p->waitForFinished(20);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  int code = 0;
+  while (t.elapsed() < wait_ms) {
+    if (child.Poll(code)) return code == 0;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  if (p->state() != QProcess::NotRunning) {
-    // Still at work (the program it started runs in its care): it has taken the target.
-    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-    return true;
-  }
-  const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
-  delete p;
-  return ok;
+  // Still at work (the program it started runs in its care): it has taken the target.
+  return !child.Poll(code) || code == 0;
 }
 
 void SetShellOpenHook(ShellOpenHook hook) { g_shell_hook = std::move(hook); }
