@@ -93,9 +93,14 @@ std::string FaiDamagedMessage(const std::string& file) {
   return "データファイル" + file + "が読めません。";
 }
 
-std::string FishingBelowChartsMessage(double phi) {
-  return "φ = " + vb::Format(phi, "0.0") +
-         " は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。";
+std::string FishingBelowChartsMessage(const HensinEvalRow& e) {
+  // Below 30 degrees φ itself lies outside the charts; within them it is the point
+  // (|ε|, tanθ) that lies beyond the lowest curve.
+  if (e.Phi < 30)
+    return "φ = " + vb::Format(e.Phi, "0.0") +
+           " は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。";
+  return "|ε| = " + vb::Format(e.AbsEps, "0.000") + ", tanθ = " + vb::Format(e.TanTheta, "0.000") +
+         " の点は図表の曲線の範囲外のため、Ｎ値を求められません。";
 }
 
 std::string FishingNotANumberMessage(const std::string& box) {

@@ -203,7 +203,8 @@ HskkjFiles BuildHskkjReport(const model::DesignModel& m, const model::HskTable& 
       p.push_back("05  " + Num(e.AbsEps, 6, 3));
       // Below the charts there is no N to show, nor q and F from it.
       auto shown = [&](double v, int width, int decimals) {
-        return e.BelowCharts ? std::string(width - 4, ' ') + "----" : Num(v, width, decimals);
+        return e.BelowCharts ? model::funPadStr("----", static_cast<int16_t>(width), 0)
+                             : Num(v, width, decimals);
       };
       p.push_back("06  " + shown(e.N, 6, 2));
       p.push_back("07  " + Num(r.AllowableF, 5, 3));

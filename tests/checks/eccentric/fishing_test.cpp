@@ -259,3 +259,21 @@ TEST_F(Fishing, TheInstalledChartsAreStandIns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reading below the charts names what lies outside them: φ below 30 degrees, or else the
+// point beyond the lowest curve, never a φ that is within the charts.
+TEST(FishingMessages, BelowTheChartsNamesWhatLiesOutside) {
+  HensinEvalRow e;
+  e.AbsEps = 0.53;
+  e.TanTheta = 0.563;
+  e.Phi = 20;
+  EXPECT_EQ(FishingBelowChartsMessage(e),
+            "φ = 20.0 は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。");
+  e.Phi = 30;
+  EXPECT_EQ(FishingBelowChartsMessage(e),
+            "|ε| = 0.530, tanθ = 0.563 の点は図表の曲線の範囲外のため、Ｎ値を求められません。");
+}
+
+}  // namespace

@@ -499,7 +499,6 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
                   "φ = 20.0 は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。");
         continue;
       }
-      boxes = {};
       EXPECT_NEAR(e.N, n, 1e-9) << c.typed;
       const double q = std::round(gamma * row.B * n / 2 * 1000) / 1000;
       EXPECT_NEAR(e.F, std::floor(q * row.B / row.V * 1000 + 1e-6) / 1000, 1e-9) << c.typed;

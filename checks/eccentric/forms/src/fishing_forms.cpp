@@ -172,7 +172,7 @@ void frmFishingPort::OnFishingGridEdit() {
   g.SetRedraw(true);
   g.SetCurrentCell(r, c);
   if (c == 4 && e.BelowCharts)
-    plat::MsgBox(FishingBelowChartsMessage(e.Phi), plat::Buttons::OK, plat::Icon::Exclamation,
+    plat::MsgBox(FishingBelowChartsMessage(e), plat::Buttons::OK, plat::Icon::Exclamation,
                  model::kHskTitle);
 }
 

@@ -24,7 +24,7 @@ inline constexpr const char* kFaiStandInMark = "STAND-IN";
 // The note of the dialog and of the page while a stand-in chart is in use.
 inline constexpr const char* kFaiStandInNote = "※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。";
 // φ typed below the charts' range.
-std::string FishingBelowChartsMessage(double phi);
+std::string FishingBelowChartsMessage(const HensinEvalRow& e);
 // "「φ」には数値を入力して下さい。" and the like, for a grid box that holds no number.
 std::string FishingNotANumberMessage(const std::string& box);
 // The row's N, q and F as the dialog and the page show them: "----" below the charts.
