@@ -181,25 +181,10 @@ void SetBlockLabelPoint(DesignModel& m, int16_t slot) {
 }
 
 void GetBlockLabelPoint(const BlockRecord& b, double& X, double& Y) {
-  switch (b.TypeCode) {
-    case 0:
-    case 1:
-      X = b.Polygon.LabelX, Y = b.Polygon.LabelY;
-      return;
-    case 2:
-    case 3:
-      X = b.Caisson.LabelX, Y = b.Caisson.LabelY;
-      return;
-    case 4:
-      X = b.WaveBlock.LabelX, Y = b.WaveBlock.LabelY;
-      return;
-    case 8:
-      X = b.ShapeBlock.LabelX, Y = b.ShapeBlock.LabelY;
-      return;
-    default:
-      X = b.LBlock.LabelX, Y = b.LBlock.LabelY;
-      return;
-  }
+  // Any other code keeps the L-shaped block's point, as the label lookup always did.
+  const model::BlockPlacement* p = model::PlacementOf(b);
+  if (!p) p = &b.LBlock;
+  X = p->LabelX, Y = p->LabelY;
 }
 
 int16_t PickNearestBlock(const DesignModel& m, double x, double y, double r) {

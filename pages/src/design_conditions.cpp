@@ -336,12 +336,12 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     AddLabel(lbl_gm1, kKhLabel[i], kh, kKh[i], 120, 270 + kStep * i, 880);
     AddBox(txt_gm1, kKhBox[i], kh, 1020, 240 + kStep * i, 840);
   }
-  Frame& app = AddFrame(fra_gm1, 7, page, "見かけの震度 k'", kRightLeft + 2060, 4440, 2800, 1260);
+  Frame& app = AddFrame(fra_gm1, 7, page, "見かけの震度 k'", kRightLeft + 2060, 4440, 3160, 1260);
   AddOpt(opt_gm1, 11, app, "入力値を使用", 120, 260, 1500);
   AddBox(txt_gm1, 5, app, 1740, 230, 900);
   AddOpt(opt_gm1, 12, app, "二建の提案式", 120, 580, 2600);
   AddOpt(opt_gm1, 13, app, "荒井・横井の提案式", 120, 860, 2600);
-  Frame& water = AddFrame(fra_gm1, 8, page, "", kRightLeft, 5760, 4860, 480);
+  Frame& water = AddFrame(fra_gm1, 8, page, "", kRightLeft, 5760, 5220, 480);
   AddLabel(lbl_gm1, 4, water, "水の単位体積重量 (kN/m3)", 120, 150, 2600);
   AddBox(txt_gm1, 6, water, 2800, 120, 900);
 }
