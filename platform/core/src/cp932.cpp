@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -242,10 +243,13 @@ bool ToCp932ByTable(std::string_view utf8, std::string& out) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
+    // a run of ASCII goes over as it stands
+    std::size_t ascii_end = i;
+    while (ascii_end < utf8.size() && static_cast<unsigned char>(utf8[ascii_end]) < 0x80)
+      ++ascii_end;
+    if (ascii_end > i) {
+      out.append(utf8.data() + i, ascii_end - i);
+      i = ascii_end;
       continue;
     }
     std::uint32_t cp = 0;
@@ -359,16 +363,54 @@ locale_t CLocale() {
   return c;
 }
 
+// The text of one CFormat call: built on the stack, moved to a string only when it
+// outgrows the buffer (report lines stay far below it), so that a call allocates once.
+class FormatOut {
+ public:
+  void append(const char* s, std::size_t n) {
+    if (!spilled_ && n_ + n <= sizeof small_) {
+      std::memcpy(small_ + n_, s, n);
+      n_ += n;
+      return;
+    }
+    Spill().append(s, n);
+  }
+  void append(std::string_view s) { append(s.data(), s.size()); }
+  void append(std::size_t count, char c) {
+    if (!spilled_ && n_ + count <= sizeof small_) {
+      std::memset(small_ + n_, c, count);
+      n_ += count;
+      return;
+    }
+    Spill().append(count, c);
+  }
+  void push_back(char c) { append(&c, 1); }
+  std::string str() const { return spilled_ ? big_ : std::string(small_, n_); }
+
+ private:
+  std::string& Spill() {
+    if (!spilled_) {
+      big_.assign(small_, n_);
+      spilled_ = true;
+    }
+    return big_;
+  }
+  char small_[512];
+  std::size_t n_ = 0;
+  bool spilled_ = false;
+  std::string big_;
+};
+
 // snprintf of one conversion (the caller has set the C locale).
 template <class T>
-void AppendOne(std::string& out, const char* piece_fmt, T value) {
+void AppendOne(FormatOut& out, const char* piece_fmt, T value) {
   char buf[512];
   int n = std::snprintf(buf, sizeof buf, piece_fmt, value);
   if (n >= static_cast<int>(sizeof buf)) {
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
     std::snprintf(big.data(), big.size(), piece_fmt, value);
     big.resize(static_cast<std::size_t>(n));
-    out += big;
+    out.append(big);
   } else if (n > 0) {
     out.append(buf, static_cast<std::size_t>(n));
   }
@@ -377,7 +419,7 @@ void AppendOne(std::string& out, const char* piece_fmt, T value) {
 // A number printf would write with only the flags "-+ 0", given its text from to_chars
 // ("-12.50"): the sign the flags ask for, then the padding to width. False (nothing
 // appended) for any other flag, which the caller leaves to snprintf.
-bool AppendNumber(std::string& out, std::string_view number, std::string_view flags, bool left,
+bool AppendNumber(FormatOut& out, std::string_view number, std::string_view flags, bool left,
                   int width) {
   bool plus = false, space = false, zero = false;
   for (char f : flags) {
@@ -404,11 +446,17 @@ bool AppendNumber(std::string& out, std::string_view number, std::string_view fl
                               ? static_cast<std::size_t>(width) - len
                               : 0;
   if (left) {
-    out.append(sign).append(number).append(pad, ' ');
+    out.append(sign);
+    out.append(number);
+    out.append(pad, ' ');
   } else if (zero) {
-    out.append(sign).append(pad, '0').append(number);
+    out.append(sign);
+    out.append(pad, '0');
+    out.append(number);
   } else {
-    out.append(pad, ' ').append(sign).append(number);
+    out.append(pad, ' ');
+    out.append(sign);
+    out.append(number);
   }
   return true;
 }
@@ -416,7 +464,7 @@ bool AppendNumber(std::string& out, std::string_view number, std::string_view fl
 // %d and %f the common way without snprintf: to_chars gives the digits printf gives (both
 // exact, ties to even). False when the conversion needs snprintf.
 template <class T>
-bool AppendInteger(std::string& out, T value, std::string_view flags, bool left, int width,
+bool AppendInteger(FormatOut& out, T value, std::string_view flags, bool left, int width,
                    int precision) {
   if (precision >= 0) return false;
   char buf[32];
@@ -434,10 +482,12 @@ std::size_t FixedByIntegers(double value, int precision, char* buf) {
   static constexpr std::uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
                                              100000, 1000000, 10000000, 100000000, 1000000000};
   if (precision < 0 || precision > 9) return 0;
-  int exp = 0;
-  const double fraction = std::frexp(std::fabs(value), &exp);  // [0.5, 1) or 0
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
-  const int e = exp - 53;
+  // |value| = m * 2^e from the bits of the double (a subnormal has no hidden bit)
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? mantissa : mantissa | (std::uint64_t{1} << 52);
+  const int e = m == 0 ? 0 : (biased == 0 ? 1 : biased) - 1075;
   const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow10[precision];
   unsigned __int128 q = 0;
   if (e >= 0) {
@@ -468,7 +518,7 @@ std::size_t FixedByIntegers(double value, int precision, char* buf) {
   return n_out;
 }
 
-bool AppendFixed(std::string& out, double value, std::string_view flags, bool left, int width,
+bool AppendFixed(FormatOut& out, double value, std::string_view flags, bool left, int width,
                  int precision) {
   if (!std::isfinite(value)) return false;
   char buf[400];
@@ -525,7 +575,7 @@ std::string CFormat(const char* fmt, ...) {
   va_start(ap, fmt);
   // The C locale only for the conversions left to snprintf (the others are locale-free).
   std::optional<CLocaleScope> c_locale;
-  std::string out;
+  FormatOut out;
   const char* p = fmt;
   while (*p) {
     if (*p != '%') {
@@ -537,7 +587,7 @@ std::string CFormat(const char* fmt, ...) {
     }
     const char* start = p++;
     if (*p == '%') {
-      out += '%';
+      out.push_back('%');
       ++p;
       continue;
     }
@@ -586,7 +636,7 @@ std::string CFormat(const char* fmt, ...) {
     const std::string_view len(length, static_cast<std::size_t>(p - length));
     char conv = *p;
     if (!conv) {
-      out.append(start);
+      out.append(std::string_view(start));
       break;
     }
     ++p;
@@ -615,8 +665,12 @@ std::string CFormat(const char* fmt, ...) {
       case 's': {
         const char* s = va_arg(ap, const char*);
         std::string_view text = s ? std::string_view(s) : std::string_view("(null)");
-        std::string t = precision >= 0 ? Cp932Truncate(text, precision) : std::string(text);
-        out += width > 0 ? Cp932Pad(t, width, left) : t;
+        std::string cut;
+        if (precision >= 0) text = cut = Cp932Truncate(text, precision);
+        if (width > 0)
+          out.append(Cp932Pad(text, width, left));
+        else
+          out.append(text);
         break;
       }
       case 'd':
@@ -677,7 +731,7 @@ std::string CFormat(const char* fmt, ...) {
     }
   }
   va_end(ap);
-  return out;
+  return out.str();
 }
 
 }  // namespace plat
