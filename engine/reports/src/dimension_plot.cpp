@@ -78,9 +78,13 @@ void plot_lblock_views_inclined(int slot, plat::TextWriter& out) {
   lblock_view_segments_inclined(slot, sink);
 }
 
+std::string dxf_file_name(const std::string& data_path, int slot) {
+  return plat::CFormat("%s-寸法図%d.DXF", data_path.c_str(), slot + 1);
+}
+
 std::string dxf_handover_bytes(const std::string& data_path, int slot) {
   const std::string text = "0.000000\r\n0.000000\r\nＭＳ ゴシック\r\n" + std::string(kPlotFile) +
-                           "\r\n" + plat::CFormat("%s-寸法図%d.DXF", data_path.c_str(), slot + 1);
+                           "\r\n" + dxf_file_name(data_path, slot);
   return plat::ToCp932(text).value_or(std::string());
 }
 
@@ -124,6 +128,9 @@ int write_dimension_dxf() {
       continue;
     }
     // The exit code and a failure to start are not looked at: that block has no DXF.
+    // The older DXF is held meanwhile, so that the converter's replacing it does not wait
+    // for its blocks to be freed.
+    const plat::ReplacedFileHold old_dxf(dxf_file_name(*data_path, slot));
     const std::filesystem::path here = std::filesystem::current_path();
     plat::RunAndWait(here / kConverter, {kConverter}, here);
   }

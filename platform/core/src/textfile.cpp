@@ -1,13 +1,20 @@
 // Text files: CP932 on disk, UTF-8 in memory, CR LF after every line.
 #include "platform/textfile.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/cp932.h"
 
@@ -21,7 +28,83 @@ bool IsAtomic(TextWriter::Mode mode) {
   return mode == TextWriter::Mode::Atomic || mode == TextWriter::Mode::AtomicNoSync;
 }
 
+// The background closer of replaced files: one thread, started at the first file handed
+// over, closing them in turn. Never destroyed, so that the thread may still be waiting
+// when the program ends (the files left are then closed by the system).
+struct Closer {
+  std::mutex lock;
+  std::condition_variable wake;
+  std::vector<int> fds;
+  bool running = false;
+};
+
+Closer*& CloserSlot() {
+  static Closer* closer = new Closer;
+  return closer;
+}
+
+Closer& TheCloser() { return *CloserSlot(); }
+
+void CloserLoop() {
+  Closer& c = TheCloser();
+  std::unique_lock<std::mutex> guard(c.lock);
+  for (;;) {
+    c.wake.wait(guard, [&] { return !c.fds.empty(); });
+    std::vector<int> batch;
+    batch.swap(c.fds);
+    guard.unlock();
+    for (int fd : batch) ::close(fd);
+    guard.lock();
+  }
+}
+
+// A child made by fork has no closer thread. The lock is taken around the fork so that
+// the list is copied whole; the child then takes a closer of its own (the copied wait
+// state names the parent's thread, which a signal would wait for in vain) and starts its
+// own thread when it needs one.
+void BeforeFork() { TheCloser().lock.lock(); }
+void AfterForkParent() { TheCloser().lock.unlock(); }
+void AfterForkChild() {
+  Closer* copied = CloserSlot();
+  Closer* own = new Closer;
+  own->fds.swap(copied->fds);  // the child's copies of the files still to close
+  CloserSlot() = own;          // the copy is left as it is, locked
+}
+
+void CloseLater(int fd) {
+  Closer& c = TheCloser();
+  {
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (!c.running) {
+      static const bool registered =
+          ::pthread_atfork(BeforeFork, AfterForkParent, AfterForkChild) == 0;
+      (void)registered;
+      try {
+        std::thread(CloserLoop).detach();
+        c.running = true;
+      } catch (const std::system_error&) {
+        // no thread to be had: closed here, as without the hold
+      }
+    }
+    if (c.running) {
+      c.fds.push_back(fd);
+      fd = -1;
+    }
+  }
+  if (fd >= 0)
+    ::close(fd);
+  else
+    c.wake.notify_one();
+}
+
 }  // namespace
+
+ReplacedFileHold::ReplacedFileHold(const fs::path& path)
+    : fd_(::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)) {}
+
+ReplacedFileHold::~ReplacedFileHold() {
+  if (fd_ >= 0) CloseLater(fd_);
+}
 
 TextWriter::~TextWriter() {
   if (IsAtomic(mode_))
@@ -105,7 +188,7 @@ bool TextWriter::WriteRaw(std::string_view bytes) {
     return false;
   }
   if (failed_) return false;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+  if (!bytes.empty() && ::fwrite_unlocked(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
     return false;
   }
@@ -157,8 +240,11 @@ bool TextWriter::Commit() {
     Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
   file_ = nullptr;
   if (IsAtomic(mode_)) {
-    if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0)
-      Fail("cannot replace " + target_.string() + ": " + std::strerror(errno));
+    if (!failed_) {
+      const ReplacedFileHold old_file(target_);
+      if (std::rename(temp_.c_str(), target_.c_str()) != 0)
+        Fail("cannot replace " + target_.string() + ": " + std::strerror(errno));
+    }
     if (failed_) {
       std::error_code ec;
       fs::remove(temp_, ec);

@@ -226,6 +226,54 @@ TEST(TextWriter, AKilledWriterNeverLeavesAHalfFile) {
   }
 }
 
+// The file a replacement takes the place of is freed by a background closer: many
+// replacements leave no file open behind them, and a child forked while the closer runs
+// replaces the file too (the closer's lock is never copied held).
+TEST(TextWriter, ReplacedFilesAreFreedAndAForkedWriterCarriesOn) {
+  auto open_files = [] {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd"))
+      ++n;
+    return n;
+  };
+  test_support::ScratchFolder dir;
+  const auto path = dir / "VXMJKN.CAL";
+  ASSERT_TRUE(plat::WriteAllLines(path, Version("0")));
+  const int before = open_files();
+  for (int k = 1; k <= 300; ++k) {
+    const auto mode = k % 2 ? plat::TextWriter::Mode::AtomicNoSync : plat::TextWriter::Mode::Atomic;
+    ASSERT_TRUE(plat::WriteAllLines(path, Version(std::to_string(k)), mode));
+  }
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), BytesOf(Version("300")));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (open_files() > before && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_LE(open_files(), before);
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    bool ok = true;
+    for (int k = 0; k < 50; ++k)
+      ok = ok && plat::WriteAllLines(path, Version("child"), plat::TextWriter::Mode::AtomicNoSync);
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  pid_t done = 0;
+  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < deadline + std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    FAIL() << "the forked writer did not finish";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), BytesOf(Version("child")));
+}
+
 TEST(TextReader, AcceptsLfAndCrLf) {
   test_support::ScratchFolder dir;
   struct Case {

@@ -24,6 +24,8 @@ void plot_caisson_views(int slot, plat::TextWriter& out);
 // plot_lblock_views(_inclined): the L-shaped block's view segments as DL records.
 void plot_lblock_views(int slot, plat::TextWriter& out);
 void plot_lblock_views_inclined(int slot, plat::TextWriter& out);
+// "<data path>-寸法図<slot + 1>.DXF", the DXF the converter writes for the block in slot.
+std::string dxf_file_name(const std::string& data_path, int slot);
 // The five lines of DXF_CONV.TMP, the last one without a line end (CP932 bytes).
 std::string dxf_handover_bytes(const std::string& data_path, int slot);
 

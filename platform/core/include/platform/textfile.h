@@ -66,6 +66,23 @@ class TextWriter {
   std::string error_;
 };
 
+// Keeps the file now at `path` alive while something replaces it, and frees it on a
+// background thread afterwards. A rename over a file frees the old file's blocks before it
+// returns (on a disk mounted with online discard, a wait for the device); with the old
+// file held, the rename only unlinks it and the freeing overlaps the writer's next work.
+// Holds nothing when there is no file or it cannot be opened; the replacement itself is
+// unchanged either way.
+class ReplacedFileHold {
+ public:
+  explicit ReplacedFileHold(const std::filesystem::path& path);
+  ~ReplacedFileHold();  // the old file goes to the background closer
+  ReplacedFileHold(const ReplacedFileHold&) = delete;
+  ReplacedFileHold& operator=(const ReplacedFileHold&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 // Reads a CP932 text file line by line into UTF-8.
 class TextReader {
  public:
