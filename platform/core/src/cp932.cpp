@@ -368,6 +368,7 @@ locale_t CLocale() {
 class FormatOut {
  public:
   void append(const char* s, std::size_t n) {
+    if (n == 0) return;  // an empty view may carry no pointer at all
     if (!spilled_ && n_ + n <= sizeof small_) {
       std::memcpy(small_ + n_, s, n);
       n_ += n;
