@@ -354,17 +354,11 @@ void clear_piece_set(PieceSet& set) {
   for (int i = 0; i < set.pieces_made; ++i) clear_piece(set.pieces[i]);
 }
 
-namespace {
-
-// The points of the check and of the tsunami check in use.
-int points_in_use() {
-  return std::max(eng.check_points_in_use(), eng.tsunami_points_in_use());
-}
-
-// Clears the points written so far and gives the first `in_use` points their cleared
-// values, so that they read as cleared whether or not a phase writes them.
-void clear_weight_sum(WeightSum& sum, int in_use) {
-  sum.points_made = std::clamp(std::max(sum.points_made, in_use), 0, kCheckPoints);
+// Clears the points written so far. A point never written holds zeros, which read as
+// cleared (its factor as 1.0, see kh_factor_of), so it is left untouched: most sums of
+// most factor sets are never written, and clearing them would only fill memory.
+void clear_weight_sum(WeightSum& sum) {
+  sum.points_made = std::clamp(sum.points_made, 0, kCheckPoints);
   for (int i = 0; i < sum.points_made; ++i) {
     PointSum& s = sum.point[i];
     // rows beyond the count are read by no one: only those written since need clearing
@@ -389,22 +383,19 @@ void clear_weight_sum(WeightSum& sum, int in_use) {
   }
 }
 
-}  // namespace
-
-void clear_weight_sum(WeightSum& sum) { clear_weight_sum(sum, points_in_use()); }
+double kh_factor_of(const WeightSum& sum, int point) {
+  return point < sum.points_made ? sum.point[point].kh_factor : 1.0;
+}
 
 void clear_weight_sums() {
-  // The sums of a tide level in use (and of tide 0, which serves every tide when one set
-  // does) are read at every point in use; another tide's only where a run wrote them.
   for (int t = 0; t < kTides; ++t) {
     TideWeights& tw = tide_weights[t];
-    const int in_use = t == 0 || tide_any[t] == 1 ? points_in_use() : 0;
     tw.buoyancy_acts = 0;
     for (int f = 0; f < kFactorSets; ++f) {
-      clear_weight_sum(tw.weight[f], in_use);
-      clear_weight_sum(tw.buoyancy[f], in_use);
-      clear_weight_sum(tw.weight_no_infill[f], in_use);
-      clear_weight_sum(tw.buoyancy_no_infill[f], in_use);
+      clear_weight_sum(tw.weight[f]);
+      clear_weight_sum(tw.buoyancy[f]);
+      clear_weight_sum(tw.weight_no_infill[f]);
+      clear_weight_sum(tw.buoyancy_no_infill[f]);
     }
   }
 }

@@ -337,10 +337,16 @@ TEST_F(WallWeight, ASecondRunStartsFromClearedRecords) {
         EXPECT_EQ(b.factor[0], 1.0);
         EXPECT_EQ(b.sum_w + b.sum_h + b.w_design[0] + b.mom_y2[1], 0.0);
         EXPECT_EQ(b.name[0][0], '\0');
-        EXPECT_EQ(b.kh_factor, 1.0);
+        EXPECT_EQ(kh_factor_of(*w, 1), 1.0);
       }
     }
   }
+  // A sum no run wrote is left as zeros by the clear and reads as cleared.
+  static WeightSum never_written;
+  clear_weight_sum(never_written);
+  EXPECT_EQ(never_written.points_made, 0);
+  EXPECT_EQ(never_written.point[0].kh_factor, 0.0);
+  EXPECT_EQ(kh_factor_of(never_written, 0), 1.0);
 }
 
 TEST_F(WallWeight, TablesBeyondTheirCapacityStopTheRunNamingTheBlock) {

@@ -44,6 +44,7 @@ class PointTables : public BodyReportTest {
     row(s.point[1], "B", "上部工", 100.0, -6.0);
     row(s.point[1], "A", "ケーソン", 1000.0, -6.0);
     for (auto& p : s.point) p.kh = p.kh_design = 0.15, p.kh_factor = 1.0;
+    s.points_made = 2;  // as the phase that writes the sums marks them
     return s;
   }
 };

@@ -106,7 +106,8 @@ struct PointSum {
 // The point sums of all check points for one factor set, tide level and group.
 struct WeightSum {
   std::array<PointSum, kCheckPoints> point;
-  int points_made;  // points cleared or written at least once (what clear_weight_sum resets)
+  int points_made;  // points written at least once (what clear_weight_sum resets); a point
+                    // beyond them holds zeros and reads as cleared, see kh_factor_of
 };
 
 struct TideWeights {
@@ -218,6 +219,8 @@ void flag_unit_factors();
 
 void clear_piece_set(PieceSet& set);
 void clear_weight_sum(WeightSum& sum);
+// The point's γ for Kh: 1.0 for a point never written (its record still zeros).
+double kh_factor_of(const WeightSum& sum, int point);
 void clear_weight_sums();
 void clear_piece_sets();  // the wall sets, the buoyancy sets, then clear_weight_sums
 
