@@ -55,6 +55,8 @@ struct WallElement {
 };
 
 // One block, or one part of a block (the part below water, one fill layer).
+// The piece's own figures come first, together, and the tables after them: a piece with
+// few elements and lines touches few pages of its record.
 struct WallPiece {
   int block;          // slot 0-19; -1 cleared
   int weight_kind;    // 0-3 (factor row 7 + kind); -1 cleared
@@ -62,7 +64,6 @@ struct WallPiece {
   char name[kNameBytes];
   int is_fill;
   int count;  // elements in use
-  std::array<WallElement, kPieceElements> element;
   double sum_volume, sum_weight, sum_moment_x, sum_moment_y;
   double xg, yg;
   int mode;         // kModeArea ... kModeFooting
@@ -70,6 +71,7 @@ struct WallPiece {
   double length;    // 1.0 cleared
   double weight_per_m;
   int line_count;
+  std::array<WallElement, kPieceElements> element;
   std::array<double, kPieceLines> line_x1, line_y1, line_x2, line_y2;
 };
 
@@ -96,11 +98,11 @@ struct PointSum {
   double dy1, dy2, carry_y1, carry_y2;
   std::array<int, kSumRows> block, weight_kind, infill_switch;
   char letter[kSumRows][kLetterField];
-  char name[kSumRows][kSumNameBytes];
   std::array<double, kSumRows> w_char, w_base, factor, w_design;
   std::array<double, kSumRows> h_design;
   std::array<double, kSumRows> arm_x1, arm_x2, mom_x1, mom_x2;
   std::array<double, kSumRows> arm_y1, arm_y2, mom_y1, mom_y2;
+  char name[kSumRows][kSumNameBytes];  // the widest table last: the others share pages
 };
 
 // The point sums of all check points for one factor set, tide level and group.
