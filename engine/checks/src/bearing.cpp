@@ -127,11 +127,21 @@ void clay_coefficients(double c, double k, double b_spread, int& formula, double
 
 }  // namespace
 
+namespace {
+// The cases run_bearing wrote since the last clear; the others still hold what a clear
+// would give them (a case never written holds its first values), so they are not
+// written again (each case is some 37 KB).
+std::array<bool, kCases> bearing_written{};
+}  // namespace
+
 int clear_bearing() {
-  for (auto& bc : bearing_cases) {
+  for (int c = 0; c < kCases; ++c) {
+    if (!bearing_written[c]) continue;
+    BearingCase& bc = bearing_cases[c];
     const int variants = bc.variants;
     bc = BearingCase{};
     bc.variants = variants;
+    bearing_written[c] = false;
   }
   return 0;
 }
@@ -729,6 +739,7 @@ int run_bearing() {
       if (eng.cases.case_on[tide][sit] != 1) continue;
       const int c = tide * 4 + sit;
       BearingCase& bc = bearing_cases[c];
+      bearing_written[c] = true;
       bc.variants = eng.cond.bearing_with_wall_surcharge == 1 &&
                             surcharge_cases[c].point_has_load[point] != 0
                         ? 2
