@@ -25,6 +25,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ascii.h"
+
 namespace plat {
 namespace {
 
@@ -124,7 +126,7 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 // The BMP code point of the canonical 1- to 3-byte UTF-8 sequence at the start of
 // text and its length; 0 as the length for anything else (a damaged or overlong
 // sequence, a surrogate, a character beyond the BMP), which only iconv may judge.
-std::size_t DecodeBmp(std::string_view text, std::uint32_t& cp) {
+[[gnu::always_inline]] inline std::size_t DecodeBmp(std::string_view text, std::uint32_t& cp) {
   const auto b0 = static_cast<unsigned char>(text[0]);
   if (b0 < 0x80) {
     cp = b0;
@@ -255,7 +257,8 @@ bool ToCp932ByTable(std::string_view utf8, std::string& out) {
     std::uint32_t cp = 0;
     const std::size_t n = DecodeBmp(utf8.substr(i), cp);
     if (n == 0) return false;
-    const std::uint32_t e = ToCp932Entry(cp);
+    std::uint32_t e = to_cp932_table[cp].load(std::memory_order_relaxed);
+    if (e == 0) e = ToCp932Entry(cp);  // asked of iconv once
     if ((e & kWhole) || !(e & kConverts)) return false;
     if (e & 0xFF00) out += static_cast<char>((e >> 8) & 0xFF);
     out += static_cast<char>(e & 0xFF);
@@ -290,9 +293,7 @@ bool FromCp932ByTable(std::string_view cp932, std::string& out) {
 std::optional<std::string> ToCp932(std::string_view utf8) {
   // ASCII is its own CP932; most lines of the pages, drawings and item files are ASCII
   // alone and need no conversion.
-  if (std::all_of(utf8.begin(), utf8.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return std::string(utf8);
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
   if (ToCp932ByTable(utf8, out)) return out;
   out.clear();

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "ascii.h"
 #include "platform/cp932.h"
 
 namespace plat {
@@ -209,8 +210,7 @@ bool TextWriter::WriteLine(std::string_view utf8) {
   if (failed_) return false;
   // ASCII is its own CP932 (most lines of the pages, drawings and tables): written as it
   // stands, without a converted copy.
-  if (std::all_of(utf8.begin(), utf8.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (IsAscii(utf8)) {
     char line[256];
     if (utf8.size() + 2 > sizeof line) return WriteRaw(utf8) && WriteRaw("\r\n");
     std::memcpy(line, utf8.data(), utf8.size());

@@ -35,6 +35,16 @@ TEST(TextWriter, CrLfAfterEveryLineTheLastToo) {
   }
   ASSERT_TRUE(plat::WriteAllLines(path, lines));
   EXPECT_EQ(plat::ReadFileBytes(path).value(), want);
+  // One full-width character at every place of a line that is ASCII otherwise (the ASCII
+  // test goes eight bytes at a time): always converted.
+  lines.clear();
+  want.clear();
+  for (std::size_t at = 0; at <= 20; ++at) {
+    lines.push_back(std::string(at, 'x') + "壁" + std::string(20 - at, 'y'));
+    want += std::string(at, 'x') + "\x95\xC7" + std::string(20 - at, 'y') + "\r\n";
+  }
+  ASSERT_TRUE(plat::WriteAllLines(path, lines));
+  EXPECT_EQ(plat::ReadFileBytes(path).value(), want);
 }
 
 TEST(TextWriter, AtomicWriteLeavesTheOldFileWhenAbandonedOrFailed) {
