@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -39,12 +40,10 @@ struct Closer {
   bool running = false;
 };
 
-Closer*& CloserSlot() {
+Closer& TheCloser() {
   static Closer* closer = new Closer;
-  return closer;
+  return *closer;
 }
-
-Closer& TheCloser() { return *CloserSlot(); }
 
 void CloserLoop() {
   Closer& c = TheCloser();
@@ -60,16 +59,16 @@ void CloserLoop() {
 }
 
 // A child made by fork has no closer thread. The lock is taken around the fork so that
-// the list is copied whole; the child then takes a closer of its own (the copied wait
-// state names the parent's thread, which a signal would wait for in vain) and starts its
-// own thread when it needs one.
+// the list is copied whole; the child then makes its lock and wait state anew (the copied
+// wait state names the parent's thread, which a signal would wait for in vain), without
+// allocating, and starts its own thread when it needs one.
 void BeforeFork() { TheCloser().lock.lock(); }
 void AfterForkParent() { TheCloser().lock.unlock(); }
 void AfterForkChild() {
-  Closer* copied = CloserSlot();
-  Closer* own = new Closer;
-  own->fds.swap(copied->fds);  // the child's copies of the files still to close
-  CloserSlot() = own;          // the copy is left as it is, locked
+  Closer& c = TheCloser();
+  new (&c.lock) std::mutex;
+  new (&c.wake) std::condition_variable;
+  c.running = false;
 }
 
 void CloseLater(int fd) {
