@@ -50,9 +50,9 @@ for s in $SETS; do
       echo "$s: $f differs"; status=1
     fi
   done < <(cd "$WORK/before/$s" && find . -type f | sort)
-  (cd "$WORK/after/$s" && find . -type f | sort) | while IFS= read -r f; do
-    [ -e "$WORK/before/$s/$f" ] || echo "$s: $f only after"
-  done
+  while IFS= read -r f; do
+    if [ ! -e "$WORK/before/$s/$f" ]; then echo "$s: $f only after"; status=1; fi
+  done < <(cd "$WORK/after/$s" && find . -type f | sort)
 done
 echo "$files files compared"
 exit $status
