@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine_body/block_builders.h"
 #include "engine_control/condition_reader.h"
@@ -188,6 +189,7 @@ namespace {
 template <typename Take>
 void fill_point_rows(const PieceSet& pieces, WeightSum& sums, int f, int variant, Take take) {
   const int n = eng.check_points_in_use();
+  note_weight_sum_written(sums);
   sums.points_made = std::max(sums.points_made, n);
   for (int i = 0; i < n; ++i) {
     PointSum& s = sums.point[i];
@@ -387,17 +389,23 @@ double kh_factor_of(const WeightSum& sum, int point) {
   return point < sum.points_made ? sum.point[point].kh_factor : 1.0;
 }
 
+namespace {
+std::vector<WeightSum*> weight_sums_written;
+}  // namespace
+
+void note_weight_sum_written(WeightSum& sum) {
+  if (sum.listed == 1) return;
+  sum.listed = 1;
+  weight_sums_written.push_back(&sum);
+}
+
 void clear_weight_sums() {
-  for (int t = 0; t < kTides; ++t) {
-    TideWeights& tw = tide_weights[t];
-    tw.buoyancy_acts = 0;
-    for (int f = 0; f < kFactorSets; ++f) {
-      clear_weight_sum(tw.weight[f]);
-      clear_weight_sum(tw.buoyancy[f]);
-      clear_weight_sum(tw.weight_no_infill[f]);
-      clear_weight_sum(tw.buoyancy_no_infill[f]);
-    }
+  for (TideWeights& tw : tide_weights) tw.buoyancy_acts = 0;
+  for (WeightSum* sum : weight_sums_written) {
+    clear_weight_sum(*sum);
+    sum->listed = 0;
   }
+  weight_sums_written.clear();
 }
 
 void clear_piece_sets() {

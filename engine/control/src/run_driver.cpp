@@ -259,7 +259,7 @@ const std::array<const char*, 43> kPreviousRunFiles = {
 int delete_previous_reports() {
   for (const char* name : kPreviousRunFiles) {
     std::error_code ec;
-    std::filesystem::remove(name, ec);  // a file that is not there is skipped
+    plat::RemoveFile(name, ec);  // a file that is not there is skipped
   }
   return 0;
 }

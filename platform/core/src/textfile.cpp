@@ -106,6 +106,11 @@ ReplacedFileHold::~ReplacedFileHold() {
   if (fd_ >= 0) CloseLater(fd_);
 }
 
+bool RemoveFile(const fs::path& path, std::error_code& ec) {
+  const ReplacedFileHold old_file(path);
+  return fs::remove(path, ec);
+}
+
 TextWriter::~TextWriter() {
   if (IsAtomic(mode_))
     Abandon();

@@ -341,6 +341,19 @@ TEST_F(WallWeight, ASecondRunStartsFromClearedRecords) {
       }
     }
   }
+  // A third run clears what the second wrote: a sum cleared once is cleared again.
+  ASSERT_EQ(tide_weights[0].weight[0].point[0].block[0], 0);
+  reset_engine_tables();
+  for (auto& row : eng.psf.f) row.fill(1.0);
+  rectangle(0, 0, 0.0, -5.0, 2.0, 6.0, 20.0, 10.0, 20.0);
+  tides(-9.0, -9.0);
+  calc_wall_weight();
+  for (int j = 0; j < kFactorSets; ++j) {
+    const PointSum& p = tide_weights[0].weight[j].point[0];
+    EXPECT_EQ(p.count, 0);
+    EXPECT_EQ(p.block[0], -1);
+    EXPECT_EQ(p.sum_w, 0.0);
+  }
   // A sum no run wrote is left as zeros by the clear and reads as cleared.
   static WeightSum never_written;
   clear_weight_sum(never_written);

@@ -284,6 +284,26 @@ TEST(TextWriter, ReplacedFilesAreFreedAndAForkedWriterCarriesOn) {
   EXPECT_EQ(plat::ReadFileBytes(path).value(), BytesOf(Version("child")));
 }
 
+// A removal whose freeing is left to the closer: the name is gone at once, a missing file is
+// no error, and a folder that is not empty stays with the error said.
+TEST(RemoveFile, TheNameGoesAtOnceAndAMissingFileIsNoError) {
+  test_support::ScratchFolder dir;
+  const auto page = dir / "12KEKA.PDT";
+  ASSERT_TRUE(plat::WriteAllLines(page, Version("1")));
+  std::error_code ec;
+  EXPECT_TRUE(plat::RemoveFile(page, ec));
+  EXPECT_FALSE(ec);
+  EXPECT_FALSE(std::filesystem::exists(page));
+  EXPECT_FALSE(plat::RemoveFile(page, ec));
+  EXPECT_FALSE(ec);
+  const auto folder = dir / "sub";
+  std::filesystem::create_directory(folder);
+  ASSERT_TRUE(plat::WriteAllLines(folder / "a.txt", Version("1")));
+  EXPECT_FALSE(plat::RemoveFile(folder, ec));
+  EXPECT_TRUE(ec);
+  EXPECT_TRUE(std::filesystem::exists(folder / "a.txt"));
+}
+
 TEST(TextReader, AcceptsLfAndCrLf) {
   test_support::ScratchFolder dir;
   struct Case {

@@ -110,6 +110,7 @@ struct WeightSum {
   std::array<PointSum, kCheckPoints> point;
   int points_made;  // points written at least once (what clear_weight_sum resets); a point
                     // beyond them holds zeros and reads as cleared, see kh_factor_of
+  int listed;       // 1 while the sum is on the list clear_weight_sums visits
 };
 
 struct TideWeights {
@@ -223,7 +224,10 @@ void clear_piece_set(PieceSet& set);
 void clear_weight_sum(WeightSum& sum);
 // The point's γ for Kh: 1.0 for a point never written (its record still zeros).
 double kh_factor_of(const WeightSum& sum, int point);
-void clear_weight_sums();
+// Puts a sum about to be written on the list of those clear_weight_sums visits (a sum is
+// some 300 KB and most are never written: visiting all would map their pages).
+void note_weight_sum_written(WeightSum& sum);
+void clear_weight_sums();  // the sums written since the last call
 void clear_piece_sets();  // the wall sets, the buoyancy sets, then clear_weight_sums
 
 // True when the slot is used and related to at least one of the check points in use.

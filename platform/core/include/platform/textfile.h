@@ -83,6 +83,10 @@ class ReplacedFileHold {
   int fd_ = -1;
 };
 
+// Removes the file at `path` as std::filesystem::remove does (false and ec clear when there
+// was none), but frees its blocks on the background closer: the name is gone on return.
+bool RemoveFile(const std::filesystem::path& path, std::error_code& ec);
+
 // Reads a CP932 text file line by line into UTF-8.
 class TextReader {
  public:
