@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 
@@ -28,10 +29,13 @@ struct Shot {
   QImage image;
 };
 
-Shot OpenInChromium(const fs::path& folder, const fs::path& png) {
+// The run's programs are found on the path, with `bin` first when one is given (a case that
+// stands in a program lacking what the run needs).
+Shot OpenInChromium(const fs::path& folder, const fs::path& png, const fs::path& bin = {}) {
+  const std::string path = bin.empty() ? "" : "PATH='" + bin.string() + "':\"$PATH\" ";
   const std::string out =
-      test_support::Capture("timeout 120 node " + std::string(QW_SCENE_DEVTOOLS) + " " +
-                            folder.string() + " " + png.string());
+      test_support::Capture(path + "timeout 120 node " + std::string(QW_SCENE_DEVTOOLS) + " " +
+                            folder.string() + " " + png.string() + " 2>&1");
   Shot s;
   bool done = false;
   std::istringstream lines(out);
@@ -41,7 +45,13 @@ Shot OpenInChromium(const fs::path& folder, const fs::path& png) {
     if (line.rfind("empty ", 0) == 0) s.empty = std::stol(line.substr(6));
     if (line == "done") done = true;
   }
-  if (!done) s.failures.push_back("the DevTools run did not end: " + out);
+  if (!done) {
+    std::string version = test_support::Capture(path + "node --version 2>&1");
+    while (!version.empty() && std::isspace(static_cast<unsigned char>(version.back())))
+      version.pop_back();
+    s.failures.push_back("node " + version +
+                         " did not finish scene_devtools.js (it needs node 18 or later): " + out);
+  }
   s.image.load(QString::fromStdString(png.string()));
   return s;
 }
@@ -202,6 +212,42 @@ TEST(SceneBrowser, FailuresOfThePageAreSeen) {
     const std::vector<std::string> v = Verdict(shot);
     ASSERT_EQ(v.size(), 1u) << Listed(v);
     EXPECT_NE(v[0].find("uncaught"), std::string::npos) << v[0];
+  }
+}
+
+// A program without what the run needs, stood in by a script first on the path: the failure
+// names the program, the version found and what the run needs.
+TEST(SceneBrowser, AProgramLackingWhatTheRunNeedsIsNamed) {
+  if (!HaveBrowser()) GTEST_SKIP() << "chromium or node is not installed";
+  geometry::RegisterGeometryWithModel();
+  auto m = test_support::LoadExampleModel();
+  struct Case {
+    const char* program;
+    const char* says;  // to --version, and to a run on stderr before it ends with status 1
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"chromium",
+       "Chromium 99.0.4844.84",
+       {"Chromium 99.0.4844.84 ended before the page finished (status 1)",
+        "needs --headless=new and --remote-debugging-pipe", "unknown flag"}},
+      {"node",
+       "v16.20.2",
+       {"node v16.20.2 did not finish scene_devtools.js", "needs node 18 or later",
+        "unknown flag"}},
+  };
+  for (const Case& c : cases) {
+    Page page;
+    MakePage(page, *m);
+    const fs::path bin = page.Folder() / "bin";
+    fs::create_directories(bin);
+    test_support::WriteBytes(
+        bin / c.program, std::string("#!/bin/sh\nif [ \"$1\" = --version ]; then echo ") + c.says +
+                             "; exit 0; fi\necho unknown flag >&2\nexit 1\n");
+    fs::permissions(bin / c.program, fs::perms::owner_all, fs::perm_options::add);
+    const Shot shot = OpenInChromium(page.Folder(), page.Folder() / "screenshot.png", bin);
+    for (const auto& part : c.named)
+      EXPECT_TRUE(Names(shot.failures, part)) << c.program << ": " << part << Listed(shot.failures);
   }
 }
 
