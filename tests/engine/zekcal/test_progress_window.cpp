@@ -1,11 +1,12 @@
-// The progress window: placed from FORMPOS.DAT, caption only, 640 x 480, and a text
-// drawn at a position replaces the one drawn there before.
+// The progress window: placed from FORMPOS.DAT (the program's place for it), caption only,
+// 640 x 480, and a text drawn at a position replaces the one drawn there before.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QWidget>
 
 #include "engine_control/run_driver.h"
+#include "engine_control/settings.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 #include "zekcal_qt/progress_window.h"
@@ -25,12 +26,15 @@ TEST(ProgressWindow, PlacedFromFormposAndDrawsByPosition) {
   const test_support::WorkingScratchFolder folder("zekcal_qt");
   test_support::WriteBytes("FORMPOS.DAT", "100\r\n200\r\n600\r\n800\r\n");
 
-  zekcal::ProgressWindow window(false);
+  int width = 0, height = 0;
+  zekcal::screen_size(&width, &height);
+  zekcal::ProgressWindow window(
+      false, engine::engine_window_place(engine::read_formpos(), width, height));
   QWidget* w = window.widget();
   EXPECT_EQ(w->windowTitle(), "Quorvin6");
   EXPECT_EQ(w->size(), QSize(640, 480));
   EXPECT_EQ(w->pos(), QPoint(280, 160));
-  EXPECT_FALSE(w->isVisible());  // hidden, as in SPTRIAL runs
+  EXPECT_FALSE(w->isVisible());  // hidden on request
   EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
 
