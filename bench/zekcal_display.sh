@@ -25,6 +25,7 @@ INPUTS="$BUILD_DIR/bench/zekcal_inputs"
 command -v python3 >/dev/null || { echo "python3 is needed" >&2; exit 2; }
 if [ -n "${ZEKCAL_RUN_DIR:-}" ]; then BASE="$ZEKCAL_RUN_DIR"; mkdir -p "$BASE"
 elif [ -d /dev/shm ] && [ -w /dev/shm ]; then BASE=/dev/shm; else BASE="${TMPDIR:-/tmp}"; fi
+BASE="$(cd "$BASE" && pwd)"
 WORK="$(mktemp -d "$BASE/zekcal_display.XXXXXX")"
 XVFB_PID=
 cleanup() {

@@ -9,6 +9,7 @@
 #include "engine_body/body_phases.h"
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
+#include "engine_control/settings.h"
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/body_reports.h"
@@ -24,7 +25,6 @@
 #include "engine_reports/surcharge_pages.h"
 #include "engine_reports/trials.h"
 #include "engine_reports/water_reports.h"
-#include "engine_control/settings.h"
 #include "platform/process.h"
 #include "platform/screen_module.h"
 #include "screen_table.h"
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     plat::SetMessageService(&boxes);
     if (!sptrial) {
       if (const plat::ScreenModuleHead* screen = boxes.Open()) {
-        window = std::make_unique<ModuleWindow>(*reinterpret_cast<const zekcal::ScreenTable*>(screen));
+        window =
+            std::make_unique<ModuleWindow>(*reinterpret_cast<const zekcal::ScreenTable*>(screen));
         engine::set_progress_sink(window.get());
       }
     }

@@ -65,7 +65,9 @@ class ZekcalProgram : public ::testing::Test {
   static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
   static constexpr const char* kOnDisplay = "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:87999";
   // After a run with the dynamic linker naming every library it loads (LD_DEBUG=files).
-  bool loaded(const std::string& library) { return err().find("file=" + library) != std::string::npos; }
+  bool loaded(const std::string& library) {
+    return err().find("file=" + library) != std::string::npos;
+  }
   std::string err() { return ReadBytes(folder.path() / "err.txt"); }
   std::string out() { return ReadBytes(folder.path() / "out.txt"); }
   std::string mode_flg() { return ReadBytes(folder.path() / "mode.flg"); }

@@ -28,8 +28,8 @@ TEST(ProgressWindow, PlacedFromFormposAndDrawsByPosition) {
 
   int width = 0, height = 0;
   zekcal::screen_size(&width, &height);
-  zekcal::ProgressWindow window(
-      false, engine::engine_window_place(engine::read_formpos(), width, height));
+  zekcal::ProgressWindow window(false,
+                                engine::engine_window_place(engine::read_formpos(), width, height));
   QWidget* w = window.widget();
   EXPECT_EQ(w->windowTitle(), "Quorvin6");
   EXPECT_EQ(w->size(), QSize(640, 480));

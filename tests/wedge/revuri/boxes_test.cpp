@@ -22,9 +22,9 @@ class ModuleBoxes : public plat::MessageService {
  public:
   plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
                     int default_button, const std::string& title) override {
-    return static_cast<plat::Answer>(plat::qt::ShowScreenBox(
-        text.c_str(), static_cast<int>(buttons), static_cast<int>(icon), default_button,
-        title.c_str()));
+    return static_cast<plat::Answer>(
+        plat::qt::ShowScreenBox(text.c_str(), static_cast<int>(buttons), static_cast<int>(icon),
+                                default_button, title.c_str()));
   }
 };
 
@@ -45,7 +45,8 @@ TEST(RevuriBoxes, AnInputItCannotReadIsSaidInABoxCaptionedError) {
   plat::qt::SetMessageBoxHook([&](QMessageBox& box) {
     Shown s{box.windowTitle().toStdString(), box.text().toStdString(), {}};
     for (QAbstractButton* b : box.buttons())
-      s.buttons.push_back(box.standardButton(b) == QMessageBox::Ok ? "OK" : b->text().toStdString());
+      s.buttons.push_back(box.standardButton(b) == QMessageBox::Ok ? "OK"
+                                                                   : b->text().toStdString());
     shown.push_back(s);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
   });

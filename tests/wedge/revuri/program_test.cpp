@@ -1,7 +1,6 @@
 // REVURI as a program: run in a scratch folder, its exit codes and the files it leaves.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // REVURI_QT.so: REVURI's message boxes on Qt.
 #include "platform/screen_module.h"
+
 #include "platform_qt/services.h"
 #include "revuri_program.h"
 
