@@ -24,23 +24,24 @@ const ScreenModuleHead* Fail(const std::string& file, const std::string& reason)
 const ScreenModuleHead* LoadScreenModule(const std::string& file, int version, int size) {
   static std::string loaded;
   static const ScreenModuleHead* table = nullptr;
-  if (table && loaded == file) return table;
   const std::string path = (ProgramFolder() / file).string();
-  // Every symbol resolved now: a module that does not fit its libraries fails here, said,
-  // and not at its first call. The module stays loaded for the process's life.
-  void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = ::dlerror();
-    return Fail(file, why ? why : path);
+  if (!table || loaded != file) {
+    // Every symbol resolved now: a module that does not fit its libraries fails here, said,
+    // and not at its first call. The module stays loaded for the process's life.
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* why = ::dlerror();
+      return Fail(file, why ? why : path);
+    }
+    using Entry = const ScreenModuleHead* (*)();
+    auto entry = reinterpret_cast<Entry>(::dlsym(handle, kScreenModuleEntry));
+    if (!entry) return Fail(file, path + ": " + kScreenModuleEntry + " がありません。");
+    loaded = file;
+    table = entry();
   }
-  using Entry = const ScreenModuleHead* (*)();
-  auto entry = reinterpret_cast<Entry>(::dlsym(handle, kScreenModuleEntry));
-  if (!entry) return Fail(file, path + ": " + kScreenModuleEntry + " がありません。");
-  const ScreenModuleHead* head = entry();
-  if (!head || head->version != version || head->size != size || !head->start || !head->show_box)
+  if (!table || table->version != version || table->size != size || !table->start ||
+      !table->show_box)
     return Fail(file, path + ": 版が合いません。");
-  loaded = file;
-  table = head;
   return table;
 }
 
