@@ -1,6 +1,7 @@
 // ZEKCAL: the calculation engine. Started by PLOX_V6 in the program folder (its
 // working folder), with no argument or "SPTRIAL" (a dimension-trial run: no window, no
-// closing message). Exit code 0 after a complete run, 1 after a stop.
+// closing message). Exit code 0 after a complete run, 1 after a stop (or when its screen
+// module could not be loaded: the run then goes on on the console).
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine_body/body_phases.h"
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
+#include "engine_control/settings.h"
 #include "engine_loads/loads_phases.h"
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/body_reports.h"
@@ -24,10 +26,8 @@
 #include "engine_reports/trials.h"
 #include "engine_reports/water_reports.h"
 #include "platform/process.h"
-
-#ifdef ZEKCAL_WITH_QT
-#include "zekcal_qt/progress_window.h"
-#endif
+#include "platform/screen_module.h"
+#include "screen_table.h"
 
 namespace {
 
@@ -54,6 +54,27 @@ engine::EnginePhases engine_phases() {
   return phases;
 }
 
+// The progress window of the screen module, placed over PLOX_V6's window.
+class ModuleWindow : public engine::ProgressSink {
+ public:
+  explicit ModuleWindow(const zekcal::ScreenTable& screen) : screen_(screen) {
+    int width = 0, height = 0;
+    screen_.screen_size(&width, &height);
+    const auto place = engine::engine_window_place(engine::read_formpos(), width, height);
+    window_ = screen_.open_window(1, place.x, place.y);
+  }
+  ~ModuleWindow() override { screen_.close_window(window_); }
+  ModuleWindow(const ModuleWindow&) = delete;
+  ModuleWindow& operator=(const ModuleWindow&) = delete;
+  void DrawText(int x, int y, const std::string& text) override {
+    screen_.draw_text(window_, x, y, text.c_str());
+  }
+
+ private:
+  const zekcal::ScreenTable& screen_;
+  void* window_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,14 +84,25 @@ int main(int argc, char** argv) {
 
   engine::NullProgress silent;
   if (sptrial) engine::set_progress_sink(&silent);
-#ifdef ZEKCAL_WITH_QT
-  std::unique_ptr<zekcal::ProgressWindow> window;
-  if (engine::display_available() && zekcal::start_qt(argc, argv)) {
-    window = std::make_unique<zekcal::ProgressWindow>(!sptrial);
-    engine::set_progress_sink(window.get());
+  // On a display the boxes are Qt's, from the screen module. A run without SPTRIAL shows
+  // its window from the start; a dimension-trial run shows none, so the module (and Qt)
+  // comes only with a box.
+  plat::ScreenMessageService boxes(zekcal::kScreenModuleFile, zekcal::kScreenTableVersion,
+                                   sizeof(zekcal::ScreenTable), argc, argv);
+  std::unique_ptr<ModuleWindow> window;
+  if (engine::display_available()) {
+    plat::SetMessageService(&boxes);
+    if (!sptrial) {
+      if (const plat::ScreenModuleHead* screen = boxes.Open()) {
+        window =
+            std::make_unique<ModuleWindow>(*reinterpret_cast<const zekcal::ScreenTable*>(screen));
+        engine::set_progress_sink(window.get());
+      }
+    }
   }
-#endif
   int code = engine::engine_main(args, engine_phases());
   engine::set_progress_sink(nullptr);
-  return code;
+  window.reset();
+  plat::SetMessageService(nullptr);
+  return plat::ScreenModuleFailed() ? 1 : code;
 }

@@ -128,6 +128,29 @@ void InstallMessageService() {
   plat::SetMessageService(HasDisplay() || g_box_hook ? &qt_service : nullptr);
 }
 
+int StartScreen(int* argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", wayland && *wayland ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
+  }
+  if (!QCoreApplication::instance()) {
+    UseJapaneseSystemLocale();
+    new QApplication(*argc, argv);
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
+  InstallJapaneseTranslation();
+  // Making the application set the C library to the user's locale: the files' numbers keep
+  // their point.
+  plat::UseCNumericLocale();
+  return HasDisplay() ? 1 : 0;
+}
+
+int ShowScreenBox(const char* text, int buttons, int icon, int default_button, const char* title) {
+  static QtMessageService boxes;
+  return static_cast<int>(boxes.Show(text, static_cast<plat::Buttons>(buttons),
+                                     static_cast<plat::Icon>(icon), default_button, title));
+}
+
 plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
                                     int default_button, const std::string& title) {
   if (!HasDisplay() && !g_box_hook) {

@@ -14,6 +14,7 @@
 #ifdef QW_HAVE_MODEL
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
+#include "test_support/example_run.h"
 #endif
 
 namespace {
@@ -50,13 +51,22 @@ class ZekcalProgram : public ::testing::Test {
     text.replace(line, end - line, "50,50,50,50");
     test_support::WriteBytes(cal, text);
   }
-  // Runs ZEKCAL with the arguments; returns its exit code.
-  int run(const std::string& args = "") {
-    std::string cmd = "cd '" + folder.path().string() +
-                      "' && env -u DISPLAY -u WAYLAND_DISPLAY ./ZEKCAL " + args +
+  // Runs ZEKCAL with the arguments in the environment env changes (env's options);
+  // returns its exit code.
+  int run_in(const std::string& env, const std::string& args) {
+    std::string cmd = "cd '" + folder.path().string() + "' && env " + env + " ./ZEKCAL " + args +
                       " >out.txt 2>err.txt";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int run(const std::string& args = "") { return run_in(kNoDisplay, args); }
+  // On a display that cannot be reached (Qt's platform not chosen).
+  int run_on_display(const std::string& args = "") { return run_in(kOnDisplay, args); }
+  static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+  static constexpr const char* kOnDisplay = "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:87999";
+  // After a run with the dynamic linker naming every library it loads (LD_DEBUG=files).
+  bool loaded(const std::string& library) {
+    return err().find("file=" + library) != std::string::npos;
   }
   std::string err() { return ReadBytes(folder.path() / "err.txt"); }
   std::string out() { return ReadBytes(folder.path() / "out.txt"); }
@@ -85,6 +95,33 @@ TEST_F(ZekcalProgram, SptrialRunHasNoClosingBox) {
   EXPECT_EQ(err().find("[END]"), std::string::npos) << err();
   EXPECT_EQ(run("sptrial"), 0);  // any other text is a normal run, with its closing box
   EXPECT_NE(err().find("[支持力・偏心傾斜荷重]"), std::string::npos);
+}
+
+// A screen module that cannot be loaded is said on the console; the run goes on there and
+// ends with 1. A run that needs no module is not touched by it.
+TEST_F(ZekcalProgram, AScreenModuleThatCannotBeLoadedIsSaidWithExitOne) {
+  const fs::path module = folder.path() / "ZEKCAL_QT.so";
+  struct Case {
+    const char* what;
+    const char* contents;  // nullptr: no module file
+    const char* reason;
+  } cases[] = {
+      {"missing", nullptr, "cannot open shared object file"},
+      {"not a module", "not a shared object\n", "ZEKCAL_QT.so"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(module);
+    if (c.contents) test_support::WriteBytes(module, c.contents);
+    EXPECT_EQ(run_on_display(), 1);
+    EXPECT_NE(err().find("[error] 表示モジュール ZEKCAL_QT.so を読み込めません。\n"),
+              std::string::npos)
+        << err();
+    EXPECT_NE(err().find(c.reason), std::string::npos) << err();
+    EXPECT_NE(out().find("帳票作成"), std::string::npos);  // the run went on on the console
+    EXPECT_TRUE(fs::exists(folder.path() / "PSF.CSV"));
+    EXPECT_EQ(run(), 0);  // without a display no module is needed
+  }
 }
 
 TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {
@@ -129,6 +166,37 @@ TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {
     // the tsunami check's result file for the main program and its table
     EXPECT_FALSE(ReadBytes(result).empty());
     EXPECT_FALSE(ReadBytes(table).empty());
+  }
+}
+
+// Qt comes with the screen module, and only to a run that shows something: a dimension-trial
+// run that ends normally shows nothing on a display, a run without a display shows nothing
+// anywhere; a run without SPTRIAL shows its window (here on the console, as the display
+// cannot be reached) and its closing box.
+TEST_F(ZekcalProgram, OnlyARunThatShowsSomethingLoadsQt) {
+  // The example: its dimension-trial run ends without a box.
+  auto m = test_support::LoadExampleModel();
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  struct Case {
+    const char* what;
+    bool display;
+    const char* args;
+    bool qt;
+  } cases[] = {
+      {"SPTRIAL on a display", true, "SPTRIAL", false},
+      {"SPTRIAL without a display", false, "SPTRIAL", false},
+      {"a normal run without a display", false, "", false},
+      {"a normal run on a display", true, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int code =
+        run_in(std::string(c.display ? kOnDisplay : kNoDisplay) + " LD_DEBUG=files", c.args);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(mode_flg(), "0\r\n");
+    EXPECT_EQ(loaded("libQt6Core"), c.qt);
+    EXPECT_EQ(loaded(folder.path().string() + "/ZEKCAL_QT.so"), c.qt);
   }
 }
 #endif

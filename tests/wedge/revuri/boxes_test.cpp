@@ -1,5 +1,6 @@
 // REVURI's reasons for stopping as real message boxes: caption "error", one OK button,
-// then exit code 1. Offscreen, the Qt service's hook reads each box and presses OK.
+// then exit code 1. The boxes come as the screen module gives them (its box call behind the
+// program's service); offscreen, the Qt service's hook reads each box and presses OK.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,26 @@
 #include "platform/textfile.h"
 #include "platform_qt/services.h"
 #include "revuri/revuri.h"
-#include "revuri_program.h"
 #include "test_support/scratch.h"
 
 namespace {
+
+// The program's boxes through the module's box call.
+class ModuleBoxes : public plat::MessageService {
+ public:
+  plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
+                    int default_button, const std::string& title) override {
+    return static_cast<plat::Answer>(
+        plat::qt::ShowScreenBox(text.c_str(), static_cast<int>(buttons), static_cast<int>(icon),
+                                default_button, title.c_str()));
+  }
+};
+
+int RunWithModuleBoxes() {
+  ModuleBoxes boxes;
+  plat::ScopedMessageService scoped(boxes);
+  return revuri::revuri_main();
+}
 
 struct Shown {
   std::string title, text;
@@ -28,7 +45,8 @@ TEST(RevuriBoxes, AnInputItCannotReadIsSaidInABoxCaptionedError) {
   plat::qt::SetMessageBoxHook([&](QMessageBox& box) {
     Shown s{box.windowTitle().toStdString(), box.text().toStdString(), {}};
     for (QAbstractButton* b : box.buttons())
-      s.buttons.push_back(box.standardButton(b) == QMessageBox::Ok ? "OK" : b->text().toStdString());
+      s.buttons.push_back(box.standardButton(b) == QMessageBox::Ok ? "OK"
+                                                                   : b->text().toStdString());
     shown.push_back(s);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
   });
@@ -48,7 +66,7 @@ TEST(RevuriBoxes, AnInputItCannotReadIsSaidInABoxCaptionedError) {
     std::error_code ec;
     std::filesystem::current_path(dir.path(), ec);
     shown.clear();
-    EXPECT_EQ(revuri::RunWithMessageBoxes(), 1) << c.what;
+    EXPECT_EQ(RunWithModuleBoxes(), 1) << c.what;
     ASSERT_EQ(shown.size(), 1u) << c.what;
     EXPECT_EQ(shown[0].title, "error");
     EXPECT_EQ(shown[0].text, c.text);
@@ -57,10 +75,11 @@ TEST(RevuriBoxes, AnInputItCannotReadIsSaidInABoxCaptionedError) {
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
   }
   plat::qt::SetMessageBoxHook(nullptr);
-  // Without the hook the offscreen program keeps the console.
-  plat::qt::InstallMessageService();
-  EXPECT_NE(dynamic_cast<plat::ConsoleMessageService*>(&plat::Messages()), nullptr);
-  plat::SetMessageService(nullptr);
+  // Offscreen the module's start says no display is in use: the program keeps the console.
+  int argc = 1;
+  char name[] = "REVURI";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(plat::qt::StartScreen(&argc, argv), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // REVURI as a program: run in a scratch folder, its exit codes and the files it leaves.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,49 @@ TEST(WedgeInputReader, MissingFileMessage) {
   EXPECT_EQ(msgs.Shown()[0].text, "REVURI.DAT が見つかりません。");
   EXPECT_EQ(msgs.Shown()[0].title, "error");
   EXPECT_EQ(msgs.Shown()[0].buttons, plat::Buttons::OK);
+}
+
+// REVURI on a display that cannot be reached, from a copy of the program in dir (with its
+// screen module unless told), the dynamic linker naming every library it loads: the exit
+// code, and what it said on standard error.
+int RunOnDisplay(const ScratchFolder& dir, bool with_module, std::string& said) {
+  std::filesystem::copy_file(kProgram, dir / "REVURI");
+  if (with_module)
+    std::filesystem::copy_file(kProgram.parent_path() / "REVURI_QT.so", dir / "REVURI_QT.so");
+  const std::string cmd = "cd '" + dir.path().string() +
+                          "' && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:87999 "
+                          "LD_DEBUG=files ./REVURI >/dev/null 2>err.txt";
+  const int status = std::system(cmd.c_str());
+  said = test_support::ReadBytes(dir / "err.txt");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Qt comes with the screen module, and only with a box: a calculation that ends normally
+// loads none, a stop loads it for its box (here on the console: no display is reached).
+TEST(RevuriProgram, OnADisplayOnlyAStopLoadsQt) {
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "a stop" : "a calculation");
+    ScratchFolder dir;
+    if (!stop) wedge_test::WriteInputFile(dir.path(), FlatGround()->in);
+    std::string said;
+    EXPECT_EQ(RunOnDisplay(dir, true, said), stop ? 1 : 0);
+    EXPECT_EQ(said.find("file=libQt6Core") != std::string::npos, stop);
+    EXPECT_EQ(said.find("[error] REVURI.DAT が見つかりません。") != std::string::npos, stop);
+  }
+}
+
+// Without its screen module a box is said on the console, after the reason the module could
+// not be loaded, and the run ends with 1; a calculation that shows no box does not miss it.
+TEST(RevuriProgram, AMissingScreenModuleIsSaidWithExitOne) {
+  ScratchFolder stop;
+  std::string said;
+  EXPECT_EQ(RunOnDisplay(stop, false, said), 1);
+  EXPECT_NE(said.find("[error] 表示モジュール REVURI_QT.so を読み込めません。"), std::string::npos);
+  EXPECT_NE(said.find("[error] REVURI.DAT が見つかりません。"), std::string::npos);
+  ScratchFolder calculation;
+  wedge_test::WriteInputFile(calculation.path(), FlatGround()->in);
+  EXPECT_EQ(RunOnDisplay(calculation, false, said), 0);
+  EXPECT_TRUE(Exists(calculation, kAnswerFile));
 }
 
 }  // namespace

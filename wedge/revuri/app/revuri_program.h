@@ -1,15 +1,15 @@
 // REVURI as a program: its message boxes on the screen when there is one, on the console
-// otherwise. The calculator library itself knows no Qt.
+// otherwise. Neither the calculator nor the program links Qt: the boxes are the screen
+// module REVURI_QT.so, loaded by the first box a run on a display shows.
 #pragma once
 
 namespace revuri {
 
-// True when a Qt application may be made: a display is named (DISPLAY, WAYLAND_DISPLAY)
-// or a Qt platform chosen (QT_QPA_PLATFORM).
-bool DisplayNamed();
+inline constexpr const char* kScreenModuleFile = "REVURI_QT.so";
+inline constexpr int kScreenTableVersion = 1;
 
-// The program in the current folder with the message service of the application that
-// exists (the console one without it). Returns the exit code.
-int RunWithMessageBoxes();
+// True when a display is named (DISPLAY, WAYLAND_DISPLAY) and Qt's platform is not set to
+// offscreen: a box may then be shown.
+bool DisplayNamed();
 
 }  // namespace revuri

@@ -5,12 +5,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
 #include "engine_control/settings.h"
-#include "platform_qt/services.h"
 
 namespace zekcal {
 namespace {
@@ -45,10 +43,8 @@ struct ProgressWindow::Impl {
   Canvas window;
 };
 
-ProgressWindow::ProgressWindow(bool show) : impl_(std::make_unique<Impl>()) {
-  QRect screen(0, 0, 1024, 768);
-  if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry();
-  auto place = engine::engine_window_place(engine::read_formpos(), screen.width(), screen.height());
+ProgressWindow::ProgressWindow(bool show, engine::WindowPlace place)
+    : impl_(std::make_unique<Impl>()) {
   impl_->window.move(place.x, place.y);
   if (show) {
     impl_->window.show();
@@ -71,23 +67,11 @@ std::string ProgressWindow::text_at(int x, int y) const {
   return it == impl_->window.lines.end() ? std::string() : it->second.toStdString();
 }
 
-bool start_qt(int& argc, char** argv) {
-  // A display that cannot be reached must not end the run: Qt falls back to its
-  // offscreen platform, and the run then goes on the console.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    setenv("QT_QPA_PLATFORM", wayland && *wayland ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
-  }
-  static QApplication* app = nullptr;
-  if (!app) {
-    plat::qt::UseJapaneseSystemLocale();
-    app = new QApplication(argc, argv);
-    plat::qt::InstallJapaneseTranslation();
-  }
-  if (!plat::qt::HasDisplay()) return false;
-  static plat::qt::QtMessageService boxes;
-  plat::SetMessageService(&boxes);
-  return true;
+void screen_size(int* width, int* height) {
+  QRect screen(0, 0, 1024, 768);
+  if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry();
+  *width = screen.width();
+  *height = screen.height();
 }
 
 }  // namespace zekcal

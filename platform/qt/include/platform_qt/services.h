@@ -56,6 +56,15 @@ class QtMessageService : public plat::MessageService {
                     int default_button, const std::string& title) override;
 };
 
+// ---- a console program's screen module (platform/screen_module.h) -------------------
+
+// The module's start: makes the application on the display named (falling back to Qt's
+// offscreen platform when it cannot be reached, so that the run goes on on the console)
+// with the Japanese translation and the C numeric locale. 1 when a display is in use.
+int StartScreen(int* argc, char** argv);
+// The module's box: the Qt message service's Show with C types.
+int ShowScreenBox(const char* text, int buttons, int icon, int default_button, const char* title);
+
 // ---- the Qt painter behind Canvas -------------------------------------------------
 
 // Draws on a paint device in twips (15 per pixel), y down. The painter is opened per

@@ -1,12 +1,13 @@
-// The engine's progress window: 640 x 480, caption "Quorvin6" only, white, placed over
-// PLOX_V6's window from FORMPOS.DAT. It shows the progress lines at their positions.
-// The engine has no message loop: each line is painted as it is drawn.
+// The engine's progress window: 640 x 480, caption "Quorvin6" only, white, at the place the
+// program gives (over PLOX_V6's window from FORMPOS.DAT). It shows the progress lines at
+// their positions. The engine has no message loop: each line is painted as it is drawn.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine_control/run_driver.h"
+#include "engine_control/settings.h"
 
 class QWidget;
 
@@ -14,8 +15,8 @@ namespace zekcal {
 
 class ProgressWindow : public engine::ProgressSink {
  public:
-  // Creates the window (hidden with show false, as in SPTRIAL runs).
-  ProgressWindow(bool show);
+  // Creates the window at place (hidden with show false).
+  ProgressWindow(bool show, engine::WindowPlace place);
   ~ProgressWindow() override;
   void DrawText(int x, int y, const std::string& text) override;
 
@@ -28,8 +29,7 @@ class ProgressWindow : public engine::ProgressSink {
   std::unique_ptr<Impl> impl_;
 };
 
-// Sets up Qt (application, message boxes) for a run with a display. False when Qt
-// cannot start; the engine then runs on the console.
-bool start_qt(int& argc, char** argv);
+// The primary screen's size in pixels (1024 x 768 when Qt knows no screen).
+void screen_size(int* width, int* height);
 
 }  // namespace zekcal

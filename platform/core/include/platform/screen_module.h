@@ -1,0 +1,56 @@
+// The windowed part of a console program (its message boxes, its window) is a module in the
+// program folder, loaded when the program first shows something: a run that shows nothing
+// loads no window library. Program and module meet through a table of C functions, so that
+// neither hands the other an object of its own build.
+#pragma once
+
+#include <string>
+
+#include "platform/message.h"
+
+namespace plat {
+
+// The first members of every module's table; a program's table may go on after them.
+struct ScreenModuleHead {
+  int version;  // the program's table version
+  int size;     // sizeof the whole table
+  // Makes the application on the display (argc and argv as main got them, kept for the
+  // application's life): 1 when a display is in use, 0 when none can be reached.
+  int (*start)(int* argc, char** argv);
+  // One message box as MessageService::Show; the answer as an Answer's value.
+  int (*show_box)(const char* text, int buttons, int icon, int default_button, const char* title);
+};
+
+// The name of the function every module exports: const ScreenModuleHead* (void).
+inline constexpr const char* kScreenModuleEntry = "qw_screen_module";
+
+// Loads the module file (a name in the program folder) once and returns its table when
+// version and size match the program's. Otherwise nullptr, the reason said on the console
+// (once), and ScreenModuleFailed() true: the program goes on on the console and ends
+// with 1.
+const ScreenModuleHead* LoadScreenModule(const std::string& file, int version, int size);
+bool ScreenModuleFailed();
+
+// The message service of a console program whose boxes are in its module. Open() (called
+// by the first box, or by the program for its window) loads the module and starts the
+// application; boxes then come from the module when a display is in use, else from the
+// console.
+class ScreenMessageService : public MessageService {
+ public:
+  ScreenMessageService(std::string file, int version, int size, int argc, char** argv);
+  // The module's table when the application runs on a display, else nullptr.
+  const ScreenModuleHead* Open();
+  Answer Show(const std::string& text, Buttons buttons, Icon icon, int default_button,
+              const std::string& title) override;
+
+ private:
+  std::string file_;
+  int version_, size_;
+  int argc_;
+  char** argv_;
+  bool opened_ = false;
+  const ScreenModuleHead* screen_ = nullptr;
+  ConsoleMessageService console_;
+};
+
+}  // namespace plat
