@@ -341,7 +341,7 @@ TEST_F(Runs, ARunThatDidNotFinishLeavesNoResultsThatReadAsCurrent) {
     EXPECT_FALSE(Seen("mode.flg")) << "the previous run's mode.flg was there for the engine";
     std::vector<std::string> want{"現在開いているデータが保存されていません。保存しますか？"};
     if (!c.box.empty()) want.push_back(c.box);
-    EXPECT_EQ(BoxTexts(), want);
+    ASSERT_EQ(BoxTexts(), want);
     if (!c.box.empty()) {
       EXPECT_EQ(boxes.Shown()[1].title, "計算・帳票作成");
       EXPECT_EQ(boxes.Shown()[1].icon, plat::Icon::Critical);
