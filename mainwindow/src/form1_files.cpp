@@ -209,7 +209,12 @@ void Form1::SaveDataFile(int mode) {
     ReportSaveFailure(target, mode == -1 ? "名前を付けて保存" : "上書き保存");
     return;
   }
-  if (!old_base.empty()) CopySideFiles(old_base, model_.DataFileBase);
+  if (!old_base.empty()) {
+    const std::vector<std::string> failed = CopySideFiles(old_base, model_.DataFileBase);
+    if (!failed.empty())
+      plat::MsgBox(SideFileFailureMessage(failed, model_.DataFileBase + ".TJ3"), plat::Buttons::OK,
+                   plat::Icon::Exclamation, "名前を付けて保存");
+  }
   model::WriteDataFile(model_, "ORG", 1);
   SetCaptionFromModel();
   if (mode == -1) UpdateFileMenu(chosen);

@@ -119,8 +119,9 @@ void DeleteLeftOverFiles(const fs::path& folder) {
   for (const char* name : kLeftOverFiles) fs::remove(folder / name, ec);
 }
 
-void CopySideFiles(const std::string& old_base, const std::string& new_base) {
-  if (old_base.empty() || old_base == new_base) return;
+std::vector<std::string> CopySideFiles(const std::string& old_base, const std::string& new_base) {
+  std::vector<std::string> failed;
+  if (old_base.empty() || old_base == new_base) return failed;
   std::error_code ec;
   for (const char* ext : {".KFD", ".SBB", ".SBL"}) {
     const fs::path from = old_base + ext;
@@ -128,9 +129,19 @@ void CopySideFiles(const std::string& old_base, const std::string& new_base) {
     // The user's own files: replaced whole and synced, never copied over in place.
     const std::optional<std::string> bytes = plat::ReadFileBytes(from);
     plat::TextWriter out;
-    if (bytes && out.Open(new_base + ext, plat::TextWriter::Mode::Atomic) && out.WriteRaw(*bytes))
-      out.Commit();
+    if (!bytes || !out.Open(new_base + ext, plat::TextWriter::Mode::Atomic) ||
+        !out.WriteRaw(*bytes) || !out.Commit())
+      failed.push_back(new_base + ext);
   }
+  return failed;
+}
+
+std::string SideFileFailureMessage(const std::vector<std::string>& failed,
+                                   const std::string& data_file) {
+  std::string s = "次のファイルを保存できませんでした。\r\n";
+  for (const std::string& f : failed) s += " [" + f + "]\r\n";
+  s += "\r\nデータファイルは保存されています。\r\n [" + data_file + "]";
+  return s;
 }
 
 bool ShapeFolderSave(const model::DesignModel& m) {

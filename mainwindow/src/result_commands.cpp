@@ -1,5 +1,6 @@
 #include "mainwindow/result_commands.h"
 
+#include <optional>
 #include <system_error>
 
 #include "mainwindow/form1.h"
@@ -7,6 +8,7 @@
 #include "mainwindow/startup.h"
 #include "mainwindow/runs.h"
 #include "platform/message.h"
+#include "platform/textfile.h"
 
 namespace mainwindow {
 
@@ -98,9 +100,19 @@ void mnuDispResultP_Click(Form1& f) {
   OpenWithShell(table.string(), "結果表示(受働抵抗考慮)");
 }
 
+std::optional<std::string> RunDataPath(const std::filesystem::path& folder) {
+  plat::TextReader in;
+  std::string line;
+  if (!in.Open(folder / kDtPathFile) || !in.ReadLine(line) || line.empty()) return std::nullopt;
+  return line;
+}
+
 void mnuDispResultKh_Click(Form1& f) {
-  const std::filesystem::path table = DtPathLine(f.Model(), f.ProgramFolder()) + "_KhTrl.CSV";
-  if (!Exists(table)) {
+  // The engine named the table after the base the run wrote into DT_PATH; the data set
+  // may have been saved under another name since.
+  const std::optional<std::string> base = RunDataPath(f.ProgramFolder());
+  const std::filesystem::path table = base ? *base + "_KhTrl.CSV" : std::string();
+  if (!base || !Exists(table)) {
     plat::MsgBox("震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。", plat::Buttons::OK,
                  plat::Icon::None, kProgramTitle);
     return;

@@ -1,6 +1,7 @@
 // The run, the seismic-coefficient trial run, printing and the dimension-trial entry.
 #include "mainwindow/runs.h"
 
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <system_error>
@@ -100,15 +101,11 @@ bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, b
     return false;
   }
   DeleteWorkFiles(program_folder);
-  if (!keep_trial) {
-    std::error_code ec;
-    fs::remove(program_folder / kKhTrialCalFile, ec);
-  }
+  // The engine writes it at its very end; one of an earlier run would vouch for this one.
+  std::error_code ec;
+  fs::remove(program_folder / kModeFlagFile, ec);
+  if (!keep_trial) fs::remove(program_folder / kKhTrialCalFile, ec);
   return true;
-}
-
-RunEnd EngineRunEnd(int exit_code) {
-  return exit_code == 0 ? RunEnd::ShowResults : RunEnd::Nothing;
 }
 
 bool HasPagesToPrint(const model::DesignModel& m, const fs::path& folder) {
@@ -128,18 +125,79 @@ RunDialogs& RunWindows() {
 
 int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
                  const char* title) {
-  return StartAndWait(f, f.ProgramFolder(), program, args, title);
+  return StartAndWaitEnd(f, f.ProgramFolder(), program, args, title).code;
 }
 
 int StartAndWait(plat::qt::Form& window, const fs::path& folder, const std::string& program,
                  const std::vector<std::string>& args, const char* title) {
+  return StartAndWaitEnd(window, folder, program, args, title).code;
+}
+
+std::string CannotStartMessage(const fs::path& exe, int error) {
+  return "実行ファイル[" + exe.string() + "]を起動できません。\r\n" + plat::StartErrorReason(error) +
+         "\r\n処理を中止します。";
+}
+
+bool CanStart(const fs::path& folder, const std::string& program, const char* title) {
   const fs::path exe = folder / program;
-  if (!Exists(exe)) {
+  const int error = plat::StartableError(exe);
+  if (error == 0) return true;
+  if (error == ENOENT)
     plat::MsgBox("実行ファイル[" + program + "]が見つかりません。\r\n処理を中止します。",
                  plat::Buttons::OK, plat::Icon::Critical, title);
-    return plat::kStartFailed;
-  }
-  return plat::qt::RunAndWaitDisabled(window.Widget(), exe, args, folder);
+  else
+    plat::MsgBox(CannotStartMessage(exe, error), plat::Buttons::OK, plat::Icon::Critical, title);
+  return false;
+}
+
+plat::ChildEnd StartAndWaitEnd(plat::qt::Form& window, const fs::path& folder,
+                               const std::string& program, const std::vector<std::string>& args,
+                               const char* title) {
+  if (!CanStart(folder, program, title)) return {};
+  const fs::path exe = folder / program;
+  const plat::ChildEnd end = plat::qt::RunAndWaitDisabledEnd(window.Widget(), exe, args, folder);
+  // What the look beforehand cannot see (a program for another machine, no memory).
+  if (!end.started)
+    plat::MsgBox(CannotStartMessage(exe, end.start_error), plat::Buttons::OK,
+                 plat::Icon::Critical, title);
+  return end;
+}
+
+EngineEnd JudgeEngineEnd(const plat::ChildEnd& end, const fs::path& folder) {
+  if (!end.started) return EngineEnd::NotStarted;
+  if (end.signal != 0) return EngineEnd::Abnormal;
+  if (end.code == 1) return EngineEnd::Stopped;
+  if (end.code != 0) return EngineEnd::Abnormal;
+  // Exit code 0 alone is not enough: the engine writes "0" into mode.flg only at the very
+  // end of a complete run.
+  plat::TextReader in;
+  std::string line;
+  if (!in.Open(folder / kModeFlagFile) || !in.ReadLine(line)) return EngineEnd::Abnormal;
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  return line == "0" ? EngineEnd::Finished : EngineEnd::Abnormal;
+}
+
+std::string AbnormalEndMessage(const plat::ChildEnd& end) {
+  std::string detail;
+  if (end.signal != 0)
+    detail = "(シグナル " + std::to_string(end.signal) + " で終了しました)";
+  else if (end.code != 0)
+    detail = "(終了コード " + std::to_string(end.code) + ")";
+  else
+    detail = "(計算の終了が記録されていません)";
+  return "計算が正常に終了しませんでした。\r\n" + detail +
+         "\r\n途中までの計算結果と帳票は削除しました。";
+}
+
+bool FinishEngineRun(const plat::ChildEnd& end, const fs::path& folder, const char* title) {
+  const EngineEnd how = JudgeEngineEnd(end, folder);
+  if (how == EngineEnd::Finished) return true;
+  if (how == EngineEnd::NotStarted) return false;  // said, and nothing of a run to remove
+  // What a run that did not finish left would read as current results and pages.
+  DeleteWorkFiles(folder);
+  if (how == EngineEnd::Abnormal)
+    plat::MsgBox(AbnormalEndMessage(end), plat::Buttons::OK, plat::Icon::Critical, title);
+  return false;
 }
 
 void OpenReportViewer(Form1& f, const char* title) {
@@ -154,9 +212,11 @@ void RunCalculation(Form1& f) {
   f.CommitInputPages(-1);
   if (CheckForRun(f) == 1) return;
   if (f.ConfirmSaveIfModified() == 2) return;
+  // Nothing is written or deleted for an engine that cannot start.
+  if (!CanStart(folder, kEngineProgram, kRunTitle)) return;
   if (!WriteHandOverFiles(f.Model(), folder, false, kRunTitle)) return;
-  const int code = StartAndWait(f, kEngineProgram, {}, kRunTitle);
-  if (EngineRunEnd(code) == RunEnd::ShowResults) ShowResults(f);
+  const plat::ChildEnd end = StartAndWaitEnd(f, folder, kEngineProgram, {}, kRunTitle);
+  if (FinishEngineRun(end, folder, kRunTitle)) ShowResults(f);
 }
 
 void RunSeismicTrial(Form1& f) {
@@ -169,9 +229,10 @@ void RunSeismicTrial(Form1& f) {
   if (RunWindows().seismic_trial) cancel = RunWindows().seismic_trial(f);
   if (cancel == -1) return;
   WriteFormPos(folder, f.Top(), f.Left(), f.Height(), f.Width());
+  if (!CanStart(folder, kEngineProgram, kTrialTitle)) return;
   if (!WriteHandOverFiles(f.Model(), folder, true, kTrialTitle)) return;
   // The trial's tables are opened with their own result command.
-  StartAndWait(f, kEngineProgram, {}, kTrialTitle);
+  FinishEngineRun(StartAndWaitEnd(f, folder, kEngineProgram, {}, kTrialTitle), folder, kTrialTitle);
 }
 
 void PrintReports(Form1& f) {

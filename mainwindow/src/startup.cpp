@@ -77,9 +77,9 @@ int StartApplication(const StartOptions& o, Running& running) {
   auto splash = std::make_shared<frmSplash>((folder / "pictures" / "splash.png").string());
   splash->Show();
   QApplication::processEvents();
-  // 4. One running instance per user.
+  // 4. One running instance per program folder: every hand-over file lives there.
   auto lock = std::make_shared<plat::qt::SingleInstanceLock>();
-  if (!lock->Acquire("PLOX_V6", o.lock_folder)) {
+  if (!lock->Acquire("PLOX_V6", o.lock_folder.empty() ? folder : o.lock_folder)) {
     plat::MsgBox("このアプリケーションは既に起動しています。", plat::Buttons::OK,
                  plat::Icon::Critical, "ロードエラー");
     splash->Unload();

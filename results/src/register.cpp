@@ -16,10 +16,13 @@ void RegisterResultWindows() {
     w.Load();
     if (w.Readable()) w.ShowModal();
   };
+  // Shown only when one of its two files was read: after a damaged file's box an empty
+  // window would tell nothing more.
   mainwindow::ResultWindows().results = [](mainwindow::Form1& f) {
     frmDispResult w(f.Model(), f.ProgramFolder());
     w.SetStartUpPosition(plat::qt::StartUpPosition::CenterOwner, &f);
-    w.ShowModal();
+    w.Load();
+    if (w.Readable()) w.ShowModal();
   };
   // Shown only when its files were read; every failure has been reported on loading.
   mainwindow::ResultWindows().summary = [](mainwindow::Form1& f) {

@@ -124,7 +124,8 @@ void frmDispResult::Form_Load() {
   const ReadOutcome tsu = ReadDisplayTsunamiResults(folder_, tsunami_);
   if (tsu.status == ReadStatus::Damaged)
     plat::MsgBox(DamagedFileMessage(tsu), plat::Buttons::OK, plat::Icon::Exclamation, "計算結果");
-  const bool tsunami_read = tsu.status == ReadStatus::Read;
+  tsunami_read_ = tsu.status == ReadStatus::Read;
+  const bool tsunami_read = tsunami_read_;
   const ResultHeader& h = records_->Header;
   if (!results_read_) {
     for (int i = 0; i < kCaseCount; ++i) SSTabA->SetTabEnabled(i, false);

@@ -122,9 +122,12 @@ TEST_F(FormChrome, TheResultWindowsOpenCentredOnTheMainWindow) {
           w->close();
         }
     });
-    // Without result files the results window still opens, its case tabs disabled; the
-    // trial table needs its file.
+    // The results window needs one result file it can read (here the tsunami results
+    // alone, their case tabs disabled); the trial table needs its file.
     if (std::string(name) == "frmDispResult") {
+      WriteText(folder / "VXMRES_T.DAT",
+                "   1,   1,   0,\"t\"\r\n   0\r\n   3.000 , \"津波1\"\r\n [修正谷本式]\r\n"
+                "1.000,-2.000,500.000,300.000,1.667,0,0.000,0.000,0.000,0,1.200\r\n");
       mainwindow::ResultWindows().results(f);
     } else {
       // Two steps of the example's two check points, persistent and seismic.

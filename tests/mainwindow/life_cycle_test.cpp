@@ -258,6 +258,35 @@ TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
   f.close_sw = 0;
 }
 
+// A side file that cannot be written (here a folder stands at its name, as a full disk
+// refuses it) is named in a box; the data file is saved and the other side files copied.
+TEST_F(LifeCycle, SaveAsNamesASideFileThatCouldNotBeWritten) {
+  mainwindow::Form1& f = Open();
+  fs::create_directories(root / "a");
+  fs::create_directories(root / "b" / "y.KFD");
+  Type("側");
+  dialogs.Expect((root / "a" / "x.TJ3").string());
+  f.add_save->Press();
+  WriteText(root / "a" / "x.KFD", "kfd");
+  WriteText(root / "a" / "x.SBB", "sbb");
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  dialogs.Expect((root / "b" / "y.TJ3").string());
+  f.add_save->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "次のファイルを保存できませんでした。\r\n [" +
+                                       (root / "b" / "y.KFD").string() +
+                                       "]\r\n\r\nデータファイルは保存されています。\r\n [" +
+                                       (root / "b" / "y.TJ3").string() + "]");
+  EXPECT_EQ(boxes.Shown()[0].title, "名前を付けて保存");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
+  EXPECT_NE(Saved(root / "b" / "y.TJ3").find("側"), std::string::npos);
+  EXPECT_EQ(ReadBytes(root / "b" / "y.SBB"), "sbb");
+  EXPECT_FALSE(f.DataModified());
+  EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - y");
+  f.close_sw = 0;
+}
+
 // Here letter case tells files apart: a data file chosen as "x.tj3" is the one saved,
 // by the save command, the save prompt and a save-as typed so, never a new "x.TJ3" beside it.
 TEST_F(LifeCycle, AFileChosenWithALowerCaseExtensionIsTheOneSaved) {

@@ -1,6 +1,19 @@
 // Start-up: the companions, the version text, the single instance and the updater.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
 #include "fixture.h"
 #include "mainwindow/splash.h"
+#include "platform/process.h"
+#include "test_support/program_folder.h"
 
 namespace mwtest {
 namespace {
@@ -94,6 +107,108 @@ TEST_F(Startup, ASecondInstanceIsRefused) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "このアプリケーションは既に起動しています。");
   EXPECT_EQ(boxes.Shown()[0].title, "ロードエラー");
+}
+
+// The real PLOX_V6, started twice on one copy of the program folder, each with a runtime
+// folder of its own (as ./run gives one when none is set): the second ends with the box
+// and leaves the first one's files alone; a PLOX_V6 of another program folder runs beside.
+class SecondInstance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(test_support::ProgramFolder() / "PLOX_V6")) GTEST_SKIP() << "PLOX_V6 is not built";
+    for (const char* v : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* old = std::getenv(v);
+      saved.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+  }
+  void TearDown() override {
+    for (auto& c : children)
+      if (c->Running()) {
+        ::kill(c->Pid(), SIGKILL);
+        c->Wait();
+      }
+    for (const auto& [name, value] : saved)
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
+  }
+  // PLOX_V6 of folder with its own runtime folder, its messages into err_file.
+  plat::ChildProcess& Start(const fs::path& folder, const std::string& runtime,
+                            const std::string& err_file) {
+    const fs::path dir = scratch / runtime;
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    children.push_back(std::make_unique<plat::ChildProcess>());
+    EXPECT_TRUE(children.back()->Start("/bin/sh", {"-c", "exec ./PLOX_V6 2>" + err_file}, folder));
+    return *children.back();
+  }
+  // Whether some process holds the lock file.
+  static bool Locked(const fs::path& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+  }
+  // Until the program holds its single-instance lock, wherever it keeps it, and its main
+  // window has loaded (the load clears the previous session's files).
+  bool WaitUntilUp(const plat::ChildProcess& c, const fs::path& folder,
+                   const std::vector<fs::path>& locks) {
+    for (int i = 0; i < 400 && c.Running(); ++i) {
+      const bool locked = std::any_of(locks.begin(), locks.end(), Locked);
+      if (locked && ReadBytes(folder / "ErrorCheck.txt").find("Form_Load END") != std::string::npos)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // The child's exit code, or -1 when it is still running after `seconds`.
+  static int EndWithin(plat::ChildProcess& c, int seconds) {
+    int code = 0;
+    for (int i = 0; i < seconds * 20; ++i) {
+      if (c.Poll(code)) return code;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+  test_support::ScratchFolder scratch{"qw_instances"};
+  std::vector<std::unique_ptr<plat::ChildProcess>> children;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(SecondInstance, OneProgramFolderServesOnePloxV6) {
+  const fs::path folder = scratch / "bin";
+  test_support::CopyProgramFolder(folder);
+  plat::ChildProcess& first = Start(folder, "run1", "first.err");
+  ASSERT_TRUE(WaitUntilUp(first, folder, {folder / "PLOX_V6.lock", scratch / "run1" / "PLOX_V6.lock"}))
+      << test_support::ReadBytes(folder / "first.err");
+  // The first one's hand-over files, results and pages.
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"VXMRES.DAT", "first results\r\n"}, {"01DOATSU.PDT", "first page\r\n"},
+      {"VXMJKN.CAL", "first model\r\n"},   {"FORMPOS.DAT", "1\r\n2\r\n3\r\n4\r\n"},
+      {"DT_PATH", "/data/first\r\n"}};
+  for (const auto& [name, bytes] : files) WriteText(folder / name, bytes);
+
+  plat::ChildProcess& second = Start(folder, "run2", "second.err");
+  const int code = EndWithin(second, 20);
+  EXPECT_EQ(code, 1) << "the second PLOX_V6 did not end";
+  EXPECT_NE(test_support::ReadBytes(folder / "second.err").find("[ロードエラー] このアプリケーションは既に起動しています。"),
+            std::string::npos)
+      << test_support::ReadBytes(folder / "second.err");
+  for (const auto& [name, bytes] : files) EXPECT_EQ(ReadBytes(folder / name), bytes) << name;
+  EXPECT_TRUE(first.Running());
+
+  // Another program folder: its PLOX_V6 starts beside the first.
+  const fs::path other = scratch / "other";
+  test_support::CopyProgramFolder(other);
+  plat::ChildProcess& beside = Start(other, "run3", "beside.err");
+  EXPECT_TRUE(WaitUntilUp(beside, other, {other / "PLOX_V6.lock"})) << test_support::ReadBytes(other / "beside.err");
+  EXPECT_EQ(EndWithin(beside, 1), -1) << test_support::ReadBytes(other / "beside.err");
 }
 
 TEST_F(Startup, UpdaterExitCodeThreeEndsTheProgramOtherCodesGoOn) {

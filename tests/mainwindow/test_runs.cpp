@@ -10,6 +10,7 @@
 
 #include "fixture.h"
 #include "mainwindow/life_cycle.h"
+#include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
 #include "model/design_model.h"
 
@@ -40,15 +41,20 @@ TEST(FormPos, TwipsArePixelsRoundedDown) {
 class Runs : public ProgramFolder {
  protected:
   // ZEKCAL copies what it finds aside, lists the folder, waits a little so that the test
-  // can look at the window, and exits with the code in engine_code (0 when absent).
+  // can look at the window, runs the commands of engine_end when there is one, and exits
+  // with the code in engine_code (0 when absent); with 0 it writes mode.flg "0" as a
+  // finished run does.
   void InstallFakeEngine() {
     WriteScript(folder / "ZEKCAL",
                 "mkdir -p seen\n"
-                "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL; do [ -f \"$f\" ] && cp "
+                "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL mode.flg; do [ -f \"$f\" ] && cp "
                 "\"$f\" seen/; done\n"
                 "ls > seen/listing\n"
                 "sleep 0.4\n"
-                "exit $(cat engine_code 2>/dev/null || echo 0)");
+                "[ -f engine_end ] && . ./engine_end\n"
+                "code=$(cat engine_code 2>/dev/null || echo 0)\n"
+                "[ \"$code\" = 0 ] && printf '0\\r\\n' > mode.flg\n"
+                "exit $code");
     WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
   }
   mainwindow::Form1& Ready() {
@@ -291,6 +297,133 @@ TEST_F(Runs, AMissingEngineIsReportedAndTheWindowStaysUsable) {
   EXPECT_EQ(boxes.Shown()[1].text, "実行ファイル[ZEKCAL]が見つかりません。\r\n処理を中止します。");
   EXPECT_TRUE(f.Widget()->isEnabled());
   EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+  f.close_sw = 0;
+}
+
+// How the engine ended decides what stays: a finished run keeps its results and opens
+// them; a run that stopped with the engine's own message (exit code 1, mode.flg -1) or
+// ended abnormally leaves no results or pages that read as current, and only the
+// abnormal end is said by the main window.
+TEST_F(Runs, ARunThatDidNotFinishLeavesNoResultsThatReadAsCurrent) {
+  const std::string partial = "printf 'r\\r\\n' > VXMRES.DAT; printf 'p\\r\\n' > 01DOATSU.PDT\n";
+  const std::string tail = "\r\n途中までの計算結果と帳票は削除しました。";
+  struct Case {
+    const char* what;
+    std::string end;  // commands the engine runs after its results
+    const char* code;
+    std::string box;  // the main window's box after the engine, "" for none
+  };
+  const Case cases[] = {
+      {"killed after some results", partial + "kill -9 $$", "0",
+       "計算が正常に終了しませんでした。\r\n(シグナル 9 で終了しました)" + tail},
+      {"crashed", partial + "kill -11 $$", "0",
+       "計算が正常に終了しませんでした。\r\n(シグナル 11 で終了しました)" + tail},
+      {"an exit code of neither 0 nor 1", partial, "3",
+       "計算が正常に終了しませんでした。\r\n(終了コード 3)" + tail},
+      // A mode.flg "0" of the previous run does not vouch for this one.
+      {"exit code 0 without its mode.flg", partial + "exit 0", "0",
+       "計算が正常に終了しませんでした。\r\n(計算の終了が記録されていません)" + tail},
+      {"stopped by the engine", partial + "printf -- '-1\\r\\n' > mode.flg", "1", ""},
+  };
+  mainwindow::Form1& f = Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder / "seen");
+    fs::remove(folder / "viewer_args");
+    WriteText(folder / "mode.flg", "0\r\n");
+    WriteText(folder / "engine_end", c.end + "\n");
+    WriteText(folder / "engine_code", std::string(c.code) + "\n");
+    boxes.Reset();
+    boxes.Expect(Answer::No);  // the save prompt
+    if (!c.box.empty()) boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    ASSERT_TRUE(Seen("listing"));
+    EXPECT_FALSE(Seen("mode.flg")) << "the previous run's mode.flg was there for the engine";
+    std::vector<std::string> want{"現在開いているデータが保存されていません。保存しますか？"};
+    if (!c.box.empty()) want.push_back(c.box);
+    ASSERT_EQ(BoxTexts(), want);
+    if (!c.box.empty()) {
+      EXPECT_EQ(boxes.Shown()[1].title, "計算・帳票作成");
+      EXPECT_EQ(boxes.Shown()[1].icon, plat::Icon::Critical);
+    }
+    EXPECT_FALSE(fs::exists(folder / "VXMRES.DAT"));
+    EXPECT_FALSE(fs::exists(folder / "01DOATSU.PDT"));
+    EXPECT_FALSE(fs::exists(folder / "viewer_args")) << "the report was opened";
+    EXPECT_TRUE(f.Widget()->isEnabled());
+    // Neither the results command nor printing presents the run.
+    boxes.Reset();
+    boxes.Expect(Answer::OK);
+    boxes.Expect(Answer::OK);
+    mainwindow::ShowResults(f);
+    mainwindow::PrintReports(f);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"計算結果データがありません。\r\n計算を実行してください。",
+                                                    "未計算の為、印刷する帳票はありません。"}));
+    EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+  }
+
+  // Running again works as before, and a finished run keeps what it wrote.
+  fs::remove(folder / "engine_code");
+  WriteText(folder / "engine_end", partial);
+  boxes.Reset();
+  boxes.Expect(Answer::No);
+  mainwindow::RunCalculation(f);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "r\r\n");
+  EXPECT_EQ(ReadBytes(folder / "01DOATSU.PDT"), "p\r\n");
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
+// An engine that is there but cannot start is said with its path and the system's
+// reason before anything of the previous run is written over or deleted; so is a viewer
+// that cannot start.
+TEST_F(Runs, AProgramThatCannotStartIsSaidAndNothingIsDeleted) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    fs::perms perms;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"not executable", "#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write,
+       "実行が許可されていません。"},
+      {"not a program", "ZEKCAL\r\n", fs::perms::owner_all, "実行できる形式のファイルではありません。"},
+  };
+  mainwindow::Form1& f = Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LeavePreviousRun();
+    fs::remove(folder / "ZEKCAL");
+    WriteText(folder / "ZEKCAL", c.bytes);
+    fs::permissions(folder / "ZEKCAL", c.perms);
+    boxes.Reset();
+    boxes.Expect(Answer::No);
+    boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].text, "実行ファイル[" + (folder / "ZEKCAL").string() +
+                                         "]を起動できません。\r\n" + c.reason + "\r\n処理を中止します。");
+    EXPECT_EQ(boxes.Shown()[1].title, "計算・帳票作成");
+    EXPECT_EQ(boxes.Shown()[1].icon, plat::Icon::Critical);
+    EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+    EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "old\r\n");
+    EXPECT_EQ(ReadBytes(folder / "01DOATSU.PDT"), "old\r\n");
+    EXPECT_TRUE(fs::exists(folder / "KH_TRIAL.CAL"));
+    EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
+    EXPECT_TRUE(f.Widget()->isEnabled());
+
+    fs::remove(folder / "ViewQEL2007");
+    WriteText(folder / "ViewQEL2007", c.bytes);
+    fs::permissions(folder / "ViewQEL2007", c.perms);
+    boxes.Reset();
+    boxes.Expect(Answer::OK);
+    boxes.Expect(Answer::OK);
+    mainwindow::PrintReports(f);
+    ASSERT_EQ(boxes.Shown().size(), 2u);  // the stale-results notice, then the viewer's
+    EXPECT_EQ(boxes.Shown()[1].text, "実行ファイル[" + (folder / "ViewQEL2007").string() +
+                                         "]を起動できません。\r\n" + c.reason + "\r\n処理を中止します。");
+    EXPECT_EQ(boxes.Shown()[1].title, "帳票印刷");
+  }
   f.close_sw = 0;
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "../mainwindow/fixture.h"
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include "mainwindow/help.h"
+#include "mainwindow/life_cycle.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
 #include "model/design_model.h"
+#include "results/register.h"
 
 namespace {
 
@@ -147,16 +153,77 @@ TEST_F(ResultCommands, FloatingNeedsACaissonAndTablesTheirFiles) {
   f.mnuDispResultP->Click();
   ASSERT_EQ(shell.size(), 1u);
   EXPECT_EQ(shell[0], (folder / "検討点毎の結果.CSV").string());
-  // An untitled data set's trial table lies under the program folder's untitled base.
+  // The trial table lies under the base the run wrote into DT_PATH: for an untitled data
+  // set the program folder's untitled base.
+  const std::string not_found = "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。";
+  boxes = {};
+  f.mnuDispResultKh->Click();  // no run yet: no DT_PATH
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, not_found);
+  ASSERT_TRUE(mainwindow::WriteDtPath(f.Model(), folder));
   boxes = {};
   f.mnuDispResultKh->Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。");
+  EXPECT_EQ(boxes.Shown()[0].text, not_found);
   mwtest::WriteText(folder / "untitled_KhTrl.CSV", "x\r\n");
   f.mnuDispResultKh->Click();
   ASSERT_EQ(shell.size(), 2u);
-  EXPECT_EQ(std::filesystem::path(shell[1]).filename(), "untitled_KhTrl.CSV");
+  EXPECT_EQ(shell[1], (folder / "untitled_KhTrl.CSV").string());
+  // Saved under a name since the run: still the run's table, not one of the new name.
+  mainwindow::SetDataFileName(f.Model(), (root / "data" / "岸壁.TJ3").string());
+  boxes = {};
+  f.mnuDispResultKh->Click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_EQ(shell.size(), 3u);
+  EXPECT_EQ(shell[2], (folder / "untitled_KhTrl.CSV").string());
+  // A run of a named data set, whose file the user then saved as another.
+  ASSERT_TRUE(mainwindow::WriteDtPath(f.Model(), folder));
+  mwtest::WriteText(root / "data" / "岸壁_KhTrl.CSV", "x\r\n");
+  mainwindow::SetDataFileName(f.Model(), (root / "data" / "別名.TJ3").string());
+  f.mnuDispResultKh->Click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_EQ(shell.size(), 4u);
+  EXPECT_EQ(shell[3], (root / "data" / "岸壁_KhTrl.CSV").string());
   mainwindow::SetShellOpener(nullptr);
+}
+
+// After the box of a damaged VXMRES.DAT (and no tsunami results) no empty results window
+// follows; with readable tsunami results beside it the window opens on them.
+TEST_F(ResultCommands, ADamagedResultFileGivesItsBoxAndNoEmptyWindow) {
+  auto& f = OpenMainWindow();
+  results::RegisterResultWindows();
+  mainwindow::ConnectResultCommands(f);
+  int windows = 0;
+  auto count_window = [&] {
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmDispResult" && w->isVisible()) {
+          ++windows;
+          w->close();
+        }
+    });
+  };
+  mwtest::WriteText(folder / "VXMRES.DAT", "   1,   1,   0,   0,   0,   0,   0,   0,\"t\"\r\n   0\r\nx\r\n");
+  ASSERT_TRUE(model::WriteDataFile(f.Model(), "CAL", 1));  // the results are current
+  boxes.Expect(plat::Answer::OK);
+  count_window();
+  mainwindow::ShowResults(f);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "計算結果");
+  EXPECT_NE(boxes.Shown()[0].text.find("VXMRES.DAT"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_EQ(windows, 0);
+
+  mwtest::WriteText(folder / "VXMRES_T.DAT",
+                    "   1,   1,   0,\"t\"\r\n   0\r\n   3.000 , \"津波1\"\r\n [修正谷本式]\r\n"
+                    "1.000,-2.000,500.000,300.000,1.667,0,0.000,0.000,0.000,0,1.200\r\n");
+  boxes = {};
+  boxes.Expect(plat::Answer::OK);
+  count_window();
+  mainwindow::ShowResults(f);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(windows, 1);
+  f.close_sw = 0;
 }
 
 // A shell that cannot open the table: each CSV command says so and names the file by its
@@ -173,6 +240,7 @@ TEST_F(ResultCommands, AFailedShellNamesTheTableByItsAbsolutePath) {
   ASSERT_EQ(f.Model().DataFilePath, "DATA/wall.TJ3");
   mwtest::WriteText(folder / "DATA" / "wall_KhTrl.CSV", "x\r\n");
   mwtest::WriteText(folder / "検討点毎の結果.CSV", "x\r\n");
+  ASSERT_TRUE(mainwindow::WriteDtPath(f.Model(), folder));  // as the run wrote it: DATA/wall
   std::vector<std::string> shell;
   mainwindow::SetShellOpener([&](std::string_view t) {
     shell.emplace_back(t);

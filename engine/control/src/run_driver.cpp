@@ -36,6 +36,7 @@ int eccentric_position_flag = 0;
 int anchor_needed = 0, tsunami_anchor_needed = 0;
 double anchor_body_length = 0.0;
 int earth_warning_answered = 0;
+std::vector<MissingDrawing> missing_drawings;
 
 // ---- Progress -------------------------------------------------------------------------
 
@@ -314,6 +315,14 @@ int write_psf_csv() {
   return 0;
 }
 
+std::string missing_drawings_note() {
+  if (missing_drawings.empty()) return {};
+  std::string s = "次のブロックの寸法図(DXF)を作成できませんでした。";
+  for (const MissingDrawing& d : missing_drawings)
+    s += "\nブロック" + std::to_string(d.slot + 1) + " [" + d.file + "]";
+  return s;
+}
+
 void closing_messages() {
   if (eng.anchor.anchor_sw == 1 && (anchor_needed == 1 || tsunami_anchor_needed == 1) &&
       anchor_body_length > 10.0) {
@@ -337,8 +346,18 @@ void closing_messages() {
         "載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
         plat::Buttons::OK, plat::Icon::Critical, kTitle);
   }
-  if (negative_reaction_flag == 0 && eccentric_position_flag == 0 && sptrial_mode == 0)
-    plat::MsgBox("安定計算 正常終了しました。", plat::Buttons::OK, plat::Icon::None, "END");
+  // A drawing that could not be made is named where the run ends; the dimension trial's
+  // many runs say nothing of it.
+  const std::string drawings = sptrial_mode == 0 ? missing_drawings_note() : std::string();
+  if (negative_reaction_flag == 0 && eccentric_position_flag == 0 && sptrial_mode == 0) {
+    if (drawings.empty())
+      plat::MsgBox("安定計算 正常終了しました。", plat::Buttons::OK, plat::Icon::None, "END");
+    else
+      plat::MsgBox("安定計算 正常終了しました。\n\n" + drawings, plat::Buttons::OK,
+                   plat::Icon::Exclamation, "END");
+  } else if (!drawings.empty()) {
+    plat::MsgBox(drawings, plat::Buttons::OK, plat::Icon::Exclamation, "寸法図");
+  }
 }
 
 // ---- The run ------------------------------------------------------------------------------
@@ -426,6 +445,7 @@ int run_engine(const EnginePhases& phases) {
   negative_reaction_flag = 0;
   eccentric_position_flag = 0;
   earth_warning_answered = 0;
+  missing_drawings.clear();
   run_main_phases(phases);
   // 24.
   closing_messages();

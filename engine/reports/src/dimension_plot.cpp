@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 
 #include "engine_control/page_writer.h"
+#include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
@@ -39,6 +41,49 @@ struct PlotSink : ViewSink {
 void open_failed(const char* file) { report_file_box(file); }
 
 }  // namespace
+
+bool convert_block_drawing(int slot, const std::string& data_path) {
+  const EngineBlock& b = eng.block[slot];
+  {
+    plat::TextWriter plot;
+    if (!plot.Open(kPlotFile, kRunFileMode)) {
+      open_failed(kPlotFile);
+      return false;
+    }
+    plt_header(plot);
+    if (b.type != 5) {
+      caisson_view_points(slot);
+      caisson_view_extents(slot);
+      plot_sheet_layout();
+      plot_caisson_views(slot, plot);
+    } else if (b.lblock.lshape == 3) {
+      lblock_view_points_inclined(slot);
+      lblock_view_extents();
+      plot_sheet_layout();
+      plot_lblock_views_inclined(slot, plot);
+    } else {
+      lblock_view_points(slot);
+      lblock_view_extents();
+      plot_sheet_layout();
+      plot_lblock_views(slot, plot);
+    }
+    plot.Commit();
+  }
+  release_view_points();
+  const std::string bytes = dxf_handover_bytes(data_path, slot);
+  plat::TextWriter tmp;
+  if (bytes.empty() || !tmp.Open(kDxfHandover, kRunFileMode) || !tmp.WriteRaw(bytes) ||
+      !tmp.Commit()) {
+    open_failed(kDxfHandover);
+    return false;
+  }
+  // The converter ends with 0 only once the DXF is written (it writes through a temporary
+  // file, so a failed one leaves the older DXF as it was). The older DXF is held
+  // meanwhile, so that the converter's replacing it does not wait for its blocks to be freed.
+  const plat::ReplacedFileHold old_dxf(dxf_file_name(data_path, slot));
+  const std::filesystem::path here = std::filesystem::current_path();
+  return plat::RunAndWait(here / kConverter, {kConverter}, here) == 0;
+}
 
 void plt_header(plat::TextWriter& out) {
   for (const char* l : {"ブロック形状図", "SC100,0,0", "EM0,0,420,297", "SZ420,297",
@@ -94,45 +139,13 @@ int write_dimension_dxf() {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const EngineBlock& b = eng.block[slot];
     if (b.type != 2 && b.type != 3 && b.type != 5) continue;
-    {
-      plat::TextWriter plot;
-      if (!plot.Open(kPlotFile, kRunFileMode)) {
-        open_failed(kPlotFile);
-        continue;
-      }
-      plt_header(plot);
-      if (b.type != 5) {
-        caisson_view_points(slot);
-        caisson_view_extents(slot);
-        plot_sheet_layout();
-        plot_caisson_views(slot, plot);
-      } else if (b.lblock.lshape == 3) {
-        lblock_view_points_inclined(slot);
-        lblock_view_extents();
-        plot_sheet_layout();
-        plot_lblock_views_inclined(slot, plot);
-      } else {
-        lblock_view_points(slot);
-        lblock_view_extents();
-        plot_sheet_layout();
-        plot_lblock_views(slot, plot);
-      }
-      plot.Commit();
+    const std::string dxf = dxf_file_name(*data_path, slot);
+    if (!convert_block_drawing(slot, *data_path)) {
+      // The previous run's drawing of this block would pass as this run's.
+      std::error_code ec;
+      plat::RemoveFile(dxf, ec);
+      missing_drawings.push_back({slot, dxf});
     }
-    release_view_points();
-    const std::string bytes = dxf_handover_bytes(*data_path, slot);
-    plat::TextWriter tmp;
-    if (bytes.empty() || !tmp.Open(kDxfHandover, kRunFileMode) || !tmp.WriteRaw(bytes) ||
-        !tmp.Commit()) {
-      open_failed(kDxfHandover);
-      continue;
-    }
-    // The exit code and a failure to start are not looked at: that block has no DXF.
-    // The older DXF is held meanwhile, so that the converter's replacing it does not wait
-    // for its blocks to be freed.
-    const plat::ReplacedFileHold old_dxf(dxf_file_name(*data_path, slot));
-    const std::filesystem::path here = std::filesystem::current_path();
-    plat::RunAndWait(here / kConverter, {kConverter}, here);
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/design_model.h"
 
@@ -41,9 +42,14 @@ int DeleteWorkFiles(const std::filesystem::path& folder);
 extern const std::array<const char*, 13> kLeftOverFiles;
 void DeleteLeftOverFiles(const std::filesystem::path& folder);
 
-// Save as: copies <old>.KFD, .SBB and .SBL that exist to the new base path, overwriting;
-// a copy that fails is skipped. Nothing when both bases are equal.
-void CopySideFiles(const std::string& old_base, const std::string& new_base);
+// Save as: copies <old>.KFD, .SBB and .SBL that exist to the new base path, overwriting
+// each whole or not at all; returns the paths of the copies that could not be written
+// (the others are made all the same). Nothing when both bases are equal.
+std::vector<std::string> CopySideFiles(const std::string& old_base, const std::string& new_base);
+// The box after a save as whose side files could not all be written: each path, and the
+// data file that is saved.
+std::string SideFileFailureMessage(const std::vector<std::string>& failed,
+                                   const std::string& data_file);
 
 // ShapeFolderSave: the shape folder as the one line of <program folder>/SHDTPATH.
 bool ShapeFolderSave(const model::DesignModel& m);

@@ -2,7 +2,10 @@
 // other libraries: their hook tables and handlers. Today the two data moves.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "model/design_model.h"
 #include "platform_qt/form.h"
@@ -49,8 +52,11 @@ void ShowResults(Form1& f);
 // program; without the file the results command's message. A failed shell names the
 // file in a box (both commands).
 void mnuDispResultP_Click(Form1& f);
-// mnuDispResultKh_Click: <DT_PATH base>_KhTrl.CSV in the spreadsheet program, or its
-// message when the run left none.
+// The base name the last run wrote into DT_PATH of the program folder (its first line);
+// nullopt without one.
+std::optional<std::string> RunDataPath(const std::filesystem::path& program_folder);
+// mnuDispResultKh_Click: <DT_PATH base>_KhTrl.CSV in the spreadsheet program, the base as
+// the run wrote it into DT_PATH, or its message when the run left none.
 void mnuDispResultKh_Click(Form1& f);
 // mnuRevuri_Click: the trial-wedge front end, waited for.
 void mnuRevuri_Click(Form1& f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "platform/process.h"
 
 namespace plat::qt {
 class Form;
@@ -28,6 +29,7 @@ inline constexpr const char* kKhTrialCalFile = "KH_TRIAL.CAL";
 inline constexpr const char* kResultFile = "VXMRES.DAT";
 inline constexpr const char* kTsunamiResultFile = "VXMRES_T.DAT";
 inline constexpr const char* kWedgeReportFile = "REVURI.PDT";
+inline constexpr const char* kModeFlagFile = "mode.flg";
 inline constexpr const char* kEngineProgram = "ZEKCAL";
 inline constexpr const char* kViewerProgram = "ViewQEL2007";
 inline constexpr const char* kViewerArgument = "/PDTOPEN";
@@ -51,9 +53,18 @@ bool WriteDtPath(const model::DesignModel& m, const std::filesystem::path& progr
 bool WriteHandOverFiles(model::DesignModel& m, const std::filesystem::path& program_folder,
                         bool keep_trial, const char* title);
 
-// After the engine: 0 shows the results; any other code only gives the window back.
-enum class RunEnd { ShowResults, Nothing };
-RunEnd EngineRunEnd(int exit_code);
+// How an engine run ended. Finished: exit code 0 and mode.flg saying "0". Stopped: exit
+// code 1, after the engine's own message. Abnormal: a signal, any other code, or 0
+// without the finished mode.flg. NotStarted: the start failed (and was said).
+enum class EngineEnd { Finished, Stopped, Abnormal, NotStarted };
+EngineEnd JudgeEngineEnd(const plat::ChildEnd& end, const std::filesystem::path& program_folder);
+// The box of an abnormal end ("計算が正常に終了しませんでした。" with the signal or code).
+std::string AbnormalEndMessage(const plat::ChildEnd& end);
+// After the engine: true for a finished run. A run that did not finish leaves no results
+// or pages that read as current (they are deleted as before a run); an abnormal end is
+// said in one box (title the command's).
+bool FinishEngineRun(const plat::ChildEnd& end, const std::filesystem::path& program_folder,
+                     const char* title);
 
 // Printing's preconditions, on the files of the program folder (VXMJKN.EDT written).
 // Something to print: VXMRES.DAT, VXMRES_T.DAT or REVURI.PDT exists, or the floating-
@@ -77,16 +88,27 @@ struct RunDialogs {
 };
 RunDialogs& RunWindows();
 
+// CanStart: whether program (a file of folder) can be started; when not, the box says so
+// (title the command's): "実行ファイル[ZEKCAL]が見つかりません。" for a missing one,
+// "実行ファイル[<path>]を起動できません。" with the system's reason for one that cannot run.
+bool CanStart(const std::filesystem::path& folder, const std::string& program, const char* title);
+// The box text of a program that cannot be started.
+std::string CannotStartMessage(const std::filesystem::path& exe, int error);
+
 // StartAndWait: starts program (a file of the program folder) with args there and
 // waits with the main window disabled and painting; enables it again and gives it the
-// focus. Returns the exit code. A program missing from the program folder is reported
-// (title the command's) and gives plat::kStartFailed.
+// focus. Returns the exit code. A program that cannot start is reported as CanStart
+// does (also when only the start itself fails) and gives plat::kStartFailed.
 int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
                  const char* title);
 // The same for any window: program of `folder`, started there, with `window` disabled.
 int StartAndWait(plat::qt::Form& window, const std::filesystem::path& folder,
                  const std::string& program, const std::vector<std::string>& args,
                  const char* title);
+// The same, telling how the program ended.
+plat::ChildEnd StartAndWaitEnd(plat::qt::Form& window, const std::filesystem::path& folder,
+                               const std::string& program, const std::vector<std::string>& args,
+                               const char* title);
 
 // The runs' box for a hand-over file that cannot be written ("計算用のファイルを作成でき
 // ませんでした。" with the path), title the command's.

@@ -52,7 +52,7 @@ std::string SysVerItem(const std::string& line);
 
 struct StartOptions {
   std::filesystem::path program_folder;  // the folder of the executable
-  std::filesystem::path lock_folder;     // empty: the user's runtime folder
+  std::filesystem::path lock_folder;     // empty: the program folder
   InputPages* pages = nullptr;           // the input pages (not owned); nullptr: empty pages
 };
 

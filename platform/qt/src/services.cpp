@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -447,10 +448,16 @@ void SetShellOpenHook(ShellOpenHook hook) { g_shell_hook = std::move(hook); }
 int RunAndWaitDisabled(QWidget* window, const std::filesystem::path& program,
                        const std::vector<std::string>& args,
                        const std::filesystem::path& working_dir) {
+  return RunAndWaitDisabledEnd(window, program, args, working_dir).code;
+}
+
+plat::ChildEnd RunAndWaitDisabledEnd(QWidget* window, const std::filesystem::path& program,
+                                     const std::vector<std::string>& args,
+                                     const std::filesystem::path& working_dir) {
   if (window) window->setEnabled(false);
   // Keep painting (and answering the window system) while the child runs; input to the
   // disabled window is refused by Qt itself.
-  const int code = plat::RunAndWait(program, args, working_dir, [] {
+  const plat::ChildEnd end = plat::RunAndWaitEnd(program, args, working_dir, [] {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 30);
   });
   if (window) {
@@ -458,7 +465,7 @@ int RunAndWaitDisabled(QWidget* window, const std::filesystem::path& program,
     window->raise();
     window->activateWindow();
   }
-  return code;
+  return end;
 }
 
 // ---- single instance ---------------------------------------------------------------
@@ -481,8 +488,16 @@ bool SingleInstanceLock::Acquire(const std::string& name, const std::filesystem:
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   path_ = dir / file;
-  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  // Read access is enough for flock: an instance of another user opens the file that
+  // the first one made, so the lock holds whoever started either.
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) ::fchmod(fd, 0644);  // past a umask
+  } else {
+    fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd < 0) return true;  // nothing to lock with: the start goes on
   // flock locks belong to the open file: a second open in this process is refused too,
   // and the lock ends with the process however it ends.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

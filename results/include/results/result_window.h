@@ -33,6 +33,9 @@ class frmDispResult : public plat::qt::Form {
   void FillTsunamiTab();
 
   const DisplayResults& Records() const { return *records_; }
+  // After Load: VXMRES.DAT or VXMRES_T.DAT was read (a missing or damaged one alone
+  // leaves nothing to show).
+  bool Readable() const { return results_read_ || tsunami_read_; }
 
   std::unique_ptr<TabStrip> SSTabA;
   std::unique_ptr<Frame> Frame1, Frame2;
@@ -54,6 +57,7 @@ class frmDispResult : public plat::qt::Form {
   std::unique_ptr<DisplayResults> records_;
   TsunamiResults tsunami_;
   bool results_read_ = false;
+  bool tsunami_read_ = false;
   bool anchor_shown_ = false;
 };
 

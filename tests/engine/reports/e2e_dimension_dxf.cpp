@@ -8,6 +8,7 @@
 
 #include "../body/body_fixtures.h"
 #include "engine_control/outlines.h"
+#include "engine_control/run_driver.h"
 #include "engine_reports/block_shapes.h"
 #include "engine_reports/dimension_plot.h"
 #include "platform/cp932.h"
@@ -177,6 +178,73 @@ TEST_F(DimensionDxf, ConverterRunsPerBlockAndTheDxfReadsBack) {
   for (const std::string& r : test_support::ReadLines(kPlotFile))
     if (r.rfind("DL0,1,-1,-1,-1,", 0) == 0) want += r.substr(15) + "\n";
   EXPECT_EQ(got, want);
+}
+
+// A converter that is missing or fails: the block's DXF of the previous run is gone, so
+// it cannot pass as this run's, and the closing message names the block and its file.
+TEST_F(DimensionDxf, ADrawingThatCouldNotBeMadeIsNamedAndLeavesNoStaleFile) {
+  const fs::path base = fs::current_path() / "岸壁";
+  const std::string one = base.string() + "-寸法図1.DXF", three = base.string() + "-寸法図3.DXF";
+  const std::string note = "次のブロックの寸法図(DXF)を作成できませんでした。\nブロック1 [" + one +
+                           "]\nブロック3 [" + three + "]";
+  struct Case {
+    const char* what;
+    const char* converter;  // "" for none
+  } cases[] = {{"missing", ""}, {"failing", "#!/bin/sh\necho no >&2\nexit 1\n"}};
+  caisson(0);
+  caisson(2);
+  data_path(base.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(kConverter);
+    if (*c.converter) {
+      std::ofstream(kConverter, std::ios::binary) << c.converter;
+      fs::permissions(kConverter, fs::perms::owner_all);
+    }
+    test_support::WriteBytes(one, "stale 1");
+    test_support::WriteBytes(three, "stale 3");
+    missing_drawings.clear();
+    ASSERT_EQ(write_dimension_dxf(), 0);
+    EXPECT_FALSE(fs::exists(one));
+    EXPECT_FALSE(fs::exists(three));
+    EXPECT_EQ(missing_drawings_note(), note);
+  }
+  // The run's closing message carries the note; with the eccentric-position warning in
+  // place of the normal end the note comes in a box of its own.
+  plat::ScriptedMessageService boxes;
+  const plat::ScopedMessageService scoped(boxes);
+  sptrial_mode = 0;
+  negative_reaction_flag = 0;
+  eccentric_position_flag = 0;
+  closing_messages();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "安定計算 正常終了しました。\n\n" + note);
+  EXPECT_EQ(boxes.Shown()[0].title, "END");
+  eccentric_position_flag = 2;
+  boxes.Reset();
+  closing_messages();
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, note);
+  EXPECT_EQ(boxes.Shown()[1].title, "寸法図");
+  eccentric_position_flag = 0;
+  missing_drawings.clear();
+  boxes.Reset();
+  closing_messages();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "安定計算 正常終了しました。");
+}
+
+// With the converter the DXF is made and nothing is listed.
+TEST_F(DimensionDxf, AMadeDrawingIsNotListed) {
+  if (!with_converter()) GTEST_SKIP() << "Carvex is not built";
+  caisson(0);
+  const fs::path base = fs::current_path() / "岸壁";
+  data_path(base.string());
+  test_support::WriteBytes(base.string() + "-寸法図1.DXF", "stale 1");
+  missing_drawings.clear();
+  ASSERT_EQ(write_dimension_dxf(), 0);
+  EXPECT_TRUE(missing_drawings.empty());
+  EXPECT_NE(test_support::ReadBytes(base.string() + "-寸法図1.DXF"), "stale 1");
 }
 
 }  // namespace

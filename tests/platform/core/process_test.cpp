@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -48,6 +50,47 @@ TEST(Process, ProgramThatCannotRunFailsAtOnce) {
                                                    std::filesystem::perms::owner_write);
   EXPECT_EQ(plat::RunAndWait(dir / "Carvex", {}, dir.path()), plat::kStartFailed);
   EXPECT_EQ(plat::RunAndWait(dir / "Lumdoc", {}, dir.path()), plat::kStartFailed);
+}
+
+// How a child ended, as the callers that must tell a crash from an exit code see it, and
+// why one could not start: the look beforehand and the start itself agree.
+TEST(Process, HowAChildEndedAndWhyItCouldNotStart) {
+  struct Ended {
+    const char* script;
+    int signal, code;
+  } ended[] = {{"exit 0", 0, 0}, {"exit 137", 0, 137}, {"kill -9 $$", 9, 137}, {"kill -11 $$", 11, 139}};
+  for (const Ended& e : ended) {
+    const plat::ChildEnd end = plat::RunAndWaitEnd("/bin/sh", {"-c", e.script}, {});
+    EXPECT_TRUE(end.started) << e.script;
+    EXPECT_EQ(end.signal, e.signal) << e.script;
+    EXPECT_EQ(end.code, e.code) << e.script;
+    EXPECT_EQ(end.Exited(), e.signal == 0) << e.script;
+  }
+  namespace fs = std::filesystem;
+  test_support::ScratchFolder dir;
+  std::ofstream(dir / "script", std::ios::binary) << "#!/bin/sh\nexit 0\n";
+  fs::permissions(dir / "script", fs::perms::owner_all);
+  ASSERT_TRUE(plat::WriteAllLines(dir / "unexecutable", {"#!/bin/sh", "exit 0"}));
+  fs::permissions(dir / "unexecutable", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(plat::WriteAllLines(dir / "text", {"not a program"}));
+  fs::permissions(dir / "text", fs::perms::owner_all);
+  fs::create_directory(dir / "folder");
+  struct Start {
+    const char* name;
+    int error;
+  } starts[] = {{"script", 0}, {"missing", ENOENT}, {"unexecutable", EACCES}, {"text", ENOEXEC},
+                {"folder", EACCES}};
+  for (const Start& s : starts) {
+    EXPECT_EQ(plat::StartableError(dir / s.name), s.error) << s.name;
+    const plat::ChildEnd end = plat::RunAndWaitEnd(dir / s.name, {}, dir.path());
+    EXPECT_EQ(end.started, s.error == 0) << s.name;
+    EXPECT_EQ(end.start_error, s.error) << s.name;
+    if (s.error != 0) {
+      EXPECT_EQ(end.code, plat::kStartFailed) << s.name;
+    }
+  }
+  EXPECT_EQ(plat::StartErrorReason(EACCES), "実行が許可されていません。");
+  EXPECT_EQ(plat::StartErrorReason(ENOEXEC), "実行できる形式のファイルではありません。");
 }
 
 // A child left running when its ChildProcess goes, or when the object starts another,

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -243,6 +244,35 @@ TEST_F(Form1Test, StartShowsTheLastRunAndRefusesASecondInstance) {
   EXPECT_EQ(msgs.Shown()[0].text, "このアプリケーションは既に起動しています。");
   EXPECT_EQ(msgs.Shown()[0].title, "ロードエラー");
   EXPECT_EQ(msgs.Shown()[0].icon, plat::Icon::Critical);
+}
+
+// The lock lives in the program folder, where REVURI's files are handed over: a second
+// WDG_DAT there is refused whatever its runtime folder; one of another folder starts.
+TEST_F(Form1Test, OneProgramFolderServesOneInstance) {
+  struct RuntimeFolderBack {
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    std::string saved = old ? old : "";
+    ~RuntimeFolderBack() {
+      if (old)
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+      else
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+  } back;
+  ScratchFolder run1, run2, other;
+  std::filesystem::create_symlink(kBin / "REVURI", other / "REVURI");
+  ::setenv("XDG_RUNTIME_DIR", run1.path().c_str(), 1);
+  auto first = std::make_unique<Form1>(Form1::Options{dir.path(), {}});
+  EXPECT_TRUE(first->Start());
+  ::setenv("XDG_RUNTIME_DIR", run2.path().c_str(), 1);
+  msgs.Expect(plat::Answer::OK);
+  Form1 second(Form1::Options{dir.path(), {}});
+  EXPECT_FALSE(second.Start());
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(msgs.Shown()[0].text, "このアプリケーションは既に起動しています。");
+  Form1 beside(Form1::Options{other.path(), {}});
+  EXPECT_TRUE(beside.Start());
+  EXPECT_EQ(msgs.Shown().size(), 1u);
 }
 
 TEST_F(Form1Test, DamagedFileChangesNothingAndSaysSo) {

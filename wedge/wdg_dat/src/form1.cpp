@@ -68,7 +68,7 @@ Form1::Form1() : Form1(Options{}) {}
 
 Form1::Form1(Options options)
     : folder_(options.program_folder.empty() ? plat::ProgramFolder() : options.program_folder),
-      lock_folder_(options.lock_folder) {
+      lock_folder_(options.lock_folder.empty() ? folder_ : options.lock_folder) {
   BuildControls();
   ConnectEvents();
 }

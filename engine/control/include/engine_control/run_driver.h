@@ -32,6 +32,14 @@ extern int eccentric_position_flag;  // 0 none, 1 behind the heel, 2 in front of
 extern int anchor_needed, tsunami_anchor_needed;
 extern double anchor_body_length;  // m
 extern int earth_warning_answered;
+// The DXF files of the dimension drawings that could not be made, with their block slots.
+struct MissingDrawing {
+  int slot;
+  std::string file;
+};
+extern std::vector<MissingDrawing> missing_drawings;
+// The closing note naming them ("" when every drawing was made).
+std::string missing_drawings_note();
 
 // ---- Progress -----------------------------------------------------------------------
 

@@ -29,8 +29,13 @@ std::string dxf_file_name(const std::string& data_path, int slot);
 // The five lines of DXF_CONV.TMP, the last one without a line end (CP932 bytes).
 std::string dxf_handover_bytes(const std::string& data_path, int slot);
 
-// write_dimension_dxf: per block of type 2, 3 or 5 the plot file, the hand-over file and
-// one converter run. DT_PATH that does not open stops the run. Returns 0.
+// convert_block_drawing: the plot file, the hand-over file and one converter run for the
+// block in slot; true when the converter wrote its DXF (exit code 0).
+bool convert_block_drawing(int slot, const std::string& data_path);
+// write_dimension_dxf: convert_block_drawing for each block of type 2, 3 or 5. A block
+// whose DXF could not be made loses the DXF of an earlier run and is listed in
+// missing_drawings for the closing message. DT_PATH that does not open stops the run.
+// Returns 0.
 int write_dimension_dxf();
 
 }  // namespace engine

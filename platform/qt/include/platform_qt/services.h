@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/message.h"
+#include "platform/process.h"
 
 class QWidget;
 class QMessageBox;
@@ -268,10 +269,17 @@ bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::
 int RunAndWaitDisabled(QWidget* window, const std::filesystem::path& program,
                        const std::vector<std::string>& args,
                        const std::filesystem::path& working_dir);
+// The same, telling how the program ended (a start error, a signal, its exit code).
+plat::ChildEnd RunAndWaitDisabledEnd(QWidget* window, const std::filesystem::path& program,
+                                     const std::vector<std::string>& args,
+                                     const std::filesystem::path& working_dir);
 
-// One running instance per user: Acquire takes a lock file of the given name in the
-// user's runtime folder (or folder, when given); false when another process (or another
-// lock object) holds it. The lock ends with the object or with the process.
+// One running instance per folder: Acquire takes the lock file <name>.lock in folder
+// (a program's own folder, whose hand-over files it guards; empty: the user's runtime
+// folder); false when another process (or another lock object) holds it, whoever started
+// that process. The file is readable by all, so another user's instance finds the lock;
+// a lock file that cannot be opened at all (a read-only folder without one) counts as
+// free: true with Held() false. The lock ends with the object or with the process.
 class SingleInstanceLock {
  public:
   SingleInstanceLock() = default;

@@ -21,7 +21,7 @@ class Form1 {
  public:
   struct Options {
     std::filesystem::path program_folder;  // empty: the folder of the running program
-    std::filesystem::path lock_folder;     // empty: the user's runtime folder
+    std::filesystem::path lock_folder;     // empty: the program folder
   };
   Form1();
   explicit Form1(Options options);
