@@ -1,0 +1,105 @@
+// The drawings of every report page of whole runs, as the viewer prints them: what a
+// drawing writes stays inside its frame, so nothing of it runs over the next drawing, a
+// table or the page footer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "test_support/report_runs.h"
+
+namespace {
+
+using test_support::Box;
+using test_support::DrawingFrame;
+using test_support::ReportRun;
+using test_support::RunReports;
+using test_support::TextBox;
+
+// Each drawing the run wrote, with the printed page it stands on (1-based); the figures
+// installed with the templates are not the engine's.
+struct PrintedDrawing {
+  int page = 0;
+  const viewer::Drawing* drawing = nullptr;
+};
+
+std::vector<PrintedDrawing> PrintedDrawings(const ReportRun& run) {
+  std::vector<PrintedDrawing> d;
+  for (size_t i = 0; i < run.sheets.size(); ++i)
+    for (const viewer::SheetItem& item : run.sheets[i].items) {
+      if (!item.drawing) continue;
+      std::error_code ec;
+      if (std::filesystem::exists(run.folder->path() / "templates" / item.drawing->name, ec))
+        continue;
+      d.push_back({int(i) + 1, item.drawing});
+    }
+  return d;
+}
+
+std::string Where(const std::string& set, const PrintedDrawing& d) {
+  return set + " p" + std::to_string(d.page) + " " + d.drawing->name;
+}
+
+std::string Show(const Box& b) {
+  std::ostringstream s;
+  s << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
+  return s.str();
+}
+
+Box LineBox(int x1, int y1, int x2, int y2) {
+  return {double(std::min(x1, x2)), double(std::min(y1, y2)), double(std::max(x1, x2)),
+          double(std::max(y1, y2))};
+}
+
+class ReportSet : public ::testing::TestWithParam<std::string> {
+ protected:
+  const ReportRun& Run() {
+    const ReportRun& run = RunReports(GetParam());
+    EXPECT_TRUE(run.failure.empty()) << run.failure;
+    return run;
+  }
+};
+
+// Every text, line and dimension of every drawing lies inside the drawing's frame: the
+// level columns beside the wall (every level of the design case marked, crowded rows moved
+// down) included.
+TEST_P(ReportSet, EveryRecordOfADrawingStaysInsideItsFrame) {
+  const ReportRun& run = Run();
+  int outside = 0;
+  for (const PrintedDrawing& d : PrintedDrawings(run)) {
+    const Box frame = DrawingFrame(*d.drawing);
+    for (const viewer::DrawingRecord& r : d.drawing->records) {
+      std::string what;
+      Box b;
+      if (const auto* t = std::get_if<viewer::TextRec>(&r)) {
+        b = TextBox(*t);
+        what = "text \"" + t->text + "\"";
+      } else if (const auto* l = std::get_if<viewer::LineRec>(&r)) {
+        if (l->style == 3) continue;  // a water line runs to its split abscissa, maybe beyond
+        b = LineBox(l->x1, l->y1, l->x2, l->y2);
+        what = "line";
+      } else if (const auto* y = std::get_if<viewer::DimensionRec>(&r)) {
+        b = LineBox(y->x1, y->y1, y->x2, y->y2);
+        what = "dimension";
+      } else {
+        continue;
+      }
+      if (b.Inside(frame)) continue;
+      if (++outside <= 10)
+        ADD_FAILURE() << Where(GetParam(), d) << ": " << what << " " << Show(b)
+                      << " outside the frame " << Show(frame);
+    }
+  }
+  EXPECT_EQ(outside, 0) << "records outside their drawing's frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, ReportSet,
+                         ::testing::ValuesIn(test_support::ReportDataSets()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
