@@ -1,11 +1,13 @@
 // The drawings of every report page of whole runs, as the viewer prints them: what a
 // drawing writes stays inside its frame, so nothing of it runs over the next drawing, a
-// table or the page footer.
+// table or the page footer; the dimension texts of the shape drawings and the minimum
+// labels of the tide-level trial graph stand clear of each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -96,6 +98,56 @@ TEST_P(ReportSet, EveryRecordOfADrawingStaysInsideItsFrame) {
     }
   }
   EXPECT_EQ(outside, 0) << "records outside their drawing's frame";
+}
+
+// The dimension texts of a shape drawing ("%1.3f" metres) stand clear of each other: no
+// two run into each other or touch (a fifth of the text height at the least between them),
+// within one row ("2.3000.250") nor across rows (a row's last text and the upright one of
+// the column beside it).
+TEST_P(ReportSet, DimensionTextsOfAShapeDrawingStandClear) {
+  const ReportRun& run = Run();
+  static const std::regex metres(R"(^-?\d+\.\d{3}$)");
+  constexpr double kClearance = 10;
+  int crowded = 0;
+  for (const PrintedDrawing& d : PrintedDrawings(run)) {
+    if (d.drawing->name.rfind("BLKSNP", 0) != 0) continue;
+    std::vector<std::pair<Box, std::string>> texts;
+    for (const viewer::DrawingRecord& r : d.drawing->records)
+      if (const auto* t = std::get_if<viewer::TextRec>(&r); t && std::regex_match(t->text, metres))
+        texts.push_back({TextBox(*t), t->text});
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        if (!texts[i].first.Overlaps(texts[j].first, -kClearance)) continue;
+        if (++crowded <= 10)
+          ADD_FAILURE() << Where(GetParam(), d) << ": \"" << texts[i].second << "\" "
+                        << Show(texts[i].first) << " and \"" << texts[j].second << "\" "
+                        << Show(texts[j].first) << " closer than " << kClearance;
+      }
+  }
+  EXPECT_EQ(crowded, 0) << "dimension texts over or against each other";
+}
+
+// The trial graph's minimum labels (size 60: the four minima of the sliding and
+// overturning curves) stand clear of each other, also when two curves reach their minimum
+// at the same level.
+TEST_P(ReportSet, TrialGraphMinimumLabelsStandClear) {
+  const ReportRun& run = Run();
+  int crowded = 0;
+  for (const PrintedDrawing& d : PrintedDrawings(run)) {
+    if (d.drawing->name.rfind("M_GRP", 0) != 0) continue;
+    std::vector<std::pair<Box, std::string>> labels;
+    for (const viewer::DrawingRecord& r : d.drawing->records)
+      if (const auto* t = std::get_if<viewer::TextRec>(&r); t && t->h == 60)
+        labels.push_back({TextBox(*t), t->text});
+    EXPECT_EQ(labels.size(), 4u) << Where(GetParam(), d);
+    for (size_t i = 0; i < labels.size(); ++i)
+      for (size_t j = i + 1; j < labels.size(); ++j)
+        if (labels[i].first.Overlaps(labels[j].first) && ++crowded <= 10)
+          ADD_FAILURE() << Where(GetParam(), d) << ": \"" << labels[i].second << "\" "
+                        << Show(labels[i].first) << " and \"" << labels[j].second << "\" "
+                        << Show(labels[j].first) << " over each other";
+  }
+  EXPECT_EQ(crowded, 0) << "minimum labels over each other";
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, ReportSet,
