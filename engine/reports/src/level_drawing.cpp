@@ -221,7 +221,7 @@ int column_bottom(const std::vector<LevelEntry>& list, const Frame& f, int spaci
     const long long row = next_row(f.Y(e.level), previous, spacing);
     if (drawing::fits(row)) bottom = std::max(bottom, row + (e.kind == LevelKind::water ? 30 : 0));
   }
-  return int(std::min<long long>(bottom, INT_MAX));
+  return int(std::min<long long>(bottom, INT_MAX - 100));
 }
 
 }  // namespace
@@ -276,7 +276,7 @@ int level_mark_bottom(int oy, double scale, double y0, int check_point, int code
                        Frame{0, oy, scale, 0.0, y0}, 80);
 }
 
-int lines_holding(int y) { return std::max(0, y + 50) / 100 + 1; }
+int lines_holding(int y) { return int((std::max(0LL, y + 50LL)) / 100 + 1); }
 
 int draw_dimension(DrawingWriter& out, int list, int ox, int oy, double scale, double x0, double y0,
                    double top) {
