@@ -56,9 +56,11 @@ int jijyu_pza() {
   for (int t = 0; t < kTides; ++t) {
     if (!body_text::tide_written(t)) continue;
     const PieceSetDrawing pieces = piece_set_drawing(wall_sets[t]);
-    out.Begin(CFormat("BDV%02d.PZK", t), 46, f.height);
-    draw_level_mark(out, 800, f.y0, f.s, f.e.y_min, -1, 0, 0.0, 0,
-                    one_set_for_all_tides == 1 ? -1 : t);
+    const int tide = one_set_for_all_tides == 1 ? -1 : t;
+    out.Begin(CFormat("BDV%02d.PZK", t), 46,
+              std::max(f.height, lines_holding(level_mark_bottom(f.y0, f.s, f.e.y_min, -1, 0, 0.0,
+                                                                  0, tide))));
+    draw_level_mark(out, 800, f.y0, f.s, f.e.y_min, -1, 0, 0.0, 0, tide);
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, 0);
     draw_section(out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, 1, 0);
     draw_piece_lines(pieces, out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, f.e.x_max,
@@ -83,9 +85,11 @@ int furyoku_pza() {
       if (j != 0 && tide_weights[t].level_differs[j] != 1) continue;
       const PieceSet& set = buoyancy_sets[j][t];
       const PieceSetDrawing pieces = piece_set_drawing(set);
-      out.Begin(CFormat("FDVA%1d%02d.PZK", t, j), 46, f.height);
-      draw_level_mark(out, 800, f.y0, f.s, f.e.y_min, -1, j == 0 ? 0 : j + 1, set.design_level,
-                      0, t);
+      const int code = j == 0 ? 0 : j + 1;
+      out.Begin(CFormat("FDVA%1d%02d.PZK", t, j), 46,
+                std::max(f.height, lines_holding(level_mark_bottom(f.y0, f.s, f.e.y_min, -1, code,
+                                                                    set.design_level, 0, t))));
+      draw_level_mark(out, 800, f.y0, f.s, f.e.y_min, -1, code, set.design_level, 0, t);
       if (eng.cond.hatching_sw == 1)
         draw_hatch_below(out, 1000, f.y0, f.s, f.e.x_min, f.e.y_min, 0, f.e.x_min,
                          set.design_level, f.e.x_max, set.design_level, t);

@@ -1,6 +1,8 @@
 // Caisson and cellular-block drawings: view titles and dimension chains.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,74 @@ int text_place(const std::vector<double>& v, size_t i, int len, int tw, int prev
   return centred;
 }
 
+// The texts written so far into the drawing whose titles and chains are being written
+// (dim_caisson_views, dim_lblock_views...), each as its box on the sheet. A chain's text
+// that would stand over one of them, or closer than kClearance, moves clear.
+struct TextBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+struct WrittenTexts {
+  bool active = false;
+  std::vector<TextBox> boxes;
+};
+WrittenTexts written;
+constexpr int kClearance = 10;
+constexpr int kOffsetRows = 6;
+
+// A text's box: its bytes times half its width along, its height up from (x, y) (turned
+// to read upwards at 90 degrees).
+TextBox text_box(int x, int y, int w, int h, int angle, int bytes) {
+  const int len = bytes * w / 2;
+  if (angle == 90) return {x - h, y - len, x, y};
+  return {x, y - h, x + len, y};
+}
+
+bool stands_clear(const TextBox& b) {
+  for (const TextBox& o : written.boxes)
+    if (b.left < o.right + kClearance && o.left < b.right + kClearance &&
+        b.top < o.bottom + kClearance && o.top < b.bottom + kClearance)
+      return false;
+  return true;
+}
+
+// Where a chain's text stands clear of the texts written: where the chain puts it when it
+// is clear there; else slid along its row by at most half its width; else in the chain's
+// text row away from the view, or in the first offset row beyond it (one text height and
+// a fifth apart) where it stands clear, slid likewise. The place of the chain when none is.
+void move_clear(int& along, int& across, bool up, int base, int away, int tw, int bytes) {
+  const int t = block_shape.text_unit;
+  auto box = [&](int a, int c) {
+    return up ? text_box(c, a, t, t, 90, bytes) : text_box(a, c, t, t, 0, bytes);
+  };
+  const int far = away > 0 ? base + k_of(1.4) : base - k_of(0.4);
+  std::vector<int> rows = {across};
+  if (far != across) rows.push_back(far);
+  for (int r = 1; r <= kOffsetRows; ++r) rows.push_back(far + away * r * k_of(1.2));
+  for (const int row : rows) {
+    const TextBox b = box(along, row);
+    std::vector<int> shifts = {0};
+    for (const TextBox& o : written.boxes) {
+      if (up) {
+        shifts.push_back(o.top - kClearance - b.bottom);
+        shifts.push_back(o.bottom + kClearance - b.top);
+      } else {
+        shifts.push_back(o.right + kClearance - b.left);
+        shifts.push_back(o.left - kClearance - b.right);
+      }
+    }
+    std::stable_sort(shifts.begin(), shifts.end(),
+                     [](int a, int b) { return std::abs(a) < std::abs(b); });
+    for (const int s : shifts) {
+      if (std::abs(s) > tw / 2) break;
+      if (stands_clear(box(along + s, row))) {
+        along += s;
+        across = row;
+        return;
+      }
+    }
+  }
+}
+
 // The two chain forms: the caisson's plain ticks, and the L-shaped block's longer ticks
 // across with arrows on every entry of 100 units or more.
 struct ChainForm {
@@ -44,7 +114,7 @@ struct ChainForm {
 constexpr ChainForm kCaissonChain{0, false}, kLBlockChain{1, true};
 
 void chain(int x0, int y0, const std::vector<double>& v, int alternate, bool up,
-           const ChainForm& form, DrawingWriter& out) {
+           const ChainForm& form, DrawingWriter& out, int away) {
   const int t = block_shape.text_unit;
   const int tick = up ? k_of(0.2) : form.tick_across ? k_of(0.3) : k_of(0.2);
   const int head = k_of(0.7), half = k_of(0.2);
@@ -76,8 +146,13 @@ void chain(int x0, int y0, const std::vector<double>& v, int alternate, bool up,
     }
     const std::string text = plat::CFormat("%1.3f", v[i]);
     const int tw = int(text.size()) * t / 2;
-    const int along = text_place(v, i, len, tw, prev, pos, up ? -1 : 1);
-    const int across = side > 0 ? (up ? x0 : y0) - k_of(0.4) : (up ? x0 : y0) + k_of(1.4);
+    int along = text_place(v, i, len, tw, prev, pos, up ? -1 : 1);
+    int across = side > 0 ? (up ? x0 : y0) - k_of(0.4) : (up ? x0 : y0) + k_of(1.4);
+    if (written.active) {
+      move_clear(along, across, up, up ? x0 : y0, away, tw, int(text.size()));
+      written.boxes.push_back(up ? text_box(across, along, t, t, 90, int(text.size()))
+                                 : text_box(along, across, t, t, 0, int(text.size())));
+    }
     if (up)
       out.Text(across, along, t, t, 90, 2, text);
     else
@@ -102,7 +177,7 @@ void below(int S, int Yb, bool outer, const std::vector<double>& v, int a, Drawi
   out.Line(S, y1, S, y2, 0, 2);
   out.Line(S + T, y1, S + T, y2, 0, 2);
   out.Line(S, base, S + T, base, 0, 2);
-  caisson_dim_chain_across(S, base, v, a, out);
+  chain(S, base, v, a, false, kCaissonChain, out, 1);
 }
 
 void above(int S, int top, bool outer, const std::vector<double>& v, int a, DrawingWriter& out) {
@@ -113,7 +188,7 @@ void above(int S, int top, bool outer, const std::vector<double>& v, int a, Draw
   out.Line(S, y1, S, y2, 0, 2);
   out.Line(S + T, y1, S + T, y2, 0, 2);
   out.Line(S, base, S + T, base, 0, 2);
-  caisson_dim_chain_across(S, base, v, a, out);
+  chain(S, base, v, a, false, kCaissonChain, out, -1);
 }
 
 void right(int R, int Y, bool outer, const std::vector<double>& v, int a, DrawingWriter& out) {
@@ -124,29 +199,42 @@ void right(int R, int Y, bool outer, const std::vector<double>& v, int a, Drawin
   out.Line(x1, Y, x2, Y, 0, 2);
   out.Line(x1, Y - T, x2, Y - T, 0, 2);
   out.Line(base, Y, base, Y - T, 0, 2);
-  caisson_dim_chain_up(base, Y, v, a, out);
+  chain(base, Y, v, a, true, kCaissonChain, out, 1);
+}
+
+void title(int x, int y, const char* text, DrawingWriter& out) {
+  out.Text(x, y, 80, 80, 0, 2, text);
+  note_drawing_text(x, y, 80, 0, text);
 }
 
 }  // namespace
 
+DimensionTexts::DimensionTexts() { written = {true, {}}; }
+DimensionTexts::~DimensionTexts() { written = {}; }
+
+void note_drawing_text(int x, int y, int size, int angle, std::string_view text) {
+  if (written.active)
+    written.boxes.push_back(text_box(x, y, size, size, angle, plat::Cp932Length(text)));
+}
+
 void caisson_dim_chain_across(int x0, int y, const std::vector<double>& values, int alternate,
-                              DrawingWriter& out) {
-  chain(x0, y, values, alternate, false, kCaissonChain, out);
+                              DrawingWriter& out, int away) {
+  chain(x0, y, values, alternate, false, kCaissonChain, out, away);
 }
 
 void caisson_dim_chain_up(int x, int y0, const std::vector<double>& values, int alternate,
-                          DrawingWriter& out) {
-  chain(x, y0, values, alternate, true, kCaissonChain, out);
+                          DrawingWriter& out, int away) {
+  chain(x, y0, values, alternate, true, kCaissonChain, out, away);
 }
 
 void dim_chain_across(int x0, int y, const std::vector<double>& lengths, int flip,
-                      DrawingWriter& out) {
-  chain(x0, y, lengths, flip, false, kLBlockChain, out);
+                      DrawingWriter& out, int away) {
+  chain(x0, y, lengths, flip, false, kLBlockChain, out, away);
 }
 
 void dim_chain_up(int x, int y0, const std::vector<double>& lengths, int flip,
-                  DrawingWriter& out) {
-  chain(x, y0, lengths, flip, true, kLBlockChain, out);
+                  DrawingWriter& out, int away) {
+  chain(x, y0, lengths, flip, true, kLBlockChain, out, away);
 }
 
 void dim_caisson_views(int slot, DrawingWriter& out) {
@@ -172,8 +260,9 @@ void dim_caisson_views(int slot, DrawingWriter& out) {
                Hs = g.view[1].height, Wh = g.view[2].width;
   const int Yt = Y1 - cut(H1), Zt = Y2 - cut(Hs);
   const bool sea_footing = fk < 5, land_footing = fk == 1 || fk == 2 || fk == 6 || fk == 7;
+  const DimensionTexts texts;
 
-  out.Text(X1 + cut(W1) / 2 - 200, Y1 + 5 * t + 100, 80, 80, 0, 2, "断  面  図");
+  title(X1 + cut(W1) / 2 - 200, Y1 + 5 * t + 100, "断  面  図", out);
   {
     out.Comment("断面図-下側寸法");
     std::vector<double> v;
@@ -215,7 +304,7 @@ void dim_caisson_views(int slot, DrawingWriter& out) {
   out.Comment("断面図-右側－左 寸法");
   right(X1 + cut(W1), Y1, false, {hf, fh, H - hf - fh}, -1, out);
 
-  out.Text(X2 + cut(Ws) / 2 - 200, Y2 + 5 * t + 100, 80, 80, 0, 2, "側  面  図");
+  title(X2 + cut(Ws) / 2 - 200, Y2 + 5 * t + 100, "側  面  図", out);
   {
     std::vector<double> v = {lw, hh, l[0] - 2 * hh};
     for (int j = 1; j < m; ++j) v.insert(v.end(), {hh, lp, hh, l[j] - 2 * hh});
@@ -246,7 +335,7 @@ void dim_caisson_views(int slot, DrawingWriter& out) {
     right(R2, Y2, false, {ts, hv, H - ts - hv - bh - bq - bd, bq, bh, bd}, -1, out);
   if (caisson) right(R2, Y2, true, {H}, -1, out);
 
-  out.Text(X3 + cut(Wh) / 2 - 200, Y3 + 6 * t + 100, 80, 80, 0, 2, "平  面  図");
+  title(X3 + cut(Wh) / 2 - 200, Y3 + 6 * t + 100, "平  面  図", out);
   below(X3, Y3, false, across, 1, out);
   if (fk != 5) {
     const double b = (fk == 1 || fk == 2) ? k.width + 2 * lf

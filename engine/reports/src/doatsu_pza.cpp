@@ -153,12 +153,14 @@ int doatsu_pza() {
   const int base_y = int((ytop - ybot + 0.0001) * s) + 300;
   const int n = (base_y + 200) / 100;
   const int x0 = int((ext.x_max - ext.x_min) * s) + 1200;
-  const int bottom = 100 * n - 10;
   for (int c = 0; c < kCases; ++c) {
     const int t = c / 4;
     if (eng.cases.case_on[t][c % 4] != 1) continue;
     for (int p = 0; p < point_count(); ++p) {
-      out.Begin(CFormat("DZU%02d%02d.PZK", c, p), 46, n);
+      const int lines =
+          std::max(n, lines_holding(level_mark_bottom(base_y, s, ybot, p, 0, 0.0, 0, t)));
+      const int bottom = 100 * lines - 10;
+      out.Begin(CFormat("DZU%02d%02d.PZK", c, p), 46, lines);
       draw_earth_diagram(out, p, x0, base_y, sp, s, zero, std::max(p_max, 0.0), ybot, ytop,
                          earth_cases[c]);
       if (eng.cond.hatching_sw == 1) draw_hatch(out, 900, base_y, s, ext.x_min, ybot, 0);

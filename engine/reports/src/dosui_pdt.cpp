@@ -165,15 +165,16 @@ int dosui_pza() {
     const DynamicWaterTide& tide = dynamic_water_tides[t];
     if (tide.state != 1) continue;
     for (int j = 0; j < 5; ++j) {
-      out.Begin(CFormat("DSU%02d%1d.PZK", t, j), 46, (height + 200) / 100);
+      const int with_rwl = eng.cond.liquefaction_sw == 1 ? 1 : 0;
+      const double rwl = with_rwl == 1 ? tide.set[j].water_level : 0.0;
+      const int column = level_scale_bottom(height, scale, ext.y_min, -1, 1, with_rwl, rwl);
+      out.Begin(CFormat("DSU%02d%1d.PZK", t, j), 46,
+                std::max((height + 200) / 100, lines_holding(column)));
       if (eng.cond.hatching_sw == 1) draw_hatch(out, 950, height, scale, ext.x_min, ext.y_min, 0);
       draw_section(out, 950, height, scale, ext.x_min, ext.y_min, 0, 0);
       draw_dynamic_water(out, tide.set[j], 800, height, ext.y_min, p_scale, scale);
       const int xs = static_cast<int>((ext.x_max - ext.x_min) * scale) + 1250;
-      if (eng.cond.liquefaction_sw == 1)
-        draw_level_scale(out, xs, height, scale, ext.y_min, -1, 1, 1, tide.set[j].water_level);
-      else
-        draw_level_scale(out, xs, height, scale, ext.y_min, -1, 1, 0, 0.0);
+      draw_level_scale(out, xs, height, scale, ext.y_min, -1, 1, with_rwl, rwl);
       out.End();
     }
   }

@@ -175,10 +175,12 @@ int haatsu_pza() {
   const double u_max = max_uplift_intensity();
   const double u_scale = u_max > 0.0 ? 300.0 / u_max : 0.0;  // no uplift: nothing drawn
   const int height = static_cast<int>((z_top - z_bottom) * scale) + 100;
+  const int lines = std::max((height + 400) / 100,
+                             lines_holding(level_scale_bottom(height, scale, z_bottom, -1, 1, 0, 0.0)));
   for (int t = 0; t < 4; ++t) {
     if (eng.cases.case_on[t][2] != 1) continue;
     const BackwashWaveTide& w = backwash_wave_tides[t][1];
-    out.Begin(CFormat("HZU%02d.PZK", 2 * t + 1), 46, (height + 400) / 100);
+    out.Begin(CFormat("HZU%02d.PZK", 2 * t + 1), 46, lines);
     if (w.conditions.has_wave == 1)
       draw_wave_pressure(out, w.profile, p_min, p_max, z_bottom, z_top, p_scale, scale, 1000,
                          height, t, 1);

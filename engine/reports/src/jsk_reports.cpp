@@ -610,7 +610,10 @@ int surcharge_drawings(DrawingWriter& out, int tide, int situation, const CasePo
   surcharge_draw_scale(band);
   const int last = point_count() - 1;
   for (const Pair& pr : section_pairs(points, !embankment)) {
-    out.Begin(drawing_name(embankment ? "MRD" : "JSK", tide, situation, pr), 46, d.rows);
+    // The border runs one line above the drawing's lower edge.
+    const int rows = std::max(
+        d.rows, lines_holding(level_mark_bottom(d.f.y0, d.f.k, d.f.ymin, pr.p, 0, 0.0, 1, tide)) + 1);
+    out.Begin(drawing_name(embankment ? "MRD" : "JSK", tide, situation, pr), 46, rows);
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 900, d.f.y0, d.f.k, d.f.xmin, d.f.ymin, 0);
     draw_section(out, 900, d.f.y0, d.f.k, d.f.xmin, d.f.ymin, embankment ? 1 : 0, 0);
     draw_level_mark(out, 800, d.f.y0, d.f.k, d.f.ymin, pr.p, 0, 0.0, 1, tide);
@@ -619,7 +622,7 @@ int surcharge_drawings(DrawingWriter& out, int tide, int situation, const CasePo
       draw_surcharge_loads(last, out, ground, 900, d.f.y0, d.f.xmin, d.f.ymin, d.f.k, band,
                            situation);
     body(pr, d);
-    frame_and_caption(out, (d.rows - 1) * 100 - 10, caption(points[pr.p], pr.p, pr.q));
+    frame_and_caption(out, (rows - 1) * 100 - 10, caption(points[pr.p], pr.p, pr.q));
     out.End();
   }
   return 0;

@@ -58,7 +58,8 @@ void across(const ViewBox& b, Across where, int x0, const std::vector<double>& v
   out.Line(x0, y1, x0, y2, 0, 2);
   out.Line(x1, y1, x1, y2, 0, 2);
   out.Line(x0, base, x1, base, 0, 2);
-  dim_chain_across(x0, base, v, flip, out);
+  dim_chain_across(x0, base, v, flip, out,
+                   where == Across::Above || where == Across::AboveOuter ? -1 : 1);
 }
 
 enum class Up { Right, RightOuter, Left };
@@ -81,12 +82,13 @@ void up(const ViewBox& b, Up where, const std::vector<double>& v, int flip, Draw
   out.Line(x1, b.Yb, x2, b.Yb, 0, 2);
   out.Line(x1, y1, x2, y1, 0, 2);
   out.Line(base, b.Yb, base, y1, 0, 2);
-  dim_chain_up(base, b.Yb, v, flip, out);
+  dim_chain_up(base, b.Yb, v, flip, out, where == Up::Left ? -1 : 1);
 }
 
 void title(const ViewBox& b, int v, const char* text, DrawingWriter& out) {
   const int y = b.Yb + (v == kPlan ? 400 : 350);
   out.Text(b.ox + (b.Xr - b.ox) / 2 - 200, y, 80, 80, 0, 2, text);
+  note_drawing_text(b.ox + (b.Xr - b.ox) / 2 - 200, y, 80, 0, text);
 }
 
 // The side view's chains, the counterforts taken as placed symmetrically across the width.
@@ -110,6 +112,7 @@ void side_chains(const LBlockDims& d, const ViewBox& b, DrawingWriter& out) {
 void dim_lblock_views(int slot, DrawingWriter& out) {
   const LBlockDims d = lblock_dims(slot);
   const ViewBox s = box_of(kSection), v = box_of(kSide), p = box_of(kPlan);
+  const DimensionTexts texts;
 
   title(s, kSection, "断  面  図", out);
   const double rest = d.L - d.Tz - d.Sh;
@@ -145,6 +148,7 @@ void dim_lblock_views_inclined(int slot, DrawingWriter& out) {
   const double Hv = d.Hf, Lz = d.Lf;
   auto x = [&](int i) { return g.d_x[size_t(i)]; };
   auto y = [&](int i) { return g.d_y[size_t(i)]; };
+  const DimensionTexts texts;
 
   title(s, kSection, "断  面  図", out);
   across(s, Across::Below, s.ox, {d.L}, -1, out);

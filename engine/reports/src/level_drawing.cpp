@@ -1,6 +1,7 @@
 // Level marks, the water-level symbol, dimension chains and arrow heads of the report
 // drawings.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -166,21 +167,70 @@ int draw_water_mark(DrawingWriter& out, int x, int y, double angle) {
   return 0;
 }
 
-int draw_level_scale(DrawingWriter& out, int ox, int oy, double scale, double y0, int check_point,
-                     int point_choice, int with_rwl, double rwl) {
+namespace {
+
+// The entries of draw_level_scale: collected, names right-aligned, sorted by the comb sort.
+std::vector<LevelEntry> level_scale_entries(int check_point, int point_choice, int with_rwl,
+                                            double rwl, int& longest) {
   LevelEntries entries;
   for (int t = 0; t < 4; ++t)
     if (tide_any[t] == 1) entries.add_tide(t);
   if (with_rwl == 1) entries.add(rwl, LevelKind::water, "R.W.L.");
   entries.add_check_points(check_point, check_point < 0, point_choice, " ");
   entries.add_wall_levels();
-  std::vector<LevelEntry>& list = entries.list();
+  std::vector<LevelEntry> list = std::move(entries.list());
 
-  int longest = 0;
+  longest = 0;
   for (const LevelEntry& e : list) longest = std::max(longest, plat::Cp932Length(e.name));
   for (LevelEntry& e : list) e.name = plat::Cp932Pad(e.name, longest, false);
   comb_sort(list, [](const LevelEntry& a, const LevelEntry& b) { return a.level > b.level; });
+  return list;
+}
 
+// The entries of draw_level_mark, sorted highest first by an exchange sort that exchanges
+// equal levels as well.
+std::vector<LevelEntry> level_mark_entries(int check_point, int code, double level,
+                                           int point_choice, int tide) {
+  LevelEntries entries;
+  if (tide >= 0 && tide < 4) entries.add(eng.tide[tide].rwl, LevelKind::water, "R.W.L.");
+  if (tide_any[0] == 1 || tide_any[1] == 1) {
+    entries.add_tide(1);
+    entries.add_tide(0);
+  }
+  for (int t = 2; t < 4; ++t)
+    if (tide_any[t] == 1) entries.add_tide(t);
+  if (check_point >= -1)
+    entries.add_check_points(check_point, check_point == -1, point_choice, "  ");
+  if (code == 1) entries.add(level, LevelKind::wave_height, "波圧作用高");
+  if (code >= 2 && code <= 17)
+    entries.add(level, LevelKind::water, kCalculationLevelNames[code - 2]);
+  entries.add_wall_levels();
+  std::vector<LevelEntry> list = std::move(entries.list());
+  const int n = int(list.size());
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (!(list[i].level > list[j].level)) std::swap(list[i], list[j]);
+  return list;
+}
+
+// The lowest y a column reaches: its last row drawn, or the bars of a water symbol 30
+// below it.
+int column_bottom(const std::vector<LevelEntry>& list, const Frame& f, int spacing) {
+  long long previous = 0, bottom = 0;
+  for (const LevelEntry& e : list) {
+    const long long row = next_row(f.Y(e.level), previous, spacing);
+    if (drawing::fits(row)) bottom = std::max(bottom, row + (e.kind == LevelKind::water ? 30 : 0));
+  }
+  return int(std::min<long long>(bottom, INT_MAX - 100));
+}
+
+}  // namespace
+
+int draw_level_scale(DrawingWriter& out, int ox, int oy, double scale, double y0, int check_point,
+                     int point_choice, int with_rwl, double rwl) {
+  int longest = 0;
+  const std::vector<LevelEntry> list =
+      level_scale_entries(check_point, point_choice, with_rwl, rwl, longest);
   const Frame f{ox, oy, scale, 0.0, y0};
   long long previous = 0;
   const long long x1 = ox + 20LL, x2 = ox + 40LL, x3 = x2 + 20LL * (longest + 10) + 120;
@@ -196,28 +246,8 @@ int draw_level_scale(DrawingWriter& out, int ox, int oy, double scale, double y0
 
 int draw_level_mark(DrawingWriter& out, int ox, int oy, double scale, double y0, int check_point,
                     int code, double level, int point_choice, int tide) {
-  LevelEntries entries;
-  if (tide >= 0 && tide < 4) entries.add(eng.tide[tide].rwl, LevelKind::water, "R.W.L.");
-  if (tide_any[0] == 1 || tide_any[1] == 1) {
-    entries.add_tide(1);
-    entries.add_tide(0);
-  }
-  for (int t = 2; t < 4; ++t)
-    if (tide_any[t] == 1) entries.add_tide(t);
-  if (check_point >= -1)
-    entries.add_check_points(check_point, check_point == -1, point_choice, "  ");
-  if (code == 1) entries.add(level, LevelKind::wave_height, "波圧作用高");
-  if (code >= 2 && code <= 17)
-    entries.add(level, LevelKind::water, kCalculationLevelNames[code - 2]);
-  entries.add_wall_levels();
-  std::vector<LevelEntry>& list = entries.list();
-
-  // Exchange sort, highest first; equal levels are exchanged as well.
-  const int n = int(list.size());
-  for (int i = 0; i + 1 < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (!(list[i].level > list[j].level)) std::swap(list[i], list[j]);
-
+  const std::vector<LevelEntry> list =
+      level_mark_entries(check_point, code, level, point_choice, tide);
   const Frame f{ox, oy, scale, 0.0, y0};
   long long previous = 0;
   const long long x1 = ox - 25LL, x2 = ox - 50LL;
@@ -232,6 +262,21 @@ int draw_level_mark(DrawingWriter& out, int ox, int oy, double scale, double y0,
   }
   return 0;
 }
+
+int level_scale_bottom(int oy, double scale, double y0, int check_point, int point_choice,
+                       int with_rwl, double rwl) {
+  int longest = 0;
+  return column_bottom(level_scale_entries(check_point, point_choice, with_rwl, rwl, longest),
+                       Frame{0, oy, scale, 0.0, y0}, 64);
+}
+
+int level_mark_bottom(int oy, double scale, double y0, int check_point, int code, double level,
+                      int point_choice, int tide) {
+  return column_bottom(level_mark_entries(check_point, code, level, point_choice, tide),
+                       Frame{0, oy, scale, 0.0, y0}, 80);
+}
+
+int lines_holding(int y) { return int((std::max(0LL, y + 50LL)) / 100 + 1); }
 
 int draw_dimension(DrawingWriter& out, int list, int ox, int oy, double scale, double x0, double y0,
                    double top) {

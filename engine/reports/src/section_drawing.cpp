@@ -1,5 +1,6 @@
 // Cross-section, hatches and weight pieces of the report drawings.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -8,6 +9,7 @@
 
 #include "drawing_frame.h"
 #include "engine_control/anchor_catalogue.h"
+#include "engine_control/block_points.h"
 #include "engine_control/outlines.h"
 #include "engine_control/plane_geometry.h"
 #include "engine_control/rounding.h"
@@ -339,6 +341,16 @@ DrawingExtents drawing_extents(int mode) {
       if (tide_any[t] != 1) continue;
       widen_level(e, eng.tide[t].rwl);
       widen_level(e, eng.tide[t].tide_level);
+    }
+    // The levels the columns of level marks mark besides the tides.
+    for (const double y : {crown_level_used, wall_bottom_level})
+      if (std::fabs(y) < 999.0) widen_level(e, y);
+    const DimensionPointList& elevations = eng.dimension_lists[4];
+    for (int i = 0; i < std::clamp(elevations.count, 0, kDimensionPoints); ++i)
+      widen_level(e, elevations.y[i]);
+    for (int i = 0; i < eng.check_points_in_use(); ++i) {
+      widen_level(e, eng.check_point[i].pos_y);
+      widen_level(e, eng.check_point[i].pos_y_in);
     }
   }
   return e;

@@ -65,11 +65,11 @@ DrawnAnchor drawn_anchor() {
   return a;
 }
 
-int kento_frame(DrawingWriter& out, int tide, int situation) {
+int kento_frame(DrawingWriter& out, int tide, int situation, int bottom) {
   out.Line(100, 100, 4100, 100, 0, 3);
-  out.Line(4100, 100, 4100, 2990, 0, 3);
-  out.Line(4100, 2990, 100, 2990, 0, 3);
-  out.Line(100, 2990, 100, 100, 0, 3);
+  out.Line(4100, 100, 4100, bottom, 0, 3);
+  out.Line(4100, bottom, 100, bottom, 0, 3);
+  out.Line(100, bottom, 100, 100, 0, 3);
   out.Line(100, 300, 4100, 300, 0, 3);
   const TideLevel& t = eng.tide[tide];
   const std::string& s =
@@ -264,8 +264,10 @@ int skjkn_pza() {
     const int s = eng.cond.heading_order == 0 ? k % 4 : k / 4;
     if (eng.cases.case_on[t][s] != 1) continue;
     const int c = t * 4 + s;
-    out.Begin(CFormat("KENTO%02d.PZK", c), 46, 30);
-    kento_frame(out, t, s);
+    const int lines = std::max(
+        30, lines_holding(level_mark_bottom(2600, scale, y_min, -1, 0, 0.0, 1, -(t + 1))));
+    out.Begin(CFormat("KENTO%02d.PZK", c), 46, lines);
+    kento_frame(out, t, s, 100 * lines - 10);
     draw_level_mark(out, 800, 2600, scale, y_min, -1, 0, 0.0, 1, -(t + 1));
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 1000, 2600, scale, x_min, y_min, 0);
     draw_section(out, 1000, 2600, scale, x_min, y_min, 1, 0);

@@ -1,10 +1,12 @@
 // The trial result graph: per check point and variant the sliding and overturning safety
 // factors of both situations against the trial tide level, with the minima marked.
 // Page nnTRIALG.PDT, drawings M_GRPjjv.PZK in nnTRIALG.PZA (page-number entry 24).
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine_control/settings.h"
 #include "engine_reports/trials.h"
@@ -84,6 +86,38 @@ struct Minimum {
   double value = 999.9, level = 0.0;
   bool found = false;
 };
+
+// A minimum's label: its text (size 60) underlined up to the curve's point (x, y). It stands
+// left of the point above its underline; when that runs into a label drawn before (two
+// curves at their minimum at one level), below the underline, then right of the point
+// above and below it. Where every place is taken it keeps the first.
+struct LabelBox {
+  int left, top, right, bottom;
+};
+
+void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
+                   std::vector<LabelBox>& drawn) {
+  const int w = ((label_bytes(t) + 1) * 60) / 2, len = label_bytes(t) * 60 / 2;
+  struct Place {
+    int text_x, text_y, line_end;
+  };
+  const Place places[4] = {{x - w, y, x - w}, {x - w, y + 70, x - w}, {x + 30, y, x + w},
+                           {x + 30, y + 70, x + w}};
+  Place chosen = places[0];
+  for (const Place& p : places) {
+    const LabelBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};
+    const bool clear = std::none_of(drawn.begin(), drawn.end(), [&](const LabelBox& o) {
+      return b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom;
+    });
+    if (clear) {
+      chosen = p;
+      break;
+    }
+  }
+  text(d, chosen.text_x, chosen.text_y, 60, 0, t);
+  d.Line(x, y, chosen.line_end, y, 0, 2);
+  drawn.push_back({chosen.text_x, chosen.text_y - 60, chosen.text_x + len, chosen.text_y});
+}
 
 }  // namespace
 
@@ -224,15 +258,13 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
         }
       }
     }
+  std::vector<LabelBox> labels;
   for (int a = 0; a < 2; ++a)
     for (int s = 0; s < 2; ++s) {
       const Minimum& m = minima[a][s];
       int x = 0, y = 0;
       if (!m.found || !plot_point(a, m.value, m.level, x, y)) continue;
-      const std::string t = CFormat("%1.3f", m.value);
-      const int w = ((label_bytes(t) + 1) * 60) / 2;
-      text(d, x - w, y, 60, 0, t);
-      d.Line(x, y, x - w, y, 0, 2);
+      minimum_label(d, x, y, CFormat("%1.3f", m.value), labels);
     }
   const int x0 = 3400;
   const char* const kLegend[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};

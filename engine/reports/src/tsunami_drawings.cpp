@@ -63,6 +63,18 @@ int level_y(double level, int height, double s, double y_base) {
   return height - static_cast<int>((level - y_base) * s);
 }
 
+// The lines a drawing takes so that its level column (rows 80 apart at the least, water
+// symbols' bars 30 below their row) ends above its lower edge.
+int column_lines(int lines, int height, double s, double y_base, int k, int point, bool left) {
+  int prev = 0, bottom = 0;
+  for (const LevelEntry& x : level_entries(k, point, left)) {
+    const int y = level_y(x.level, height, s, y_base);
+    prev = y < prev + 80 ? prev + 80 : y;
+    bottom = std::max(bottom, prev + (x.kind == 1 ? 30 : 0));
+  }
+  return std::max(lines, lines_holding(bottom));
+}
+
 }  // namespace
 
 void tsu_level_column_right(DrawingWriter& out, int x0, int height, double s, double y_base, int k,
@@ -193,7 +205,9 @@ int tsu_haatsu_pza() {
   const int height = static_cast<int>((top - y_base) * s) + 100;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (!tsunami_case_on(k)) continue;
-    out.Begin(CFormat("TSUHZU%02d.PZK", k), 46, haatsu_lines(tsunami_uplifts[k], height, s, y_base, sp));
+    out.Begin(CFormat("TSUHZU%02d.PZK", k), 46,
+              column_lines(haatsu_lines(tsunami_uplifts[k], height, s, y_base, sp), height, s, y_base,
+                           k, -1, false));
     if (eng.cond.hatching_sw == 1) draw_hatch(out, 1400, height, s, ext.x_min, y_base, 1);
     draw_section(out, 1400, height, s, ext.x_min, y_base, 0, 1);
     draw_wave_pressure(out, tsunami_profiles[k], p_min, p_max, y_base, top, sp, s, 1000, height, k, 0);
@@ -233,7 +247,8 @@ int tsu_jijyuu_pza() {
                                "自重の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
-  out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46, f.height);
+  out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46,
+            column_lines(f.height, f.y0, f.s, f.e.y_min, 0, -1, true));
   piece_drawing(out, f, tsunami_weights_rec.set, 0, kPieceLinesOnly, false);
   out.End();
   out.Close();
@@ -249,7 +264,8 @@ int tsu_furyok_pza() {
   for (int k = 0; k < kTsunamiCases; ++k) {
     const TsunamiBuoyancySums& b = tsunami_buoyancy_rec[k];
     if (b.flag != 1) continue;
-    out.Begin(CFormat("TSUFDVA%1d.PZK", k), 46, f.height);
+    out.Begin(CFormat("TSUFDVA%1d.PZK", k), 46,
+              column_lines(f.height, f.y0, f.s, f.e.y_min, k, -1, true));
     // The water line only where the buoyancy level is the still water level.
     const int mode = b.set.design_level < 999.0 ? kPieceLinesWithWater : kPieceLinesOnly;
     piece_drawing(out, f, b.set, k, mode, true);

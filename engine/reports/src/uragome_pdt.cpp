@@ -222,7 +222,8 @@ int uragome_pza() {
     for (int p = 0; p < n; ++p) {
       const PassiveResult& r = block(c).point[p];
       if (r.kind != kPassiveFormula) continue;
-      out.Begin(drawing_name(c, p), 46, head);
+      out.Begin(drawing_name(c, p), 46,
+                std::max(head, lines_holding(level_mark_bottom(yb, s, e.y_min, p, 0, 0.0, 0, 0))));
       draw_level_mark(out, 1000, yb, s, e.y_min, p, 0, 0.0, 0, 0);
       draw_passive_berm(out, 1400, yb, s, x_start, e.y_min, top, bottom, p, 0, r);
       out.End();

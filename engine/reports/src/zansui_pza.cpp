@@ -124,13 +124,15 @@ int zansui_pza() {
     const ResidualWaterTide& tide = residual_water_tides[t];
     for (int j = 0; j < kFactorSets; ++j) {
       if (!set_drawn(tide, j)) continue;
-      out.Begin(CFormat("ZSU%1d%02d.PZK", t, j), 46, height);
+      const int code = j == 0 ? 0 : j + 1;
+      const double rwl = tide.level[j].design_rwl;
+      out.Begin(CFormat("ZSU%1d%02d.PZK", t, j), 46,
+                std::max(height, lines_holding(level_mark_bottom(y0, s, bottom, -1, code, rwl, 0, t))));
       residual_diagram(out, tide.profile[j], x0, y0, p_scale, s, p_min, std::max(p_max, p_min),
                        bottom, top);
       if (eng.cond.hatching_sw == 1) draw_hatch(out, 900, y0, s, ext.x_min, bottom, 0);
       draw_section(out, 900, y0, s, ext.x_min, bottom, 0, 0);
-      draw_level_mark(out, 800, y0, s, bottom, -1, j == 0 ? 0 : j + 1, tide.level[j].design_rwl,
-                      0, t);
+      draw_level_mark(out, 800, y0, s, bottom, -1, code, rwl, 0, t);
       out.End();
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine_body/wall_pieces.h"
+#include "engine_control/block_points.h"
 #include "engine_control/page_writer.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
@@ -49,6 +50,9 @@ class BodyReportTest : public ::testing::Test {
     engine::one_set_for_all_tides = 0;
     engine::related_block_ok = 0;
     engine::point_label = "Sec.";
+    // The driver's levels, marked by the level columns and taken by the drawings' ranges.
+    engine::crown_level_used = 0.0;
+    engine::wall_bottom_level = 0.0;
     saved_pages_ = engine::engine_settings.page_no;
     engine::engine_settings.page_no[8] = 3;  // as PDT_NO.DAT numbers them
     engine::engine_settings.page_no[9] = 4;

@@ -282,6 +282,42 @@ TEST_F(DimensionChains, AlternationAndLastTick) {
   EXPECT_EQ(r[2], "3.000");
 }
 
+// Inside a drawing's texts a chain text moves clear of what was written before it; the bare
+// chain writer (no DimensionTexts) places it as the chain puts it. At s = 100 the values
+// 1.25, 1.25 (alternation 1, all above at base - 20 = 980): the first centred at
+// (0 + 125)/2 - 62 = 0, its box 0 .. 125; the second (tw = 125 not under its 125 units) at
+// its segment start 125, against the first: slid by the clearance 10 to 135.
+TEST_F(DimensionChains, InsideADrawingATextMovesClearOfTheTextsBefore) {
+  block_shape.scale = 100.0;
+  auto r = write({1.25, 1.25}, 1);
+  EXPECT_EQ(r[3], "K  125  980   50   50 0 2");
+  {
+    const DimensionTexts texts;
+    r = write({1.25, 1.25}, 1);
+  }
+  EXPECT_EQ(r[1], "K    0  980   50   50 0 2");
+  EXPECT_EQ(r[3], "K  135  980   50   50 0 2");
+  // A title over the whole row (x -500 .. 300, y 900 .. 980): 3.0 centred at 88 would need
+  // more than half its width of sliding; it goes to the row away from the view (down),
+  // base + 70 = 1070, its box 1020 .. 1070 clear of the title.
+  {
+    const DimensionTexts texts;
+    note_drawing_text(-500, 980, 80, 0, "XXXXXXXXXXXXXXXXXXXX");
+    r = write({3.0}, 1);
+  }
+  EXPECT_EQ(r[0], "K   88 1070   50   50 0 2");
+  // Upright, the text at the column's start against a text below it (y 2000 .. 2125 over
+  // 1990 .. 2040 at x 960 .. 980): slid up to end at 1990 - 10 = 1980.
+  {
+    const DimensionTexts texts;
+    note_drawing_text(930, 2040, 50, 0, "0.4");
+    r = write({0.6, 9.0}, 1, true);
+  }
+  EXPECT_EQ(r[1], "K  980 1980   50   50 90 2");
+  r = write({0.6, 9.0}, 1, true);
+  EXPECT_EQ(r[1], "K  980 2000   50   50 90 2");
+}
+
 // Footing kind 5, side walls both, three cells: 17 values below the section, the first
 // text the wall's; no outer plan chain; a cellular block's side column only H − 0 − 0 and
 // no outer column; the caisson's outer column at R + k(4.6) = R + 229.

@@ -179,10 +179,11 @@ TEST_F(BodyDrawings, DrawingsPerTideAndSetWithTheirHeight) {
       if (l[i].rfind("46  ", 0) == 0) out.push_back(l[i - 1] + " " + l[i]);
     return out;
   };
-  // y range: the block -1.5 .. +3.0 and the tides 0.0 and R.W.L. +1.5: 4.5 m, x range
-  // 10 m; s = min(1800 / 10, 1800 / 4.5) = 180; H = (trunc(4.5 · 180) + 950) div 100 = 17
-  EXPECT_EQ(names("03JIJYU.PZA"), (Lines{"BDV00.PZK 46  17"}));
-  EXPECT_EQ(names("04FURYOKUA.PZA"), (Lines{"FDVA100.PZK 46  17", "FDVA102.PZK 46  17"}));
+  // y range: the block -1.5 .. +3.0, the tides 0.0 and R.W.L. +1.5 and the marked check
+  // point b at -12.0: 15 m, x range 10 m; s = min(1800 / 10, 1800 / 15) = 120;
+  // H = (trunc(15 · 120) + 950) div 100 = 27
+  EXPECT_EQ(names("03JIJYU.PZA"), (Lines{"BDV00.PZK 46  27"}));
+  EXPECT_EQ(names("04FURYOKUA.PZA"), (Lines{"FDVA100.PZK 46  27", "FDVA102.PZK 46  27"}));
   for (const char* f : {"03JIJYU.PZA", "04FURYOKUA.PZA"}) {
     const Lines l = records(f);
     EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& r) { return r.rfind("D ", 0) == 0; }), 0)

@@ -10,6 +10,8 @@
 
 #include "../body/body_fixtures.h"
 #include "engine_checks/anchor.h"
+#include "engine_control/block_points.h"
+#include "engine_control/run_driver.h"
 #include "engine_reports/design_conditions.h"
 #include "engine_reports/earth_reports.h"
 #include "platform/cp932.h"
@@ -43,6 +45,8 @@ class DesignConditions : public BodyTest {
     rectangle(0, 0, 0.0, -10.0, 10.0, 12.0, 20, 10, 21);
     point(0, 0.0, -10.0, {0});
     eng.check_point[0].friction = 0.6;
+    crown_level_used = 2.0;  // the driver's levels of this wall, marked beside it
+    wall_bottom_level = -10.0;
     ASSERT_TRUE(plat::WriteAllLines("DT_PATH", {"data"}));
   }
   // Turns the case on with its tide level and situation in use.
@@ -432,6 +436,7 @@ TEST_F(KentoDrawings, LayerLinesBehindAnLShapedBlockStartAtItsVirtualBack) {
   back_soil({-4.0, -5.0, -10.0}, {{30, 18, 10}, {35, 19, 11}});
   eng.check_point[0].ep_x.fill(16.0);
   make_block_outlines();
+  crown_level_used = 0.0;  // the caisson's top
 
   double x = 0.0;
   ASSERT_EQ(wall_back_at_level(-5.0, x), 0);

@@ -1,6 +1,7 @@
 // Level marks, water-level symbol, dimension chains and arrow heads: record lines worked by
 // hand from the stated positions (frame Y = oy - trunc(s (y - y0))).
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,46 @@ TEST_F(LevelDrawing, LevelMarkNamesCheckPointsByPrefixWhenAsked) {
 
 // Points at x = 0, 0.00005 and 5: the second is skipped, one piece, no overall dimension.
 // Row Yd = oy - trunc(s (top - y0)) - 150 = 50; the text "5.000" (h 62) centred at 1250.
+// Where a column ends: crown 0 (Y 400 at oy 500, scale 100, y0 -1), ten elevation points
+// 0.1 apart (Y 410 .. 490, the first one the crown's), the wall bottom -1 (Y 500) and the
+// R.W.L. -5 of tide 0 (Y 900, a water level) instead of the elevation point -5. Every row
+// after the first is pushed: draw_level_mark's rows are 400 + 80 i for the 11 levels down to
+// -1, then 1280 for the R.W.L., whose symbol's bars reach 30 further; draw_level_scale's
+// rows 400 + 64 i, then 1104, bars at 1134. Each is the largest y the routine writes.
+TEST_F(LevelDrawing, ColumnBottomTakesPushedRowsAndWaterBars) {
+  engine::crown_level_used = 0.0;
+  engine::wall_bottom_level = -1.0;
+  std::vector<double> ys;
+  for (int i = 0; i < 10; ++i) ys.push_back(-0.1 * i);
+  ys.push_back(-5.0);
+  SetList(4, std::vector<double>(ys.size(), 0.0), ys);
+  eng.tide[0].rwl = -5.0;
+
+  auto largest_y = [](const std::vector<std::string>& lines) {
+    int y = 0;
+    for (const std::string& l : lines) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (l[0] == 'L' && std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4)
+        y = std::max({y, y1, y2});
+    }
+    return y;
+  };
+  EXPECT_EQ(engine::level_mark_bottom(500, 100.0, -1.0, -2, 0, 0.0, 0, 0), 1280 + 30);
+  EXPECT_EQ(engine::draw_level_mark(out, 800, 500, 100.0, -1.0, -2, 0, 0.0, 0, 0), 0);
+  EXPECT_EQ(largest_y(Records()), 1310);
+  // With tide -1 no R.W.L.: the elevation point -5 is marked, without a symbol.
+  EXPECT_EQ(engine::level_mark_bottom(500, 100.0, -1.0, -2, 0, 0.0, 0, -1), 1280);
+  EXPECT_EQ(engine::level_scale_bottom(500, 100.0, -1.0, -1, 0, 1, -5.0), 1104 + 30);
+}
+
+TEST(LinesHolding, LeaveFiftyUnitsUnderTheLowestMark) {
+  EXPECT_EQ(engine::lines_holding(0), 1);
+  EXPECT_EQ(engine::lines_holding(49), 1);
+  EXPECT_EQ(engine::lines_holding(50), 2);
+  EXPECT_EQ(engine::lines_holding(1310), 14);
+  EXPECT_EQ(engine::lines_holding(2950), 31);
+}
+
 TEST_F(LevelDrawing, DimensionSkipsPointsCloserThanATenThousandth) {
   SetList(0, {5.0, 0.0, 0.00005}, {0, 0, 0});
   EXPECT_EQ(engine::draw_dimension(out, 0, 1000, 500, 100.0, 0.0, 0.0, 3.0), 0);

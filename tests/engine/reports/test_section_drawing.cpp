@@ -359,6 +359,38 @@ TEST_F(SectionDrawing, ExtentsOfBlocksAndWaterLevels) {
   EXPECT_DOUBLE_EQ(none.x_min, 9999.9);
 }
 
+// The levels the columns of level marks will mark are in the range too: the elevation
+// points (-49 beside a wall based at -10, and +6 above its crown), the check points' working
+// and entered levels, the crown; an unset wall bottom (999.999) is no level.
+TEST_F(SectionDrawing, ExtentsTakeTheLevelsTheColumnsMark) {
+  rectangle(0, 0, 0.0, 3.0, 5.0, -10.0, 0, 0);
+  auto& elevations = eng.dimension_lists[4];
+  elevations.count = 3;
+  elevations.y[0] = -2.0;
+  elevations.y[1] = -49.0;
+  elevations.y[2] = 6.0;
+  elevations.y[3] = -80.0;  // beyond the count
+  eng.check_point_count = 1;
+  eng.check_point[0].pos_y = -11.0;
+  eng.check_point[0].pos_y_in = 7.0;
+  eng.check_point[1].pos_y = -90.0;  // not in use
+  engine::crown_level_used = 6.5;
+  engine::wall_bottom_level = 999.999;
+
+  const engine::DrawingExtents all = engine::drawing_extents(0);
+  EXPECT_DOUBLE_EQ(all.y_max, 7.0);
+  EXPECT_DOUBLE_EQ(all.y_min, -49.0);
+  EXPECT_DOUBLE_EQ(all.x_min, 0.0);
+  EXPECT_DOUBLE_EQ(all.x_max, 5.0);
+  const engine::DrawingExtents blocks = engine::drawing_extents(1);
+  EXPECT_DOUBLE_EQ(blocks.y_max, 3.0);
+  EXPECT_DOUBLE_EQ(blocks.y_min, -10.0);
+
+  engine::wall_bottom_level = -12.0;
+  elevations.count = 0;
+  EXPECT_DOUBLE_EQ(engine::drawing_extents(0).y_min, -12.0);
+}
+
 TEST(DrawingScale, SmallerRatioOverTheRangesInUse) {
   struct Case {
     double width, height, want;

@@ -139,6 +139,27 @@ TEST_F(TrialGraphTest, RecordsOfTwoStepsByHand) {
   EXPECT_EQ(page[4], "$E");
 }
 
+// Both overturning curves at 2.0 everywhere reach their minimum at one point: the axis
+// 1.8 to 2.1 (step 0.1, 3 divisions, 2800 / 0.3 units a unit) puts it at
+// x = 450 + trunc(0.2 · 9333.3) = 2316, level 0 at y = 2020. The persistent label stands
+// left of it above its underline, w = (5 + 1) · 60 / 2 = 180: at (2136, 2020); the seismic
+// one would stand over it and goes below the underline, 70 lower. The sliding labels, apart,
+// keep their places.
+TEST_F(TrialGraphTest, MinimumLabelsAtOnePointStandApart) {
+  Table({0.0, 2.0}, {1.0, 2.0}, {1.5, 1.5});
+  for (auto& step : engine::tide_trial_table.steps)
+    for (int s = 0; s < 2; ++s)
+      for (int v = 0; v < 2; ++v) step.overturning[s][0][v] = 2.0;
+  ASSERT_EQ(engine::write_trial_graph(), 0);
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "K 2136 2020   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "K 2136 2090   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "L 2316 2020 2136 2020 0 2"), 2);
+  EXPECT_EQ(Count(d, "2.000"), 2);
+  EXPECT_EQ(Count(d, "K  270 2020   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "K 1390 2020   60   60    0 2"), 1);
+}
+
 TEST_F(TrialGraphTest, OneStepDrawsMarkersWithoutLines) {
   Table({1.0}, {1.2}, {1.3});
   engine::write_trial_graph();

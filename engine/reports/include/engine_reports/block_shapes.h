@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine_control/drawing_records.h"
@@ -59,10 +60,23 @@ void draw_caisson_views(int slot, DrawingWriter& out);
 void dim_caisson_views(int slot, DrawingWriter& out);
 // One chain of values (m) from (x0, y) to the right or from (x, y0) upwards: inner ticks
 // and texts; alternate -1 switches the texts' side from one text to the next, 1 keeps it.
+// Inside a drawing's DimensionTexts a text that would stand over a text written before
+// moves clear of it, into offset rows on the side `away` from the view (1 down or right,
+// -1 up or left) when sliding along its row is not enough.
 void caisson_dim_chain_across(int x0, int y, const std::vector<double>& values, int alternate,
-                              DrawingWriter& out);
+                              DrawingWriter& out, int away = 1);
 void caisson_dim_chain_up(int x, int y0, const std::vector<double>& values, int alternate,
-                          DrawingWriter& out);
+                          DrawingWriter& out, int away = 1);
+// While one lives, the titles and chain texts of one drawing are kept (titles through
+// note_drawing_text), so that the chain texts written after them stand clear of them.
+class DimensionTexts {
+ public:
+  DimensionTexts();
+  ~DimensionTexts();
+  DimensionTexts(const DimensionTexts&) = delete;
+  DimensionTexts& operator=(const DimensionTexts&) = delete;
+};
+void note_drawing_text(int x, int y, int size, int angle, std::string_view text);
 // The point lists of the present block released.
 void release_view_points();
 
@@ -94,9 +108,9 @@ void dim_lblock_views_inclined(int slot, DrawingWriter& out);
 // One chain of lengths (m) with ticks, arrows on entries of 100 units or more and
 // numbers; flip -1 alternates the numbers above and below, 1 keeps them above.
 void dim_chain_across(int x0, int y, const std::vector<double>& lengths, int flip,
-                      DrawingWriter& out);
+                      DrawingWriter& out, int away = 1);
 void dim_chain_up(int x, int y0, const std::vector<double>& lengths, int flip,
-                  DrawingWriter& out);
+                  DrawingWriter& out, int away = 1);
 
 // skjkns_pza: the collection "%02dSKJKNS.PZA" (the design-conditions page's number).
 // names receives the drawings' names in slot order. -1 without any file when no block

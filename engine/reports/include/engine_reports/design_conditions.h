@@ -29,7 +29,9 @@ int skjkn_safety_factors(PageWriter& page);
 int skjkn_toe_pressure(PageWriter& page);
 
 // The parts of one check-condition drawing.
-int kento_frame(DrawingWriter& out, int tide, int situation);
+// kento_frame: the border down to y = bottom (2990 on the drawing of 30 lines), the title rule
+// and the title.
+int kento_frame(DrawingWriter& out, int tide, int situation, int bottom);
 int kento_point_list(DrawingWriter& out, int x0, int y0, double scale, double x_min, double y_min);
 int kento_ground_lines(int last, DrawingWriter& out, int x0, int y0, double x_min, double y_min,
                        double x_max, double scale, int tide);

@@ -30,7 +30,9 @@ struct DrawingExtents {
 };
 
 // drawing_extents: over the points of every used block; unless mode is 1 the y range also
-// takes the design H.W.L. and L.W.L. and the level and R.W.L. of every tide level in use.
+// takes the design H.W.L. and L.W.L., the level and R.W.L. of every tide level in use and
+// the other levels the level columns mark (the crown, the wall bottom, the elevation points
+// and the check points), so that every mark stands at its level inside the drawing.
 DrawingExtents drawing_extents(int mode);
 
 // drawing_scale: drawing units per metre that fit a width x height range (m) into a box of
@@ -116,6 +118,18 @@ int draw_level_scale(DrawingWriter& out, int ox, int oy, double scale, double y0
 // the wall bottom and the elevation points unless already marked.
 int draw_level_mark(DrawingWriter& out, int ox, int oy, double scale, double y0, int check_point,
                     int code, double level, int point_choice, int tide);
+
+// level_scale_bottom, level_mark_bottom: the lowest drawing y that the column of
+// draw_level_scale or draw_level_mark with the same arguments reaches (its last row, or
+// the bars of a water-level symbol below it), crowded rows moved down included; 0 when it
+// marks nothing. A drawing takes at least lines_holding(that y) page lines, so that no mark
+// runs past its lower edge.
+int level_scale_bottom(int oy, double scale, double y0, int check_point, int point_choice,
+                       int with_rwl, double rwl);
+int level_mark_bottom(int oy, double scale, double y0, int check_point, int code, double level,
+                      int point_choice, int tide);
+// lines_holding: the page lines of a drawing whose lower edge lies 50 units or more below y.
+int lines_holding(int y);
 
 // draw_dimension: the horizontal dimension chain of list 0 (above the wall, top its largest
 // y) or 1 (below the origin level), with the overall dimension when two pieces or more
