@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -407,6 +409,53 @@ TEST_F(Controls, AClickIntoASelectOnFocusBoxKeepsTheTextSelectedUntilTheNextClic
   ASSERT_TRUE(plain.HasFocus());
   EXPECT_FALSE(plain_edit->hasSelectedText());
   EXPECT_EQ(plain_edit->cursorPosition(), 0);
+}
+
+// The position of the character drawn at a box's left edge, as last painted: 0 when the
+// box shows its text from the first character.
+int FirstShown(QLineEdit* e) {
+  (void)e->grab();  // the line edit scrolls to its caret when it paints
+  const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  return e->cursorPositionAt(QPoint(frame + 3, e->height() / 2));
+}
+
+// A text set by the program and the text of a box that was left read from the first
+// character, whatever the alignment; the one being typed keeps the caret where it is.
+TEST_F(Controls, ABoxShowsItsTextFromTheFirstCharacter) {
+  TextBox left(*form, "txt_gm2", 3), right(*form, "txt_gm2", 6), other(*form, "txt_gm1");
+  left.Move(300, 300, 825, 300);
+  right.Move(300, 700, 825, 300);
+  other.Move(300, 1100, 825, 300);
+  right.SetAlignment(Align::Right);
+  ComboBox combo(*form, "Combo1", -1, 0);
+  combo.Move(300, 1500, 825, 300);
+  auto* le = static_cast<QLineEdit*>(left.Widget());
+  auto* re = static_cast<QLineEdit*>(right.Widget());
+  for (TextBox* t : {&left, &right}) t->SetText("12345678.000");
+  EXPECT_EQ(FirstShown(le), 0);
+  EXPECT_EQ(FirstShown(re), 0);
+  combo.SetText("震動に関する変動状態");
+  QLineEdit* ce = static_cast<QComboBox*>(combo.Widget())->lineEdit();
+  ASSERT_NE(ce, nullptr);
+  EXPECT_EQ(FirstShown(ce), 0);
+  // Typed: the end is shown while the box has the focus, the beginning once it is left.
+  for (auto [box, edit] : {std::pair{&left, le}, {&right, re}}) {
+    box->SetText("");
+    box->SetFocus();
+    QTest::keyClicks(edit, "99999999999");
+    EXPECT_GT(FirstShown(edit), 0) << box->FullName();
+    other.SetFocus();
+    ASSERT_FALSE(box->HasFocus());
+    EXPECT_EQ(FirstShown(edit), 0) << box->FullName();
+  }
+  // A refused keystroke of a box with a limit leaves the caret after the last one kept.
+  TextBox name(*form, "txt_name");
+  name.Move(300, 1900, 2500, 300);
+  name.SetMaxLength(4);
+  name.SetFocus();
+  QTest::keyClicks(name.Widget(), "abcde");
+  EXPECT_EQ(name.Text(), "abcd");
+  EXPECT_EQ(static_cast<QLineEdit*>(name.Widget())->cursorPosition(), 4);
 }
 
 // Enter presses the default button (the focused command button instead), Esc the cancel
