@@ -10,6 +10,8 @@
 
 namespace apptest {
 
+// Also each box, label and grid cell that does not show its text from its first character,
+// and each control that lies partly outside its parent.
 // One line per text that does not fit: "<form>: <control>: "<text>" needs WxH, has WxH".
 // Only controls shown on screen count (a hidden frame or another tab's page does not).
 std::vector<std::string> Misfits(QWidget* window);
