@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/cp932.h"
 #include "platform_qt/form.h"
@@ -535,6 +536,99 @@ TEST_F(Controls, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
   page.SetVisible(true);
   ok.SetDefault(false);
   EXPECT_EQ(key(box, Qt::Key_Return), "");
+}
+
+// In a modal form Esc presses the cancel button: the marked one, else the one captioned
+// キャンセル or 取消; without one it acts as the close box (QueryUnload, user mode). A cell
+// being edited keeps it, and a form that is not modal is not closed by it.
+TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
+  struct Case {
+    const char* caption;  // of the form's one other button; nullptr: none
+    bool marked;          // that button is the marked cancel button
+    const char* pressed;  // what Esc should press: "button" or "close"
+  };
+  const Case cases[] = {{"取  消", false, "button"},
+                        {"キャンセル", false, "button"},
+                        {"閉じる", true, "button"},
+                        {"終了", false, "close"},
+                        {nullptr, false, "close"}};
+  for (const Case& c : cases) {
+    const std::string name = c.caption ? c.caption : "(none)";
+    Form dialog("frmDialog");
+    dialog.SetBorderStyle(BorderStyle::FixedDialog);
+    dialog.Resize(6000, 4000);
+    TextBox box(dialog, "Text1");
+    box.Move(300, 300, 1500, 300);
+    InputGrid grid(dialog, "Grid1");
+    grid.Move(300, 900, 3000, 1200);
+    grid.SetRows(3);
+    grid.SetCols(2);
+    std::unique_ptr<CommandButton> button;
+    std::string seen;
+    if (c.caption) {
+      button = std::make_unique<CommandButton>(dialog, "Command1");
+      button->Move(3600, 300, 1200, 435);
+      button->SetCaption(c.caption);
+      button->SetCancel(c.marked);
+      button->Click = [&] {
+        seen += "button ";
+        dialog.Unload();
+      };
+    }
+    dialog.QueryUnload = [&](bool&, int mode) {
+      if (mode == 0) seen += "close ";
+    };
+    // The widget the window's keys go to (the window need not be the active one offscreen).
+    auto focused = [&] {
+      QWidget* w = dialog.Widget()->focusWidget();
+      return w ? w : dialog.Widget();
+    };
+    // Esc in the box, then (the form shown again) in the grid, then in a cell being edited.
+    for (const char* where : {"box", "grid", "cell"}) {
+      seen.clear();
+      bool timed_out = false;
+      QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(dialog.Widget());
+        if (std::string(where) == "box") box.SetFocus();
+        if (std::string(where) == "grid") grid.SetFocus();
+        if (std::string(where) == "cell") {
+          grid.SetFocus();
+          grid.Table()->setCurrentCell(1, 1);
+          grid.Table()->editItem(grid.Table()->item(1, 1));
+        }
+        const QWidget* expected = std::string(where) == "box"    ? box.Widget()
+                                  : std::string(where) == "grid" ? grid.Widget()
+                                                                 : focused();
+        EXPECT_EQ(focused(), expected) << where;
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        if (std::string(where) == "cell" && dialog.Visible()) {
+          EXPECT_TRUE(seen.empty()) << name;
+          // The editor is gone; the next Esc is the form's.
+          QApplication::processEvents();
+          QTest::keyClick(focused(), Qt::Key_Escape);
+        }
+      });
+      QTimer::singleShot(2000, [&] {
+        if (!dialog.Visible()) return;
+        timed_out = true;
+        dialog.Hide();
+      });
+      dialog.ShowModal();
+      EXPECT_FALSE(timed_out) << name << " in the " << where << ": Esc left the form open";
+      EXPECT_EQ(seen, std::string(c.pressed) + " ") << name << " in the " << where;
+    }
+  }
+  // Not modal: Esc neither closes the form nor reaches a button it does not mark.
+  CommandButton quit(*form, "cmdQuit");
+  quit.SetCaption("キャンセル");
+  bool pressed = false, asked = false;
+  quit.Click = [&] { pressed = true; };
+  form->QueryUnload = [&](bool&, int) { asked = true; };
+  quit.SetFocus();
+  QTest::keyClick(quit.Widget(), Qt::Key_Escape);
+  EXPECT_FALSE(pressed);
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {
