@@ -84,11 +84,15 @@ class Keys : public PageWindow<> {
         }
       QTest::keyClick(target ? target : w.Widget(), Qt::Key_Escape);
     });
-    QTimer::singleShot(3000, [&] {
+    // A guard that ends with this call: a window Esc left open is hidden.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
       if (!w.Visible()) return;
       open = true;
       w.Hide();
     });
+    guard.start(3000);
     w.ShowModal();
     if (open) return "stayed open";
     const std::string expected = cancel ? "cancel " : "close ";
@@ -216,9 +220,12 @@ TEST_F(Keys, EnterPressesTheFocusedButtonOfTheFishingPortWindow) {
     w.Command1->SetFocus();
     QTest::keyClick(w.Command1->Widget(), Qt::Key_Enter);
   });
-  QTimer::singleShot(3000, [&] {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
     if (w.Visible()) w.Hide();
   });
+  guard.start(3000);
   w.ShowModal();
   checks_eccentric::SetEccentricDialogShownHook({});
   EXPECT_EQ(charts, (std::vector<std::string>{"frmGraph1"}));

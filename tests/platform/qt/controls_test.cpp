@@ -608,11 +608,15 @@ TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
           QTest::keyClick(focused(), Qt::Key_Escape);
         }
       });
-      QTimer::singleShot(2000, [&] {
+      // A guard that ends with this round: a form Esc left open is hidden.
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, [&] {
         if (!dialog.Visible()) return;
         timed_out = true;
         dialog.Hide();
       });
+      guard.start(2000);
       dialog.ShowModal();
       EXPECT_FALSE(timed_out) << name << " in the " << where << ": Esc left the form open";
       EXPECT_EQ(seen, std::string(c.pressed) + " ") << name << " in the " << where;
