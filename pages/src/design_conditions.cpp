@@ -608,7 +608,7 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   Frame& up = AddFrame(Fra_Anka, 10, all, "浮き上りの考慮", 3140, 5460, 4060, 840);
   AddOpt(Opt_Anka, 11, up, "考慮しない", 120, 240, 1300);
   AddOpt(Opt_Anka, 12, up, "考慮する", 120, 480, 1100);
-  Txt_Anka.Load(23, up).Move(1300, 450, 650, 270);
+  Txt_Anka.Load(23, up).Move(1340, 450, 650, 270);  // clear of the option above's caption
   AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2040, 180, 1980, 640);
   // One allowable-load frame is visible at a time; the enabling rules choose it.
   Fra_Anka(12).SetVisible(false);

@@ -133,7 +133,10 @@ void CheckButton(std::vector<std::string>& out, QWidget* window, QAbstractButton
     const int h = std::min(w->height(), text_height);
     return QRect(w->x(), w->y() + (w->height() - h) / 2, width, h);
   };
-  const QRect marked = drawn(b, room.left() + std::min(need.width(), room.width()), need.height());
+  // A caption keeps a blank's width from the next control on its line.
+  const int blank = static_cast<int>(std::ceil(QFontMetricsF(b->font()).horizontalAdvance(QLatin1Char(' '))));
+  const QRect marked =
+      drawn(b, room.left() + std::min(need.width(), room.width()) + blank, need.height());
   for (QWidget* other : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (other == b || !other->isVisible() || !other->property("plat_control").isValid()) continue;
     QRect there = other->geometry();
