@@ -1,5 +1,5 @@
 // Esc in every modal window of PLOX_V6 on the example: it presses the window's cancel
-// button (キャンセル, 取消) where it has one, else it acts as the close box; either way the
+// button (キャンセル, 取消, Cancel) where it has one, else it acts as the close box; either way the
 // data file a save writes afterwards is the one written before. Enter presses the focused
 // command button.
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ class Keys : public PageWindow<> {
       auto* button = dynamic_cast<plat::qt::CommandButton*>(c);
       if (!button || !b->isVisibleTo(w.Widget()) || !b->isEnabled()) continue;
       const std::string p = Plain(button->Caption());
-      if (button->Cancel() || p == "キャンセル" || p == "取消") cancel = button;
+      if (button->Cancel() || p == "キャンセル" || p == "取消" || p == "Cancel") cancel = button;
     }
     std::string seen;
     if (cancel) cancel->Click.Add([&] { seen += "cancel "; });

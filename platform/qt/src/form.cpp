@@ -67,7 +67,7 @@ static bool PressFormButton(QWidget* window, bool enter) {
 }
 
 // A modal form's Esc without a marked cancel button: the command button captioned
-// キャンセル or 取消 (blanks and access keys aside). True when one was pressed.
+// キャンセル, 取消 or Cancel (blanks and access keys aside). True when one was pressed.
 static bool PressCancelCaption(QWidget* window) {
   for (QPushButton* w : window->findChildren<QPushButton*>()) {
     if (!w->isVisible() || !w->isEnabled()) continue;
@@ -75,7 +75,8 @@ static bool PressCancelCaption(QWidget* window) {
     if (!b) continue;
     QString caption = Q(b->Caption());
     caption.remove(QLatin1Char('&')).remove(QLatin1Char(' ')).remove(QChar(0x3000));
-    if (caption == QStringLiteral("キャンセル") || caption == QStringLiteral("取消")) {
+    if (caption == QStringLiteral("キャンセル") || caption == QStringLiteral("取消") ||
+        caption == QStringLiteral("Cancel")) {
       b->Press();
       return true;
     }

@@ -539,7 +539,7 @@ TEST_F(Controls, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
 }
 
 // In a modal form Esc presses the cancel button: the marked one, else the one captioned
-// キャンセル or 取消; without one it acts as the close box (QueryUnload, user mode). A cell
+// キャンセル, 取消 or Cancel; without one it acts as the close box (QueryUnload, user mode). A cell
 // being edited keeps it, and a form that is not modal is not closed by it.
 TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
   struct Case {
@@ -549,6 +549,7 @@ TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
   };
   const Case cases[] = {{"取  消", false, "button"},
                         {"キャンセル", false, "button"},
+                        {"Cancel", false, "button"},
                         {"閉じる", true, "button"},
                         {"終了", false, "close"},
                         {nullptr, false, "close"}};
