@@ -320,6 +320,12 @@ TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
     }
     page.SetTab(0);
   }
+  // The surcharge grids laid out per case too.
+  f.SelectPage(0);
+  f.Page(0).SetTab(1);
+  pages.conditions.opt_gm2(9).Press();
+  Look(f, "PLOX_V6_page0_1_per_case");
+  pages.conditions.opt_gm2(8).Press();
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
