@@ -28,6 +28,10 @@ constexpr int kStep = 300;   // rows of boxes
 constexpr int kLeftWidth = 6120;
 constexpr int kRightLeft = 6300;
 constexpr int kOptStep = 240;
+// The explanation figures (285 x 327 pixels) at the right of their pages, whole at the
+// main window's own size, where the page is 11535 twips wide.
+constexpr int kFigureWidth = 285 * 15, kFigureHeight = 327 * 15;
+constexpr int kFigureLeft = 11535 - 120 - kFigureWidth;
 
 constexpr const char* kStateLabels[4] = {"常時", "地震時", "波圧時", "津波時"};
 constexpr const char* kAnchorRows[5] = {"常時", "地震時", "波圧時", "津波時", "津波時(押波時)"};
@@ -216,7 +220,7 @@ void DesignConditionsPage::Build(mainwindow::Form1& form) {
   constexpr int kFigureTabs[3] = {2, 4, 3};
   for (int b = 0; b < 3; ++b) {
     pic_a[b] = std::make_unique<plat::qt::PictureBox>(form.fra_tb1(kFigureTabs[b]), "pic_a", b);
-    pic_a[b]->Move(11400, 120, 285 * 15, 327 * 15);
+    pic_a[b]->Move(kFigureLeft, 120, kFigureWidth, kFigureHeight);
     pic_a[b]->SetBackColor(0x000000);
     pic_a[b]->Paint = [this, b] {
       if (figure_[b] != 0) DrawConditionsFigure(pic_a[b]->Canvas(), figure_[b]);
@@ -261,7 +265,9 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddLabel(lbl_head, h++, cases, "R.W.L.", 2640, 200, 900);
   AddLabel(lbl_head, h++, cases, "(背面水位)", 2640, 420, 900);
   constexpr const char* kCaseHeads[4] = {"常　時", "地震時", "波圧時", "津波時"};
-  for (int s = 0; s < 4; ++s) AddLabel(lbl_head, h++, cases, kCaseHeads[s], 3600 + 640 * s, 420, 640);
+  // The last heading ends at the frame's edge.
+  for (int s = 0; s < 4; ++s)
+    AddLabel(lbl_head, h++, cases, kCaseHeads[s], 3600 + 640 * s, 420, s == 3 ? 600 : 640);
   constexpr int kLevelBox[4][2] = {{11, 14}, {12, 15}, {13, 16}, {1, 2}};
   for (int t = 0; t < 4; ++t) {
     const int y = 660 + kStep * t;
@@ -374,43 +380,46 @@ void DesignConditionsPage::BuildSurcharge(Parent page) {
 }
 
 void DesignConditionsPage::BuildEarthPressure(Parent page) {
+  // Two columns beside the explanation figure, the two widest frames below both.
+  constexpr int kLeftW = 4300, kRight = 4540, kRightW = kFigureLeft - 120 - kRight;
   PairFrame(fra_a, 0, page, "土圧係数", opt_a, 0, "土圧合力よりCOS、SINで水平、鉛直力を計算", 1,
-            "土圧強度を水平力とし鉛直力はTANで計算", 120, 120, 6300);
+            "土圧強度を水平力とし鉛直力はTANで計算", 120, 120, kLeftW);
   PairFrame(fra_a, 1, page, "地震時残留水位での土圧強度(入力値/荒井･横井式)", opt_a, 2, "不連続", 3,
-            "連続", 120, 960, 6300);
+            "連続", 120, 960, kLeftW);
   PairFrame(fra_a, 2, page, "土圧鉛直力  ｓｉｎ（Ψ+δ） ＜ 0 の場合", opt_a, 4, "－値で計算", 5,
-            "0.0として計算", 120, 1800, 6300);
-  Frame& omega = AddFrame(fra_a, 3, page, "上載荷重複数作用時", 120, 2640, 6300, 1020);
+            "0.0として計算", 120, 1800, kLeftW);
+  Frame& omega = AddFrame(fra_a, 3, page, "上載荷重複数作用時", 120, 5100, 6300, 1020);
   AddOpt(opt_a, 6, omega, "各土層の崩壊面で求めたωを使用", 120, 240, 6060);
   AddOpt(opt_a, 7, omega, "各検討面（最下土圧作用点）で求めたωを使用", 120, 480, 6060);
   AddOpt(opt_a, 8, omega, "最下検討面の最下土圧作用点で求めたωを全ての土層レベルで使用", 120, 720,
          6060);
-  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 120, 3720, 6300, 1200);
+  Frame& reduce = AddFrame(fra_a, 4, page, "土圧強度の低減", 6540, 5100, 4300, 1200);
   AddLabel(lbl_a, 0, reduce, "低減係数", 120, 300, 900);
   Txt_a = std::make_unique<TextBox>(reduce, "Txt_a");
   Txt_a->Move(1080, 270, 900, kBox);
   AddLabel(lbl_a, 1, reduce,
            "※設定した低減係数を乗じた土圧強度を使用します     低減しない場合は1.00として下さい",
-           120, 600, 6060, 540);
+           120, 600, 4060, 540);
 
   PairFrame(fra_e, 0, page, "残留水圧下端", opt_e, 0, "検討面まで作用", 1, "最下土圧作用点まで作用",
-            6540, 120, 4700);
+            kRight, 120, kRightW);
   PairFrame(fra_e, 1, page, "RWLの部分係数(H19港湾基準)", opt_e, 2, "水位に係数を乗じる", 3,
-            "前面潮位との水位差に係数を乗じる", 6540, 960, 4700);
-  Frame& source = AddFrame(fra_gm1, 10, page, "土圧計算", 6540, 1800, 4700, 1020);
-  AddOpt(opt_gm1, 14, source, "計算値を使用する", 120, 240, 2600);
-  AddOpt(opt_gm1, 15, source, "強度入力値を使用する", 120, 480, 2600);
-  AddOpt(opt_gm1, 16, source, "土圧入力値を使用する", 120, 720, 2600);
+            "前面潮位との水位差に係数を乗じる", 120, 2640, kLeftW);
+  // The button below its options.
+  Frame& source = AddFrame(fra_gm1, 10, page, "土圧計算", kRight, 960, kRightW, 1440);
+  AddOpt(opt_gm1, 14, source, "計算値を使用する", 120, 240, kRightW - 240);
+  AddOpt(opt_gm1, 15, source, "強度入力値を使用する", 120, 480, kRightW - 240);
+  AddOpt(opt_gm1, 16, source, "土圧入力値を使用する", 120, 720, kRightW - 240);
   Cmd_Dat = std::make_unique<CommandButton>(source, "Cmd_Dat");
-  Cmd_Dat->Move(2760, 360, 1800, 360);
+  Cmd_Dat->Move(120, 1020, 1800, 360);
   Cmd_Dat->SetCaption("土圧強度/土圧入力");
-  Frame& liq = AddFrame(fra_gm1, 17, page, "液状化土圧、動水圧", 6540, 2880, 4700, 780);
+  Frame& liq = AddFrame(fra_gm1, 17, page, "液状化土圧、動水圧", 120, 3480, kLeftW, 780);
   AddOpt(opt_gm1, 29, liq, "考慮しない", 120, 240, 1500);
   AddOpt(opt_gm1, 30, liq, "考慮する", 120, 480, 1500);
-  AddLabel(lbl_gm1, 24, liq, "動水圧用γ(kN/m3)", 1800, 390, 1700);
-  AddBox(txt_gm1, 20, liq, 3560, 360, 900);
+  AddLabel(lbl_gm1, 24, liq, "動水圧用γ(kN/m3)", 1680, 390, 1620);
+  AddBox(txt_gm1, 20, liq, 3300, 360, 900);
   Cmd_DtTei = std::make_unique<CommandButton>(page, "Cmd_DtTei");
-  Cmd_DtTei->Move(6540, 3780, 1900, 360);
+  Cmd_DtTei->Move(kRight, 2520, 1900, 360);
   Cmd_DtTei->SetCaption("各外力の低減");
 }
 
@@ -442,11 +451,13 @@ void DesignConditionsPage::BuildWaterPressure(Parent page) {
     AddLabel(lbl_gm1, k.label, f, k.label_text, 2900, 510, 760);
     AddBox(txt_gm1, k.box, f, 3700, 480, 900);
   }
-  Frame& uplift = AddFrame(fra_c, 1, page, "負の揚圧力", 120, 3240, 11000, 1020);
+  // Short of the explanation figure at its right.
+  constexpr int kUpliftW = kFigureLeft - 240;
+  Frame& uplift = AddFrame(fra_c, 1, page, "負の揚圧力", 120, 3240, kUpliftW, 1020);
   AddOpt(opt_Fuyo, 0, uplift, "壁体底面の揚圧力はｐｕの値、底面より上の検討面は波圧強度を使用", 120,
-         240, 10700);
-  AddOpt(opt_Fuyo, 1, uplift, "全ての検討面でｐｕの値を使用", 120, 480, 10700);
-  AddOpt(opt_Fuyo, 2, uplift, "全ての検討面で波圧強度を使用", 120, 720, 10700);
+         240, kUpliftW - 300);
+  AddOpt(opt_Fuyo, 1, uplift, "全ての検討面でｐｕの値を使用", 120, 480, kUpliftW - 300);
+  AddOpt(opt_Fuyo, 2, uplift, "全ての検討面で波圧強度を使用", 120, 720, kUpliftW - 300);
 }
 
 void DesignConditionsPage::BuildBearing(Parent page) {
@@ -458,10 +469,11 @@ void DesignConditionsPage::BuildBearing(Parent page) {
             "偏心の方向を逆にする", 120, 1800, 5500);
   PairFrame(fra_b, 3, page, "２層目の地盤反力の計算方法", opt_b, 6, "１層目の地盤反力より求める", 7,
             "壁体底面の地盤反力より求める", 120, 2640, 5500);
+  // One column: the explanation figure stands at its right.
   PairFrame(fra_b, 4, page, "荷重傾斜率 i<0.1 での帳票作成（Bishop）", opt_b, 8, "検討を省略する", 9,
-            "検討する", 5760, 120, 5500);
+            "検討する", 120, 3480, 5500);
   Frame& width = PairFrame(fra_gm1, 13, page, "反力計算時底面幅", opt_gm1, 21,
-                           "自動（壁体底面幅）", 22, "入力幅を使用", 5760, 960, 5500);
+                           "自動（壁体底面幅）", 22, "入力幅を使用", 120, 4320, 5500);
   opt_gm1(21).SetWidth(2600);
   opt_gm1(22).SetWidth(2600);
   AddLabel(lbl_gm1, 22, width, "底面幅", 2900, 510, 760);
@@ -596,7 +608,7 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   Frame& up = AddFrame(Fra_Anka, 10, all, "浮き上りの考慮", 3140, 5460, 4060, 840);
   AddOpt(Opt_Anka, 11, up, "考慮しない", 120, 240, 1300);
   AddOpt(Opt_Anka, 12, up, "考慮する", 120, 480, 1100);
-  Txt_Anka.Load(23, up).Move(1300, 450, 650, 270);
+  Txt_Anka.Load(23, up).Move(1340, 450, 650, 270);  // clear of the option above's caption
   AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2040, 180, 1980, 640);
   // One allowable-load frame is visible at a time; the enabling rules choose it.
   Fra_Anka(12).SetVisible(false);
@@ -1005,6 +1017,9 @@ namespace {
 constexpr const char* kColumnHints[2] = {
     "海側から順番に設定して下さい。また、オーバーラップしないように注意して下さい。",
     "荷重が無限に作用する場合，Xmaxに999を入力して下さい。"};
+// A column holds "999.000" (Xmax of a load without end) whole in this platform's face:
+// 840 twips where the form gave 750.
+constexpr int kSurchargeColWidth = 840;
 constexpr const char* kTideHeads[4] = {"L.W.L.時 上載荷重", "H.W.L.時 上載荷重",
                                        "任意潮位A 上載荷重", "任意潮位B 上載荷重"};
 }  // namespace
@@ -1020,7 +1035,7 @@ void DesignConditionsPage::ShowSurchargeHeader(bool per_case) {
   g.SetRowHeight(0, 300);
   g.SetRowHeight(1, 300);
   g.SetColWidth(0, 390);
-  for (int c = 1; c < cols; ++c) g.SetColWidth(c, 750);
+  for (int c = 1; c < cols; ++c) g.SetColWidth(c, kSurchargeColWidth);
   if (per_case) {
     g.SetWidth(fra_gm2(1).Width() - 240);
   } else {
@@ -1086,7 +1101,9 @@ void DesignConditionsPage::ShowSurchargeGrid(int layout) {
   g.SetDefaultRowHeight(270);
   for (int i = 0; i < 5; ++i) g.SetRowHeight(i, 270);
   g.SetColWidth(0, 390);
-  for (int c = 1; c < g.Cols(); ++c) g.SetColWidth(c, 750);
+  for (int c = 1; c < g.Cols(); ++c) g.SetColWidth(c, kSurchargeColWidth);
+  // A typed cell reads as its neighbours once its edit ends.
+  for (int c = 1; c < g.Cols(); ++c) g.SetColFormat(c, "0.000");
   if (per_case) g.SetWidth(fra_gm2(1).Width() - 240);
   g.SetColHint(1, kColumnHints[0]);
   g.SetColHint(2, kColumnHints[1]);

@@ -33,7 +33,8 @@ void WallCompositionPage::Build(mainwindow::Form1& form) {
   plat::qt::Parent page = form.tab_gm(4).Page(0);
   for (int i = 0; i < 7; ++i) {
     plat::qt::OptionButton& o = opt_mgm12.Load(i, page);
-    o.Move(240 + 1020 * (i % 4), 480 + 360 * (i / 4), 1020, 300);
+    // " No 位置" fills its box: 天端位置 after it keeps a gap.
+    o.Move(240 + 1020 * (i % 4) + (i == 6 ? 120 : 0), 480 + 360 * (i / 4), 1020, 300);
     o.SetCaption(kModeCaptions[i]);
     o.Click = [this, i] { opt_mgm12_Click(i); };
     o.GotFocus = [this, i] { opt_mgm12_GotFocus(i); };

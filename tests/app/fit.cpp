@@ -76,6 +76,33 @@ bool Fits(QSize need, QSize room) {
   return need.width() <= room.width() && need.height() <= room.height();
 }
 
+std::string Rect(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
+}
+
+void ReportCut(std::vector<std::string>& out, const QWidget* window, const std::string& control,
+               const QString& text) {
+  out.push_back(window->objectName().toStdString() + ": " + control + ": \"" +
+                text.toStdString() + "\" does not show its first character");
+}
+
+// A text wider than its room, aligned other than left, loses its beginning.
+bool CutAtStart(Qt::Alignment a, QSize need, QSize room) {
+  return (a & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft & ~Qt::AlignAbsolute) != 0 &&
+         need.width() > room.width();
+}
+
+// A line edit draws from its scroll position, which it sets to keep the caret in view
+// when it paints: the character at its left edge must be the first.
+bool ShowsFirstCharacter(QLineEdit* e) {
+  if (e->text().isEmpty()) return true;
+  (void)e->grab();
+  const int frame =
+      e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+  return e->cursorPositionAt(QPoint(frame + 3, e->height() / 2)) == 0;
+}
+
 void CheckButton(std::vector<std::string>& out, QWidget* window, QAbstractButton* b) {
   const QString text = Plain(b->text());
   if (text.isEmpty()) return;
@@ -106,7 +133,10 @@ void CheckButton(std::vector<std::string>& out, QWidget* window, QAbstractButton
     const int h = std::min(w->height(), text_height);
     return QRect(w->x(), w->y() + (w->height() - h) / 2, width, h);
   };
-  const QRect marked = drawn(b, room.left() + std::min(need.width(), room.width()), need.height());
+  // A caption keeps a blank's width from the next control on its line.
+  const int blank = static_cast<int>(std::ceil(QFontMetricsF(b->font()).horizontalAdvance(QLatin1Char(' '))));
+  const QRect marked =
+      drawn(b, room.left() + std::min(need.width(), room.width()) + blank, need.height());
   for (QWidget* other : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (other == b || !other->isVisible() || !other->property("plat_control").isValid()) continue;
     QRect there = other->geometry();
@@ -149,11 +179,11 @@ void CheckGrid(std::vector<std::string>& out, QWidget* window, QTableWidget* t,
       const QSize need = t->wordWrap() ? WrappedSize(font, text, room.width(), 0)
                                        : TextSize(font, text);
       const bool fixed = r < grid->FixedRows() || c < grid->FixedCols();
-      if (!Fits(need, room))
-        Report(out, window,
-               Name(t) + (fixed ? " heading" : " cell") + "(" + std::to_string(r) + "," +
-                   std::to_string(c) + ")",
-               it->text(), need, room);
+      const std::string cell = Name(t) + (fixed ? " heading" : " cell") + "(" +
+                               std::to_string(r) + "," + std::to_string(c) + ")";
+      if (!Fits(need, room)) Report(out, window, cell, it->text(), need, room);
+      if (CutAtStart(Qt::Alignment(it->textAlignment()), need, room))
+        ReportCut(out, window, cell, it->text());
     }
   }
 }
@@ -165,6 +195,15 @@ std::vector<std::string> Misfits(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->property("plat_control").isValid() || !w->isVisible()) continue;
     auto* control = static_cast<plat::qt::Control*>(w->property("plat_control").value<void*>());
+    // Whatever lies outside its parent is not seen there (a form's client area, a frame,
+    // a tab's page).
+    if (QWidget* p = w->parentWidget(); p && !w->geometry().isEmpty() &&
+                                        !p->rect().contains(w->geometry()))
+      out.push_back(window->objectName().toStdString() + ": " + Name(w) +
+                    ": lies partly outside " + (p->objectName().isEmpty()
+                                                    ? std::string("its parent")
+                                                    : Name(p)) +
+                    " (" + Rect(w->geometry()) + " in " + Rect(p->rect()) + ")");
     if (auto* l = qobject_cast<QLabel*>(w)) {
       QString text = l->text();
       if (text.isEmpty() || !l->pixmap().isNull()) continue;
@@ -176,6 +215,8 @@ std::vector<std::string> Misfits(QWidget* window) {
                              ? WrappedSize(l->font(), text, room.width(), static_cast<int>(l->alignment()))
                              : TextSize(l->font(), text);
       if (!Fits(need, room.size())) Report(out, window, Name(w), text, need, room.size());
+      if (!l->wordWrap() && CutAtStart(l->alignment(), need, room.size()))
+        ReportCut(out, window, Name(w), text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       CheckButton(out, window, b);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -186,6 +227,7 @@ std::vector<std::string> Misfits(QWidget* window) {
       const QSize room(g->width() - 2 * 4, g->height());
       if (!Fits(need, room)) Report(out, window, Name(w), title, need, room);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (!ShowsFirstCharacter(e)) ReportCut(out, window, Name(w), e->text());
       // Names and notes may run on past their box, as a typed text does; a number may not.
       bool number = false;
       e->text().trimmed().toDouble(&number);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -36,6 +37,7 @@
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
 #include "page_window.h"
+#include "platform_qt/grids.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/vb.h"
 #include "results/result_window.h"
@@ -55,6 +57,9 @@ const std::map<std::string, std::string> kLaidOutTooSmall = [] {
       {"Aflg_mrd heading(0,0)",
        "the fill-layer grid's number column is 300 twips wide, \"No.\" itself with no margin"},
   };
+  // The dimension trial's result table waits beyond the dialog's right edge until 結果表示
+  // widens the dialog; its first four pixels show at the edge.
+  m["FrmTrialSp: GridA"] = "the result table stands beyond the narrow dialog's edge";
   // The straight-line sliding grid's V and H columns are 900 twips: a force of four digits
   // ("2145.745") runs two pixels into the cell's margin (it reads whole).
   for (int r = 1; r <= 32; ++r)
@@ -127,6 +132,19 @@ const Widest kWidest[] = {
     // 震度トライアル: "0.000".
     {"FrmTrialKh: Text1", "99.999", "a seismic coefficient"},
 };
+// The widest value each column of an input grid may have to show: the grid's name (or
+// "<window>: <grid>"), its first and last column, the text put into every data cell of them.
+struct WidestCells {
+  const char* grid;
+  int first, last;
+  const char* text;
+  const char* why;
+};
+const WidestCells kWidestCells[] = {
+    {"Aflg_gm2", 1, 18, "999.000",
+     "a strip's ends and intensities, \"0.000\": Xmax 999 for a load without end, as the note asks"},
+};
+
 // The widths of the bearing rows' width texts ("b=" and the base width).
 const char* const kWidthTexts[] = {"LblLSL(7)", "LblLSL(8)", "LblLSL(9)",
                                    "LblRSL(7)", "LblRSL(8)", "LblRSL(9)"};
@@ -200,6 +218,28 @@ class FormsFit : public PageWindow<> {
         l->setText(text);
       } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (!widest->text) lists.push_back(c);
+      }
+    }
+    for (QTableWidget* t : f.Widget()->findChildren<QTableWidget*>()) {
+      if (!t->isVisible()) continue;
+      auto* grid = dynamic_cast<plat::qt::InputGrid*>(
+          static_cast<plat::qt::Control*>(t->property("plat_control").value<void*>()));
+      if (!grid) continue;
+      const std::string name = t->objectName().toStdString();
+      for (const WidestCells& wc : kWidestCells) {
+        if (wc.grid != name && wc.grid != window + ": " + name) continue;
+        // Without the grid's signals: the page's cell handlers see nothing of it.
+        const QSignalBlocker quiet(t);
+        for (int r = grid->FixedRows(); r < t->rowCount(); ++r)
+          for (int c = wc.first; c <= std::min(wc.last, t->columnCount() - 1); ++c) {
+            QTableWidgetItem* it = t->item(r, c);
+            if (!it) continue;
+            restore.push_back([t, it, was = it->text()] {
+              const QSignalBlocker quiet(t);
+              it->setText(was);
+            });
+            it->setText(QString::fromUtf8(wc.text));
+          }
       }
     }
     if (restore.empty() && lists.empty()) return;
@@ -280,6 +320,12 @@ TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
     }
     page.SetTab(0);
   }
+  // The surcharge grids laid out per case too.
+  f.SelectPage(0);
+  f.Page(0).SetTab(1);
+  pages.conditions.opt_gm2(9).Press();
+  Look(f, "PLOX_V6_page0_1_per_case");
+  pages.conditions.opt_gm2(8).Press();
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 

@@ -456,7 +456,7 @@ TEST_F(ConditionsPage, TheSurchargeGridFollowsItsRules) {
     EXPECT_EQ(g.CellText(r, 0), std::to_string(r + 1));
     for (int c = 1; c < 7; ++c) EXPECT_EQ(g.CellText(r, c), "0.000");
   }
-  EXPECT_EQ(g.Width(), 390 + 6 * 750 + 120);
+  EXPECT_EQ(g.Width(), 390 + 6 * 840 + 120);
   EXPECT_EQ(h.TextMatrix(0, 3), "上載荷重 (kN/m2)");
   EXPECT_EQ(h.TextMatrix(1, 6), "津波時");
   EXPECT_EQ(h.MergeCells(), 2);
@@ -481,13 +481,18 @@ TEST_F(ConditionsPage, TheSurchargeGridFollowsItsRules) {
   EXPECT_EQ(M().SurchargeXmaxs[1], 999.0);
   for (int t = 0; t < 4; ++t) EXPECT_EQ(M().SurchargeIntensities[1][t][0], 20.0);
   EXPECT_EQ(M().SurchargeXmaxs[2], 0.0);
+  // A typed number reads as its neighbours once the edit ends; text stays as typed.
+  EXPECT_EQ(g.CellText(0, 1), "0.000");
+  EXPECT_EQ(g.CellText(2, 2), "999.000");
+  EXPECT_EQ(g.CellText(2, 3), "20m");
+  EXPECT_EQ(g.CellText(3, 2), "0.000");
   P().ShowDesignConditions();
   EXPECT_EQ(g.CellText(1, 2), "999.000");
   EXPECT_EQ(g.CellText(2, 2), "0.000");
 
-  // 0.0001 apart is a strip.
-  g.UserEdit(2, 1, "0");
-  g.UserEdit(2, 2, "0.0001");
+  // 0.0001 apart is a strip (cells as code fills them: typed, 0.0001 reads 0.000).
+  g.SetCellText(2, 1, "0");
+  g.SetCellText(2, 2, "0.0001");
   P().StoreDesignConditions();
   EXPECT_EQ(M().SurchargeXmaxs[2], 0.0001);
 
@@ -554,7 +559,7 @@ TEST_F(ConditionsPage, OptionFilesShowTheirControlsAndTheGridFollowsTheFrame) {
   P().opt_gm2(8).Press();
   f->Resize(15000, 10000);
   QApplication::processEvents();
-  EXPECT_EQ(P().Aflg_gm2->Width(), 390 + 6 * 750 + 120);
+  EXPECT_EQ(P().Aflg_gm2->Width(), 390 + 6 * 840 + 120);
 }
 
 TEST_F(ConditionsPage, TheCrownLevelTakenByMouseLandsInItsBox) {
@@ -1208,6 +1213,35 @@ TEST_F(ConditionsPage, FiguresFollowTheMouse) {
     ASSERT_EQ(p.FigureShown(box), fig);
     const fs::path png = dir / ("PLOX_V6_conditions_fig" + std::to_string(fig) + ".png");
     EXPECT_TRUE(p.pic_a[box]->Widget()->grab().save(QString::fromStdString(png.string()), "PNG"));
+  }
+}
+
+// At the main window's own size each explanation figure lies whole inside its page and
+// covers no control of it, with every optional control shown.
+TEST_F(ConditionsPage, TheExplanationFiguresAreSeenWholeAtTheWindowsOwnSize) {
+  ASSERT_EQ(f->Width(), 808 * 15);
+  ASSERT_EQ(f->Height(), 615 * 15);
+  mainwindow::ProgramOptions o;
+  o.liquefaction = o.force_reduction = true;
+  P().ApplyOptions(o);
+  f->SelectPage(0);
+  constexpr int kTabs[3] = {2, 4, 3};
+  for (int b = 0; b < 3; ++b) {
+    Tab(kTabs[b]);
+    QApplication::processEvents();
+    QWidget* pic = P().pic_a[b]->Widget();
+    QWidget* page = pic->parentWidget();
+    ASSERT_TRUE(pic->isVisible()) << b;
+    EXPECT_EQ(pic->size(), QSize(285, 327)) << b;
+    EXPECT_TRUE(page->rect().contains(pic->geometry()))
+        << "pic_a(" << b << ") at " << pic->x() << "," << pic->y() << " in a page of "
+        << page->width() << "x" << page->height();
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      if (w == pic || !w->isVisible() || !w->property("plat_control").isValid()) continue;
+      const QRect there(w->mapTo(page, QPoint(0, 0)), w->size());
+      EXPECT_FALSE(there.intersects(pic->geometry()))
+          << "pic_a(" << b << ") covers " << w->objectName().toStdString();
+    }
   }
 }
 

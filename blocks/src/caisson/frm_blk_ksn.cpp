@@ -336,6 +336,9 @@ void FrmBlkKsn::Form_Load() {
   const bool caisson = blk_no == 0;
   const bool hachi = caisson && opt_.head_band;
   Resize(hachi ? 12000 : 11100, 6750);
+  // The member page is as wide as the form: the head-band frames at its right stand only
+  // on the wider form.
+  fra_fm2(1).SetWidth(hachi ? 11895 : 10995);
 
   // Count lists.
   for (int i = 1; i <= 2; ++i) {

@@ -216,6 +216,11 @@ class FocusFilter : public QObject {
         auto* fe = static_cast<QFocusEvent*>(ev);
         if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
           return false;
+        // A box left shows its text from the first character again (Qt keeps it scrolled
+        // to the caret).
+        if (auto* e = qobject_cast<QLineEdit*>(obj)) e->setCursorPosition(0);
+        if (auto* box = qobject_cast<QComboBox*>(obj); box && box->lineEdit())
+          box->lineEdit()->setCursorPosition(0);
         QWidget* next = QApplication::focusWidget();
         Control* to = next ? ControlOf(next) : nullptr;
         if (to != c && (!to || to->CausesValidation()) && !c->RaiseValidate()) {
@@ -420,8 +425,11 @@ std::string TextBox::Caption() const { return caption_; }
 void TextBox::OnEdited(const std::string& text) {
   if (text == caption_) return;
   if (max_length_ > 0 && plat::Cp932Length(text) > max_length_) {
-    // Refuse what does not fit: back to the text that did.
+    // Refuse what does not fit: back to the text that did, the caret where the typing is.
+    auto* e = multi_line_ ? nullptr : static_cast<QLineEdit*>(Widget());
+    const int caret = e ? e->cursorPosition() : 0;
     SetCaption(plat::Cp932Truncate(text, max_length_));
+    if (e) e->setCursorPosition(std::min(caret, static_cast<int>(e->text().size())));
     return;
   }
   caption_ = text;
@@ -438,7 +446,12 @@ void TextBox::SetCaption(std::string_view t) {
     if (U(e->toPlainText()) != t) e->setPlainText(Q(t));
   } else {
     auto* e = static_cast<QLineEdit*>(Widget());
-    if (U(e->text()) != t) e->setText(Q(t));
+    if (U(e->text()) != t) {
+      e->setText(Q(t));
+      // A text set by the program is shown from its first character (Qt puts the caret,
+      // and so the view, at its end).
+      e->setCursorPosition(0);
+    }
   }
 }
 
@@ -667,6 +680,7 @@ void ComboBox::SetCaption(std::string_view t) {
   auto* c = static_cast<QComboBox*>(Widget());
   if (style_ == 0) {
     c->setEditText(Q(t));
+    if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
     return;
   }
   const int i = c->findText(Q(t));

@@ -40,7 +40,8 @@ class FormClient : public QWidget {
 // focus, else the form's default button; Esc presses its cancel button. A multi-line box
 // or a grid cell being edited keeps the keys for itself. True when a button was pressed.
 static bool PressFormButton(QWidget* window, bool enter) {
-  QWidget* focus = QApplication::focusWidget();
+  // The window's own focus: the key came to this window, active or not.
+  QWidget* focus = window->focusWidget();
   if (focus && focus->window() == window) {
     auto* lines = qobject_cast<QPlainTextEdit*>(focus);
     if (enter && lines && !lines->isReadOnly()) return false;
@@ -58,6 +59,24 @@ static bool PressFormButton(QWidget* window, bool enter) {
   for (QPushButton* w : window->findChildren<QPushButton*>()) {
     if (!w->property(mark).toBool() || !w->isVisible() || !w->isEnabled()) continue;
     if (auto* b = dynamic_cast<CommandButton*>(ControlOf(w))) {
+      b->Press();
+      return true;
+    }
+  }
+  return false;
+}
+
+// A modal form's Esc without a marked cancel button: the command button captioned
+// キャンセル, 取消 or Cancel (blanks and access keys aside). True when one was pressed.
+static bool PressCancelCaption(QWidget* window) {
+  for (QPushButton* w : window->findChildren<QPushButton*>()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    auto* b = dynamic_cast<CommandButton*>(ControlOf(w));
+    if (!b) continue;
+    QString caption = Q(b->Caption());
+    caption.remove(QLatin1Char('&')).remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    if (caption == QStringLiteral("キャンセル") || caption == QStringLiteral("取消") ||
+        caption == QStringLiteral("Cancel")) {
       b->Press();
       return true;
     }
@@ -108,8 +127,27 @@ class FormWindow : public QMainWindow {
       e->accept();
       return;
     }
+    // Esc in a modal form: its cancel button, else its close box.
+    if (form_ && key == 27 && modal_loop && EscapeAsCancel()) {
+      e->accept();
+      return;
+    }
     if (form_ && key) form_->KeyPress(key);
     QMainWindow::keyPressEvent(e);
+  }
+  bool EscapeAsCancel() {
+    if (EditingCell()) return false;
+    if (PressCancelCaption(this)) return true;
+    close();  // as the close box: the form's QueryUnload has its say
+    return true;
+  }
+  // A grid cell being edited keeps Esc for itself.
+  bool EditingCell() const {
+    QWidget* focus = focusWidget();
+    if (!focus || focus->window() != this) return false;
+    for (QWidget* p = focus->parentWidget(); p && p != this; p = p->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(p)) return true;
+    return false;
   }
   void showEvent(QShowEvent* e) override {
     QMainWindow::showEvent(e);

@@ -13,6 +13,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,6 +30,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -251,6 +259,53 @@ QString QtFilter(const std::string& f) {
 FileDialogService* g_dialogs = nullptr;
 FileDialogHook g_dialog_hook;
 
+// Qt's own dialog keeps columns and a side bar of a fixed width that cut their texts (the
+// type, the date, the places): each is sized to what it lists, the dialog widened to hold
+// them (up to the screen's width), whenever a folder has been listed or its rows change.
+void FitFileDialog(QFileDialog& d) {
+  auto* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* side = d.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* split = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (!tree || !tree->model() || !side || !split || split->count() != 2) return;
+  int list = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+  const int columns = tree->header()->count();
+  for (int c = 0; c < columns; ++c) {
+    if (tree->isColumnHidden(c)) continue;
+    // Its rows and its heading; the last column stretches over what is left besides.
+    tree->resizeColumnToContents(c);
+    list += tree->columnWidth(c);
+  }
+  const int places = side->sizeHintForColumn(0) + 2 * side->frameWidth() +
+                     side->verticalScrollBar()->sizeHint().width();
+  const QList<int> sizes = split->sizes();
+  const int room = sizes.value(0) + sizes.value(1);
+  const int wanted = places + list;
+  if (room < wanted) {
+    int width = d.width() + wanted - room;
+    if (const QScreen* screen = d.screen()) width = std::min(width, screen->availableGeometry().width());
+    d.resize(width, d.height());
+  }
+  const int total = std::max(room, std::min(wanted, split->width() - split->handleWidth()));
+  split->setSizes({places, std::max(total - places, 0)});
+}
+
+// Refits the dialog once the events under way have been handled (a folder lists its rows
+// a few at a time).
+void FitFileDialogWhenListed(QFileDialog& d) {
+  auto* model = d.findChild<QFileSystemModel*>();
+  auto* timer = new QTimer(&d);
+  timer->setSingleShot(true);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, &d, [&d] { FitFileDialog(d); });
+  auto later = [timer] { timer->start(); };
+  if (model) {
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, timer, later);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, timer, later);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, timer, later);
+  }
+  timer->start();
+}
+
 }  // namespace
 
 void SetFileDialogHook(FileDialogHook hook) { g_dialog_hook = std::move(hook); }
@@ -269,6 +324,7 @@ std::optional<std::string> QtFileDialogService::Ask(const FileDialogRequest& r) 
   if (!r.init_dir.empty()) d.setDirectory(Q(r.init_dir));
   if (!r.file_name.empty()) d.selectFile(Q(r.file_name));
   d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
+  FitFileDialogWhenListed(d);
   if (g_dialog_hook)
     QTimer::singleShot(0, &d, [&d] {
       g_dialog_hook(d);

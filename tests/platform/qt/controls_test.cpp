@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/cp932.h"
 #include "platform_qt/form.h"
@@ -409,6 +412,53 @@ TEST_F(Controls, AClickIntoASelectOnFocusBoxKeepsTheTextSelectedUntilTheNextClic
   EXPECT_EQ(plain_edit->cursorPosition(), 0);
 }
 
+// The position of the character drawn at a box's left edge, as last painted: 0 when the
+// box shows its text from the first character.
+int FirstShown(QLineEdit* e) {
+  (void)e->grab();  // the line edit scrolls to its caret when it paints
+  const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  return e->cursorPositionAt(QPoint(frame + 3, e->height() / 2));
+}
+
+// A text set by the program and the text of a box that was left read from the first
+// character, whatever the alignment; the one being typed keeps the caret where it is.
+TEST_F(Controls, ABoxShowsItsTextFromTheFirstCharacter) {
+  TextBox left(*form, "txt_gm2", 3), right(*form, "txt_gm2", 6), other(*form, "txt_gm1");
+  left.Move(300, 300, 825, 300);
+  right.Move(300, 700, 825, 300);
+  other.Move(300, 1100, 825, 300);
+  right.SetAlignment(Align::Right);
+  ComboBox combo(*form, "Combo1", -1, 0);
+  combo.Move(300, 1500, 825, 300);
+  auto* le = static_cast<QLineEdit*>(left.Widget());
+  auto* re = static_cast<QLineEdit*>(right.Widget());
+  for (TextBox* t : {&left, &right}) t->SetText("12345678.000");
+  EXPECT_EQ(FirstShown(le), 0);
+  EXPECT_EQ(FirstShown(re), 0);
+  combo.SetText("震動に関する変動状態");
+  QLineEdit* ce = static_cast<QComboBox*>(combo.Widget())->lineEdit();
+  ASSERT_NE(ce, nullptr);
+  EXPECT_EQ(FirstShown(ce), 0);
+  // Typed: the end is shown while the box has the focus, the beginning once it is left.
+  for (auto [box, edit] : {std::pair{&left, le}, {&right, re}}) {
+    box->SetText("");
+    box->SetFocus();
+    QTest::keyClicks(edit, "99999999999");
+    EXPECT_GT(FirstShown(edit), 0) << box->FullName();
+    other.SetFocus();
+    ASSERT_FALSE(box->HasFocus());
+    EXPECT_EQ(FirstShown(edit), 0) << box->FullName();
+  }
+  // A refused keystroke of a box with a limit leaves the caret after the last one kept.
+  TextBox name(*form, "txt_name");
+  name.Move(300, 1900, 2500, 300);
+  name.SetMaxLength(4);
+  name.SetFocus();
+  QTest::keyClicks(name.Widget(), "abcde");
+  EXPECT_EQ(name.Text(), "abcd");
+  EXPECT_EQ(static_cast<QLineEdit*>(name.Widget())->cursorPosition(), 4);
+}
+
 // Enter presses the default button (the focused command button instead), Esc the cancel
 // button; neither while a multi-line box or a grid cell is being edited, nor a hidden or
 // disabled button.
@@ -486,6 +536,104 @@ TEST_F(Controls, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
   page.SetVisible(true);
   ok.SetDefault(false);
   EXPECT_EQ(key(box, Qt::Key_Return), "");
+}
+
+// In a modal form Esc presses the cancel button: the marked one, else the one captioned
+// キャンセル, 取消 or Cancel; without one it acts as the close box (QueryUnload, user mode). A cell
+// being edited keeps it, and a form that is not modal is not closed by it.
+TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
+  struct Case {
+    const char* caption;  // of the form's one other button; nullptr: none
+    bool marked;          // that button is the marked cancel button
+    const char* pressed;  // what Esc should press: "button" or "close"
+  };
+  const Case cases[] = {{"取  消", false, "button"},
+                        {"キャンセル", false, "button"},
+                        {"Cancel", false, "button"},
+                        {"閉じる", true, "button"},
+                        {"終了", false, "close"},
+                        {nullptr, false, "close"}};
+  for (const Case& c : cases) {
+    const std::string name = c.caption ? c.caption : "(none)";
+    Form dialog("frmDialog");
+    dialog.SetBorderStyle(BorderStyle::FixedDialog);
+    dialog.Resize(6000, 4000);
+    TextBox box(dialog, "Text1");
+    box.Move(300, 300, 1500, 300);
+    InputGrid grid(dialog, "Grid1");
+    grid.Move(300, 900, 3000, 1200);
+    grid.SetRows(3);
+    grid.SetCols(2);
+    std::unique_ptr<CommandButton> button;
+    std::string seen;
+    if (c.caption) {
+      button = std::make_unique<CommandButton>(dialog, "Command1");
+      button->Move(3600, 300, 1200, 435);
+      button->SetCaption(c.caption);
+      button->SetCancel(c.marked);
+      button->Click = [&] {
+        seen += "button ";
+        dialog.Unload();
+      };
+    }
+    dialog.QueryUnload = [&](bool&, int mode) {
+      if (mode == 0) seen += "close ";
+    };
+    // The widget the window's keys go to (the window need not be the active one offscreen).
+    auto focused = [&] {
+      QWidget* w = dialog.Widget()->focusWidget();
+      return w ? w : dialog.Widget();
+    };
+    // Esc in the box, then (the form shown again) in the grid, then in a cell being edited.
+    for (const char* where : {"box", "grid", "cell"}) {
+      seen.clear();
+      bool timed_out = false;
+      QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(dialog.Widget());
+        if (std::string(where) == "box") box.SetFocus();
+        if (std::string(where) == "grid") grid.SetFocus();
+        if (std::string(where) == "cell") {
+          grid.SetFocus();
+          grid.Table()->setCurrentCell(1, 1);
+          grid.Table()->editItem(grid.Table()->item(1, 1));
+        }
+        const QWidget* expected = std::string(where) == "box"    ? box.Widget()
+                                  : std::string(where) == "grid" ? grid.Widget()
+                                                                 : focused();
+        EXPECT_EQ(focused(), expected) << where;
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        if (std::string(where) == "cell" && dialog.Visible()) {
+          EXPECT_TRUE(seen.empty()) << name;
+          // The editor is gone; the next Esc is the form's.
+          QApplication::processEvents();
+          QTest::keyClick(focused(), Qt::Key_Escape);
+        }
+      });
+      // A guard that ends with this round: a form Esc left open is hidden.
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (!dialog.Visible()) return;
+        timed_out = true;
+        dialog.Hide();
+      });
+      guard.start(2000);
+      dialog.ShowModal();
+      EXPECT_FALSE(timed_out) << name << " in the " << where << ": Esc left the form open";
+      EXPECT_EQ(seen, std::string(c.pressed) + " ") << name << " in the " << where;
+    }
+  }
+  // Not modal: Esc neither closes the form nor reaches a button it does not mark.
+  CommandButton quit(*form, "cmdQuit");
+  quit.SetCaption("キャンセル");
+  bool pressed = false, asked = false;
+  quit.Click = [&] { pressed = true; };
+  form->QueryUnload = [&](bool&, int) { asked = true; };
+  quit.SetFocus();
+  QTest::keyClick(quit.Widget(), Qt::Key_Escape);
+  EXPECT_FALSE(pressed);
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(form->Visible());
 }
 
 TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {

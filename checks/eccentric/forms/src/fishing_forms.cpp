@@ -266,7 +266,7 @@ frmGraph1::frmGraph1(const model::DesignModel& m) : Form("frmGraph1"), m_(m) {
   const int xs[6] = {864, 1824, 2832, 3840, 4848, 5856};
   for (int k = 0; k < 6; ++k)
     Place(lblX, k, *this, xs[k], 4176, k < 2 ? 300 : 348, 204, vb::Format(0.2 * k, "0.0"));
-  AxisTitle(Place(lblX, 6, *this, 5424, 4512, 396, 252, "|ε|"));
+  AxisTitle(Place(lblX, 6, *this, 5424, 4500, 396, 252, "|ε|"));  // its foot on the form's edge
   cmnClose = std::make_unique<CommandButton>(*this, "cmnClose");
   cmnClose->Move(6816, 4416, 828, 348);
   cmnClose->SetCaption("終了");
@@ -294,7 +294,7 @@ void frmGraph1::pic1_Paint() {
 frmGraph2::frmGraph2(const model::DesignModel& m) : Form("frmGraph2"), m_(m) {
   SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption("偏心傾斜荷重の検討  グラフチェック２");
-  Resize(9480, 6075);
+  Resize(9570, 6075);  // wide enough for the right chart's last axis number
   for (int i = 0; i < 2; ++i) {
     PictureBox& p = pic1.Load(i, *this);
     p.Move(i == 0 ? 624 : 5280, 1776, 4000, 3200);
