@@ -1,24 +1,19 @@
-// ZEKCAL on the eight data sets of the report read-through (the example, the example with
-// the tide-level trial, the rich test model in two earth-pressure modes, the four L-block
-// shapes), every page laid out as the viewer lays it out: no value prints as negative zero
-// in any page, drawing or table; every sheet has a body; no ratio, width or reaction line
-// computes with a divisor or a width of zero or less.
+// The page texts of the data sets of whole runs (ZEKCAL on each, every page laid out as the
+// viewer prints it): no value prints as negative zero in any page, drawing or table; every
+// sheet has a body; no ratio, width or reaction line computes with a divisor or a width of
+// zero or less.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "model/design_model.h"
-#include "model/testing/rich_model.h"
 #include "platform/cp932.h"
 #include "platform/textfile.h"
-#include "test_support/example_run.h"
 #include "test_support/program_folder.h"
+#include "test_support/report_runs.h"
 #include "test_support/scratch.h"
 #include "viewer_core/layout.h"
 
@@ -100,47 +95,21 @@ std::vector<std::string> LaidOutFaults(const fs::path& folder) {
   return SheetFaults(viewer::LayoutPages(pages, reports), reports);
 }
 
-struct DataSet {
-  const char* name;
-  std::function<std::unique_ptr<model::DesignModel>()> make;
-};
+class ReportPageTexts : public ::testing::TestWithParam<std::string> {};
 
-const DataSet kSets[] = {
-    {"example", [] { return test_support::LoadExampleModel(); }},
-    {"example_tide",
-     [] {
-       auto m = test_support::LoadExampleModel();
-       m->TideTrialOn = 1;
-       m->TideTrialPitch = 0.1;
-       return m;
-     }},
-    {"rich", [] { return model::fixtures::MakeRichModelWithinLimits(); }},
-    {"rich1", [] { return model::fixtures::MakeRichModelWithinLimits(1); }},
-    {"lblock1", [] { return model::fixtures::MakeLBlockModel(1); }},
-    {"lblock2", [] { return model::fixtures::MakeLBlockModel(2); }},
-    {"lblock3", [] { return model::fixtures::MakeLBlockModel(3); }},
-    {"lblock4", [] { return model::fixtures::MakeLBlockModel(4); }},
-};
-
-class PagesReadRight : public ::testing::TestWithParam<DataSet> {};
-
-TEST_P(PagesReadRight, NoNegativeZeroNoEmptySheetNoDivisionByZeroOrLess) {
-  auto m = GetParam().make();
-  ASSERT_TRUE(m);
-  test_support::ScratchFolder dir(std::string("pages_read_right_") + GetParam().name);
-  test_support::CopyProgramFolder(dir.path());
-  ASSERT_TRUE(test_support::RunZekcal(*m, dir.path()));
-  for (const std::string& f : TextFaults(dir.path())) ADD_FAILURE() << f;
-  for (const std::string& f : LaidOutFaults(dir.path())) ADD_FAILURE() << f;
+TEST_P(ReportPageTexts, NoNegativeZeroNoEmptySheetNoDivisionByZeroOrLess) {
+  const test_support::ReportRun& run = test_support::RunReports(GetParam());
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  for (const std::string& f : TextFaults(run.folder->path())) ADD_FAILURE() << f;
+  for (const std::string& f : SheetFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
 }
 
-void PrintTo(const DataSet& d, std::ostream* os) { *os << d.name; }
-
-INSTANTIATE_TEST_SUITE_P(DataSets, PagesReadRight, ::testing::ValuesIn(kSets),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DataSets, ReportPageTexts,
+                         ::testing::ValuesIn(test_support::ReportDataSets()),
+                         [](const auto& info) { return info.param; });
 
 // The checks themselves, on the lines the read-through found before the mends.
-TEST(PagesReadRightChecks, CatchTheFaultsOfTheReadThrough) {
+TEST(ReportPageTextChecks, CatchTheFaultsOfTheReadThrough) {
   test_support::ScratchFolder dir("pages_read_right_checks");
   plat::TextWriter out;
   ASSERT_TRUE(out.Open(dir.path() / "01X.PDT"));
