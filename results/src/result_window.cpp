@@ -43,6 +43,20 @@ constexpr int kGroupWidths[6] = {720, 840, 840, 840, 840, 540};
 
 void OkOut(FlexGrid& g, int row, int col, bool ok) { Judge(g, row, col, ok ? kOk : kOut); }
 
+// The engine forms no wall-bottom reaction (and so checks no ground section) when the
+// resultant falls outside the base or the reaction comes out negative; the file then
+// carries a P1 of zero or below, where a formed reaction's P1 is always above zero.
+constexpr const char* kNotComputed = "----";
+bool ReactionFormed(const WallBaseReaction& w, int v) { return w.P1[v] > 0.0001; }
+
+// The ground groups a section type has: sandy, clayey, improved, rock.
+bool TypeHasGroup(int type, int group) {
+  static constexpr bool kHas[6][4] = {{true, false, false, false}, {true, true, false, false},
+                                      {false, true, false, false}, {true, false, true, false},
+                                      {false, false, true, false}, {false, false, false, true}};
+  return type >= 0 && type < 6 && kHas[type][group];
+}
+
 std::string PointLabel(int notation, int i) {
   if (notation == 1) return "Sec." + std::to_string(i + 1);
   return std::string(1, static_cast<char>('a' + i));
@@ -440,9 +454,10 @@ void frmDispResult::FillGrd3(int c) {
   for (int v = 0; v < w.VariantCount && v < 2; ++v) {
     const int row = 2 + v;
     g.SetCellText(row, 0, vb::Format(w.Level[v], "##0.000"));
-    g.SetCellText(row, 1, vb::Format(w.P1[v], "##0.000"));
-    g.SetCellText(row, 2, vb::Format(w.P2[v], "##0.000"));
-    g.SetCellText(row, 3, vb::Format(w.Width[v], "##0.000"));
+    const bool formed = ReactionFormed(w, v);
+    g.SetCellText(row, 1, formed ? vb::Format(w.P1[v], "##0.000") : kNotComputed);
+    g.SetCellText(row, 2, formed ? vb::Format(w.P2[v], "##0.000") : kNotComputed);
+    g.SetCellText(row, 3, formed ? vb::Format(w.Width[v], "##0.000") : kNotComputed);
     const double allow = w.AllowableToePressure[v];
     g.SetCellText(row, 4, allow > 0.0001 ? vb::Format(allow, "##0.000") : "----- ");
     if (allow <= 0.0001) {
@@ -469,9 +484,16 @@ void frmDispResult::FillGrd2(int c) {
       const BearingSection& b = records_->Sections[c][k][v];
       g.SetCellText(row, 0, std::string(1, static_cast<char>('A' + k)));
       const GroundGroup* gg[4] = {&b.Sandy, &b.Clayey, &b.Improved, &b.Rock};
+      const bool formed = ReactionFormed(records_->Reactions[c], v);
       for (int n = 0; n < groups; ++n) {
         const int f = 6 * n + 1;
         const GroundGroup& x = *gg[n];
+        if (!formed && TypeHasGroup(b.SectionType, n)) {
+          for (int col = f; col < f + 5; ++col) g.SetCellText(row, col, kNotComputed);
+          Judge(g, row, f + 5, kNearZero);
+          filled[n] = true;
+          continue;
+        }
         if (x.Allowable < 0.00001 && x.P1 < 0.00001) {
           for (int col = f; col < f + 6; ++col) g.SetCellText(row, col, "");
           continue;

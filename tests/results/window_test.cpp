@@ -273,6 +273,41 @@ TEST_F(ResultWindow, WallBaseJudgement) {
   }
 }
 
+// A wall-bottom reaction the engine did not form (resultant outside the base, or negative):
+// it writes P1, P2 and b of zero and leaves the sections unchecked (zeros). Its row shows
+// "----" for the reaction and for the ground groups of its sections, not 0.000; the
+// formed variant beside it keeps its values.
+TEST_F(ResultWindow, ReactionNotFormedShowsDashes) {
+  FileSpec f;
+  CaseSpec a = Case(0, {2});
+  a.bearing_variants = 2;
+  f.cases = {a};
+  std::vector<std::string> lines = VxmresLines(f);
+  const std::string zeros = "   0.000,   0.000,   0.000,   0.000,   0.000";
+  for (std::size_t i = 0; i + 3 < lines.size(); ++i)
+    if (lines[i] == "   2" && lines[i + 1].rfind("  -8.000", 0) == 0) {
+      lines[i + 1] = "  -8.000,   0.000,   0.000, 500.000,   0.000";
+      lines[i + 3] = "1," + zeros + "," + zeros + "," + zeros + ",       0";
+    }
+  WriteLines(dir / "VXMRES.DAT", lines);
+  frmDispResult w(*m, dir.path());
+  w.Load();
+  const auto& g3 = *w.Grd3;
+  EXPECT_EQ(g3.CellText(2, 0), "-8.000");
+  for (int col : {1, 2, 3}) EXPECT_EQ(g3.CellText(2, col), "----") << col;
+  EXPECT_EQ(g3.CellText(2, 5), "---");
+  EXPECT_EQ(g3.CellText(3, 1), "301.000");
+  const auto& g2 = *w.grd2;
+  for (int group : {0, 1}) {
+    const int f0 = 6 * group + 1;
+    for (int col = f0; col < f0 + 5; ++col) EXPECT_EQ(g2.CellText(2, col), "----") << col;
+    EXPECT_EQ(g2.CellText(2, f0 + 5), "---");
+    EXPECT_EQ(g2.ColWidth(f0), 720);
+  }
+  EXPECT_EQ(g2.CellText(3, 2), "251.000");
+  EXPECT_EQ(g2.CellText(2, 13), "");  // the improved group, which sandy over clayey lacks
+}
+
 // VXMRES_T.DAT of two check points: cases 0 and 2, an anchor at point b of case 2.
 std::vector<std::string> TsunamiLines() {
   return {"   2,   1,   0,\"t\"",

@@ -291,19 +291,14 @@ int write_psf_csv() {
   lines.push_back(
       ",,特性値,滑  動,転  倒,平均値,支持力,滑  動,転  倒,平均値,支持力,滑  動,転  "
       "倒,平均値,支持力");
-  char num[64];
   for (const auto& r : kRows) {
     std::string l = r.label;
-    for (int c = 0; c <= 12; ++c) {
-      std::snprintf(num, sizeof num, ",%1.3f", eng.psf.f[r.row][c]);
-      l += num;
-    }
+    for (int c = 0; c <= 12; ++c) l += plat::CFormat(",%1.3f", eng.psf.f[r.row][c]);
     lines.push_back(l);
   }
   lines.push_back("");
   auto group = [&](const char* label, const std::array<double, 4>& v) {
-    std::snprintf(num, sizeof num, ",%1.3f,%1.3f,%1.3f", v[0], v[1], v[2]);
-    lines.push_back(std::string(label) + num);
+    lines.push_back(std::string(label) + plat::CFormat(",%1.3f,%1.3f,%1.3f", v[0], v[1], v[2]));
   };
   for (const auto& g : kGroups) group(g.label, *g.v);
   lines.push_back("");

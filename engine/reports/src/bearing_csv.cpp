@@ -7,6 +7,7 @@
 
 #include "engine_checks/bearing.h"
 #include "engine_control/tables.h"
+#include "engine_reports/bearing_pages.h"
 #include "engine_reports/check_reports.h"
 #include "platform/cp932.h"
 #include "surcharge_report_text.h"
@@ -25,8 +26,20 @@ constexpr const char* kVariants[2] = {"上載荷重考慮しない", "上載荷�
 
 void reaction_lines(Lines& out, const BaseReaction& r) {
   out.push_back(",【底面反力】");
-  out.push_back(CFormat(",, x = (Mv-Mh)/V = (%1.3f-%1.3f)/%1.3f = %1.3f (m)", r.mv, r.mh, r.v, r.x));
-  out.push_back(CFormat(",, e = b/2-x = %1.3f/2.0-%1.3f = %1.3f (m)", r.width, r.x, r.e));
+  const UnformedReaction* unformed = unformed_reaction(r);
+  if (!unformed || std::fabs(r.v) >= 0.0001) {
+    out.push_back(
+        CFormat(",, x = (Mv-Mh)/V = (%1.3f-%1.3f)/%1.3f = %1.3f (m)", r.mv, r.mh, r.v, r.x));
+    out.push_back(CFormat(",, e = b/2-x = %1.3f/2.0-%1.3f = %1.3f (m)", r.width, r.x, r.e));
+  }
+  if (unformed) {
+    // What was not computed shows "----", not the zeros the phase left.
+    out.push_back(std::string(",,") + unformed->reaction);
+    out.push_back(",,p1 = ---- (kN/m2)");
+    out.push_back(",,p2 = ---- (kN/m2)");
+    out.push_back(",, b = ---- (m)");
+    return;
+  }
   const double e = std::fabs(r.e);
   if (r.shape == 0 || r.shape == 3) {
     out.push_back(",,台形分布");
@@ -222,9 +235,18 @@ int bearing_csv() {
         reaction_lines(out, bc.reaction[v]);
         out.push_back("");
         out.push_back(",【支持地盤】");
+        const UnformedReaction* unformed = unformed_reaction(bc.reaction[v]);
+        if (unformed) out.push_back(std::string(",,") + unformed->ground);
         for (int i = 0; i < sections; ++i) {
           const int type = eng.ground[i].ground_type;
-          if (type >= 1 && type <= 6) section_lines(out, bc, v, i);
+          if (type < 1 || type > 6) continue;
+          if (unformed) {
+            out.push_back(CFormat(",,%c断面", static_cast<char>('A' + i)));
+            out.push_back(",,qa = ---- (kN/m2)");
+            out.push_back("");
+          } else {
+            section_lines(out, bc, v, i);
+          }
         }
         out.push_back("");
       }

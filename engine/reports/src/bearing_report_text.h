@@ -53,7 +53,8 @@ inline int last_point() { return std::clamp(eng.check_point_count, 1, kCheckPoin
 
 namespace engine {
 
-// The base reaction's forces and its distribution by shape (VQZ_SJ00 to VQZ_SJ04).
+// The base reaction's forces and its distribution by shape (VQZ_SJ00 to VQZ_SJ04); a
+// reaction that was not formed gets its reason in place of the distribution.
 int reaction_distribution(PageWriter& page, const BaseReaction& r);
 
 }  // namespace engine

@@ -22,6 +22,8 @@ namespace {
 using bearing_text::field;
 using plat::CFormat;
 
+constexpr const char* kNoWidth = "載荷幅が0以下のため、載荷重を算定できません。";
+
 // The design horizontal force Hd of the Bishop check under H19: the named terms of the
 // situation, then their values and the stored total. The horizontal anchor component,
 // which the total takes off, is named too, so that the printed sum adds up.
@@ -147,48 +149,71 @@ int hensin_pdt() {
       } else {
         if (method == 1) {
           static const char* const kWidth[3] = {"VQZ_HK00", "VQZ_HK04", "VQZ_HK05"};
-          const std::string stem = kWidth[std::clamp(e.shape, 0, 2)];
-          if (s != 1) {
-            page.Heading(sw + 2, "載荷幅の平均値および載荷重の平均値");
-            page.Template(0, stem + ".PFM", stem + ".PZK");
+          const int shape = std::clamp(e.shape, 0, 2);
+          const std::string stem = kWidth[shape];
+          // A loaded width of zero or less carries no load: it is said, not divided by.
+          const bool no_width = e.two_b_used < 0.0001;
+          page.Heading(sw + 2, s != 1 ? "載荷幅の平均値および載荷重の平均値" : "載荷幅および載荷重");
+          if (no_width) {
+            static const char* const kWidthHead[3] = {"  載荷幅  2x = 2(ΣMv - ΣMh) / V",
+                                                      "  載荷幅  2b' = 2(B - x)  (逆偏心)",
+                                                      "  載荷幅  2b' = B  (等分布)"};
+            page.Template(0, "4行.PFM");
+            page.Field(0, kWidthHead[shape]);
+            field(page, 1, "    ΣMv = %10.3f (kN・m/m)   ΣMh = %10.3f (kN・m/m)", e.sum_mv,
+                  e.sum_mh);
+            field(page, 2, "    V = %9.3f (kN/m)   2x = %6.3f (m)", e.v, e.two_b);
+            field(page, 3, "    採用載荷幅 = %6.3f (m)  %s", e.two_b_used, kNoWidth);
           } else {
-            page.Heading(sw + 2, "載荷幅および載荷重");
-            page.Template(0, stem + ".PFM");
+            if (s != 1)
+              page.Template(0, stem + ".PFM", stem + ".PZK");
+            else
+              page.Template(0, stem + ".PFM");
+            field(page, 1, "%10.3f", e.sum_mv);
+            field(page, 2, "%10.3f", e.sum_mh);
+            field(page, 3, "%9.3f", e.v);
+            field(page, 4, "%6.3f", e.two_b);
+            field(page, 5, "%8.3f", e.q);
+            field(page, 6, "%6.3f", e.two_b_used);
           }
-          field(page, 1, "%10.3f", e.sum_mv);
-          field(page, 2, "%10.3f", e.sum_mh);
-          field(page, 3, "%9.3f", e.v);
-          field(page, 4, "%6.3f", e.two_b);
-          field(page, 5, "%8.3f", e.q);
-          field(page, 6, "%6.3f", e.two_b_used);
 
           page.Heading(sw + 2, "ビショップ法に用いる設計用値");
-          if (s != 1)
-            page.Template(0, "VQZ_HK01.PFM", "VQZ_HK01.PZK");
-          else
-            page.Template(0, "VQZ_HK01.PFM");
-          field(page, 1, "%4.2f", e.gamma_q);
-          field(page, 2, "%8.3f", e.q);
-          field(page, 3, "%8.3f", e.qd);
-          field(page, 4, "%6.3f", e.two_b_used);
+          if (no_width) {
+            page.Template(0, "1行.PFM");
+            page.Field(0, std::string("  ") + kNoWidth);
+          } else {
+            if (s != 1)
+              page.Template(0, "VQZ_HK01.PFM", "VQZ_HK01.PZK");
+            else
+              page.Template(0, "VQZ_HK01.PFM");
+            field(page, 1, "%4.2f", e.gamma_q);
+            field(page, 2, "%8.3f", e.q);
+            field(page, 3, "%8.3f", e.qd);
+            field(page, 4, "%6.3f", e.two_b_used);
+          }
           hd_lines(page, s, v, e);
         } else {
           const BaseReaction& r = ep.reaction;
           base_reaction_table(page, r);
           page.Template(0, "1行.PFM");
           page.Heading(sw + 2, "ビショップ法に用いる荷重");
-          if (r.raw_shape == 3 || r.raw_shape == 4) {
+          if (unformed_reaction(r)) {
+            page.Template(0, "1行.PFM");
+            page.Field(0, "  地盤反力を算定できないため、載荷重を算定できません。");
+          } else if (r.raw_shape == 3 || r.raw_shape == 4) {
             page.Template(0, "2行.PFM");
             page.Field(1, "   逆偏心(e<0)するため壁体後趾からの距離(b'=b-x)を用いる。");
           }
-          page.Template(0, std::fabs(r.p2) < 0.0001 ? "VQZ_HK03.PFM" : "VQZ_HK02.PFM");
-          field(page, 0, "%8.3f", r.p1);
-          field(page, 1, "%8.3f", r.p2);
-          field(page, 2, "%6.3f", r.x2);
-          field(page, 3, "%6.3f", r.b_loaded);
-          field(page, 4, "%8.3f", ep.q);
-          field(page, 5, "%6.3f", ep.two_x);
-          field(page, 6, "%8.3f", ep.h);
+          if (!unformed_reaction(r)) {
+            page.Template(0, std::fabs(r.p2) < 0.0001 ? "VQZ_HK03.PFM" : "VQZ_HK02.PFM");
+            field(page, 0, "%8.3f", r.p1);
+            field(page, 1, "%8.3f", r.p2);
+            field(page, 2, "%6.3f", r.x2);
+            field(page, 3, "%6.3f", r.b_loaded);
+            field(page, 4, "%8.3f", ep.q);
+            field(page, 5, "%6.3f", ep.two_x);
+            field(page, 6, "%8.3f", ep.h);
+          }
         }
       }
       page.Line(CFormat("## HSK END   %2d%1d", c, v));

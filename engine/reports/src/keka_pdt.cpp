@@ -14,6 +14,7 @@
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
+#include "engine_reports/bearing_pages.h"
 #include "engine_reports/summary_reports.h"
 #include "platform/cp932.h"
 
@@ -294,10 +295,13 @@ void bearing_block(Sheet& s, int y_t, int c) {
       y += kRow;
     }
     const BaseReaction& r = bc.reaction[p];
+    // A reaction not formed: "----" for what was not computed, not the zeros left.
+    const bool formed = unformed_reaction(r) == nullptr;
+    auto v8 = [&](double v) { return formed ? CFormat("%8.3f", v) : std::string("    ----"); };
     s.text(x, y - 5, "  壁体底面反力");
-    put(CFormat("    P1 =%8.3f (kN/m\\U2)    偏心量 e =%6.3f (m)", r.p1, r.e));
-    put(CFormat("    P2 =%8.3f (kN/m\\U2)           x =%6.3f (m)", r.p2, r.x));
-    put(CFormat("     b =%8.3f (m)               θ=%6.1f (度)", r.b_loaded, r.theta));
+    put(CFormat("    P1 =%s (kN/m\\U2)    偏心量 e =%6.3f (m)", v8(r.p1).c_str(), r.e));
+    put(CFormat("    P2 =%s (kN/m\\U2)           x =%6.3f (m)", v8(r.p2).c_str(), r.x));
+    put(CFormat("     b =%s (m)               θ=%6.1f (度)", v8(r.b_loaded).c_str(), r.theta));
     if (sections > 0) {
       y += 2 * kRow;
       s.text(x, y - 5, "  地盤支持力");
@@ -310,27 +314,35 @@ void bearing_block(Sheet& s, int y_t, int c) {
                           : type == 5 ? "   SCP改良面(%+7.3fm)"
                           : type == 6 ? "   岩盤面(%+7.3fm)"
                                       : "   砂質土面(%+7.3fm)";
-      put(CFormat(plane, lv.first_plane));
+      auto level = [&](const char* format, double v) {
+        if (formed) return CFormat(format, v);
+        std::string t = CFormat(format, 0.0);  // the face's name with "----" for its level
+        return t.substr(0, t.find('(')) + "(    ----)";
+      };
+      put(level(plane, lv.first_plane));
       if (lv.finite_flag != 0) {
         const FiniteMoundLoad& fm = bc.finite[p][i];
-        put(CFormat("     L1 =%8.3f (m)       L2 = %8.3f (m)", fm.b1e, fm.b2e));
-        put(CFormat("     q\\DG =%8.3f (kN/m\\U2)", fm.q_e));
+        put(CFormat("     L1 =%s (m)       L2 = %s (m)", v8(fm.b1e).c_str(), v8(fm.b2e).c_str()));
+        put(CFormat("     q\\DG =%s (kN/m\\U2)", v8(fm.q_e).c_str()));
       } else {
         const LoadSpread& ls = bc.spread[p][i][0];
-        put(CFormat("     b' =%8.3f (m)", ls.b_spread));
-        put(CFormat("    P1' =%8.3f (kN/m\\U2)   P2' =%8.3f(kN/m\\U2)", ls.p1s, ls.p2s));
+        put(CFormat("     b' =%s (m)", v8(ls.b_spread).c_str()));
+        put(CFormat("    P1' =%s (kN/m\\U2)   P2' =%s(kN/m\\U2)", v8(ls.p1s).c_str(),
+                    v8(ls.p2s).c_str()));
       }
       const double qa = type == 3   ? bc.clay[p][i].qa
                         : type == 5 ? bc.scp[p][i].qa
                         : type == 6 ? bc.rock[p][i].qa
                                     : bc.sand[p][i].qa;
-      put(CFormat("     qa =%8.3f (kN/m\\U2)", qa));
+      put(CFormat("     qa =%s (kN/m\\U2)", v8(qa).c_str()));
       if (type == 2 || type == 4) {
         const LoadSpread& ls = bc.spread[p][i][1];
-        put(CFormat(type == 2 ? "   粘性土面(%+7.3fm)" : "   SCP改良面(%+7.3fm)", lv.second_plane));
-        put(CFormat("     b' =%8.3f (m)", ls.b_spread));
-        put(CFormat("    P1' =%8.3f (kN/m\\U2)   P2' =%8.3f(kN/m\\U2)", ls.p1s, ls.p2s));
-        put(CFormat("     qa =%8.3f (kN/m\\U2)", type == 2 ? bc.clay[p][i].qa : bc.scp[p][i].qa));
+        put(level(type == 2 ? "   粘性土面(%+7.3fm)" : "   SCP改良面(%+7.3fm)", lv.second_plane));
+        put(CFormat("     b' =%s (m)", v8(ls.b_spread).c_str()));
+        put(CFormat("    P1' =%s (kN/m\\U2)   P2' =%s(kN/m\\U2)", v8(ls.p1s).c_str(),
+                    v8(ls.p2s).c_str()));
+        put(CFormat("     qa =%s (kN/m\\U2)",
+                    v8(type == 2 ? bc.clay[p][i].qa : bc.scp[p][i].qa).c_str()));
       }
       y += kRow;
     }

@@ -12,6 +12,7 @@
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
+#include "engine_reports/bearing_pages.h"
 #include "engine_reports/summary_reports.h"
 #include "platform/cp932.h"
 
@@ -269,11 +270,17 @@ void bearing_rows(PageWriter& page, int c) {
     page.Template(0, "1行.PFM");
     page.Template(0, "VXM_KE52.PFM");
   }
+  // A reaction not formed: "----" for what was not computed, not the zeros left.
+  auto formed = [&](int p) { return unformed_reaction(bc.reaction[p]) == nullptr; };
+  auto value = [&](int p, int nn, const char* format, double v) {
+    if (formed(p)) return CFormat(format, nn, v);
+    return CFormat("%02d      ----", nn);
+  };
   for (int p = 0; p < variants; ++p) {
     const BaseReaction& r = bc.reaction[p];
-    page.Line(CFormat("%02d  %8.3f", 10 * p + 1, r.p1));
-    page.Line(CFormat("%02d  %8.3f", 10 * p + 2, r.p2));
-    page.Line(CFormat("%02d  %7.3f", 10 * p + 3, r.b_loaded));
+    page.Line(value(p, 10 * p + 1, "%02d  %8.3f", r.p1));
+    page.Line(value(p, 10 * p + 2, "%02d  %8.3f", r.p2));
+    page.Line(value(p, 10 * p + 3, "%02d  %7.3f", r.b_loaded));
     page.Line(CFormat("%02d  %7.3f", 10 * p + 4, r.e));
     page.Line(CFormat("%02d  %7.3f", 10 * p + 5, r.x));
     page.Line(CFormat("%02d  %7.1f", 10 * p + 6, r.theta));
@@ -283,10 +290,16 @@ void bearing_rows(PageWriter& page, int c) {
   page.Template(0, "VXM_KE61.PFM");
   page.Line("01  地盤支持力");
   if (variants == 2) page.Line("11  地盤支持力");
+  auto v8 = [&](int p, double v) { return formed(p) ? CFormat("%8.3f", v) : std::string("    ----"); };
+  auto face = [&](int p, const char* format, int nn, double level) {
+    if (formed(p)) return CFormat(format, nn, level);
+    const std::string t = CFormat(format, nn, 0.0);
+    return t.substr(0, t.find('(')) + "(    ----)";
+  };
   auto spread_lines = [&](int p, const LoadSpread& ls) {
-    page.Line(CFormat("%02d    b' =%8.3f (m)", 10 * p + 2, ls.b_spread));
-    page.Line(CFormat("%02d    P1'=%8.3f (kN/m$U2$Z)", 10 * p + 3, ls.p1s));
-    page.Line(CFormat("%02d    P2'=%8.3f (kN/m$U2$Z)", 10 * p + 4, ls.p2s));
+    page.Line(CFormat("%02d    b' =%s (m)", 10 * p + 2, v8(p, ls.b_spread).c_str()));
+    page.Line(CFormat("%02d    P1'=%s (kN/m$U2$Z)", 10 * p + 3, v8(p, ls.p1s).c_str()));
+    page.Line(CFormat("%02d    P2'=%s (kN/m$U2$Z)", 10 * p + 4, v8(p, ls.p2s).c_str()));
   };
   for (int i = 0; i < sections; ++i) {
     const int type = eng.ground[i].ground_type;
@@ -302,39 +315,37 @@ void bearing_rows(PageWriter& page, int c) {
       const int f1 = 10 * p + 1;
       const double plane = bc.levels[p][i].first_plane;
       if (type == 1 || type == 2 || type == 4)
-        page.Line(CFormat("%02d   砂質土面(%+7.3fm)", f1, plane));
+        page.Line(face(p, "%02d   砂質土面(%+7.3fm)", f1, plane));
       else if (type == 3)
-        page.Line(CFormat("%02d   粘性土面(%+7.3fm)", f1, plane));
+        page.Line(face(p, "%02d   粘性土面(%+7.3fm)", f1, plane));
       else if (type == 5)
-        page.Line(CFormat("%02d   SCP改良面(%+7.3fm)", f1, plane));
+        page.Line(face(p, "%02d   SCP改良面(%+7.3fm)", f1, plane));
       else if (type == 6)
-        page.Line(CFormat("%02d   岩盤面(%+7.3fm)", f1, plane));
+        page.Line(face(p, "%02d   岩盤面(%+7.3fm)", f1, plane));
       if (finite) {
         const FiniteMoundLoad& fm = bc.finite[p][i];
-        page.Line(CFormat("%02d    L1 =%8.3f (m)", 10 * p + 2, fm.b1e));
-        page.Line(CFormat("%02d    L2 =%8.3f (m)", 10 * p + 3, fm.b2e));
-        page.Line(CFormat("%02d    qG =%8.3f (kN/m$U2$Z)", 10 * p + 4, fm.q_e));
+        page.Line(CFormat("%02d    L1 =%s (m)", 10 * p + 2, v8(p, fm.b1e).c_str()));
+        page.Line(CFormat("%02d    L2 =%s (m)", 10 * p + 3, v8(p, fm.b2e).c_str()));
+        page.Line(CFormat("%02d    qG =%s (kN/m$U2$Z)", 10 * p + 4, v8(p, fm.q_e).c_str()));
       } else {
         spread_lines(p, bc.spread[p][i][0]);
       }
       const int f5 = 10 * p + 5;
-      if (type == 1 || type == 2 || type == 4)
-        page.Line(CFormat("%02d    qa =%8.3f (kN/m$U2$Z)", f5, bc.sand[p][i].qa));
-      else if (type == 3)
-        page.Line(CFormat("%02d    qa =%8.3f (kN/m$U2$Z)", f5, bc.clay[p][i].qa));
-      else if (type == 5)
-        page.Line(CFormat("%02d    qa =%8.3f (kN/m$U2$Z)", f5, bc.scp[p][i].qa));
-      else if (type == 6)
-        page.Line(CFormat("%02d    qa =%8.3f (kN/m$U2$Z)", f5, bc.rock[p][i].qa));
+      const double qa = type == 3   ? bc.clay[p][i].qa
+                        : type == 5 ? bc.scp[p][i].qa
+                        : type == 6 ? bc.rock[p][i].qa
+                                    : bc.sand[p][i].qa;
+      if (type >= 1 && type <= 6)
+        page.Line(CFormat("%02d    qa =%s (kN/m$U2$Z)", f5, v8(p, qa).c_str()));
     }
     if (type == 2 || type == 4) {
       page.Template(0, variants == 2 ? "VXM_KE62.PFM" : "VXM_KE64.PFM");
       for (int p = 0; p < variants; ++p) {
-        page.Line(CFormat(type == 2 ? "%02d   粘性土面(%+7.3fm)" : "%02d   SCP改良面(%+7.3fm)",
-                          10 * p + 1, bc.levels[p][i].second_plane));
+        page.Line(face(p, type == 2 ? "%02d   粘性土面(%+7.3fm)" : "%02d   SCP改良面(%+7.3fm)",
+                       10 * p + 1, bc.levels[p][i].second_plane));
         spread_lines(p, bc.spread[p][i][1]);
-        page.Line(CFormat("%02d    qa =%8.3f (kN/m$U2$Z)", 10 * p + 5,
-                          type == 2 ? bc.clay[p][i].qa : bc.scp[p][i].qa));
+        page.Line(CFormat("%02d    qa =%s (kN/m$U2$Z)", 10 * p + 5,
+                          v8(p, type == 2 ? bc.clay[p][i].qa : bc.scp[p][i].qa).c_str()));
       }
     }
     page.Template(0, "1行.PFM");

@@ -70,15 +70,35 @@ void clay_terms(PageWriter& page, const Clay& r, const char* c0, const char* f_f
 
 }  // namespace
 
+const UnformedReaction* unformed_reaction(const BaseReaction& r) {
+  static constexpr UnformedReaction kOutside{
+      "合力作用位置が底面の外にあるため、地盤反力を算定できません。",
+      "合力作用位置が底面の外にあるため、支持地盤の検討を省略する。"};
+  static constexpr UnformedReaction kNegative{
+      "地盤反力が負となるため、反力分布を算定できません。",
+      "地盤反力が負となるため、支持地盤の検討を省略する。"};
+  if (r.negative != 1) return nullptr;
+  return r.x < 0.0001 || r.x > r.width ? &kOutside : &kNegative;
+}
+
 // The base reaction's forces (VQZ_SJ00) and its distribution by shape.
 int reaction_distribution(PageWriter& page, const BaseReaction& r) {
-  page.Template(0, "VQZ_SJ00.PFM");
-  field(page, 0, "%10.3f", r.mv);
-  field(page, 1, "%10.3f", r.mh);
-  field(page, 2, "%9.3f", r.v);
-  field(page, 3, "%6.3f", r.x);
-  field(page, 4, "%6.3f", r.width);
-  field(page, 5, "%6.3f", r.e);
+  const UnformedReaction* unformed = unformed_reaction(r);
+  // Without a vertical force there is no resultant to place.
+  if (!unformed || std::fabs(r.v) >= 0.0001) {
+    page.Template(0, "VQZ_SJ00.PFM");
+    field(page, 0, "%10.3f", r.mv);
+    field(page, 1, "%10.3f", r.mh);
+    field(page, 2, "%9.3f", r.v);
+    field(page, 3, "%6.3f", r.x);
+    field(page, 4, "%6.3f", r.width);
+    field(page, 5, "%6.3f", r.e);
+  }
+  if (unformed) {
+    page.Template(0, "1行.PFM");
+    page.Field(0, std::string("  ") + unformed->reaction);
+    return 0;
+  }
 
   const bool triangle = r.shape == kShapeTriangleBack || r.shape == kShapeTriangleFront;
   if (r.shape == kShapeTrapezoidBack || r.shape == kShapeTrapezoidFront) {
@@ -136,7 +156,7 @@ int shiji_reaction_block(PageWriter& page, int tide, int situation, int variant,
   reaction_distribution(page, r);
 
   const double toe = eng.safety.sf[6][situation];
-  if (toe > 0.0001 && r.p1 > 0.0001) {
+  if (toe > 0.0001 && r.p1 > 0.0001 && !unformed_reaction(r)) {
     page.Template(0, "VQZ_SJ05.PFM");
     field(page, 0, "%8.3f", r.p1);
     field(page, 1, "%8.3f", toe);
@@ -649,7 +669,14 @@ int shiji_pdt() {
       shiji_reaction_block(page, t, s, j, variants, bc.reaction[j], first, headed);
       first = 0;
       headed = 0;
-      if (bc.reaction[j].negative == 1) continue;
+      if (const UnformedReaction* unformed = unformed_reaction(bc.reaction[j])) {
+        if (section_count() > 0) {
+          page.Heading(sw + 2, "支持地盤の検討");
+          page.Template(0, "1行.PFM");
+          page.Field(0, std::string("  ") + unformed->ground);
+        }
+        continue;
+      }
       if (section_count() == 0) {
         jib_pzk(pza, c, 1, 0, j, bc.reaction[j], bc.levels[j][0], bc.finite[j][0],
                 bc.spread[j][0][0], bc.spread[j][0][1]);

@@ -87,6 +87,11 @@ int table_lines(int t, int s, int v, int j) {
   return n + other_force_rows(t, s, j);
 }
 
+// An action of zero or less has no quotient: the line says so, as the safety-factor form.
+bool no_action(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
+constexpr const char* kSlideOmitted = "水平力が0.0以下のため省略";
+constexpr const char* kOverturnOmitted = "転倒モーメントが0.0以下のため省略";
+
 const char* ending(int code) {
   if (code == kJudgeOk) return "  ≧ 1.00 ... OK ";
   if (code == kJudgeOut) return "  ＜ 1.00 ... OUT";
@@ -112,17 +117,23 @@ void h19_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
                     f.normal[1][v], r.resist_slide[1][v]));
   page.Line(CFormat("03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)", r.gamma_a[1],
                     f.tangent[1][v], r.act_slide[1][v]));
-  page.Line(CFormat("04     耐力作用比   %1.3f / %1.3f = %1.3f", r.resist_slide[1][v],
-                    r.act_slide[1][v], r.f_slide[1][v]) +
-            ending(r.judge_slide[1][v]));
+  if (no_action(r.judge_slide[1][v]))
+    page.Line(std::string("04     耐力作用比   ") + kSlideOmitted);
+  else
+    page.Line(CFormat("04     耐力作用比   %1.3f / %1.3f = %1.3f", r.resist_slide[1][v],
+                      r.act_slide[1][v], r.f_slide[1][v]) +
+              ending(r.judge_slide[1][v]));
   page.Template(0, "6行.PFM");
   page.Line("00   [転 倒] ");
   page.Line(CFormat("01     耐力      M$SV$Z = %1.3f (kN・m/m)", f.moment_v[2][v]));
   page.Line(CFormat("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", r.gamma_a[2],
                     f.moment_h[2][v], r.act_over[2][v]));
-  page.Line(CFormat("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v], r.act_over[2][v],
-                    r.f_over[2][v]) +
-            ending(r.judge_over[2][v]));
+  if (no_action(r.judge_over[2][v]))
+    page.Line(std::string("03     耐力作用比   ") + kOverturnOmitted);
+  else
+    page.Line(CFormat("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v],
+                      r.act_over[2][v], r.f_over[2][v]) +
+              ending(r.judge_over[2][v]));
 }
 
 // The anchor component beside a resistance or action: "-(...)" / "- ... " under the
@@ -137,7 +148,14 @@ void anchor_term(PageWriter& page, const char* format_width, double value, bool 
 }
 
 void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm, bool anchor,
-                double m, double sd, double rd, double ratio, int code, double plain) {
+                double m, double sd, double rd, double ratio, int code, double plain,
+                const char* omitted) {
+  if (no_action(code)) {
+    page.Template(2, "1行.PFM");
+    page.Line(CFormat("00       %s  %s", engine_settings.ratio_term.c_str(), omitted));
+    page.Template(2, "1行.PFM");
+    return;
+  }
   page.Template(2, anchor ? anchor_pfm : plain_pfm);
   page.Line(CFormat("01  %4.2f", m));
   page.Line(CFormat("02  %9.3f", sd));
@@ -187,7 +205,7 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     anchor_term(page, "%8.3f", f.th[0], h_mode == 0, "TH");
   }
   h30_result(page, "VQZ_AN19.PFM", "VQZ_AN20.PFM", anchor, h.m_slide, h.sd_slide[v], h.rd_slide[v],
-             h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v]);
+             h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v], kSlideOmitted);
   page.Template(0, anchor ? (m_mode == 0 ? "VQZ_AN32.PFM" : "VQZ_AN33.PFM") : "VQZ_AN31.PFM");
   page.Line(CFormat("01  %10.3f", f.moment_v[0][v]));
   page.Line(CFormat("02  %10.3f", f.moment_h[0][v]));
@@ -200,7 +218,7 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     anchor_term(page, "%9.3f", f.m_th[0], m_mode == 0, "MTH");
   }
   h30_result(page, "VQZ_AN37.PFM", "VQZ_AN38.PFM", anchor, h.m_over, h.sd_over[v], h.rd_over[v],
-             h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v]);
+             h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v], kOverturnOmitted);
   if (ecc) {
     page.Template(0, "6行.PFM");
     page.Line("00   [転 倒：偏心量による照査]");

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -533,6 +534,22 @@ bool AppendFixed(FormatOut& out, double value, std::string_view flags, bool left
                       left, width);
 }
 
+// Whether %.<precision>f of the value prints only zeros: such a value prints without its
+// sign, so that no page or table shows "-0.000" for a value that rounds to nothing.
+bool RoundsToZero(double value, int precision) {
+  char buf[400];
+  std::size_t n = FixedByIntegers(std::fabs(value), precision, buf);
+  if (n == 0) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed,
+                                 precision);
+    if (r.ec != std::errc{}) return false;
+    n = static_cast<std::size_t>(r.ptr - buf);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (buf[i] != '0' && buf[i] != '.') return false;
+  return true;
+}
+
 bool IsFlag(char c) {
   return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
 }
@@ -604,6 +621,7 @@ std::string CFormat(const char* fmt, ...) {
     const std::string_view flags_view(flags, flag_count);
     bool star = false;
     bool star_left = false;
+    bool refused = false;
     // width
     int width = -1;
     if (*p == '*') {
@@ -611,7 +629,10 @@ std::string CFormat(const char* fmt, ...) {
       width = va_arg(ap, int);
       if (width < 0) {
         left = star_left = true;
-        width = -width;
+        // INT_MIN has no positive counterpart: snprintf refuses such a width, and so the
+        // conversion writes nothing (its argument is still taken).
+        refused = width == INT_MIN;
+        width = refused ? -1 : -width;
       }
       ++p;
     } else if (*p >= '0' && *p <= '9') {
@@ -663,6 +684,8 @@ std::string CFormat(const char* fmt, ...) {
       }
       return pattern;
     };
+    FormatOut scratch;
+    FormatOut& dst = refused ? scratch : out;
     switch (conv) {
       case 's': {
         const char* s = va_arg(ap, const char*);
@@ -670,23 +693,23 @@ std::string CFormat(const char* fmt, ...) {
         std::string cut;
         if (precision >= 0) text = cut = Cp932Truncate(text, precision);
         if (width > 0)
-          out.append(Cp932Pad(text, width, left));
+          dst.append(Cp932Pad(text, width, left));
         else
-          out.append(text);
+          dst.append(text);
         break;
       }
       case 'd':
       case 'i':
         if (len.empty()) {
           const int v = va_arg(ap, int);
-          if (!AppendInteger(out, v, flags_view, left, width, precision))
-            AppendOne(out, piece().c_str(), v);
+          if (!AppendInteger(dst, v, flags_view, left, width, precision))
+            AppendOne(dst, piece().c_str(), v);
           break;
         }
         if (len == "l") {
           const long v = va_arg(ap, long);
-          if (!AppendInteger(out, v, flags_view, left, width, precision))
-            AppendOne(out, piece().c_str(), v);
+          if (!AppendInteger(dst, v, flags_view, left, width, precision))
+            AppendOne(dst, piece().c_str(), v);
           break;
         }
         [[fallthrough]];
@@ -695,20 +718,22 @@ std::string CFormat(const char* fmt, ...) {
       case 'x':
       case 'X':
         if (len == "ll" || len == "q" || len == "j")
-          AppendOne(out, piece().c_str(), va_arg(ap, long long));
+          AppendOne(dst, piece().c_str(), va_arg(ap, long long));
         else if (len == "l" || len == "z" || len == "t")
-          AppendOne(out, piece().c_str(), va_arg(ap, long));
+          AppendOne(dst, piece().c_str(), va_arg(ap, long));
         else
-          AppendOne(out, piece().c_str(), va_arg(ap, int));
+          AppendOne(dst, piece().c_str(), va_arg(ap, int));
         break;
       case 'c':
-        AppendOne(out, piece().c_str(), va_arg(ap, int));
+        AppendOne(dst, piece().c_str(), va_arg(ap, int));
         break;
       case 'f':
         if (len.empty() || len == "l") {
-          const double v = va_arg(ap, double);
-          if (!AppendFixed(out, v, flags_view, left, width, precision))
-            AppendOne(out, piece().c_str(), v);
+          double v = va_arg(ap, double);
+          if (std::signbit(v) && std::isfinite(v) && RoundsToZero(v, precision >= 0 ? precision : 6))
+            v = 0.0;
+          if (!AppendFixed(dst, v, flags_view, left, width, precision))
+            AppendOne(dst, piece().c_str(), v);
           break;
         }
         [[fallthrough]];
@@ -719,16 +744,19 @@ std::string CFormat(const char* fmt, ...) {
       case 'G':
       case 'a':
       case 'A':
-        if (len == "L")
-          AppendOne(out, piece().c_str(), va_arg(ap, long double));
-        else
-          AppendOne(out, piece().c_str(), va_arg(ap, double));
+        if (len == "L") {
+          AppendOne(dst, piece().c_str(), va_arg(ap, long double));
+        } else {
+          double v = va_arg(ap, double);
+          if (v == 0.0) v = 0.0;  // a negative zero prints as zero
+          AppendOne(dst, piece().c_str(), v);
+        }
         break;
       case 'p':
-        AppendOne(out, piece().c_str(), va_arg(ap, void*));
+        AppendOne(dst, piece().c_str(), va_arg(ap, void*));
         break;
       default:  // unknown conversion: copied as written
-        out.append(start, static_cast<std::size_t>(p - start));
+        dst.append(start, static_cast<std::size_t>(p - start));
         break;
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -326,6 +327,36 @@ TEST_F(BearingCsvTest, FileThatCannotBeCreatedShowsABox) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, std::string(engine::kBearingCsv) + " OPEN不可");
   EXPECT_EQ(boxes.Shown()[0].title, "error");
+}
+
+}  // namespace
+
+namespace {
+
+// A reaction the bearing phase did not form (the resultant before the front toe: x =
+// (1767.433 - 1992.709) / 695.611 = -0.324 on B = 11.250) keeps its x and e lines; the
+// distribution and each section show "----" under the one-line reason, no formula.
+TEST_F(BearingCsvTest, ReactionNotFormedShowsItsReasonAndDashes) {
+  eng.cases.case_on[0][1] = 1;
+  engine::BearingCase& bc = engine::bearing_cases[1];
+  engine::BaseReaction& r = bc.reaction[0];
+  r.v = 695.611, r.mv = 1767.433, r.mh = 1992.709, r.width = 11.25;
+  r.x = std::round((r.mv - r.mh) / r.v * 1000.0) / 1000.0;
+  r.e = r.width / 2.0 - r.x;
+  r.shape = engine::kShapeTriangleFront, r.negative = 1;
+  bc.reaction[1] = hand().reaction[0];
+  engine::bearing_csv();
+  const Lines l = table();
+  EXPECT_EQ(slice(l, ",【底面反力】", 13),
+            (Lines{",【底面反力】", ",, x = (Mv-Mh)/V = (1767.433-1992.709)/695.611 = -0.324 (m)",
+                   ",, e = b/2-x = 11.250/2.0--0.324 = 5.949 (m)",
+                   ",,合力作用位置が底面の外にあるため、地盤反力を算定できません。",
+                   ",,p1 = ---- (kN/m2)", ",,p2 = ---- (kN/m2)", ",, b = ---- (m)", "",
+                   ",【支持地盤】", ",,合力作用位置が底面の外にあるため、支持地盤の検討を省略する。",
+                   ",,A断面", ",,qa = ---- (kN/m2)", ""}));
+  // The formed variant after it keeps its formulas.
+  EXPECT_EQ(std::count(l.begin(), l.end(), ",,台形分布"), 1);
+  EXPECT_EQ(std::count(l.begin(), l.end(), ",,qa = ---- (kN/m2)"), 1);
 }
 
 }  // namespace

@@ -149,7 +149,11 @@ TEST_F(BearingPageTest, NegativeVariantKeepsItsReactionBlockOnly) {
   bc.rock[1][0].p1s = 320.0;
   const Lines lines = shiji_page();
   EXPECT_EQ(count(lines, "$M2 壁体底面における地盤反力"), 2);
-  EXPECT_EQ(count(lines, "$M2 支持地盤の検討"), 1);
+  // The negative variant: its reason in place of the distribution and of the sections.
+  EXPECT_EQ(count(lines, "$M2 支持地盤の検討"), 2);
+  EXPECT_EQ(count(lines, "00    地盤反力が負となるため、反力分布を算定できません。"), 1);
+  EXPECT_EQ(count(lines, "00    地盤反力が負となるため、支持地盤の検討を省略する。"), 1);
+  EXPECT_EQ(count(lines, "$0  VQZ_SJ01.PFM    VQZ_SJ01.PZK"), 1);
   EXPECT_EQ(find(lines, "$0                  JIB00A0.PZK"), -1);
   EXPECT_GE(find(lines, "$0                  JIB00A1.PZK"), 0);
   // Rock only: the explanation is the figure alone.
@@ -412,3 +416,34 @@ TEST_F(BearingPageTest, PageNotWrittenWhenItsCollectionCannotBeCreated) {
 }
 
 }  // namespace
+
+// A resultant before the front toe (the overturning case of the rich model's L.W.L.
+// earthquake case: x = (1767.433 - 1992.709) / 695.611 = -0.324 on a base of 11.250): the
+// forces and x stand, the distribution and the sections give their one-line reason; no
+// formula divides by the zero width, no toe pressure and no drawing follow.
+TEST_F(BearingPageTest, ResultantOutsideTheBaseSaysSoInOneLine) {
+  eng.cases.case_on[0][1] = 1;
+  eng.safety.sf[6][1] = 500.0;
+  eng.ground_count = 1;
+  eng.ground[0].ground_type = 1;
+  auto& r = engine::bearing_cases[1].reaction[0];
+  engine::bearing_cases[1].variants = 1;
+  r.v = 695.611, r.mv = 1767.433, r.mh = 1992.709, r.width = 11.25;
+  r.x = std::round((r.mv - r.mh) / r.v * 1000.0) / 1000.0;
+  r.e = r.width / 2.0 - r.x;
+  r.shape = engine::kShapeTriangleFront, r.negative = 1;
+  const Lines lines = shiji_page();
+  const auto at = find(lines, "$0  VQZ_SJ00.PFM");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(slice(lines, at + 1, 11),
+            (Lines{"00    1767.433", "01    1992.709",
+                   "02    695.611", "03  -0.324", "04  11.250", "05   5.949", "$0  1行.PFM",
+                   "00    合力作用位置が底面の外にあるため、地盤反力を算定できません。",
+                   "$M2 支持地盤の検討", "$0  1行.PFM",
+                   "00    合力作用位置が底面の外にあるため、支持地盤の検討を省略する。"}));
+  EXPECT_EQ(lines[at + 12], "$E");
+  EXPECT_TRUE(pza.size() <= 1u);
+  // Behind the heel the same reason holds.
+  r.x = 11.3, r.e = r.width / 2.0 - r.x, r.shape = engine::kShapeTriangleBack;
+  EXPECT_GE(find(shiji_page(), "00    合力作用位置が底面の外にあるため、地盤反力を算定できません。"), 0);
+}

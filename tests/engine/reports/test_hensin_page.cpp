@@ -3,6 +3,8 @@
 #include "bearing_page_fixture.h"
 #include "platform/message.h"
 
+#include <cmath>
+
 namespace {
 
 using bearing_test::BearingPageTest;
@@ -194,6 +196,49 @@ TEST_F(HensinTest, CopyThatCannotBeWrittenGetsItsBox) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "09HENSIN.PPP OPEN不可");
   EXPECT_EQ(boxes.Shown()[0].title, "error");
+}
+
+}  // namespace
+
+namespace {
+
+// A loaded width of zero or less (the rich model's overturning case: 2x = 2(1570.433 -
+// 2490.671) / 670.611 = -2.744) is said, not divided by: no q, no qd, Hd kept.
+TEST_F(HensinTest, H19WidthOfZeroOrLessIsSaid) {
+  eng.cond.PartialFactorMethod = 1;
+  hand_case(1);
+  auto& e = engine::stability_cases[1].eccentric_h19[0];
+  e.sum_mv = 1570.433, e.sum_mh = 2490.671, e.v = 670.611;
+  e.two_b = e.two_b_used = std::round(2.0 * (e.sum_mv - e.sum_mh) / e.v * 1000.0) / 1000.0;
+  e.q = e.qd = 0.0;
+  const Lines lines = page();
+  const auto at = find(lines, "$M2 載荷幅および載荷重");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(slice(lines, at + 1, 8),
+            (Lines{"$0  4行.PFM", "00    載荷幅  2x = 2(ΣMv - ΣMh) / V",
+                   "01      ΣMv =   1570.433 (kN・m/m)   ΣMh =   2490.671 (kN・m/m)",
+                   "02      V =   670.611 (kN/m)   2x = -2.744 (m)",
+                   "03      採用載荷幅 = -2.744 (m)  載荷幅が0以下のため、載荷重を算定できません。",
+                   "$M2 ビショップ法に用いる設計用値", "$0  1行.PFM",
+                   "00    載荷幅が0以下のため、載荷重を算定できません。"}));
+  EXPECT_EQ(count(lines, "$0  VQZ_HK00.PFM"), 0);
+  EXPECT_EQ(count(lines, "$0  VQZ_HK01.PFM"), 0);
+  EXPECT_GE(find(lines, "01         = 100.000 + 20.000 + 30.000 + 10.000 = 165.000 (kN/m)"), 0);
+}
+
+// Under the other methods a reaction that was not formed gives its reason, and the loads
+// of the Bishop check are not computed from it.
+TEST_F(HensinTest, ReactionNotFormedGivesNoBishopLoads) {
+  hand_case(0);
+  auto& r = engine::stability_cases[0].eccentric_params[0].reaction;
+  r.x = -0.324, r.e = 5.324, r.p1 = r.p2 = r.b_loaded = r.x2 = 0.0, r.negative = 1;
+  const Lines lines = page();
+  EXPECT_GE(find(lines, "00    合力作用位置が底面の外にあるため、地盤反力を算定できません。"), 0);
+  const auto b = find(lines, "$M2 ビショップ法に用いる荷重");
+  ASSERT_GE(b, 0);
+  EXPECT_EQ(slice(lines, b + 1, 3),
+            (Lines{"$0  1行.PFM", "00    地盤反力を算定できないため、載荷重を算定できません。",
+                   "## HSK END    00"}));
 }
 
 }  // namespace

@@ -378,3 +378,60 @@ TEST_F(ShousaPages, TwoPagesUnderH19WithTheSafetyFactorSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// An action of zero or less has no quotient: the H19 and H30 bodies print the omission
+// lines of the safety-factor form ("水平力が0.0以下のため省略", "転倒モーメントが0.0以下のため
+// 省略") where the ratio stood; an action above zero keeps its quotient.
+class ShousaNoAction : public ShousaPages,
+                       public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ShousaNoAction, H19OmitsTheQuotient) {
+  const auto [slide, over] = GetParam();
+  eng.cond.PartialFactorMethod = 1;
+  on(0, 0);
+  auto& r = engine::stability_cases[0].checks[0];
+  r.act_slide[1][0] = slide == engine::kJudgeNoAction ? 0.0 : -763.081;
+  r.f_slide[1][0] = 0.0, r.judge_slide[1][0] = slide;
+  r.act_over[2][0] = over == engine::kJudgeNoAction ? 0.0 : -280.010;
+  r.f_over[2][0] = 0.0, r.judge_over[2][0] = over;
+  ASSERT_EQ(engine::shousa_pdt(), 0);
+  const Lines got = page("13SHOUSA.PDT");
+  EXPECT_EQ(after(got, "00   [滑 動] ", 4).back(), "04     耐力作用比   水平力が0.0以下のため省略");
+  EXPECT_EQ(after(got, "00   [転 倒] ", 3).back(),
+            "03     耐力作用比   転倒モーメントが0.0以下のため省略");
+}
+
+TEST_P(ShousaNoAction, H30OmitsTheQuotient) {
+  const auto [slide, over] = GetParam();
+  eng.cond.PartialFactorMethod = 2;
+  engine::engine_settings.ratio_term = "作用耐力比";
+  on(0, 0);
+  auto& h = engine::stability_cases[0].h30[0];
+  h = engine::H30Check{};
+  h.gr_slide = h.gs_slide = h.gr_over = h.gs_over = 1.0;
+  h.m_slide = 1.2, h.rd_slide = {1271.827, 0}, h.sd_slide = {slide == 2 ? 0.0 : -5.0, 0};
+  h.judge_slide = {slide, 0};
+  h.m_over = 1.0, h.rd_over = {9631.899, 0}, h.sd_over = {over == 2 ? 0.0 : -20.0, 0};
+  h.judge_over = {over, 0};
+  ASSERT_EQ(engine::shousa_pdt(), 0);
+  const Lines got = page("13SHOUSA.PDT");
+  EXPECT_EQ(std::count(got.begin(), got.end(), "$2  VQZ_AN19.PFM"), 0);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "$2  VQZ_AN37.PFM"), 0);
+  EXPECT_EQ(after(got, "$0  VQZ_AN11.PFM", 9),
+            (Lines{"01   2070.211", "02    262.032", "03  0.000", "04  1.00", "05  1.00",
+                   "06   1271.827", plat::CFormat("07  %9.3f", h.sd_slide[0]), "$2  1行.PFM",
+                   "00       作用耐力比  水平力が0.0以下のため省略"}));
+  EXPECT_EQ(after(got, "$0  VQZ_AN31.PFM", 8),
+            (Lines{"01   10702.110", "02     873.440", "04  1.00", "05  1.00", "06    9631.899",
+                   plat::CFormat("07  %10.3f", h.sd_over[0]), "$2  1行.PFM",
+                   "00       作用耐力比  転倒モーメントが0.0以下のため省略"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ShousaNoAction,
+    ::testing::Values(std::pair{engine::kJudgeNoAction, engine::kJudgeNegativeAction},
+                      std::pair{engine::kJudgeNegativeAction, engine::kJudgeNoAction}));
+
+}  // namespace

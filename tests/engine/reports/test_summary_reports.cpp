@@ -404,3 +404,49 @@ TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reaction the bearing phase did not form (the resultant before the front toe) prints
+// "----" for its P1, P2, b and for every value of its sections in both summary forms, not
+// the zeros the phase left; e, x and θ stand. The formed variant keeps its values.
+TEST_F(TableSummary, ReactionNotFormedShowsDashes) {
+  on(0);
+  eng.ground_count = 1;
+  eng.ground[0].ground_type = 2;
+  BearingCase& bc = bearing_cases[0];
+  bc.variants = 2;
+  bc.reaction[0].x = -0.324, bc.reaction[0].e = 5.949, bc.reaction[0].width = 11.25;
+  bc.reaction[0].negative = 1;
+  bc.reaction[1].p1 = 300.0, bc.reaction[1].x = 2.0, bc.reaction[1].width = 11.25;
+  bc.sand[1][0].qa = 469.723;
+  const std::vector<std::string> l = page();
+  for (const char* s : {"01      ----", "02      ----", "03      ----", "04    5.949", "05   -0.324",
+                        "11   300.000", "01   砂質土面(    ----)", "02    b' =    ---- (m)",
+                        "03    P1'=    ---- (kN/m$U2$Z)", "05    qa =    ---- (kN/m$U2$Z)",
+                        "01   粘性土面(    ----)", "15    qa = 469.723 (kN/m$U2$Z)",
+                        "11   砂質土面( +0.000m)"})
+    EXPECT_TRUE(has(l, s)) << s;
+}
+
+TEST_F(Summaries, ReactionNotFormedShowsDashesInTheFigure) {
+  on(0);
+  eng.ground_count = 1;
+  eng.ground[0].ground_type = 1;
+  BearingCase& bc = bearing_cases[0];
+  bc.variants = 1;
+  bc.reaction[0].x = -0.324, bc.reaction[0].e = 5.949, bc.reaction[0].width = 11.25;
+  bc.reaction[0].negative = 1;
+  ASSERT_EQ(keka_pdt(0), 0);
+  const Drawing d = drawing("25KEKA.PZA", "KEKKA000.PZK");
+  std::vector<std::string> texts;
+  for (const auto& [xy, at] : d.texts) texts.insert(texts.end(), at.begin(), at.end());
+  for (const char* s : {"    P1 =    ---- (kN/m\\U2)    偏心量 e = 5.949 (m)",
+                        "    P2 =    ---- (kN/m\\U2)           x =-0.324 (m)",
+                        "     b =    ---- (m)               θ=   0.0 (度)", "   砂質土面(    ----)",
+                        "     b' =    ---- (m)", "    P1' =    ---- (kN/m\\U2)   P2' =    ----(kN/m\\U2)",
+                        "     qa =    ---- (kN/m\\U2)"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
+}
+
+}  // namespace

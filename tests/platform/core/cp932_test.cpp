@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -131,6 +132,35 @@ TEST(Cp932, CFormatPadsStringsByCp932Width) {
   EXPECT_EQ(plat::CFormat("%ld,%lf,%e", 123456789L, 1.5, 1e-5), "123456789,1.500000,1.000000e-05");
 }
 
+// A value that rounds to zero prints without its sign, whatever the flags; one that rounds
+// to a digit keeps it.
+TEST(Cp932, CFormatPrintsNoNegativeZero) {
+  const struct {
+    const char* format;
+    double value;
+    const char* text;
+  } cases[] = {
+      {"%6.3f", -0.0001, " 0.000"},     {"%1.3f", -0.0, "0.000"},
+      {"%+7.3f", -0.0004, " +0.000"},   {"% .2f", -0.001, " 0.00"},
+      {"%-7.2f|", -0.004, "0.00   |"},  {"%07.3f", -0.0002, "000.000"},
+      {"%f", -1e-9, "0.000000"},        {"%.0f", -0.5, "0"},  // ties to even: 0
+      {"%#.1f", -0.01, "0.0"},          {"%g", -0.0, "0"},
+      {"%1.2f", -1.0e-17, "0.00"},      {"%1.3f", -0.0005, "-0.001"},  // just above the half
+      {"%6.3f", -0.0006, "-0.001"},     {"%1.3f", -12.0, "-12.000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::CFormat(c.format, c.value), c.text) << c.format;
+}
+
+// snprintf refuses a '*' width of INT_MIN (it has no positive counterpart): the conversion
+// writes nothing and the rest of the line is kept.
+TEST(Cp932, CFormatStarWidthOfIntMinWritesNothing) {
+  volatile int int_min = INT_MIN;  // a run-time width, as a caller would pass one
+  EXPECT_EQ(plat::CFormat("a%*db", int_min, 5), "ab");
+  EXPECT_EQ(plat::CFormat("a%*.3f|%d", int_min, 1.5, 7), "a|7");
+  EXPECT_EQ(plat::CFormat("[%*s]", int_min, "x"), "[]");
+  EXPECT_EQ(plat::CFormat("a%*db", -3, 5), "a5  b");
+}
+
 }  // namespace
 
 namespace {
@@ -238,6 +268,17 @@ TEST(Cp932, LinesConvertAsIconvConvertsThem) {
   }
 }
 
+// snprintf of one real, except that a value printing only zero digits prints as zero: the
+// formatter shows no negative zero.
+static std::string SnprintfWithoutNegativeZero(const char* fmt, double v) {
+  char buf[1024];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  const std::string text(buf);
+  if (text.find_first_of("123456789") == std::string::npos && text.find_first_of("eE") == std::string::npos)
+    std::snprintf(buf, sizeof buf, fmt, 0.0);
+  return buf;
+}
+
 // The formatter against snprintf for the numeric conversions, the widths and precisions
 // written or given by '*', and the conversions it copies as written.
 // %f over values of every kind: random bit patterns, decimals of three places, and binary
@@ -249,8 +290,7 @@ TEST(Cp932, CFormatFixedAsSnprintfOverManyValues) {
   int differ = 0;
   auto check = [&](double v) {
     for (const char* f : formats) {
-      char want[512];
-      std::snprintf(want, sizeof want, f, v);
+      const std::string want = SnprintfWithoutNegativeZero(f, v);
       if (plat::CFormat(f, v) != want && ++differ <= 5)
         ADD_FAILURE() << f << " of " << std::setprecision(17) << v << ": " << plat::CFormat(f, v)
                       << " against " << want;
@@ -307,7 +347,7 @@ TEST(Cp932, CFormatNumbersAsSnprintf) {
   for (const char* f : fixed_formats)
     for (double v : values) {
       SCOPED_TRACE(std::string(f) + " " + std::to_string(v));
-      EXPECT_EQ(plat::CFormat(f, v), snprintf_of(f, v));
+      EXPECT_EQ(plat::CFormat(f, v), SnprintfWithoutNegativeZero(f, v));
     }
   const long ints[] = {0, 1, -1, 7, -42, 12345, 2147483647L, -2147483647L - 1};
   const char* int_formats[] = {"%d",    "%4d",  "%-4d|", "%04d", "%+d",    "% d",

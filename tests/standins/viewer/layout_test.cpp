@@ -227,3 +227,15 @@ TEST(Layout, GeneratedCheckListTemplatesStandAsWritten) {
   // A line the reader could not place is shown as it stands, too.
   EXPECT_FALSE(s[0].items[3].lines[0].markup);
 }
+
+// Blank lines that close a page and spill past a full sheet print no sheet; blank lines
+// before more text, and a page of nothing but blank lines, keep theirs.
+TEST(Layout, TrailingBlankLinesPrintNoSheet) {
+  MemoryLibrary lib;
+  auto s = Lay({Body({"$0  9行.PFM", "00  a", "$0  1行.PFM", "00  b", "$0  2行.PFM"}),
+                Body({"$0  9行.PFM", "00  c", "$0  2行.PFM", "$0  1行.PFM", "00  d"}),
+                Body({"$0  2行.PFM"})},
+               lib);
+  EXPECT_EQ(Show(s), (Sheets{{"0:a", "9:b"}, {"0:c"}, {"0:", "2:d"}, {"0:"}}));
+  EXPECT_EQ(s[3].page_index, 2);
+}

@@ -15,6 +15,18 @@
 
 namespace engine {
 
+// ---- A base reaction that was not formed ---------------------------------------------
+
+// Why the reaction of a variant was not formed (the bearing phase set its negative field):
+// the resultant at or before the front toe or behind the heel, or a reaction below zero.
+// The pages and the bearing table print these in place of formulas that cannot hold.
+struct UnformedReaction {
+  const char* reaction;  // in place of the distribution
+  const char* ground;    // in place of the ground-section blocks
+};
+// nullptr for a reaction that was formed.
+const UnformedReaction* unformed_reaction(const BaseReaction& r);
+
 // ---- nnSHIJI.PDT -------------------------------------------------------------------
 
 // shiji_pdt: the page and its collection; a file that cannot be created shows its box and

@@ -246,6 +246,18 @@ struct Block {
   int template_lines = 0;
 };
 
+// A sheet of nothing but blank template lines (no heading, drawing, note or rule).
+bool OnlyBlankLines(const Sheet& sheet) {
+  for (const SheetItem& item : sheet.items) {
+    if (item.kind != SheetItem::Kind::Lines || item.drawing || item.missing_note ||
+        !item.missing_drawing.empty() || item.rule_after)
+      return false;
+    for (const FilledLine& line : item.lines)
+      if (line.rule_below || line.text.find_first_not_of(' ') != std::string::npos) return false;
+  }
+  return true;
+}
+
 class Packer {
  public:
   Packer(std::vector<Sheet>& sheets, const std::vector<Block>& blocks, int page_index,
@@ -281,7 +293,8 @@ class Packer {
       }
       i = j;
     }
-    if (sheets_.back().items.empty() && sheets_.size() > first_sheet_ + 1) sheets_.pop_back();
+    // A page's trailing blank lines that spill onto a sheet of their own print no sheet.
+    while (sheets_.size() > first_sheet_ + 1 && OnlyBlankLines(sheets_.back())) sheets_.pop_back();
   }
 
  private:

@@ -1,0 +1,137 @@
+// The page texts of the data sets of whole runs (ZEKCAL on each, every page laid out as the
+// viewer prints it): no value prints as negative zero in any page, drawing or table; every
+// sheet has a body; no ratio, width or reaction line computes with a divisor or a width of
+// zero or less.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/textfile.h"
+#include "test_support/program_folder.h"
+#include "test_support/report_runs.h"
+#include "test_support/scratch.h"
+#include "viewer_core/layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A '-' that is a sign (not after a digit, a bracket or a unit) before a number of zeros.
+const std::regex kNegativeZero(R"((^|[ ,(=×*/\[+\-])-0\.0+(?![0-9]))");
+// A division by a number of zero or less: "/ 0.000", "/ -0.324", "/-2.744".
+const std::regex kNonPositiveDivisor(R"(/\s*\(?\s*(-[0-9]*\.?[0-9]+|0\.0+(?![0-9])))");
+// b' = 3x from a resultant before the toe: "3×-0.324", "3.0 * -0.324".
+const std::regex kWidthFromNegative(R"(3(\.0)?\s*(×|\*)\s*-[0-9])");
+// An adopted loaded width of zero or less that a load is then computed with.
+const std::regex kAdoptedWidth(R"(採用載荷幅 = +(-?[0-9]+\.[0-9]+))");
+
+// What the page, drawing and table texts of a run folder break: one line per fault.
+std::vector<std::string> TextFaults(const fs::path& folder) {
+  std::vector<std::string> faults;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string ext = entry.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (ext != ".PDT" && ext != ".PZA" && ext != ".PZK" && ext != ".CSV") continue;
+    const auto bytes = plat::ReadFileBytes(entry.path());
+    if (!bytes) continue;
+    const std::string text = plat::FromCp932Lossy(*bytes);
+    std::size_t from = 0;
+    int line_no = 0;
+    while (from <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      std::string line = text.substr(from, end - from);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      ++line_no;
+      if (std::regex_search(line, kNegativeZero))
+        faults.push_back(entry.path().filename().string() + ":" + std::to_string(line_no) +
+                         " negative zero: " + line);
+      from = end + 1;
+    }
+  }
+  return faults;
+}
+
+// What the laid-out sheets break: a sheet without a body, a line dividing by zero or less,
+// a width formed from a negative resultant, a load computed with an adopted width of zero
+// or less.
+std::vector<std::string> SheetFaults(const std::vector<viewer::Sheet>& sheets,
+                                     const viewer::ReportFolder& folder) {
+  std::vector<std::string> faults;
+  for (std::size_t n = 0; n < sheets.size(); ++n) {
+    const std::string where = folder.Pages()[sheets[n].page_index].file_name + " sheet " +
+                              std::to_string(n + 1) + ": ";
+    bool body = false;
+    bool width_not_positive = false;
+    for (const viewer::SheetItem& item : sheets[n].items) {
+      if (item.kind != viewer::SheetItem::Kind::Lines || item.drawing) body = true;
+      for (const viewer::FilledLine& line : item.lines) {
+        const std::string& t = line.text;
+        if (t.find_first_not_of(' ') != std::string::npos) body = true;
+        std::smatch m;
+        // A line that says its check is omitted ("…のため省略") divides nothing.
+        const bool omitted = t.find("省略") != std::string::npos;
+        if (!omitted &&
+            (std::regex_search(t, kNonPositiveDivisor) || std::regex_search(t, kWidthFromNegative)))
+          faults.push_back(where + t);
+        if (std::regex_search(t, m, kAdoptedWidth)) width_not_positive = std::stod(m[1]) <= 0.0;
+        if (width_not_positive && t.find("V / 採用載荷幅") != std::string::npos)
+          faults.push_back(where + t);
+      }
+    }
+    if (!body) faults.push_back(where + "no body");
+  }
+  return faults;
+}
+
+std::vector<std::string> LaidOutFaults(const fs::path& folder) {
+  viewer::ReportFolder reports(folder, {folder / "templates", test_support::ProgramFolder() / "templates"});
+  std::vector<const viewer::Page*> pages;
+  for (const auto& p : reports.Pages()) pages.push_back(&p.page);
+  return SheetFaults(viewer::LayoutPages(pages, reports), reports);
+}
+
+class ReportPageTexts : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReportPageTexts, NoNegativeZeroNoEmptySheetNoDivisionByZeroOrLess) {
+  const test_support::ReportRun& run = test_support::RunReports(GetParam());
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  for (const std::string& f : TextFaults(run.folder->path())) ADD_FAILURE() << f;
+  for (const std::string& f : SheetFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, ReportPageTexts,
+                         ::testing::ValuesIn(test_support::ReportDataSets()),
+                         [](const auto& info) { return info.param; });
+
+// The checks themselves, on the lines the read-through found before the mends.
+TEST(ReportPageTextChecks, CatchTheFaultsOfTheReadThrough) {
+  test_support::ScratchFolder dir("pages_read_right_checks");
+  plat::TextWriter out;
+  ASSERT_TRUE(out.Open(dir.path() / "01X.PDT"));
+  for (const char* l :
+       {"x", "  26  12  27  12   0   0        t", "$0  9行.PFM",
+        "00   b' = 3x = 3×-0.324 = 0.000 (m)", "01   p1 = 2V / b' = 2× 695.611 / 0.000 =  0.000",
+        "02   耐力作用比   322.250 / -763.081 = 0.000", "03     採用載荷幅 = -2.744 (m)",
+        "04   載荷重  q = V / 採用載荷幅 =    0.000", "05   扶壁 三角 -0.000",
+        "06   (1.000-0.000) 11.250 / 2 - -0.324 tan(30°-0.0)", "$E"})
+    out.WriteLine(l);
+  ASSERT_TRUE(out.Commit());
+  const auto text = TextFaults(dir.path());
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_NE(text[0].find("扶壁"), std::string::npos);
+  viewer::ReportFolder reports(dir.path(), {test_support::ProgramFolder() / "templates"});
+  const viewer::Page page = viewer::ParsePage(
+      {"x", "  26  12  27  12   0   0        t", "$0  2行.PFM", "$1  1行.PFM", "00  a", "$E"});
+  // A sheet of blank lines has no body.
+  EXPECT_EQ(SheetFaults(viewer::LayoutPages({&page}, reports), reports),
+            std::vector<std::string>{"01X.PDT sheet 1: no body"});
+  const auto laid = LaidOutFaults(dir.path());
+  EXPECT_EQ(laid.size(), 4u) << ::testing::PrintToString(laid);
+}
+
+}  // namespace
