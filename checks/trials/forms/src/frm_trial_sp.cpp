@@ -280,8 +280,11 @@ void FrmTrialSp::Form_QueryUnload(bool& cancel, int mode) {
 void FrmTrialSp::Form_Unload() { SaveTrialSettings(Session.Settings, Session.Elements, m_); }
 
 void FrmTrialSp::RestoreWallSnapshot() {
-  auto copy = std::make_unique<model::DesignModel>(m_);
-  model::InitAllData(*copy);
+  // The snapshot is read over the model as the dialog found it, not over a reset one:
+  // what the data file does not carry belongs to the main window's pages (the ground
+  // page's working copy of the sections, the switches page 0 derives from its cases) and
+  // must stay as they left it, or their next store writes the reset's defaults back.
+  auto copy = std::make_unique<model::DesignModel>(at_load_ ? *at_load_ : m_);
   const fs::path snapshot = folder_ / (std::string(model::kHandOverBase) + "STR");
   const model::ReadStatus status = model::ReadDataFile(*copy, snapshot.string());
   if (status == model::ReadStatus::Ok) {
