@@ -89,16 +89,28 @@ void Widen(double& lo, double& hi) {
   }
 }
 
-}  // namespace
-
-void SetFigureExtents(FigureView& view, model::DesignModel& m) {
-  Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
+// The blocks' points into the box; false when every slot is empty.
+bool AddWallPoints(const model::DesignModel& m, Bounds& box) {
   bool anyBlock = false;
   for (int slot = 0; slot < 20; ++slot) {
     const model::BlockRecord& b = m.Blocks[slot];
     if (b.TypeCode != -1) anyBlock = true;
     AddBlockPoints(b, box);
   }
+  return anyBlock;
+}
+
+}  // namespace
+
+void FollowWallCrown(model::DesignModel& m) {
+  if (m.CrownLevelMode != 0) return;
+  Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
+  if (AddWallPoints(m, box)) m.CrownLevel = box.maxY;
+}
+
+void SetFigureExtents(FigureView& view, model::DesignModel& m) {
+  Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
+  AddWallPoints(m, box);
   view.CrownY = box.maxY;
 
   const int embankment = Clamp(m.EmbankmentPointCount, Capacity(m.EmbankmentXs));
@@ -128,7 +140,7 @@ void SetFigureExtents(FigureView& view, model::DesignModel& m) {
 
   // The automatic crown height follows the wall here, where the blocks changed, rather
   // than while the levels are painted.
-  if (m.CrownLevelMode == 0 && anyBlock) m.CrownLevel = view.CrownY;
+  FollowWallCrown(m);
 
   SetFigureScale(view, m);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/figure_view.h"
 #include "mainwindow/form1.h"
 #include "platform/vb.h"
 #include "platform_qt/form.h"
@@ -892,8 +893,13 @@ void DesignConditionsPage::StoreDesignConditions() {
   // 5.
   m.DynamicPressureGroundMode = PairCode(opt_gm1(3));
   m.DynamicPressureGroundLevel = Number(txt_gm1(8));
-  m.CrownLevel = Number(txt_gm1(9));
   m.CrownLevelMode = PairCode(opt_gm1(17));
+  // 自動設定: the box shows the crown as it was when the page was shown; the wall may have
+  // changed since, and the crown follows the wall as it stands.
+  if (m.CrownLevelMode == 0)
+    geometry::FollowWallCrown(m);
+  else
+    m.CrownLevel = Number(txt_gm1(9));
   m.EarthPressureMode = CodeOf(opt_gm1, 14, 3);
   if (m.EarthPressureMode == 1) m.EarthPressureLoadInput = 0;
   if (m.EarthPressureMode == 2) m.EarthPressureLoadInput = 1;

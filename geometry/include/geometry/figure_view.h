@@ -38,10 +38,15 @@ struct FigureView {
 inline constexpr int32_t kInitialPictureWidth = 6795;
 inline constexpr int32_t kInitialPictureHeight = 6375;
 
+// FollowWallCrown: with CrownLevelMode 0 (automatic) and at least one used block slot,
+// the model's CrownLevel becomes the top of the wall as it stands (CrownY of the extents:
+// the highest block point). Every change of the blocks and page 0's store call it, so
+// that the model, the data file and the engine never hold another automatic crown.
+void FollowWallCrown(model::DesignModel& m);
+
 // SetFigureExtents: recomputes the model rectangle from the blocks, the embankment points
 // and the tide levels, records the wall's extents and CrownY, then calls SetFigureScale.
-// Any zoom or scroll is discarded. With CrownLevelMode 0 (automatic) and at least one used
-// block slot it also sets the model's CrownLevel to CrownY, so that painting never
+// Any zoom or scroll is discarded. It also calls FollowWallCrown, so that painting never
 // changes the model.
 void SetFigureExtents(FigureView& view, model::DesignModel& m);
 
