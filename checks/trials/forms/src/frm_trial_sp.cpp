@@ -102,6 +102,8 @@ FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
   Label1(3).SetCaption("ピッチ(m)");
   Text1.Load(1, *Frame1).Move(1260, 1800, 915, 270);
   Text1(1).SetText("0.1");
+  // As every number box: the focus, by a click too, selects the text, so typing replaces it.
+  for (int i = 0; i < 2; ++i) Text1(i).GotFocus = [this, i] { Text1(i).SelectAll(); };
   Check1 = std::make_unique<CheckBox>(*Frame1, "Check1");
   Check1->Move(420, 2220, 2535, 255);
   Check1->SetCaption("滑動・転倒による判定を行う");

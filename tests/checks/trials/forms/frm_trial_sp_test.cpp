@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -188,6 +189,31 @@ TEST_F(TrialDialog, ResultButtonOpensTheTableOrSaysThereIsNone) {
   WriteBytes(folder / "wall_SPTrial.CSV", "x\r\n");
   d.CmdResult->Press();
   EXPECT_EQ(opened, std::vector<std::string>{(folder / "wall_SPTrial.CSV").string()});
+}
+
+// As a user does it: a click into 試行回数 or ピッチ selects its text, so that what is
+// typed replaces it; a second click places the caret.
+TEST_F(TrialDialog, AClickIntoACountOrPitchBoxAndTypingReplacesItsText) {
+  trials::FrmTrialSp& d = Open();
+  d.Show();
+  QApplication::setActiveWindow(d.Widget());
+  d.CmdTrial->SetFocus();
+  const struct {
+    int box;
+    const char* shown;
+    const char* typed;
+  } cases[] = {{0, "20", "5"}, {1, "0.1", "0.2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto* edit = static_cast<QLineEdit*>(d.Text1(c.box).Widget());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    ASSERT_TRUE(d.Text1(c.box).HasFocus());
+    EXPECT_EQ(edit->selectedText().toStdString(), c.shown);
+    QTest::keyClicks(edit, c.typed);
+    EXPECT_EQ(d.Text1(c.box).Text(), c.typed);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    EXPECT_FALSE(edit->hasSelectedText());  // the focus was there: the click places the caret
+  }
 }
 
 TEST_F(TrialDialog, ThePitchBoxShowsTheSavedPitchAsItIs) {
