@@ -115,6 +115,10 @@ struct Where {
   bool ground_section_open;
 };
 
+void PrintTo(const Where& w, std::ostream* os) {
+  *os << w.data_set << (w.ground_section_open ? ", ground section A open" : ", as opened");
+}
+
 class TrialCancel : public ModelReads, public ::testing::WithParamInterface<Where> {};
 
 // キャンセル and the close box, on the data set the window has open, with the pages as
