@@ -26,10 +26,16 @@
 namespace mwtest {
 namespace {
 
-// The top-level window of that name once the next modal loop runs: act on it there.
+// The top-level window of that name once the next modal loop runs: act on it there. The
+// watch ends after ten seconds without it.
 void WhenShown(const char* name, std::function<void(QWidget&)> act) {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+  QObject::connect(timer, &QTimer::timeout, [timer, name, act, ticks = 0]() mutable {
+    if (++ticks > 500) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == name && w->isVisible()) {
         timer->stop();
