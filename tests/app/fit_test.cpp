@@ -57,9 +57,6 @@ const std::map<std::string, std::string> kLaidOutTooSmall = [] {
       {"Aflg_mrd heading(0,0)",
        "the fill-layer grid's number column is 300 twips wide, \"No.\" itself with no margin"},
   };
-  // The dimension trial's result table waits beyond the dialog's right edge until 結果表示
-  // widens the dialog; its first four pixels show at the edge.
-  m["FrmTrialSp: GridA"] = "the result table stands beyond the narrow dialog's edge";
   // The straight-line sliding grid's V and H columns are 900 twips: a force of four digits
   // ("2145.745") runs two pixels into the cell's margin (it reads whole).
   for (int r = 1; r <= 32; ++r)

@@ -165,7 +165,7 @@ void FrmTrialSp::Form_Load() {
   TrialView.HScrollValue = TrialView.VScrollValue = 0;
   Session.MouseMode = kMouseNone;
   LayoutGrid();
-  Resize(kTrialDialogWidth, Height());
+  Widen(false);
 }
 
 void FrmTrialSp::LayoutGrid() {
@@ -438,6 +438,8 @@ void FrmTrialSp::ShowStudyPoint(int16_t point) { Label1(1).SetCaption(std::to_st
 void FrmTrialSp::Repaint() { SptPic->Refresh(); }
 
 void FrmTrialSp::Widen(bool wide) {
+  // The table stands beyond the narrow dialog's edge; hidden, no sliver of it shows there.
+  GridA->SetVisible(wide);
   Resize(wide ? GridA->Width() + kTrialDialogWidth + kGridWidthExtra : kTrialDialogWidth, Height());
 }
 
