@@ -80,6 +80,10 @@ void Form1::NewData(int mode) {
   const fs::path initial = program_folder_ / (std::string(model::kInitialValuesName) + ".TJ3");
   std::error_code ec;
   bool read = false;
+  // The defaults first: what the initial values do not carry (cellular load layers,
+  // anchors per check point, some seismic coefficients) must not stay from the data set
+  // that was open, so that a new data set is the one a fresh start gives.
+  model::InitAllData(model_);
   if (fs::is_regular_file(initial, ec))
     read = model::ReadDataFile(model_, initial.string()) == model::ReadStatus::Ok;
   // A damaged initial-values file has been reported by the reader: start from the defaults.

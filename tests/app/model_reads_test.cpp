@@ -285,5 +285,22 @@ TEST_F(ModelReads, NewDataOlderSetsAndTheWallImportStartFromWhatTheyRead) {
   }
 }
 
+// 新規作成 with initial values starts the data set a fresh start gives: what the initial
+// values do not carry (the cellular load layers, the anchors per check point, seismic
+// coefficients) is not kept from the data set that was open before.
+TEST_F(ModelReads, NewDataWithInitialValuesKeepsNothingOfTheDataSetBefore) {
+  auto initial = test_support::LoadExampleModel();
+  initial->ProgramFolder = folder.string();
+  ASSERT_TRUE(model::WriteDataFile(*initial, (folder / model::kInitialValuesName).string(), 2));
+  OpenMainWindow(&pages);
+  boxes.Reset();
+  const std::string fresh = SaveAs("fresh");
+  form.reset();
+  mainwindow::Form1& f = Open(DataSet("rich"));
+  f.NewData(1);
+  boxes.Reset();
+  EXPECT_EQ(SaveAs("after_rich"), fresh);
+}
+
 }  // namespace
 }  // namespace mwtest
