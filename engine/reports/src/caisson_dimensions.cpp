@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_reports/block_shapes.h"
+#include "engine_reports/drawing_primitives.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -40,9 +41,6 @@ int text_place(const std::vector<double>& v, size_t i, int len, int tw, int prev
 // The texts written so far into the drawing whose titles and chains are being written
 // (dim_caisson_views, dim_lblock_views...), each as its box on the sheet. A chain's text
 // that would stand over one of them, or closer than kClearance, moves clear.
-struct TextBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
 struct WrittenTexts {
   bool active = false;
   std::vector<TextBox> boxes;
@@ -51,20 +49,9 @@ WrittenTexts written;
 constexpr int kClearance = 10;
 constexpr int kOffsetRows = 6;
 
-// A text's box: its bytes times half its width along, its height up from (x, y) (turned
-// to read upwards at 90 degrees).
-TextBox text_box(int x, int y, int w, int h, int angle, int bytes) {
-  const int len = bytes * w / 2;
-  if (angle == 90) return {x - h, y - len, x, y};
-  return {x, y - h, x + len, y};
-}
-
 bool stands_clear(const TextBox& b) {
-  for (const TextBox& o : written.boxes)
-    if (b.left < o.right + kClearance && o.left < b.right + kClearance &&
-        b.top < o.bottom + kClearance && o.top < b.bottom + kClearance)
-      return false;
-  return true;
+  return std::none_of(written.boxes.begin(), written.boxes.end(),
+                      [&](const TextBox& o) { return texts_meet(b, o, kClearance); });
 }
 
 // Where a chain's text stands clear of the texts written: where the chain puts it when it

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine_control/settings.h"
+#include "engine_reports/drawing_primitives.h"
 #include "engine_reports/trials.h"
 #include "platform/cp932.h"
 
@@ -91,12 +92,8 @@ struct Minimum {
 // left of the point above its underline; when that runs into a label drawn before (two
 // curves at their minimum at one level), below the underline, then right of the point
 // above and below it. Where every place is taken it keeps the first.
-struct LabelBox {
-  int left, top, right, bottom;
-};
-
 void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
-                   std::vector<LabelBox>& drawn) {
+                   std::vector<TextBox>& drawn) {
   const int w = ((label_bytes(t) + 1) * 60) / 2, len = label_bytes(t) * 60 / 2;
   struct Place {
     int text_x, text_y, line_end;
@@ -105,10 +102,9 @@ void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
                            {x + 30, y + 70, x + w}};
   Place chosen = places[0];
   for (const Place& p : places) {
-    const LabelBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};
-    const bool clear = std::none_of(drawn.begin(), drawn.end(), [&](const LabelBox& o) {
-      return b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom;
-    });
+    const TextBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};
+    const bool clear = std::none_of(drawn.begin(), drawn.end(),
+                                    [&](const TextBox& o) { return texts_meet(b, o); });
     if (clear) {
       chosen = p;
       break;
@@ -258,7 +254,7 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
         }
       }
     }
-  std::vector<LabelBox> labels;
+  std::vector<TextBox> labels;
   for (int a = 0; a < 2; ++a)
     for (int s = 0; s < 2; ++s) {
       const Minimum& m = minima[a][s];

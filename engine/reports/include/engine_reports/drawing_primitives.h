@@ -20,6 +20,24 @@
 
 namespace engine {
 
+// The box a text takes on the sheet (drawing units, y down) and whether two texts stand
+// within clearance of each other: the one test of every drawing that moves a text clear of
+// another (dimension chains, the trial graph's minimum labels).
+struct TextBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+// A text of `bytes` CP932 bytes at (x, y), w wide per full-width character and h high:
+// along the baseline and up from it, or up from (x, y) when turned to read at 90 degrees.
+inline TextBox text_box(int x, int y, int w, int h, int angle, int bytes) {
+  const int len = bytes * w / 2;
+  if (angle == 90) return {x - h, y - len, x, y};
+  return {x, y - h, x + len, y};
+}
+inline bool texts_meet(const TextBox& a, const TextBox& b, int clearance = 0) {
+  return a.left < b.right + clearance && b.left < a.right + clearance &&
+         a.top < b.bottom + clearance && b.top < a.bottom + clearance;
+}
+
 // The wall's extents in metres; the largest values start at -9999.9, the smallest at
 // 9999.9 (so an empty model gives a negative range).
 struct DrawingExtents {
