@@ -155,8 +155,6 @@ TEST_F(LevelDrawing, LevelMarkNamesCheckPointsByPrefixWhenAsked) {
             (std::vector<std::string>{"   +3.000", "  Sec.1    -1.000", "  Sec.2    -2.000"}));
 }
 
-// Points at x = 0, 0.00005 and 5: the second is skipped, one piece, no overall dimension.
-// Row Yd = oy - trunc(s (top - y0)) - 150 = 50; the text "5.000" (h 62) centred at 1250.
 // Where a column ends: crown 0 (Y 400 at oy 500, scale 100, y0 -1), ten elevation points
 // 0.1 apart (Y 410 .. 490, the first one the crown's), the wall bottom -1 (Y 500) and the
 // R.W.L. -5 of tide 0 (Y 900, a water level) instead of the elevation point -5. Every row
@@ -197,6 +195,8 @@ TEST(LinesHolding, LeaveFiftyUnitsUnderTheLowestMark) {
   EXPECT_EQ(engine::lines_holding(2950), 31);
 }
 
+// Points at x = 0, 0.00005 and 5: the second is skipped, one piece, no overall dimension.
+// Row Yd = oy - trunc(s (top - y0)) - 150 = 50; the text "5.000" (h 62) centred at 1250.
 TEST_F(LevelDrawing, DimensionSkipsPointsCloserThanATenThousandth) {
   SetList(0, {5.0, 0.0, 0.00005}, {0, 0, 0});
   EXPECT_EQ(engine::draw_dimension(out, 0, 1000, 500, 100.0, 0.0, 0.0, 3.0), 0);
