@@ -45,6 +45,10 @@ void open_failed(const char* file) { report_file_box(file); }
 bool convert_block_drawing(int slot, const std::string& data_path) {
   const EngineBlock& b = eng.block[slot];
   {
+    // The plot of an earlier block or run would be converted as this block's if the new
+    // one cannot be written.
+    std::error_code ec;
+    plat::RemoveFile(kPlotFile, ec);
     plat::TextWriter plot;
     if (!plot.Open(kPlotFile, kRunFileMode)) {
       open_failed(kPlotFile);
@@ -67,7 +71,10 @@ bool convert_block_drawing(int slot, const std::string& data_path) {
       plot_sheet_layout();
       plot_lblock_views(slot, plot);
     }
-    plot.Commit();
+    if (!plot.Commit()) {
+      open_failed(kPlotFile);
+      return false;
+    }
   }
   release_view_points();
   const std::string bytes = dxf_handover_bytes(data_path, slot);
@@ -138,11 +145,15 @@ int write_dimension_dxf() {
   if (!data_path) stop_run("データパスファイル[DT_PATH]がオープンできません。");
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const EngineBlock& b = eng.block[slot];
-    if (b.type != 2 && b.type != 3 && b.type != 5) continue;
     const std::string dxf = dxf_file_name(*data_path, slot);
+    std::error_code ec;
+    if (b.type != 2 && b.type != 3 && b.type != 5) {
+      // A drawing of an earlier run, when the slot held such a block, is none of this one.
+      plat::RemoveFile(dxf, ec);
+      continue;
+    }
     if (!convert_block_drawing(slot, *data_path)) {
       // The previous run's drawing of this block would pass as this run's.
-      std::error_code ec;
       plat::RemoveFile(dxf, ec);
       missing_drawings.push_back({slot, dxf});
     }

@@ -31,6 +31,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -526,6 +527,41 @@ plat::ChildEnd RunAndWaitDisabledEnd(QWidget* window, const std::filesystem::pat
 
 // ---- single instance ---------------------------------------------------------------
 
+namespace {
+
+// The lock file as only a regular file of its own name: a symlink is not followed (it
+// would lend the lock's mode or a new file to its target) and a FIFO or device does not
+// block the open. Read access is enough for flock: an instance of another user opens the
+// file that the first one made, so the lock holds whoever started either. -1 when no such
+// file can be had.
+int OpenLockFile(const std::filesystem::path& path) {
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  // A file removed between the two opens is made again: a few tries.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) {
+      ::fchmod(fd, 0644);  // past a umask; only the file made just now
+      return fd;
+    }
+    // One already there (a folder that takes no new file may still hold one).
+    const bool existed = errno == EEXIST;
+    fd = ::open(path.c_str(), kFlags);
+    if (fd < 0) {
+      if (existed && errno == ENOENT) continue;
+      return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 SingleInstanceLock::~SingleInstanceLock() { Release(); }
 
 bool SingleInstanceLock::Acquire(const std::string& name, const std::filesystem::path& folder) {
@@ -544,15 +580,7 @@ bool SingleInstanceLock::Acquire(const std::string& name, const std::filesystem:
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   path_ = dir / file;
-  // Read access is enough for flock: an instance of another user opens the file that
-  // the first one made, so the lock holds whoever started either.
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd >= 0) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) ::fchmod(fd, 0644);  // past a umask
-  } else {
-    fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  }
+  const int fd = OpenLockFile(path_);
   if (fd < 0) return true;  // nothing to lock with: the start goes on
   // flock locks belong to the open file: a second open in this process is refused too,
   // and the lock ends with the process however it ends.

@@ -1,5 +1,8 @@
 // The dimension plot file and the hand-over file by their bytes, and the converter run
 // per block: each DXF read back by an independent reader, its lines those of the plot.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +235,56 @@ TEST_F(DimensionDxf, ADrawingThatCouldNotBeMadeIsNamedAndLeavesNoStaleFile) {
   closing_messages();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "安定計算 正常終了しました。");
+}
+
+// A plot that cannot be written (a file-size limit stands in for a full disk or a quota):
+// the box, the note, and no converter run, so the plot of the previous run left in the
+// folder is never converted as this one's.
+TEST_F(DimensionDxf, APlotThatCannotBeWrittenIsNotConverted) {
+  caisson(0);
+  const std::string base = (fs::current_path() / "quay").string();
+  const std::string dxf = base + "-寸法図1.DXF";
+  data_path(base);
+  // Converts whatever plot it finds: a copy of it as the DXF.
+  test_support::WriteBytes(kConverter,
+                           "#!/bin/sh\necho ran > converter_ran\n"
+                           "cp 寸法図.PLT \"$(sed -n 5p DXF_CONV.TMP)\"\n");
+  fs::permissions(kConverter, fs::perms::owner_all);
+  test_support::WriteBytes(kPlotFile, "DL0,1,-1,-1,-1,0,0,1,1\r\n");  // the previous run's
+  test_support::WriteBytes(dxf, "stale 1");
+  missing_drawings.clear();
+  boxes_.texts.clear();
+  {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 2048;  // the hand-over file fits, the plot of a caisson does not
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int code = write_dimension_dxf();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_EQ(code, 0);
+  }
+  EXPECT_FALSE(fs::exists("converter_ran"));
+  EXPECT_FALSE(fs::exists(dxf));
+  EXPECT_FALSE(fs::exists(kPlotFile));
+  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"寸法図.PLT OPEN不可"});
+  EXPECT_EQ(missing_drawings_note(),
+            "次のブロックの寸法図(DXF)を作成できませんでした。\nブロック1 [" + dxf + "]");
+}
+
+// A slot that held a caisson in an earlier run and holds none now keeps no DXF of it; it
+// is not listed, as nothing was asked of it.
+TEST_F(DimensionDxf, ASlotWithoutADrawnBlockKeepsNoEarlierDrawing) {
+  rectangle(1, 1, 0.0, -5.0, 4.0, 5.0, 20, 10, 20);
+  const std::string base = (fs::current_path() / "quay").string();
+  data_path(base);
+  for (const char* n : {"1", "2", "3"}) test_support::WriteBytes(base + "-寸法図" + n + ".DXF", "old");
+  missing_drawings.clear();
+  ASSERT_EQ(write_dimension_dxf(), 0);
+  for (const char* n : {"1", "2", "3"}) EXPECT_FALSE(fs::exists(base + "-寸法図" + n + ".DXF")) << n;
+  EXPECT_TRUE(missing_drawings.empty());
 }
 
 // With the converter the DXF is made and nothing is listed.

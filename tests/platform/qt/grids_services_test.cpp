@@ -10,8 +10,15 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "platform/message.h"
 #include "platform/process.h"
@@ -316,6 +323,63 @@ TEST(SingleInstance, ASecondLockIsRefusedUntilTheFirstEnds) {
   EXPECT_FALSE(second.Acquire("PLOX_V6", dir));
   first.reset();
   EXPECT_TRUE(second.Acquire("PLOX_V6", dir));
+}
+
+// What another user of a shared program folder may leave at the lock's name: the start
+// goes on without a lock, as where none can be made, and touches nothing else. A lock
+// made anew is 0644 whatever the umask, so another user's instance can open it.
+TEST(SingleInstance, OnlyARegularFileOfItsOwnNameIsTakenAsTheLock) {
+  const test_support::ScratchFolder scratch("qw_platform_qt_lock_odd");
+  const fs::path& dir = scratch.path();
+  const fs::path lock = dir / "PLOX_V6.lock", target = dir / "private";
+  struct Case {
+    const char* what;
+    void (*plant)(const fs::path& lock, const fs::path& target);
+  } cases[] = {
+      {"symlink to a private file",
+       [](const fs::path& l, const fs::path& t) {
+         std::ofstream(t) << "secret";
+         fs::permissions(t, fs::perms::owner_read | fs::perms::owner_write);
+         fs::create_symlink(t, l);
+       }},
+      {"dangling symlink", [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"FIFO", [](const fs::path& l, const fs::path&) { ASSERT_EQ(::mkfifo(l.c_str(), 0644), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(lock);
+    fs::remove(target);
+    c.plant(lock, target);
+    const bool had_target = fs::exists(target);
+    SingleInstanceLock l;
+    std::promise<bool> taken;
+    std::future<bool> answer = taken.get_future();
+    std::thread start([&] { taken.set_value(l.Acquire("PLOX_V6", dir)); });
+    if (answer.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+      ADD_FAILURE() << "the start waits at the lock";
+      const int w = ::open(lock.c_str(), O_WRONLY);  // meets the waiting open
+      if (w >= 0) ::close(w);
+    }
+    start.join();
+    EXPECT_TRUE(answer.get());
+    EXPECT_FALSE(l.Held());
+    EXPECT_EQ(fs::exists(target), had_target);
+    if (had_target) {
+      EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+      std::ifstream in(target);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
+    }
+    EXPECT_TRUE(fs::is_symlink(lock) || fs::is_fifo(lock));
+  }
+  fs::remove(lock);
+  const mode_t old_mask = ::umask(077);
+  SingleInstanceLock made;
+  EXPECT_TRUE(made.Acquire("PLOX_V6", dir));
+  ::umask(old_mask);
+  EXPECT_TRUE(made.Held());
+  EXPECT_EQ(fs::status(lock).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {

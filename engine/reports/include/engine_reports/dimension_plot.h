@@ -30,12 +30,14 @@ std::string dxf_file_name(const std::string& data_path, int slot);
 std::string dxf_handover_bytes(const std::string& data_path, int slot);
 
 // convert_block_drawing: the plot file, the hand-over file and one converter run for the
-// block in slot; true when the converter wrote its DXF (exit code 0).
+// block in slot; true when the converter wrote its DXF (exit code 0). The plot of an
+// earlier block goes first; a plot or hand-over file that cannot be written gets its box
+// and no converter run.
 bool convert_block_drawing(int slot, const std::string& data_path);
 // write_dimension_dxf: convert_block_drawing for each block of type 2, 3 or 5. A block
 // whose DXF could not be made loses the DXF of an earlier run and is listed in
-// missing_drawings for the closing message. DT_PATH that does not open stops the run.
-// Returns 0.
+// missing_drawings for the closing message; a slot without such a block loses its DXF of
+// an earlier run too. DT_PATH that does not open stops the run. Returns 0.
 int write_dimension_dxf();
 
 }  // namespace engine

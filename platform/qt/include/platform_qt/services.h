@@ -278,8 +278,9 @@ plat::ChildEnd RunAndWaitDisabledEnd(QWidget* window, const std::filesystem::pat
 // (a program's own folder, whose hand-over files it guards; empty: the user's runtime
 // folder); false when another process (or another lock object) holds it, whoever started
 // that process. The file is readable by all, so another user's instance finds the lock;
-// a lock file that cannot be opened at all (a read-only folder without one) counts as
-// free: true with Held() false. The lock ends with the object or with the process.
+// a lock file that cannot be opened at all (a read-only folder without one) or is no
+// regular file (a symlink, a FIFO) counts as free: true with Held() false. The lock ends
+// with the object or with the process.
 class SingleInstanceLock {
  public:
   SingleInstanceLock() = default;
