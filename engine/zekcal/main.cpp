@@ -1,7 +1,8 @@
 // ZEKCAL: the calculation engine. Started by PLOX_V6 in the program folder (its
 // working folder), with no argument or "SPTRIAL" (a dimension-trial run: no window, no
-// closing message). Exit code 0 after a complete run, 1 after a stop (or when its screen
-// module could not be loaded: the run then goes on on the console).
+// closing message). Exit code 0 after a complete run, 1 after a stop. A screen module that
+// cannot be loaded leaves its report for PLOX_V6 and the run goes on on the console; the
+// exit code stays the run's.
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,5 +105,5 @@ int main(int argc, char** argv) {
   engine::set_progress_sink(nullptr);
   window.reset();
   plat::SetMessageService(nullptr);
-  return plat::ScreenModuleFailed() ? 1 : code;
+  return code;
 }

@@ -111,7 +111,7 @@ void mnuDispResultKh_Click(Form1& f) {
   // The engine named the table after the base the run wrote into DT_PATH; the data set
   // may have been saved under another name since.
   const std::optional<std::string> base = RunDataPath(f.ProgramFolder());
-  const std::filesystem::path table = base ? *base + "_KhTrl.CSV" : std::string();
+  const std::filesystem::path table = base ? SeismicTrialTable(*base) : std::filesystem::path();
   if (!base || !Exists(table)) {
     plat::MsgBox("震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。", plat::Buttons::OK,
                  plat::Icon::None, kProgramTitle);

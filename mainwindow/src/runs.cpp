@@ -13,6 +13,7 @@
 #include "mainwindow/startup.h"
 #include "platform/message.h"
 #include "platform/process.h"
+#include "platform/screen_module.h"
 #include "platform/textfile.h"
 #include "platform_qt/services.h"
 
@@ -101,9 +102,7 @@ bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, b
     return false;
   }
   DeleteWorkFiles(program_folder);
-  // The engine writes it at its very end; one of an earlier run would vouch for this one.
   std::error_code ec;
-  fs::remove(program_folder / kModeFlagFile, ec);
   if (!keep_trial) fs::remove(program_folder / kKhTrialCalFile, ec);
   return true;
 }
@@ -155,11 +154,16 @@ plat::ChildEnd StartAndWaitEnd(plat::qt::Form& window, const fs::path& folder,
                                const char* title) {
   if (!CanStart(folder, program, title)) return {};
   const fs::path exe = folder / program;
+  // One left by an earlier program would be said for this one.
+  plat::ClearScreenModuleReport(folder);
   const plat::ChildEnd end = plat::qt::RunAndWaitDisabledEnd(window.Widget(), exe, args, folder);
   // What the look beforehand cannot see (a program for another machine, no memory).
   if (!end.started)
     plat::MsgBox(CannotStartMessage(exe, end.start_error), plat::Buttons::OK,
                  plat::Icon::Critical, title);
+  else if (const auto report = plat::TakeScreenModuleReport(folder))
+    plat::MsgBox(plat::ScreenModuleReportText(*report), plat::Buttons::OK, plat::Icon::Critical,
+                 title);
   return end;
 }
 
@@ -189,16 +193,39 @@ std::string AbnormalEndMessage(const plat::ChildEnd& end) {
          "\r\n途中までの計算結果と帳票は削除しました。";
 }
 
-bool FinishEngineRun(const plat::ChildEnd& end, const fs::path& folder, const char* title) {
+EngineEnd RunEngine(plat::qt::Form& window, const fs::path& folder,
+                    const std::vector<std::string>& args, const char* title) {
+  // The engine writes it at its very end; one of an earlier run would vouch for this one.
+  std::error_code ec;
+  fs::remove(folder / kModeFlagFile, ec);
+  const plat::ChildEnd end = StartAndWaitEnd(window, folder, kEngineProgram, args, title);
   const EngineEnd how = JudgeEngineEnd(end, folder);
-  if (how == EngineEnd::Finished) return true;
-  if (how == EngineEnd::NotStarted) return false;  // said, and nothing of a run to remove
+  if (how == EngineEnd::Finished || how == EngineEnd::NotStarted)
+    return how;  // a failed start was said, and left nothing of a run to remove
   // What a run that did not finish left would read as current results and pages.
   DeleteWorkFiles(folder);
   if (how == EngineEnd::Abnormal)
     plat::MsgBox(AbnormalEndMessage(end), plat::Buttons::OK, plat::Icon::Critical, title);
+  return how;
+}
+
+fs::path SeismicTrialTable(const std::string& base) { return fs::path(base + "_KhTrl.CSV"); }
+
+namespace {
+
+// The trial's table lies beside the data set, out of reach of the clean-up of the program
+// folder: one of an earlier run, or the part of a run that did not finish, would be opened
+// as this run's result.
+bool RemoveSeismicTrialTable(const fs::path& table, bool before_run) {
+  std::error_code ec;
+  if (fs::remove(table, ec) || !ec) return true;
+  plat::MsgBox("震度トライアル計算結果を削除できませんでした。\r\n [" + table.string() + "]" +
+                   (before_run ? "\r\n\r\n処理を中止します。" : ""),
+               plat::Buttons::OK, plat::Icon::Critical, kTrialTitle);
   return false;
 }
+
+}  // namespace
 
 void OpenReportViewer(Form1& f, const char* title) {
   MakeProgramFolderCurrent(f.ProgramFolder());
@@ -215,8 +242,7 @@ void RunCalculation(Form1& f) {
   // Nothing is written or deleted for an engine that cannot start.
   if (!CanStart(folder, kEngineProgram, kRunTitle)) return;
   if (!WriteHandOverFiles(f.Model(), folder, false, kRunTitle)) return;
-  const plat::ChildEnd end = StartAndWaitEnd(f, folder, kEngineProgram, {}, kRunTitle);
-  if (FinishEngineRun(end, folder, kRunTitle)) ShowResults(f);
+  if (RunEngine(f, folder, {}, kRunTitle) == EngineEnd::Finished) ShowResults(f);
 }
 
 void RunSeismicTrial(Form1& f) {
@@ -231,8 +257,11 @@ void RunSeismicTrial(Form1& f) {
   WriteFormPos(folder, f.Top(), f.Left(), f.Height(), f.Width());
   if (!CanStart(folder, kEngineProgram, kTrialTitle)) return;
   if (!WriteHandOverFiles(f.Model(), folder, true, kTrialTitle)) return;
+  const fs::path table = SeismicTrialTable(DtPathLine(f.Model(), folder));
+  if (!RemoveSeismicTrialTable(table, true)) return;
   // The trial's tables are opened with their own result command.
-  FinishEngineRun(StartAndWaitEnd(f, folder, kEngineProgram, {}, kTrialTitle), folder, kTrialTitle);
+  if (RunEngine(f, folder, {}, kTrialTitle) != EngineEnd::Finished)
+    RemoveSeismicTrialTable(table, false);
 }
 
 void PrintReports(Form1& f) {

@@ -29,10 +29,14 @@ ProgramValues& Program() {
 std::optional<std::string> FindMissingCompanion(const fs::path& folder) {
   for (const auto& c : kCompanions) {
     const fs::path p = folder / c.file;
+    const bool module = c.shown == nullptr;
     struct stat st {};
-    const bool ok =
-        ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
-    if (!ok) return std::string(c.shown);
+    const bool ok = ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                    ::access(p.c_str(), module ? R_OK : X_OK) == 0;
+    if (ok) continue;
+    return (module ? "表示モジュール[" + p.string() : "実行ファイル[" + std::string(c.shown)) +
+           "]が見つかりません。\r\n" + "セットアップが正常に行われていない可能性があります。\r\n" +
+           "システムを終了します。";
   }
   return std::nullopt;
 }
@@ -66,10 +70,7 @@ int StartApplication(const StartOptions& o, Running& running) {
   const fs::path& folder = o.program_folder;
   // 1. The installation must be complete.
   if (auto missing = FindMissingCompanion(folder)) {
-    plat::MsgBox("実行ファイル[" + *missing + "]が見つかりません。\r\n" +
-                     "セットアップが正常に行われていない可能性があります。\r\n" +
-                     "システムを終了します。",
-                 plat::Buttons::OK, plat::Icon::Critical, "エラー");
+    plat::MsgBox(*missing, plat::Buttons::OK, plat::Icon::Critical, "エラー");
     return 1;
   }
   // 2-3. Version text and splash.

@@ -39,12 +39,17 @@ TEST_F(Startup, EachMissingCompanionIsNamedInOrder) {
     std::string not_executable;
     std::string expected;
   };
+  const std::string program = "実行ファイル[";
+  const std::string module = "表示モジュール[" + folder.string() + "/";
+  // A screen module need not be executable, only there.
   const Case cases[] = {
-      {{"ZEKCAL", "REVURI"}, "", "", "ZEKCAL.EXE"},
-      {{}, "Skelmo", "", "Skelmo.exe"},
-      {{"Lumdoc", "WDG_DAT"}, "", "", "Lumdoc.exe"},
-      {{}, "", "Carvex", "Carvex.exe"},
-      {{"REVURI"}, "", "", "REVURI.exe"},
+      {{"ZEKCAL", "REVURI"}, "", "", program + "ZEKCAL.EXE"},
+      {{}, "Skelmo", "", program + "Skelmo.exe"},
+      {{"Lumdoc", "WDG_DAT"}, "", "", program + "Lumdoc.exe"},
+      {{}, "", "Carvex", program + "Carvex.exe"},
+      {{"REVURI", "ZEKCAL_QT.so"}, "", "", program + "REVURI.exe"},
+      {{"ZEKCAL_QT.so"}, "", "REVURI_QT.so", module + "ZEKCAL_QT.so"},
+      {{}, "REVURI_QT.so", "ZEKCAL_QT.so", module + "REVURI_QT.so"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -66,7 +71,7 @@ TEST_F(Startup, EachMissingCompanionIsNamedInOrder) {
     EXPECT_EQ(running.main, nullptr);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text,
-              "実行ファイル[" + c.expected + "]が見つかりません。\r\n" +
+              c.expected + "]が見つかりません。\r\n" +
                   "セットアップが正常に行われていない可能性があります。\r\n" +
                   "システムを終了します。");
     EXPECT_EQ(boxes.Shown()[0].title, "エラー");

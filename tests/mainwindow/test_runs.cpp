@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "fixture.h"
+#include "mainwindow/help.h"
 #include "mainwindow/life_cycle.h"
 #include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
@@ -371,6 +372,121 @@ TEST_F(Runs, ARunThatDidNotFinishLeavesNoResultsThatReadAsCurrent) {
   EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "r\r\n");
   EXPECT_EQ(ReadBytes(folder / "01DOATSU.PDT"), "p\r\n");
   EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
+// An engine whose screen module could not be loaded said everything on its console; its
+// report in the program folder is said in a box, and the run is judged by its own end: a
+// finished run keeps and shows its results, a stop removes them and adds no other box. A
+// report left from before the run is not said.
+TEST_F(Runs, AnEngineWithoutItsScreenModuleIsSaidAndJudgedByItsOwnEnd) {
+  const std::string module = (folder / "ZEKCAL_QT.so").string();
+  const std::string report = "printf '%s\\r\\nno such file\\r\\nline 1\\r\\n\\r\\nline 2\\r\\n' '" +
+                             module + "' > SCREEN.ERR\n";
+  const std::string partial = "printf 'r\\r\\n' > VXMRES.DAT\n";
+  const std::string box = "表示モジュール[" + module +
+                          "]を読み込めません。\r\nno such file\r\n\r\n"
+                          "画面に表示できなかったメッセージ：\r\nline 1\r\n\r\nline 2";
+  struct Case {
+    const char* what;
+    std::string end;
+    const char* code;
+    bool box;
+    bool results;
+  };
+  const Case cases[] = {
+      {"finished", partial + report, "0", true, true},
+      {"stopped", partial + report + "printf -- '-1\\r\\n' > mode.flg", "1", true, false},
+      {"a report of before the run", partial, "0", false, true},
+  };
+  mainwindow::Form1& f = Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(folder / "viewer_args");
+    WriteText(folder / "SCREEN.ERR", "old\r\nold\r\n");
+    WriteText(folder / "engine_end", c.end + "\n");
+    WriteText(folder / "engine_code", std::string(c.code) + "\n");
+    boxes.Reset();
+    boxes.Expect(Answer::No);  // the save prompt
+    if (c.box) boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    std::vector<std::string> want{"現在開いているデータが保存されていません。保存しますか？"};
+    if (c.box) want.push_back(box);
+    ASSERT_EQ(BoxTexts(), want);
+    if (c.box) {
+      EXPECT_EQ(boxes.Shown()[1].title, "計算・帳票作成");
+      EXPECT_EQ(boxes.Shown()[1].icon, plat::Icon::Critical);
+    }
+    EXPECT_FALSE(fs::exists(folder / "SCREEN.ERR"));
+    EXPECT_EQ(fs::exists(folder / "VXMRES.DAT"), c.results);
+    EXPECT_EQ(fs::exists(folder / "viewer_args"), c.results) << "the results were not shown";
+  }
+  f.close_sw = 0;
+}
+
+// The seismic trial's table lies beside the data set, out of reach of the clean-up of the
+// program folder. A trial run removes the table of the run before it, and a run that did
+// not finish the part it wrote: 結果表示(震度トライアル) then finds none instead of opening
+// another run's table as this one's result.
+TEST_F(Runs, TheSeismicTrialTableOfARunThatDidNotFinishIsNeverShown) {
+  mainwindow::Form1& f = Ready();
+  mainwindow::SetDataFileName(f.Model(), (root / "data" / "wall01.TJ3").string());
+  const fs::path table = root / "data" / "wall01_KhTrl.CSV";
+  mainwindow::RunWindows().seismic_trial = [&](mainwindow::Form1& form) -> int16_t {
+    form.Model().SeismicTrialRange = {1, 0.1, 0.2, 0.05};
+    return 0;
+  };
+  std::vector<std::string> shell;
+  mainwindow::SetShellOpener([&](std::string_view t) {
+    shell.emplace_back(t);
+    return true;
+  });
+  const std::string write_table = "[ -f '" + table.string() + "' ] && touch seen/old_table\n" +
+                                  "printf 'new\\r\\n' > '" + table.string() + "'\n";
+  struct Case {
+    const char* what;
+    std::string end;
+    const char* code;
+    int boxes;  // after the save prompt
+    bool kept;
+  };
+  const Case cases[] = {
+      {"killed after its table", write_table + "kill -9 $$", "0", 1, false},
+      {"stopped after its table", write_table + "printf -- '-1\\r\\n' > mode.flg", "1", 0, false},
+      {"stopped before its table", "printf -- '-1\\r\\n' > mode.flg", "1", 0, false},
+      {"finished", write_table, "0", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder / "seen");
+    WriteText(table, "old\r\n");
+    WriteText(folder / "engine_end", c.end + "\n");
+    WriteText(folder / "engine_code", std::string(c.code) + "\n");
+    boxes.Reset();
+    boxes.Expect(Answer::No);
+    for (int i = 0; i < c.boxes; ++i) boxes.Expect(Answer::OK);
+    mainwindow::RunSeismicTrial(f);
+    ASSERT_TRUE(Seen("listing"));
+    EXPECT_FALSE(Seen("old_table")) << "the table of the run before was there for the engine";
+    EXPECT_EQ(boxes.Shown().size(), 1u + c.boxes);
+    EXPECT_EQ(boxes.Unexpected(), 0);
+    shell.clear();
+    boxes.Reset();
+    boxes.Expect(Answer::OK);
+    mainwindow::mnuDispResultKh_Click(f);
+    if (c.kept) {
+      EXPECT_EQ(ReadBytes(table), "new\r\n");
+      EXPECT_EQ(shell, std::vector<std::string>{table.string()});
+      EXPECT_TRUE(boxes.Shown().empty());
+    } else {
+      EXPECT_FALSE(fs::exists(table));
+      EXPECT_TRUE(shell.empty()) << "a table was opened as the trial's result";
+      EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                                "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。"});
+    }
+  }
+  mainwindow::SetShellOpener(nullptr);
+  mainwindow::RunWindows() = {};
   f.close_sw = 0;
 }
 

@@ -31,16 +31,22 @@ int check_division_line_count(int count) {
 }
 
 int finish_process(const EngineStop& stop) {
+  bool written = true;
   if (stop.write_mode_flg) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", stop.code);
     plat::TextWriter out;
-    if (out.Open(kModeFlgFile, kRunFileMode)) {
-      out.WriteLine(text);
-      out.Commit();
-    }
+    written = out.Open(kModeFlgFile, kRunFileMode) && out.WriteLine(text) && out.Commit();
   }
-  return stop.code == 0 ? 0 : 1;
+  if (stop.code != 0) return 1;  // the stop has said why
+  // Without its record the run cannot count as finished; said, so that it ends as a stop.
+  if (!written) {
+    plat::MsgBox("計算の終了を記録するファイル[" + std::string(kModeFlgFile) +
+                     "]を書き込めません。\n処理を中止します。",
+                 plat::Buttons::OK, plat::Icon::None, "error");
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace engine

@@ -60,11 +60,16 @@ enum class EngineEnd { Finished, Stopped, Abnormal, NotStarted };
 EngineEnd JudgeEngineEnd(const plat::ChildEnd& end, const std::filesystem::path& program_folder);
 // The box of an abnormal end ("計算が正常に終了しませんでした。" with the signal or code).
 std::string AbnormalEndMessage(const plat::ChildEnd& end);
-// After the engine: true for a finished run. A run that did not finish leaves no results
-// or pages that read as current (they are deleted as before a run); an abnormal end is
-// said in one box (title the command's).
-bool FinishEngineRun(const plat::ChildEnd& end, const std::filesystem::path& program_folder,
-                     const char* title);
+// RunEngine: ZEKCAL of the program folder with args, `window` disabled (StartAndWaitEnd),
+// after the mode.flg of an earlier run is removed; then judged by JudgeEngineEnd. A run that
+// did not finish leaves no results or pages that read as current (they are deleted as
+// before a run); an abnormal end is said in one box (title the command's). The one road of
+// the main run, the seismic-coefficient trial and each step of the dimension trial.
+EngineEnd RunEngine(plat::qt::Form& window, const std::filesystem::path& program_folder,
+                    const std::vector<std::string>& args, const char* title);
+
+// The seismic-coefficient trial's table beside the data set: <DT_PATH base>_KhTrl.CSV.
+std::filesystem::path SeismicTrialTable(const std::string& base);
 
 // Printing's preconditions, on the files of the program folder (VXMJKN.EDT written).
 // Something to print: VXMRES.DAT, VXMRES_T.DAT or REVURI.PDT exists, or the floating-
@@ -98,7 +103,9 @@ std::string CannotStartMessage(const std::filesystem::path& exe, int error);
 // StartAndWait: starts program (a file of the program folder) with args there and
 // waits with the main window disabled and painting; enables it again and gives it the
 // focus. Returns the exit code. A program that cannot start is reported as CanStart
-// does (also when only the start itself fails) and gives plat::kStartFailed.
+// does (also when only the start itself fails) and gives plat::kStartFailed. A program
+// whose screen module could not be loaded has said so only on its console: its report
+// (plat::TakeScreenModuleReport) is said in a box here (title the command's).
 int StartAndWait(Form1& f, const std::string& program, const std::vector<std::string>& args,
                  const char* title);
 // The same for any window: program of `folder`, started there, with `window` disabled.

@@ -19,18 +19,22 @@ inline constexpr const char* kSettingsApp = "ZEK_WIN6";
 inline constexpr const char* kSysVerFile = "SYSVER.DAT";
 
 // The companions that must lie in the program folder, in the order they are looked
-// for: the file looked for (an executable regular file) and the name the message shows.
+// for: the file looked for (a program: an executable regular file; a screen module of
+// ZEKCAL or REVURI: a readable regular file) and the name the message shows (a module by
+// its path, shown == nullptr).
 struct Companion {
   const char* file;
   const char* shown;
 };
-inline constexpr std::array<Companion, 7> kCompanions{{{"ZEKCAL", "ZEKCAL.EXE"},
+inline constexpr std::array<Companion, 9> kCompanions{{{"ZEKCAL", "ZEKCAL.EXE"},
                                                        {"Skelmo", "Skelmo.exe"},
                                                        {"ViewQEL2007", "ViewQEL2007.exe"},
                                                        {"Lumdoc", "Lumdoc.exe"},
                                                        {"Carvex", "Carvex.exe"},
                                                        {"WDG_DAT", "WDG_DAT.exe"},
-                                                       {"REVURI", "REVURI.exe"}}};
+                                                       {"REVURI", "REVURI.exe"},
+                                                       {"ZEKCAL_QT.so", nullptr},
+                                                       {"REVURI_QT.so", nullptr}}};
 
 // The program-wide values of a run.
 struct ProgramValues {
@@ -39,8 +43,9 @@ struct ProgramValues {
 };
 ProgramValues& Program();
 
-// The shown name of the first companion missing from folder (a directory of that name
-// does not count), or nullopt when all are there.
+// The box text of the first companion missing from folder (a directory of that name
+// does not count), or nullopt when all are there: "実行ファイル[<shown>]が見つかりません。"
+// for a program, "表示モジュール[<path>]が見つかりません。" for a module, then the set-up notice.
 std::optional<std::string> FindMissingCompanion(const std::filesystem::path& folder);
 
 // ReadSysVer: the first item of <folder>/SYSVER.DAT into Program().version_text: the first

@@ -5,17 +5,46 @@
 #include <utility>
 
 #include "platform/process.h"
+#include "platform/textfile.h"
 
 namespace plat {
 namespace {
 
 bool g_failed = false;
+ScreenModuleReport g_report;
 
-const ScreenModuleHead* Fail(const std::string& file, const std::string& reason) {
+// Rewritten whole at each addition: the starter reads it only after the end, and a
+// process that dies on the way still leaves what was said until then.
+void WriteReport() {
+  std::vector<std::string> lines{g_report.module, g_report.reason};
+  lines.insert(lines.end(), g_report.said.begin(), g_report.said.end());
+  WriteAllLines(kScreenModuleReportFile, lines, TextWriter::Mode::AtomicNoSync);
+}
+
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', from);
+    std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    if (end == std::string::npos) return lines;
+    from = end + 1;
+    if (from == text.size()) return lines;  // a last line end starts no line
+  }
+}
+
+const ScreenModuleHead* Fail(const std::string& file, const std::string& path,
+                             const std::string& reason) {
   g_failed = true;
   ConsoleMessageService console;
   console.Show("表示モジュール " + file + " を読み込めません。\n" + reason, Buttons::OK,
                Icon::Critical, 0, "error");
+  g_report = {path, reason, {}};
+  for (char& c : g_report.reason)
+    if (c == '\n' || c == '\r') c = ' ';
+  WriteReport();
   return nullptr;
 }
 
@@ -31,21 +60,50 @@ const ScreenModuleHead* LoadScreenModule(const std::string& file, int version, i
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
       const char* why = ::dlerror();
-      return Fail(file, why ? why : path);
+      return Fail(file, path, why ? why : path);
     }
     using Entry = const ScreenModuleHead* (*)();
     auto entry = reinterpret_cast<Entry>(::dlsym(handle, kScreenModuleEntry));
-    if (!entry) return Fail(file, path + ": " + kScreenModuleEntry + " がありません。");
+    if (!entry) return Fail(file, path, path + ": " + kScreenModuleEntry + " がありません。");
     loaded = file;
     table = entry();
   }
   if (!table || table->version != version || table->size != size || !table->start ||
       !table->show_box)
-    return Fail(file, path + ": 版が合いません。");
+    return Fail(file, path, path + ": 版が合いません。");
   return table;
 }
 
 bool ScreenModuleFailed() { return g_failed; }
+
+void ClearScreenModuleReport(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::remove(folder / kScreenModuleReportFile, ec);
+}
+
+std::optional<ScreenModuleReport> TakeScreenModuleReport(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kScreenModuleReportFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+  ScreenModuleReport report;
+  if (auto lines = ReadAllLines(file)) {
+    if (lines->size() > 0) report.module = (*lines)[0];
+    if (lines->size() > 1) report.reason = (*lines)[1];
+    if (lines->size() > 2) report.said.assign(lines->begin() + 2, lines->end());
+  }
+  std::filesystem::remove(file, ec);
+  return report;
+}
+
+std::string ScreenModuleReportText(const ScreenModuleReport& r) {
+  std::string text = "表示モジュール[" + r.module + "]を読み込めません。";
+  if (!r.reason.empty()) text += "\r\n" + r.reason;
+  if (!r.said.empty()) {
+    text += "\r\n\r\n画面に表示できなかったメッセージ：";
+    for (const std::string& line : r.said) text += "\r\n" + line;
+  }
+  return text;
+}
 
 ScreenMessageService::ScreenMessageService(std::string file, int version, int size, int argc,
                                            char** argv)
@@ -66,6 +124,12 @@ Answer ScreenMessageService::Show(const std::string& text, Buttons buttons, Icon
     return static_cast<Answer>(screen->show_box(text.c_str(), static_cast<int>(buttons),
                                                 static_cast<int>(icon), default_button,
                                                 title.c_str()));
+  // What the module should have shown goes to the starter too, which has the screen.
+  if (g_failed) {
+    if (!g_report.said.empty()) g_report.said.emplace_back();
+    for (std::string& line : TextLines(text)) g_report.said.push_back(std::move(line));
+    WriteReport();
+  }
   return console_.Show(text, buttons, icon, default_button, title);
 }
 

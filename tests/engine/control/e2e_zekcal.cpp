@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -97,10 +98,19 @@ TEST_F(ZekcalProgram, SptrialRunHasNoClosingBox) {
   EXPECT_NE(err().find("[支持力・偏心傾斜荷重]"), std::string::npos);
 }
 
-// A screen module that cannot be loaded is said on the console; the run goes on there and
-// ends with 1. A run that needs no module is not touched by it.
-TEST_F(ZekcalProgram, AScreenModuleThatCannotBeLoadedIsSaidWithExitOne) {
+// A screen module that cannot be loaded is said on the console, and in a report beside the
+// run for PLOX_V6, which has the screen: the module's path, the loader's reason and the
+// boxes said on the console instead. The run goes on there and ends with its own code. A
+// run that needs no module leaves no report.
+TEST_F(ZekcalProgram, AScreenModuleThatCannotBeLoadedIsReportedBesideTheRun) {
   const fs::path module = folder.path() / "ZEKCAL_QT.so";
+  const fs::path report = folder.path() / "SCREEN.ERR";
+  auto report_lines = [&] { return plat::ReadAllLines(report).value_or(std::vector<std::string>{}); };
+  auto said = [&](const std::string& text) {
+    const auto lines = report_lines();
+    return std::find(lines.begin() + std::min<std::size_t>(2, lines.size()), lines.end(), text) !=
+           lines.end();
+  };
   struct Case {
     const char* what;
     const char* contents;  // nullptr: no module file
@@ -112,16 +122,31 @@ TEST_F(ZekcalProgram, AScreenModuleThatCannotBeLoadedIsSaidWithExitOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(module);
+    fs::remove(report);
     if (c.contents) test_support::WriteBytes(module, c.contents);
-    EXPECT_EQ(run_on_display(), 1);
+    EXPECT_EQ(run_on_display(), 0);
+    EXPECT_EQ(mode_flg(), "0\r\n");
     EXPECT_NE(err().find("[error] 表示モジュール ZEKCAL_QT.so を読み込めません。\n"),
               std::string::npos)
         << err();
     EXPECT_NE(err().find(c.reason), std::string::npos) << err();
     EXPECT_NE(out().find("帳票作成"), std::string::npos);  // the run went on on the console
     EXPECT_TRUE(fs::exists(folder.path() / "PSF.CSV"));
+    const auto lines = report_lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], module.string());
+    EXPECT_NE(lines[1].find(c.reason), std::string::npos) << lines[1];
+    // The closing box the user would have seen.
+    EXPECT_TRUE(said("偏心位置が堤体前趾より前に位置する結果となりました。")) << ReadBytes(report);
+    fs::remove(report);
     EXPECT_EQ(run(), 0);  // without a display no module is needed
+    EXPECT_FALSE(fs::exists(report));
   }
+  // A stop keeps its exit code, and its message is in the report.
+  fs::remove(folder.path() / "TIBULANK.DAT");
+  EXPECT_EQ(run_on_display(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  EXPECT_TRUE(said("タイブルアンカーファイル (TIBULANK.DAT) が見つかりません。")) << ReadBytes(report);
 }
 
 TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {

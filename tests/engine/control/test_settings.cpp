@@ -164,4 +164,26 @@ TEST(StatusExit, ModeFlagAndExitCodes) {
   EXPECT_EQ(ReadBytes("mode.flg"), "-1\r\n");
 }
 
+// A complete run that cannot record its end (a folder in mode.flg's place) is no finished
+// run: it ends as a stop, with its box and exit code 1. A stop ends with 1 either way.
+TEST(StatusExit, ARunThatCannotRecordItsEndExitsWithOne) {
+  test_support::WorkingScratchFolder folder;
+  std::filesystem::create_directory("mode.flg");
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService use(boxes);
+  boxes.Expect(plat::Answer::OK);
+  auto normal = engine_test::stop_of([] { mode_flg_exit(0); });
+  ASSERT_TRUE(normal);
+  EXPECT_EQ(finish_process(*normal), 1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "計算の終了を記録するファイル[mode.flg]を書き込めません。\n処理を中止します。");
+  EXPECT_EQ(boxes.Shown()[0].title, "error");
+  auto stop = engine_test::stop_of([] { mode_flg_exit(-1); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(finish_process(*stop), 1);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
+#include "platform/cp932.h"
+#include "platform/process.h"
 #include "platform/screen_module.h"
 #include "screen_table.h"
 #include "test_support/files.h"
@@ -95,7 +97,11 @@ TEST(ScreenModule, ItsTableOpensDrawsAndClosesTheProgressWindow) {
   EXPECT_EQ(progress_window(), nullptr);
 }
 
-TEST(ScreenModule, ATableOfAnotherVersionIsRefusedAndSaid) {
+// Refused and said on the console, and reported in the working folder for the program
+// that started this one: the module, the reason, then the boxes said on the console in
+// the module's place. The starter takes the report (it is gone afterwards) and says it.
+TEST(ScreenModule, ATableOfAnotherVersionIsRefusedSaidAndReported) {
+  const test_support::WorkingScratchFolder folder("zekcal_qt");
   testing::internal::CaptureStderr();
   EXPECT_EQ(
       plat::LoadScreenModule(kModule, zekcal::kScreenTableVersion + 1, sizeof(zekcal::ScreenTable)),
@@ -106,6 +112,26 @@ TEST(ScreenModule, ATableOfAnotherVersionIsRefusedAndSaid) {
       << said;
   EXPECT_NE(said.find("版が合いません。"), std::string::npos) << said;
   EXPECT_TRUE(plat::ScreenModuleFailed());
+
+  const std::string path = (plat::ProgramFolder() / kModule).string();
+  static char name[] = "ZEKCAL";
+  static char* argv[] = {name, nullptr};
+  plat::ScreenMessageService boxes(kModule, zekcal::kScreenTableVersion + 1,
+                                   sizeof(zekcal::ScreenTable), 1, argv);
+  testing::internal::CaptureStderr();
+  boxes.Show("計算を中止します。\r\n理由\n", plat::Buttons::OK, plat::Icon::None, 0, "error");
+  boxes.Show("[END]", plat::Buttons::OK, plat::Icon::None, 0, "END");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(test_support::ReadBytes("SCREEN.ERR"),
+            plat::ToCp932(path + "\r\n" + path + ": 版が合いません。\r\n計算を中止します。\r\n理由\r\n\r\n[END]\r\n").value());
+  const auto report = plat::TakeScreenModuleReport(folder.path());
+  ASSERT_TRUE(report);
+  EXPECT_FALSE(std::filesystem::exists("SCREEN.ERR"));
+  EXPECT_EQ(plat::ScreenModuleReportText(*report),
+            "表示モジュール[" + path + "]を読み込めません。\r\n" + path +
+                ": 版が合いません。\r\n\r\n画面に表示できなかったメッセージ：\r\n計算を中止します。"
+                "\r\n理由\r\n\r\n[END]");
+  EXPECT_FALSE(plat::TakeScreenModuleReport(folder.path()));
 }
 
 }  // namespace

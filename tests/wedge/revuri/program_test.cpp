@@ -213,17 +213,26 @@ TEST(RevuriProgram, OnADisplayOnlyAStopLoadsQt) {
 }
 
 // Without its screen module a box is said on the console, after the reason the module could
-// not be loaded, and the run ends with 1; a calculation that shows no box does not miss it.
-TEST(RevuriProgram, AMissingScreenModuleIsSaidWithExitOne) {
+// not be loaded, and the run ends with its own code (1 for this stop); the report beside the
+// run, for WDG_DAT, names the module and holds the box. A calculation that shows no box does
+// not miss the module and leaves no report.
+TEST(RevuriProgram, AMissingScreenModuleIsSaidAndReported) {
   ScratchFolder stop;
   std::string said;
   EXPECT_EQ(RunOnDisplay(stop, false, said), 1);
   EXPECT_NE(said.find("[error] 表示モジュール REVURI_QT.so を読み込めません。"), std::string::npos);
   EXPECT_NE(said.find("[error] REVURI.DAT が見つかりません。"), std::string::npos);
+  const auto report = plat::ReadAllLines(stop.path() / "SCREEN.ERR");
+  ASSERT_TRUE(report);
+  ASSERT_EQ(report->size(), 3u);
+  EXPECT_EQ((*report)[0], (stop.path() / "REVURI_QT.so").string());
+  EXPECT_NE((*report)[1].find("cannot open shared object file"), std::string::npos);
+  EXPECT_EQ((*report)[2], "REVURI.DAT が見つかりません。");
   ScratchFolder calculation;
   wedge_test::WriteInputFile(calculation.path(), FlatGround()->in);
   EXPECT_EQ(RunOnDisplay(calculation, false, said), 0);
   EXPECT_TRUE(Exists(calculation, kAnswerFile));
+  EXPECT_FALSE(Exists(calculation, "SCREEN.ERR"));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message.h"
@@ -302,6 +304,39 @@ TEST_F(Form1Test, RevuriErrorKeepsTheInputView) {
   EXPECT_FALSE(f->fra_ans.Visible());
   EXPECT_TRUE(f->fra_jkn.Visible());
   EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.ANS"));
+}
+
+// REVURI on a display without its screen module said its stop on its console only: the
+// box names the module, why it could not be loaded and what REVURI said, not the input.
+TEST_F(Form1Test, ARevuriWithoutItsScreenModuleIsSaidByTheModule) {
+  std::filesystem::remove(dir / "REVURI");
+  std::filesystem::copy_file(kBin / "REVURI", dir / "REVURI");  // its program folder: dir
+  auto f = Open();
+  Type(f->txt_tky(0), "200", f->txt_tkj(0));  // REVURI stops with its message
+  // A display named for REVURI, so that it looks for its module; this process keeps its own.
+  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(name);
+    kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    ::unsetenv(name);
+  }
+  ::setenv("DISPLAY", ":87999", 1);
+  msgs.Expect(plat::Answer::OK);
+  f->cmd_cal.Press();
+  for (const auto& [name, value] : kept)
+    value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  const std::string text = msgs.Shown()[0].text;
+  const std::string head =
+      "表示モジュール[" + (dir / "REVURI_QT.so").string() + "]を読み込めません。\r\n";
+  EXPECT_EQ(text.substr(0, head.size()), head) << text;
+  EXPECT_NE(text.find("cannot open shared object file"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n\r\n画面に表示できなかったメッセージ：\r\n"
+                      "すべり面が地表面と交わりません。地表面形状を確認してください。"), std::string::npos)
+      << text;
+  EXPECT_EQ(msgs.Shown()[0].icon, plat::Icon::Critical);
+  EXPECT_FALSE(std::filesystem::exists(dir / "SCREEN.ERR"));
+  EXPECT_FALSE(f->fra_ans.Visible());
 }
 
 // Printing starts the viewer with /PDTOPEN in the program folder and waits for it. A

@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/process.h"
+#include "platform/screen_module.h"
 #include "platform/vb.h"
 
 namespace wdg {
@@ -334,7 +335,17 @@ void Form1::cmd_cal_Click() {
     ShowMessage("REVURI.DAT を書き込めません。", plat::Icon::Critical);
     return;
   }
+  plat::ClearScreenModuleReport(folder_);
   const int code = pq::RunAndWaitDisabled(form.Widget(), folder_ / kCalculator, {}, folder_);
+  // Without its screen module REVURI said everything on its console: the module and what
+  // REVURI said are the message, not the input.
+  if (const auto report = plat::TakeScreenModuleReport(folder_)) {
+    ShowMessage(plat::ScreenModuleReportText(*report), plat::Icon::Critical);
+    if (code == 1) {
+      form.Activate();
+      return;
+    }
+  }
   if (code == 1) {
     // REVURI has no window: its own message went to its console, so the window says
     // that the run stopped.

@@ -6,6 +6,7 @@
 #include "checks_trials/trial_settings.h"
 #include "mainwindow/runs.h"
 #include "model/hsk_table.h"
+#include "platform/process.h"
 #include "platform/textfile.h"
 #include "platform_qt/form.h"
 #include "results/display_records.h"
@@ -76,8 +77,12 @@ int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPl
   for (const char* name :
        {mainwindow::kKhTrialCalFile, mainwindow::kResultFile, model::kHskTableFile})
     fs::remove(folder / name, ec);
-  return mainwindow::StartAndWait(window, folder, mainwindow::kEngineProgram,
-                                  {mainwindow::kDimensionTrialArgument}, kTrialTitle);
+  // A step ends as a run of the main window does: exit code 0 alone is not a finished run.
+  switch (mainwindow::RunEngine(window, folder, {mainwindow::kDimensionTrialArgument}, kTrialTitle)) {
+    case mainwindow::EngineEnd::Finished: return 0;
+    case mainwindow::EngineEnd::NotStarted: return plat::kStartFailed;
+    default: return kStepNotFinished;
+  }
 }
 
 TrialReadStatus ReadTrialResults(const fs::path& folder, TrialResultTable& table) {

@@ -28,7 +28,8 @@ class TrialHost {
   virtual void Widen(bool wide) = 0;
   // The grid's cells after a judgement.
   virtual void ShowGrid(const TrialGrid& grid) = 0;
-  // One engine run on the model (RunEngineTrial): its exit code.
+  // One engine run on the model (RunEngineTrial): 0 when the run finished, else non-zero
+  // (the reason already said).
   virtual int RunEngine(model::DesignModel& m) = 0;
   // The run's results (ReadTrialResults): kTrialRead, kTrialMissing or kTrialDamaged.
   virtual TrialReadStatus ReadResults(TrialResultTable& table) = 0;

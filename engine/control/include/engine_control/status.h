@@ -31,8 +31,8 @@ int check_division_count(int count);
 int check_division_line_count(int count);
 
 // Writes mode.flg in the working folder ("0" or "-1" and a line end) when the stop asks
-// for it, and returns the process exit code: 0 for code 0, 1 for any other. A mode.flg
-// that cannot be written does not change the exit code.
+// for it, and returns the process exit code: 0 for code 0, 1 for any other. A complete
+// run whose mode.flg cannot be written ends as a stop: its box, then 1.
 int finish_process(const EngineStop& stop);
 
 inline constexpr const char* kModeFlgFile = "mode.flg";

@@ -4,7 +4,10 @@
 // neither hands the other an object of its own build.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/message.h"
 
@@ -26,10 +29,27 @@ inline constexpr const char* kScreenModuleEntry = "qw_screen_module";
 
 // Loads the module file (a name in the program folder) once and returns its table when
 // version and size match the program's. Otherwise nullptr, the reason said on the console
-// (once), and ScreenModuleFailed() true: the program goes on on the console and ends
-// with 1.
+// (once), the report below left in the working folder and ScreenModuleFailed() true: the
+// program goes on on the console and ends with its run's own exit code.
 const ScreenModuleHead* LoadScreenModule(const std::string& file, int version, int size);
 bool ScreenModuleFailed();
+
+// What a program whose module failed leaves in its working folder for the program that
+// started it, which has the display the user looks at: the module, the loader's reason and
+// the boxes said on the console in place of the screen (their text lines, a blank line
+// between two). The starter clears it before the start and takes it after the end.
+inline constexpr const char* kScreenModuleReportFile = "SCREEN.ERR";
+struct ScreenModuleReport {
+  std::string module;               // the module file's path
+  std::string reason;               // why it could not be loaded, one line
+  std::vector<std::string> said;    // the lines of the boxes said on the console
+};
+void ClearScreenModuleReport(const std::filesystem::path& folder);
+// The report of folder, removed; nullopt when the child left none.
+std::optional<ScreenModuleReport> TakeScreenModuleReport(const std::filesystem::path& folder);
+// The starter's box: "表示モジュール[<path>]を読み込めません。", the reason, then what the
+// program said on the console.
+std::string ScreenModuleReportText(const ScreenModuleReport& report);
 
 // The message service of a console program whose boxes are in its module. Open() (called
 // by the first box, or by the program for its window) loads the module and starts the

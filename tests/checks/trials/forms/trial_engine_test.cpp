@@ -115,6 +115,34 @@ std::string HskFile(const std::vector<int>& cases) {
   return o.str();
 }
 
+// A step ends as a run of the main window does: an engine that leaves readable results
+// and exits with 0 has not finished without its mode.flg "0" (one of an earlier step does
+// not vouch for it); such a step is said, its results removed, and the trial is told.
+TEST_F(EngineStep, AStepWithoutTheFinishedModeFlagHasNotFinished) {
+  WriteBytes(folder / "VXMRES.DAT.step", ResultFile(1, {0}));
+  WriteBytes(folder / "VXMHSK.DAT.step", HskFile({0}));
+  InstallFakeEngine(
+      "[ -f mode.flg ] && touch seen/mode.flg\n"
+      "cp VXMRES.DAT.step VXMRES.DAT; cp VXMHSK.DAT.step VXMHSK.DAT\n"
+      "[ -f finish ] && printf '0\\r\\n' > mode.flg\n");
+  WriteBytes(folder / "mode.flg", "0\r\n");
+  boxes.Expect(Answer::OK);
+  EXPECT_EQ(trials::RunEngineTrial(*m, folder, place, Window()), trials::kStepNotFinished);
+  EXPECT_FALSE(Seen("mode.flg")) << "the mode.flg of an earlier step was there for the engine";
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "計算が正常に終了しませんでした。\r\n(計算の終了が記録されていません)"
+                            "\r\n途中までの計算結果と帳票は削除しました。"});
+  EXPECT_EQ(boxes.Shown()[0].title, "寸法トライアル");
+  trials::TrialResultTable t;
+  EXPECT_EQ(trials::ReadTrialResults(folder, t), trials::kTrialMissing);
+
+  WriteBytes(folder / "finish", "");
+  boxes.Reset();
+  EXPECT_EQ(trials::RunEngineTrial(*m, folder, place, Window()), 0);
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(trials::ReadTrialResults(folder, t), trials::kTrialRead);
+}
+
 TEST_F(EngineStep, ResultsOfCases0And4AreReadAndTheOthersMarkedAbsent) {
   WriteBytes(folder / "VXMRES.DAT", ResultFile(2, {0, 4}));
   WriteBytes(folder / "VXMHSK.DAT", HskFile({0, 4}));

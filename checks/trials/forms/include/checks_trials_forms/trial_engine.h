@@ -19,16 +19,19 @@ struct WindowPlace {
   int Top = 0, Left = 0, Height = 0, Width = 0;
 };
 
-// The exit code RunEngineTrial gives when a hand-over file could not be written.
+// What RunEngineTrial gives when a hand-over file could not be written, and when ZEKCAL
+// ran but its run did not finish (mainwindow::JudgeEngineEnd).
 inline constexpr int kHandOverFailed = -1;
+inline constexpr int kStepNotFinished = 1;
 
 // RunEngineTrial: FORMPOS.DAT with `place` (a failure only misplaces the engine's window),
 // the program folder made current, DT_PATH, the seismic-coefficient trial switched off,
 // VXMJKN.CAL, then KH_TRIAL.CAL, VXMRES.DAT and VXMHSK.DAT deleted so that a run that stops
 // early is never read back as the previous step; ZEKCAL SPTRIAL runs with `window`
-// disabled. Returns ZEKCAL's exit code; plat::kStartFailed after the box of a missing
-// ZEKCAL; kHandOverFailed after the runs' box when DT_PATH or VXMJKN.CAL cannot be written
-// (ZEKCAL is then not started).
+// disabled (mainwindow::RunEngine). Returns 0 for a finished run; kStepNotFinished for one
+// that stopped or ended abnormally (said, its results deleted); plat::kStartFailed after
+// the box of a missing ZEKCAL; kHandOverFailed after the runs' box when DT_PATH or
+// VXMJKN.CAL cannot be written (ZEKCAL is then not started).
 int RunEngineTrial(model::DesignModel& m, const std::filesystem::path& folder,
                    const WindowPlace& place, plat::qt::Form& window);
 
