@@ -143,8 +143,9 @@ namespace {
 // A formula line's result against its own printed terms: the spread width
 // "= b0 + h×{tan(30°+θ1) + tan(30°-θ2)} = B' (m)" recomputed from b0, h and the printed
 // angles; the φ of the bearing formula against the φ its factors were read with; the
-// bearing page's ΣMv against its force table (the sum row and the rows after it); a
-// sentence of omission never stands as the value of an "=".
+// base reaction's ΣMv against the force table before it (the sum row and the rows after
+// it, on the bearing and the eccentric-load pages); a sentence of omission never stands as
+// the value of an "=".
 const std::regex kSpreadWidth(
     R"(=\s*(-?[0-9]+\.[0-9]+)\s*\+\s*(-?[0-9]+\.[0-9]+)×[({](.*tan.*)[)}]\s*=\s*(-?[0-9]+\.[0-9]+)\s*\(m\))");
 const std::regex kTangent(R"(tan\s*(\(\s*30°\s*([+\-])\s*)?([0-9]+\.?[0-9]*)°)");
@@ -207,7 +208,7 @@ std::vector<std::string> FormulaFaults(const std::vector<viewer::Sheet>& sheets,
         } else if (row && in_table && IsNumber(w[w.size() - 2])) {
           table_mv += std::stod(w[w.size() - 2]);
         }
-        if (page.find("SHIJI") != std::string::npos && std::regex_search(t, m, kBearingMv)) {
+        if (std::regex_search(t, m, kBearingMv)) {
           if (in_table && std::fabs(table_mv - std::stod(m[1])) > 0.002)
             faults.push_back(where + t + " (table " + std::to_string(table_mv) + ")");
           in_table = false;
