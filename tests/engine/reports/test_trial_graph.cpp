@@ -82,6 +82,12 @@ class TrialGraphTest : public ::testing::Test {
   int Count(const std::vector<std::string>& lines, const std::string& l) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), l));
   }
+  // The curve segments and legend samples ("%2d %2d" style and width, width 2).
+  int StyledLines(const std::vector<std::string>& lines) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.size() > 6 && l[0] == 'L' && l.substr(l.size() - 3) == "  2";
+    }));
+  }
 
   test_support::WorkingScratchFolder folder_{"qw_trial_graph"};
   plat::ScriptedMessageService boxes_;
@@ -166,10 +172,7 @@ TEST_F(TrialGraphTest, OneStepDrawsMarkersWithoutLines) {
   engine::write_trial_graph();
   const auto d = Collection();
   // Only the four legend samples are styled lines.
-  const int styled = static_cast<int>(std::count_if(d.begin(), d.end(), [](const std::string& l) {
-    return l.size() > 6 && l[0] == 'L' && l.substr(l.size() - 3) == "  2";
-  }));
-  EXPECT_EQ(styled, 4);
+  EXPECT_EQ(StyledLines(d), 4);
   EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }),
             2 + 2);  // two sliding markers and the two legend circles
 }
@@ -204,7 +207,6 @@ TEST_F(TrialGraphTest, ValuesNoStepFitsDrawFrameAndTicksWithoutCurves) {
 // tables): the persistent overturning curve keeps its one computed step, 1.200 at level 0,
 // as its minimum; the seismic one has none and says so. Sliding 1.0 and 2.0 in both.
 TEST_F(TrialGraphTest, FactorsNotComputedAreNeitherPlottedNorTheMinimum) {
-  eng.check_point_count = 1;
   auto& t = engine::tide_trial_table;
   t.steps.assign(2, engine::TideTrialStep{});
   for (int r = 0; r < 2; ++r) {
@@ -221,6 +223,7 @@ TEST_F(TrialGraphTest, FactorsNotComputedAreNeitherPlottedNorTheMinimum) {
     }
     ASSERT_EQ(engine::store_tide_trial(r, 2.0 * r), 0);
   }
+  for (int s = 0; s < 2; ++s) engine::stability_cases[s].checks[0] = engine::PointCheckResults{};
   t.k = 2;
   ASSERT_EQ(engine::write_trial_graph(), 0);
   const auto d = Collection();
@@ -233,10 +236,7 @@ TEST_F(TrialGraphTest, FactorsNotComputedAreNeitherPlottedNorTheMinimum) {
   EXPECT_EQ(Count(d, "   (算定値なし)"), 1);
   // Styled lines: the four legend samples and one segment of each sliding curve; the
   // overturning curves have no two computed steps to join.
-  const auto styled = std::count_if(d.begin(), d.end(), [](const std::string& l) {
-    return l.size() > 6 && l[0] == 'L' && l.substr(l.size() - 3) == "  2";
-  });
-  EXPECT_EQ(styled, 4 + 2);
+  EXPECT_EQ(StyledLines(d), 4 + 2);
 }
 
 TEST_F(TrialGraphTest, CollectionThatCannotBeCreatedIsSkipped) {
