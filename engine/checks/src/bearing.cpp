@@ -160,8 +160,11 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
     r.mh -= sums.m_th[group];
   }
   if ((passive.kind == kPassiveFormula || passive.kind == kPassiveUser) &&
-      eng.passive.pp_in_bearing == 1)
+      eng.passive.pp_in_bearing == 1) {
     r.mv += passive.moment;
+    r.passive_added = true;
+    r.passive_moment = passive.moment;
+  }
   const auto& cond = eng.cond;
   const double b = base_width(point);
   if (b < kEps) stop_run("反力計算で用いる底面幅が計算できませんでした。\n処理を中止します。");

@@ -41,7 +41,8 @@ int other_force_rows(int tide, int situation, int point) {
 }
 
 int force_sum_table(PageWriter& page, int gf, int gm, int tide, int situation, int variant,
-                    int point, bool show_anchor, const PointForceSums& f) {
+                    int point, bool show_anchor, const PointForceSums& f,
+                    std::optional<double> passive_moment) {
   const int v = variant;
   page.Template(0, gf == gm ? "VXM_AN00.PFM" : "VXM_AN10.PFM");
   row(page, "土    圧", f.pv[gf], f.ph[gf], f.m_pv[gm], f.m_ph[gm]);
@@ -73,6 +74,7 @@ int force_sum_table(PageWriter& page, int gf, int gm, int tide, int situation, i
   page.Line(CFormat("04  %12.3f", f.sum_mh[gm][v]));
   if (show_anchor && f.anchor_on[gf] == 1)
     row(page, "アンカー張力", f.tv[gf], f.th[gf], f.m_tv[gm], f.m_th[gm]);
+  if (passive_moment) row(page, "受働抵抗 M$SR$Z", {}, {}, *passive_moment, {});
   if (f.incline_on == 1) {
     const double deg = f.incline_deg;
     const double sv = f.sum_v[gf][v], sh = f.sum_h[gf][v];

@@ -133,7 +133,12 @@ int hensin_pdt() {
       else
         page.Heading(sw + 2, "外力一覧");
       page.Template(0, "1行.PFM");
-      force_sum_table(page, g, g, t, s, v, j, eng.anchor.anchor_in_bearing == 1, sc.sums[j]);
+      // Outside H19 the page's ΣMv is the base reaction's, which may hold the passive
+      // resisting moment: the table shows it as a row.
+      const BaseReaction& base = ep.reaction;
+      force_sum_table(page, g, g, t, s, v, j, eng.anchor.anchor_in_bearing == 1, sc.sums[j],
+                      method != 1 && base.passive_added ? std::optional<double>(base.passive_moment)
+                                                        : std::nullopt);
       page.Template(0, "1行.PFM");
 
       const double h = method == 1 ? e.h : ep.reaction.h;

@@ -151,7 +151,8 @@ int shiji_reaction_block(PageWriter& page, int tide, int situation, int variant,
     page.Field(1, "  外力一覧(特性値)");
     const int j = bearing_text::last_point();
     force_sum_table(page, 0, 0, tide, situation, variant, j, eng.anchor.anchor_sw == 1,
-                        stability_cases[tide * 4 + situation].sums[j]);
+                    stability_cases[tide * 4 + situation].sums[j],
+                    r.passive_added ? std::optional<double>(r.passive_moment) : std::nullopt);
   }
   reaction_distribution(page, r);
 
@@ -452,7 +453,8 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
   field(page, 5, "%6.2f", sb.n_gamma);
   field(page, 6, "%6.2f", sb.n_q);
   field(page, 8, "%4.2f", sb.f);
-  field(page, 4, "%3.0f", sb.phi_entered);
+  // φ as the factors were read with it: to 0.1° where they are computed from it.
+  field(page, 4, computed ? "%4.1f" : "%3.0f", sb.phi_entered);
   field(page, 7, "%4.2f", sb.beta);
   field(page, 9, "%6.3f", sb.gamma_sub);
   field(page, 10, "%6.3f", sb.b_spread);

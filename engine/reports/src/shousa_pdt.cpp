@@ -236,11 +236,19 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   }
 }
 
-// The safety-factor sliding verdict: "%7.3f  ≧  %4.2f ... OK " and the like.
-std::string sf_verdict(const char* nn, double f, double required, int code, const char* skip) {
+// The safety-factor verdict: "%7.3f  ≧  %4.2f ... OK " and the like.
+std::string sf_verdict(const char* nn, double f, double required, int code) {
   if (code == kJudgeOk) return CFormat("%s  %7.3f  ≧  %4.2f ... OK ", nn, f, required);
-  if (code == kJudgeOut) return CFormat("%s  %7.3f  ＜  %4.2f ... OUT", nn, f, required);
-  return CFormat("%s   %s", nn, skip);
+  return CFormat("%s  %7.3f  ＜  %4.2f ... OUT", nn, f, required);
+}
+
+// A check whose action is zero or less has no factor: its terms, then on a line of its
+// own why it is omitted, where the quotient's template would stand.
+void sf_omitted(PageWriter& page, const char* head, const std::string& terms, const char* why) {
+  page.Template(0, "3行.PFM");
+  page.Field(0, head);
+  page.Field(1, "     " + terms);
+  page.Field(2, std::string("     安全率  ") + why);
 }
 
 int sf_keep_lines(int t, int s, int v, int j, bool new_group, int full, bool skip_checks,
@@ -325,27 +333,38 @@ int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int v
     return 0;
   }
   const bool anchor = f.anchor_on[0] == 1;
-  static const char* kSlide[3] = {"VXM_AN20.PFM", "VXM_AN22.PFM", "VXM_AN41.PFM"};
-  page.Template(0, anchor ? kSlide[std::clamp(eng.anchor.anchor_h_mode, 0, 2)] : "VXM_AN03.PFM");
-  page.Line(CFormat("00  %10.3f", f.normal[0][v]));
-  page.Line(CFormat("01  %10.3f", f.tangent[0][v]));
-  page.Line(CFormat("02  %5.*f", digits(), r.mu_d[0]));
-  page.Line(sf_verdict("03", r.f_slide[0][v], r.fs_slide[0], r.judge_slide[0][v],
-                       "水平力が0.0以下のため省略"));
-  if (anchor) {
-    page.Line(CFormat("20  %10.3f", f.tv[0]));
-    page.Line(CFormat("21  %10.3f", f.th[0]));
-    page.Line(CFormat("24  (%7.3f)", r.f_slide_plain[0][v]));
+  if (no_action(r.judge_slide[0][v])) {
+    std::string terms = CFormat("f = %1.*f   V = %1.3f (kN/m)   H = %1.3f (kN/m)", digits(),
+                                r.mu_d[0], f.normal[0][v], f.tangent[0][v]);
+    if (anchor) terms += CFormat("   TV = %1.3f   TH = %1.3f (kN/m)", f.tv[0], f.th[0]);
+    sf_omitted(page, "   [滑 動]", terms, kSlideOmitted);
+  } else {
+    static const char* kSlide[3] = {"VXM_AN20.PFM", "VXM_AN22.PFM", "VXM_AN41.PFM"};
+    page.Template(0,
+                  anchor ? kSlide[std::clamp(eng.anchor.anchor_h_mode, 0, 2)] : "VXM_AN03.PFM");
+    page.Line(CFormat("00  %10.3f", f.normal[0][v]));
+    page.Line(CFormat("01  %10.3f", f.tangent[0][v]));
+    page.Line(CFormat("02  %5.*f", digits(), r.mu_d[0]));
+    page.Line(sf_verdict("03", r.f_slide[0][v], r.fs_slide[0], r.judge_slide[0][v]));
+    if (anchor) {
+      page.Line(CFormat("20  %10.3f", f.tv[0]));
+      page.Line(CFormat("21  %10.3f", f.th[0]));
+      page.Line(CFormat("24  (%7.3f)", r.f_slide_plain[0][v]));
+    }
   }
   if (eng.cond.standard == 3) {
     sf_road_block(page, situation, v, f, r);
+  } else if (no_action(r.judge_over[0][v])) {
+    std::string terms = CFormat("ΣM$SV$Z = %1.3f   ΣM$SH$Z = %1.3f (kN・m/m)", f.moment_v[0][v],
+                                f.moment_h[0][v]);
+    if (anchor) terms += CFormat("   M(TV) = %1.3f   M(TH) = %1.3f (kN・m/m)", f.m_tv[0], f.m_th[0]);
+    sf_omitted(page, "   [転 倒]", terms, kOverturnOmitted);
   } else {
     page.Template(0, anchor ? (eng.anchor.anchor_m_mode == 0 ? "VXM_AN21.PFM" : "VXM_AN23.PFM")
                             : "VXM_AN04.PFM");
     page.Line(CFormat("07  %12.3f", f.moment_v[0][v]));
     page.Line(CFormat("08  %12.3f", f.moment_h[0][v]));
-    page.Line(sf_verdict("09", r.f_over[0][v], r.fs_over[0], r.judge_over[0][v],
-                         "転倒モーメントが0.0以下のため省略"));
+    page.Line(sf_verdict("09", r.f_over[0][v], r.fs_over[0], r.judge_over[0][v]));
     if (anchor) {
       page.Line(CFormat("22  %12.3f", f.m_tv[0]));
       page.Line(CFormat("23  %12.3f", f.m_th[0]));

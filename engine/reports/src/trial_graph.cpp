@@ -32,8 +32,11 @@ int steps() {
   return std::min(tide_trial_table.k, static_cast<int>(tide_trial_table.steps.size()));
 }
 
+// A factor that was not computed is no value: it is neither plotted nor a minimum.
 double factor(int a, int s, int j, int v, int r) {
   const TideTrialStep& t = step_at(r);
+  if (a == 0 ? t.sliding_omitted[s][j][v] : t.overturning_omitted[s][j][v])
+    return std::numeric_limits<double>::quiet_NaN();
   return a == 0 ? t.sliding[s][j][v] : t.overturning[s][j][v];
 }
 
@@ -158,15 +161,18 @@ bool trial_graph_scale(int j, int v) {
   bool ok = true;
   for (int a = 0; a < 2; ++a) {
     double largest = -999.9, smallest = 999.9;
+    bool any = false;
     for (int r = 0; r < k; ++r)
       for (int s = 0; s < 2; ++s) {
         const double f = factor(a, s, j, v, r);
         if (!std::isfinite(f)) continue;
         largest = std::max(largest, f);
         smallest = std::min(smallest, f);
+        any = true;
       }
     trial_graph_axes[a] = TrialGraphAxis{};
-    ok = trial_axis_step(largest, smallest, false, kWidth, trial_graph_axes[a]) && ok;
+    // An axis without a value has no scale and no ticks; the other curves still draw.
+    if (any) ok = trial_axis_step(largest, smallest, false, kWidth, trial_graph_axes[a]) && ok;
   }
   trial_graph_axes[2] = TrialGraphAxis{};
   if (k < 1) return false;
@@ -205,6 +211,7 @@ void trial_graph_frame(int j, DrawingWriter& d, int v) {
 void trial_graph_ticks(DrawingWriter& d) {
   for (int a = 0; a < 3; ++a) {
     const TrialGraphAxis& axis = trial_graph_axes[a];
+    if (axis.divisions == 0) continue;
     for (int i = 0; i <= axis.divisions; ++i) {
       const double value = axis.bottom + i * axis.step;
       int off = 0;
@@ -270,8 +277,13 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
     text(d, x0 + 250, yi + 80, 80, 0, kLegend[i]);
     marker(d, i / 2, x0 + 100, yi + 40);
     styled_line(d, x0, yi + 40, x0 + 200, yi + 40, i % 2);
-    text(d, x0, yi + 170, 80, 0, CFormat("   Min =%7.3f", m.value));
-    text(d, x0, yi + 260, 80, 0, CFormat("   W.L.=%+7.3f", m.level));
+    if (m.found) {
+      text(d, x0, yi + 170, 80, 0, CFormat("   Min =%7.3f", m.value));
+      text(d, x0, yi + 260, 80, 0, CFormat("   W.L.=%+7.3f", m.level));
+    } else {
+      text(d, x0, yi + 170, 80, 0, "   Min =   ----");
+      text(d, x0, yi + 260, 80, 0, "   (算定値なし)");
+    }
   }
   d.Line(3350, 520, 4140, 520, 0, 2);
   d.Line(4140, 520, 4140, 1840, 0, 2);

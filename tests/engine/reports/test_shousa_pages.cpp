@@ -280,10 +280,25 @@ TEST_F(ShousaPages, SafetyFactorCheckSkippedWithoutHorizontalForce) {
   EXPECT_EQ(keep_counts(got), (std::vector<int>{12}));
   EXPECT_EQ(after(got, "$0  3行.PFM", 3),
             (Lines{"01     水平力が作用しないので検討を省略する", "$0  2行.PFM", "$E"}));
-  // Only sliding without action: the skip text of the verdict field.
+  // One check without action: its terms, then why it has no factor on a line of its own,
+  // in place of the quotient's template (never "F = ... = 水平力が0.0以下のため省略").
   r.judge_over[0][0] = engine::kJudgeOk;
   engine::shousa_sf_pdt();
-  EXPECT_EQ(after(page("14SHOUSA.PDT"), "02  0.600", 1), (Lines{"03   水平力が0.0以下のため省略"}));
+  Lines sf = page("14SHOUSA.PDT");
+  EXPECT_EQ(std::count(sf.begin(), sf.end(), "$0  VXM_AN03.PFM"), 0);
+  EXPECT_EQ(after(sf, "$0  3行.PFM", 3),
+            (Lines{"00     [滑 動]", "01       f = 0.600   V = 2070.211 (kN/m)   H = 262.032 (kN/m)",
+                   "02       安全率  水平力が0.0以下のため省略"}));
+  EXPECT_EQ(after(sf, "$0  VXM_AN04.PFM", 3),
+            (Lines{"07     10702.110", "08       873.440", "09   10.210  ≧  1.20 ... OK "}));
+  r.judge_slide[0][0] = engine::kJudgeOk;
+  r.judge_over[0][0] = engine::kJudgeNegativeAction;
+  engine::shousa_sf_pdt();
+  sf = page("14SHOUSA.PDT");
+  EXPECT_EQ(std::count(sf.begin(), sf.end(), "$0  VXM_AN04.PFM"), 0);
+  EXPECT_EQ(after(sf, "$0  3行.PFM", 3),
+            (Lines{"00     [転 倒]", "01       ΣM$SV$Z = 10702.110   ΣM$SH$Z = 873.440 (kN・m/m)",
+                   "02       安全率  転倒モーメントが0.0以下のため省略"}));
 }
 
 struct RoadCase {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_checks/stability.h"
 #include "engine_control/page_writer.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
@@ -80,6 +81,12 @@ class TrialGraphTest : public ::testing::Test {
   std::vector<std::string> Collection() { return test_support::ReadLines(folder_ / "24TRIALG.PZA"); }
   int Count(const std::vector<std::string>& lines, const std::string& l) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), l));
+  }
+  // The curve segments and legend samples ("%2d %2d" style and width, width 2).
+  int StyledLines(const std::vector<std::string>& lines) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.size() > 6 && l[0] == 'L' && l.substr(l.size() - 3) == "  2";
+    }));
   }
 
   test_support::WorkingScratchFolder folder_{"qw_trial_graph"};
@@ -165,10 +172,7 @@ TEST_F(TrialGraphTest, OneStepDrawsMarkersWithoutLines) {
   engine::write_trial_graph();
   const auto d = Collection();
   // Only the four legend samples are styled lines.
-  const int styled = static_cast<int>(std::count_if(d.begin(), d.end(), [](const std::string& l) {
-    return l.size() > 6 && l[0] == 'L' && l.substr(l.size() - 3) == "  2";
-  }));
-  EXPECT_EQ(styled, 4);
+  EXPECT_EQ(StyledLines(d), 4);
   EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }),
             2 + 2);  // two sliding markers and the two legend circles
 }
@@ -197,6 +201,42 @@ TEST_F(TrialGraphTest, ValuesNoStepFitsDrawFrameAndTicksWithoutCurves) {
   EXPECT_EQ(Count(d, "#データ枠"), 1);
   EXPECT_EQ(Count(d, "K  240 2060   80   80    0 2"), 1);  // the level ticks
   EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }), 0);
+}
+
+// A step without an overturning moment has no overturning factor (its 0 stays in the
+// tables): the persistent overturning curve keeps its one computed step, 1.200 at level 0,
+// as its minimum; the seismic one has none and says so. Sliding 1.0 and 2.0 in both.
+TEST_F(TrialGraphTest, FactorsNotComputedAreNeitherPlottedNorTheMinimum) {
+  auto& t = engine::tide_trial_table;
+  t.steps.assign(2, engine::TideTrialStep{});
+  for (int r = 0; r < 2; ++r) {
+    for (int s = 0; s < 2; ++s) {
+      auto& k = engine::stability_cases[s].checks[0];
+      const bool over = s == 0 && r == 0;
+      for (int v = 0; v < 2; ++v) {
+        k.f_slide[0][v] = 1.0 + r;
+        k.judge_slide[0][v] = engine::kJudgeOk;
+        k.f_over[0][v] = over ? 1.2 : 0.0;
+        k.judge_over[0][v] = over ? engine::kJudgeOk
+                                  : (r == 0 ? engine::kJudgeNoAction : engine::kJudgeNegativeAction);
+      }
+    }
+    ASSERT_EQ(engine::store_tide_trial(r, 2.0 * r), 0);
+  }
+  for (int s = 0; s < 2; ++s) engine::stability_cases[s].checks[0] = engine::PointCheckResults{};
+  t.k = 2;
+  ASSERT_EQ(engine::write_trial_graph(), 0);
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "   Min =  1.000"), 2);
+  EXPECT_EQ(Count(d, "   Min =  1.200"), 1);
+  EXPECT_EQ(Count(d, "   Min =  0.000"), 0);
+  EXPECT_EQ(Count(d, "0.000"), 0);
+  EXPECT_EQ(Count(d, "   W.L.= +0.000"), 3);
+  EXPECT_EQ(Count(d, "   Min =   ----"), 1);
+  EXPECT_EQ(Count(d, "   (算定値なし)"), 1);
+  // Styled lines: the four legend samples and one segment of each sliding curve; the
+  // overturning curves have no two computed steps to join.
+  EXPECT_EQ(StyledLines(d), 4 + 2);
 }
 
 TEST_F(TrialGraphTest, CollectionThatCannotBeCreatedIsSkipped) {

@@ -81,6 +81,9 @@ struct BaseReaction {
   int negative = 0;
   int raw_shape = 0;
   double e_used = 0.0, x2 = 0.0, q_eq = 0.0, two_x2 = 0.0;  // x'', q', 2x''
+  // The passive resisting moment MR that mv holds beside the force sums (0 when none).
+  bool passive_added = false;
+  double passive_moment = 0.0;
 };
 
 // The eccentric-load values from the base reaction (filled by the bearing phase, which

@@ -32,6 +32,9 @@ using SectionValues = std::array<std::array<std::array<double, kGroundSections>,
 struct TideTrialStep {
   double level = 0.0, level_rwl = 0.0, hwl = 0.0, lwl = 0.0;
   PointVariantValues sliding{}, overturning{};
+  // A factor of a step whose action was zero or less was not computed (its 0 stays in
+  // the files, the graph leaves it out).
+  PerSituationPoint<std::array<bool, 2>> sliding_omitted{}, overturning_omitted{};
   PerSituationPoint<double> ph{}, pv{}, pw{}, w{}, wh{}, wf{}, pdw{};
   PerSituationPoint<double> mph{}, mpv{}, mpw{}, mw{}, mwh{}, mwf{}, mpdw{};
   PointVariantValues sum_h{}, sum_v{}, sum_mh{}, sum_mv{};

@@ -127,19 +127,22 @@ TEST_P(ReportSet, DimensionTextsOfAShapeDrawingStandClear) {
   EXPECT_EQ(crowded, 0) << "dimension texts over or against each other";
 }
 
-// The trial graph's minimum labels (size 60: the four minima of the sliding and
-// overturning curves) stand clear of each other, also when two curves reach their minimum
-// at the same level.
+// The trial graph's minimum labels (size 60: the minima of the four sliding and
+// overturning curves, but for a curve with no computed factor) stand clear of each other,
+// also when two curves reach their minimum at the same level.
 TEST_P(ReportSet, TrialGraphMinimumLabelsStandClear) {
   const ReportRun& run = Run();
   int crowded = 0;
   for (const PrintedDrawing& d : PrintedDrawings(run)) {
     if (d.drawing->name.rfind("M_GRP", 0) != 0) continue;
     std::vector<std::pair<Box, std::string>> labels;
+    std::size_t without_value = 0;  // curves whose legend says no step has a factor
     for (const viewer::DrawingRecord& r : d.drawing->records)
       if (const auto* t = std::get_if<viewer::TextRec>(&r); t && t->h == 60)
         labels.push_back({TextBox(*t), t->text});
-    EXPECT_EQ(labels.size(), 4u) << Where(GetParam(), d);
+      else if (t && t->text == "   Min =   ----")
+        ++without_value;
+    EXPECT_EQ(labels.size() + without_value, 4u) << Where(GetParam(), d);
     for (size_t i = 0; i < labels.size(); ++i)
       for (size_t j = i + 1; j < labels.size(); ++j)
         if (labels[i].first.Overlaps(labels[j].first) && ++crowded <= 10)

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,135 @@ TEST(ReportPageTextChecks, CatchTheFaultsOfTheReadThrough) {
             std::vector<std::string>{"01X.PDT sheet 1: no body"});
   const auto laid = LaidOutFaults(dir.path());
   EXPECT_EQ(laid.size(), 4u) << ::testing::PrintToString(laid);
+}
+
+}  // namespace
+
+namespace {
+
+// A formula line's result against its own printed terms: the spread width
+// "= b0 + h×{tan(30°+θ1) + tan(30°-θ2)} = B' (m)" recomputed from b0, h and the printed
+// angles; the φ of the bearing formula against the φ its factors were read with; the
+// base reaction's ΣMv against the force table before it (the sum row and the rows after
+// it, on the bearing and the eccentric-load pages); a sentence of omission never stands as
+// the value of an "=".
+const std::regex kSpreadWidth(
+    R"(=\s*(-?[0-9]+\.[0-9]+)\s*\+\s*(-?[0-9]+\.[0-9]+)×[({](.*tan.*)[)}]\s*=\s*(-?[0-9]+\.[0-9]+)\s*\(m\))");
+const std::regex kTangent(R"(tan\s*(\(\s*30°\s*([+\-])\s*)?([0-9]+\.?[0-9]*)°)");
+const std::regex kFactorAngle(R"(支持力係数 \(φ = +([0-9.]+)°\))");
+const std::regex kFormulaAngle(R"(^\s*φ = +([0-9.]+)°)");
+const std::regex kBearingMv(R"(抵抗モーメント ΣMv = +(-?[0-9]+\.[0-9]+))");
+const std::regex kOmittedAsValue(R"(=\s*\S*のため省略)");
+
+bool IsNumber(const std::string& t) { return std::regex_match(t, std::regex(R"(-?[0-9]+\.[0-9]+)")); }
+bool IsRule(const std::string& t) { return t.rfind("─", 0) == 0; }
+
+std::vector<std::string> Words(const std::string& t) {
+  std::vector<std::string> w;
+  std::istringstream in(t);
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+std::vector<std::string> FormulaFaults(const std::vector<viewer::Sheet>& sheets,
+                                       const viewer::ReportFolder& folder) {
+  std::vector<std::string> faults;
+  std::string factor_angle;
+  bool in_table = false;  // after a force table's sum row
+  double table_mv = 0.0;  // its ΣMv so far, the rows after the sum added
+  std::string last_page;
+  for (std::size_t n = 0; n < sheets.size(); ++n) {
+    const std::string& page = folder.Pages()[sheets[n].page_index].file_name;
+    if (page != last_page) in_table = false, factor_angle.clear(), last_page = page;
+    const std::string where = page + " sheet " + std::to_string(n + 1) + ": ";
+    for (const viewer::SheetItem& item : sheets[n].items) {
+      for (const viewer::FilledLine& line : item.lines) {
+        const std::string& t = line.text;
+        std::smatch m;
+        if (std::regex_search(t, m, kSpreadWidth)) {
+          double sum = 0.0;
+          const std::string terms = m[3];
+          for (std::sregex_iterator i(terms.begin(), terms.end(), kTangent), e; i != e; ++i) {
+            const double a = std::stod((*i)[3]);
+            const double deg = (*i)[1].matched ? ((*i)[2] == "+" ? 30.0 + a : 30.0 - a) : a;
+            sum += std::tan(deg * M_PI / 180.0);
+          }
+          const double width = std::stod(m[1]) + std::stod(m[2]) * sum;
+          if (std::fabs(width - std::stod(m[4])) > 0.005)
+            faults.push_back(where + t + " (gives " + std::to_string(width) + ")");
+        }
+        if (std::regex_search(t, m, kFactorAngle)) factor_angle = m[1];
+        if (!factor_angle.empty() && std::regex_search(t, m, kFormulaAngle)) {
+          if (std::stod(m[1]) != std::stod(factor_angle))
+            faults.push_back(where + t + " (factors at φ = " + factor_angle + "°)");
+          factor_angle.clear();
+        }
+        const std::vector<std::string> w = Words(t);
+        const bool row = w.size() >= 5 && t.find('=') == std::string::npos &&
+                         std::all_of(w.end() - 4, w.end(), [](const std::string& s) {
+                           return IsNumber(s) || IsRule(s);
+                         });
+        if (row && t.find("合    計") != std::string::npos) {
+          in_table = true;
+          table_mv = std::stod(w[w.size() - 2]);
+        } else if (row && in_table && IsNumber(w[w.size() - 2])) {
+          table_mv += std::stod(w[w.size() - 2]);
+        }
+        if (std::regex_search(t, m, kBearingMv)) {
+          if (in_table && std::fabs(table_mv - std::stod(m[1])) > 0.002)
+            faults.push_back(where + t + " (table " + std::to_string(table_mv) + ")");
+          in_table = false;
+        }
+        if (std::regex_search(t, kOmittedAsValue)) faults.push_back(where + t);
+      }
+    }
+  }
+  return faults;
+}
+
+TEST_P(ReportPageTexts, FormulasGiveTheResultsPrintedBesideThem) {
+  const test_support::ReportRun& run = test_support::RunReports(GetParam());
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  for (const std::string& f : FormulaFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
+}
+
+// The formula checks on the lines the read-through found, and on their mended forms.
+TEST(ReportPageTextChecks, CatchFormulasThatDoNotGiveTheirResults) {
+  test_support::ScratchFolder dir("pages_formulas_checks");
+  plat::TextWriter out;
+  ASSERT_TRUE(out.Open(dir.path() / "11SHIJI.PDT"));
+  for (const char* l :
+       {"x", "  26  12  27  12   0   0        t", "$0  9行.PFM",
+        "00   = 12.000 +  2.000×(tan  9.6° + tan  9.6°) = 14.398 (m)",
+        "01   = 12.000 +  2.000×{tan(30°+  9.6°) + tan(30°-  9.6°)} = 14.398 (m)",
+        "02   支持力係数 (φ = 30.5°)   Nq =  20.00", "03     φ =  30°   Nγ =  15.00",
+        "04   合    計              475.865     528.867       9084.584      2984.681",
+        "05   受働抵抗 MR        ─────  ─────        -51.000    ──────",
+        "06   抵抗モーメント ΣMv =   9033.584 (kN・m/m)",
+        "07   F = ΣMV / ΣMH = 0.000 / -254.555 = 転倒モーメントが0.0以下のため省略", "$E"})
+    out.WriteLine(l);
+  ASSERT_TRUE(out.Commit());
+  const auto faults = [&] {
+    viewer::ReportFolder reports(dir.path(), {test_support::ProgramFolder() / "templates"});
+    std::vector<const viewer::Page*> pages;
+    for (const auto& p : reports.Pages()) pages.push_back(&p.page);
+    return FormulaFaults(viewer::LayoutPages(pages, reports), reports);
+  };
+  auto got = faults();
+  ASSERT_EQ(got.size(), 3u) << ::testing::PrintToString(got);
+  EXPECT_NE(got[0].find("(gives 12.67"), std::string::npos) << got[0];
+  EXPECT_NE(got[1].find("φ =  30°"), std::string::npos) << got[1];
+  EXPECT_NE(got[2].find("のため省略"), std::string::npos) << got[2];
+  // Without its passive row the table sums to 9084.584, not the ΣMv printed.
+  ASSERT_TRUE(out.Open(dir.path() / "11SHIJI.PDT"));
+  for (const char* l : {"x", "  26  12  27  12   0   0        t", "$0  2行.PFM",
+                        "00   合    計              475.865     528.867       9084.584      2984.681",
+                        "01   抵抗モーメント ΣMv =   9033.584 (kN・m/m)", "$E"})
+    out.WriteLine(l);
+  ASSERT_TRUE(out.Commit());
+  got = faults();
+  ASSERT_EQ(got.size(), 1u) << ::testing::PrintToString(got);
+  EXPECT_NE(got[0].find("table 9084.584"), std::string::npos) << got[0];
 }
 
 }  // namespace
