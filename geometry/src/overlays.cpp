@@ -107,14 +107,18 @@ void DrawLevelColumn(plat::Canvas& c, const DesignModel& m, const FigureView& vi
     c.SetForeColor(Colour(10));
     PrintAt(c, p2x - H + 15, r.y2 - 180, r.tide->text);
   }
+  // A height at its level keeps its own place; one stepped off it stands where the tide
+  // labels stand, clear of its leader's jog.
   for (const Row& r : rows) {
     if (r.tide) continue;
+    const bool at_level = r.y2 == r.y0;
     c.SetDrawMode(plat::DrawMode::CopyPen);
     c.SetForeColor(Colour(11));
-    PrintAt(c, xw - H - 645, r.y2 - 170, std::string(r.caption) + funFmtNum(r.value, 7, 3, 1, 0));
+    PrintAt(c, at_level ? xw - H - 645 : p2x - H + 15, r.y2 - 170,
+            std::string(r.caption) + funFmtNum(r.value, 7, 3, 1, 0));
     c.SetForeColor(Colour(12));
     c.SetDrawStyle(plat::DrawStyle::Solid);
-    leader(r, xw - H - 660);
+    leader(r, at_level ? xw - H - 660 : p2x - H);
   }
 }
 

@@ -106,11 +106,12 @@ TEST_F(WaterLevels, AHeightAtATideLevelStepsBelowIt) {
   EXPECT_TRUE(Has(lines, "Line -1100 2000 355 2000 color=FF0000 width=1 style=0"));
   EXPECT_TRUE(Has(lines, "Print -1085 1820 \"H.W.L.   0.000\" color=00FF00 width=1 style=0"));
   EXPECT_TRUE(Has(lines, "Print -1085 2030 \"R.W.L.   0.000\" color=00FF00 width=1 style=0"));
-  // The base after R.W.L. (2210): caption at 2420 - 170, its line from the wall's edge.
+  // The base after R.W.L. (2210), at 2420: off its level it stands where the tide labels
+  // stand (caption at 2420 - 170), led by the same jog.
   EXPECT_TRUE(Has(lines, "Line 355 2000 265 2000 color=FF0000 width=1 style=0"));
   EXPECT_TRUE(Has(lines, "Line 265 2000 175 2420 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Line 175 2420 -935 2420 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Print -920 2250 \"設置高   0.000\" color=00FFFF width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 175 2420 -1100 2420 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 2250 \"設置高   0.000\" color=00FFFF width=1 style=0"));
   // L.W.L. at 2100 follows below the base.
   EXPECT_TRUE(Has(lines, "Line 175 2630 -1100 2630 color=FF0000 width=1 style=0"));
   EXPECT_TRUE(Has(lines, "Print -1085 2450 \"L.W.L.  -0.500\" color=00FF00 width=1 style=0"));
