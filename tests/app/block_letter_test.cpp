@@ -27,14 +27,6 @@ class BlockLetter : public PageWindow<> {
     geometry::RegisterGeometryWithModel();
     pages.wall.ShowBlockDialog = blocks::ShowBlockDialog;  // as the program's start does
   }
-  // 名前を付けて保存 into a folder of its own (the title line is the file's name).
-  std::string SaveAs(const std::string& where) {
-    fs::create_directories(root / where);
-    const fs::path file = root / where / "saved.TJ3";
-    dialogs.Expect(file.string());
-    form->add_save_Click();
-    return ReadBytes(file);
-  }
 };
 
 void Enter(QWidget& dialog, const char* box, double value) {

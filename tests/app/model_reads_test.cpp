@@ -72,15 +72,6 @@ class ModelReads : public PageWindow<> {
     boxes.Reset();
     return f;
   }
-  // 名前を付けて保存 into the folder, under one name (the title line is the file's name):
-  // the bytes it wrote.
-  std::string SaveAs(const std::string& where) {
-    fs::create_directories(root / where);
-    const fs::path file = root / where / "saved.TJ3";
-    dialogs.Expect(file.string());
-    form->add_save_Click();
-    return ReadBytes(file);
-  }
   // Section A's detail open on the ground page: its boxes are what a store reads.
   void OpenGroundSectionA() {
     form->SelectPage(1);
