@@ -8,6 +8,7 @@
 #include "blocks/polygon/frm_blk_nin.h"
 #include "blocks/rect/frm_blk_kuk.h"
 #include "blocks/wave/frm_blk_sho.h"
+#include "geometry/block_points.h"
 #include "platform/message.h"
 
 namespace blocks {
@@ -78,7 +79,13 @@ void ShowBlockDialog(model::DesignModel& m, geometry::FigureView& view,
   const int k = register_new ? kind : BlockKindOfType(m.Blocks[slot].TypeCode);
   for (const DialogRow& row : kDialogs)
     if (row.kind == k) {
+      const model::BlockRecord before = m.Blocks[slot];
       row.show(m, view, work, owner, register_new, k);
+      // A letter the user placed stays through an edit while it lies within the block; one
+      // the new size leaves outside goes back to the centre, since the block is picked
+      // at its letter.
+      if (!(m.Blocks[slot] == before) && !geometry::BlockLabelInside(m, static_cast<int16_t>(slot)))
+        geometry::SetBlockLabelPoint(m, static_cast<int16_t>(slot));
       return;
     }
 }

@@ -1,6 +1,9 @@
 #include "geometry/block_points.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "geometry/fields.h"
 
@@ -185,6 +188,62 @@ void GetBlockLabelPoint(const BlockRecord& b, double& X, double& Y) {
   const model::BlockPlacement* p = model::PlacementOf(b);
   if (!p) p = &b.LBlock;
   X = p->LabelX, Y = p->LabelY;
+}
+
+bool BlockLabelInside(const DesignModel& m, int16_t slot) {
+  if (slot < 0 || slot > 19) return true;
+  const BlockRecord& b = m.Blocks[slot];
+  std::vector<std::pair<double, double>> ring;
+  auto take = [&](const auto& xs, const auto& ys, int first, int end, double dx, double dy) {
+    for (int j = first; j < end; ++j)
+      if (xs[j] != 9999 && ys[j] != 9999) ring.emplace_back(xs[j] + dx, ys[j] + dy);
+  };
+  switch (b.TypeCode) {
+    case 0: {
+      const auto& p = b.Polygon;
+      take(p.PointXs, p.PointYs, 0, Clamp(p.PointCount, Capacity(p.PointXs)), p.ReferenceX,
+           p.ReferenceY);
+      break;
+    }
+    case 1:
+      take(b.Polygon.PointXs, b.Polygon.PointYs, 10, 14, 0, 0);
+      break;
+    case 2:
+    case 3: {
+      const auto& c = b.Caisson;
+      take(c.OutlineXs, c.OutlineYs, 0, Clamp(c.OutlineCount, Capacity(c.OutlineXs)), 0, 0);
+      break;
+    }
+    case 4:
+      take(b.WaveBlock.CornerXs, b.WaveBlock.CornerYs, 0, 4, 0, 0);
+      break;
+    case 5: {
+      const auto& l = b.LBlock;
+      take(l.OutlineXs, l.OutlineYs, 0, Clamp(l.OutlineCount, Capacity(l.OutlineXs)), 0, 0);
+      break;
+    }
+    case 8:
+      take(b.ShapeBlock.CornerXs, b.ShapeBlock.CornerYs, 0, 4, 0, 0);
+      break;
+    default:
+      return true;
+  }
+  if (ring.size() < 3) return true;
+  double X = 0, Y = 0;
+  GetBlockLabelPoint(b, X, Y);
+  constexpr double kOnEdge = 0.0001;
+  bool inside = false;
+  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const auto [x1, y1] = ring[j];
+    const auto [x2, y2] = ring[i];
+    // On the edge: within the tolerance of the segment.
+    const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((X - x1) * dx + (Y - y1) * dy) / len2, 0.0, 1.0) : 0;
+    if (std::hypot(x1 + t * dx - X, y1 + t * dy - Y) <= kOnEdge) return true;
+    // Even-odd crossing of the ray to the right of the point.
+    if ((y1 > Y) != (y2 > Y) && X < x1 + (Y - y1) * dx / dy) inside = !inside;
+  }
+  return inside;
 }
 
 int16_t PickNearestBlock(const DesignModel& m, double x, double y, double r) {

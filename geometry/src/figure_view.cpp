@@ -100,15 +100,8 @@ bool AddWallPoints(const model::DesignModel& m, Bounds& box) {
   return anyBlock;
 }
 
-}  // namespace
-
-void FollowWallCrown(model::DesignModel& m) {
-  if (m.CrownLevelMode != 0) return;
-  Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
-  if (AddWallPoints(m, box)) m.CrownLevel = box.maxY;
-}
-
-void SetFigureExtents(FigureView& view, model::DesignModel& m) {
+// The wall's extents into the view: the blocks' points (CrownY), then the embankment's.
+Bounds SetWallExtents(FigureView& view, const model::DesignModel& m) {
   Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
   AddWallPoints(m, box);
   view.CrownY = box.maxY;
@@ -120,6 +113,24 @@ void SetFigureExtents(FigureView& view, model::DesignModel& m) {
   view.WallMaxX = box.maxX;
   view.WallBaseY = box.minY;
   view.WallTopY = box.maxY;
+  return box;
+}
+
+}  // namespace
+
+void FollowWallCrown(model::DesignModel& m) {
+  if (m.CrownLevelMode != 0) return;
+  Bounds box{9999.9, 9999.9, -9999.9, -9999.9};
+  if (AddWallPoints(m, box)) m.CrownLevel = box.maxY;
+}
+
+void FollowWall(FigureView& view, model::DesignModel& m) {
+  SetWallExtents(view, m);
+  FollowWallCrown(m);
+}
+
+void SetFigureExtents(FigureView& view, model::DesignModel& m) {
+  Bounds box = SetWallExtents(view, m);
 
   box.AddY(m.TideLevels[0]);
   box.AddY(m.TideLevels[1]);

@@ -1,9 +1,11 @@
 #include "geometry/overlays.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geometry/draw_block.h"
 #include "geometry/fields.h"
@@ -55,52 +57,70 @@ struct LevelLabel {
   std::string text;
 };
 
-// Leaders from the left edge of the wall to the labels, stepped down so that labels stay
-// at least 210 twips apart; the labels are drawn in the order given.
+// The level column left of the wall: the tide labels given (highest first), then the crown
+// and installation heights, all in one column as the report's level column places them:
+// each row at its level, or 210 twips below the row above when that is nearer, so two
+// labels at one level stand apart. At a shared level the heights come after the tides.
+// A label off its level is led to it by a stepped leader. The tide labels are drawn
+// first, then the heights.
 template <typename Labels>
-void DrawLevelLabels(plat::Canvas& c, const FigureView& view, const Labels& labels, int L) {
+void DrawLevelColumn(plat::Canvas& c, const DesignModel& m, const FigureView& view,
+                     const Labels& labels, int L) {
   const int64_t H = 90 * (L + 8) + 15;
   const int64_t xw = MapX(view, view.WallMinX);
+  const int64_t p0x = xw - 645, p1x = p0x - 90, p2x = p1x - 90;
+  struct Row {
+    const LevelLabel* tide;  // nullptr for a height
+    double value;
+    const char* caption;
+    int64_t y0 = 0, y2 = 0;
+  };
+  std::vector<Row> rows;
+  for (const LevelLabel& e : labels)
+    if (!e.text.empty()) rows.push_back({&e, e.value, nullptr});
+  rows.push_back({nullptr, m.CrownLevel, "天端高 "});
+  rows.push_back({nullptr, view.WallBaseY, "設置高 "});
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Row& a, const Row& b) { return a.value > b.value; });
   int64_t yp = 0;
-  for (const LevelLabel& e : labels) {
-    if (e.text.empty()) continue;
-    const int64_t y0 = MapY(view, e.value);
-    const int64_t p0x = xw - 645, p1x = p0x - 90;
-    const int64_t y2 = (y0 - yp >= 210) ? y0 : yp + 210;
-    const int64_t p2x = p1x - 90, p3x = p2x - H;
-    yp = y2;
+  for (Row& r : rows) {
+    r.y0 = MapY(view, r.value);
+    r.y2 = (r.y0 - yp >= 210) ? r.y0 : yp + 210;
+    yp = r.y2;
+  }
+  // The leader from the wall's edge to the label's line, which ends at `end`.
+  auto leader = [&](const Row& r, int64_t end) {
+    if (r.y2 == r.y0) {
+      c.Line(end, r.y2, p0x, r.y0);
+    } else {
+      c.Line(p0x, r.y0, p1x, r.y0);
+      c.Line(p1x, r.y0, p2x, r.y2);
+      c.Line(p2x, r.y2, end, r.y2);
+    }
+  };
+  for (const Row& r : rows) {
+    if (!r.tide) continue;
     c.SetForeColor(Colour(12));
     c.SetDrawStyle(plat::DrawStyle::Solid);
-    if (y2 == y0) {
-      c.Line(p3x, y2, p0x, y0);
-    } else {
-      c.Line(p0x, y0, p1x, y0);
-      c.Line(p1x, y0, p2x, y2);
-      c.Line(p2x, y2, p3x, y2);
-    }
+    leader(r, p2x - H);
     c.SetDrawMode(plat::DrawMode::CopyPen);
     c.SetForeColor(Colour(10));
-    PrintAt(c, p3x + 15, y2 - 180, e.text);
+    PrintAt(c, p2x - H + 15, r.y2 - 180, r.tide->text);
   }
-}
-
-// Crown and installation heights, each a caption above a short line left of the labels.
-void DrawHeights(plat::Canvas& c, const DesignModel& m, const FigureView& view, int L) {
-  const int64_t H = 90 * (L + 8) + 15;
-  const int64_t xw = MapX(view, view.WallMinX);
-  auto height = [&](const char* caption, double value) {
-    const int64_t y = MapY(view, value);
+  // A height at its level keeps its own place; one stepped off it stands where the tide
+  // labels stand, clear of its leader's jog.
+  for (const Row& r : rows) {
+    if (r.tide) continue;
+    const bool at_level = r.y2 == r.y0;
     c.SetDrawMode(plat::DrawMode::CopyPen);
     c.SetForeColor(Colour(11));
-    PrintAt(c, xw - H - 645, y - 170, std::string(caption) + funFmtNum(value, 7, 3, 1, 0));
+    PrintAt(c, at_level ? xw - H - 645 : p2x - H + 15, r.y2 - 170,
+            std::string(r.caption) + funFmtNum(r.value, 7, 3, 1, 0));
     c.SetForeColor(Colour(12));
     c.SetDrawStyle(plat::DrawStyle::Solid);
-    c.Line(xw - H - 660, y, xw - 645, y);
-  };
-  height("天端高 ", m.CrownLevel);
-  height("設置高 ", view.WallBaseY);
+    leader(r, at_level ? xw - H - 660 : p2x - H);
+  }
 }
-
 
 void FilledSquare(plat::Canvas& c, int64_t x, int64_t y, int side) {
   c.Box(x - side / 2, y - side / 2, x + side / 2, y + side / 2, true);
@@ -176,8 +196,7 @@ void DrawWaterLevels(plat::Canvas& canvas, const DesignModel& m, const FigureVie
     for (int j = i + 1; j < n; ++j)
       if (list[i].value < list[j].value) std::swap(list[i], list[j]);
 
-  DrawLevelLabels(canvas, view, std::span<const LevelLabel>(list, n), L);
-  DrawHeights(canvas, m, view, L);
+  DrawLevelColumn(canvas, m, view, std::span<const LevelLabel>(list, n), L);
 
   if (m.GroundSurfaceShape == 1) {
     const int count = Clamp(m.EmbankmentPointCount, Capacity(m.EmbankmentXs));
@@ -218,8 +237,7 @@ void DrawTsunamiWaterLevels(plat::Canvas& canvas, const DesignModel& m, const Fi
       break;
     }
   }
-  DrawLevelLabels(canvas, view, slots, L);
-  DrawHeights(canvas, m, view, L);
+  DrawLevelColumn(canvas, m, view, slots, L);
 }
 
 void DrawSurchargeLoads(plat::Canvas& canvas, const DesignModel& m, const FigureView& view) {

@@ -897,7 +897,7 @@ void DesignConditionsPage::StoreDesignConditions() {
   // 自動設定: the box shows the crown as it was when the page was shown; the wall may have
   // changed since, and the crown follows the wall as it stands.
   if (m.CrownLevelMode == 0)
-    geometry::FollowWallCrown(m);
+    geometry::FollowWall(form_->View(), m);
   else
     m.CrownLevel = Number(txt_gm1(9));
   m.EarthPressureMode = CodeOf(opt_gm1, 14, 3);

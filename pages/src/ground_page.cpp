@@ -451,7 +451,9 @@ void GroundPage::Check(OptionButton& o, void (GroundPage::*handler)(int), int in
   }
 }
 
-void GroundPage::ShowGroundSections() {
+void GroundPage::ShowGroundSections() { ShowSections(false); }
+
+void GroundPage::ShowSections(bool keep_open_section) {
   model::DesignModel& m = Model();
   showing_ = true;
   for (int i = 0; i < 5; ++i) m.GroundSectionsWork[i] = m.GroundSections[i];
@@ -475,7 +477,7 @@ void GroundPage::ShowGroundSections() {
     const int type = m.GroundSections[0].GroundType;
     if (type >= 1 && type <= 6) opt_gm3(type + 4).SetValue(true);
   }
-  form_->tab_gm(1).SetTab(0);
+  if (!keep_open_section) form_->tab_gm(1).SetTab(0);
   showing_ = false;
 }
 
@@ -530,6 +532,7 @@ void GroundPage::StoreGroundSection(int s) {
 
 void GroundPage::StoreGroundSections() {
   model::DesignModel& m = Model();
+  const int open = form_->tab_gm(1).Tab() - 1;  // the section whose boxes are shown, or -1
   for (int i = 0; i < 5; ++i) m.GroundSections[i] = m.GroundSectionsWork[i];
   m.GroundSectionCount = static_cast<int16_t>(cbo_gm3->ListIndex());
   for (int i = 0; i < 5; ++i) {
@@ -537,8 +540,10 @@ void GroundPage::StoreGroundSections() {
     if (type >= 0) m.GroundSections[i].GroundType = static_cast<int16_t>(type);
   }
   int n = 0;
+  bool open_stays = false;
   for (int i = 0; i < 5; ++i) {
     if (m.GroundSections[i].GroundType == 0) continue;
+    if (i == open) open_stays = n == i;
     if (n != i) m.GroundSections[n] = m.GroundSections[i];
     ++n;
   }
@@ -548,7 +553,11 @@ void GroundPage::StoreGroundSections() {
     cbo_gm3_Click();
   else
     cbo_gm3->SetListIndex(n);
-  ShowGroundSections();
+  // A store (a save, a run, a trial) leaves the page as the user had it: the open
+  // section's sub-tab stays, its boxes as typed, when the compaction left that section
+  // in its place; otherwise the type tab opens.
+  ShowSections(open_stays && open < m.GroundSectionCount &&
+               form_->tab_gm(1).TabEnabled(open + 1));
 }
 
 // ---- sub-tab 0 ---------------------------------------------------------------------------

@@ -125,8 +125,9 @@ void WallCompositionPage::EditBlocksByMouse(int button, double x, double y) {
   if (out.hint) f.stv_gm->SetPanelText(1, *out.hint);
   if (out.dialog_kind >= 0) OpenDialog(false, out.dialog_kind);
   if (out.refit) geometry::SetFigureExtents(f.View(), f.Model());
-  // A block moved, copied or deleted in place: the automatic crown follows it at once.
-  geometry::FollowWallCrown(f.Model());
+  // A block moved, copied or deleted in place: the level labels and the automatic crown
+  // follow it at once.
+  geometry::FollowWall(f.View(), f.Model());
   if (out.repaint) Repaint();
   if (out.update_modes) UpdateBlockEditModes();
   if (out.mode_hint) opt_mgm12_GotFocus(SelectedEditMode());

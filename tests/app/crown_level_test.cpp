@@ -1,16 +1,23 @@
 // 天端高表示 自動設定: the crown level is the top of the wall as it stands, in the model, in
 // every data file a save writes and on the engine's report, after each block is added,
 // edited, moved or deleted and whichever pages were shown or stored in between; with
-// 入力位置を使用 the entered level stays. On a wall built from an empty model (新規作成
-// without initial values), an L-shaped block at (0, -3), 6 m high.
+// 入力位置を使用 the entered level stays; the figure's level labels, 設置高 among them, follow
+// the wall at once and stand apart. On a wall built from an empty model (新規作成 without
+// initial values), an L-shaped block at (0, -3), 6 m high.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
 #include "page_window.h"
 #include "pages/block_editing.h"
+#include "platform/canvas.h"
 #include "platform/textfile.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
@@ -150,6 +157,67 @@ TEST_F(CrownLevel, AnEnteredLevelStaysWhateverTheWallDoes) {
   EXPECT_DOUBLE_EQ(SavedCrown("changed"), 1.25);
   f.SelectPage(0);
   EXPECT_EQ(pages.conditions.txt_gm1(9).Text(), "1.250");
+}
+
+// A level as the figure's heights print it: "+" before a positive value, 3 decimals,
+// right-aligned in 7 characters.
+std::string HeightText(const char* caption, double v) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, v > 0 ? "%+.3f" : "%.3f", v);
+  std::string t = digits;
+  return std::string(caption) + " " + std::string(t.size() < 7 ? 7 - t.size() : 0, ' ') + t;
+}
+
+// The labels of the figure's level column as painted: text and the y it is printed at.
+std::map<std::string, long> LevelColumn(pages::MainInputPages& pages, mainwindow::Form1& f) {
+  plat::RecordingCanvas c;
+  pages.PaintFigure(f, c);
+  std::map<std::string, long> labels;
+  for (const auto& call : c.Calls())
+    if (call.op == "Print" && call.coords.size() >= 2)
+      for (const char* name : {"H.W.L.", "R.W.L.", "L.W.L.", "天端高", "設置高"})
+        if (call.text.rfind(name, 0) == 0) labels[call.text] = call.coords[1];
+  return labels;
+}
+
+// The level labels stand apart: rows 210 twips apart, less the 10 twips by which a
+// height's text sits lower on its row than a tide's.
+void ExpectApart(const std::map<std::string, long>& labels) {
+  for (auto a = labels.begin(); a != labels.end(); ++a)
+    for (auto b = std::next(a); b != labels.end(); ++b)
+      EXPECT_GE(std::labs(a->second - b->second), 200) << a->first << " / " << b->first;
+}
+
+// 設置高 follows the wall as 天端高 does: a block moved up by the mouse shows its new base
+// at once. In a new data set every tide level is 0 like the base of a block standing at
+// 0: the five labels at one level stand apart.
+TEST_F(CrownLevel, TheLevelLabelsFollowTheWallAndStandApart) {
+  mainwindow::Form1& f = EmptyWall();
+  AddBlock(0, 0, 6);
+  auto labels = LevelColumn(pages, f);
+  EXPECT_EQ(labels.size(), 5u);
+  EXPECT_TRUE(labels.count(HeightText("設置高", 0.0))) << HeightText("設置高", 0.0);
+  EXPECT_TRUE(labels.count(HeightText("天端高", 6.0)));
+  ExpectApart(labels);
+
+  // Moved up by the mouse, about a metre: its top corner, then a point above it. The
+  // figure as the move leaves it, and after the mode is left (which refits).
+  Mode(pages::kMoveMode);
+  ClickAt(0, 6);
+  ClickAt(0, 6);
+  ClickAt(0, 7);
+  const double base = f.Model().Blocks[0].LBlock.ReferenceY;
+  ASSERT_GT(base, 0.9);
+  for (const char* when : {"moved", "mode left"}) {
+    SCOPED_TRACE(when);
+    labels = LevelColumn(pages, f);
+    EXPECT_EQ(labels.size(), 5u);
+    EXPECT_TRUE(labels.count(HeightText("設置高", base))) << HeightText("設置高", base);
+    EXPECT_TRUE(labels.count(HeightText("天端高", base + 6))) << HeightText("天端高", base + 6);
+    ExpectApart(labels);
+    Mode(0);
+  }
+  EXPECT_EQ(boxes.Unexpected(), 0);
 }
 
 // The engine's report of the wall built from empty: "壁体天端高" is the wall's top, and

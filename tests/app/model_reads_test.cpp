@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +16,7 @@
 #include "import/old_data_set.h"
 #include "import/wall_import.h"
 #include "mainwindow/runs.h"
+#include "modal.h"
 #include "model/testing/rich_model.h"
 #include "page_window.h"
 #include "test_support/example_run.h"
@@ -25,27 +24,6 @@
 
 namespace mwtest {
 namespace {
-
-// The top-level window of that name once the next modal loop runs: act on it there. The
-// watch ends after ten seconds without it.
-void WhenShown(const char* name, std::function<void(QWidget&)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, name, act, ticks = 0]() mutable {
-    if (++ticks > 500) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == name && w->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        act(*w);
-        return;
-      }
-  });
-  timer->start(20);
-}
 
 // The wall as a trial step leaves it: every block moved by the pitch, its outline
 // rebuilt, and the first check point's first earth-pressure action point along.
@@ -55,12 +33,6 @@ void StepTheWall(model::DesignModel& m, double pitch) {
   trials::TrialElementStep(m, moves, pitch);
   for (int s = 0; s < 20; ++s) geometry::BuildBlockOutline(m, s);
   m.CheckPoints[0].ActionPointXs[0] += pitch;
-}
-
-void Press(QWidget& window, const char* button) {
-  auto* b = window.findChild<QPushButton*>(button);
-  ASSERT_NE(b, nullptr) << button;
-  b->click();
 }
 
 class ModelReads : public PageWindow<> {
@@ -99,15 +71,6 @@ class ModelReads : public PageWindow<> {
     // and mends on its show; the save prompt of a later read is answered by its default.
     boxes.Reset();
     return f;
-  }
-  // 名前を付けて保存 into the folder, under one name (the title line is the file's name):
-  // the bytes it wrote.
-  std::string SaveAs(const std::string& where) {
-    fs::create_directories(root / where);
-    const fs::path file = root / where / "saved.TJ3";
-    dialogs.Expect(file.string());
-    form->add_save_Click();
-    return ReadBytes(file);
   }
   // Section A's detail open on the ground page: its boxes are what a store reads.
   void OpenGroundSectionA() {
@@ -178,6 +141,40 @@ INSTANTIATE_TEST_SUITE_P(DataSets, TrialCancel,
                            return std::string(i.param.data_set) +
                                   (i.param.ground_section_open ? "_SectionOpen" : "_AsOpened");
                          });
+
+// 上書き保存 and a cancelled 寸法トライアル with 断面-A open and a value typed into one of its
+// boxes: the page stays on 断面-A with the box as typed, and each later save writes the
+// file of the first, byte for byte.
+TEST_F(ModelReads, ASaveAndACancelledTrialLeaveTheOpenSectionAsItWas) {
+  for (const char* data_set : {"example", "rich"}) {
+    SCOPED_TRACE(data_set);
+    mainwindow::Form1& f = Open(DataSet(data_set));
+    OpenGroundSectionA();
+    plat::qt::TextBox& box = pages.ground.txt_gm4(2);
+    Type(box, "18.25");
+    auto on_section_a = [&](const char* after) {
+      EXPECT_EQ(f.tab_gm(1).Tab(), 1) << after;
+      EXPECT_EQ(f.sec_no, 1) << after;
+      EXPECT_EQ(box.Text(), "18.25") << after;
+    };
+    const std::string before = SaveAs("before");
+    ASSERT_NE(before.find("18.25"), std::string::npos) << "the typed value is saved";
+    on_section_a("名前を付けて保存");
+    f.save_Click();
+    on_section_a("上書き保存");
+    EXPECT_EQ(ReadBytes(root / "before" / "saved.TJ3"), before);
+    bool shown = false;
+    WhenShown("FrmTrialSp", [&](QWidget& dialog) {
+      shown = true;
+      Press(dialog, "CmdEnd(1)");
+    });
+    f.CmdSpTrial->Press();
+    EXPECT_TRUE(shown);
+    on_section_a("キャンセル");
+    EXPECT_EQ(SaveAs("after_cancel"), before);
+    form.reset();
+  }
+}
 
 // 適用: the save writes the wall as the dialog left it, and every other line as before.
 TEST_F(ModelReads, TrialApplyKeepsTheChangedWallAndEveryOtherValue) {

@@ -60,6 +60,48 @@ TEST(BlockPoints, CaissonLabelBySeaSideFooting) {
   }
 }
 
+// Whether a letter lies within its block: the outer outline, not the box around it. The
+// worked example's caisson: a 1 m footing 0.8 m high on either side of a body from x 11
+// to 20, y -12 to -0.5; a polygon shaped as an L, (0, 0) (4, 0) (4, 1) (1, 1) (1, 3) (0, 3).
+TEST(BlockPoints, LetterWithinItsBlock) {
+  auto m = EmptyModel();
+  fixture::SetCaisson(*m, 0, {});
+  BuildBlockOutline(*m, 0);
+  auto& poly = m->Blocks[1];
+  poly.TypeCode = 0;
+  poly.Polygon.ReferenceX = 100;
+  poly.Polygon.PointCount = 7;
+  const double xs[] = {0, 4, 4, 1, 9999, 1, 0}, ys[] = {0, 0, 1, 1, 9999, 3, 3};
+  for (int i = 0; i < 7; ++i) poly.Polygon.PointXs[i] = xs[i], poly.Polygon.PointYs[i] = ys[i];
+  struct Case {
+    int16_t slot;
+    double x, y;
+    bool inside;
+  } cases[] = {
+      {0, 15.5, -6.25, true},           // the body's centre
+      {0, 10.5, -11.9, true},           // on the sea-side footing
+      {0, 10.5, -8.0, false},           // above the footing, beside the body
+      {0, 11.0, -8.0, true},            // on the body's face
+      {0, 11.0 - 0.00005, -8.0, true},  // within 0.0001 of it
+      {0, 11.0 - 0.0002, -8.0, false},  // beyond that
+      {0, 21.5, -6.0, false},           // beyond the land side
+      {0, 15.5, -0.4, false},           // above the crown
+      {1, 100.5, 2.0, true},            // in the L's upright (the unset vertex takes no part)
+      {1, 102.0, 0.5, true},            // in its foot
+      {1, 102.0, 2.0, false},           // in the corner the L leaves open
+      {3, 50.0, 50.0, true},            // a free slot: nothing says it lies outside
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.slot << " (" << c.x << ", " << c.y << ")");
+    model::BlockPlacement& p = c.slot == 0
+                                   ? static_cast<model::BlockPlacement&>(m->Blocks[0].Caisson)
+                                   : m->Blocks[c.slot].Polygon;
+    p.LabelX = c.x;
+    p.LabelY = c.y;
+    EXPECT_EQ(BlockLabelInside(*m, c.slot), c.inside);
+  }
+}
+
 TEST(BlockPoints, OtherLabelPoints) {
   auto m = EmptyModel();
   // L-shaped block: the footing length is added except for the inclined front wall.

@@ -72,21 +72,49 @@ TEST_F(WaterLevels, LabelsStepDownToStay210TwipsApart) {
   DrawWaterLevels(canvas, *m, view);
   const Lines lines = canvas.Lines();
   // Label width H = 90 x (6 + 8) + 15 = 1275; the leader starts at 1000 - 645 = 355.
-  EXPECT_TRUE(Has(lines, "Line -1100 1600 355 1600 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Print -1085 1420 \"H.W.L.  +2.000\" color=00FF00 width=1 style=0"));
-  // R.W.L. 0.1 m lower is 20 twips lower: its label goes to 1600 + 210 over the diagonal.
-  EXPECT_TRUE(Has(lines, "Line 355 1620 265 1620 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Line 265 1620 175 1810 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Line 175 1810 -1100 1810 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Print -1085 1630 \"R.W.L.  +1.900\" color=00FF00 width=1 style=0"));
-  // L.W.L. at 2000 is within 210 of 1810: it steps to 2020. Zero gets no plus sign.
-  EXPECT_TRUE(Has(lines, "Line 175 2020 -1100 2020 color=FF0000 width=1 style=0"));
-  EXPECT_TRUE(Has(lines, "Print -1085 1840 \"L.W.L.   0.000\" color=00FF00 width=1 style=0"));
-  // Crown and installation heights.
+  // The crown, 3.0 at y 1400, heads the column: its caption and line at its level.
   EXPECT_TRUE(Has(lines, "Print -920 1230 \"天端高  +3.000\" color=00FFFF width=1 style=0"));
   EXPECT_TRUE(Has(lines, "Line -935 1400 355 1400 color=FF0000 width=1 style=0"));
+  // H.W.L. 2.0 at 1600 is within 210 of 1400: its label goes to 1610 over the diagonal.
+  EXPECT_TRUE(Has(lines, "Line 355 1600 265 1600 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 265 1600 175 1610 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 175 1610 -1100 1610 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 1430 \"H.W.L.  +2.000\" color=00FF00 width=1 style=0"));
+  // R.W.L. 0.1 m lower is 20 twips lower, at 1620: its label goes to 1610 + 210.
+  EXPECT_TRUE(Has(lines, "Line 355 1620 265 1620 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 265 1620 175 1820 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 175 1820 -1100 1820 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 1640 \"R.W.L.  +1.900\" color=00FF00 width=1 style=0"));
+  // L.W.L. at 2000 is within 210 of 1820: it steps to 2030. Zero gets no plus sign.
+  EXPECT_TRUE(Has(lines, "Line 175 2030 -1100 2030 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 1850 \"L.W.L.   0.000\" color=00FF00 width=1 style=0"));
+  // The installation height, -5 at 3000, far below: at its level.
   EXPECT_TRUE(Has(lines, "Print -920 2830 \"設置高  -5.000\" color=00FFFF width=1 style=0"));
   EXPECT_TRUE(Has(lines, "Line -935 3000 355 3000 color=FF0000 width=1 style=0"));
+}
+
+// Two labels at one level stand apart: the tide keeps its level, the height steps 210
+// twips below it with the leader's jog, and so does every label below them. H.W.L. and the
+// base at 0 (y 2000); L.W.L. at -0.5 (2100).
+TEST_F(WaterLevels, AHeightAtATideLevelStepsBelowIt) {
+  m->TideLevels[1] = 0.0;
+  m->ResidualWaterLevels[0] = 0.0;
+  m->TideLevels[0] = -0.5;
+  view.WallBaseY = 0.0;
+  DrawWaterLevels(canvas, *m, view);
+  const Lines lines = canvas.Lines();
+  EXPECT_TRUE(Has(lines, "Line -1100 2000 355 2000 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 1820 \"H.W.L.   0.000\" color=00FF00 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 2030 \"R.W.L.   0.000\" color=00FF00 width=1 style=0"));
+  // The base after R.W.L. (2210), at 2420: off its level it stands where the tide labels
+  // stand (caption at 2420 - 170), led by the same jog.
+  EXPECT_TRUE(Has(lines, "Line 355 2000 265 2000 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 265 2000 175 2420 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Line 175 2420 -1100 2420 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 2250 \"設置高   0.000\" color=00FFFF width=1 style=0"));
+  // L.W.L. at 2100 follows below the base.
+  EXPECT_TRUE(Has(lines, "Line 175 2630 -1100 2630 color=FF0000 width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print -1085 2450 \"L.W.L.  -0.500\" color=00FF00 width=1 style=0"));
 }
 
 TEST_F(WaterLevels, LabelNearTheTopMovesDownTo210) {

@@ -31,6 +31,15 @@ class PageWindow : public ProgramFolder {
     EXPECT_EQ(boxes.Shown().size(), 0u);
     return f;
   }
+  // 名前を付けて保存 into root/<where>/saved.TJ3 (the title line is the file's name): the
+  // bytes it wrote.
+  std::string SaveAs(const std::string& where) {
+    fs::create_directories(root / where);
+    const fs::path file = root / where / "saved.TJ3";
+    dialogs.Expect(file.string());
+    form->add_save_Click();
+    return ReadBytes(file);
+  }
   // A click at the world point (X, Y) metres.
   void ClickAt(double X, double Y, int button = 1) {
     const geometry::FigureView& v = form->View();

@@ -40,14 +40,21 @@ inline constexpr int32_t kInitialPictureHeight = 6375;
 
 // FollowWallCrown: with CrownLevelMode 0 (automatic) and at least one used block slot,
 // the model's CrownLevel becomes the top of the wall as it stands (CrownY of the extents:
-// the highest block point). Every change of the blocks and page 0's store call it, so
-// that the model, the data file and the engine never hold another automatic crown.
+// the highest block point).
 void FollowWallCrown(model::DesignModel& m);
+
+// FollowWall: the view's wall extents (WallMinX, WallMaxX, WallBaseY, WallTopY, CrownY)
+// from the blocks and embankment points as they stand, then FollowWallCrown; the shown
+// rectangle and the scale stay. Every change of the blocks and page 0's store call it
+// (SetFigureExtents through it), so that the model, the data file and the engine never
+// hold another automatic crown, and the level labels (設置高 among them) never show a
+// wall that has since moved.
+void FollowWall(FigureView& view, model::DesignModel& m);
 
 // SetFigureExtents: recomputes the model rectangle from the blocks, the embankment points
 // and the tide levels, records the wall's extents and CrownY, then calls SetFigureScale.
-// Any zoom or scroll is discarded. It also calls FollowWallCrown, so that painting never
-// changes the model.
+// Any zoom or scroll is discarded. The extents and the crown are FollowWall's, so that
+// painting never changes the model.
 void SetFigureExtents(FigureView& view, model::DesignModel& m);
 
 // SetFigureScale: fits the current model rectangle into the drawing area, keeping a strip

@@ -22,17 +22,18 @@ std::string CheckPointLabel(const model::DesignModel& m, int i);
 // the dotted style set.
 void DrawSectionGrid(plat::Canvas& canvas, const FigureView& view);
 
-// DrawWaterLevels: the checked tide levels with R.W.L., sorted and labelled with leaders
-// kept 210 twips apart, the crown and installation heights, the embankment, then the
-// surcharges. Nothing when every block slot is empty. The automatic crown height is the
-// model's CrownLevel, which SetFigureExtents keeps equal to the view's CrownY.
+// DrawWaterLevels: the checked tide levels with R.W.L. and the crown and installation
+// heights, one column of labels sorted highest first with leaders, kept 210 twips apart,
+// then the embankment and the surcharges. Nothing when every block slot is empty. The
+// automatic crown height is the model's CrownLevel, which FollowWall keeps equal to the
+// view's CrownY.
 // `residualTide` is the tide level whose residual water level the R.W.L. label shows: the
 // main figure's is L.W.L. (0), the dimension trial's picture's H.W.L. (1).
 void DrawWaterLevels(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view,
                      int residualTide = 0);
 
-// DrawTsunamiWaterLevels: the checked tsunami push-wave levels, crown and installation
-// heights (no embankment, no surcharges).
+// DrawTsunamiWaterLevels: the checked tsunami push-wave levels with the crown and
+// installation heights in the same column (no embankment, no surcharges).
 void DrawTsunamiWaterLevels(plat::Canvas& canvas, const model::DesignModel& m,
                             const FigureView& view);
 

@@ -94,6 +94,8 @@ class GroundPage {
   void Caption(plat::qt::Parent parent, const char* text, int left, int top, int width);
   // Checks an option (a combo index) and runs its handler also when it already held it.
   void Check(plat::qt::OptionButton& o, void (GroundPage::*handler)(int), int index);
+  // The show; with keep_open_section the sub-tab stays as it is (the store's show).
+  void ShowSections(bool keep_open_section);
   void SandFactorUpdate(double phi);
   void CopyComputed(int box, const plat::qt::Label& computed, const char* pattern);
   void PaintPicture();
