@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -32,12 +33,14 @@
 #include "checks_floating_forms/frm_fu.h"
 #include "checks_sliding_forms/frm_suberi.h"
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials/trial_loop.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "dialogs/forms.h"
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
 #include "page_window.h"
 #include "platform_qt/grids.h"
+#include "platform_qt/services.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/vb.h"
 #include "results/result_window.h"
@@ -45,6 +48,7 @@
 #include "results/trial_window.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 namespace mwtest {
 namespace {
@@ -142,6 +146,9 @@ const WidestCells kWidestCells[] = {
      "a strip's ends and intensities, \"0.000\": Xmax 999 for a load without end, as the note asks"},
 };
 
+// Wider than any grid column: what a cell shows of it is tried, not whether it fits.
+const char* const kLongNumber = "12345678.900";
+
 // The widths of the bearing rows' width texts ("b=" and the base width).
 const char* const kWidthTexts[] = {"LblLSL(7)", "LblLSL(8)", "LblLSL(9)",
                                    "LblRSL(7)", "LblRSL(8)", "LblRSL(9)"};
@@ -187,7 +194,7 @@ class FormsFit : public PageWindow<> {
     LookWidest(f, shot);
   }
   void Collect(plat::qt::Form& f) {
-    for (const std::string& m : apptest::Misfits(f.Widget()))
+    for (const std::string& m : apptest::Misfits(f.Widget(), texts))
       if (!Excepted(m)) misfits.insert(m);
   }
   void LookWidest(plat::qt::Form& f, const std::string& shot) {
@@ -239,7 +246,10 @@ class FormsFit : public PageWindow<> {
           }
       }
     }
-    if (restore.empty() && lists.empty()) return;
+    if (restore.empty() && lists.empty()) {
+      LookLongNumbers(f);
+      return;
+    }
     QApplication::processEvents();
     Collect(f);
     // Each entry of a list, the lists side by side.
@@ -259,6 +269,45 @@ class FormsFit : public PageWindow<> {
     }
     const fs::path path = fs::path(QW_BIN_DIR).parent_path() / "tests" / (shot + "_widest.png");
     EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
+    for (auto& r : restore) r();
+    QApplication::processEvents();
+    LookLongNumbers(f);
+  }
+  // Every cell of every grid that holds or takes a number, with a number wider than any
+  // column (a four-digit Xmax, a seven-digit load and more): each cell must show it from
+  // its first digit.
+  void LookLongNumbers(plat::qt::Form& f) {
+    const QString text = QString::fromUtf8(kLongNumber);
+    std::vector<std::function<void()>> restore;
+    for (QTableWidget* t : f.Widget()->findChildren<QTableWidget*>()) {
+      if (!t->isVisible()) continue;
+      auto* grid = dynamic_cast<plat::qt::GridBase*>(
+          static_cast<plat::qt::Control*>(t->property("plat_control").value<void*>()));
+      if (!grid) continue;
+      auto* input = dynamic_cast<plat::qt::InputGrid*>(grid);
+      const QSignalBlocker quiet(t);
+      for (int r = grid->FixedRows(); r < t->rowCount(); ++r)
+        for (int c = grid->FixedCols(); c < t->columnCount(); ++c) {
+          QTableWidgetItem* it = t->item(r, c);
+          if (!it) continue;
+          bool number = false;
+          it->text().trimmed().toDouble(&number);
+          // A cell the user may type into, other than a list's.
+          const bool typed = input && (it->flags() & Qt::ItemIsEditable) &&
+                             input->ColCellType(c) != 1;
+          if (!number && !typed) continue;
+          restore.push_back([t, it, was = it->text()] {
+            const QSignalBlocker quiet(t);
+            it->setText(was);
+          });
+          it->setText(text);
+        }
+    }
+    if (restore.empty()) return;
+    QApplication::processEvents();
+    for (const std::string& m : apptest::Misfits(f.Widget()))
+      if (m.find("does not show its first character") != std::string::npos && !Excepted(m))
+        misfits.insert(m);
     for (auto& r : restore) r();
     QApplication::processEvents();
   }
@@ -302,6 +351,7 @@ class FormsFit : public PageWindow<> {
     return s;
   }
   std::set<std::string> misfits;
+  apptest::Texts texts = apptest::Texts::Numbers;
 };
 
 TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
@@ -323,6 +373,25 @@ TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
   pages.conditions.opt_gm2(9).Press();
   Look(f, "PLOX_V6_page0_1_per_case");
   pages.conditions.opt_gm2(8).Press();
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+// A new data set: every box's text is the program's own (the state names of the reports,
+// the tide levels' names), so each must show whole, names too.
+TEST_F(FormsFit, EveryPageAndSubTabOfANewDataSet) {
+  mainwindow::Form1& f = OpenExample();
+  f.NewData(1);
+  texts = apptest::Texts::All;
+  for (int i = 0; i < mainwindow::kPageCount; ++i) {
+    f.SelectPage(i);
+    plat::qt::TabStrip& page = f.Page(i);
+    for (int t = 0; t < page.Tabs(); ++t) {
+      if (!page.TabEnabled(t)) continue;
+      page.SetTab(t);
+      Look(f, "PLOX_V6_new_page" + std::to_string(i) + "_" + std::to_string(t));
+    }
+    page.SetTab(0);
+  }
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
@@ -501,6 +570,54 @@ TEST_F(FormsFit, TheTrialDialogs) {
     trials::FrmTrialSp d(m, f.ProgramFolder());
     Open(d, "PLOX_V6_FrmTrialSp");
   }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+// The box at the end of a dimension trial, as the Qt boxes show it: its title whole beside
+// the frame's buttons. The run's one engine step hands back a passing result.
+TEST_F(FormsFit, TheDimensionTrialsEndBoxShowsItsTitle) {
+  struct OneStep : trials::TrialHost {
+    std::string CountText() override { return "0"; }
+    std::string PitchText() override { return "0.5"; }
+    bool JudgeTicked() override { return false; }
+    void ShowStudyPoint(int16_t) override {}
+    void Repaint() override {}
+    void Widen(bool) override {}
+    void ShowGrid(const trials::TrialGrid&) override {}
+    int RunEngine(model::DesignModel& m) override {
+      table = trials::TrialResultTable{};
+      table.PointCount = m.CheckPointCount;
+      table.Cases[0].CaseNumber = 0;
+      table.Cases[0].VariantCount = 1;
+      for (int i = 0; i < m.CheckPointCount; ++i) table.Cases[0].Points[i][0] = {1.0, 1.2, 0, 1.5, 1.1, 0};
+      return 0;
+    }
+    trials::TrialReadStatus ReadResults(trials::TrialResultTable& t) override {
+      t = table;
+      return trials::kTrialRead;
+    }
+    trials::TrialResultTable table;
+  } host;
+  OpenExample();
+  auto m = test_support::LoadExampleModel();
+  test_support::ScratchFolder folder{"qw_fit_trial_box"};
+  m->DataFileBase = (folder.path() / "wall").string();
+  trials::TrialSession s;
+  s.Elements.Records[m->CheckPointCount - 1].Kinds[0] = trials::kMemberDeform;
+  std::vector<std::string> titles;
+  plat::qt::SetMessageBoxHook([&](QMessageBox& box) {
+    titles.push_back(box.windowTitle().toStdString());
+    box.setObjectName("box \"" + box.text() + "\"");
+    for (const std::string& t : apptest::TitleMisfits(&box)) misfits.insert(t);
+    box.accept();
+  });
+  plat::qt::QtMessageService qt_boxes;
+  {
+    plat::ScopedMessageService scope{qt_boxes};
+    EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::Finished);
+  }
+  plat::qt::SetMessageBoxHook(nullptr);
+  EXPECT_EQ(titles, std::vector<std::string>{"寸法トライアル"});
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
