@@ -1,7 +1,10 @@
 // Every page, sub-tab, block editor, dialog and result window of PLOX_V6 at its own size
 // on the example data set: each text fits its control in the control's font, as shown and
-// again with each number box and value label holding the widest text it can show. The
-// forms' pictures are saved under tests/ beside the test programs for a look.
+// again with each number box and value label holding the widest text it can show; each
+// tab caption shows whole; each grid cell shows a number wider than its cell from its first
+// digit. The pages of a new data set hold every box's own text to its box, and the
+// dimension trial's end box shows its title. The forms' pictures are saved under tests/
+// beside the test programs for a look.
 #include "fit.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +195,7 @@ class FormsFit : public PageWindow<> {
     const fs::path path = fs::path(QW_BIN_DIR).parent_path() / "tests" / (shot + ".png");
     EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
     LookWidest(f, shot);
+    LookLongNumbers(f);
   }
   void Collect(plat::qt::Form& f) {
     for (const std::string& m : apptest::Misfits(f.Widget(), texts))
@@ -246,10 +250,7 @@ class FormsFit : public PageWindow<> {
           }
       }
     }
-    if (restore.empty() && lists.empty()) {
-      LookLongNumbers(f);
-      return;
-    }
+    if (restore.empty() && lists.empty()) return;
     QApplication::processEvents();
     Collect(f);
     // Each entry of a list, the lists side by side.
@@ -271,7 +272,6 @@ class FormsFit : public PageWindow<> {
     EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
     for (auto& r : restore) r();
     QApplication::processEvents();
-    LookLongNumbers(f);
   }
   // Every cell of every grid that holds or takes a number, with a number wider than any
   // column (a four-digit Xmax, a seven-digit load and more): each cell must show it from
@@ -345,6 +345,19 @@ class FormsFit : public PageWindow<> {
     Walk(f, shot);
     f.Hide();
   }
+  // Every page of the main window and each of its enabled sub-tabs.
+  void EveryPage(mainwindow::Form1& f, const std::string& shot) {
+    for (int i = 0; i < mainwindow::kPageCount; ++i) {
+      f.SelectPage(i);
+      plat::qt::TabStrip& page = f.Page(i);
+      for (int t = 0; t < page.Tabs(); ++t) {
+        if (!page.TabEnabled(t)) continue;
+        page.SetTab(t);
+        Look(f, shot + std::to_string(i) + "_" + std::to_string(t));
+      }
+      page.SetTab(0);
+    }
+  }
   std::string Report() const {
     std::string s;
     for (const std::string& m : misfits) s += m + "\n";
@@ -357,16 +370,7 @@ class FormsFit : public PageWindow<> {
 TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
   mainwindow::Form1& f = OpenExample();
   ASSERT_EQ(f.Width(), 808 * 15);
-  for (int i = 0; i < mainwindow::kPageCount; ++i) {
-    f.SelectPage(i);
-    plat::qt::TabStrip& page = f.Page(i);
-    for (int t = 0; t < page.Tabs(); ++t) {
-      if (!page.TabEnabled(t)) continue;
-      page.SetTab(t);
-      Look(f, "PLOX_V6_page" + std::to_string(i) + "_" + std::to_string(t));
-    }
-    page.SetTab(0);
-  }
+  EveryPage(f, "PLOX_V6_page");
   // The surcharge grids laid out per case too.
   f.SelectPage(0);
   f.Page(0).SetTab(1);
@@ -382,16 +386,7 @@ TEST_F(FormsFit, EveryPageAndSubTabOfANewDataSet) {
   mainwindow::Form1& f = OpenExample();
   f.NewData(1);
   texts = apptest::Texts::All;
-  for (int i = 0; i < mainwindow::kPageCount; ++i) {
-    f.SelectPage(i);
-    plat::qt::TabStrip& page = f.Page(i);
-    for (int t = 0; t < page.Tabs(); ++t) {
-      if (!page.TabEnabled(t)) continue;
-      page.SetTab(t);
-      Look(f, "PLOX_V6_new_page" + std::to_string(i) + "_" + std::to_string(t));
-    }
-    page.SetTab(0);
-  }
+  EveryPage(f, "PLOX_V6_new_page");
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
@@ -589,7 +584,8 @@ TEST_F(FormsFit, TheDimensionTrialsEndBoxShowsItsTitle) {
       table.PointCount = m.CheckPointCount;
       table.Cases[0].CaseNumber = 0;
       table.Cases[0].VariantCount = 1;
-      for (int i = 0; i < m.CheckPointCount; ++i) table.Cases[0].Points[i][0] = {1.0, 1.2, 0, 1.5, 1.1, 0};
+      for (int i = 0; i < m.CheckPointCount; ++i)
+        table.Cases[0].Points[i][0] = {1.0, 1.2, 0, 1.5, 1.1, 0};
       return 0;
     }
     trials::TrialReadStatus ReadResults(trials::TrialResultTable& t) override {

@@ -93,9 +93,8 @@ class CellDelegate : public QStyledItemDelegate {
   // or centred, Qt would cut its beginning ("1000.000" read "000.000").
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& idx) const override {
     QStyledItemDelegate::initStyleOption(o, idx);
-    if ((o->displayAlignment & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft & ~Qt::AlignAbsolute) == 0 ||
-        o->text.isEmpty())
-      return;
+    const Qt::Alignment across = o->displayAlignment & Qt::AlignHorizontal_Mask;
+    if ((across & ~Qt::AlignLeft & ~Qt::AlignAbsolute) == 0 || o->text.isEmpty()) return;
     const QWidget* w = o->widget;
     const QStyle* style = w ? w->style() : QApplication::style();
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, o, w);
