@@ -830,10 +830,6 @@ void ScrollBar::OnSliderMoved() { Scroll(); }
 
 // ---- TabStrip ------------------------------------------------------------------------
 
-// A tab bar across the top and one page per tab covering the whole control, so that
-// controls on a tab are placed in the control's own coordinates (below the tab row).
-// With more than one row the tabs are shown as rows of buttons that stand for the bar's
-// tabs; the bar stays the one record of captions, enabling and the current tab.
 // Tabs that would not all stand in the bar at the style's spacing around their captions
 // give up part of it (down to a few pixels), as the forms' strips share their width out
 // among their tabs: Qt would shorten the captions and hide tabs behind scroll arrows.
@@ -858,6 +854,10 @@ class TabSpacing : public QProxyStyle {
   }
 };
 
+// A tab bar across the top and one page per tab covering the whole control, so that
+// controls on a tab are placed in the control's own coordinates (below the tab row).
+// With more than one row the tabs are shown as rows of buttons that stand for the bar's
+// tabs; the bar stays the one record of captions, enabling and the current tab.
 class TabWidget : public QFrame {
  public:
   TabWidget() {
