@@ -643,22 +643,26 @@ void DesignConditionsPage::BuildReports(Parent page) {
   AddCheck(Chk_gm1B, 0, summary, "図形式", 120, 240, 3460);
   AddCheck(Chk_gm1B, 1, summary, "表形式(Word、Excelコンバータ用)", 120, 480, 3460);
 
-  Frame& names = AddFrame(fra_gm1, 1, page, "帳票各名称", 3840, 960, 7420, 2640);
-  auto name_table = [&](int frame, const char* caption, int left, int long_base, int short_base) {
-    Frame& f = AddFrame(fra_gm1, frame, names, caption, left, 240, 3580, 1620);
+  // The tables one above the other: side by side their boxes were narrower than the
+  // default names ("Lv1地震動に関する変動状態", "変動状態(波浪波谷)").
+  constexpr int kLongW = 2400, kShortW = 1740, kShortX = 840 + kLongW + 60;
+  constexpr int kTableW = kShortX + kShortW + 120;
+  Frame& names = AddFrame(fra_gm1, 1, page, "帳票各名称", 3840, 960, kTableW + 240, 4380);
+  auto name_table = [&](int frame, const char* caption, int top, int long_base, int short_base) {
+    Frame& f = AddFrame(fra_gm1, frame, names, caption, 120, top, kTableW, 1620);
     for (int s = 0; s < 4; ++s) {
       const int y = 300 + kStep * s;
       AddLabel(lbl_head, 300 + 10 * frame + s, f, kStateLabels[s], 120, y + 30, 700);
-      AddBox(txt_gm1B, long_base + s, f, 840, y, 1800);
-      AddBox(txt_gm1B, short_base + s, f, 2700, y, 760);
+      AddBox(txt_gm1B, long_base + s, f, 840, y, kLongW);
+      AddBox(txt_gm1B, short_base + s, f, kShortX, y, kShortW);
     }
   };
-  name_table(4, "状態の名称（部分係数法）", 120, 0, 4);
-  name_table(2, "状態の名称（安全率法）", 3720, 8, 12);
-  Frame& push = AddFrame(fra_gm1, 5, names, "状態の名称（安全率法）", 3720, 1920, 3580, 600);
+  name_table(4, "状態の名称（部分係数法）", 240, 0, 4);
+  name_table(2, "状態の名称（安全率法）", 1920, 8, 12);
+  Frame& push = AddFrame(fra_gm1, 5, names, "状態の名称（安全率法）", 120, 3600, kTableW, 600);
   AddLabel(lbl_gm1, 48, push, "津波   押波時", 120, 210, 700, 390);
-  AddBox(txt_gm1B, 16, push, 840, 240, 1800);
-  AddBox(txt_gm1B, 17, push, 2700, 240, 760);
+  AddBox(txt_gm1B, 16, push, 840, 240, kLongW);
+  AddBox(txt_gm1B, 17, push, kShortX, 240, kShortW);
 }
 
 void DesignConditionsPage::ApplyOptions(const mainwindow::ProgramOptions& options) {

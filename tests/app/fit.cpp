@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -148,6 +149,14 @@ void CheckButton(std::vector<std::string>& out, QWidget* window, QAbstractButton
   }
 }
 
+// What a view and a delegate make of a cell before drawing it (protected in Qt).
+struct ViewOption : QTableWidget {
+  using QTableWidget::initViewItemOption;
+};
+struct DelegateOption : QStyledItemDelegate {
+  using QStyledItemDelegate::initStyleOption;
+};
+
 void CheckGrid(std::vector<std::string>& out, QWidget* window, QTableWidget* t,
                const plat::qt::GridBase* grid) {
   // Qt's item views keep a margin of three pixels on either side of a cell's text.
@@ -182,15 +191,66 @@ void CheckGrid(std::vector<std::string>& out, QWidget* window, QTableWidget* t,
       const std::string cell = Name(t) + (fixed ? " heading" : " cell") + "(" +
                                std::to_string(r) + "," + std::to_string(c) + ")";
       if (!Fits(need, room)) Report(out, window, cell, it->text(), need, room);
-      if (CutAtStart(Qt::Alignment(it->textAlignment()), need, room))
-        ReportCut(out, window, cell, it->text());
+      // The alignment the grid draws the cell with, which may differ from the item's.
+      const QModelIndex index = t->model()->index(r, c);
+      QStyleOptionViewItem opt;
+      (t->*&ViewOption::initViewItemOption)(&opt);
+      opt.rect = t->visualRect(index);
+      if (auto* d = qobject_cast<QStyledItemDelegate*>(t->itemDelegateForIndex(index)))
+        (d->*&DelegateOption::initStyleOption)(&opt, index);
+      if (CutAtStart(opt.displayAlignment, need, room)) ReportCut(out, window, cell, it->text());
     }
+  }
+}
+
+struct TabOption : QTabBar {
+  using QTabBar::initStyleOption;
+};
+
+// Each caption of a tab bar shows whole: its tab within the bar, clear of the bar's scroll
+// arrows, and its text not shortened.
+void CheckTabs(std::vector<std::string>& out, QWidget* window, QWidget* strip, QTabBar* bar) {
+  for (int i = 0; i < bar->count(); ++i) {
+    if (!bar->isTabVisible(i)) continue;
+    const QString text = Plain(bar->tabText(i));
+    const std::string tab = Name(strip) + " tab(" + std::to_string(i) + ")";
+    const QRect r = bar->tabRect(i);
+    bool hidden = !bar->rect().contains(r);
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+      if (arrow->isVisible() && arrow->geometry().intersects(r)) hidden = true;
+    if (hidden) {
+      out.push_back(window->objectName().toStdString() + ": " + tab + ": \"" +
+                    text.toStdString() + "\" lies behind the tab bar's edge or scroll arrows");
+      continue;
+    }
+    QStyleOptionTab opt;
+    (bar->*&TabOption::initStyleOption)(&opt, i);
+    const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+    const QSize need = TextSize(bar->font(), text);
+    if (Plain(opt.text) != text || !Fits(need, room.size()))
+      Report(out, window, tab, text, need, room.size());
   }
 }
 
 }  // namespace
 
-std::vector<std::string> Misfits(QWidget* window) {
+std::vector<std::string> TitleMisfits(QWidget* window) {
+  std::vector<std::string> out;
+  const QString title = window->windowTitle();
+  if (title.isEmpty()) return out;
+  // A title bar draws its text bold, beside the window's icon on the left and the minimise,
+  // maximise and close buttons on the right, each a square as high as the bar.
+  QFont font = window->font();
+  font.setBold(true);
+  const QSize text = TextSize(font, title);
+  const int bar = text.height() + 8;
+  const QSize room(window->width() - 4 * bar, bar);
+  if (!Fits(text, room))
+    Report(out, window, "title", title, text, room);
+  return out;
+}
+
+std::vector<std::string> Misfits(QWidget* window, Texts texts) {
   std::vector<std::string> out;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->property("plat_control").isValid() || !w->isVisible()) continue;
@@ -228,10 +288,11 @@ std::vector<std::string> Misfits(QWidget* window) {
       if (!Fits(need, room)) Report(out, window, Name(w), title, need, room);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       if (!ShowsFirstCharacter(e)) ReportCut(out, window, Name(w), e->text());
-      // Names and notes may run on past their box, as a typed text does; a number may not.
+      // Names and notes may run on past their box, as a typed text does; a number may not,
+      // nor a text the program gave.
       bool number = false;
       e->text().trimmed().toDouble(&number);
-      if (!number) continue;
+      if (!number && texts != Texts::All) continue;
       // A box's text keeps two pixels from its frame.
       const int frame =
           e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
@@ -250,6 +311,9 @@ std::vector<std::string> Misfits(QWidget* window) {
       if (!Fits(need, room.size())) Report(out, window, Name(w), text, need, room.size());
     } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
       if (auto* grid = dynamic_cast<plat::qt::GridBase*>(control)) CheckGrid(out, window, t, grid);
+    } else if (dynamic_cast<plat::qt::TabStrip*>(control)) {
+      for (QTabBar* bar : w->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->isVisible()) CheckTabs(out, window, w, bar);
     }
   }
   std::sort(out.begin(), out.end());

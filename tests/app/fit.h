@@ -15,6 +15,13 @@ namespace apptest {
 // and each control that lies partly outside its parent.
 // One line per text that does not fit: "<form>: <control>: "<text>" needs WxH, has WxH".
 // Only controls shown on screen count (a hidden frame or another tab's page does not).
-std::vector<std::string> Misfits(QWidget* window);
+// Numbers: a text box's text is held to its box only when it is a number (a typed name
+// may run on); All: every text box's text, for a form showing the program's own texts.
+enum class Texts { Numbers, All };
+std::vector<std::string> Misfits(QWidget* window, Texts texts = Texts::Numbers);
+
+// Whether the window's title shows whole in its title bar beside the frame's icon and
+// buttons (one line as Misfits gives it, none when it fits).
+std::vector<std::string> TitleMisfits(QWidget* window);
 
 }  // namespace apptest

@@ -1,7 +1,10 @@
 // Every page, sub-tab, block editor, dialog and result window of PLOX_V6 at its own size
 // on the example data set: each text fits its control in the control's font, as shown and
-// again with each number box and value label holding the widest text it can show. The
-// forms' pictures are saved under tests/ beside the test programs for a look.
+// again with each number box and value label holding the widest text it can show; each
+// tab caption shows whole; each grid cell shows a number wider than its cell from its first
+// digit. The pages of a new data set hold every box's own text to its box, and the
+// dimension trial's end box shows its title. The forms' pictures are saved under tests/
+// beside the test programs for a look.
 #include "fit.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -32,12 +36,14 @@
 #include "checks_floating_forms/frm_fu.h"
 #include "checks_sliding_forms/frm_suberi.h"
 #include "checks_trials_forms/frm_trial_kh.h"
+#include "checks_trials/trial_loop.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "dialogs/forms.h"
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
 #include "page_window.h"
 #include "platform_qt/grids.h"
+#include "platform_qt/services.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/vb.h"
 #include "results/result_window.h"
@@ -45,6 +51,7 @@
 #include "results/trial_window.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
+#include "test_support/scratch.h"
 
 namespace mwtest {
 namespace {
@@ -142,6 +149,9 @@ const WidestCells kWidestCells[] = {
      "a strip's ends and intensities, \"0.000\": Xmax 999 for a load without end, as the note asks"},
 };
 
+// Wider than any grid column: what a cell shows of it is tried, not whether it fits.
+const char* const kLongNumber = "12345678.900";
+
 // The widths of the bearing rows' width texts ("b=" and the base width).
 const char* const kWidthTexts[] = {"LblLSL(7)", "LblLSL(8)", "LblLSL(9)",
                                    "LblRSL(7)", "LblRSL(8)", "LblRSL(9)"};
@@ -185,9 +195,10 @@ class FormsFit : public PageWindow<> {
     const fs::path path = fs::path(QW_BIN_DIR).parent_path() / "tests" / (shot + ".png");
     EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(path.string()), "PNG"));
     LookWidest(f, shot);
+    LookLongNumbers(f);
   }
   void Collect(plat::qt::Form& f) {
-    for (const std::string& m : apptest::Misfits(f.Widget()))
+    for (const std::string& m : apptest::Misfits(f.Widget(), texts))
       if (!Excepted(m)) misfits.insert(m);
   }
   void LookWidest(plat::qt::Form& f, const std::string& shot) {
@@ -262,6 +273,44 @@ class FormsFit : public PageWindow<> {
     for (auto& r : restore) r();
     QApplication::processEvents();
   }
+  // Every cell of every grid that holds or takes a number, with a number wider than any
+  // column (a four-digit Xmax, a seven-digit load and more): each cell must show it from
+  // its first digit.
+  void LookLongNumbers(plat::qt::Form& f) {
+    const QString text = QString::fromUtf8(kLongNumber);
+    std::vector<std::function<void()>> restore;
+    for (QTableWidget* t : f.Widget()->findChildren<QTableWidget*>()) {
+      if (!t->isVisible()) continue;
+      auto* grid = dynamic_cast<plat::qt::GridBase*>(
+          static_cast<plat::qt::Control*>(t->property("plat_control").value<void*>()));
+      if (!grid) continue;
+      auto* input = dynamic_cast<plat::qt::InputGrid*>(grid);
+      const QSignalBlocker quiet(t);
+      for (int r = grid->FixedRows(); r < t->rowCount(); ++r)
+        for (int c = grid->FixedCols(); c < t->columnCount(); ++c) {
+          QTableWidgetItem* it = t->item(r, c);
+          if (!it) continue;
+          bool number = false;
+          it->text().trimmed().toDouble(&number);
+          // A cell the user may type into, other than a list's.
+          const bool typed = input && (it->flags() & Qt::ItemIsEditable) &&
+                             input->ColCellType(c) != 1;
+          if (!number && !typed) continue;
+          restore.push_back([t, it, was = it->text()] {
+            const QSignalBlocker quiet(t);
+            it->setText(was);
+          });
+          it->setText(text);
+        }
+    }
+    if (restore.empty()) return;
+    QApplication::processEvents();
+    for (const std::string& m : apptest::Misfits(f.Widget()))
+      if (m.find("does not show its first character") != std::string::npos && !Excepted(m))
+        misfits.insert(m);
+    for (auto& r : restore) r();
+    QApplication::processEvents();
+  }
   // Every tab of the window's tab strips, and every page behind a "次画面" button.
   void Walk(plat::qt::Form& f, const std::string& shot) {
     Look(f, shot);
@@ -296,33 +345,48 @@ class FormsFit : public PageWindow<> {
     Walk(f, shot);
     f.Hide();
   }
+  // Every page of the main window and each of its enabled sub-tabs.
+  void EveryPage(mainwindow::Form1& f, const std::string& shot) {
+    for (int i = 0; i < mainwindow::kPageCount; ++i) {
+      f.SelectPage(i);
+      plat::qt::TabStrip& page = f.Page(i);
+      for (int t = 0; t < page.Tabs(); ++t) {
+        if (!page.TabEnabled(t)) continue;
+        page.SetTab(t);
+        Look(f, shot + std::to_string(i) + "_" + std::to_string(t));
+      }
+      page.SetTab(0);
+    }
+  }
   std::string Report() const {
     std::string s;
     for (const std::string& m : misfits) s += m + "\n";
     return s;
   }
   std::set<std::string> misfits;
+  apptest::Texts texts = apptest::Texts::Numbers;
 };
 
 TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
   mainwindow::Form1& f = OpenExample();
   ASSERT_EQ(f.Width(), 808 * 15);
-  for (int i = 0; i < mainwindow::kPageCount; ++i) {
-    f.SelectPage(i);
-    plat::qt::TabStrip& page = f.Page(i);
-    for (int t = 0; t < page.Tabs(); ++t) {
-      if (!page.TabEnabled(t)) continue;
-      page.SetTab(t);
-      Look(f, "PLOX_V6_page" + std::to_string(i) + "_" + std::to_string(t));
-    }
-    page.SetTab(0);
-  }
+  EveryPage(f, "PLOX_V6_page");
   // The surcharge grids laid out per case too.
   f.SelectPage(0);
   f.Page(0).SetTab(1);
   pages.conditions.opt_gm2(9).Press();
   Look(f, "PLOX_V6_page0_1_per_case");
   pages.conditions.opt_gm2(8).Press();
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+// A new data set: every box's text is the program's own (the state names of the reports,
+// the tide levels' names), so each must show whole, names too.
+TEST_F(FormsFit, EveryPageAndSubTabOfANewDataSet) {
+  mainwindow::Form1& f = OpenExample();
+  f.NewData(1);
+  texts = apptest::Texts::All;
+  EveryPage(f, "PLOX_V6_new_page");
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
@@ -501,6 +565,55 @@ TEST_F(FormsFit, TheTrialDialogs) {
     trials::FrmTrialSp d(m, f.ProgramFolder());
     Open(d, "PLOX_V6_FrmTrialSp");
   }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+// The box at the end of a dimension trial, as the Qt boxes show it: its title whole beside
+// the frame's buttons. The run's one engine step hands back a passing result.
+TEST_F(FormsFit, TheDimensionTrialsEndBoxShowsItsTitle) {
+  struct OneStep : trials::TrialHost {
+    std::string CountText() override { return "0"; }
+    std::string PitchText() override { return "0.5"; }
+    bool JudgeTicked() override { return false; }
+    void ShowStudyPoint(int16_t) override {}
+    void Repaint() override {}
+    void Widen(bool) override {}
+    void ShowGrid(const trials::TrialGrid&) override {}
+    int RunEngine(model::DesignModel& m) override {
+      table = trials::TrialResultTable{};
+      table.PointCount = m.CheckPointCount;
+      table.Cases[0].CaseNumber = 0;
+      table.Cases[0].VariantCount = 1;
+      for (int i = 0; i < m.CheckPointCount; ++i)
+        table.Cases[0].Points[i][0] = {1.0, 1.2, 0, 1.5, 1.1, 0};
+      return 0;
+    }
+    trials::TrialReadStatus ReadResults(trials::TrialResultTable& t) override {
+      t = table;
+      return trials::kTrialRead;
+    }
+    trials::TrialResultTable table;
+  } host;
+  OpenExample();
+  auto m = test_support::LoadExampleModel();
+  test_support::ScratchFolder folder{"qw_fit_trial_box"};
+  m->DataFileBase = (folder.path() / "wall").string();
+  trials::TrialSession s;
+  s.Elements.Records[m->CheckPointCount - 1].Kinds[0] = trials::kMemberDeform;
+  std::vector<std::string> titles;
+  plat::qt::SetMessageBoxHook([&](QMessageBox& box) {
+    titles.push_back(box.windowTitle().toStdString());
+    box.setObjectName("box \"" + box.text() + "\"");
+    for (const std::string& t : apptest::TitleMisfits(&box)) misfits.insert(t);
+    box.accept();
+  });
+  plat::qt::QtMessageService qt_boxes;
+  {
+    plat::ScopedMessageService scope{qt_boxes};
+    EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::Finished);
+  }
+  plat::qt::SetMessageBoxHook(nullptr);
+  EXPECT_EQ(titles, std::vector<std::string>{"寸法トライアル"});
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 

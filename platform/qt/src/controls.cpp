@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -829,6 +830,30 @@ void ScrollBar::OnSliderMoved() { Scroll(); }
 
 // ---- TabStrip ------------------------------------------------------------------------
 
+// Tabs that would not all stand in the bar at the style's spacing around their captions
+// give up part of it (down to a few pixels), as the forms' strips share their width out
+// among their tabs: Qt would shorten the captions and hide tabs behind scroll arrows.
+class TabSpacing : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    const int spacing = QProxyStyle::pixelMetric(m, o, w);
+    const auto* bar = qobject_cast<const QTabBar*>(w);
+    if (m != PM_TabBarTabHSpace || !bar) return spacing;
+    const QFontMetrics fm(bar->font());
+    int tabs = 0, text = 0;
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->isTabVisible(i)) {
+        ++tabs;
+        text += fm.size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+      }
+    // Besides its caption and spacing a tab takes a few pixels of its own edges.
+    constexpr int kEdges = 4, kLeast = 6;
+    if (tabs == 0) return spacing;
+    const int share = (bar->width() - text) / tabs - kEdges;
+    return share >= spacing ? spacing : std::max(share & ~1, kLeast);
+  }
+};
+
 // A tab bar across the top and one page per tab covering the whole control, so that
 // controls on a tab are placed in the control's own coordinates (below the tab row).
 // With more than one row the tabs are shown as rows of buttons that stand for the bar's
@@ -840,6 +865,9 @@ class TabWidget : public QFrame {
     bar = new QTabBar(this);
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    auto* spacing = new TabSpacing;
+    spacing->setParent(bar);
+    bar->setStyle(spacing);
   }
   void resizeEvent(QResizeEvent* e) override {
     QFrame::resizeEvent(e);

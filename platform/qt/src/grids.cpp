@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -84,6 +86,31 @@ class CellDelegate : public QStyledItemDelegate {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return QStyledItemDelegate::displayText(t, locale);
+  }
+
+ protected:
+  // A text wider than its cell is shown from its first character, as a box shows it: right
+  // or centred, Qt would cut its beginning ("1000.000" read "000.000").
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& idx) const override {
+    QStyledItemDelegate::initStyleOption(o, idx);
+    const Qt::Alignment across = o->displayAlignment & Qt::AlignHorizontal_Mask;
+    if ((across & ~Qt::AlignLeft & ~Qt::AlignAbsolute) == 0 || o->text.isEmpty()) return;
+    const QWidget* w = o->widget;
+    const QStyle* style = w ? w->style() : QApplication::style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, o, w);
+    const QFontMetricsF fm(o->font);
+    qreal need = 0;
+    if (o->features & QStyleOptionViewItem::WrapText) {
+      QString t = o->text;
+      t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+      need = fm.boundingRect(QRectF(0, 0, std::max(1, room.width()), 100000),
+                             Qt::TextWordWrap, t).width();
+    } else {
+      for (const QString& line : o->text.split(QChar::LineSeparator))
+        need = std::max(need, fm.horizontalAdvance(line));
+    }
+    if (need > room.width())
+      o->displayAlignment = (o->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
   }
 };
 

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -161,6 +163,18 @@ int ShowScreenBox(const char* text, int buttons, int icon, int default_button, c
                                      static_cast<plat::Icon>(icon), default_button, title));
 }
 
+namespace {
+int MessageBoxTitleWidth(const QString& title, const QFont& font) {
+  // Title bars draw their text bold; beside it stand the window's icon and up to three
+  // buttons, each about as wide as the bar is high.
+  QFont bold = font;
+  bold.setBold(true);
+  const QFontMetrics fm(bold);
+  const int bar = fm.height() + 8;
+  return fm.horizontalAdvance(title) + 4 * bar + 24;
+}
+}  // namespace
+
 plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
                                     int default_button, const std::string& title) {
   if (!HasDisplay() && !g_box_hook) {
@@ -196,6 +210,13 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(Q(title));
   box.setText(Q(text));
+  // A box with a short text is as narrow as its text: its title would show cut behind the
+  // frame's icon and buttons ("寸…"). Qt's own allowance for the title is too small.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int width = MessageBoxTitleWidth(box.windowTitle(), box.font());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   switch (icon) {
     case plat::Icon::Critical:
       box.setIcon(QMessageBox::Critical);
