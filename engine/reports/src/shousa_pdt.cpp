@@ -239,11 +239,12 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
              h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v], h.judge_over_plain[v],
              kOverturnOmitted);
   if (ecc) {
-    page.Template(0, "6行.PFM");
+    // No resultant to place (no vertical force) or no overturning moment: no width was
+    // formed and there is nothing to check; the block keeps its blank lines after it.
+    const bool not_made = h.judge_ecc[v] == 2;
+    page.Template(0, not_made ? "4行.PFM" : "6行.PFM");
     page.Line("00   [転 倒：偏心量による照査]");
-    if (h.judge_ecc[v] == 2) {
-      // No resultant to place (no vertical force) or no overturning moment: no width
-      // was formed and there is nothing to check.
+    if (not_made) {
       page.Line(h.vn[v] < 0.00001 ? "01     鉛直力が0.0以下のため省略"
                                   : "01     転倒モーメントが0.0以下のため省略");
       return;
