@@ -27,7 +27,9 @@ const plat::Rgb kFailColor = plat::MakeRgb(255, 0, 0);  // light red, palette 12
 const plat::Rgb kBlack = plat::MakeRgb(0, 0, 0);
 
 // A code the engine does not write fails too.
-bool Fails(int16_t code) { return model::VerdictFails(code) || code > model::kVerdictNegativeResistance; }
+bool Fails(int16_t code) {
+  return model::VerdictFails(code) || code > model::kVerdictNegativeResistance;
+}
 
 bool CaseOn(const model::DesignModel& m, int c) { return m.CaseSelection[c / 4][c % 4] == 1; }
 

@@ -167,7 +167,8 @@ void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm,
     page.Line(CFormat("00       %10s  m・S$Sd$Z/R$Sd$Z =   ----   ... OUT",
                       engine_settings.ratio_term.c_str()));
     if (anchor)
-      page.Line("01                   (アンカーを考慮しない場合 " + plain_ratio(plain, plain_code) + ")");
+      page.Line("01                   (アンカーを考慮しない場合 " + plain_ratio(plain, plain_code) +
+                ")");
     page.Template(2, "1行.PFM");
     page.Line("00      ※ 抵抗項が0のためOUT");
     page.Template(2, "1行.PFM");
@@ -254,9 +255,9 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     page.Line(CFormat("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v], h.x[v],
                       h.ecc[v]));
     const bool out = h.judge_ecc[v] == 1;
-    std::string line = CFormat("03    |e| =%7.3f  %s  B/%d =%7.3f ", std::fabs(h.ecc[v]),
-                               out ? "＞" : "≦", eng.safety.e_limit[s] == 1 ? 3 : 6,
-                               h.ecc_limit[v]);
+    std::string line =
+        CFormat("03    |e| =%7.3f  %s  B/%d =%7.3f ", std::fabs(h.ecc[v]), out ? "＞" : "≦",
+                eng.safety.e_limit[s] == 1 ? 3 : 6, h.ecc_limit[v]);
     line += out ? "... OUT" : "... OK";
     page.Line(line);
   }

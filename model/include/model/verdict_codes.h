@@ -7,9 +7,9 @@ namespace model {
 
 inline constexpr int kVerdictOk = 0;
 inline constexpr int kVerdictOut = 1;
-inline constexpr int kVerdictNoAction = 2;          // no acting force
-inline constexpr int kVerdictNegativeAction = 3;    // an action below zero
-inline constexpr int kVerdictNoResistance = 4;      // H30: a resistance of zero, no ratio formed
+inline constexpr int kVerdictNoAction = 2;            // no acting force
+inline constexpr int kVerdictNegativeAction = 3;      // an action below zero
+inline constexpr int kVerdictNoResistance = 4;        // H30: a resistance of zero, no ratio formed
 inline constexpr int kVerdictNegativeResistance = 5;  // H30: a resistance below zero
 
 // Not satisfied, or under H30 a resistance of zero or below against an action.

@@ -112,7 +112,7 @@ TEST(JudgeTrialStep, CodesColoursAndTextsOfTheShownCells) {
     int16_t fail;
   };
   const Case cases[] = {{0, blue, "1.250", 0}, {1, red, "1.250", 1}, {2, black, "--- ", 0},
-                        {3, black, "--- ", 0}, {4, red, "--- ", 1}, {5, red, "1.250", 1},
+                        {3, black, "--- ", 0}, {4, red, "--- ", 1},  {5, red, "1.250", 1},
                         {7, kept, "1.250", 0}};
   for (const Case& c : cases) {
     trials::TrialSession s = JudgeSession();

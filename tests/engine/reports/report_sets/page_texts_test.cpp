@@ -95,9 +95,10 @@ std::vector<std::string> SheetFaults(const std::vector<viewer::Sheet>& sheets,
             (std::regex_search(t, kNonPositiveDivisor) || std::regex_search(t, kWidthFromNegative)))
           faults.push_back(where + t);
         if (std::regex_search(t, m, kAdoptedWidth)) width_not_positive = std::stod(m[1]) <= 0.0;
-        if (std::regex_search(t, m, kHalfWidth) && std::stod(m[1]) <= 0.0) faults.push_back(where + t);
-        for (auto it = std::sregex_iterator(t.begin(), t.end(), kRelation); it != std::sregex_iterator();
-             ++it)
+        if (std::regex_search(t, m, kHalfWidth) && std::stod(m[1]) <= 0.0)
+          faults.push_back(where + t);
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), kRelation);
+             it != std::sregex_iterator(); ++it)
           if (!RelationHolds(std::stod((*it)[1]), (*it)[2], std::stod((*it)[3])))
             faults.push_back(where + "false relation: " + t);
         // A ratio m·Sd/Rd printed gets its verdict (or the reason it has none).
@@ -148,7 +149,7 @@ TEST(ReportPageTextChecks, CatchTheFaultsOfTheReadThrough) {
         "00        作用耐力比  m・S$Sd$Z/R$Sd$Z = 1.00×  267.128 /     0.000 =  0.000  ",
         "01     e = B/2 - d =   0.000 / 2 -   7.838    =   0.000 (m)",
         "02    |e| =  4.055  ≦  B/6 =  1.875 ... OUT",
-        "03    |e| =  0.252  ≦  B/6 =  1.667 ... OK   1.20× 175.656 / 297.248 = 0.710  ≦ 1.00 ... OK",
+        "03    m・S$Sd$Z/R$Sd$Z = 1.20× 175.656 / 297.248 = 0.710  ≦ 1.00 ... OK",
         "$E"})
     out.WriteLine(l);
   ASSERT_TRUE(out.Commit());
