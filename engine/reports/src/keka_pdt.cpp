@@ -395,21 +395,26 @@ double summary_pullout_ratio(int method, const InfillPoint& p, int v) {
 }
 
 namespace {
-std::string ratio_text(bool no_resistance, double value, int width) {
-  return no_resistance ? CFormat("%*s", width, "OUT") : CFormat("%*.3f", width, value);
+// A resistance of zero forms no ratio, one below zero a negative one that would read as
+// met beside "≦1.0": both fail.
+bool fails_by_resistance(int code) {
+  return code == kJudgeNoResistance || code == kJudgeNegativeResistance;
+}
+std::string ratio_text(bool out, double value, int width) {
+  return out ? CFormat("%*s", width, "OUT") : CFormat("%*.3f", width, value);
 }
 }  // namespace
 
 std::string summary_slide_text(int method, const PointCheckResults& r, const H30Check& h, int v,
                                int width) {
-  return ratio_text(method == 2 && h.judge_slide[v] == kJudgeNoResistance,
+  return ratio_text(method == 2 && fails_by_resistance(h.judge_slide[v]),
                     summary_slide_ratio(method, r, h, v), width);
 }
 
 std::string summary_over_text(int method, const PointCheckResults& r, const H30Check& h, int v,
                               int width) {
   const bool factor = eng.cond.standard != 3;  // the road standard shows e or d
-  return ratio_text(factor && method == 2 && h.judge_over[v] == kJudgeNoResistance,
+  return ratio_text(factor && method == 2 && fails_by_resistance(h.judge_over[v]),
                     summary_over_value(method, r, h, v), width);
 }
 

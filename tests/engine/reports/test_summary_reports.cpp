@@ -376,7 +376,8 @@ TEST_F(TableSummary, ResultRowFieldsByMethod) {
 }
 
 // An H30 check with no resistance against an action fails and forms no ratio: both
-// summaries show OUT in its cell, never the 0 it holds; a formed ratio beside it stays.
+// summaries show OUT in its cell, never the 0 it holds (a negative resistance likewise);
+// a formed ratio beside it stays.
 TEST_F(TableSummary, NoResistanceShowsOutInBothSummaries) {
   on(0);
   eng.cond.PartialFactorMethod = 2;
@@ -392,9 +393,11 @@ TEST_F(TableSummary, NoResistanceShowsOutInBothSummaries) {
   const int y = 8 * 95 + 475 + 190 + 285 - 5;
   EXPECT_EQ(d.at(X[11] + 10, y), "   OUT");
   EXPECT_EQ(d.at(X[12] + 10, y), " 0.591");
-  // Overturning likewise.
+  // Overturning likewise; a negative resistance too, whose negative ratio would read as met.
   h.judge_slide[0] = kJudgeOk, h.ratio_slide[0] = 0.25;
   h.ratio_over[0] = 0.0, h.judge_over[0] = kJudgeNoResistance;
+  EXPECT_TRUE(has(page(2), "03      OUT"));
+  h.ratio_over[0] = -22.592, h.judge_over[0] = kJudgeNegativeResistance;
   EXPECT_TRUE(has(page(2), "03      OUT"));
 }
 
