@@ -337,12 +337,12 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
-// The signs are assigned as characters: assigning these one-byte literals makes g++ 12
-// report a false -Wrestrict.
 std::string ResistanceOutText(int code) {
   return code == model::kVerdictNoResistance ? "OUT(Rd=0)" : "OUT(Rd<0)";
 }
 
+// The signs are assigned as characters: assigning these one-byte literals makes g++ 12
+// report a false -Wrestrict.
 CheckTexts VerdictTexts(int code, double value, double limit, int method) {
   CheckTexts t;
   if (model::VerdictFailsByResistance(code)) {
