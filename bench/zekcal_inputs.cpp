@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(
         stderr,
-        "usage: zekcal_inputs example|example_tide|rich|rich0..rich2|lblock1..lblock4 <folder>\n");
+        "usage: zekcal_inputs example|example_tide|rich|rich0..rich2|lblock1..lblock4[_h30] "
+        "<folder>\n");
     return 2;
   }
   auto m = model::fixtures::MakeDataSet(argv[1], QW_SOURCE_DIR);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Whether two ZEKCAL programs make the same files: runs each on the nine data sets of
+# Whether two ZEKCAL programs make the same files: runs each on the data sets of
 # bench/zekcal_inputs (the example, its tide trial, the rich model in its three modes, the
-# four L-block shapes) in copies of the program folder, and compares every file of the
-# folders afterwards byte for byte. Only what differs from run to run is masked: the run's
-# time in the page headers' second line and the folder's own path.
+# four L-block shapes, and all but the tide trial again under the H30 partial factors) in
+# copies of the program folder, and compares every file of the folders afterwards byte for
+# byte. Only what differs from run to run is masked: the run's time in the page headers'
+# second line and the folder's own path.
 #   bench/zekcal_same_outputs.sh <ZEKCAL before> [<ZEKCAL after>]   (after: build/bin/ZEKCAL)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,8 @@ INPUTS="$BUILD_DIR/bench/zekcal_inputs"
 [ -x "$INPUTS" ] || { echo "build first (./test or tools/build.sh)" >&2; exit 2; }
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/zekcal_same.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
-SETS="example example_tide rich rich0 rich1 rich2 lblock1 lblock2 lblock3 lblock4"
+SETS="example example_tide rich rich0 rich1 rich2 lblock1 lblock2 lblock3 lblock4
+  example_h30 rich_h30 rich0_h30 rich1_h30 rich2_h30 lblock1_h30 lblock2_h30 lblock3_h30 lblock4_h30"
 
 run_set() {  # <program> <set> <folder>
   local dir="$3"

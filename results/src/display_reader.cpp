@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "item_file.h"
+#include "model/verdict_codes.h"
 #include "results/display_records.h"
 
 namespace results {
@@ -59,7 +60,9 @@ void ReadCase(plat::ItemReader& r, DisplayResults& d) {
         p.SlidingMark[j] = r.Int();
         p.OverturningMark[j] = r.Int();
       }
-      if (p.SlidingMark[j] > 1 || p.OverturningMark[j] > 1) dc.UncomputablePresent = 1;
+      // The note explains a "---" for want of an action, not a resistance of zero or below.
+      for (int code : {p.SlidingMark[j], p.OverturningMark[j]})
+        if (code > 1 && !model::VerdictFailsByResistance(code)) dc.UncomputablePresent = 1;
     }
   }
   dc.InfillPresent = r.Int();

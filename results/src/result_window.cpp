@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/fixed_text.h"
+#include "model/verdict_codes.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/vb.h"
@@ -27,7 +28,7 @@ void Judge(FlexGrid& g, int row, int col, int code) {
   if (code == kOk) {
     g.SetCellText(row, col, "OK");
     g.SetCellForeColor(row, col, plat::QBColor(9));
-  } else if (code == kOut || code == kOutNegativeResistance) {
+  } else if (model::VerdictFails(code)) {
     g.SetCellText(row, col, "OUT");
     g.SetCellForeColor(row, col, plat::QBColor(12));
   } else {
@@ -43,11 +44,8 @@ constexpr int kGroupWidths[6] = {720, 840, 840, 840, 840, 540};
 
 void OkOut(FlexGrid& g, int row, int col, bool ok) { Judge(g, row, col, ok ? kOk : kOut); }
 
-// The engine forms no wall-bottom reaction (and so checks no ground section) when the
-// resultant falls outside the base or the reaction comes out negative; the file then
-// carries a P1 of zero or below, where a formed reaction's P1 is always above zero.
 constexpr const char* kNotComputed = "----";
-bool ReactionFormed(const WallBaseReaction& w, int v) { return w.P1[v] > 0.0001; }
+bool ReactionFormed(const WallBaseReaction& w, int v) { return ReactionComputed(w.P1[v]); }
 
 // The ground groups a section type has: sandy, clayey, improved, rock.
 bool TypeHasGroup(int type, int group) {
@@ -409,7 +407,7 @@ void frmDispResult::FillGrd1(int c, bool infill) {
       if (!infill) {
         // A value with the anchor tension carries the value without it in parentheses.
         auto value = [&](double x, int code, double before) {
-          std::string t = code == 0 || code == 1 || code == 5 ? vb::Format(x, "0.000") : "---";
+          std::string t = model::VerdictValueFormed(code) ? vb::Format(x, "0.000") : "---";
           if (p.AnchorFlag == 1 && group != 1) {
             anchor_shown_ = true;
             t += '(';
@@ -463,7 +461,7 @@ void frmDispResult::FillGrd3(int c) {
     if (allow <= 0.0001) {
       g.SetCellText(row, 5, "---");
       g.SetCellForeColor(row, 5, plat::QBColor(0));
-    } else if (w.P1[v] <= 0.0001) {
+    } else if (!ReactionFormed(w, v)) {
       g.SetCellText(row, 5, "---");
       g.SetCellForeColor(row, 5, plat::QBColor(12));
     } else {

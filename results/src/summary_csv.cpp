@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/verdict_codes.h"
 #include "results/summary_report.h"
+#include "results/summary_files.h"
 #include "summary_text.h"
 
 namespace results {
@@ -54,7 +56,10 @@ class Table {
   bool H30() const { return st_.DesignMethod == 2; }
 
   std::string FactorCell(double v, double a, int code) const {
-    if (code == 0 || code == 5 || code == 1) {
+    if (model::VerdictFailsByResistance(code))
+      return (model::VerdictValueFormed(code) ? F(ByMethod(m_, st_, v), 8) : std::string("  ------")) + "  " +
+             ResistanceOutText(code);
+    if (code == 0 || code == 1) {
       const bool ok = code != 1;
       return F(ByMethod(m_, st_, v), 8) + (H30() ? (ok ? " ≦ " : " ＞ ") : (ok ? " ≧ " : " ＜ ")) + F(a, 5);
     }
@@ -82,13 +87,17 @@ class Table {
   }
 
   std::string BearingCell(const SummaryCaseRecord& r, int i, int k) const {
+    // A reaction not computed: "----" for what was not, and no sign, as the page.
+    const bool formed = SummaryReactionComputed(r, k);
+    auto up = [&](double v) { return formed ? F(Up(m_, st_, v), 8) : std::string("    ----"); };
     std::string t;
     if (i > 0 && r.BearingQgFlag == 1)
-      t = "qG=" + F(Up(m_, st_, r.BearingP1[i][k]), 8);
+      t = "qG=" + up(r.BearingP1[i][k]);
     else
-      t = "P1=" + F(Up(m_, st_, r.BearingP1[i][k]), 8) + " , P2=" + F(Up(m_, st_, r.BearingP2[i][k]), 8);
-    return t + (r.BearingP1[i][k] > r.BearingQa[i][k] ? " ＞ qa =" : " ≦ qa =") +
-           F(Down(m_, st_, r.BearingQa[i][k]), 8);
+      t = "P1=" + up(r.BearingP1[i][k]) + " , P2=" + up(r.BearingP2[i][k]);
+    if (!formed) t += "    qa =";
+    else t += r.BearingP1[i][k] > r.BearingQa[i][k] ? " ＞ qa =" : " ≦ qa =";
+    return t + (formed || i == 0 ? F(Down(m_, st_, r.BearingQa[i][k]), 8) : std::string("    ----"));
   }
 
   std::string PairCell(const char* label, double f, double fa) const {

@@ -7,6 +7,7 @@
 
 #include "item_file.h"
 #include "model/hsk_table.h"
+#include "model/verdict_codes.h"
 #include "platform/items.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kTolerance = 0.0001;
+constexpr const char* kNotComputed = "----";
 constexpr const char* kSlidingFile = "VXMSBL.DAT";
 constexpr int kBlockLines = 13;
 
@@ -66,13 +68,20 @@ void FillPoint(const PointResult& p, const SummaryState& st, SummaryCaseRecord& 
 }
 
 void SetBearingRow(SummaryCaseRecord& r, int row, int k, const GroundGroup& g, const char* caption) {
-  r.BearingLevel[row] = g.Level;
   r.BearingQa[row][k] = g.Allowable;
   r.BearingP1[row][k] = g.P1;
   r.BearingP2[row][k] = g.P2;
   r.BearingWidth[row][k] = g.Width;
   r.BearingCaption[row] = caption;
-  r.BearingLevelText[row] = LevelText(g.Level);
+  // A section not checked (its variant's reaction not formed) has no face level of its
+  // own; the other column's, read after it, stands when it has one.
+  if (SummaryReactionComputed(r, k)) {
+    r.BearingLevel[row] = g.Level;
+    r.BearingLevelText[row] = LevelText(g.Level);
+  } else if (k == 0) {
+    r.BearingLevel[row] = 0;
+    r.BearingLevelText[row] = " (----)";
+  }
 }
 
 // The ground line of section d, column k, into bearing rows 1 and 2.
@@ -328,12 +337,23 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
+std::string ResistanceOutText(int code) {
+  return code == model::kVerdictNoResistance ? "OUT(Rd=0)" : "OUT(Rd<0)";
+}
+
 // The signs are assigned as characters: assigning these one-byte literals makes g++ 12
 // report a false -Wrestrict.
 CheckTexts VerdictTexts(int code, double value, double limit, int method) {
   CheckTexts t;
-  if (code <= 1 || code == 5) {
-    const bool met = code == 0 || code == 5;
+  if (model::VerdictFailsByResistance(code)) {
+    // No relation to the limit to print: the check fails, and why.
+    t.value = model::VerdictValueFormed(code) ? SummaryNumber(value) : "----";
+    t.sign.assign(1, ' ');
+    t.limit = ResistanceOutText(code);
+    return t;
+  }
+  if (code <= 1) {
+    const bool met = code == 0;
     t.value = SummaryNumber(value);
     t.sign.assign(1, met != (method == 2) ? '>' : '<');
   } else {
@@ -374,9 +394,26 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
   return row;
 }
 
+bool SummaryReactionComputed(const SummaryCaseRecord& r, int k) {
+  return k >= 0 && k < 2 && ReactionComputed(r.BearingP1[0][k]);
+}
+
 BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k) {
   BearingCellTexts t;
   t.single = r.BearingQgFlag == 1 && i > 0;
+  t.allowable_shown = i != 0 || r.BearingQa[0][k] >= kTolerance;
+  if (!SummaryReactionComputed(r, k)) {
+    // Nothing was computed to compare: no values, no sign; the wall base keeps its
+    // allowable toe pressure, which is an input.
+    t.p1 = kNotComputed;
+    if (!t.single) {
+      t.p2 = kNotComputed;
+      t.width = std::string("b=") + kNotComputed;
+    }
+    t.qa = i == 0 ? SummaryNumber(r.BearingQa[i][k]) : kNotComputed;
+    t.sign.assign(1, ' ');
+    return t;
+  }
   t.p1 = SummaryNumber(r.BearingP1[i][k]);
   if (!t.single) {
     t.p2 = SummaryNumber(r.BearingP2[i][k]);
@@ -384,7 +421,6 @@ BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k) {
   }
   t.qa = SummaryNumber(r.BearingQa[i][k]);
   t.sign = GetCompareSign(r.BearingP1[i][k], r.BearingQa[i][k]);
-  t.allowable_shown = i != 0 || r.BearingQa[0][k] >= kTolerance;
   return t;
 }
 

@@ -5,7 +5,9 @@
 
 #include "model/fixed_text.h"
 #include "model/rounding.h"
+#include "model/verdict_codes.h"
 #include "platform/textfile.h"
+#include "results/summary_files.h"
 #include "summary_text.h"
 
 namespace results {
@@ -102,7 +104,11 @@ class Page {
 
   std::string FactorRow(const char* nn, double v, double a, int code) const {
     const std::string limit = Num(a, 5, dec_);
-    if (code == 0 || code == 5 || code == 1) {
+    if (model::VerdictFailsByResistance(code)) {
+      const std::string value = model::VerdictValueFormed(code) ? Num(ByMethod(m_, st_, v), 8, dec_) : "    ----";
+      return std::string(nn) + "     " + value + "  " + ResistanceOutText(code) + "  ";
+    }
+    if (code == 0 || code == 1) {
       const bool ok = code != 1;
       const char* sign = st_.DesignMethod == 2 ? (ok ? " ≦ " : " ＞ ") : (ok ? " ≧ " : " ＜ ");
       return std::string(nn) + "     " + Num(ByMethod(m_, st_, v), 8, dec_) + sign + limit + "    ";
@@ -148,10 +154,14 @@ class Page {
 
   void Bearing(const SummaryCaseRecord& r, int i, int k) {
     const char* const nn[2][4] = {{"05", "09", "11", "06"}, {"07", "10", "12", "08"}};
-    const std::string p1 = Num(Up(m_, st_, r.BearingP1[i][k]), 8, dec_);
-    const std::string p2 = Num(Up(m_, st_, r.BearingP2[i][k]), 8, dec_);
-    const std::string b = Num(r.BearingWidth[i][k], 8, dec_);
-    const std::string qa = Num(Down(m_, st_, r.BearingQa[i][k]), 8, dec_);
+    // A reaction not computed: "----" for what was not, and no sign (the wall base's qa
+    // is an input and stays).
+    const bool formed = SummaryReactionComputed(r, k);
+    const std::string dash = "    ----";
+    const std::string p1 = formed ? Num(Up(m_, st_, r.BearingP1[i][k]), 8, dec_) : dash;
+    const std::string p2 = formed ? Num(Up(m_, st_, r.BearingP2[i][k]), 8, dec_) : dash;
+    const std::string b = formed ? Num(r.BearingWidth[i][k], 8, dec_) : dash;
+    const std::string qa = formed || i == 0 ? Num(Down(m_, st_, r.BearingQa[i][k]), 8, dec_) : dash;
     const std::string f1 = nn[k][0], f2 = nn[k][1], f3 = nn[k][2];
     if (i >= 1 && r.BearingQgFlag == 1) {
       Add(f1 + "  q$SG$Z=" + p1 + " kN/m$U2$Z       ");
@@ -168,8 +178,8 @@ class Page {
       Add(f2 + "      P$S2$Z =" + p2 + " kN/m$U2$Z   ");
       Add(f3 + "       b =" + b + " m       ");
     }
-    Add(std::string(nn[k][3]) + "     " + PositionSign(r.BearingP1[i][k], r.BearingQa[i][k]) + " qa =" + qa +
-        " kN/m$U2$Z");
+    Add(std::string(nn[k][3]) + "     " + (formed ? PositionSign(r.BearingP1[i][k], r.BearingQa[i][k]) : "  ") +
+        " qa =" + qa + " kN/m$U2$Z");
   }
 
   void Block(const SummaryCaseRecord& r, int s) {

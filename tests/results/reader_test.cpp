@@ -113,8 +113,10 @@ TEST(ReadDisplayResults, VariantFlagsAreRaisedByTheCounts) {
   EXPECT_DOUBLE_EQ(r.d.Header.RockGroundFlag, 0.0);
 }
 
+// The note on "---" is for want of an action (2, 3), not for a resistance of zero or below
+// (4, 5), which the window shows as OUT.
 TEST(ReadDisplayResults, UncomputableCodesMarkTheCase) {
-  for (int code : {0, 1, 2, 3, 5}) {
+  for (int code : {0, 1, 2, 3, 4, 5}) {
     FileSpec f;
     CaseSpec a = Case(0);
     a.lines[5].turn_code = code;
@@ -122,7 +124,7 @@ TEST(ReadDisplayResults, UncomputableCodesMarkTheCase) {
     Read r(f);
     ASSERT_EQ(r.o.status, ReadStatus::Read) << r.o.detail;
     EXPECT_EQ(r.d.Points[0][1].OverturningMark[5], code);
-    EXPECT_EQ(r.d.Cases[0].UncomputablePresent, code > 1 ? 1 : 0) << "code " << code;
+    EXPECT_EQ(r.d.Cases[0].UncomputablePresent, code == 2 || code == 3 ? 1 : 0) << "code " << code;
   }
 }
 

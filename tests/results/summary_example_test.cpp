@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "checks_sliding_forms/frm_suberi.h"
 #include "dialogs/openers.h"
 #include "geometry/outline.h"
+#include "model/design_model.h"
 #include "mainwindow/options.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
@@ -154,6 +156,74 @@ TEST(SummaryOnExample, AfterARunAndTheSlidingCheck) {
                          (shots / "summary_page").string() + "'")
                             .c_str()),
             0);
+}
+
+// The example with block A narrowed (width 5, cells 1.2 / 1.2 / 1.1) and the seismic
+// coefficients for earth pressure and inertia at 0.3: under L.W.L. 地震時 the resultant
+// falls before the front toe and the engine forms no base reaction. The summary window and
+// its page say "----" for what was not computed and show no relation to qa; the wall
+// base keeps its allowable toe pressure, an input.
+TEST(SummaryOnExample, AReactionNotComputedReadsAsNoPass) {
+  ASSERT_TRUE(plat::qt::EnsureApplication());
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scoped(boxes);
+  geometry::RegisterGeometryWithModel();
+  test_support::ProgramFolderCopy folder("qw_summary_not_formed");
+  auto m = test_support::LoadExampleModel();
+  model::CaissonPart& c = m->Blocks[0].Caisson;
+  ASSERT_EQ(m->Blocks[0].TypeCode, model::kBlockCaisson);
+  c.WidthDims[0] = 5.0;
+  c.CellWidths[0] = 1.2, c.CellWidths[1] = 1.2, c.CellWidths[2] = 1.1;
+  model::RunBlockOutlineBuilder(*m, 0);
+  m->SeismicCoefficients[0] = m->SeismicCoefficients[2] = 0.3;
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
+  m->ProgramFolder = folder.path().string();
+  mainwindow::SetDataFileName(*m, (folder / "example.TJ3").string());
+
+  results::frmMatom w(*m, folder.path());
+  w.Load();
+  ASSERT_TRUE(w.Readable());
+  const int lwl_earthquake = 1;
+  ASSERT_TRUE(w.STabA->TabEnabled(lwl_earthquake));
+  w.STabA->SetTab(lwl_earthquake);
+  const results::SummaryCaseRecord& r = w.State().At(lwl_earthquake, 0);
+  ASSERT_LE(r.BearingP1[0][0], 0.0001) << "the narrowed wall's reaction was formed";
+  ASSERT_GE(r.BearingRowCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w.LblLSL(i).Caption(), "----");      // P1 (or qG)
+    EXPECT_EQ(w.LblLSL(i + 4).Caption(), "----");  // P2
+    EXPECT_EQ(w.LblLSL(i + 7).Caption(), "b=----");
+    EXPECT_EQ(w.LblLSSign(i).Caption(), " ");
+  }
+  EXPECT_EQ(w.LblLSR(0).Caption(), vb::Format(r.BearingQa[0][0], "0.000"));
+  EXPECT_GT(r.BearingQa[0][0], 0.0001);
+  EXPECT_EQ(w.LblLSR(1).Caption(), "----");
+  EXPECT_EQ(r.BearingLevelText[1], " (----)");
+
+  mainwindow::ApplyOptionsToModel(mainwindow::ReadProgramOptions(folder.path()), *m);
+  dialogs::SetDialogShownHook([](plat::qt::Form& f) { dynamic_cast<results::FrmFiguresDialog&>(f).CmdOK->Press(); });
+  w.CmdMake->Press();
+  dialogs::SetDialogShownHook(nullptr);
+  EXPECT_TRUE(boxes.Shown().empty());
+  const std::vector<std::string> page = test_support::ReadLines(folder / "12MATOM.PDT");
+  // The block of L.W.L. 地震時: its wall base and ground rows.
+  const auto block = std::find_if(page.begin(), page.end(), [](const std::string& l) {
+    return l.rfind("01    L.W.L.", 0) == 0 && l.find("地震時") != std::string::npos;
+  });
+  ASSERT_NE(block, page.end());
+  const auto end = std::find_if(block + 1, page.end(), [](const std::string& l) { return l.rfind("$R", 0) == 0; });
+  const std::vector<std::string> lines(block, end);
+  auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+  EXPECT_TRUE(has("05  P$S1$Z =    ---- kN/m$U2$Z       ")) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(has("11   b =    ---- m       "));
+  EXPECT_TRUE(has("05  P$S1$Z'=    ---- kN/m$U2$Z       "));
+  EXPECT_TRUE(has("06        qa =    ---- kN/m$U2$Z"));
+  EXPECT_TRUE(has("04  " + std::string(" (----)") + std::string(9, ' ')));
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("   0.000 kN"), std::string::npos) << l;
+    EXPECT_EQ(l.find("≦ qa"), std::string::npos) << l;
+  }
 }
 
 }  // namespace

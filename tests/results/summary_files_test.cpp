@@ -505,8 +505,10 @@ TEST_F(RowTexts, VerdictCodesByMethod) {
   const Case cases[] = {
       {0, 0, {"1.300", ">", "1.200"}}, {0, 2, {"1.300", "<", "1.200"}}, {1, 0, {"1.300", "<", "1.200"}},
       {1, 2, {"1.300", ">", "1.200"}}, {2, 0, {"----", " ", "1.200"}},  {3, 2, {"----", " ", "1.200"}},
-      {5, 0, {"1.300", ">", "1.200"}}, {5, 2, {"1.300", "<", "1.200"}}, {4, 0, {"----", " ", "1.200"}},
       {-1, 0, {"1.300", "<", "1.200"}},
+      // H30, a resistance of zero or below against an action: failed, and why, with no
+      // relation to the limit (the value's formed only below zero).
+      {4, 2, {"----", " ", "OUT(Rd=0)"}}, {5, 2, {"1.300", " ", "OUT(Rd<0)"}},
   };
   for (const Case& c : cases) {
     st->DesignMethod = static_cast<int16_t>(c.method);
@@ -565,6 +567,29 @@ TEST(SummaryTexts, BearingCells) {
   EXPECT_EQ(t.p2, "");
   EXPECT_EQ(t.width, "");
   EXPECT_FALSE(results::SummaryBearingCell(r, 0, 0).single);
+}
+
+// A wall-bottom reaction the engine did not form (P1 of 0.0001 or less, the results
+// window's rule): "----" for the reaction and the sections' values and qa, no sign; the
+// wall bottom keeps its allowable toe pressure. The other column, formed, keeps its values.
+TEST(SummaryTexts, BearingCellsOfAReactionNotFormed) {
+  SummaryCaseRecord r;
+  r.BearingRowCount = 2;
+  r.BearingP1[0] = {0.0001, 310.5};
+  r.BearingQa[0] = {400.0, 400.0};
+  r.BearingQa[1] = {0.0, 500.0};
+  r.BearingP1[1] = {0.0, 250.0};
+  const results::BearingCellTexts wall = results::SummaryBearingCell(r, 0, 0);
+  EXPECT_EQ((std::vector<std::string>{wall.p1, wall.p2, wall.width, wall.qa, wall.sign}),
+            (std::vector<std::string>{"----", "----", "b=----", "400.000", " "}));
+  const results::BearingCellTexts ground = results::SummaryBearingCell(r, 1, 0);
+  EXPECT_EQ((std::vector<std::string>{ground.p1, ground.p2, ground.width, ground.qa, ground.sign}),
+            (std::vector<std::string>{"----", "----", "b=----", "----", " "}));
+  r.BearingQgFlag = 1;
+  EXPECT_EQ(results::SummaryBearingCell(r, 1, 0).width, "");
+  const results::BearingCellTexts formed = results::SummaryBearingCell(r, 1, 1);
+  EXPECT_EQ(formed.p1, "250.000");
+  EXPECT_EQ(formed.sign, "<");
 }
 
 }  // namespace

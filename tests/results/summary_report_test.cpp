@@ -129,6 +129,23 @@ TEST_F(SummaryReport, PageRules) {
         "11       b =   6.000 m       ", "05  q$SG$Z= 250.001 kN/m$U2$Z       "},
        {"$0  VQZ_MT00.PFM", "03   壁体上の上載荷重を     ", "04     F= 0.950 ＜ Fa= 1.200",
         "$0  VQZ_MT01.PFM", "07  P$S1$Z = 310.000 kN/m$U2$Z       "}},
+      {"H30: no resistance (4) and a negative one (5) fail, with no relation printed",
+       [](SummaryReport& t) {
+         t.st->DesignMethod = 2;
+         t.R().SlideVerdict[0] = {4, 5};
+       },
+       {"03         ----  OUT(Rd=0)  ", "04        1.500  OUT(Rd<0)  "},
+       {"03         0.000 ≦ 1.200    "}},
+      {"a reaction not computed in column 0: ----, no sign; the wall base's qa stays",
+       [](SummaryReport& t) {
+         SummaryCaseRecord& r = t.R();
+         r.BearingP1[0][0] = r.BearingP2[0][0] = r.BearingWidth[0][0] = 0;
+         r.BearingP1[1][0] = r.BearingP2[1][0] = r.BearingWidth[1][0] = r.BearingQa[1][0] = 0;
+       },
+       {"05  P$S1$Z =    ---- kN/m$U2$Z       ", "09  P$S2$Z =    ---- kN/m$U2$Z       ",
+        "11   b =    ---- m       ", "06        qa = 500.000 kN/m$U2$Z", "05  P$S1$Z'=    ---- kN/m$U2$Z       ",
+        "06        qa =    ---- kN/m$U2$Z", "07  P$S1$Z = 310.000 kN/m$U2$Z       "},
+       {"06     ≦ qa = 500.000 kN/m$U2$Z"}},
       {"two decimals under the safety factors: 1.2389 down to 1.23",
        [](SummaryReport& t) { t.st->ReportDecimals = 2; },
        {"03         1.23 ≧  1.20    ", "06     ≦ qa =  600.00 kN/m$U2$Z", "05  P$S1$Z =  300.01 kN/m$U2$Z       "},
@@ -290,13 +307,13 @@ TEST_F(SummaryReport, CsvRules) {
        {",,\"壁体上の上載荷重を考慮しない場合\",", "\"滑  動\",\"a点 ( +3.500m) \",\"   1.238 ≧ 1.200\",",
         ",\"偏心傾斜荷重\",\"F= 1.350 ≧ Fa= 1.200\",", "\"直線すべり\",\"直線\",\"Fmin= 1.234 ≧ Fa= 1.200\","},
        {"\"円形すべり\",\"円形1\",\"────\","}},
-      {"codes 1, 5 and 2 under H30",
+      {"codes 1, 5 and 2 under H30 (5: a negative resistance fails, no relation printed)",
        [](SummaryReport& t) {
          t.st->DesignMethod = 2;
          t.R().SlideVerdict[0] = {1, 5};
          t.R().OverturnVerdict[0] = {2, 0};
        },
-       {"\"滑  動\",\"a点 ( +3.500m) \",\"   1.239 ＞ 1.200\",\"   1.500 ≦ 1.200\"",
+       {"\"滑  動\",\"a点 ( +3.500m) \",\"   1.239 ＞ 1.200\",\"   1.500  OUT(Rd<0)\"",
         "\"転  倒\",\"a点 ( +3.500m) \",\"  ------    1.200\",\"   1.100 ≦ 1.200\""},
        {}},
       {"equal values",
@@ -355,6 +372,17 @@ TEST_F(SummaryReport, CsvRules) {
        {"\"H.W.L. 地震時\",\"A 断面\"", "\"滑  動\",\"Sec.1 ( +3.500m)\",\"   1.238 ≧ 1.200\",\"   1.500 ≧ 1.200\"",
         ",\"砂 質 土 面 (-10.000m)\",\"qG= 250.001 ≦ qa = 600.000\",\"qG= 251.000 ≦ qa = 600.000\"",
         "\"転  倒\",\"Sec.1 ( +3.500m)\",\" |e|= 0.250 ≦ B/6= 1.500\",\" |e|= 0.250 ≦ B/6= 0.250\""},
+       {}},
+      {"H30 code 4 and a reaction not computed",
+       [](SummaryReport& t) {
+         t.st->DesignMethod = 2;
+         SummaryCaseRecord& r = t.R();
+         r.SlideVerdict[0] = {4, 0};
+         r.BearingP1[0][1] = 0;
+         r.BearingP1[1][1] = r.BearingQa[1][1] = 0;
+       },
+       {"\"滑  動\",\"a点 ( +3.500m) \",\"  ------  OUT(Rd=0)\",\"   1.500 ≦ 1.200\"",
+        ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000\",\"P1=    ---- , P2=    ----    qa =    ----\""},
        {}},
       {"a caption with a quote reads back",
        [](SummaryReport& t) { t.R().SlipCaption[0] = "直\"線"; },

@@ -190,6 +190,25 @@ TEST_F(ResultWindow, Grd1RowsJudgementsAndAnchorValues) {
   EXPECT_FALSE(w->Chk_Snk->Enabled());
 }
 
+// H30, a resistance of zero against an action (code 4): no value ("---", it formed no
+// ratio) and OUT in red; the note on "---" for want of an action stays hidden.
+TEST_F(ResultWindow, NoResistanceIsOut) {
+  FileSpec f;
+  f.method = 2;
+  CaseSpec c = Case(0);
+  c.lines[4].slide_code = 4;  // H30 rows use lines 4 and 5
+  c.lines[4].turn_code = 5;
+  f.cases = {c};
+  auto w = Open(f);
+  const auto& g = *w->grd1;
+  EXPECT_EQ(g.CellText(3, 3), "---");
+  EXPECT_EQ(g.CellText(3, 5), "OUT");
+  EXPECT_EQ(g.CellForeColor(3, 5), plat::QBColor(12));
+  EXPECT_NE(g.CellText(3, 6), "---");  // a negative resistance forms its ratio
+  EXPECT_EQ(g.CellText(3, 8), "OUT");
+  EXPECT_FALSE(w->Lbl_Fkt->Visible());
+}
+
 TEST_F(ResultWindow, InfillPullOutAndTickKeptAcrossTabs) {
   FileSpec f;
   f.points = 1;

@@ -10,6 +10,7 @@
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
 #include "geometry/plane.h"
+#include "model/verdict_codes.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -25,7 +26,10 @@ const plat::Rgb kPassColor = plat::MakeRgb(0, 0, 255);  // light blue, palette 9
 const plat::Rgb kFailColor = plat::MakeRgb(255, 0, 0);  // light red, palette 12
 const plat::Rgb kBlack = plat::MakeRgb(0, 0, 0);
 
-bool Fails(int16_t code) { return code == 1 || code >= 4; }
+// A code the engine does not write fails too.
+bool Fails(int16_t code) {
+  return model::VerdictFails(code) || code > model::kVerdictNegativeResistance;
+}
 
 bool CaseOn(const model::DesignModel& m, int c) { return m.CaseSelection[c / 4][c % 4] == 1; }
 
@@ -222,7 +226,9 @@ int16_t JudgeTrialStep(TrialSession& s, int16_t F, int16_t H, double D) {
           if (counts) fail = 1;
         } else if (code == 2 || code == 3)
           cell.Color = kBlack;
-        cell.Text = code == 2 || code == 3 ? "--- " : vb::Format(value, "0.000");
+        // No value formed: no action, or (a failure) no resistance.
+        const bool formed = !model::VerdictNoAction(code) && code != model::kVerdictNoResistance;
+        cell.Text = formed ? vb::Format(value, "0.000") : "--- ";
       };
       show(g[2 * i + 2][c + 2], v.SlidingCode, v.Sliding, true);
       show(g[2 * i + 3][c + 2], v.OverturningCode, v.Overturning, false);

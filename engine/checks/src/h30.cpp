@@ -30,6 +30,7 @@ void judge_h30(double rd, double sd, double m, double& ratio, int& code) {
     ratio = 0.0;
     code = kJudgeNegativeAction;
   } else if (std::fabs(rd) < 0.0001) {
+    // Nothing resists the action: the check fails, with no ratio to form.
     ratio = 0.0;
     code = kJudgeNoResistance;
   } else if (rd < 0.0001) {
@@ -76,8 +77,10 @@ void check_point_h30(int s, int j, const PointForceSums& f, H30Check& h) {
     h.width[v] = b;
     h.ecc[v] = r3(b / 2.0 - h.x[v]);
     h.ecc_limit[v] = r3(eng.safety.e_limit[s] == 1 ? b / 3.0 : b / 6.0);
-    h.judge_ecc[v] =
-        (std::fabs(h.ecc[v] - h.ecc_limit[v]) < 0.00001 || h.ecc[v] < h.ecc_limit[v]) ? 0 : 1;
+    // |e| against its bound, as the page states it and the safety-factor check judges it:
+    // a resultant far behind the middle is as eccentric as one before it.
+    const double e = std::fabs(h.ecc[v]);
+    h.judge_ecc[v] = (std::fabs(e - h.ecc_limit[v]) < 0.00001 || e < h.ecc_limit[v]) ? 0 : 1;
   }
 }
 

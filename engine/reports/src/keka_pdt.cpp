@@ -240,16 +240,16 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
     } else {
       s.text(10, y - 5, summary_sums_text(method, f, r, h, 0, false));
     }
-    ratio_pair(y, value(11, summary_slide_ratio(method, r, h, 0)),
-               value(12, summary_over_value(method, r, h, 0)));
+    ratio_pair(y, summary_slide_text(method, r, h, 0, kWidth[11]),
+               summary_over_text(method, r, h, 0, kWidth[12]));
     if (two) {
       y += kRow;
       s.line(0, y, kRight, y);
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮する〕", 60);
       s.text(970, y - 5, summary_sums_text(method, f, r, h, 1, true));
       if (sc.variants[j] == 2)
-        ratio_pair(y, value(11, summary_slide_ratio(method, r, h, 1)),
-                   value(12, summary_over_value(method, r, h, 1)));
+        ratio_pair(y, summary_slide_text(method, r, h, 1, kWidth[11]),
+                   summary_over_text(method, r, h, 1, kWidth[12]));
       else
         ratio_pair(y, "", "");
     }
@@ -392,6 +392,30 @@ double summary_over_value(int method, const PointCheckResults& r, const H30Check
 
 double summary_pullout_ratio(int method, const InfillPoint& p, int v) {
   return method == 0 ? p.sf[v] : method == 1 ? p.h19_ratio[v] : p.h30_ratio[v];
+}
+
+namespace {
+// A resistance of zero forms no ratio, one below zero a negative one that would read as
+// met beside "≦1.0": both fail.
+bool fails_by_resistance(int code) {
+  return code == kJudgeNoResistance || code == kJudgeNegativeResistance;
+}
+std::string ratio_text(bool out, double value, int width) {
+  return out ? CFormat("%*s", width, "OUT") : CFormat("%*.3f", width, value);
+}
+}  // namespace
+
+std::string summary_slide_text(int method, const PointCheckResults& r, const H30Check& h, int v,
+                               int width) {
+  return ratio_text(method == 2 && fails_by_resistance(h.judge_slide[v]),
+                    summary_slide_ratio(method, r, h, v), width);
+}
+
+std::string summary_over_text(int method, const PointCheckResults& r, const H30Check& h, int v,
+                              int width) {
+  const bool factor = eng.cond.standard != 3;  // the road standard shows e or d
+  return ratio_text(factor && method == 2 && fails_by_resistance(h.judge_over[v]),
+                    summary_over_value(method, r, h, v), width);
 }
 
 std::string summary_stem(const char* stem, int method) {

@@ -149,8 +149,8 @@ void table_header(PageWriter& page, const CaseColumns& k, int c, int method) {
 void result_lines(PageWriter& page, int method, const PointForceSums& f, const PointCheckResults& r,
                   const H30Check& h, int v) {
   page.Line("01" + summary_sums_text(method, f, r, h, v, false));
-  page.Line(CFormat("02  %7.3f", summary_slide_ratio(method, r, h, v)));
-  page.Line(CFormat("03  %7.3f", summary_over_value(method, r, h, v)));
+  page.Line("02  " + summary_slide_text(method, r, h, v, 7));
+  page.Line("03  " + summary_over_text(method, r, h, v, 7));
 }
 
 std::string pullout_line(int method, const InfillPoint& p, int v) {

@@ -147,12 +147,30 @@ void anchor_term(PageWriter& page, const char* format_width, double value, bool 
   page.Line(CFormat("00  %c%s", sign, name));
 }
 
+// The ratio of the pass without anchors, when it was formed.
+std::string plain_ratio(double plain, int plain_code) {
+  return judge_ratio_formed(plain_code) ? CFormat("%6.3f", plain) : std::string("  ----");
+}
+
 void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm, bool anchor,
                 double m, double sd, double rd, double ratio, int code, double plain,
-                const char* omitted) {
+                int plain_code, const char* omitted) {
   if (no_action(code)) {
     page.Template(2, "1行.PFM");
     page.Line(CFormat("00       %s  %s", engine_settings.ratio_term.c_str(), omitted));
+    page.Template(2, "1行.PFM");
+    return;
+  }
+  if (code == kJudgeNoResistance) {
+    // No quotient by a resistance of zero: the verdict and why.
+    page.Template(2, anchor ? "2行.PFM" : "1行.PFM");
+    page.Line(CFormat("00       %10s  m・S$Sd$Z/R$Sd$Z =   ----   ... OUT",
+                      engine_settings.ratio_term.c_str()));
+    if (anchor)
+      page.Line("01                   (アンカーを考慮しない場合 " + plain_ratio(plain, plain_code) +
+                ")");
+    page.Template(2, "1行.PFM");
+    page.Line("00      ※ 抵抗項が0のためOUT");
     page.Template(2, "1行.PFM");
     return;
   }
@@ -169,7 +187,7 @@ void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm,
     page.Line("05  ≦ 1.00 ... OUT");
   else
     page.Line("05  ");
-  if (anchor) page.Line(CFormat("06  %6.3f", plain));
+  if (anchor) page.Line("06  " + plain_ratio(plain, plain_code));
   page.Line(CFormat("10  %10s", engine_settings.ratio_term.c_str()));
   if (code == kJudgeNegativeResistance) {
     page.Template(2, "1行.PFM");
@@ -205,7 +223,8 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     anchor_term(page, "%8.3f", f.th[0], h_mode == 0, "TH");
   }
   h30_result(page, "VQZ_AN19.PFM", "VQZ_AN20.PFM", anchor, h.m_slide, h.sd_slide[v], h.rd_slide[v],
-             h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v], kSlideOmitted);
+             h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v], h.judge_slide_plain[v],
+             kSlideOmitted);
   page.Template(0, anchor ? (m_mode == 0 ? "VQZ_AN32.PFM" : "VQZ_AN33.PFM") : "VQZ_AN31.PFM");
   page.Line(CFormat("01  %10.3f", f.moment_v[0][v]));
   page.Line(CFormat("02  %10.3f", f.moment_h[0][v]));
@@ -218,20 +237,28 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
     anchor_term(page, "%9.3f", f.m_th[0], m_mode == 0, "MTH");
   }
   h30_result(page, "VQZ_AN37.PFM", "VQZ_AN38.PFM", anchor, h.m_over, h.sd_over[v], h.rd_over[v],
-             h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v], kOverturnOmitted);
+             h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v], h.judge_over_plain[v],
+             kOverturnOmitted);
   if (ecc) {
-    page.Template(0, "6行.PFM");
+    // No resultant to place (no vertical force) or no overturning moment: no width was
+    // formed and there is nothing to check; the block keeps its blank lines after it.
+    const bool not_made = h.judge_ecc[v] == 2;
+    page.Template(0, not_made ? "4行.PFM" : "6行.PFM");
     page.Line("00   [転 倒：偏心量による照査]");
+    if (not_made) {
+      page.Line(h.vn[v] < 0.00001 ? "01     鉛直力が0.0以下のため省略"
+                                  : "01     転倒モーメントが0.0以下のため省略");
+      return;
+    }
     page.Line(CFormat("01     d = (M$SV$Z-M$SH$Z)/V = (%10.3f -%10.3f) /%9.3f  = %7.3f (m)",
                       h.mr[v], h.ms[v], h.vn[v], h.x[v]));
     page.Line(CFormat("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v], h.x[v],
                       h.ecc[v]));
-    const bool third = eng.safety.e_limit[s] == 1;
+    const bool out = h.judge_ecc[v] == 1;
     std::string line =
-        CFormat(third ? "03    |e| =%7.3f  ≦  B/3 =%7.3f " : "03    |e| =%7.3f  ≦  B/6 =%7.3f ",
-                std::fabs(h.ecc[v]), h.ecc_limit[v]);
-    if (h.judge_ecc[v] == 0) line += "... OK";
-    if (h.judge_ecc[v] == 1) line += "... OUT";
+        CFormat("03    |e| =%7.3f  %s  B/%d =%7.3f ", std::fabs(h.ecc[v]), out ? "＞" : "≦",
+                eng.safety.e_limit[s] == 1 ? 3 : 6, h.ecc_limit[v]);
+    line += out ? "... OUT" : "... OK";
     page.Line(line);
   }
 }

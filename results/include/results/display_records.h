@@ -73,8 +73,21 @@ struct BearingSection {
   int16_t SectionCode = 0;
 };
 
-// Judgement codes of sliding and overturning.
-enum JudgementCode : int16_t { kOk = 0, kOut = 1, kNearZero = 2, kNegative = 3, kOutNegativeResistance = 5 };
+// Judgement codes of sliding and overturning (model/verdict_codes.h says what each means).
+enum JudgementCode : int16_t {
+  kOk = 0,
+  kOut = 1,
+  kNearZero = 2,
+  kNegative = 3,
+  kOutNoResistance = 4,
+  kOutNegativeResistance = 5
+};
+
+// Whether the engine formed the wall-bottom reaction of a variant, from its P1: it forms
+// none (and so checks no ground section) when the resultant falls outside the base or the
+// reaction comes out negative, and then writes a P1 of zero or below, where a formed
+// reaction's P1 is at least 0.001. The file has no field of its own for it.
+inline bool ReactionComputed(double p1) { return p1 > 0.0001; }
 
 struct DisplayResults {
   ResultHeader Header;

@@ -74,9 +74,14 @@ struct LimitChoices {
 std::string SummaryPointLabel(const SummaryState& st, int j, double level);
 PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r, int j,
                               const LimitChoices& lim);
-// A sliding or port overturning check by its verdict code: the value with ">" (0, 5) or
-// "<" (1, negative), the other way under H30; "----" and a blank sign otherwise.
+// A sliding or port overturning check by its verdict code: the value with ">" (0) or
+// "<" (1, negative), the other way under H30; a check failed by its resistance (H30 codes
+// 4 and 5) the value ("----" for 4), a blank sign and ResistanceOutText in place of the
+// limit; "----" and a blank sign otherwise.
 CheckTexts VerdictTexts(int code, double value, double limit, int method);
+// "OUT(Rd=0)" (code 4) or "OUT(Rd<0)" (5): the verdict and its reason where the summary
+// has no relation to print.
+std::string ResistanceOutText(int code);
 
 // One bearing row and column as the window shows it.
 struct BearingCellTexts {
@@ -84,6 +89,9 @@ struct BearingCellTexts {
   bool single = false;          // the qg form: P1 alone, lower
   bool allowable_shown = true;  // the "qa =" group
 };
+// A not computed reaction of column k ("----" for its values and for the ground rows'
+// qa, a blank sign) by the results window's rule (`ReactionComputed` of the wall base's P1).
 BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k);
+bool SummaryReactionComputed(const SummaryCaseRecord& r, int k);
 
 }  // namespace results

@@ -112,7 +112,7 @@ TEST(JudgeTrialStep, CodesColoursAndTextsOfTheShownCells) {
     int16_t fail;
   };
   const Case cases[] = {{0, blue, "1.250", 0}, {1, red, "1.250", 1}, {2, black, "--- ", 0},
-                        {3, black, "--- ", 0}, {4, red, "1.250", 1}, {5, red, "1.250", 1},
+                        {3, black, "--- ", 0}, {4, red, "--- ", 1},  {5, red, "1.250", 1},
                         {7, kept, "1.250", 0}};
   for (const Case& c : cases) {
     trials::TrialSession s = JudgeSession();
@@ -124,7 +124,8 @@ TEST(JudgeTrialStep, CodesColoursAndTextsOfTheShownCells) {
     EXPECT_EQ(s.Grid[2][2].Text, c.text) << c.code;
     // The overturning cell: the same colours, the value 1.5, and it never fails the step.
     EXPECT_EQ(s.Grid[3][2].Color, c.color) << c.code;
-    EXPECT_EQ(s.Grid[3][2].Text, c.code == 2 || c.code == 3 ? "--- " : "1.500") << c.code;
+    // Code 4 (no resistance) fails with no value formed.
+    EXPECT_EQ(s.Grid[3][2].Text, c.code >= 2 && c.code <= 4 ? "--- " : "1.500") << c.code;
   }
   trials::TrialSession s = JudgeSession();
   trials::JudgeTrialStep(s, 0, 3, 0.1);

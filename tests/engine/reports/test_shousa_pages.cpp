@@ -244,6 +244,73 @@ TEST_F(ShousaPages, H30Eccentricity) {
              "03    |e| =  0.252  ≦  B/6 =  1.667 ... OK"}));
 }
 
+// Beyond its bound the relation printed is "＞" (B/6 and B/3); where there is no normal
+// force or no overturning moment no width is formed, and one line says why.
+TEST_F(ShousaPages, H30EccentricityOutAndNotMade) {
+  eng.cond.PartialFactorMethod = 2;
+  eng.cond.eccentric_overturn = 1;
+  on(0, 0);
+  auto& h = engine::stability_cases[0].h30[0];
+  h.mr = {300.25, 0}, h.ms = {142.81, 0}, h.vn = {100.25, 0}, h.x = {1.570, 0};
+  h.width = {11.25, 0}, h.ecc = {4.055, 0}, h.ecc_limit = {1.875, 0}, h.judge_ecc = {1, 0};
+  engine::shousa_pdt();
+  EXPECT_EQ(after(page("13SHOUSA.PDT"), "00   [転 倒：偏心量による照査]", 3).back(),
+            "03    |e| =  4.055  ＞  B/6 =  1.875 ... OUT");
+  eng.safety.e_limit[0] = 1;
+  h.ecc_limit = {3.75, 0};
+  engine::shousa_pdt();
+  EXPECT_EQ(after(page("13SHOUSA.PDT"), "00   [転 倒：偏心量による照査]", 3).back(),
+            "03    |e| =  4.055  ＞  B/3 =  3.750 ... OUT");
+  struct Case {
+    double ms, vn;
+    std::string why;
+  };
+  for (const Case& c : {Case{-254.555, 0.0, "01     鉛直力が0.0以下のため省略"},
+                        Case{-254.555, 100.25, "01     転倒モーメントが0.0以下のため省略"}}) {
+    h.ms = {c.ms, 0}, h.vn = {c.vn, 0}, h.x = {0, 0}, h.width = {0, 0}, h.ecc = {0, 0};
+    h.judge_ecc = {2, 0};
+    engine::shousa_pdt();
+    const Lines got = after(page("13SHOUSA.PDT"), "00   [転 倒：偏心量による照査]", 2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], c.why);
+    EXPECT_EQ(got[1].rfind("$", 0), 0u) << got[1];  // nothing more of the block
+  }
+}
+
+// A resistance of zero against an action (code 4): no quotient by it, the verdict OUT and
+// why; with anchors the ratio without them beside it ("----" where it has none either).
+TEST_F(ShousaPages, H30NoResistanceFails) {
+  eng.cond.PartialFactorMethod = 2;
+  engine::engine_settings.ratio_term = "作用耐力比";
+  on(0, 0);
+  auto& h = engine::stability_cases[0].h30[0];
+  h = engine::H30Check{};
+  h.gr_slide = 0.87, h.gs_slide = 1.06, h.m_slide = 1.0;
+  h.rd_slide = {0.0, 0}, h.sd_slide = {267.128, 0}, h.ratio_slide = {0.0, 0};
+  h.judge_slide = {engine::kJudgeNoResistance, 1};
+  h.gr_over = h.gs_over = h.m_over = 1.0;
+  h.rd_over = {297.248, 0}, h.sd_over = {175.656, 0}, h.ratio_over = {0.591, 0};
+  h.judge_over = {engine::kJudgeOk, 1};
+  engine::shousa_pdt();
+  Lines got = page("13SHOUSA.PDT");
+  EXPECT_EQ(std::count(got.begin(), got.end(), "$2  VQZ_AN19.PFM"), 0);
+  EXPECT_EQ(after(got, "07    267.128", 5),
+            (Lines{"$2  1行.PFM", "00       作用耐力比  m・S$Sd$Z/R$Sd$Z =   ----   ... OUT",
+                   "$2  1行.PFM", "00      ※ 抵抗項が0のためOUT", "$2  1行.PFM"}));
+  EXPECT_EQ(std::count(got.begin(), got.end(), "$2  VQZ_AN37.PFM"), 1);
+  // With anchors: the ratio without them, formed or not.
+  auto& f = engine::stability_cases[0].sums[0];
+  f.anchor_on[0] = 1;
+  h.ratio_slide_plain = {0.0, 0}, h.judge_slide_plain = {engine::kJudgeNoResistance, 1};
+  h.ratio_over_plain = {0.0, 0}, h.judge_over_plain = {engine::kJudgeNoResistance, 1};
+  engine::shousa_pdt();
+  got = page("13SHOUSA.PDT");
+  EXPECT_EQ(after(got, "00  -TH", 3),
+            (Lines{"$2  2行.PFM", "00       作用耐力比  m・S$Sd$Z/R$Sd$Z =   ----   ... OUT",
+                   "01                   (アンカーを考慮しない場合   ----)"}));
+  EXPECT_EQ(after(got, "$2  VQZ_AN38.PFM", 6).back(), "06    ----");
+}
+
 // The safety-factor form with anchors (handling 0): VXM_AN20 and VXM_AN21 with the
 // components and the factors without anchors; its "$R": 1 + 2 + 5 + 1 + 4 + 4 + 2.
 TEST_F(ShousaPages, SafetyFactorBodyWithAnchors) {

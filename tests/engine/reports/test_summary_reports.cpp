@@ -375,6 +375,32 @@ TEST_F(TableSummary, ResultRowFieldsByMethod) {
   }
 }
 
+// An H30 check with no resistance against an action fails and forms no ratio: both
+// summaries show OUT in its cell, never the 0 it holds (a negative resistance likewise);
+// a formed ratio beside it stays.
+TEST_F(TableSummary, NoResistanceShowsOutInBothSummaries) {
+  on(0);
+  eng.cond.PartialFactorMethod = 2;
+  H30Check& h = stability_cases[0].h30[0];
+  h.ratio_slide[0] = 0.0, h.judge_slide[0] = kJudgeNoResistance;
+  h.ratio_over[0] = 0.591, h.judge_over[0] = kJudgeOk;
+  const std::vector<std::string> l = page(2);
+  EXPECT_TRUE(has(l, "02      OUT"));
+  EXPECT_TRUE(has(l, "03    0.591"));
+  EXPECT_FALSE(has(l, "02    0.000"));
+  ASSERT_EQ(keka_pdt(2), 0);
+  const Drawing d = drawing("25KEKA.PZA", "KEKKA002.PZK");
+  const int y = 8 * 95 + 475 + 190 + 285 - 5;
+  EXPECT_EQ(d.at(X[11] + 10, y), "   OUT");
+  EXPECT_EQ(d.at(X[12] + 10, y), " 0.591");
+  // Overturning likewise; a negative resistance too, whose negative ratio would read as met.
+  h.judge_slide[0] = kJudgeOk, h.ratio_slide[0] = 0.25;
+  h.ratio_over[0] = 0.0, h.judge_over[0] = kJudgeNoResistance;
+  EXPECT_TRUE(has(page(2), "03      OUT"));
+  h.ratio_over[0] = -22.592, h.judge_over[0] = kJudgeNegativeResistance;
+  EXPECT_TRUE(has(page(2), "03      OUT"));
+}
+
 TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
   eng.cond.standard = 3;
   eng.cond.road_overturn_mode = 1;  // by the distance x

@@ -13,8 +13,10 @@ namespace fs = std::filesystem;
 namespace test_support {
 
 const std::vector<std::string>& ReportDataSets() {
-  static const std::vector<std::string> sets = {"example", "example_tide", "rich",    "rich1",
-                                                "lblock1", "lblock2",      "lblock3", "lblock4"};
+  static const std::vector<std::string> sets = {
+      "example",     "example_tide", "rich",        "rich1",      "lblock1",   "lblock2",
+      "lblock3",     "lblock4",      "example_h30", "rich_h30",   "rich0_h30", "rich1_h30",
+      "lblock1_h30", "lblock2_h30",  "lblock3_h30", "lblock4_h30"};
   return sets;
 }
 

@@ -28,6 +28,11 @@ inline constexpr int kJudgeNoAction = 2;
 inline constexpr int kJudgeNegativeAction = 3;
 inline constexpr int kJudgeNoResistance = 4;        // H30 only
 inline constexpr int kJudgeNegativeResistance = 5;  // H30 only
+// An H30 check against an action fails with a resistance of zero or below: code 5 forms
+// its (negative) ratio, code 4 none (its ratio is left 0, and no page shows it as one).
+inline bool judge_ratio_formed(int code) {
+  return code == kJudgeOk || code == kJudgeOut || code == kJudgeNegativeResistance;
+}
 
 // The loads at one check point. M(x) is the moment about the check point (the front end
 // of the check plane): vertical forces resisting, horizontal forces overturning.

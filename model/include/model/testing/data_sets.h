@@ -5,6 +5,8 @@
 //                 computed, entered intensities, entered loads), its tsunami check on
 //   lblock1..lblock4  the rich model's two check points relating the rectangle and the
 //                 L-shaped block of that shape
+//   <name>_h30    any of these under the H30 partial factors with the eccentricity check
+//                 of overturning on and no safety-factor pages beside them
 // The example is read from the source tree's examples folder, given by the caller.
 #pragma once
 
@@ -27,6 +29,16 @@ inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
     if (ReadDataFile(*m, file.string()) != ReadStatus::Ok) return nullptr;
     return m;
   };
+  const std::string h30 = "_h30";
+  if (name.size() > h30.size() && name.compare(name.size() - h30.size(), h30.size(), h30) == 0) {
+    auto m = MakeDataSet(name.substr(0, name.size() - h30.size()), source_dir);
+    if (m) {
+      m->PartialFactorMethod = 2;
+      m->H19SafetyFactorReport = 0;
+      m->EccentricityOverturnCheck = 1;
+    }
+    return m;
+  }
   if (name == "example") return example();
   if (name == "example_tide") {
     auto m = example();

@@ -1,7 +1,8 @@
 // The page texts of the data sets of whole runs (ZEKCAL on each, every page laid out as the
-// viewer prints it): no value prints as negative zero in any page, drawing or table; every
-// sheet has a body; no ratio, width or reaction line computes with a divisor or a width of
-// zero or less.
+// viewer prints it, the H30 variants too): no value prints as negative zero in any page,
+// drawing or table; every sheet has a body; no ratio, width or reaction line computes with
+// a divisor or a width of zero or less; no relation is printed that its numbers deny; no
+// partial-factor ratio stands without its verdict.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,10 +28,24 @@ namespace fs = std::filesystem;
 const std::regex kNegativeZero(R"((^|[ ,(=×*/\[+\-])-0\.0+(?![0-9]))");
 // A division by a number of zero or less: "/ 0.000", "/ -0.324", "/-2.744".
 const std::regex kNonPositiveDivisor(R"(/\s*\(?\s*(-[0-9]*\.?[0-9]+|0\.0+(?![0-9])))");
-// b' = 3x from a resultant before the toe: "3×-0.324", "3.0 * -0.324".
-const std::regex kWidthFromNegative(R"(3(\.0)?\s*(×|\*)\s*-[0-9])");
+// b' = 3x from a resultant before the toe: "3×-0.324", "3.0 * -0.324" (not "1.23× -257.440").
+const std::regex kWidthFromNegative(R"((^|[^0-9.])3(\.0)?\s*(×|\*)\s*-[0-9])");
 // An adopted loaded width of zero or less that a load is then computed with.
 const std::regex kAdoptedWidth(R"(採用載荷幅 = +(-?[0-9]+\.[0-9]+))");
+// The eccentricity e = B/2 - d from a width B of zero or less.
+const std::regex kHalfWidth(R"(e = B/2 - d = +(-?[0-9]+\.[0-9]+) / 2)");
+// A printed relation between two numbers ("4.055  ≦  B/6 =  1.875", "1.20 ≦ 1.00").
+const std::regex kRelation(
+    R"((-?[0-9]+\.[0-9]+)\s*(≦|＞|≧|＜)\s*(?:B/[0-9]\s*=\s*)?(-?[0-9]+\.[0-9]+))");
+
+// Whether the relation holds for the printed numbers (each printed rounded).
+bool RelationHolds(double a, const std::string& sign, double b) {
+  constexpr double kPrinted = 0.001;
+  if (sign == "≦") return a <= b + kPrinted;
+  if (sign == "＜") return a < b + kPrinted;
+  if (sign == "＞") return a > b - kPrinted;
+  return a >= b - kPrinted;  // ≧
+}
 
 // What the page, drawing and table texts of a run folder break: one line per fault.
 std::vector<std::string> TextFaults(const fs::path& folder) {
@@ -60,7 +75,8 @@ std::vector<std::string> TextFaults(const fs::path& folder) {
 
 // What the laid-out sheets break: a sheet without a body, a line dividing by zero or less,
 // a width formed from a negative resultant, a load computed with an adopted width of zero
-// or less.
+// or less, an eccentricity from a width of zero or less, a relation its numbers deny, a
+// partial-factor ratio without its verdict.
 std::vector<std::string> SheetFaults(const std::vector<viewer::Sheet>& sheets,
                                      const viewer::ReportFolder& folder) {
   std::vector<std::string> faults;
@@ -81,6 +97,16 @@ std::vector<std::string> SheetFaults(const std::vector<viewer::Sheet>& sheets,
             (std::regex_search(t, kNonPositiveDivisor) || std::regex_search(t, kWidthFromNegative)))
           faults.push_back(where + t);
         if (std::regex_search(t, m, kAdoptedWidth)) width_not_positive = std::stod(m[1]) <= 0.0;
+        if (std::regex_search(t, m, kHalfWidth) && std::stod(m[1]) <= 0.0)
+          faults.push_back(where + t);
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), kRelation);
+             it != std::sregex_iterator(); ++it)
+          if (!RelationHolds(std::stod((*it)[1]), (*it)[2], std::stod((*it)[3])))
+            faults.push_back(where + "false relation: " + t);
+        // A ratio m·Sd/Rd printed gets its verdict (or the reason it has none).
+        if (t.find("m・S") != std::string::npos && t.find("/R") != std::string::npos &&
+            t.find("OK") == std::string::npos && t.find("OUT") == std::string::npos && !omitted)
+          faults.push_back(where + "no verdict: " + t);
         if (width_not_positive && t.find("V / 採用載荷幅") != std::string::npos)
           faults.push_back(where + t);
       }
@@ -120,7 +146,13 @@ TEST(ReportPageTextChecks, CatchTheFaultsOfTheReadThrough) {
         "00   b' = 3x = 3×-0.324 = 0.000 (m)", "01   p1 = 2V / b' = 2× 695.611 / 0.000 =  0.000",
         "02   耐力作用比   322.250 / -763.081 = 0.000", "03     採用載荷幅 = -2.744 (m)",
         "04   載荷重  q = V / 採用載荷幅 =    0.000", "05   扶壁 三角 -0.000",
-        "06   (1.000-0.000) 11.250 / 2 - -0.324 tan(30°-0.0)", "$E"})
+        "06   (1.000-0.000) 11.250 / 2 - -0.324 tan(30°-0.0)",
+        "07   作用  S$Sd$Z = γ$SS$Z・ΣM$SH$Z = 1.23×  -257.440 =   -316.651", "$0  4行.PFM",
+        "00        作用耐力比  m・S$Sd$Z/R$Sd$Z = 1.00×  267.128 /     0.000 =  0.000  ",
+        "01     e = B/2 - d =   0.000 / 2 -   7.838    =   0.000 (m)",
+        "02    |e| =  4.055  ≦  B/6 =  1.875 ... OUT",
+        "03    m・S$Sd$Z/R$Sd$Z = 1.20× 175.656 / 297.248 = 0.710  ≦ 1.00 ... OK",
+        "$E"})
     out.WriteLine(l);
   ASSERT_TRUE(out.Commit());
   const auto text = TextFaults(dir.path());
@@ -133,7 +165,9 @@ TEST(ReportPageTextChecks, CatchTheFaultsOfTheReadThrough) {
   EXPECT_EQ(SheetFaults(viewer::LayoutPages({&page}, reports), reports),
             std::vector<std::string>{"01X.PDT sheet 1: no body"});
   const auto laid = LaidOutFaults(dir.path());
-  EXPECT_EQ(laid.size(), 4u) << ::testing::PrintToString(laid);
+  // Four of the first template; the ratio by zero (its divisor, no verdict), the half of
+  // a width of zero and the relation its numbers deny.
+  EXPECT_EQ(laid.size(), 8u) << ::testing::PrintToString(laid);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace test_support {
 
 // The data sets of the report checks: the example, the example with the tide-level trial,
 // the rich test model (entered loads and computed earth pressure) and the four L-block
-// shapes.
+// shapes; then the example, the rich model in its three modes and the L-block shapes under
+// the H30 partial factors.
 const std::vector<std::string>& ReportDataSets();
 
 struct ReportRun {

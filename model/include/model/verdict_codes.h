@@ -1,0 +1,33 @@
+// The sliding and overturning verdict codes of ZEKCAL's result file VXMRES.DAT and what
+// each tells the programs that show them: the results window, the results summary (its
+// window, page and table) and the dimension trial.
+#pragma once
+
+namespace model {
+
+inline constexpr int kVerdictOk = 0;
+inline constexpr int kVerdictOut = 1;
+inline constexpr int kVerdictNoAction = 2;            // no acting force
+inline constexpr int kVerdictNegativeAction = 3;      // an action below zero
+inline constexpr int kVerdictNoResistance = 4;        // H30: a resistance of zero, no ratio formed
+inline constexpr int kVerdictNegativeResistance = 5;  // H30: a resistance below zero
+
+// Not satisfied, or under H30 a resistance of zero or below against an action.
+inline bool VerdictFails(int code) {
+  return code == kVerdictOut || code == kVerdictNoResistance || code == kVerdictNegativeResistance;
+}
+// A check that fails for its resistance, whatever its ratio says.
+inline bool VerdictFailsByResistance(int code) {
+  return code == kVerdictNoResistance || code == kVerdictNegativeResistance;
+}
+// The file's value is a factor or ratio that was formed (not for no action, a negative
+// action or no resistance).
+inline bool VerdictValueFormed(int code) {
+  return code == kVerdictOk || code == kVerdictOut || code == kVerdictNegativeResistance;
+}
+// Not computable for want of an action: the results window's "---" note says so.
+inline bool VerdictNoAction(int code) {
+  return code == kVerdictNoAction || code == kVerdictNegativeAction;
+}
+
+}  // namespace model
