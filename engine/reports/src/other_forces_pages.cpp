@@ -41,7 +41,7 @@ ForceList horizontal(const OtherForcePoint& p) {
 
 using ListOf = ForceList (*)(const OtherForcePoint&);
 
-void csv_part(const std::array<OtherForcePoint, kCheckPoints>& points, ListOf list,
+void csv_part(const OtherForcePoints& points, ListOf list,
               std::vector<std::string>& lines) {
   for (int k = 0; k < point_count(); ++k) {
     const ForceList l = list(points[k]);
@@ -69,7 +69,7 @@ std::string label_line(int k) {
 }
 
 // The sections of one list (horizontal or vertical) of a case's block.
-void block_part(const std::array<OtherForcePoint, kCheckPoints>& points, ListOf list,
+void block_part(const OtherForcePoints& points, ListOf list,
                 bool horizontal_part, PageWriter& page) {
   const bool h19 = eng.cond.PartialFactorMethod == 1;
   const int n = point_count(), last = n - 1;
@@ -136,7 +136,7 @@ void block_part(const std::array<OtherForcePoint, kCheckPoints>& points, ListOf 
 
 }  // namespace
 
-void other_force_csv_case(const std::array<OtherForcePoint, kCheckPoints>& points, int c,
+void other_force_csv_case(const OtherForcePoints& points, int c,
                           std::vector<std::string>& lines) {
   const int t = c / 4, s = c % 4;
   lines.push_back(CFormat(" %s %+7.3fm %s", eng.tide[t].tide_name.c_str(), eng.tide[t].tide_level,
@@ -162,7 +162,7 @@ int other_force_csv() {
   return 0;
 }
 
-void other_forces_block(const std::array<OtherForcePoint, kCheckPoints>& points, int c,
+void other_forces_block(const OtherForcePoints& points, int c,
                         bool new_group, bool first_block, PageWriter& page) {
   const int t = c / 4, s = c % 4;
   const TideLevel& tide = eng.tide[t];
