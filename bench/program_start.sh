@@ -43,8 +43,9 @@ for who in before after; do
   cp "$WORK/nothing/updating" "$dir/Skelmo"
 done
 
-python3 - "$WORK" "$RUNS" "$BASE" <<'PY'
-import os, statistics, sys, time
+PYTHONPATH="$PWD/bench" PYTHONDONTWRITEBYTECODE=1 python3 - "$WORK" "$RUNS" "$BASE" <<'PY'
+import os, sys
+import paired_rounds
 work, runs, base_dir = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 base = {k: v for k, v in os.environ.items()
         if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_DEBUG", "LD_BIND_NOW")}
@@ -53,23 +54,10 @@ cases = [("nothing", f"{work}/nothing", ["./nothing"], base)]
 for who in ("before", "after"):
     cases += [(f"{who} PLOX_V6", f"{work}/{who}", ["./PLOX_V6"], offscreen),
               (f"{who} ZEKCAL", f"{work}/{who}", ["./ZEKCAL"], base)]
-wall = {name: [] for name, *_ in cases}
-cpu = {name: [] for name, *_ in cases}
-faults = {name: [] for name, *_ in cases}
-null = os.open(os.devnull, os.O_RDWR)
-quiet = [(os.POSIX_SPAWN_DUP2, null, 0), (os.POSIX_SPAWN_DUP2, null, 1), (os.POSIX_SPAWN_DUP2, null, 2)]
-for _ in range(runs):
-    for name, folder, argv, env in cases:
-        os.chdir(folder)
-        t0 = time.perf_counter_ns()
-        pid = os.posix_spawn(argv[0], argv, env, file_actions=quiet)
-        _, _, use = os.wait4(pid, 0)
-        wall[name].append(time.perf_counter_ns() - t0)
-        cpu[name].append((use.ru_utime + use.ru_stime) * 1000)
-        faults[name].append(use.ru_minflt)
-ms = {name: statistics.median(t) / 1e6 for name, t in wall.items()}
-cpu_ms = {name: statistics.median(t) for name, t in cpu.items()}
-flt = {name: statistics.median(t) for name, t in faults.items()}
+m = paired_rounds.measure(cases, runs)
+ms = {name: v[0] for name, v in m.items()}
+cpu_ms = {name: v[1] for name, v in m.items()}
+flt = {name: v[2] for name, v in m.items()}
 
 head = f"{'wall(ms)':>9} {'cpu(ms)':>8} {'faults':>6}"
 print(f"{'start':28} {'before':^25}   {'after':^25}   after/before")
