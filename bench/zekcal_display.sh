@@ -7,8 +7,10 @@
 # Each program runs in its own copy of the program folder (its screen module included), RUNS
 # times (20 unless given), in rounds over every case so that the load of a shared machine
 # falls on all alike; the wall time of each run is taken in nanoseconds around its spawn,
-# its CPU time (user + system, its children's included) from its resource use. Prints the
-# medians, the ratios, and the Qt libraries each SPTRIAL run on the display loads
+# its CPU time (user + system, its children's included) and its page faults (minor, the
+# repeatable figure of what a start writes: relocated or first-written pages) from its
+# resource use. Prints the medians, the ratios, and the Qt libraries each SPTRIAL run on the
+# display loads
 # (LD_DEBUG=files). The display is ZEKCAL_DISPLAY (:99 unless given): an Xvfb is started
 # there for the measurement unless a server already answers. The folders are made in
 # ZEKCAL_RUN_DIR when set, else in /dev/shm when there is one (else TMPDIR).
@@ -62,8 +64,9 @@ mkdir -p "$WORK/nothing"
 printf 'int main() { return 0; }\n' > "$WORK/nothing/nothing.cpp"
 g++ -O2 -o "$WORK/nothing/nothing" "$WORK/nothing/nothing.cpp"
 
-python3 - "$WORK" "$RUNS" "$SHOWN" "$BASE" <<'PY'
-import os, statistics, subprocess, sys, time
+PYTHONPATH="$PWD/bench" PYTHONDONTWRITEBYTECODE=1 python3 - "$WORK" "$RUNS" "$SHOWN" "$BASE" <<'PY'
+import os, subprocess, sys
+import paired_rounds
 work, runs, shown, base_dir = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 base = {k: v for k, v in os.environ.items()
         if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_DEBUG")}
@@ -73,20 +76,10 @@ for who in ("before", "after"):
     cases += [(f"{who} start", f"{work}/{who}/start", ["./ZEKCAL"], base),
               (f"{who} SPTRIAL", f"{work}/{who}/example", ["./ZEKCAL", "SPTRIAL"], base),
               (f"{who} SPTRIAL display", f"{work}/{who}/example", ["./ZEKCAL", "SPTRIAL"], on_display)]
-wall = {name: [] for name, *_ in cases}
-cpu = {name: [] for name, *_ in cases}
-null = os.open(os.devnull, os.O_RDWR)
-quiet = [(os.POSIX_SPAWN_DUP2, null, 0), (os.POSIX_SPAWN_DUP2, null, 1), (os.POSIX_SPAWN_DUP2, null, 2)]
-for _ in range(runs):
-    for name, folder, argv, env in cases:
-        os.chdir(folder)
-        t0 = time.perf_counter_ns()
-        pid = os.posix_spawn(argv[0], argv, env, file_actions=quiet)
-        _, _, use = os.wait4(pid, 0)
-        wall[name].append(time.perf_counter_ns() - t0)
-        cpu[name].append((use.ru_utime + use.ru_stime) * 1000)
-ms = {name: statistics.median(t) / 1e6 for name, t in wall.items()}
-cpu_ms = {name: statistics.median(t) for name, t in cpu.items()}
+m = paired_rounds.measure(cases, runs)
+ms = {name: v[0] for name, v in m.items()}
+cpu_ms = {name: v[1] for name, v in m.items()}
+flt = {name: v[2] for name, v in m.items()}
 
 def qt_libraries(who):
     r = subprocess.run(["./ZEKCAL", "SPTRIAL"], cwd=f"{work}/{who}/example",
@@ -95,16 +88,17 @@ def qt_libraries(who):
     return len({l.split("file=")[1].split()[0] for l in r.stderr.splitlines()
                 if "file=libQt6" in l})
 
-head = f"{'wall(ms)':>9} {'cpu(ms)':>8}"
-print(f"{'run':34} {'before':^18}   {'after':^18}   after/before")
+head = f"{'wall(ms)':>9} {'cpu(ms)':>8} {'faults':>6}"
+print(f"{'run':34} {'before':^25}   {'after':^25}   after/before")
 print(f"{'':34} {head}   {head}   {'wall':>5} {'cpu':>5}")
 rows = [("start, no condition file", "start"), ("SPTRIAL on the example", "SPTRIAL"),
         ("SPTRIAL on the example, display", "SPTRIAL display")]
 for label, key in rows:
     b, a = f"before {key}", f"after {key}"
-    print(f"{label:34} {ms[b]:9.2f} {cpu_ms[b]:8.2f}   {ms[a]:9.2f} {cpu_ms[a]:8.2f}   "
-          f"{ms[a] / ms[b]:5.2f} {cpu_ms[a] / cpu_ms[b]:5.2f}")
-print(f"{'a program that does nothing':34} {ms['nothing']:9.2f} {cpu_ms['nothing']:8.2f}")
+    print(f"{label:34} {ms[b]:9.2f} {cpu_ms[b]:8.2f} {flt[b]:6.0f}   {ms[a]:9.2f} {cpu_ms[a]:8.2f} "
+          f"{flt[a]:6.0f}   {ms[a] / ms[b]:5.2f} {cpu_ms[a] / cpu_ms[b]:5.2f}")
+print(f"{'a program that does nothing':34} {ms['nothing']:9.2f} {cpu_ms['nothing']:8.2f} "
+      f"{flt['nothing']:6.0f}")
 for who in ("before", "after"):
     print(f"{who}: start / nothing {ms[who + ' start'] / ms['nothing']:.2f}x wall, "
           f"{cpu_ms[who + ' start'] / cpu_ms['nothing']:.2f}x cpu; SPTRIAL display / without "

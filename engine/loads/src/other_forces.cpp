@@ -34,7 +34,7 @@ void clear_other_forces() {
   }
 }
 
-void other_forces_case(int input, std::array<OtherForcePoint, kCheckPoints>& points) {
+void other_forces_case(int input, OtherForcePoints& points) {
   const int n = eng.check_points_in_use();
   const int rows = std::clamp(eng.other_force.of_count[input], 0, kOtherForces);
   for (int k = 0; k < n; ++k) {

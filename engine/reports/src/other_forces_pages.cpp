@@ -41,8 +41,7 @@ ForceList horizontal(const OtherForcePoint& p) {
 
 using ListOf = ForceList (*)(const OtherForcePoint&);
 
-void csv_part(const std::array<OtherForcePoint, kCheckPoints>& points, ListOf list,
-              std::vector<std::string>& lines) {
+void csv_part(const OtherForcePoints& points, ListOf list, std::vector<std::string>& lines) {
   for (int k = 0; k < point_count(); ++k) {
     const ForceList l = list(points[k]);
     for (int j = 0; j < l.count; ++j) {
@@ -69,8 +68,8 @@ std::string label_line(int k) {
 }
 
 // The sections of one list (horizontal or vertical) of a case's block.
-void block_part(const std::array<OtherForcePoint, kCheckPoints>& points, ListOf list,
-                bool horizontal_part, PageWriter& page) {
+void block_part(const OtherForcePoints& points, ListOf list, bool horizontal_part,
+                PageWriter& page) {
   const bool h19 = eng.cond.PartialFactorMethod == 1;
   const int n = point_count(), last = n - 1;
   const char* kind = horizontal_part ? "水平力" : "鉛直力";
@@ -136,8 +135,7 @@ void block_part(const std::array<OtherForcePoint, kCheckPoints>& points, ListOf 
 
 }  // namespace
 
-void other_force_csv_case(const std::array<OtherForcePoint, kCheckPoints>& points, int c,
-                          std::vector<std::string>& lines) {
+void other_force_csv_case(const OtherForcePoints& points, int c, std::vector<std::string>& lines) {
   const int t = c / 4, s = c % 4;
   lines.push_back(CFormat(" %s %+7.3fm %s", eng.tide[t].tide_name.c_str(), eng.tide[t].tide_level,
                           kSituationLabels[s]));
@@ -162,8 +160,8 @@ int other_force_csv() {
   return 0;
 }
 
-void other_forces_block(const std::array<OtherForcePoint, kCheckPoints>& points, int c,
-                        bool new_group, bool first_block, PageWriter& page) {
+void other_forces_block(const OtherForcePoints& points, int c, bool new_group, bool first_block,
+                        PageWriter& page) {
   const int t = c / 4, s = c % 4;
   const TideLevel& tide = eng.tide[t];
   const bool h1 = eng.cond.heading1_print == 1;

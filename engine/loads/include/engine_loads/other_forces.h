@@ -31,9 +31,14 @@ struct OtherForcePoint {
   Groups h_sum{}, h_sum_moment{};
 };
 
+// The points of one case, made for the check points the run has: a table of every point's
+// names would start with thousands of strings, each pointing into itself, which a
+// position-independent program has to relocate, page by page, at every start.
+using OtherForcePoints = EntriesOnFirstUse<OtherForcePoint, kCheckPoints>;
+
 struct OtherForceCase {
   int any_force = 0, any_vertical = 0, any_horizontal = 0;
-  std::array<OtherForcePoint, kCheckPoints> points{};
+  OtherForcePoints points;
 };
 
 extern std::array<OtherForceCase, kCases> other_force_cases;
@@ -47,6 +52,6 @@ void clear_other_forces();
 // clear_other_force_point: counts 0, every slot empty with factors 1.0, sums 0.
 void clear_other_force_point(OtherForcePoint& p);
 // other_forces_case: the rows of input case `input` resolved at each check point.
-void other_forces_case(int input, std::array<OtherForcePoint, kCheckPoints>& points);
+void other_forces_case(int input, OtherForcePoints& points);
 
 }  // namespace engine

@@ -26,14 +26,13 @@ int surcharge_csv();
 // other_force_csv: 検討点毎の他外力.CSV. Returns 0.
 int other_force_csv();
 // One case's part of the CSV, appended to lines.
-void other_force_csv_case(const std::array<OtherForcePoint, kCheckPoints>& points, int c,
-                          std::vector<std::string>& lines);
+void other_force_csv_case(const OtherForcePoints& points, int c, std::vector<std::string>& lines);
 // gairyoku_pdt: the other-forces page. Returns 1 without a file when no case has a force
 // (or the page cannot be created), else 0.
 int gairyoku_pdt();
 // One case's block of the page.
-void other_forces_block(const std::array<OtherForcePoint, kCheckPoints>& points, int c,
-                        bool new_group, bool first_block, PageWriter& page);
+void other_forces_block(const OtherForcePoints& points, int c, bool new_group, bool first_block,
+                        PageWriter& page);
 
 // The four writers under their report-set names.
 void add_surcharge_reports(EnginePhases& phases);
