@@ -253,8 +253,10 @@ int spread_first_layer(int section, int tide, int /*level_sel*/, int point, Load
   return 0;
 }
 
+double bearing_factor_phi(double phi_deg) { return phi_deg > 40.0 ? 40.0 : phi_deg; }
+
 void bearing_factors(double phi_deg, double& n_gamma, double& n_q) {
-  const double phi = rad(phi_deg > 40.0 ? 40.0 : phi_deg);
+  const double phi = rad(bearing_factor_phi(phi_deg));
   n_q = std::exp(kPi * std::tan(phi)) * (1.0 + std::sin(phi)) / (1.0 - std::sin(phi));
   n_gamma = (n_q - 1.0) * std::tan(1.4 * phi);
 }
@@ -293,6 +295,7 @@ int sand_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   if (sb.factor_mode == 1) {
     double ng = 0.0, nq = 0.0;
     bearing_factors(g.phi, ng, nq);
+    sb.phi_factors = bearing_factor_phi(g.phi);
     sb.n_gamma = round_unit(ng, 0.01, kRoundUser);
     sb.n_q = round_unit(nq, 0.01, kRoundUser);
   } else {

@@ -439,7 +439,7 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
   const bool computed = sb.factor_mode == 1;
   if (computed) {
     page.Template(0, "VQZ_SJ33.PFM");
-    field(page, 1, "%4.1f", sb.phi_entered);
+    field(page, 1, "%4.1f", sb.phi_factors);
     field(page, 2, "%6.2f", sb.n_q);
     field(page, 3, "%6.2f", sb.n_gamma);
   }
@@ -453,8 +453,12 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
   field(page, 5, "%6.2f", sb.n_gamma);
   field(page, 6, "%6.2f", sb.n_q);
   field(page, 8, "%4.2f", sb.f);
-  // φ as the factors were read with it: to 0.1° where they are computed from it.
-  field(page, 4, computed ? "%4.1f" : "%3.0f", sb.phi_entered);
+  // φ as the factors were read with it: where they are computed from it, the angle they
+  // were computed at (a φ above 40° is read as 40°), to 0.1°.
+  if (computed)
+    field(page, 4, "%4.1f", sb.phi_factors);
+  else
+    field(page, 4, "%3.0f", sb.phi_entered);
   field(page, 7, "%4.2f", sb.beta);
   field(page, 9, "%6.3f", sb.gamma_sub);
   field(page, 10, "%6.3f", sb.b_spread);

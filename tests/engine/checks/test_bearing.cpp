@@ -350,6 +350,10 @@ TEST_F(BearingTest, SandyGroundForms) {
     engine::SandBearing sb;
     engine::sand_bearing(0, 0, 0, 1, 0, sb, lv, ls, engine::FiniteMoundLoad{});
     EXPECT_DOUBLE_EQ(sb.qa, down3(row.qa));
+    // Computed factors are those of 40° (45° is read as 40°): the page prints that angle.
+    if (row.nq_mode == 1) {
+      EXPECT_EQ(sb.phi_factors, 40.0);
+    }
   }
   // The R.W.L. at the base: two rubble slices, the first 0 thick.
   eng.tide[0].rwl = 0.0;

@@ -205,7 +205,8 @@ TEST_F(BearingPageTest, ExplanationsOnceInBothForms) {
 engine::SandBearing sand() {
   engine::SandBearing sb;
   sb.qa = 2833.177, sb.f = 2.5, sb.n = 20.0, sb.d = 12, sb.e = 15, sb.phi = 30.5;
-  sb.phi_entered = 40.0, sb.phi_formula = 6, sb.factor_mode = 1, sb.beta = 0.5;
+  sb.phi_entered = 40.0, sb.phi_factors = 40.0, sb.phi_formula = 6, sb.factor_mode = 1;
+  sb.beta = 0.5;
   sb.n_gamma = 93.69, sb.n_q = 64.20, sb.gamma_sub = 10.0;
   sb.g1 = 18.0, sb.g1_sub = 10.0, sb.d1 = 0.0, sb.d1_sub = 2.0;
   sb.g2 = 16.0, sb.g2_sub = 8.0, sb.d2 = 0.0, sb.d2_sub = 1.0;
@@ -237,6 +238,23 @@ TEST_F(BearingPageTest, SandTemplatesByMethodAndFactorMode) {
     EXPECT_EQ(slice(lines, lines.size() - 4, 4),
               (Lines{"14  2833.177", "15  278.503", "16  ≦", "17  OK "}));
   }
+}
+
+TEST_F(BearingPageTest, ComputedFactorsPrintTheAngleTheyWereReadAt) {
+  // An adopted φ of 45° gives the factors of 40° (Nγ 93.69, Nq 64.20): the factor lines
+  // name 40.0°, the adopted angle stays 45.0°.
+  engine::SandBearing sb = sand();
+  sb.phi_entered = 45.0;
+  const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter& d) {
+    engine::shiji_sand(p, sb, 0, 0, d);
+  });
+  EXPECT_EQ(lines[1], "04  45.0");
+  const auto factors = find(lines, "$0  VQZ_SJ33.PFM");
+  ASSERT_GE(factors, 0);
+  EXPECT_EQ(slice(lines, factors + 1, 3), (Lines{"01  40.0", "02   64.20", "03   93.69"}));
+  const auto q = find(lines, "08  2.50");
+  ASSERT_GE(q, 1);
+  EXPECT_EQ(lines[q + 1], "04  40.0");
 }
 
 TEST_F(BearingPageTest, SandNqTermByWaterCodes) {

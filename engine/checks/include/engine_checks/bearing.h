@@ -42,6 +42,8 @@ struct SandBearing {
   double qa = 0.0, f = 0.0, n = 0.0;
   int d = 0, e = 0;
   double phi = 0.0, phi_entered = 0.0;
+  // The angle computed factors were read at (bearing_factor_phi of the adopted φ).
+  double phi_factors = 0.0;
   int phi_formula = 0, factor_mode = 0;
   double beta = 0.0, n_gamma = 0.0, n_q = 0.0, gamma_sub = 0.0;
   double g1 = 0.0, g1_sub = 0.0, d1 = 0.0, d1_sub = 0.0;
@@ -165,7 +167,9 @@ int finite_mound_load(int section, int tide, int situation, int level_sel, int p
 int eccentric_load_h19();
 int eccentric_load_params();
 
-// bearing_factors: Nγ and Nq of φ (degrees, at most 40).
+// The angle Nγ and Nq are computed at: φ above 40 degrees is taken as 40.
+double bearing_factor_phi(double phi_deg);
+// bearing_factors: Nγ and Nq of φ (degrees), at bearing_factor_phi(φ).
 void bearing_factors(double phi_deg, double& n_gamma, double& n_q);
 
 int sand_bearing(int section, int tide, int situation, int level_sel, int point, SandBearing& sb,
