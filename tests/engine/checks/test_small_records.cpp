@@ -30,8 +30,9 @@ void every_load(int c) {
   ep.sum_v = 2.0;
   for (auto& set : engine::residual_water_tides[t].load) set[0].sum_force = 3.0;
   for (auto& w : engine::tide_weights[t].weight) {
-    hand_point(w).sum_w = 100.0;
-    hand_point(w).sum_h = 4.0;
+    engine::PointSum& p = hand_point(w);
+    p.sum_w = 100.0;
+    p.sum_h = 4.0;
   }
   for (auto& b : engine::tide_weights[t].buoyancy) hand_point(b).sum_w = 30.0;
   for (auto& s : engine::dynamic_water_tides[t].set) s.net_force[0] = 5.0;
