@@ -20,11 +20,15 @@ function(qw_program name)
   add_dependencies(${name} program_data)
 endfunction()
 
-# qw_test(<name> SOURCES ... LINKS ... [DEPENDS targets...]): one GoogleTest program.
+# qw_test(<name> [WHOLE] SOURCES ... LINKS ... [DEPENDS targets...]): one GoogleTest program.
 # Tests run with the program folder known (QW_BIN_DIR), the source tree's fixtures
 # (QW_TEST_DATA) and Qt's offscreen platform, so no test needs a display.
+# Each discovered test runs in a process of its own, which hides a test that relies on what
+# an earlier one left in the program's statics: WHOLE also runs the program whole, in its
+# own order (<name>.whole) and shuffled with a fixed seed (<name>.shuffled), so that such a
+# test fails here.
 function(qw_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
@@ -38,6 +42,12 @@ function(qw_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(ARG_WHOLE)
+    add_test(NAME ${name}.whole COMMAND ${name})
+    add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=1227)
+    set_tests_properties(${name}.whole ${name}.shuffled
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  endif()
 endfunction()
 
 # qw_screen_module(<name> SOURCES ... LINKS ...): a program's screen module, <name>.so in the

@@ -24,13 +24,13 @@ void clear_other_force_point(OtherForcePoint& p) {
 }
 
 void clear_other_forces() {
-  // The points in use and every point an earlier run of the process had: nothing reads
-  // beyond them, and beyond them nothing was written.
-  static int points_cleared = 0;
-  points_cleared = std::clamp(std::max(points_cleared, eng.check_points_in_use()), 0, kCheckPoints);
+  // Every point made (a point is made at its first write, by whatever writes it) and the
+  // points in use, which read the cleared values (factors 1.0) whether or not a case is on.
+  const int in_use = eng.check_points_in_use();
   for (OtherForceCase& oc : other_force_cases) {
     oc.any_force = oc.any_vertical = oc.any_horizontal = 0;
-    for (int k = 0; k < points_cleared; ++k) clear_other_force_point(oc.points[k]);
+    for (int k = 0; k < kCheckPoints; ++k)
+      if (k < in_use || oc.points.made(k)) clear_other_force_point(oc.points[k]);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -41,6 +42,15 @@ inline double mononobe_okabe_ka(double phi, double delta, double kh) {
   const double root = std::sqrt(std::sin(p + d) * std::sin(p - t) / std::cos(d + t));
   return std::cos(p - t) * std::cos(p - t) /
          (std::cos(t) * std::cos(d + t) * (1.0 + root) * (1.0 + root));
+}
+
+// Point 0 of a weight sum, for a test to write by hand as the self-weight phase writes it:
+// on the list clear_weight_sums visits and counted as made, or the clear would leave it
+// to the next test.
+inline engine::PointSum& hand_point(engine::WeightSum& w) {
+  engine::note_weight_sum_written(w);
+  w.points_made = std::max(w.points_made, 1);
+  return w.point[0];
 }
 
 inline constexpr double kB = 10.0, kH = 10.0, kW = 2000.0, kMu = 0.6, kKh = 0.15;
@@ -115,10 +125,11 @@ class ChecksTest : public ::testing::Test {
     ep.sum_v = r3(e.pv);
     ep.sum_mv = r3(e.pv * kB);
     for (auto& w : engine::tide_weights[c / 4].weight) {
-      w.point[0].sum_w = kW;
-      w.point[0].sum_mom_x2 = kW * kB / 2.0;
-      w.point[0].sum_h = kW * kKh;
-      w.point[0].sum_mom_y1 = kW * kKh * kH / 2.0;
+      engine::PointSum& p = hand_point(w);
+      p.sum_w = kW;
+      p.sum_mom_x2 = kW * kB / 2.0;
+      p.sum_h = kW * kKh;
+      p.sum_mom_y1 = kW * kKh * kH / 2.0;
     }
   }
   static void case_on(int c) { eng.cases.case_on[c / 4][c % 4] = 1; }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "checks_test_util.h"
 #include "engine_body/wall_pieces.h"
 #include "engine_checks/infill.h"
 #include "engine_checks/stability.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using checks_test::hand_point;
 using engine::eng;
 
 // One cellular block at slot `slot`: walls 0.5, `cells` cells of 4.0 m, no footing,
@@ -68,8 +70,8 @@ class InfillTest : public ::testing::Test {
       s.moment_v[group][v] = mv;
       s.moment_h[group][v] = mh;
     }
-    engine::tide_weights[0].weight[set].point[0].sum_mom_x2 = mv;
-    engine::tide_weights[0].weight_no_infill[set].point[0].sum_mom_x2 = mv_no_infill;
+    hand_point(engine::tide_weights[0].weight[set]).sum_mom_x2 = mv;
+    hand_point(engine::tide_weights[0].weight_no_infill[set]).sum_mom_x2 = mv_no_infill;
   }
   const engine::InfillPoint& point() const { return engine::infill_cases[0].points[0]; }
 };

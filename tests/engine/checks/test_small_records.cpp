@@ -30,10 +30,11 @@ void every_load(int c) {
   ep.sum_v = 2.0;
   for (auto& set : engine::residual_water_tides[t].load) set[0].sum_force = 3.0;
   for (auto& w : engine::tide_weights[t].weight) {
-    w.point[0].sum_w = 100.0;
-    w.point[0].sum_h = 4.0;
+    engine::PointSum& p = hand_point(w);
+    p.sum_w = 100.0;
+    p.sum_h = 4.0;
   }
-  for (auto& b : engine::tide_weights[t].buoyancy) b.point[0].sum_w = 30.0;
+  for (auto& b : engine::tide_weights[t].buoyancy) hand_point(b).sum_w = 30.0;
   for (auto& s : engine::dynamic_water_tides[t].set) s.net_force[0] = 5.0;
   engine::backwash_wave_tides[t][1].load[0].sum_force = 6.0;
   engine::backwash_wave_tides[t][1].uplift[0].force = -7.0;
@@ -324,10 +325,11 @@ TEST_F(ChecksTest, TrialStepsRebuildTheRecords) {
 
   clear_loads();
   for (auto& w : engine::tide_weights[0].weight) {
-    w.point[0].sum_w = kW;
-    w.point[0].sum_mom_x2 = kW * kB / 2.0;
-    w.point[0].sum_h = kW * 0.1;
-    w.point[0].sum_mom_y1 = kW * 0.1 * kH / 2.0;
+    engine::PointSum& p = hand_point(w);
+    p.sum_w = kW;
+    p.sum_mom_x2 = kW * kB / 2.0;
+    p.sum_h = kW * 0.1;
+    p.sum_mom_y1 = kW * 0.1 * kH / 2.0;
   }
   engine::sum_case_forces();
   engine::run_stability();

@@ -14,6 +14,7 @@
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
+#include "engine_loads/earth_pressure.h"
 #include "engine_reports/body_reports.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -60,6 +61,9 @@ class BodyReportTest : public ::testing::Test {
   void TearDown() override {
     engine::engine_settings.page_no = saved_pages_;
     plat::SetMessageService(nullptr);
+    // Earth cases written by hand, cleared while the test's check points are still in use
+    // (the clear covers those, not every point).
+    engine::clear_earth_cases();
     engine::reset_engine_tables();
     engine::clear_piece_sets();
   }

@@ -36,6 +36,10 @@ class HandoverFiles : public BodyTest {
     tide_trial_from = 0.0;
     ASSERT_TRUE(plat::WriteAllLines("DT_PATH", {"untitled"}));
   }
+  void TearDown() override {
+    for (auto& c : earth_cases) c = EarthPressureCase{};  // written by hand at point 0
+    BodyTest::TearDown();
+  }
   static std::vector<std::string> lines(const char* file) { return test_support::ReadLines(file); }
   static void on(int c) { eng.cases.case_on[c / 4][c % 4] = 1; }
 

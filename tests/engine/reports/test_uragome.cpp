@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine_checks/stability.h"
+#include "engine_control/block_points.h"
 #include "engine_control/page_writer.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
@@ -36,6 +37,11 @@ class UragomeTest : public ::testing::Test {
     engine::point_label = "Sec.";
     engine::run_stamp = {26, 12, 19, 5, 0, 0};
     engine::pdt_header_name = "test";
+    // The run's levels widen the drawings' range: none from a test before.
+    engine::tide_any = {};
+    engine::tide_trial_from = engine::tide_trial_to = 0.0;
+    engine::crown_level_used = 0.0;
+    engine::wall_bottom_level = 0.0;
     for (auto& sc : engine::stability_cases) sc.passive = engine::PassiveBlock{};
     const char* names[4] = {"永続状態", "レベル1地震時", "波浪時", "津波時"};
     for (int m = 0; m < 3; ++m)

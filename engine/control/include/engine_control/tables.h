@@ -82,6 +82,7 @@ class EntriesOnFirstUse {
   }
   const T& operator[](std::size_t i) const { return entry_[i] ? *entry_[i] : Defaults(); }
   static constexpr std::size_t size() { return N; }
+  bool made(std::size_t i) const { return entry_[i] != nullptr; }
   // Every entry made back to its defaults (they stay made for the next run).
   void clear() {
     for (auto& e : entry_)

@@ -46,8 +46,8 @@ extern std::array<OtherForceCase, kCases> other_force_cases;
 // calc_other_forces: clears every case, then resolves the rows of each active case.
 // Returns 0.
 int calc_other_forces();
-// clear_other_forces: the flags of all cases 0, the points in use (and those of an earlier
-// run) cleared.
+// clear_other_forces: the flags of all cases 0, the points in use and every point made
+// cleared.
 void clear_other_forces();
 // clear_other_force_point: counts 0, every slot empty with factors 1.0, sums 0.
 void clear_other_force_point(OtherForcePoint& p);
