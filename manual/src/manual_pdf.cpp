@@ -108,28 +108,25 @@ bool PlaceFigures(QTextDocument& doc, const QString& figures, double text_width,
   return ok;
 }
 
+// Tables across the text width, ruled, their header row shaded.
 void FormatTables(QTextDocument& doc) {
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    QTextCursor c(b);
-    if (QTextTable* t = c.currentTable()) {
-      QTextTableFormat f = t->format();
-      if (f.borderStyle() == QTextFrameFormat::BorderStyle_Solid && f.border() == 0.5 * kDocMm / 2)
-        continue;
-      f.setBorder(0.5 * kDocMm / 2);
-      f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-      f.setBorderBrush(QColor(0x80, 0x80, 0x80));
-      f.setBorderCollapse(true);
-      f.setCellPadding(1.2 * kDocMm);
-      f.setCellSpacing(0);
-      f.setMargin(1.5 * kDocMm);
-      f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-      t->setFormat(f);
-      // The header row shaded.
-      for (int col = 0; col < t->columns(); ++col) {
-        QTextTableCellFormat cf = t->cellAt(0, col).format().toTableCellFormat();
-        cf.setBackground(QColor(0xE8, 0xE8, 0xE8));
-        t->cellAt(0, col).setFormat(cf);
-      }
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* t = qobject_cast<QTextTable*>(frame);
+    if (!t) continue;
+    QTextTableFormat f = t->format();
+    f.setBorder(1);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    f.setBorderBrush(QColor(0x80, 0x80, 0x80));
+    f.setBorderCollapse(true);
+    f.setCellPadding(1.2 * kDocMm);
+    f.setCellSpacing(0);
+    f.setMargin(1.5 * kDocMm);
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    t->setFormat(f);
+    for (int col = 0; col < t->columns(); ++col) {
+      QTextTableCellFormat cf = t->cellAt(0, col).format().toTableCellFormat();
+      cf.setBackground(QColor(0xE8, 0xE8, 0xE8));
+      t->cellAt(0, col).setFormat(cf);
     }
   }
 }
