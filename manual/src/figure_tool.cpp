@@ -4,6 +4,9 @@
 //
 // The program folder is copied into OUTPUT_FOLDER/work (made anew) and the windows run
 // there, so the build's program folder gets no work files, settings or results.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -50,9 +53,27 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
   plat::qt::InstallJapaneseTranslation();
+  // ZEKCAL's console lines go to a log in the work folder, not into the build's output.
+  const fs::path log_file = work / "console.log";
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
+  const int log = open(log_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (log >= 0) {
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    close(log);
+  }
   const manual::Figures f = manual::DrawFigures(work, example);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  close(out);
+  close(err);
   if (!f.failure.empty()) {
-    std::fprintf(stderr, "manual_figures: %s\n", f.failure.c_str());
+    std::fprintf(stderr, "manual_figures: %s (the console's lines: %s)\n", f.failure.c_str(),
+                 log_file.c_str());
     return 1;
   }
   for (const manual::Figure& fig : f.figures) {

@@ -93,7 +93,6 @@ Figures DrawFigures(const fs::path& folder, const fs::path& example) {
     }
     form.close_sw = 0;
   }
-  plat::qt::SetSettingsFolder({});
   for (const auto& b : boxes.Shown()) out.failure += (out.failure.empty() ? "" : "\n") + b.text;
   return out;
 }

@@ -24,7 +24,8 @@ struct Figures {
 // write there); example: the data set opened. The main window on every input page (main.png,
 // page0_<tab>.png for the design conditions' tabs, page<i>.png for the others), the results
 // window on ZEKCAL's run of the example (results.png) and the results summary (summary.png).
-// Needs a QApplication. A message box shown on the way is a failure.
+// The settings go to folder/config and stay there. Needs a QApplication. A message box
+// shown on the way is a failure.
 Figures DrawFigures(const std::filesystem::path& folder, const std::filesystem::path& example);
 
 }  // namespace manual
