@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -53,22 +54,29 @@ int Fail(const QString& what) {
 // Every fragment in the manual's faces; the fixed-pitch ones (file names, file content) in
 // the fixed-pitch face.
 void SetFaces(QTextDocument& doc) {
+  // The fragments first: a format merged into one may join it with its neighbours.
+  struct Run {
+    int from, to;
+    bool fixed;
+  };
+  std::vector<Run> runs;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
-      if (!frag.isValid()) continue;
-      QTextCharFormat f = frag.charFormat();
-      if (f.isImageFormat()) continue;
-      const bool fixed =
-          f.fontFixedPitch() || f.fontFamilies().toStringList().contains("monospace");
-      QTextCharFormat g;
-      g.setFontFamilies(fixed ? kFixedFace : kFace);
-      g.setFontFixedPitch(fixed);
-      QTextCursor c(&doc);
-      c.setPosition(frag.position());
-      c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
-      c.mergeCharFormat(g);
+      if (!frag.isValid() || frag.charFormat().isImageFormat()) continue;
+      const QTextCharFormat f = frag.charFormat();
+      runs.push_back({frag.position(), frag.position() + frag.length(),
+                      f.fontFixedPitch() || f.fontFamilies().toStringList().contains("monospace")});
     }
+  }
+  for (const Run& r : runs) {
+    QTextCharFormat g;
+    g.setFontFamilies(r.fixed ? kFixedFace : kFace);
+    g.setFontFixedPitch(r.fixed);
+    QTextCursor c(&doc);
+    c.setPosition(r.from);
+    c.setPosition(r.to, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(g);
   }
 }
 
@@ -290,12 +298,17 @@ int main(int argc, char** argv) {
   double y = 110 * kMm;
   p.drawText(QRectF(left + 15 * kMm, y, body.width(), 8 * kMm), Qt::AlignLeft, "目次");
   y += 12 * kMm;
+  // The chapters' lines close up when there are many, so that the list stays on the cover.
+  const auto chapters = std::count_if(headings.begin(), headings.end(),
+                                      [](const Heading& h) { return h.level == 2; });
+  const double step =
+      std::min(8 * kMm, (page.height() - bottom - y) / std::max<double>(1, chapters));
   for (const Heading& h : headings) {
     if (h.level != 2) continue;
-    const QRectF line(left + 20 * kMm, y, body.width() - 40 * kMm, 8 * kMm);
+    const QRectF line(left + 20 * kMm, y, body.width() - 40 * kMm, step);
     p.drawText(line, Qt::AlignLeft, h.text);
     p.drawText(line, Qt::AlignRight, QString::number(h.page));
-    y += 8 * kMm;
+    y += step;
   }
   footer(1);
 

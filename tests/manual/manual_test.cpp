@@ -78,6 +78,14 @@ TEST(Manuals, EachOpensWithItsTitleACoverListingItsChaptersAndNumberedPages) {
     ASSERT_TRUE(pm.hasMatch()) << info;
     const int pages = pm.captured(1).toInt();
     EXPECT_NE(info.find("A4"), std::string::npos) << info;
+    // Set in the windows' faces, embedded; none other (a fallback face would give the text
+    // layer look-alike characters).
+    const std::string fonts = test_support::Capture("pdffonts '" + Pdf(m.pdf).string() + "'");
+    EXPECT_NE(fonts.find("IPAPGothic"), std::string::npos) << fonts;
+    for (const QString& line : QString::fromStdString(fonts).split('\n').mid(2))
+      if (!line.isEmpty()) {
+        EXPECT_TRUE(line.startsWith("IPA")) << line.toStdString();
+      }
     const std::string source = Source(m);
     const std::vector<std::string> titles = Headings(source, "#");
     const std::vector<std::string> chapters = Headings(source, "##");
