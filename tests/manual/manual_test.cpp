@@ -99,6 +99,25 @@ TEST(Manuals, EachOpensWithItsTitleACoverListingItsChaptersAndNumberedPages) {
       EXPECT_TRUE(cover.contains(Bare(c))) << "cover lacks " << c;
       EXPECT_TRUE(all.contains(Bare(c))) << "text lacks " << c;
     }
+    // The cover's page of each chapter is the page it begins on: there and not on the one
+    // before.
+    const QString layout = QString::fromStdString(Text(Pdf(m.pdf), "-layout -f 1 -l 1"));
+    for (const std::string& c : chapters) {
+      const QRegularExpression entry(
+          "^\\s*" + QRegularExpression::escape(QString::fromStdString(c)) + "\\s+(\\d+)\\s*$",
+          QRegularExpression::MultilineOption);
+      const auto e = entry.match(layout);
+      ASSERT_TRUE(e.hasMatch()) << "the cover gives no page of " << c << "\n"
+                                << layout.toStdString();
+      const int page = e.captured(1).toInt();
+      ASSERT_GE(page, 2);
+      const std::string at = std::to_string(page), before = std::to_string(page - 1);
+      EXPECT_TRUE(Bare(Text(Pdf(m.pdf), "-f " + at + " -l " + at)).contains(Bare(c))) << c;
+      if (page > 2) {  // the page before is not the cover, which lists it
+        EXPECT_FALSE(Bare(Text(Pdf(m.pdf), "-f " + before + " -l " + before)).contains(Bare(c)))
+            << c << " before its page " << page;
+      }
+    }
     for (const std::string& s : Headings(source, "###"))
       EXPECT_TRUE(all.contains(Bare(s))) << "text lacks " << s;
     for (int n = 1; n <= pages; ++n)
