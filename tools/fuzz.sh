@@ -56,7 +56,7 @@ for i in "${!TARGETS[@]}"; do
     for f in "$art"/*; do
       [ -f "$f" ] || continue
       echo "fuzz: $t input $f (base64):"
-      base64 "$f" | head -40
+      base64 "$f" | awk 'NR <= 40'  # awk reads it all: no SIGPIPE under pipefail
     done
   else
     echo "fuzz: $t passed ($(grep -o 'cov: [0-9]*' "$BUILD_DIR/artifacts/$t.log" | tail -1))"

@@ -16,7 +16,9 @@ PACKAGES=(
 
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  # Read whole, then matched: under pipefail a grep -q at the end of a pipe can fail it.
+  status="$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)"
+  if [[ "$status" != *'install ok installed'* ]]; then
     missing+=("$p")
   fi
 done

@@ -84,7 +84,8 @@ class Keys : public PageWindow<> {
         }
       QTest::keyClick(target ? target : w.Widget(), Qt::Key_Escape);
     });
-    // A guard that ends with this call: a window Esc left open is hidden.
+    // A guard that ends with this call: a window Esc left open is hidden (after a minute, far
+    // beyond any load: only a window left open meets it).
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
@@ -92,7 +93,7 @@ class Keys : public PageWindow<> {
       open = true;
       w.Hide();
     });
-    guard.start(3000);
+    guard.start(60000);
     w.ShowModal();
     if (open) return "stayed open";
     const std::string expected = cancel ? "cancel " : "close ";
@@ -225,7 +226,7 @@ TEST_F(Keys, EnterPressesTheFocusedButtonOfTheFishingPortWindow) {
   QObject::connect(&guard, &QTimer::timeout, [&] {
     if (w.Visible()) w.Hide();
   });
-  guard.start(3000);
+  guard.start(60000);
   w.ShowModal();
   checks_eccentric::SetEccentricDialogShownHook({});
   EXPECT_EQ(charts, (std::vector<std::string>{"frmGraph1"}));

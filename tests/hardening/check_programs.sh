@@ -34,14 +34,20 @@ while IFS= read -r -d '' f; do
   [ "$(head -c 4 "$f" | od -An -tx1 | tr -d ' \n')" = 7f454c46 ] || continue
   files=$((files + 1))
   missing=()
-  readelf -h "$f" | grep -Eq '^ *Type: +DYN ' || missing+=(PIE)
-  readelf -lW "$f" | grep -q ' GNU_RELRO ' || missing+=(RELRO)
-  readelf -dW "$f" | grep -Eq '\((FLAGS|FLAGS_1)\) .*\b(BIND_NOW|NOW)\b' || missing+=(BIND_NOW)
+  # Each listing is read whole into a variable and matched there: under pipefail a reader
+  # that ends at its first match (grep -q) fails the pipe when the writer, still writing,
+  # dies of SIGPIPE, and the check would then say the file lacks what it has.
+  header="$(readelf -h "$f")"
+  segments="$(readelf -lW "$f")"
+  dynamic="$(readelf -dW "$f")"
   imported="$(imports "$f")"
-  if grep -qxF -f <(printf '%s\n' "$protectable") <<<"$imported" ||
-     grep -v '^__stack_chk_fail$' <<<"$imported" | grep -Eqx '__.+_chk'; then
+  checked="$(awk '/^__.+_chk$/ && $0 != "__stack_chk_fail"' <<<"$imported")"
+  grep -Eq '^ *Type: +DYN ' <<<"$header" || missing+=(PIE)
+  grep -q ' GNU_RELRO ' <<<"$segments" || missing+=(RELRO)
+  grep -Eq '\((FLAGS|FLAGS_1)\) .*\b(BIND_NOW|NOW)\b' <<<"$dynamic" || missing+=(BIND_NOW)
+  if [ -n "$checked" ] || grep -qxF -f <(printf '%s\n' "$protectable") <<<"$imported"; then
     grep -qx '__stack_chk_fail' <<<"$imported" || missing+=(STACK)
-    grep -v '^__stack_chk_fail$' <<<"$imported" | grep -Eqx '__.+_chk' || missing+=(FORTIFY)
+    [ -n "$checked" ] || missing+=(FORTIFY)
   fi
   if [ ${#missing[@]} -gt 0 ]; then
     echo "${f#"$FOLDER"/}: lacks ${missing[*]}"

@@ -161,26 +161,32 @@ class SecondInstance : public ::testing::Test {
     return held;
   }
   // Until the program holds its single-instance lock, wherever it keeps it, and its main
-  // window has loaded (the load clears the previous session's files).
-  bool WaitUntilUp(const plat::ChildProcess& c, const fs::path& folder,
+  // window has loaded (the load clears the previous session's files); false when it ends
+  // before. The limit is far beyond any start on a loaded machine, only for a program that
+  // hangs.
+  bool WaitUntilUp(plat::ChildProcess& c, const fs::path& folder,
                    const std::vector<fs::path>& locks) {
-    for (int i = 0; i < 400 && c.Running(); ++i) {
+    const auto limit = std::chrono::steady_clock::now() + kHangs;
+    int code = 0;
+    while (!c.Poll(code) && std::chrono::steady_clock::now() < limit) {
       const bool locked = std::any_of(locks.begin(), locks.end(), Locked);
       if (locked && ReadBytes(folder / "ErrorCheck.txt").find("Form_Load END") != std::string::npos)
         return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
   }
-  // The child's exit code, or -1 when it is still running after `seconds`.
-  static int EndWithin(plat::ChildProcess& c, int seconds) {
+  // The child's exit code, or -1 when it is still running after `wait`.
+  static int EndWithin(plat::ChildProcess& c, std::chrono::steady_clock::duration wait) {
+    const auto limit = std::chrono::steady_clock::now() + wait;
     int code = 0;
-    for (int i = 0; i < seconds * 20; ++i) {
-      if (c.Poll(code)) return code;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!c.Poll(code)) {
+      if (std::chrono::steady_clock::now() >= limit) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return -1;
+    return code;
   }
+  static constexpr std::chrono::minutes kHangs{3};
   test_support::ScratchFolder scratch{"qw_instances"};
   std::vector<std::unique_ptr<plat::ChildProcess>> children;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved;
@@ -200,7 +206,7 @@ TEST_F(SecondInstance, OneProgramFolderServesOnePloxV6) {
   for (const auto& [name, bytes] : files) WriteText(folder / name, bytes);
 
   plat::ChildProcess& second = Start(folder, "run2", "second.err");
-  const int code = EndWithin(second, 20);
+  const int code = EndWithin(second, kHangs);
   EXPECT_EQ(code, 1) << "the second PLOX_V6 did not end";
   EXPECT_NE(test_support::ReadBytes(folder / "second.err").find("[ロードエラー] このアプリケーションは既に起動しています。"),
             std::string::npos)
@@ -213,7 +219,9 @@ TEST_F(SecondInstance, OneProgramFolderServesOnePloxV6) {
   test_support::CopyProgramFolder(other);
   plat::ChildProcess& beside = Start(other, "run3", "beside.err");
   EXPECT_TRUE(WaitUntilUp(beside, other, {other / "PLOX_V6.lock"})) << test_support::ReadBytes(other / "beside.err");
-  EXPECT_EQ(EndWithin(beside, 1), -1) << test_support::ReadBytes(other / "beside.err");
+  // And it stays up.
+  EXPECT_EQ(EndWithin(beside, std::chrono::seconds(1)), -1)
+      << test_support::ReadBytes(other / "beside.err");
 }
 
 TEST_F(Startup, UpdaterExitCodeThreeEndsTheProgramOtherCodesGoOn) {

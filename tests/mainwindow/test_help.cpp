@@ -124,15 +124,25 @@ TEST_F(Help, RevisionHistoryRefusesAnAddressThatIsNoWebPage) {
 }
 
 TEST_F(Help, UpdateCheckWaitsDisabledAndGoesOnUnlessAskedToEnd) {
+  // The updater waits until the window has been looked at.
   WriteScript(folder / "Skelmo",
-              "echo \"args:$#\" >> skelmo_ran\nsleep 0.4\nexit $(cat skelmo_code)");
+              "echo \"args:$#\" >> skelmo_ran\n: > '" + (root / "skelmo_waits").string() + "'\n" +
+                  test_support::ShellWaitFor(root / "looked") + "exit $(cat skelmo_code)");
   WriteText(folder / "skelmo_code", "0\n");
   mainwindow::Form1& f = OpenMainWindow();
   ASSERT_EQ(f.close_sw, -1);
   int ended = 0;
   bool enabled_during = true;
-  QTimer::singleShot(200, [&] { enabled_during = f.Widget()->isEnabled(); });
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (!fs::exists(root / "skelmo_waits")) return;
+    enabled_during = f.Widget()->isEnabled();
+    WriteText(root / "looked", "");
+    look.stop();
+  });
+  look.start(5);
   EXPECT_EQ(mainwindow::RunUpdateCheck(f, [&] { ++ended; }), 0);
+  look.stop();
   EXPECT_EQ(ReadBytes(folder / "skelmo_ran"), "args:0\n");
   EXPECT_FALSE(enabled_during);
   EXPECT_TRUE(f.Widget()->isEnabled());

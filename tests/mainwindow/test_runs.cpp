@@ -41,21 +41,26 @@ TEST(FormPos, TwipsArePixelsRoundedDown) {
 
 class Runs : public ProgramFolder {
  protected:
-  // ZEKCAL copies what it finds aside, lists the folder, waits a little so that the test
-  // can look at the window, runs the commands of engine_end when there is one, and exits
-  // with the code in engine_code (0 when absent); with 0 it writes mode.flg "0" as a
-  // finished run does.
+  // ZEKCAL copies what it finds aside, lists the folder, waits while the test looks at
+  // the window when it is asked to (RunWatching), runs the commands of engine_end when there
+  // is one, and exits with the code in engine_code (0 when absent); with 0 it writes
+  // mode.flg "0" as a finished run does.
   void InstallFakeEngine() {
-    WriteScript(folder / "ZEKCAL",
-                "mkdir -p seen\n"
-                "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL mode.flg; do [ -f \"$f\" ] && cp "
-                "\"$f\" seen/; done\n"
-                "ls > seen/listing\n"
-                "sleep 0.4\n"
-                "[ -f engine_end ] && . ./engine_end\n"
-                "code=$(cat engine_code 2>/dev/null || echo 0)\n"
-                "[ \"$code\" = 0 ] && printf '0\\r\\n' > mode.flg\n"
-                "exit $code");
+    const std::string held = "'" + (root / "engine_held").string() + "'";
+    const std::string waits = "'" + (root / "engine_waits").string() + "'";
+    std::string script =
+        "mkdir -p seen\n"
+        "for f in FORMPOS.DAT DT_PATH VXMJKN.CAL KH_TRIAL.CAL mode.flg; do [ -f \"$f\" ] && cp "
+        "\"$f\" seen/; done\n"
+        "ls > seen/listing\n";
+    script += "if [ -f " + held + " ]; then : > " + waits + "; ";
+    script += test_support::ShellWaitFor(root / "engine_looked") + "fi\n";
+    script +=
+        "[ -f engine_end ] && . ./engine_end\n"
+        "code=$(cat engine_code 2>/dev/null || echo 0)\n"
+        "[ \"$code\" = 0 ] && printf '0\\r\\n' > mode.flg\n"
+        "exit $code";
+    WriteScript(folder / "ZEKCAL", script);
     WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
   }
   mainwindow::Form1& Ready() {
@@ -72,11 +77,23 @@ class Runs : public ProgramFolder {
     const std::string l = SeenText("listing");
     return l.find(name + "\n") != std::string::npos;
   }
-  // Runs the command, sampling the main window's state while the program runs.
+  // Runs the command, sampling the main window's state while the program runs: the engine
+  // waits until the window has been looked at.
   void RunWatching(mainwindow::Form1& f, const std::function<void(mainwindow::Form1&)>& command) {
     enabled_during = true;
-    QTimer::singleShot(200, [&] { enabled_during = f.Widget()->isEnabled(); });
+    for (const char* name : {"engine_waits", "engine_looked"}) fs::remove(root / name);
+    WriteText(root / "engine_held", "");
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (!fs::exists(root / "engine_waits")) return;
+      enabled_during = f.Widget()->isEnabled();
+      WriteText(root / "engine_looked", "");
+      look.stop();
+    });
+    look.start(5);
     command(f);
+    look.stop();
+    fs::remove(root / "engine_held");
   }
   void LeavePreviousRun() {
     WriteText(folder / "VXMRES.DAT", "old\r\n");

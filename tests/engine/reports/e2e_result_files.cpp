@@ -3,6 +3,7 @@
 // graph page, which the viewer prints. The figures are compared with the records of the
 // same run made in this process.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -181,12 +182,17 @@ TEST(ResultFilesExample, TideTrialAtHalfMetreGivesFourStepsAndTheGraphPage) {
   ASSERT_EQ(test_support::RunProgram("ViewQEL2007", {"/PDTOPEN", "--pdf", "out.pdf"},
                                      folder / "graph"),
             0);
-  const fs::path png = fs::path(QW_BIN_DIR).parent_path() / "tests" / "trial_graph";
-  fs::create_directories(png.parent_path());
-  EXPECT_EQ(std::system(("pdftoppm -png -r 80 -f 1 -l 1 '" + (folder / "graph" / "out.pdf").string() +
-                         "' '" + png.string() + "'")
-                            .c_str()),
-            0);
+  // The program runs as its tests one by one, whole and shuffled, all at once: each run
+  // makes its own picture, which then takes the kept name in one step.
+  const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
+  const std::string own = "trial_graph." + std::to_string(::getpid());
+  fs::create_directories(shots);
+  ASSERT_EQ(
+      std::system(("pdftoppm -png -singlefile -r 80 -f 1 -l 1 '" +
+                   (folder / "graph" / "out.pdf").string() + "' '" + (shots / own).string() + "'")
+                      .c_str()),
+      0);
+  fs::rename(shots / (own + ".png"), shots / "trial_graph-1.png");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/textfile.h"
+#include "test_support/files.h"
 #include "test_support/scratch.h"
 
 namespace {
@@ -29,9 +30,9 @@ TEST(Process, ExitCodesAndSignals) {
     EXPECT_EQ(plat::RunAndWait("/bin/sh", {"-c", c.script}, {}), c.code) << c.script;
 }
 
+// At once: the start itself fails, no child runs to fail later.
 TEST(Process, MissingProgramFailsAtOnce) {
   test_support::ScratchFolder dir;
-  auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(plat::RunAndWait(dir / "Skelmo", {"True"}, dir.path()), plat::kStartFailed);
   plat::ChildProcess child;
   EXPECT_FALSE(child.Start(dir / "Skelmo", {}, dir.path()));
@@ -39,7 +40,9 @@ TEST(Process, MissingProgramFailsAtOnce) {
   EXPECT_EQ(child.Wait(), plat::kStartFailed);
   // A working folder that does not exist is a start failure too.
   EXPECT_EQ(plat::RunAndWait("/bin/sh", {"-c", "exit 0"}, dir / "none"), plat::kStartFailed);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  plat::ChildProcess elsewhere;
+  EXPECT_FALSE(elsewhere.Start("/bin/sh", {"-c", "exit 0"}, dir / "none"));
+  EXPECT_FALSE(elsewhere.Running());
 }
 
 TEST(Process, ProgramThatCannotRunFailsAtOnce) {
@@ -94,23 +97,31 @@ TEST(Process, HowAChildEndedAndWhyItCouldNotStart) {
 }
 
 // A child left running when its ChildProcess goes, or when the object starts another,
-// is reaped once it ends: no zombie stays behind.
+// is reaped once it ends: no zombie stays behind. Both children run until the object is
+// gone, and are then let end.
 TEST(Process, NoZombieLeftBehind) {
+  // Reaped: /proc holds no entry of that id (a zombie keeps one until it is reaped). The
+  // reaper is woken as the child ends: the limit is only for a zombie nobody reaps.
   auto gone = [](pid_t pid) {
-    for (int i = 0; i < 100; ++i) {
-      if (!std::filesystem::exists("/proc/" + std::to_string(pid))) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::filesystem::exists("/proc/" + std::to_string(pid))) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return false;
+    return true;
   };
+  test_support::ScratchFolder dir;
+  const std::string held = test_support::ShellWaitFor(dir / "release");
   pid_t first = -1, second = -1;
   {
     plat::ChildProcess child;
-    ASSERT_TRUE(child.Start("/bin/sh", {"-c", "sleep 0.1"}, {}));
+    ASSERT_TRUE(child.Start("/bin/sh", {"-c", held}, {}));
     first = child.Pid();
-    ASSERT_TRUE(child.Start("/bin/sh", {"-c", "sleep 0.1"}, {}));
+    ASSERT_TRUE(child.Start("/bin/sh", {"-c", held}, {}));
     second = child.Pid();
   }
+  EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(first)));
+  test_support::WriteBytes(dir / "release", "");
   EXPECT_TRUE(gone(first));
   EXPECT_TRUE(gone(second));
 }
@@ -128,18 +139,28 @@ TEST(Process, WorkingFolderAndArguments) {
   EXPECT_EQ((*lines)[1], "a b");  // an argument is never split by a shell
 }
 
+// The child ends once the idle work has run twice.
 TEST(Process, IdleRunsWhileWaiting) {
+  test_support::ScratchFolder dir;
   int idle_calls = 0;
-  EXPECT_EQ(plat::RunAndWait("/bin/sh", {"-c", "sleep 0.3; exit 2"}, {}, [&] { ++idle_calls; }), 2);
+  EXPECT_EQ(plat::RunAndWait("/bin/sh",
+                             {"-c", test_support::ShellWaitFor(dir / "release") + "exit 2"}, {},
+                             [&] {
+                               if (++idle_calls == 2) test_support::WriteBytes(dir / "release", "");
+                             }),
+            2);
   EXPECT_GE(idle_calls, 2);
 }
 
 TEST(Process, PollAndWait) {
+  test_support::ScratchFolder dir;
   plat::ChildProcess child;
-  ASSERT_TRUE(child.Start("/bin/sh", {"-c", "sleep 0.2; exit 5"}, {}));
+  ASSERT_TRUE(
+      child.Start("/bin/sh", {"-c", test_support::ShellWaitFor(dir / "release") + "exit 5"}, {}));
   EXPECT_TRUE(child.Running());
   int code = -1;
   EXPECT_FALSE(child.Poll(code));
+  test_support::WriteBytes(dir / "release", "");
   EXPECT_EQ(child.Wait(), 5);
   EXPECT_TRUE(child.Poll(code));
   EXPECT_EQ(code, 5);

@@ -609,7 +609,8 @@ TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
           QTest::keyClick(focused(), Qt::Key_Escape);
         }
       });
-      // A guard that ends with this round: a form Esc left open is hidden.
+      // A guard that ends with this round: a form Esc left open is hidden (after a minute, far
+      // beyond any load: only a form left open meets it).
       QTimer guard;
       guard.setSingleShot(true);
       QObject::connect(&guard, &QTimer::timeout, [&] {
@@ -617,7 +618,7 @@ TEST_F(Controls, EscInAModalFormCancelsOrClosesIt) {
         timed_out = true;
         dialog.Hide();
       });
-      guard.start(2000);
+      guard.start(60000);
       dialog.ShowModal();
       EXPECT_FALSE(timed_out) << name << " in the " << where << ": Esc left the form open";
       EXPECT_EQ(seen, std::string(c.pressed) + " ") << name << " in the " << where;

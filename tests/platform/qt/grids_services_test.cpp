@@ -25,6 +25,7 @@
 #include "platform_qt/form.h"
 #include "platform_qt/grids.h"
 #include "platform_qt/services.h"
+#include "test_support/files.h"
 #include "test_support/scratch.h"
 
 using namespace plat::qt;
@@ -355,10 +356,15 @@ TEST(SingleInstance, OnlyARegularFileOfItsOwnNameIsTakenAsTheLock) {
     std::promise<bool> taken;
     std::future<bool> answer = taken.get_future();
     std::thread start([&] { taken.set_value(l.Acquire("PLOX_V6", dir)); });
-    if (answer.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+    // A start that does not wait answers at once; the limit is only for one that does.
+    if (answer.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
       ADD_FAILURE() << "the start waits at the lock";
-      const int w = ::open(lock.c_str(), O_WRONLY);  // meets the waiting open
-      if (w >= 0) ::close(w);
+      // Meets a waiting open of either side and never waits itself (a FIFO opened for
+      // reading and writing), until the start has answered.
+      while (answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int w = ::open(lock.c_str(), O_RDWR | O_NONBLOCK);
+        if (w >= 0) ::close(w);
+      }
     }
     start.join();
     EXPECT_TRUE(answer.get());
@@ -389,7 +395,7 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   const fs::path prog = dir / "child.sh";
   {
     std::ofstream f(prog);
-    f << "#!/bin/sh\nsleep 0.3\nexit 3\n";
+    f << "#!/bin/sh\n" << test_support::ShellWaitFor(dir / "release") << "exit 3\n";
   }
   fs::permissions(prog, fs::perms::owner_all);
   Form f("frmWait");
@@ -397,8 +403,9 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   bool disabled_meanwhile = false;
   int ticks = 0;
   QTimer timer;
+  // The child ends once the window has had three ticks of its timer.
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    ++ticks;
+    if (++ticks == 3) test_support::WriteBytes(dir / "release", "");
     if (!f.Widget()->isEnabled()) disabled_meanwhile = true;
   });
   timer.start(20);
@@ -462,15 +469,22 @@ TEST(Services, ShellOpenHandsOverAbsolutePaths) {
 
 // The desktop's opener as ShellOpen watches it: one that fails at once (no program for the
 // file, a browser that refuses to start) is a failure; one that succeeds or is still busy
-// when the wait ends has opened the target.
+// when the wait ends has opened the target. An opener that ends is watched to its end (a
+// watch far longer than any start), the busy one is held until the watch is over.
 TEST(Services, TheOpenerIsWatchedForAnEarlyFailure) {
   ASSERT_TRUE(EnsureApplication());
   test_support::ScratchFolder dir;
+  const std::string busy = test_support::ShellWaitFor(dir / "release") + ": > '" +
+                           (dir / "ended").string() + "'; exit 4";
   struct Case {
     const char* script;  // nullptr: no such program
+    int watch_ms;
     bool result;
-  } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false},
-               {"sleep 5; exit 4", true}, {nullptr, false}};
+  } cases[] = {{"exit 0", 60000, true},
+               {"exit 3", 60000, false},
+               {"exit 4", 60000, false},
+               {busy.c_str(), 300, true},
+               {nullptr, 60000, false}};
   int k = 0;
   for (const Case& c : cases) {
     const std::filesystem::path prog = dir / ("opener" + std::to_string(k++));
@@ -478,8 +492,14 @@ TEST(Services, TheOpenerIsWatchedForAnEarlyFailure) {
       std::ofstream(prog) << "#!/bin/sh\n" << c.script << "\n";
       std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
     }
-    EXPECT_EQ(StartAndWatch(prog, {"/tmp/x.csv"}, 300), c.result) << (c.script ? c.script : "none");
+    EXPECT_EQ(StartAndWatch(prog, {"/tmp/x.csv"}, c.watch_ms), c.result)
+        << (c.script ? c.script : "none");
   }
+  // The busy one ends before its folder goes.
+  test_support::WriteBytes(dir / "release", "");
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!fs::exists(dir / "ended") && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace

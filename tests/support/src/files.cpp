@@ -53,4 +53,12 @@ bool HaveTool(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+std::string ShellWaitFor(const fs::path& file) {
+  std::string quoted = "'";
+  for (const char c : file.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  return "i=0; while [ ! -e " + quoted +
+         " ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i + 1)); done\n";
+}
+
 }  // namespace test_support

@@ -28,4 +28,10 @@ std::string Capture(const std::string& command);
 // Whether the tool is on the search path.
 bool HaveTool(const std::string& tool);
 
+// A line of shell for a child program the test holds at a point: it goes on once the file
+// exists (the test makes it when it has seen what it looks for), at the latest after a
+// minute of its own waits, far beyond any load, so that a file that never comes fails the
+// test instead of hanging it.
+std::string ShellWaitFor(const std::filesystem::path& file);
+
 }  // namespace test_support
