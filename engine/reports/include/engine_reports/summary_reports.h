@@ -38,8 +38,10 @@ std::string summary_sums_text(int method, const PointForceSums& f, const PointCh
 double summary_slide_ratio(int method, const PointCheckResults& r, const H30Check& h, int v);
 double summary_over_value(int method, const PointCheckResults& r, const H30Check& h, int v);
 double summary_pullout_ratio(int method, const InfillPoint& p, int v);
-// A sliding or overturning cell of the summaries: the value ("%*.3f"), or "OUT" in its
-// width where the H30 check found a resistance of zero (no ratio formed) or below zero.
+// A sliding or overturning cell of the summaries: the value ("%*.3f"); "----" in its width
+// where the check was not made (an action of zero or less, codes 2 and 3; on the road
+// standard no normal force to place e or d); "OUT" where the H30 check found a resistance
+// of zero (no ratio formed) or below zero.
 std::string summary_slide_text(int method, const PointCheckResults& r, const H30Check& h, int v,
                                int width);
 std::string summary_over_text(int method, const PointCheckResults& r, const H30Check& h, int v,
