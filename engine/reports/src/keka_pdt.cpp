@@ -403,7 +403,10 @@ double summary_slide_ratio(int method, const PointCheckResults& r, const H30Chec
 }
 
 double summary_over_value(int method, const PointCheckResults& r, const H30Check& h, int v) {
-  if (eng.cond.standard == 3) return eng.cond.road_overturn_mode == 0 ? r.ecc[v] : r.x[v];
+  // The road standard judges |e| against its bound: a signed e behind the middle would
+  // read as within it.
+  if (eng.cond.standard == 3)
+    return eng.cond.road_overturn_mode == 0 ? std::fabs(r.ecc[v]) : r.x[v];
   return method == 0 ? r.f_over[0][v] : method == 1 ? r.f_over[2][v] : h.ratio_over[v];
 }
 

@@ -161,6 +161,12 @@ TEST_F(Summaries, MethodGroupsH30TextAndTheRoadColumn) {
   EXPECT_EQ(d.at(X[12] + 10, y + 95 - 5), "B/3=");
   EXPECT_EQ(d.at(X[12] + 10, y + 190 - 5), " 1.667");
   EXPECT_EQ(d.at(X[12] + 10, y + 285 - 5), " 0.321");
+  // |e| is judged against its bound: a resultant behind the middle shows |e|, never a
+  // negative e that would read as within it.
+  r.ecc[0] = -10.792;
+  ASSERT_EQ(keka_pdt(0), 0);
+  d = drawing("25KEKA.PZA", "KEKKA010.PZK");
+  EXPECT_EQ(d.at(X[12] + 10, y + 285 - 5), "10.792");
 }
 
 TEST_F(Summaries, VariantsInfillBearingAndTheTallHead) {

@@ -31,7 +31,7 @@ int summary_case(int k);
 // What both summaries show of a check point, by the method: the seismic coefficients
 // differ (three coefficient lines instead of one); the sums of a result row for the
 // variant ("  ΣV=...", or " "-separated without the lead when tight); the sliding ratio;
-// the overturning ratio, or on the road standard e or d; the infill pull-out ratio.
+// the overturning ratio, or on the road standard |e| or d; the infill pull-out ratio.
 bool summary_seismic_apart();
 std::string summary_sums_text(int method, const PointForceSums& f, const PointCheckResults& r,
                               const H30Check& h, int v, bool tight);
