@@ -114,10 +114,11 @@ def templates():
                                  ("VQZ_SJ36", "h19", 0), ("VQZ_SJ34", "h19", 1),
                                  ("VQZ_SJ46", "h30", 0), ("VQZ_SJ45", "h30", 1)]:
         opening = first[kind] if not computed else first[kind][:-1] + "{{"
+        # φ as the factors were read with it: "%4.1f" where they are computed, "%3.0f" else.
         t[name] = [
             qa_head[kind + ("c" if computed else "")],
             "    φ = %s°   N$Sγ$Z = %s   N$Sq$Z = %s   β = %s   %s = %s" % (
-                f(4, 3), f(5, 6), f(6, 6), f(7, 4), factor[kind], f(8, 4)),
+                f(4, 4 if computed else 3), f(5, 6), f(6, 6), f(7, 4), factor[kind], f(8, 4)),
             "    q = %s%s×%s×%s×%s%s + %s" % (opening, f(7, 4), f(9, 6), f(10, 6), f(5, 6),
                                                half[kind], g(11)),
             "            %s" % g(12),
@@ -266,6 +267,11 @@ def templates():
     t["VQZ_SJ54"] = ["  %s砂質土地盤: 支持力 q = 1/m$SB$Z×{βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z%s" % (g(0), g(1))]
     t["VQZ_SJ55"] = ["  %s砂質土地盤: 支持力 q = 1/m$SB$Z×(βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z%s" % (g(0), g(1))]
     t["VQZ_SJ56"] = ["  %s粘性土地盤: 支持力 q = 1/m$SB$Z×(1.018k・B' + 5.14c$S0$Z) + γD%s" % (g(0), g(1))]
+    # The forms the other explanations lack: computed factors under the safety factors, and
+    # the clay formula of the other standards under H19 (γR multiplies) and H30.
+    t["VQZ_SJ57"] = ["  %s砂質土地盤: 許容支持力 q$Sa$Z = 1/F×{βγ'B'N$Sγ$Z + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z%s" % (g(0), g(1))]
+    t["VQZ_SJ58"] = ["  %s粘性土地盤: 支持力 q = γ$SR$Z×(a・k・B' + b・c$S0$Z) + γD%s" % (g(0), g(1))]
+    t["VQZ_SJ59"] = ["  %s粘性土地盤: 支持力 q = 1/m$SB$Z×(a・k・B' + b・c$S0$Z) + γD%s" % (g(0), g(1))]
     # ---- Fishing-port explanations --------------------------------------------------------
     t["VXM_JG20"] = [
         " 【支持力の検討方法(漁港基準)】",
@@ -281,13 +287,15 @@ def templates():
     t["VXM_JG26"] = ["     マウンド底面の荷重は、分散荷重と捨石の重量を等分布に換算する。"]
     t["VXM_JG27"] = ["     q$Se$Z = V'' / (B$S1$Z' + B$S2$Z')"]
     t["VXM_JG28"] = ["  %s砂質土地盤の支持力" % f(1, 4)]
-    t["VXM_JG29"] = ["  %s粘性土地盤の支持力  q$Sa$Z = 1/F×(a・k・B' + b・c$S0$Z) + γD" % f(1, 4)]
+    # The capacity formulas of the fishing-port explanation come from the engine (field 02),
+    # in the form the method computes them with.
+    t["VXM_JG29"] = ["  %s粘性土地盤の支持力  %s" % (f(1, 4), g(2))]
     t["VXM_JG30"] = [
         " 【支持力の検討方法(漁港基準)】",
         "  壁体底面の地盤反力を分散させ、支持地盤面の地盤反力と支持力を比較する。",
     ]
-    t["VXM_JG32"] = ["     q$Sa$Z = 1/F×(βγ'B'N$Sγ$Z + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z  (限界法肩幅による)"]
-    t["VXM_JG33"] = ["     q$Sa$Z = 1/F×(βγ'B'N$Sγ$Z + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z"]
+    t["VXM_JG32"] = ["     %s  (限界法肩幅による)" % g(2)]
+    t["VXM_JG33"] = ["     %s" % g(2)]
     # ---- Eccentric inclined load -------------------------------------------------------
     width_form = {
         "VQZ_HK00": ("2x = 2(ΣMv - ΣMh) / V", "%s (m)" % f(4, 6)),

@@ -395,10 +395,11 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   }
   clay_coefficients(cb.c, cb.k, cb.b_spread, cb.formula, cb.a, cb.b);
   const double core = cb.a * (cb.k * cb.b_spread) + cb.b * cb.c;
-  // Only the H19 resistance factor of the port standard multiplies.
-  const bool multiplies = eng.cond.standard == 1 && method == 1;
+  // The H19 resistance factor multiplies under every standard, as the page's formula
+  // "q = γR×(...) + γD" and the sand formula have it (a factor below 1 never raises the
+  // capacity); the safety factor and H30's mB divide.
   const double cover = cb.g * cb.d + cb.g_sub * cb.d_sub;
-  cb.qa = round_unit((multiplies ? cb.f * core : core / cb.f) + cover, 0.001, kRoundDown);
+  cb.qa = round_unit((method == 1 ? cb.f * core : core / cb.f) + cover, 0.001, kRoundDown);
   return 0;
 }
 

@@ -96,6 +96,22 @@ std::string csv_values(std::initializer_list<double> values, const char* tail_se
   return out + tail_sep;
 }
 
+// A ratio cell: the ratio where one was formed against an action; "----" for a check not
+// made (an action of zero or less), "OUT" for one without resistance or with a negative one,
+// whose 0 or negative ratio would read as met.
+std::string csv_ratio(double ratio, int code, const char* tail_sep = "") {
+  if (code == kJudgeNoAction || code == kJudgeNegativeAction)
+    return std::string(",----") + tail_sep;
+  if (code == kJudgeNoResistance || code == kJudgeNegativeResistance)
+    return std::string(",OUT") + tail_sep;
+  return fmt(",%f", ratio) + tail_sep;
+}
+
+// The ratio without the anchor is formed only where the anchor method is on.
+std::string plain_ratio(double ratio, int code) {
+  return eng.anchor.anchor_sw == 1 ? csv_ratio(ratio, code) : std::string(",----");
+}
+
 }  // namespace
 
 int clear_h30_checks() {
@@ -196,8 +212,10 @@ int external_force_h30_csv() {
         line += csv_values({f.pv[0], f.wv[0], f.wf[0], f.pu[0], jkv, f.tgv[0], f.normal[0][v], h.mu,
                             h.gr_slide, h.rd_slide[v]},
                            ",");
-        line += csv_values({h.m_slide, h.ratio_slide[v]}, ",");
-        line += csv_values({f.tv[0], f.th[0], h.ratio_slide_plain[v]});
+        line += csv_values({h.m_slide});
+        line += csv_ratio(h.ratio_slide[v], h.judge_slide[v], ",");
+        line += csv_values({f.tv[0], f.th[0]});
+        line += plain_ratio(h.ratio_slide_plain[v], h.judge_slide_plain[v]);
         out.WriteLine(line);
         std::string moments = ",,";
         moments += csv_values({f.m_ph[0], f.m_pw[0], f.m_wh[0], f.m_pdw[0], f.m_pn[0], mjkh,
@@ -207,8 +225,10 @@ int external_force_h30_csv() {
             {f.m_pv[0], f.m_wv[0], f.m_wf[0], f.m_pu[0], mjkv, f.m_tgv[0], f.moment_v[0][v]});
         moments += ",---";
         moments += csv_values({h.gr_over, h.rd_over[v]}, ",");
-        moments += csv_values({h.m_over, h.ratio_over[v]}, ",");
-        moments += csv_values({f.m_tv[0], f.m_th[0], h.ratio_over_plain[v]});
+        moments += csv_values({h.m_over});
+        moments += csv_ratio(h.ratio_over[v], h.judge_over[v], ",");
+        moments += csv_values({f.m_tv[0], f.m_th[0]});
+        moments += plain_ratio(h.ratio_over_plain[v], h.judge_over_plain[v]);
         out.WriteLine(moments);
       }
     }

@@ -325,20 +325,23 @@ void closing_messages() {
                  plat::Buttons::OK, plat::Icon::Exclamation, "Warning");
   }
   const char* kTitle = "支持力・偏心傾斜荷重";
+  // A resultant outside the base forms no reaction and no load: the box says so, as the
+  // pages do.
   if (eccentric_position_flag == 1 && eng.cond.reaction_negative_e == 0) {
-    plat::MsgBox(
-        "偏心位置が底面幅より後に位置する結果となりました。\n等分布として底面反力、偏心傾斜の載荷重"
-        "を計算していますが値を確認して下さい。\n",
-        plat::Buttons::OK, plat::Icon::Exclamation, kTitle);
+    std::string text = kBehindHeelWarning[0];
+    text += "\n";
+    text += kBehindHeelWarning[1];
+    text += "\n";
+    plat::MsgBox(text, plat::Buttons::OK, plat::Icon::Exclamation, kTitle);
   } else if (eccentric_position_flag == 1) {
     plat::MsgBox(
         "偏心位置が堤体後趾より後に位置する結果となりました。\n底面反力、偏心傾斜荷重("
-        "載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
+        "載荷重、載荷幅)を算定できません。\nデータを確認して下さい。\n",
         plat::Buttons::OK, plat::Icon::Critical, kTitle);
   } else if (eccentric_position_flag == 2) {
     plat::MsgBox(
         "偏心位置が堤体前趾より前に位置する結果となりました。\n底面反力、偏心傾斜荷重("
-        "載荷重、載荷幅)の値がマイナスとなっています。\nデータを確認して下さい。\n",
+        "載荷重、載荷幅)を算定できません。\nデータを確認して下さい。\n",
         plat::Buttons::OK, plat::Icon::Critical, kTitle);
   }
   // A drawing that could not be made is named where the run ends; the dimension trial's

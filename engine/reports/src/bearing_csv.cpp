@@ -152,10 +152,9 @@ void sand_lines(Lines& out, const SandBearing& sb) {
 
 void clay_lines(Lines& out, const ClayBearing& cb) {
   out.push_back(",,粘土のqa");
-  // The practical formula of the port standard is divided (or multiplied) by F as a
-  // whole, the others only in the safety-factor form, as the bearing phase forms them.
-  const FactorText f = cb.formula == 3 ? factor_text(cb.f)
-                                       : FactorText{"1/F", CFormat("1/%1.1f*", cb.f)};
+  // The factor as the bearing phase applies it to every form: H19 multiplies, the others
+  // divide.
+  const FactorText f = factor_text(cb.f);
   if (cb.formula == 0)
     out.push_back(CFormat(",,qa = %s(5.52・Co)+γ2・D = %s(5.52*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
                           f.symbol.c_str(), f.value.c_str(), cb.c, cb.g, cb.d, cb.g_sub, cb.d_sub,

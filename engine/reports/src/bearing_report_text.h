@@ -54,7 +54,12 @@ inline int last_point() { return std::clamp(eng.check_point_count, 1, kCheckPoin
 namespace engine {
 
 // The base reaction's forces and its distribution by shape (VQZ_SJ00 to VQZ_SJ04); a
-// reaction that was not formed gets its reason in place of the distribution.
+// reaction that was not formed gets its reason in place of the distribution, one formed on
+// a resultant behind the heel the closing box's warning after it.
 int reaction_distribution(PageWriter& page, const BaseReaction& r);
+
+// The closing box's warning of a resultant behind the heel, as a "※" note of two lines
+// ("2行.PFM").
+void behind_heel_note(PageWriter& page);
 
 }  // namespace engine

@@ -38,14 +38,20 @@ std::string values(std::initializer_list<double> v) {
 // where none was computed R and MR are 0 and the factors those without it.
 struct PassiveValues {
   double r = 0.0, mr = 0.0, fs = 0.0, fo = 0.0;
+  bool plain = false;  // none computed: the factors are the plain ones
 };
 PassiveValues passive_values(const StabilityCase& sc, int j, int v) {
   const PointCheckResults& r = sc.checks[j];
   const PassiveResult& p = sc.passive.point[size_t(j)];
   if (sc.passive.passive_on == 0 || p.kind == kPassiveNone)
-    return {0.0, 0.0, r.f_slide[0][v], r.f_over[0][v]};
-  return {p.resistance, p.moment, p.fs[size_t(v)], p.fo[size_t(v)]};
+    return {0.0, 0.0, r.f_slide[0][v], r.f_over[0][v], true};
+  return {p.resistance, p.moment, p.fs[size_t(v)], p.fo[size_t(v)], false};
 }
+
+// A safety factor of the safety-factor method: "----" where the check was not made (its
+// action zero or less), whose 0 would read as a failure.
+bool not_made(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
+std::string factor_cell(double f, int code) { return not_made(code) ? "----" : CFormat("%f", f); }
 
 }  // namespace
 
@@ -63,7 +69,7 @@ void write_force_line(plat::TextWriter& out, int j, int g, int v, const Stabilit
   line += ",";
   if (g >= 3)
     line += ",---,----";
-  else if (r.judge_slide[g][v] == kJudgeNoAction)
+  else if (not_made(r.judge_slide[g][v]))
     line += CFormat(",%1.3f,----", r.mu_d[g]);
   else
     line += CFormat(",%1.3f,%f", r.mu_d[g], r.f_slide[g][v]);
@@ -82,7 +88,7 @@ void write_moment_line(plat::TextWriter& out, int j, int g, int v, const Stabili
   line += values({f.m_pv[g], f.m_wv[g], f.m_wf[g], f.m_pu[g], m_jkv, f.m_tgv[g], f.sum_mv[g][v]});
   // No 耐力・μ and no μ: F stands under the F of the force line, B under its head.
   line += ",,,";
-  if (g >= 3 || r.judge_over[g][v] == kJudgeNoAction)
+  if (g >= 3 || not_made(r.judge_over[g][v]))
     line += ",----,,";
   else
     line += CFormat(",%f,,", r.f_over[g][v]);
@@ -177,8 +183,12 @@ int write_point_result_csv() {
         line += CFormat(",%f,%f,%f,%f", f.v_cos[0][v], f.v_sin[0][v], f.h_cos[0][v], f.h_sin[0][v]);
         line += CFormat(",,%f,%f,%f,%f", f.normal[0][v], f.tangent[0][v], f.moment_v[0][v],
                         f.moment_h[0][v]);
-        line += CFormat(",,%f,%f,%f", r.mu_d[0], r.f_slide[0][v], r.f_over[0][v]);
-        line += CFormat(",,%f,%f,,%f,%f", pr.r, pr.mr, pr.fs, pr.fo);
+        line += CFormat(",,%f,", r.mu_d[0]) + factor_cell(r.f_slide[0][v], r.judge_slide[0][v]) +
+                "," + factor_cell(r.f_over[0][v], r.judge_over[0][v]);
+        line += CFormat(",,%f,%f,,", pr.r, pr.mr);
+        line += pr.plain ? factor_cell(pr.fs, r.judge_slide[0][v]) + "," +
+                               factor_cell(pr.fo, r.judge_over[0][v])
+                         : CFormat("%f,%f", pr.fs, pr.fo);
         out.WriteLine(line);
       }
     }

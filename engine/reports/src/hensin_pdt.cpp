@@ -144,9 +144,16 @@ int hensin_pdt() {
       const double h = method == 1 ? e.h : ep.reaction.h;
       const double vv = method == 1 ? e.v : ep.reaction.v;
       const double i = method == 1 ? e.h_over_v : ep.h_over_v;
+      // Outside H19 the base reaction takes the anchor in (H - TH, V + TV): the line names it.
+      const bool anchored =
+          method != 1 && eng.anchor.anchor_in_bearing == 1 &&
+          (std::fabs(sc.sums[j].th[0]) >= 0.0001 || std::fabs(sc.sums[j].tv[0]) >= 0.0001);
       page.Template(0, "4行.PFM");
       page.Field(0, "  荷重傾斜率 i");
-      field(page, 1, "    i = H/V = %1.3f / %1.3f = %6.3f", h, vv, i);
+      field(page, 1,
+            anchored ? "    i = (H - T$SH$Z)/(V + T$SV$Z) = %1.3f / %1.3f = %6.3f"
+                     : "    i = H/V = %1.3f / %1.3f = %6.3f",
+            h, vv, i);
       const bool omitted =
           std::fabs(i - 0.1) >= 0.0001 && i <= 0.1 && eng.cond.inclined_report_mode == 0;
       if (omitted) {
@@ -180,6 +187,8 @@ int hensin_pdt() {
             field(page, 4, "%6.3f", e.two_b);
             field(page, 5, "%8.3f", e.q);
             field(page, 6, "%6.3f", e.two_b_used);
+            // The uniform width of a resultant behind the heel: the closing box's warning.
+            if (e.shape == 2 && e.x > e.width) behind_heel_note(page);
           }
 
           page.Heading(sw + 2, "ビショップ法に用いる設計用値");

@@ -298,10 +298,27 @@ void bearing_block(Sheet& s, int y_t, int c) {
     // A reaction not formed: "----" for what was not computed, not the zeros left.
     const bool formed = unformed_reaction(r) == nullptr;
     auto v8 = [&](double v) { return formed ? CFormat("%8.3f", v) : std::string("    ----"); };
+    // Without a vertical force neither x nor e was computed; θ neither, nor for a
+    // resultant outside the base that formed no reaction.
+    auto v6 = [&](bool computed, const char* format, double v) {
+      return computed ? CFormat(format, v) : std::string("  ----");
+    };
+    const bool has_v = std::fabs(r.v) >= 0.0001;
     s.text(x, y - 5, "  壁体底面反力");
-    put(CFormat("    P1 =%s (kN/m\\U2)    偏心量 e =%6.3f (m)", v8(r.p1).c_str(), r.e));
-    put(CFormat("    P2 =%s (kN/m\\U2)           x =%6.3f (m)", v8(r.p2).c_str(), r.x));
-    put(CFormat("     b =%s (m)               θ=%6.1f (度)", v8(r.b_loaded).c_str(), r.theta));
+    put(CFormat("    P1 =%s (kN/m\\U2)    偏心量 e =%s (m)", v8(r.p1).c_str(),
+                v6(has_v, "%6.3f", r.e).c_str()));
+    put(CFormat("    P2 =%s (kN/m\\U2)           x =%s (m)", v8(r.p2).c_str(),
+                v6(has_v, "%6.3f", r.x).c_str()));
+    put(CFormat("     b =%s (m)               θ=%s (度)", v8(r.b_loaded).c_str(),
+                v6(resultant_placed(r), "%6.1f", r.theta).c_str()));
+    if (reaction_behind_heel(r)) {
+      // The closing box's warning, in lines that keep within the variant's half.
+      put(std::string("  ") + kBehindHeelMark + " " + kBehindHeelWarning[0]);
+      const std::string second = kBehindHeelWarning[1];
+      const std::size_t cut = second.find("計算");
+      put("     " + second.substr(0, cut));
+      put("     " + second.substr(cut));
+    }
     if (sections > 0) {
       y += 2 * kRow;
       s.text(x, y - 5, "  地盤支持力");
@@ -386,7 +403,10 @@ double summary_slide_ratio(int method, const PointCheckResults& r, const H30Chec
 }
 
 double summary_over_value(int method, const PointCheckResults& r, const H30Check& h, int v) {
-  if (eng.cond.standard == 3) return eng.cond.road_overturn_mode == 0 ? r.ecc[v] : r.x[v];
+  // The road standard judges |e| against its bound: a signed e behind the middle would
+  // read as within it.
+  if (eng.cond.standard == 3)
+    return eng.cond.road_overturn_mode == 0 ? std::fabs(r.ecc[v]) : r.x[v];
   return method == 0 ? r.f_over[0][v] : method == 1 ? r.f_over[2][v] : h.ratio_over[v];
 }
 
@@ -395,27 +415,38 @@ double summary_pullout_ratio(int method, const InfillPoint& p, int v) {
 }
 
 namespace {
-// A resistance of zero forms no ratio, one below zero a negative one that would read as
-// met beside "≦1.0": both fail.
+// A check whose action is zero or less (codes 2 and 3) was not made: its cell is "----".
+// Under H30 a resistance of zero forms no ratio, one below zero a negative one that would
+// read as met beside "≦1.0": both fail, "OUT".
+bool not_made(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
 bool fails_by_resistance(int code) {
   return code == kJudgeNoResistance || code == kJudgeNegativeResistance;
 }
-std::string ratio_text(bool out, double value, int width) {
-  return out ? CFormat("%*s", width, "OUT") : CFormat("%*.3f", width, value);
+std::string ratio_text(int code, bool h30, double value, int width) {
+  if (not_made(code)) return CFormat("%*s", width, "----");
+  if (h30 && fails_by_resistance(code)) return CFormat("%*s", width, "OUT");
+  return CFormat("%*.3f", width, value);
 }
 }  // namespace
 
 std::string summary_slide_text(int method, const PointCheckResults& r, const H30Check& h, int v,
                                int width) {
-  return ratio_text(method == 2 && fails_by_resistance(h.judge_slide[v]),
-                    summary_slide_ratio(method, r, h, v), width);
+  const int code = method == 0   ? r.judge_slide[0][v]
+                   : method == 1 ? r.judge_slide[1][v]
+                                 : h.judge_slide[v];
+  return ratio_text(code, method == 2, summary_slide_ratio(method, r, h, v), width);
 }
 
 std::string summary_over_text(int method, const PointCheckResults& r, const H30Check& h, int v,
                               int width) {
-  const bool factor = eng.cond.standard != 3;  // the road standard shows e or d
-  return ratio_text(factor && method == 2 && fails_by_resistance(h.judge_over[v]),
-                    summary_over_value(method, r, h, v), width);
+  // The road standard shows e or d, which no normal force leaves unformed.
+  if (eng.cond.standard == 3)
+    return r.judge_ecc[v] == 2 ? CFormat("%*s", width, "----")
+                               : CFormat("%*.3f", width, summary_over_value(method, r, h, v));
+  const int code = method == 0   ? r.judge_over[0][v]
+                   : method == 1 ? r.judge_over[2][v]
+                                 : h.judge_over[v];
+  return ratio_text(code, method == 2, summary_over_value(method, r, h, v), width);
 }
 
 std::string summary_stem(const char* stem, int method) {

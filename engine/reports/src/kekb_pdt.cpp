@@ -276,14 +276,31 @@ void bearing_rows(PageWriter& page, int c) {
     if (formed(p)) return CFormat(format, nn, v);
     return CFormat("%02d      ----", nn);
   };
+  // Without a vertical force neither x nor e was computed; θ neither, nor for a resultant
+  // outside the base that formed no reaction.
+  auto computed = [&](bool made, int nn, const char* format, double v) {
+    return made ? CFormat(format, nn, v) : CFormat("%02d     ----", nn);
+  };
   for (int p = 0; p < variants; ++p) {
     const BaseReaction& r = bc.reaction[p];
+    const bool has_v = std::fabs(r.v) >= 0.0001;
     page.Line(value(p, 10 * p + 1, "%02d  %8.3f", r.p1));
     page.Line(value(p, 10 * p + 2, "%02d  %8.3f", r.p2));
     page.Line(value(p, 10 * p + 3, "%02d  %7.3f", r.b_loaded));
-    page.Line(CFormat("%02d  %7.3f", 10 * p + 4, r.e));
-    page.Line(CFormat("%02d  %7.3f", 10 * p + 5, r.x));
-    page.Line(CFormat("%02d  %7.1f", 10 * p + 6, r.theta));
+    page.Line(computed(has_v, 10 * p + 4, "%02d  %7.3f", r.e));
+    page.Line(computed(has_v, 10 * p + 5, "%02d  %7.3f", r.x));
+    page.Line(computed(resultant_placed(r), 10 * p + 6, "%02d  %7.1f", r.theta));
+  }
+  // The closing box's warning under a reaction formed on a resultant behind the heel,
+  // naming the variant where there are two.
+  for (int p = 0; p < variants; ++p) {
+    if (!reaction_behind_heel(bc.reaction[p])) continue;
+    const char* which = variants == 2 ? (p == 0 ? "〔壁体上の上載荷重を考慮しない場合〕"
+                                                : "〔壁体上の上載荷重を考慮した場合〕")
+                                      : "";
+    page.Template(0, "2行.PFM");
+    page.Line(std::string("00    ") + kBehindHeelMark + " " + which + kBehindHeelWarning[0]);
+    page.Line(std::string("01       ") + kBehindHeelWarning[1]);
   }
   const int sections = std::clamp(eng.ground_count, 0, kGroundSections);
   if (sections == 0) return;

@@ -1,6 +1,7 @@
 // The bearing capacity page 支持力の検討: per case and variant the base reaction, then per
 // ground section the spread of the reaction to the bearing plane and the capacity there
 // with the formulas filled in, each section with its foundation drawing.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -37,11 +38,18 @@ void resultant(PageWriter& page, const BaseReaction& r, const char* h_fmt, const
   field(page, 4, "%5.1f", r.theta1_deg);
 }
 
-// ">" and OUT, or "≦" and OK, in two fields.
-void judge(PageWriter& page, int sign_nn, double acting, double allowed, const char* ok) {
+// ">" and OUT, or "≦" and OK, in two fields; a verdict resting on a resultant behind the
+// heel is marked.
+void judge(PageWriter& page, int sign_nn, double acting, double allowed, const char* ok,
+           bool behind_heel = false) {
   const bool out = acting > allowed;
   page.Field(sign_nn, out ? "＞" : "≦");
-  page.Field(sign_nn + 1, out ? "OUT" : ok);
+  std::string verdict = out ? "OUT" : ok;
+  if (behind_heel) {
+    while (!verdict.empty() && verdict.back() == ' ') verdict.pop_back();
+    verdict += kBehindHeelMark;
+  }
+  page.Field(sign_nn + 1, verdict);
 }
 
 bool safety_factors() { return eng.cond.PartialFactorMethod == 0; }
@@ -79,6 +87,21 @@ const UnformedReaction* unformed_reaction(const BaseReaction& r) {
       "地盤反力が負となるため、支持地盤の検討を省略する。"};
   if (r.negative != 1) return nullptr;
   return r.x < 0.0001 || r.x > r.width ? &kOutside : &kNegative;
+}
+
+bool resultant_placed(const BaseReaction& r) {
+  const bool outside = r.negative == 1 && (r.x < 0.0001 || r.x > r.width);
+  return std::fabs(r.v) >= 0.0001 && !outside;
+}
+
+bool reaction_behind_heel(const BaseReaction& r) {
+  return r.negative != 1 && r.x > r.width && eng.cond.reaction_negative_e == 0;
+}
+
+void behind_heel_note(PageWriter& page) {
+  page.Template(0, "2行.PFM");
+  page.Field(0, std::string("  ") + kBehindHeelMark + " " + kBehindHeelWarning[0]);
+  page.Field(1, std::string("     ") + kBehindHeelWarning[1]);
 }
 
 // The base reaction's forces (VQZ_SJ00) and its distribution by shape.
@@ -131,6 +154,7 @@ int reaction_distribution(PageWriter& page, const BaseReaction& r) {
     field(page, 1, "%6.3f", r.width);
     field(page, 2, "%8.3f", r.p1);
   }
+  if (reaction_behind_heel(r)) behind_heel_note(page);
   return 0;
 }
 
@@ -161,25 +185,53 @@ int shiji_reaction_block(PageWriter& page, int tide, int situation, int variant,
     page.Template(0, "VQZ_SJ05.PFM");
     field(page, 0, "%8.3f", r.p1);
     field(page, 1, "%8.3f", toe);
-    judge(page, 2, r.p1, toe, "OK ");
+    judge(page, 2, r.p1, toe, "OK ", reaction_behind_heel(r));
     page.Field(4, "許容支持力　ならば　OK");
   }
   return 0;
 }
 
+namespace {
+
+// The capacity formulas as the bearing phase forms them: the safety factor and H30's mB
+// divide, H19's γR multiplies (the Nγ term halved under both partial-factor methods);
+// computed factors take Nq - 1.
+std::string sand_formula(int method, bool computed) {
+  static const char* const kEntered[3] = {
+      "q$Sa$Z = 1/F×(βγ'B'N$Sγ$Z + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z",
+      "q = γ$SR$Z×(βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z",
+      "q = 1/m$SB$Z×(βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z"};
+  static const char* const kComputed[3] = {
+      "q$Sa$Z = 1/F×{βγ'B'N$Sγ$Z + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z",
+      "q = γ$SR$Z×{βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z",
+      "q = 1/m$SB$Z×{βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z"};
+  const int m = std::clamp(method, 0, 2);
+  return computed ? kComputed[m] : kEntered[m];
+}
+
+std::string clay_formula(int method) {
+  static const char* const kClay[3] = {"q$Sa$Z = 1/F×(a・k・B' + b・c$S0$Z) + γD",
+                                       "q = γ$SR$Z×(a・k・B' + b・c$S0$Z) + γD",
+                                       "q = 1/m$SB$Z×(a・k・B' + b・c$S0$Z) + γD"};
+  return kClay[std::clamp(method, 0, 2)];
+}
+
+}  // namespace
+
 int shiji_explanations(PageWriter& page) {
-  bool sandy = false, clay = false, scp = false, sand_limit = false, clay_limit = false,
-       computed = false, rock = false, limit_form_method = false;
+  // Sandy sections with entered and with computed factors each have their formula.
+  bool sandy = false, sandy_entered = false, sandy_computed = false, clay = false, scp = false,
+       sand_limit = false, clay_limit = false, rock = false, limit_form_method = false;
   for (int i = 0; i < section_count(); ++i) {
     const EngineGroundSection& g = eng.ground[i];
     const int t = g.ground_type;
     sandy = sandy || sandy_type(t);
+    if (sandy_type(t)) (g.nq_mode == 1 ? sandy_computed : sandy_entered) = true;
     clay = clay || clay_type(t);
     scp = scp || scp_type(t);
     rock = rock || t == 6;
     sand_limit = sand_limit || (t == 1 && g.bearing_method == 1);
     clay_limit = clay_limit || (t == 3 && g.bearing_method == 1);
-    computed = computed || (t == 1 && g.nq_mode == 1);
     limit_form_method = limit_form_method || ((t == 1 || t == 3) && g.bearing_method > 0);
   }
   const int standard = eng.cond.standard;
@@ -216,11 +268,16 @@ int shiji_explanations(PageWriter& page) {
     if (sandy) {
       page.Template(0, "VXM_JG28.PFM");
       next_letter();
-      page.Template(0, (sand_limit || clay_limit) ? "VXM_JG32.PFM" : "VXM_JG33.PFM");
+      for (const bool computed : {false, true}) {
+        if (!(computed ? sandy_computed : sandy_entered)) continue;
+        page.Template(0, (sand_limit || clay_limit) ? "VXM_JG32.PFM" : "VXM_JG33.PFM");
+        page.Field(2, sand_formula(method, computed));
+      }
     }
     if (clay) {
       page.Template(0, "VXM_JG29.PFM");
       next_letter();
+      page.Field(2, clay_formula(method));
     }
     if (scp) {
       page.Template(0, standard == 1 ? "VXM_JBK6.PFM" : "VXM_JBK4.PFM");
@@ -235,13 +292,14 @@ int shiji_explanations(PageWriter& page) {
   page.Template(0, "VXM_JBK0.PFM", "VXM_JBK0.PZK");
   if (rock && !sandy && !clay && !scp) return 0;
   page.Template(0, "VXM_JBK1.PFM");
-  if (sandy) {
+  for (const bool computed : {false, true}) {
+    if (!(computed ? sandy_computed : sandy_entered)) continue;
     if (method == 1)
       page.Template(0, computed ? "VQZ_SJ51.PFM" : "VQZ_SJ52.PFM");
     else if (method == 2)
       page.Template(0, computed ? "VQZ_SJ54.PFM" : "VQZ_SJ55.PFM");
     else
-      page.Template(0, "VXM_JBK2.PFM");
+      page.Template(0, computed ? "VQZ_SJ57.PFM" : "VXM_JBK2.PFM");
     page.Field(0, "* ");
     page.Field(1, " *");
   }
@@ -251,7 +309,9 @@ int shiji_explanations(PageWriter& page) {
                        : method == 2 ? "VQZ_SJ56.PFM"
                                      : "VXM_JBK5.PFM");
     else
-      page.Template(0, "VXM_JBK3.PFM");
+      page.Template(0, method == 1   ? "VQZ_SJ58.PFM"
+                       : method == 2 ? "VQZ_SJ59.PFM"
+                                     : "VXM_JBK3.PFM");
     page.Field(0, "* ");
     page.Field(1, " *");
   }
@@ -395,7 +455,7 @@ int shiji_mound_limit(PageWriter& page, const MoundLimit& ml, const BaseReaction
 }
 
 int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section,
-               DrawingWriter& pza) {
+               DrawingWriter& pza, bool behind_heel) {
   const char* text_line = safety_factors() ? "許容支持力 **" : "支持力 **";
   const char* entered_fmt = sb.factor_mode == 1 ? "%4.1f" : "%4.0f";
   if (sb.phi_formula >= 1 && sb.phi_formula <= 5) {
@@ -442,6 +502,11 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
     field(page, 1, "%4.1f", sb.phi_factors);
     field(page, 2, "%6.2f", sb.n_q);
     field(page, 3, "%6.2f", sb.n_gamma);
+    // Factors are read at 40° at most: said where the adopted φ is larger.
+    if (sb.phi_factors < sb.phi_entered) {
+      page.Template(0, "1行.PFM");
+      page.Field(0, "    支持力係数は、φ が40°を超えるため φ = 40°として求める。");
+    }
   }
   const int method = eng.cond.PartialFactorMethod;
   if (method == 1)
@@ -485,11 +550,11 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
   page.Field(12, line12);
   field(page, 14, "%8.3f", sb.qa);
   field(page, 15, "%7.3f", sb.p1s);
-  judge(page, 16, sb.p1s, sb.qa, "OK ");
+  judge(page, 16, sb.p1s, sb.qa, "OK ", behind_heel);
   return 0;
 }
 
-int shiji_clay(PageWriter& page, const ClayBearing& cb) {
+int shiji_clay(PageWriter& page, const ClayBearing& cb, bool behind_heel) {
   const int method = eng.cond.PartialFactorMethod;
   if (cb.formula == 0)
     page.Template(0, method == 1 ? "VQZ_SJ37.PFM" : method == 2 ? "VQZ_SJ47.PFM" : "VQZ_SJ16.PFM");
@@ -509,12 +574,12 @@ int shiji_clay(PageWriter& page, const ClayBearing& cb) {
   page.Template(0, "VQZ_SJ18.PFM");
   field(page, 0, "%7.3f", cb.p1s);
   field(page, 1, "%8.3f", cb.qa);
-  judge(page, 2, cb.p1s, cb.qa, "OK");
+  judge(page, 2, cb.p1s, cb.qa, "OK", behind_heel);
   page.Field(5, safety_factors() ? "許容支持力  ならば  OK" : "支持力  ならば  OK");
   return 0;
 }
 
-int shiji_scp(PageWriter& page, const ScpBearing& sc) {
+int shiji_scp(PageWriter& page, const ScpBearing& sc, bool behind_heel) {
   page.Template(0, "VQZ_SJ19.PFM");
   field(page, 0, "%5.1f", sc.phis);
   field(page, 1, "%6.2f", sc.nr);
@@ -559,21 +624,24 @@ int shiji_scp(PageWriter& page, const ScpBearing& sc) {
     field(page, 2, "%6.3f×%6.3f", sc.g1, sc.d);
   field(page, 4, "%8.3f", sc.qa);
   field(page, 5, "%7.3f", sc.p1s);
-  judge(page, 6, sc.p1s, sc.qa, "OK");
+  judge(page, 6, sc.p1s, sc.qa, "OK", behind_heel);
   return 0;
 }
 
-int shiji_rock(PageWriter& page, const RockBearing& rb) {
+int shiji_rock(PageWriter& page, const RockBearing& rb, bool behind_heel) {
   const bool sf = safety_factors();
   page.Template(0, "6行.PFM");
   page.Field(0, sf ? " ** 岩盤の許容支持力 **" : " ** 岩盤の支持力 **");
   field(page, 1, "  qa =  %8.3f (kN/m$U2$Z)", rb.qa);
   page.Field(3, sf ? "  岩盤位置の反力  ≦  岩盤の許容支持力  ならば  OK"
                    : "  岩盤位置の反力  ≦  岩盤の支持力  ならば  OK");
+  const char* mark = behind_heel ? kBehindHeelMark : "";
   if (rb.p1s > rb.qa)
-    field(page, 4, "   %7.3f(kN/m$U2$Z) ＞  %8.3f(kN/m$U2$Z)  ..........  OUT", rb.p1s, rb.qa);
+    field(page, 4, "   %7.3f(kN/m$U2$Z) ＞  %8.3f(kN/m$U2$Z)  ..........  OUT%s", rb.p1s, rb.qa,
+          mark);
   else
-    field(page, 4, "   %7.3f(kN/m$U2$Z) ≦  %8.3f(kN/m$U2$Z)  ..........  OK", rb.p1s, rb.qa);
+    field(page, 4, "   %7.3f(kN/m$U2$Z) ≦  %8.3f(kN/m$U2$Z)  ..........  OK%s", rb.p1s, rb.qa,
+          mark);
   return 0;
 }
 
@@ -612,20 +680,21 @@ int shiji_ground_block(PageWriter& page, DrawingWriter& pza, int tide, int situa
       shiji_spread(page, bc.reaction[variant], spread[0], lv, lv.mound_mode == 0 ? 1 : 0, 0);
     else
       shiji_finite_mound(page, bc.finite[variant][i], bc.reaction[variant], lv);
+    const bool behind_heel = reaction_behind_heel(bc.reaction[variant]);
     if (sandy_type(type))
-      shiji_sand(page, bc.sand[variant][i], c, i, pza);
+      shiji_sand(page, bc.sand[variant][i], c, i, pza, behind_heel);
     else if (type == 3)
-      shiji_clay(page, bc.clay[variant][i]);
+      shiji_clay(page, bc.clay[variant][i], behind_heel);
     else if (type == 5)
-      shiji_scp(page, bc.scp[variant][i]);
+      shiji_scp(page, bc.scp[variant][i], behind_heel);
     else
-      shiji_rock(page, bc.rock[variant][i]);
+      shiji_rock(page, bc.rock[variant][i], behind_heel);
     if (type == 2 || type == 4) {
       shiji_spread(page, bc.reaction[variant], spread[1], lv, 0, 1);
       if (type == 2)
-        shiji_clay(page, bc.clay[variant][i]);
+        shiji_clay(page, bc.clay[variant][i], behind_heel);
       else
-        shiji_scp(page, bc.scp[variant][i]);
+        shiji_scp(page, bc.scp[variant][i], behind_heel);
     }
     jib_pzk(pza, c, 1, i, variant, bc.reaction[variant], lv, bc.finite[variant][i], spread[0],
             spread[1]);

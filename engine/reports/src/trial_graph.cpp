@@ -86,8 +86,10 @@ void styled_line(DrawingWriter& d, int x1, int y1, int x2, int y2, int style) {
   d.Record(CFormat("L %4d %4d %4d %4d %2d %2d", x1, y1, x2, y2, style, 2));
 }
 
+// The least factor of a curve: the first drawn point's, then any smaller (a curve whose
+// factors are all large still has its minimum).
 struct Minimum {
-  double value = 999.9, level = 0.0;
+  double value = 0.0, level = 0.0;
   bool found = false;
 };
 
@@ -160,14 +162,14 @@ bool trial_graph_scale(int j, int v) {
   const int k = steps();
   bool ok = true;
   for (int a = 0; a < 2; ++a) {
-    double largest = -999.9, smallest = 999.9;
+    double largest = 0.0, smallest = 0.0;
     bool any = false;
     for (int r = 0; r < k; ++r)
       for (int s = 0; s < 2; ++s) {
         const double f = factor(a, s, j, v, r);
         if (!std::isfinite(f)) continue;
-        largest = std::max(largest, f);
-        smallest = std::min(smallest, f);
+        largest = any ? std::max(largest, f) : f;
+        smallest = any ? std::min(smallest, f) : f;
         any = true;
       }
     trial_graph_axes[a] = TrialGraphAxis{};
@@ -254,7 +256,7 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
         px = x;
         py = y;
         Minimum& m = minima[a][s];
-        if (value < m.value) {
+        if (!m.found || value < m.value) {
           m.value = value;
           m.level = level;
           m.found = true;

@@ -377,28 +377,39 @@ TEST_F(BearingTest, ClayGroundForms) {
   engine::BaseReaction r;
   ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, sums(2000.0, 300.0, 8000.0, 0.0)), 0);
   const double bs = 12.379;  // the spread of the sandy hand case: the same DS1 and θ
+  eng.h19.gamma_r_clayey[0] = 0.66;
+  eng.h30.mb_clayey[0] = 1.1;
   struct Row {
     const char* what;
-    int standard;
+    int standard, method;
     double k, d3;
     int formula;
     double qa;
   };
   const Row rows[] = {
       // Port: (1.018 k B' + 5.14 c) / F + γc' DN2, k B'/c = 0.83 within 4.
-      {"port", 1, 2.0, 0.0, 3, (1.018 * 2.0 * bs + 5.14 * 30.0) / 2.5 + 8.0},
+      {"port", 1, 0, 2.0, 0.0, 3, (1.018 * 2.0 * bs + 5.14 * 30.0) / 2.5 + 8.0},
       // Fishing port, k = 0: 5.52 c / F + cover.
-      {"fishing k 0", 2, 0.0, 0.0, 0, 5.52 * 30.0 / 2.5 + 8.0},
+      {"fishing k 0", 2, 0, 0.0, 0.0, 0, 5.52 * 30.0 / 2.5 + 8.0},
       // c/(k B') = 1.21 ≥ 0.4.
-      {"fishing c/kB' >= 0.4", 2, 2.0, 0.0, 1, (1.84 * 2.0 * bs + 5.52 * 30.0) / 2.5 + 8.0},
+      {"fishing c/kB' >= 0.4", 2, 0, 2.0, 0.0, 1, (1.84 * 2.0 * bs + 5.52 * 30.0) / 2.5 + 8.0},
       // c/(k B') = 0.24 < 0.4.
-      {"fishing c/kB' < 0.4", 2, 10.0, 0.0, 2, (1.18 * 10.0 * bs + 6.94 * 30.0) / 2.5 + 8.0},
+      {"fishing c/kB' < 0.4", 2, 0, 10.0, 0.0, 2, (1.18 * 10.0 * bs + 6.94 * 30.0) / 2.5 + 8.0},
       // D3 1.5 replaces the soil cover: 1.5 γc'.
-      {"forced cover", 1, 2.0, 1.5, 3, (1.018 * 2.0 * bs + 5.14 * 30.0) / 2.5 + 12.0},
+      {"forced cover", 1, 0, 2.0, 1.5, 3, (1.018 * 2.0 * bs + 5.14 * 30.0) / 2.5 + 12.0},
+      // H19's γR multiplies under every standard, so a factor below 1 lowers the capacity:
+      // q = γR×(a・k・B' + b・c) + γD.
+      {"port H19", 1, 1, 2.0, 0.0, 3, 0.66 * (1.018 * 2.0 * bs + 5.14 * 30.0) + 8.0},
+      {"fishing k 0 H19", 2, 1, 0.0, 0.0, 0, 0.66 * (5.52 * 30.0) + 8.0},
+      {"fishing c/kB' < 0.4 H19", 2, 1, 10.0, 0.0, 2,
+       0.66 * (1.18 * 10.0 * bs + 6.94 * 30.0) + 8.0},
+      // H30's mB divides: q = 1/mB×(...) + γD.
+      {"fishing c/kB' >= 0.4 H30", 2, 2, 2.0, 0.0, 1, (1.84 * 2.0 * bs + 5.52 * 30.0) / 1.1 + 8.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     eng.cond.standard = row.standard;
+    eng.cond.PartialFactorMethod = row.method;
     g.clay_k = row.k;
     g.d3 = row.d3;
     engine::BearingCase bc;

@@ -282,7 +282,7 @@ TEST_F(ChecksTest, H30CaseTableBytes) {
   std::snprintf(point_line, sizeof point_line,
                 ",a点( +0.000m 面),%f,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,"
                 "%f,1.000000,%f,,%f,2000.000000,0.000000,0.000000,0.000000,0.000000,%f,"
-                "0.600000,1.000000,%f,,1.200000,0.254000,,0.000000,0.000000,0.000000",
+                "0.600000,1.000000,%f,,1.200000,0.254000,,0.000000,0.000000,----",
                 r3(e.ph), r3(e.ph), r3(e.ph), r3(e.pv), 2000.0 + r3(e.pv),
                 r3(0.6 * (2000.0 + r3(e.pv))));
   const std::string expected_head =
@@ -290,6 +290,8 @@ TEST_F(ChecksTest, H30CaseTableBytes) {
       cp(",,,ph,pw,wh,pdw,pn,jkH,tgH,ΣH,γS,Sd,,pv,wv,wf,pu,jkV,tgV,ΣV,μ,γR,Rd,,m,m･Sd/Rd,,"
          "AnkTV,AnkTH,m･Sd/Rd") +
       "\r\n" + cp(",上載なし") + "\r\n" + cp(point_line) + "\r\n";
+  // Without the anchor method no ratio without the anchor was formed: "----", not a 0
+  // that would read as met.
   EXPECT_EQ(bytes.substr(0, expected_head.size()), expected_head);
   // The moment line: the "---" in place of μ.
   EXPECT_NE(bytes.find(",---,1.000000,"), std::string::npos);

@@ -336,11 +336,32 @@ TEST_F(RunDriver, ClosingMessages) {
     for (const auto& b : boxes.Shown()) titles.push_back(b.title);
     EXPECT_EQ(titles, c.titles) << "flag " << c.flag << " length " << c.length;
   }
-  boxes.Reset();
-  eccentric_position_flag = 2;
-  closing_messages();
-  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
-  EXPECT_EQ(boxes.Shown()[0].text.rfind("偏心位置が堤体前趾より前", 0), 0u);
+  // The texts: a resultant outside the base forms no reaction and no load, as the pages
+  // say ("…を算定できません"); behind the heel under the uniform reaction the warning the
+  // pages carry beside it.
+  struct Text {
+    int flag, reaction_negative_e;
+    plat::Icon icon;
+    const char* text;
+  };
+  for (const Text& t :
+       {Text{2, 0, plat::Icon::Critical,
+             "偏心位置が堤体前趾より前に位置する結果となりました。\n底面反力、偏心傾斜荷重(載荷重、"
+             "載荷幅)を算定できません。\nデータを確認して下さい。\n"},
+        Text{1, 1, plat::Icon::Critical,
+             "偏心位置が堤体後趾より後に位置する結果となりました。\n底面反力、偏心傾斜荷重(載荷重、"
+             "載荷幅)を算定できません。\nデータを確認して下さい。\n"},
+        Text{1, 0, plat::Icon::Exclamation,
+             "偏心位置が底面幅より後に位置する結果となりました。\n等分布として底面反力、偏心傾斜の"
+             "載荷重を計算していますが値を確認して下さい。\n"}}) {
+    boxes.Reset();
+    eccentric_position_flag = t.flag;
+    eng.cond.reaction_negative_e = t.reaction_negative_e;
+    closing_messages();
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].icon, t.icon);
+    EXPECT_EQ(boxes.Shown()[0].text, t.text);
+  }
   eccentric_position_flag = 0;
   negative_reaction_flag = 0;
   sptrial_mode = 0;

@@ -137,6 +137,63 @@ TEST_F(BearingPageTest, HeadingsByOrderAndHeadingSwitch) {
   }
 }
 
+// A resultant behind the heel under the uniform reaction (the option "偏心量 e<0 の場合の
+// 反力" 0): the reaction p = V/B is printed, and beside it the closing box's warning, with
+// every verdict resting on it marked, so that no bare OK stands for it. A resultant on the
+// base has neither.
+TEST_F(BearingPageTest, ResultantBehindTheHeelCarriesTheBoxWarning) {
+  eng.cases.case_on[0][0] = 1;
+  eng.safety.sf[6][0] = 400.0;
+  eng.ground_count = 3;
+  eng.ground[0].ground_type = 1;
+  eng.ground[1].ground_type = 3;
+  eng.ground[2].ground_type = 6;
+  auto& bc = engine::bearing_cases[0];
+  bc.variants = 1;
+  for (int i = 0; i < 3; ++i) {
+    bc.sand[0][i].qa = bc.clay[0][i].qa = bc.rock[0][i].qa = 500.0;
+    bc.sand[0][i].p1s = bc.clay[0][i].p1s = bc.rock[0][i].p1s = 250.0;
+  }
+  engine::BaseReaction r = hand_reaction();
+  // V 2000 on B 10 with x = 12.5: e = -7.5, uniform p = V/B = 200.
+  r.mv = 25000.0, r.x = 12.5, r.e = -7.5, r.p1 = r.p2 = 200.0;
+  r.shape = engine::kShapeUniform, r.raw_shape = 2, r.e_used = 0.0;
+  const Lines warning = {
+      "$0  2行.PFM", "00    ※ 偏心位置が底面幅より後に位置する結果となりました。",
+      "01       等分布として底面反力、偏心傾斜の載荷重を計算していますが値を確認して下さい。"};
+  for (const bool behind : {true, false}) {
+    SCOPED_TRACE(behind ? "behind the heel" : "on the base");
+    bc.reaction[0] = behind ? r : hand_reaction();
+    const Lines lines = shiji_page();
+    const auto at = find(lines, "$0  VQZ_SJ03.PFM");
+    if (behind) {
+      ASSERT_GE(at, 0);
+      EXPECT_EQ(slice(lines, at + 4, 3), warning);
+    }
+    EXPECT_EQ(find(lines, warning[1]) >= 0, behind);
+    // The toe pressure, the sand, the clay and the rock each have their verdict.
+    int marked = 0, bare = 0;
+    for (const std::string& l : lines) {
+      const bool verdict =
+          l.find("OK") != std::string::npos && l.find("ならば") == std::string::npos;
+      if (!verdict) continue;
+      if (l.find("OK※") != std::string::npos)
+        ++marked;
+      else
+        ++bare;
+    }
+    EXPECT_EQ(marked, behind ? 4 : 0);
+    EXPECT_EQ(bare, behind ? 0 : 4);
+  }
+  // The eccentric-load page shows the same reaction with the same warning.
+  bc.reaction[0] = r;
+  eng.cond.inclined_report_mode = 1;
+  engine::stability_cases[0].eccentric_params[0].reaction = r;
+  test_support::WorkingScratchFolder dir("bearing_hensin_heel");
+  ASSERT_EQ(engine::hensin_pdt(), 0);
+  EXPECT_GE(find(test_support::ReadLines("09HENSIN.PDT"), warning[2]), 0);
+}
+
 TEST_F(BearingPageTest, NegativeVariantKeepsItsReactionBlockOnly) {
   eng.cases.case_on[0][0] = 1;
   eng.ground_count = 1;
@@ -191,13 +248,95 @@ TEST_F(BearingPageTest, ExplanationsOnceInBothForms) {
   EXPECT_EQ(find(lines, "$0  VXM_JBK0.PFM    VXM_JBK0.PZK"), -1);
   at = find(lines, "$0  VXM_JG20.PFM");
   ASSERT_GE(at, 0);
-  EXPECT_EQ(slice(lines, at, 18),
-            (Lines{"$0  VXM_JG20.PFM", "$0  VXM_JG21.PFM    VXM_JG21.PZK", "01  a) ",
-                   "$0  VXM_JG23.PFM", "01  b) ", "$0  VXM_JG24.PFM", "01  c) ", "$0  VXM_JG25.PFM",
-                   "01  d) ", "$0  VXM_JG26.PFM", "$0  VXM_JG27.PFM    VXM_JG27.PZK",
-                   "$0                  VXM_JG28.PZK", "$0  VXM_JG28.PFM", "01  e) ",
-                   "$0  VXM_JG32.PFM", "$0  VXM_JG29.PFM", "01  f) ", "$2  2行.PFM"}));
+  EXPECT_EQ(slice(lines, at, 20),
+            (Lines{"$0  VXM_JG20.PFM",
+                   "$0  VXM_JG21.PFM    VXM_JG21.PZK",
+                   "01  a) ",
+                   "$0  VXM_JG23.PFM",
+                   "01  b) ",
+                   "$0  VXM_JG24.PFM",
+                   "01  c) ",
+                   "$0  VXM_JG25.PFM",
+                   "01  d) ",
+                   "$0  VXM_JG26.PFM",
+                   "$0  VXM_JG27.PFM    VXM_JG27.PZK",
+                   "$0                  VXM_JG28.PZK",
+                   "$0  VXM_JG28.PFM",
+                   "01  e) ",
+                   "$0  VXM_JG32.PFM",
+                   "02  q$Sa$Z = 1/F×(βγ'B'N$Sγ$Z + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z",
+                   "$0  VXM_JG29.PFM",
+                   "01  f) ",
+                   "02  q$Sa$Z = 1/F×(a・k・B' + b・c$S0$Z) + γD",
+                   "$2  2行.PFM"}));
   EXPECT_EQ(count(lines, "$0  VXM_JG20.PFM"), 1);
+}
+
+// The explanations give the formula the bearing phase computes with, by method and
+// standard: the safety factor and H30's mB divide, H19's γR multiplies (clay too, under
+// every standard); computed factors take (Nq-1); a page with entered and computed sandy
+// sections gives both formulas.
+TEST_F(BearingPageTest, ExplanationsGiveTheFormulasComputedWith) {
+  eng.cases.case_on[0][0] = 1;
+  eng.ground_count = 3;
+  eng.ground[0].ground_type = 1;
+  eng.ground[1].ground_type = 3;
+  eng.ground[2].ground_type = 2;
+  engine::bearing_cases[0].reaction[0] = hand_reaction();
+  struct Case {
+    int standard, method, first_nq, second_nq;
+    Lines body;     // the ordinary form's templates after VXM_JBK1
+    Lines fishing;  // the fishing-port form's formula fields, sand then clay
+  };
+  const std::string sf = "02  q$Sa$Z = 1/F×(βγ'B'N$Sγ$Z + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z";
+  const std::string sfc = "02  q$Sa$Z = 1/F×{βγ'B'N$Sγ$Z + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z";
+  const std::string h19 = "02  q = γ$SR$Z×(βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$ZN$Sq$Z) + γ$S2$ZD$S2$Z";
+  const std::string h19c = "02  q = γ$SR$Z×{βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z";
+  const std::string h30c =
+      "02  q = 1/m$SB$Z×{βγ'B'N$Sγ$Z/2 + γ$S1$ZD$S1$Z(N$Sq$Z-1)} + γ$S2$ZD$S2$Z";
+  const std::string clay_sf = "02  q$Sa$Z = 1/F×(a・k・B' + b・c$S0$Z) + γD";
+  const std::string clay_h19 = "02  q = γ$SR$Z×(a・k・B' + b・c$S0$Z) + γD";
+  const std::string clay_h30 = "02  q = 1/m$SB$Z×(a・k・B' + b・c$S0$Z) + γD";
+  const Case cases[] = {
+      {0, 0, 1, 1, {"$0  VQZ_SJ57.PFM", "$0  VXM_JBK3.PFM"}, {sfc, clay_sf}},
+      {0,
+       0,
+       0,
+       1,
+       {"$0  VXM_JBK2.PFM", "$0  VQZ_SJ57.PFM", "$0  VXM_JBK3.PFM"},
+       {sf, sfc, clay_sf}},
+      {0, 1, 1, 1, {"$0  VQZ_SJ51.PFM", "$0  VQZ_SJ58.PFM"}, {h19c, clay_h19}},
+      {0, 1, 0, 0, {"$0  VQZ_SJ52.PFM", "$0  VQZ_SJ58.PFM"}, {h19, clay_h19}},
+      {0, 2, 1, 1, {"$0  VQZ_SJ54.PFM", "$0  VQZ_SJ59.PFM"}, {h30c, clay_h30}},
+      {1, 0, 1, 1, {"$0  VQZ_SJ57.PFM", "$0  VXM_JBK5.PFM"}, {}},
+      {1, 1, 0, 0, {"$0  VQZ_SJ52.PFM", "$0  VQZ_SJ53.PFM"}, {}},
+      {1, 2, 1, 1, {"$0  VQZ_SJ54.PFM", "$0  VQZ_SJ56.PFM"}, {}},
+  };
+  auto templates_after = [](const Lines& lines, const std::string& from) {
+    Lines t;
+    for (auto at = find(lines, from) + 1; at > 0 && at < long(lines.size()); ++at) {
+      if (lines[at].rfind("$M", 0) == 0) break;
+      if (lines[at].rfind("$0  ", 0) == 0) t.push_back(lines[at]);
+    }
+    return t;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "standard " << c.standard << " method " << c.method);
+    eng.cond.standard = c.standard;
+    eng.cond.PartialFactorMethod = c.method;
+    eng.ground[0].bearing_method = 0;
+    eng.ground[0].nq_mode = c.first_nq;
+    eng.ground[2].nq_mode = c.second_nq;
+    EXPECT_EQ(templates_after(shiji_page(), "$0  VXM_JBK1.PFM"), c.body);
+    if (c.fishing.empty()) continue;
+    eng.cond.standard = 2;
+    eng.ground[0].bearing_method = 1;
+    const Lines lines = shiji_page();
+    Lines formulas;
+    for (const std::string& l : lines)
+      if (l.rfind("02  q", 0) == 0) formulas.push_back(l);
+    EXPECT_EQ(formulas, c.fishing);
+  }
 }
 
 // ---- Ground blocks ----------------------------------------------------------------------
@@ -252,6 +391,14 @@ TEST_F(BearingPageTest, ComputedFactorsPrintTheAngleTheyWereReadAt) {
   const auto factors = find(lines, "$0  VQZ_SJ33.PFM");
   ASSERT_GE(factors, 0);
   EXPECT_EQ(slice(lines, factors + 1, 3), (Lines{"01  40.0", "02   64.20", "03   93.69"}));
+  // One line says why: the factors are read at 40° at most.
+  const Lines why = {"$0  1行.PFM",
+                     "00      支持力係数は、φ が40°を超えるため φ = 40°として求める。"};
+  EXPECT_EQ(slice(lines, factors + 4, 2), why);
+  sb.phi_entered = 40.0;
+  const Lines at_40 = write(
+      [&](engine::PageWriter& p, engine::DrawingWriter& d) { engine::shiji_sand(p, sb, 0, 0, d); });
+  EXPECT_EQ(find(at_40, why[1]), -1);
   const auto q = find(lines, "08  2.50");
   ASSERT_GE(q, 1);
   EXPECT_EQ(lines[q + 1], "04  40.0");

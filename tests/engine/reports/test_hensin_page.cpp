@@ -61,6 +61,28 @@ TEST_F(HensinTest, BlockOfCase5EndsWithItsMarker) {
   EXPECT_TRUE(ppp_equal);
 }
 
+// Where the base reaction takes the anchor in, its H and V are H - TH and V + TV: the
+// inclination line names them. H19's H and V are the table's own, anchor or not.
+TEST_F(HensinTest, InclinationNamesTheAnchorItDividesWith) {
+  hand_case(0);
+  eng.anchor.anchor_in_bearing = 1;
+  engine::stability_cases[0].sums[0].th[0] = 43.301;
+  engine::stability_cases[0].sums[0].tv[0] = 25.0;
+  struct Case {
+    int method, in_bearing;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{0, 1, "01      i = (H - T$SH$Z)/(V + T$SV$Z) = 300.000 / 2000.000 =  0.150"},
+        Case{2, 1, "01      i = (H - T$SH$Z)/(V + T$SV$Z) = 300.000 / 2000.000 =  0.150"},
+        Case{0, 0, "01      i = H/V = 300.000 / 2000.000 =  0.150"},
+        Case{1, 1, "01      i = H/V = 300.000 / 2000.000 =  0.150"}}) {
+    eng.cond.PartialFactorMethod = c.method;
+    eng.anchor.anchor_in_bearing = c.in_bearing;
+    EXPECT_GE(find(page(), c.line), 0) << c.method << c.in_bearing;
+  }
+}
+
 TEST_F(HensinTest, SmallInclinationsAreOmittedUnlessAsked) {
   struct Case {
     double i;

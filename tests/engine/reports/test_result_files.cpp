@@ -247,7 +247,7 @@ TEST_F(ResultFileTest, CaseForceTableSetsCodesAndInclinedLoadForms) {
   auto& sc = engine::stability_cases[0];
   auto& r = sc.checks[0];
   r.mu_d = {0.6, 0.6, 0.6, 0.6, 0.6};
-  r.judge_slide[1][0] = engine::kJudgeNoAction;
+  r.judge_slide[1][0] = engine::kJudgeNegativeAction;
   r.judge_over[2][0] = engine::kJudgeNoAction;
   sc.eccentric_params[0].reaction.shape = 4;
   engine::write_case_force_csv();
@@ -274,7 +274,8 @@ TEST_F(ResultFileTest, CaseForceTableSetsCodesAndInclinedLoadForms) {
   auto count = [&](const std::string& s) { return std::count(l.begin(), l.end(), s); };
   for (const char* label : {",【滑  動】", ",【転  倒】", ",【平均値】", ",【支持力】"})
     EXPECT_EQ(count(label), 1) << label;
-  // Code 2 in the sliding and the overturning set.
+  // Codes 3 and 2 (an action below zero, of zero) in the sliding and the overturning set:
+  // no factor was formed.
   EXPECT_EQ(count(",,a点( -2.000m 面)" + nine() + "," + seven() + "," + z + ",,0.600,----"), 1);
   EXPECT_EQ(count(",,a点( -2.000m 面)" + nine() + "," + seven() + ",,,,----,,"), 1);
   // Mean and bearing sets: no μ and F.
@@ -325,6 +326,15 @@ TEST_F(ResultFileTest, PointResultTableLine) {
   EXPECT_NE(l[3].find(",,0.600000,1.234000,2.500000,,0.000000,0.000000,,1.234000,2.500000"),
             std::string::npos) << l[3];
   EXPECT_EQ(l[4], ",ωあり,V,H,MV,MH,,θ(度),Vv,Vh,Hh,Hv,,V,H,MV,MH,,μ,Fs,Fo,,R,MR,,Fs,Fo");
+  // A factor whose action is zero or less was not formed: "----", in the plain factors
+  // the passive columns repeat too.
+  engine::stability_cases[0].checks[0].judge_slide[0][0] = engine::kJudgeNoAction;
+  engine::stability_cases[0].checks[0].judge_over[0][0] = engine::kJudgeNegativeAction;
+  engine::write_point_result_csv();
+  const auto m = test_support::ReadLines(folder_ / "検討点毎の結果.CSV");
+  ASSERT_EQ(m.size(), 7u);
+  EXPECT_NE(m[3].find(",,0.600000,----,----,,0.000000,0.000000,,----,----"), std::string::npos)
+      << m[3];
 }
 
 // A point with its berm's resistance: R, MR and the factors with them come from the

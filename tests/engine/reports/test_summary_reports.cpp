@@ -161,6 +161,12 @@ TEST_F(Summaries, MethodGroupsH30TextAndTheRoadColumn) {
   EXPECT_EQ(d.at(X[12] + 10, y + 95 - 5), "B/3=");
   EXPECT_EQ(d.at(X[12] + 10, y + 190 - 5), " 1.667");
   EXPECT_EQ(d.at(X[12] + 10, y + 285 - 5), " 0.321");
+  // |e| is judged against its bound: a resultant behind the middle shows |e|, never a
+  // negative e that would read as within it.
+  r.ecc[0] = -10.792;
+  ASSERT_EQ(keka_pdt(0), 0);
+  d = drawing("25KEKA.PZA", "KEKKA010.PZK");
+  EXPECT_EQ(d.at(X[12] + 10, y + 285 - 5), "10.792");
 }
 
 TEST_F(Summaries, VariantsInfillBearingAndTheTallHead) {
@@ -176,7 +182,7 @@ TEST_F(Summaries, VariantsInfillBearingAndTheTallHead) {
   ip.sum_mf = 11.0, ip.wt[0] = {100.0, 110.0}, ip.ph[0] = {50.0, 55.0}, ip.sf = {2.5, 2.6};
   BearingCase& bc = bearing_cases[0];
   bc.variants = 1;
-  bc.reaction[0].p1 = 200.0;
+  bc.reaction[0].p1 = 200.0, bc.reaction[0].v = 100.0;
   eng.ground_count = 2;
   eng.ground[0].ground_type = 1;
   eng.ground[1].ground_type = 2;
@@ -401,6 +407,44 @@ TEST_F(TableSummary, NoResistanceShowsOutInBothSummaries) {
   EXPECT_TRUE(has(page(2), "03      OUT"));
 }
 
+// A check that was not made (an action of zero or less, codes 2 and 3) prints "----" in
+// both summaries under every method, never the 0 its record holds, which would read as met
+// under H30 and as failed under the others; the other check of the point keeps its value.
+TEST_F(TableSummary, ChecksNotMadeShowDashesUnderEveryMethod) {
+  on(0);
+  PointCheckResults& r = stability_cases[0].checks[0];
+  H30Check& h = stability_cases[0].h30[0];
+  const int y = 8 * 95 + 475 + 190 + 285 - 5;
+  for (const int method : {0, 1, 2}) {
+    for (const int code : {kJudgeNoAction, kJudgeNegativeAction}) {
+      for (const bool sliding : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "method " << method << " code " << code
+                                        << (sliding ? " sliding" : " overturning"));
+        eng.cond.PartialFactorMethod = method;
+        r = PointCheckResults{};
+        h = H30Check{};
+        r.f_slide[0][0] = r.f_slide[1][0] = h.ratio_slide[0] = 1.25;
+        r.f_over[0][0] = r.f_over[2][0] = h.ratio_over[0] = 0.75;
+        h.judge_slide[0] = h.judge_over[0] = kJudgeOk;
+        if (sliding) {
+          r.judge_slide[method == 1 ? 1 : 0][0] = h.judge_slide[0] = code;
+          r.f_slide[0][0] = r.f_slide[1][0] = h.ratio_slide[0] = 0.0;
+        } else {
+          r.judge_over[method == 1 ? 2 : 0][0] = h.judge_over[0] = code;
+          r.f_over[0][0] = r.f_over[2][0] = h.ratio_over[0] = 0.0;
+        }
+        const std::vector<std::string> l = page(method);
+        EXPECT_TRUE(has(l, sliding ? "02     ----" : "02    1.250"));
+        EXPECT_TRUE(has(l, sliding ? "03    0.750" : "03     ----"));
+        ASSERT_EQ(keka_pdt(method), 0);
+        const Drawing d = drawing("25KEKA.PZA", CFormat("KEKKA00%d.PZK", method));
+        EXPECT_EQ(d.at(X[11] + 10, y), sliding ? "  ----" : " 1.250");
+        EXPECT_EQ(d.at(X[12] + 10, y), sliding ? " 0.750" : "  ----");
+      }
+    }
+  }
+}
+
 TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
   eng.cond.standard = 3;
   eng.cond.road_overturn_mode = 1;  // by the distance x
@@ -434,8 +478,9 @@ TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
 namespace {
 
 // A reaction the bearing phase did not form (the resultant before the front toe) prints
-// "----" for its P1, P2, b and for every value of its sections in both summary forms, not
-// the zeros the phase left; e, x and θ stand. The formed variant keeps its values.
+// "----" for its P1, P2, b, θ and for every value of its sections in both summary forms,
+// not the zeros the phase left; e and x, computed, stand. The formed variant keeps its
+// values. Without a vertical force e and x were not computed either.
 TEST_F(TableSummary, ReactionNotFormedShowsDashes) {
   on(0);
   eng.ground_count = 1;
@@ -443,16 +488,64 @@ TEST_F(TableSummary, ReactionNotFormedShowsDashes) {
   BearingCase& bc = bearing_cases[0];
   bc.variants = 2;
   bc.reaction[0].x = -0.324, bc.reaction[0].e = 5.949, bc.reaction[0].width = 11.25;
-  bc.reaction[0].negative = 1;
+  bc.reaction[0].v = 695.611, bc.reaction[0].negative = 1;
   bc.reaction[1].p1 = 300.0, bc.reaction[1].x = 2.0, bc.reaction[1].width = 11.25;
+  bc.reaction[1].v = 1687.5, bc.reaction[1].theta = 12.3;
   bc.sand[1][0].qa = 469.723;
-  const std::vector<std::string> l = page();
-  for (const char* s : {"01      ----", "02      ----", "03      ----", "04    5.949", "05   -0.324",
-                        "11   300.000", "01   砂質土面(    ----)", "02    b' =    ---- (m)",
-                        "03    P1'=    ---- (kN/m$U2$Z)", "05    qa =    ---- (kN/m$U2$Z)",
-                        "01   粘性土面(    ----)", "15    qa = 469.723 (kN/m$U2$Z)",
-                        "11   砂質土面( +0.000m)"})
+  std::vector<std::string> l = page();
+  for (const char* s :
+       {"01      ----", "02      ----", "03      ----", "04    5.949", "05   -0.324", "06     ----",
+        "16     12.3", "11   300.000", "01   砂質土面(    ----)", "02    b' =    ---- (m)",
+        "03    P1'=    ---- (kN/m$U2$Z)", "05    qa =    ---- (kN/m$U2$Z)",
+        "01   粘性土面(    ----)", "15    qa = 469.723 (kN/m$U2$Z)", "11   砂質土面( +0.000m)"})
     EXPECT_TRUE(has(l, s)) << s;
+  bc.reaction[0].v = 0.0, bc.reaction[0].x = bc.reaction[0].e = 0.0;
+  l = page();
+  for (const char* s : {"04     ----", "05     ----", "06     ----"}) EXPECT_TRUE(has(l, s)) << s;
+}
+
+// A reaction formed on a resultant behind the heel (the uniform reaction of the option
+// "偏心量 e<0 の場合の反力" 0) carries the closing box's warning in both summaries, beside
+// the reaction of its variant; the variant on the base has none.
+TEST_F(TableSummary, ResultantBehindTheHeelCarriesTheBoxWarning) {
+  on(0);
+  BearingCase& bc = bearing_cases[0];
+  bc.variants = 2;
+  for (int p = 0; p < 2; ++p) {
+    bc.reaction[p].v = 530.122, bc.reaction[p].width = 11.25;
+    bc.reaction[p].p1 = bc.reaction[p].p2 = 47.122, bc.reaction[p].b_loaded = 11.25;
+  }
+  bc.reaction[1].x = 15.426, bc.reaction[1].e = -9.801;  // behind the heel
+  bc.reaction[0].x = 5.0, bc.reaction[0].e = 0.625;
+  ASSERT_EQ(keka_pdt(0), 0);
+  const Drawing d = drawing("25KEKA.PZA", "KEKKA000.PZK");
+  std::vector<std::string> texts;
+  for (const auto& [xy, at] : d.texts) texts.insert(texts.end(), at.begin(), at.end());
+  for (const char* s : {"  ※ 偏心位置が底面幅より後に位置する結果となりました。",
+                        "     等分布として底面反力、偏心傾斜の載荷重を",
+                        "     計算していますが値を確認して下さい。"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), s), 1) << s;
+  // In the right half, the second variant's.
+  for (const auto& [xy, at] : d.texts)
+    for (const std::string& t : at)
+      if (t.find("偏心位置") != std::string::npos) {
+        EXPECT_GE(xy.first, 4235 / 2) << t;  // the table's right half
+      }
+
+  const std::vector<std::string> l = page(0);
+  const auto at = std::find(
+      l.begin(), l.end(),
+      "00    ※ "
+      "〔壁体上の上載荷重を考慮した場合〕偏心位置が底面幅より後に位置する結果となりました。");
+  ASSERT_NE(at, l.end());
+  EXPECT_EQ(*(at - 1), "$0  2行.PFM");
+  EXPECT_EQ(
+      *(at + 1),
+      "01       等分布として底面反力、偏心傾斜の載荷重を計算していますが値を確認して下さい。");
+  EXPECT_EQ(
+      std::count_if(l.begin(), l.end(),
+                    [](const std::string& s) { return s.find("偏心位置") != std::string::npos; }),
+      1);
 }
 
 TEST_F(Summaries, ReactionNotFormedShowsDashesInTheFigure) {
@@ -462,16 +555,17 @@ TEST_F(Summaries, ReactionNotFormedShowsDashesInTheFigure) {
   BearingCase& bc = bearing_cases[0];
   bc.variants = 1;
   bc.reaction[0].x = -0.324, bc.reaction[0].e = 5.949, bc.reaction[0].width = 11.25;
-  bc.reaction[0].negative = 1;
+  bc.reaction[0].v = 695.611, bc.reaction[0].negative = 1;
   ASSERT_EQ(keka_pdt(0), 0);
   const Drawing d = drawing("25KEKA.PZA", "KEKKA000.PZK");
   std::vector<std::string> texts;
   for (const auto& [xy, at] : d.texts) texts.insert(texts.end(), at.begin(), at.end());
-  for (const char* s : {"    P1 =    ---- (kN/m\\U2)    偏心量 e = 5.949 (m)",
-                        "    P2 =    ---- (kN/m\\U2)           x =-0.324 (m)",
-                        "     b =    ---- (m)               θ=   0.0 (度)", "   砂質土面(    ----)",
-                        "     b' =    ---- (m)", "    P1' =    ---- (kN/m\\U2)   P2' =    ----(kN/m\\U2)",
-                        "     qa =    ---- (kN/m\\U2)"})
+  for (const char* s :
+       {"    P1 =    ---- (kN/m\\U2)    偏心量 e = 5.949 (m)",
+        "    P2 =    ---- (kN/m\\U2)           x =-0.324 (m)",
+        "     b =    ---- (m)               θ=  ---- (度)", "   砂質土面(    ----)",
+        "     b' =    ---- (m)", "    P1' =    ---- (kN/m\\U2)   P2' =    ----(kN/m\\U2)",
+        "     qa =    ---- (kN/m\\U2)"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
 }
 

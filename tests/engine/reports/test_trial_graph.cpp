@@ -239,6 +239,23 @@ TEST_F(TrialGraphTest, FactorsNotComputedAreNeitherPlottedNorTheMinimum) {
   EXPECT_EQ(StyledLines(d), 4 + 2);
 }
 
+// A curve whose factors are all 999.9 or more is drawn, and has its minimum: the least of
+// its factors, at its level (here 1234.567 at +2.000, persistent sliding), never the
+// "(算定値なし)" of a curve without a computed step.
+TEST_F(TrialGraphTest, LargeFactorsHaveTheirMinimum) {
+  Table({0.0, 2.0}, {1500.0, 1234.567}, {999.9, 2000.0});
+  ASSERT_EQ(engine::write_trial_graph(), 0);
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "   Min =1234.567"), 1);
+  EXPECT_EQ(Count(d, "   Min =999.900"), 1);
+  EXPECT_EQ(Count(d, "   W.L.= +2.000"), 1);
+  EXPECT_EQ(Count(d, "   (算定値なし)"), 0);
+  EXPECT_EQ(Count(d, "   Min =   ----"), 0);
+  // Both sliding curves are drawn: their markers at both steps.
+  EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }),
+            2 * 2 + 2);  // two curves of two steps, and the two legend samples
+}
+
 TEST_F(TrialGraphTest, CollectionThatCannotBeCreatedIsSkipped) {
   Table({0.0}, {1.0}, {1.0});
   fs::create_directory(folder_ / "24TRIALG.PZA");

@@ -128,6 +128,11 @@ int write_psf_csv();
 
 // The closing messages after the report set.
 void closing_messages();
+// The two sentences of the closing box of a resultant behind the heel under the uniform
+// reaction ("偏心量 e<0 の場合の反力" 0), which the pages also print beside that reaction.
+inline constexpr std::array<const char*, 2> kBehindHeelWarning = {
+    "偏心位置が底面幅より後に位置する結果となりました。",
+    "等分布として底面反力、偏心傾斜の載荷重を計算していますが値を確認して下さい。"};
 
 // ---- Entry ------------------------------------------------------------------------------
 

@@ -26,6 +26,16 @@ struct UnformedReaction {
 };
 // nullptr for a reaction that was formed.
 const UnformedReaction* unformed_reaction(const BaseReaction& r);
+// Whether the resultant was placed on the base, so that its inclination θ was computed:
+// not where it lies outside the base with no reaction formed, nor without a vertical force.
+bool resultant_placed(const BaseReaction& r);
+
+// A resultant behind the heel under the uniform reaction ("偏心量 e<0 の場合の反力" 0):
+// the reaction is formed (p = V/B) on a resultant outside the base. The pages and the
+// summaries print the closing box's warning (kBehindHeelWarning) beside it, and every
+// verdict resting on it carries kBehindHeelMark, so that no bare OK stands for it.
+bool reaction_behind_heel(const BaseReaction& r);
+inline constexpr const char* kBehindHeelMark = "※";
 
 // ---- nnSHIJI.PDT -------------------------------------------------------------------
 
@@ -44,11 +54,13 @@ int shiji_finite_mound(PageWriter& page, const FiniteMoundLoad& fm, const BaseRe
                        const SectionLevels& lv);
 int shiji_mound_limit(PageWriter& page, const MoundLimit& ml, const BaseReaction& r,
                       const SectionLevels& lv);
+// The ground sections' capacities with their verdicts; behind_heel marks each verdict
+// (reaction_behind_heel).
 int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section,
-               DrawingWriter& pza);
-int shiji_clay(PageWriter& page, const ClayBearing& cb);
-int shiji_scp(PageWriter& page, const ScpBearing& sc);
-int shiji_rock(PageWriter& page, const RockBearing& rb);
+               DrawingWriter& pza, bool behind_heel = false);
+int shiji_clay(PageWriter& page, const ClayBearing& cb, bool behind_heel = false);
+int shiji_scp(PageWriter& page, const ScpBearing& sc, bool behind_heel = false);
+int shiji_rock(PageWriter& page, const RockBearing& rb, bool behind_heel = false);
 
 // nvalue_chart_pzk: the chart JIBF<case><letter>.PZK of the N-value profile (φ against
 // elevation) into the collection and its drawing line into the page. A profile with fewer

@@ -31,15 +31,17 @@ int summary_case(int k);
 // What both summaries show of a check point, by the method: the seismic coefficients
 // differ (three coefficient lines instead of one); the sums of a result row for the
 // variant ("  ΣV=...", or " "-separated without the lead when tight); the sliding ratio;
-// the overturning ratio, or on the road standard e or d; the infill pull-out ratio.
+// the overturning ratio, or on the road standard |e| or d; the infill pull-out ratio.
 bool summary_seismic_apart();
 std::string summary_sums_text(int method, const PointForceSums& f, const PointCheckResults& r,
                               const H30Check& h, int v, bool tight);
 double summary_slide_ratio(int method, const PointCheckResults& r, const H30Check& h, int v);
 double summary_over_value(int method, const PointCheckResults& r, const H30Check& h, int v);
 double summary_pullout_ratio(int method, const InfillPoint& p, int v);
-// A sliding or overturning cell of the summaries: the value ("%*.3f"), or "OUT" in its
-// width where the H30 check found a resistance of zero (no ratio formed) or below zero.
+// A sliding or overturning cell of the summaries: the value ("%*.3f"); "----" in its width
+// where the check was not made (an action of zero or less, codes 2 and 3; on the road
+// standard no normal force to place e or d); "OUT" where the H30 check found a resistance
+// of zero (no ratio formed) or below zero.
 std::string summary_slide_text(int method, const PointCheckResults& r, const H30Check& h, int v,
                                int width);
 std::string summary_over_text(int method, const PointCheckResults& r, const H30Check& h, int v,
