@@ -337,9 +337,7 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
-std::string ResistanceOutText(int code) {
-  return code == model::kVerdictNoResistance ? "OUT(Rd=0)" : "OUT(Rd<0)";
-}
+std::string ResistanceOutText(int code) { return model::ResistanceOutText(code); }
 
 // The signs are assigned as characters: assigning these one-byte literals makes g++ 12
 // report a false -Wrestrict.

@@ -42,6 +42,21 @@ struct CsvRow {
   void Empty(int count = 1) { line.append(static_cast<std::size_t>(count), ','); }
 };
 
+// A check's cell: its factor or ratio when it was judged by one (codes 0 and 1), "----"
+// when it was not made for want of an action, and the failure with its reason when the
+// resistance is zero or below; a code the engine does not write fails. Never a number
+// that would read as met where the grid shows the check red or not made.
+void CheckCell(CsvRow& row, int16_t code, double value) {
+  if (code == model::kVerdictOk || code == model::kVerdictOut)
+    row.Number(value);
+  else if (model::VerdictNoAction(code))
+    row.Text("----");
+  else if (model::VerdictFailsByResistance(code))
+    row.Text(model::ResistanceOutText(code));
+  else
+    row.Text("OUT");
+}
+
 bool IsRoomBlock(const model::BlockRecord& b) {
   return b.TypeCode == model::kBlockCaisson || b.TypeCode == model::kBlockCellular;
 }
@@ -286,8 +301,9 @@ std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, 
   const int slot = 2 * std::clamp<int>(t.Method, 0, 2);
   for (const TrialCaseResult& r : t.Cases)
     if (r.CaseNumber >= 0 && F < kTrialResultPoints) {
-      row.Number(r.Points[F][slot].Sliding);
-      row.Number(r.Points[F][slot].Overturning);
+      const TrialSlotResult& v = r.Points[F][slot];
+      CheckCell(row, v.SlidingCode, v.Sliding);
+      CheckCell(row, v.OverturningCode, v.Overturning);
     }
   for (int s = 0; s < std::min<int>(m.BlockCount, kUsedSlots); ++s) {
     const model::BlockRecord& blk = m.Blocks[s];

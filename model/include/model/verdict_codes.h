@@ -29,5 +29,10 @@ inline bool VerdictValueFormed(int code) {
 inline bool VerdictNoAction(int code) {
   return code == kVerdictNoAction || code == kVerdictNegativeAction;
 }
+// "OUT(Rd=0)" (code 4) or "OUT(Rd<0)" (5): the verdict and its reason where a list has no
+// relation to the limit to print.
+inline const char* ResistanceOutText(int code) {
+  return code == kVerdictNoResistance ? "OUT(Rd=0)" : "OUT(Rd<0)";
+}
 
 }  // namespace model

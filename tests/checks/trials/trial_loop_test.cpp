@@ -216,6 +216,36 @@ TEST(TrialCsv, HeaderAndDataRowsInTheirLayout) {
             "200,60.5,12.5,201,61.5,12.5,");
 }
 
+// A check not made or failed by its resistance is written as the grid shows it, never as
+// the file's 0.000 (code 4) or negative ratio (code 5), which would read as met under H30.
+TEST(TrialCsv, ChecksNotMadeOrFailedByTheirResistanceAreTexts) {
+  auto m = CsvModel();
+  struct Case {
+    int16_t code;
+    double value;
+    const char* cell;
+  };
+  const Case cases[] = {{0, 0.75, "0.75"},       {1, 1.25, "1.25"},
+                        {2, 0, "\"----\""},      {3, -0.5, "\"----\""},
+                        {4, 0, "\"OUT(Rd=0)\""}, {5, -0.523, "\"OUT(Rd<0)\""},
+                        {7, 0.5, "\"OUT\""}};
+  for (const Case& c : cases) {
+    trials::TrialResultTable t;
+    t.PointCount = 2;
+    t.Method = 2;  // slot 4 is shown
+    t.Cases[0].CaseNumber = 0;
+    // Sliding carries the code, overturning passes beside it.
+    t.Cases[0].Points[0][4] = {c.value, 1, c.code, 0.5, 1, 0};
+    EXPECT_EQ(trials::TrialCsvRow(*m, t, 0, 1),
+              std::string("\"a\",1,") + c.cell + ",0.5,,3.2,3.1,3.2,10,")
+        << c.code;
+    t.Cases[0].Points[0][4] = {0.5, 1, 0, c.value, 1, c.code};
+    EXPECT_EQ(trials::TrialCsvRow(*m, t, 0, 1),
+              std::string("\"a\",1,0.5,") + c.cell + ",,3.2,3.1,3.2,10,")
+        << c.code;
+  }
+}
+
 // A host that stands in for the dialog: the boxes' texts, and per engine run the results
 // a step function gives from the model as the run found it.
 struct FakeHost : trials::TrialHost {
