@@ -1,6 +1,7 @@
 #include "results/result_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/fixed_text.h"
 #include "model/verdict_codes.h"
@@ -437,7 +438,7 @@ void frmDispResult::FillGrd1(int c, bool infill) {
         }
       }
       if (h.EccentricityCheck == 1) {
-        g.SetCellText(row, 9, vb::Format(p.Eccentricity[v], "0.000"));
+        g.SetCellText(row, 9, vb::Format(std::fabs(p.Eccentricity[v]), "0.000"));  // under ｜e｜
         g.SetCellText(row, 10, vb::Format(p.EccentricityLimitValue[v], "0.000"));
         const double mark = p.EccentricityMark[v];
         Judge(g, row, 11, mark == 0.0 ? kOk : mark == 1.0 ? kOut : kNearZero);

@@ -385,7 +385,7 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
     CheckTexts& e = row.ecc[k];
     const int code = r.EccVerdict[j][k];
     // Code 2: the engine made no check (no normal force or moment).
-    e.value = code == 2 ? "----" : "|e|=" + SummaryNumber(r.EccValue[j][k]);
+    e.value = code == 2 ? "----" : "|e|=" + SummaryNumber(std::fabs(r.EccValue[j][k]));
     e.sign.assign(1, code == 2 ? ' ' : code != 0 ? '>' : '<');
     e.limit = (r.EccLimitKind[j][k] != 0 ? "B/3=" : "B/6=") + SummaryNumber(r.EccLimit[j][k]);
   }

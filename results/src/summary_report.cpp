@@ -1,6 +1,7 @@
 #include "results/summary_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "model/fixed_text.h"
@@ -139,9 +140,10 @@ class Page {
   std::string EccRow(const SummaryCaseRecord& r, int p, int k) const {
     const char* nn = k == 0 ? "03" : "04";
     if (r.EccVerdict[p][k] == 2) return std::string(nn) + "      ────────";
-    return std::string(nn) + "  |e|=" + Num(r.EccValue[p][k], 6, dec_) + " " +
-           (r.EccVerdict[p][k] != 0 ? "＞" : "≦") + (r.EccLimitKind[p][k] == 1 ? " B/3=" : " B/6=") +
-           Num(r.EccLimit[p][k], 6, dec_);
+    // The file's e is signed (a resultant behind the middle is negative); |e| is judged.
+    return std::string(nn) + "  |e|=" + Num(std::fabs(r.EccValue[p][k]), 6, dec_) + " " +
+           (r.EccVerdict[p][k] != 0 ? "＞" : "≦") +
+           (r.EccLimitKind[p][k] == 1 ? " B/3=" : " B/6=") + Num(r.EccLimit[p][k], 6, dec_);
   }
 
   // F against Fa: "F=" and " Fa=" (or "Fmin=") only under the safety factors.

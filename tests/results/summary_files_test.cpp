@@ -539,6 +539,10 @@ TEST_F(RowTexts, RoadRiverOverturningAndEccentricity) {
   EXPECT_EQ(Row(0).turn[1].sign, "<");
   EXPECT_EQ(Row(0).ecc[0], (results::CheckTexts{"|e|=0.250", "<", "B/6=1.000"}));
   EXPECT_EQ(Row(0).ecc[1], (results::CheckTexts{"|e|=0.300", ">", "B/3=2.000"}));
+  // The file's e is signed: a resultant behind the middle shows its magnitude.
+  st->At(5, 0).EccValue[0] = {-0.469, -10.792};
+  EXPECT_EQ(Row(0).ecc[0], (results::CheckTexts{"|e|=0.469", "<", "B/6=1.000"}));
+  EXPECT_EQ(Row(0).ecc[1], (results::CheckTexts{"|e|=10.792", ">", "B/3=2.000"}));
   st->At(5, 0).EccVerdict[0][0] = 2;  // no check made
   EXPECT_EQ(Row(0).ecc[0], (results::CheckTexts{"----", " ", "B/6=1.000"}));
 }

@@ -222,6 +222,17 @@ TEST_F(SummaryReport, PageRules) {
        },
        {"$R   21 ", "03  |e|= 0.250 ≦ B/6= 1.000", "04  |e|= 1.200 ＞ B/3= 1.000", "03      ────────"},
        {}},
+      {"a resultant behind the middle: the file's signed e prints as |e|",
+       [](SummaryReport& t) {
+         t.st->EccTurnSw = 1;
+         SummaryCaseRecord& r = t.R();
+         r.EccValue[0] = {-0.469, -10.792};
+         r.EccLimit[0] = {1.167, 1.875};
+         r.EccVerdict[0] = {0, 1};
+         r.EccLimitKind[0] = {0, 1};
+       },
+       {"03  |e|= 0.469 ≦ B/6= 1.167", "04  |e|=10.792 ＞ B/3= 1.875"},
+       {"03  |e|=-0.469 ≦ B/6= 1.167", "04  |e|=-10.792 ＞ B/3= 1.875"}},
       {"two sub-sections", [](SummaryReport& t) {
          t.st->SubSectionCount = 2;
          t.st->At(5, 1) = t.st->At(5, 0);

@@ -190,6 +190,20 @@ TEST_F(ResultWindow, Grd1RowsJudgementsAndAnchorValues) {
   EXPECT_FALSE(w->Chk_Snk->Enabled());
 }
 
+// The file's e is signed; the column under ｜e｜ shows its magnitude.
+TEST_F(ResultWindow, EccentricityColumnShowsTheMagnitude) {
+  FileSpec f;
+  f.eccentric = 1;
+  CaseSpec c = Case(0);
+  c.e = -0.469;
+  c.e_bound = 1.167;
+  f.cases = {c};
+  auto w = Open(f);
+  EXPECT_EQ(w->grd1->CellText(3, 9), "0.469");
+  EXPECT_EQ(w->grd1->CellText(3, 10), "1.167");
+  EXPECT_EQ(w->grd1->CellText(3, 11), "OK");
+}
+
 // H30, a resistance of zero against an action (code 4): no value ("---", it formed no
 // ratio) and OUT in red; the note on "---" for want of an action stays hidden.
 TEST_F(ResultWindow, NoResistanceIsOut) {
