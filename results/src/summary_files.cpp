@@ -208,12 +208,14 @@ SummaryRead ReadSummaryEccentricLoads(const fs::path& folder, SummaryState& st) 
       r.EccLoadOn[k] = 0;
     }
     r.EccLoadCaption = "偏心傾斜荷重";
+    r.BehindHeel[k] = ResultantBehindHeel(row.B, row.E) ? 1 : 0;
     for (int s = 1; s < subs; ++s) {
       SummaryCaseRecord& o = st.Records[c][s];
       o.EccLoadFa[k] = r.EccLoadFa[k];
       o.EccLoadF[k] = r.EccLoadF[k];
       o.EccLoadOn[k] = r.EccLoadOn[k];
       o.EccLoadCaption = r.EccLoadCaption;
+      o.BehindHeel[k] = r.BehindHeel[k];
     }
   }
   st.ReadOk = true;
@@ -396,6 +398,15 @@ bool SummaryReactionComputed(const SummaryCaseRecord& r, int k) {
   return k >= 0 && k < 2 && ReactionComputed(r.BearingP1[0][k]);
 }
 
+bool SummaryReactionBehindHeel(const SummaryCaseRecord& r, int k) {
+  return SummaryReactionComputed(r, k) && r.BehindHeel[k] == 1;
+}
+
+bool SummaryBehindHeelNoted(const SummaryCaseRecord& r) {
+  return SummaryReactionBehindHeel(r, 0) ||
+         (r.BearingColumnOn[1] == 1 && SummaryReactionBehindHeel(r, 1));
+}
+
 BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k) {
   BearingCellTexts t;
   t.single = r.BearingQgFlag == 1 && i > 0;
@@ -419,6 +430,7 @@ BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k) {
   }
   t.qa = SummaryNumber(r.BearingQa[i][k]);
   t.sign = GetCompareSign(r.BearingP1[i][k], r.BearingQa[i][k]);
+  t.behind_heel = SummaryReactionBehindHeel(r, k);
   return t;
 }
 
