@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "checks_trials/trial_settings.h"
+#include "geometry/action_points.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
 #include "geometry/plane.h"
@@ -397,7 +398,15 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     host.Widen(false);
   };
 
-  // 5.
+  // 5. The action points on the blocks as the trial found them: a step whose earlier
+  // steps have moved the blocks away from some of them is not computed.
+  std::array<std::array<bool, 17>, kUsedRecords> on_blocks{};
+  for (int i = 0; i < points; ++i) {
+    const model::CheckPoint& c = m.CheckPoints[i];
+    for (int j = 0; j < std::clamp<int>(c.ActionPointCount, 0, 17); ++j)
+      on_blocks[i][j] = geometry::funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) != 0;
+  }
+  auto left_behind = [&](int i, int j) { return i < kUsedRecords && j < 17 && on_blocks[i][j]; };
   auto saved = std::make_unique<std::array<model::BlockRecord, 21>>();
   for (int16_t F = 0; F < points; ++F) {
     const TrialElementRecord& record = s.Elements.Records[F];
@@ -406,6 +415,17 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     host.ShowStudyPoint(F);
     host.Repaint();
     for (int16_t H = 0; H <= A; ++H) {
+      // The points of the check points judged with this study point.
+      const std::string off = geometry::ActionPointsOffBlocks(m, 0, F, left_behind);
+      if (!off.empty()) {
+        Box(geometry::kActionPointsOffBlocks + std::string("\r\n") + off + "\r\n\r\n検討点 " +
+                PointLetter(F) + " の " + std::to_string(H + 1) +
+                " 回目の計算を行わずにトライアルを中止します。\r\n"
+                "[土圧作用点] で移動させる土圧作用点を設定して下さい。",
+            kTrialTitle);
+        finish();
+        return TrialRunEnd::PointsLeftBehind;
+      }
       if (host.RunEngine(m) != 0 || host.ReadResults(s.Results) != kTrialRead) {
         Box("検討点 " + PointLetter(F) + " の " + std::to_string(H + 1) +
                 " 回目の計算を完了できませんでした。トライアルを中止します。",

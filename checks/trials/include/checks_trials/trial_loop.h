@@ -87,7 +87,10 @@ enum class TrialRunEnd {
   BadSettings,  // a count or pitch that cannot run: the message, nothing written
   NoTable,      // the CSV table cannot be created
   StepFailed,   // an engine run or its results failed: the run stops, the table is kept
-  Finished,     // every study point ran: "トライアル終了"
+  // Earth-pressure points of the study point or one before it, on the blocks when the run
+  // began, lie on none before a step: said, the step not run, the table kept.
+  PointsLeftBehind,
+  Finished,  // every study point ran: "トライアル終了"
 };
 
 // RunDimensionTrial (CmdTrial_Click): the trial run on the model and the session.
