@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -317,18 +318,22 @@ std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, 
     row.Number(blk.Caisson.WidthDims[0]);
   }
   if (F != m.CheckPointCount - 1) return row.line;
+  // A reaction the engine did not form (its P1 zero or below), and the eccentric load that
+  // rests on it, are "----": their zeros and negative values are no results.
+  auto cells = [&row](bool formed, std::initializer_list<double> values) {
+    for (double v : values)
+      if (formed)
+        row.Number(v);
+      else
+        row.Text("----");
+  };
   for (const TrialCaseResult& r : t.Cases)
-    if (r.CaseNumber >= 0) {
-      row.Number(r.P1);
-      row.Number(r.P2);
-      row.Number(r.B);
-    }
+    if (r.CaseNumber >= 0) cells(model::ReactionComputed(r.P1), {r.P1, r.P2, r.B});
   row.Empty();
   for (const TrialCaseResult& r : t.Cases)
     if (r.CaseNumber >= 0) {
-      row.Number(r.Eccentric[0].H);
-      row.Number(r.Eccentric[0].Q);
-      row.Number(r.Eccentric[0].B2);
+      const TrialEccentricRow& e = r.Eccentric[0];
+      cells(model::ReactionComputed(r.P1), {e.H, e.Q, e.B2});
     }
   return row.line;
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/verdict_codes.h"
+
 namespace results {
 
 inline constexpr int kMaxPoints = 15;
@@ -83,11 +85,8 @@ enum JudgementCode : int16_t {
   kOutNegativeResistance = 5
 };
 
-// Whether the engine formed the wall-bottom reaction of a variant, from its P1: it forms
-// none (and so checks no ground section) when the resultant falls outside the base or the
-// reaction comes out negative, and then writes a P1 of zero or below, where a formed
-// reaction's P1 is at least 0.001. The file has no field of its own for it.
-inline bool ReactionComputed(double p1) { return p1 > 0.0001; }
+// Whether the engine formed the wall-bottom reaction of a variant (model/verdict_codes.h).
+using model::ReactionComputed;
 
 // Whether the resultant of a variant's wall-bottom reaction lies behind the heel, its
 // x = B/2 - e beyond the base width B, from the reaction's B and signed e of VXMHSK.DAT

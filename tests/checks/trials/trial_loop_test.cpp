@@ -246,6 +246,27 @@ TEST(TrialCsv, ChecksNotMadeOrFailedByTheirResistanceAreTexts) {
   }
 }
 
+// A reaction the engine did not form (P1 zero or below: the resultant beyond the base) has
+// no p1, p2, b, nor the eccentric load's H, q, 2b' resting on it: "----", not its zeros.
+TEST(TrialCsv, AReactionNotFormedIsWrittenAsNotComputed) {
+  auto m = CsvModel();
+  trials::TrialResultTable t;
+  t.PointCount = 2;
+  t.Method = 0;
+  for (int c : {0, 1}) {
+    trials::TrialCaseResult& r = t.Cases[c];
+    r.CaseNumber = static_cast<int16_t>(c);
+    r.P1 = c == 0 ? 0 : 100.5;
+    r.P2 = c == 0 ? -3.25 : 50;
+    r.B = c == 0 ? 0 : 5.25;
+    r.Eccentric[0] = {0.1, c == 0 ? -1.5 : 60.5, 200.0, c == 0 ? 0 : 12.5, 0};
+  }
+  const std::string row = trials::TrialCsvRow(*m, t, 1, 0);
+  const std::string tail = row.substr(row.find(",,3.2,3.1,3.2,10,") + 17);
+  EXPECT_EQ(tail, "\"----\",\"----\",\"----\",100.5,50,5.25,,"
+                  "\"----\",\"----\",\"----\",200,60.5,12.5,");
+}
+
 // A host that stands in for the dialog: the boxes' texts, and per engine run the results
 // a step function gives from the model as the run found it.
 struct FakeHost : trials::TrialHost {
