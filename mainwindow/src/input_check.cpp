@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/action_points.h"
 #include "geometry/block_points.h"
 #include "geometry/overlays.h"
 #include "geometry/plane.h"
@@ -509,24 +510,12 @@ bool Warnings(const model::DesignModel& m) {
                                    "検討点：検討点位置", Icon::None))
       return false;
   }
-  // 2
+  // 2: the dimension trial lists the points its steps leave behind alike.
   {
-    std::string items;
-    for (int i = 0; i < PointCount(m); ++i) {
-      const auto& c = m.CheckPoints[i];
-      bool listed = false;
-      for (int j = 0; j < ActionCount(c); ++j) {
-        if (funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) != 0) continue;
-        items += std::string(kCrLf) + "   検討 " + CheckPointLabel(m, i, true) + "   No." +
-                 std::to_string(j + 1) + "(" + Coordinate(c.ActionPointXs[j]) + "," +
-                 Coordinate(c.ActionPointYs[j]) + ")";
-        listed = true;
-      }
-      if (listed) items += kCrLf;
-    }
-    if (!items.empty() && !AskGoOn("以下の土圧作用点がブロック構成点からずれています。" +
-                                       std::string(kCrLf) + items + kCrLf + kCrLf + q,
-                                   "検討点：土圧作用点位置", Icon::None))
+    const std::string items = geometry::ActionPointsOffBlocks(m, 0, PointCount(m) - 1);
+    if (!items.empty() &&
+        !AskGoOn(geometry::kActionPointsOffBlocks + std::string(kCrLf) + items + kCrLf + kCrLf + q,
+                 "検討点：土圧作用点位置", Icon::None))
       return false;
   }
   // 3
@@ -632,21 +621,6 @@ std::string CheckPointLabel(const model::DesignModel& m, int i, bool with_ten) {
   std::string s = geometry::CheckPointLabel(m, i);
   if (with_ten && m.CheckPointNotation != 1) s += "点";
   return s;
-}
-
-int16_t funOnBlockPoint(const model::DesignModel& m, double x, double y) {
-  for (int16_t slot = 0; slot < model::kBlockSlots; ++slot) {
-    if (m.Blocks[slot].TypeCode < 0) continue;
-    int16_t first = 0, end = 0;
-    geometry::GetBlockPointRange(m, slot, first, end);
-    for (int16_t j = first; j < end; ++j) {
-      double vx = 0, vy = 0;
-      geometry::GetBlockPoint(m, slot, j, vx, vy);
-      if (vx == kUnset || vy == kUnset) continue;
-      if (std::fabs(vx - x) < 0.0001 && std::fabs(vy - y) < 0.0001) return 1;
-    }
-  }
-  return 0;
 }
 
 AnchorCrossing AnchorBaseCrossing(const model::DesignModel& m) {

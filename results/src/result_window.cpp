@@ -1,8 +1,10 @@
 #include "results/result_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/fixed_text.h"
+#include "model/hsk_table.h"
 #include "model/verdict_codes.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
@@ -118,6 +120,12 @@ frmDispResult::frmDispResult(const model::DesignModel& m, std::filesystem::path 
     Label1[k]->Move(note_pos[k][0], note_pos[k][1] + grow, 4500, 240);
     Label1[k]->SetCaption(notes[k]);
   }
+  // Beside the first note line, where the two-row notes leave room.
+  Lbl_Heel = std::make_unique<Label>(*this, "Lbl_Heel");
+  Lbl_Heel->Move(4980, 7860 + grow, 6600, 240);
+  Lbl_Heel->SetCaption(kBehindHeelNote);
+  Lbl_Heel->SetForeColor(plat::MakeRgb(0, 0, 255));
+  Lbl_Heel->SetVisible(false);
   cmdClose = std::make_unique<CommandButton>(*this, "cmdClose");
   cmdClose->Move(11700, 7800 + grow, 1080, 510);
   cmdClose->SetCaption("終  了");
@@ -138,6 +146,12 @@ void frmDispResult::Form_Load() {
     plat::MsgBox(DamagedFileMessage(tsu), plat::Buttons::OK, plat::Icon::Exclamation, "計算結果");
   tsunami_read_ = tsu.status == ReadStatus::Read;
   const bool tsunami_read = tsunami_read_;
+  // The reactions' B and e; the summary reports a missing or damaged table.
+  model::HskTable hsk;
+  if (results_read_ &&
+      model::ReadHskTable(folder_ / model::kHskTableFile, hsk).Status == model::HskReadStatus::Ok)
+    for (const model::HskRow& row : hsk.Rows)  // the reader keeps cases 0-15, rows 0/1
+      behind_heel_[row.CaseNo][row.Surcharge] = ResultantBehindHeel(row.B, row.E);
   const ResultHeader& h = records_->Header;
   if (!results_read_) {
     for (int i = 0; i < kCaseCount; ++i) SSTabA->SetTabEnabled(i, false);
@@ -389,6 +403,19 @@ void frmDispResult::FillCaseTab(int c) {
   // H19 rows carry no value before the anchor tension: the note only where one is shown.
   Lbl_Ank->SetVisible(dc.AnchorPresent == 1 && anchor_shown_);
   Lbl_Fkt->SetVisible(dc.UncomputablePresent == 1);
+  const int variants = std::min<int>(records_->Reactions[c].VariantCount, 2);
+  bool heel = false;
+  for (int v = 0; v < variants; ++v) heel = heel || BehindHeel(c, v);
+  Lbl_Heel->SetVisible(heel);
+}
+
+bool frmDispResult::BehindHeel(int c, int v) const {
+  return c >= 0 && c < kCaseCount && v >= 0 && v < 2 && behind_heel_[c][v] &&
+         ReactionFormed(records_->Reactions[c], v);
+}
+
+void frmDispResult::MarkBehindHeel(FlexGrid& g, int row, int col, int c, int v) {
+  if (BehindHeel(c, v)) g.SetCellText(row, col, g.CellText(row, col) + kBehindHeelMark);
 }
 
 void frmDispResult::FillGrd1(int c, bool infill) {
@@ -437,7 +464,7 @@ void frmDispResult::FillGrd1(int c, bool infill) {
         }
       }
       if (h.EccentricityCheck == 1) {
-        g.SetCellText(row, 9, vb::Format(p.Eccentricity[v], "0.000"));
+        g.SetCellText(row, 9, vb::Format(std::fabs(p.Eccentricity[v]), "0.000"));  // under ｜e｜
         g.SetCellText(row, 10, vb::Format(p.EccentricityLimitValue[v], "0.000"));
         const double mark = p.EccentricityMark[v];
         Judge(g, row, 11, mark == 0.0 ? kOk : mark == 1.0 ? kOut : kNearZero);
@@ -466,6 +493,7 @@ void frmDispResult::FillGrd3(int c) {
       g.SetCellForeColor(row, 5, plat::QBColor(12));
     } else {
       OkOut(g, row, 5, !(w.P1[v] > allow));
+      MarkBehindHeel(g, row, 5, c, v);
     }
   }
 }
@@ -502,6 +530,7 @@ void frmDispResult::FillGrd2(int c) {
         g.SetCellText(row, f + 3, vb::Format(x.Width, "##0.000"));
         g.SetCellText(row, f + 4, vb::Format(x.Allowable, "##0.000"));
         OkOut(g, row, f + 5, x.Allowable >= x.P1);
+        MarkBehindHeel(g, row, f + 5, c, v);
         filled[n] = true;
       }
     }

@@ -97,7 +97,13 @@ class Table {
       t = "P1=" + up(r.BearingP1[i][k]) + " , P2=" + up(r.BearingP2[i][k]);
     if (!formed) t += "    qa =";
     else t += r.BearingP1[i][k] > r.BearingQa[i][k] ? " ＞ qa =" : " ≦ qa =";
-    return t + (formed || i == 0 ? F(Down(m_, st_, r.BearingQa[i][k]), 8) : std::string("    ----"));
+    t += formed || i == 0 ? F(Down(m_, st_, r.BearingQa[i][k]), 8) : std::string("    ----");
+    return Marked(r, k, t);
+  }
+
+  // A verdict resting on a reaction whose resultant lies behind the heel carries the mark.
+  static std::string Marked(const SummaryCaseRecord& r, int k, const std::string& cell) {
+    return SummaryReactionBehindHeel(r, k) ? cell + " " + kBehindHeelMark : cell;
   }
 
   std::string PairCell(const char* label, double f, double fa) const {
@@ -156,8 +162,13 @@ class Table {
     }
     if (r.EccLoadOn[0] > 0 || r.EccLoadOn[1] > 0) {
       std::vector<Cell> row = {std::nullopt, r.EccLoadCaption,
-                               r.EccLoadOn[0] != 0 ? PairCell("F=", r.EccLoadF[0], r.EccLoadFa[0]) : kDash};
-      if (col1) row.push_back(r.EccLoadOn[1] != 0 ? PairCell("F=", r.EccLoadF[1], r.EccLoadFa[1]) : kDash);
+                               r.EccLoadOn[0] != 0
+                                   ? Marked(r, 0, PairCell("F=", r.EccLoadF[0], r.EccLoadFa[0]))
+                                   : kDash};
+      if (col1)
+        row.push_back(r.EccLoadOn[1] != 0
+                          ? Marked(r, 1, PairCell("F=", r.EccLoadF[1], r.EccLoadFa[1]))
+                          : kDash);
       rows_.push_back(Row(row, 4));
     }
     bool circular = false;
@@ -177,6 +188,7 @@ class Table {
       rows_.push_back(Row(row, 4));
     }
     if (infill) rows_.push_back(Quote(" * セルラー中詰め抜け出しの検討結果"));
+    if (SummaryBehindHeelNoted(r)) rows_.push_back(Quote(std::string(" ") + kBehindHeelNote));
     rows_.push_back("");
     rows_.push_back("");
   }

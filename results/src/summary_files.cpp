@@ -208,12 +208,14 @@ SummaryRead ReadSummaryEccentricLoads(const fs::path& folder, SummaryState& st) 
       r.EccLoadOn[k] = 0;
     }
     r.EccLoadCaption = "偏心傾斜荷重";
+    r.BehindHeel[k] = ResultantBehindHeel(row.B, row.E) ? 1 : 0;
     for (int s = 1; s < subs; ++s) {
       SummaryCaseRecord& o = st.Records[c][s];
       o.EccLoadFa[k] = r.EccLoadFa[k];
       o.EccLoadF[k] = r.EccLoadF[k];
       o.EccLoadOn[k] = r.EccLoadOn[k];
       o.EccLoadCaption = r.EccLoadCaption;
+      o.BehindHeel[k] = r.BehindHeel[k];
     }
   }
   st.ReadOk = true;
@@ -337,9 +339,7 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
-std::string ResistanceOutText(int code) {
-  return code == model::kVerdictNoResistance ? "OUT(Rd=0)" : "OUT(Rd<0)";
-}
+std::string ResistanceOutText(int code) { return model::ResistanceOutText(code); }
 
 // The signs are assigned as characters: assigning these one-byte literals makes g++ 12
 // report a false -Wrestrict.
@@ -387,7 +387,7 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
     CheckTexts& e = row.ecc[k];
     const int code = r.EccVerdict[j][k];
     // Code 2: the engine made no check (no normal force or moment).
-    e.value = code == 2 ? "----" : "|e|=" + SummaryNumber(r.EccValue[j][k]);
+    e.value = code == 2 ? "----" : "|e|=" + SummaryNumber(std::fabs(r.EccValue[j][k]));
     e.sign.assign(1, code == 2 ? ' ' : code != 0 ? '>' : '<');
     e.limit = (r.EccLimitKind[j][k] != 0 ? "B/3=" : "B/6=") + SummaryNumber(r.EccLimit[j][k]);
   }
@@ -396,6 +396,15 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
 
 bool SummaryReactionComputed(const SummaryCaseRecord& r, int k) {
   return k >= 0 && k < 2 && ReactionComputed(r.BearingP1[0][k]);
+}
+
+bool SummaryReactionBehindHeel(const SummaryCaseRecord& r, int k) {
+  return SummaryReactionComputed(r, k) && r.BehindHeel[k] == 1;
+}
+
+bool SummaryBehindHeelNoted(const SummaryCaseRecord& r) {
+  return SummaryReactionBehindHeel(r, 0) ||
+         (r.BearingColumnOn[1] == 1 && SummaryReactionBehindHeel(r, 1));
 }
 
 BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k) {
@@ -421,6 +430,7 @@ BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k) {
   }
   t.qa = SummaryNumber(r.BearingQa[i][k]);
   t.sign = GetCompareSign(r.BearingP1[i][k], r.BearingQa[i][k]);
+  t.behind_heel = SummaryReactionBehindHeel(r, k);
   return t;
 }
 

@@ -1,6 +1,7 @@
 #include "results/summary_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "model/fixed_text.h"
@@ -139,9 +140,10 @@ class Page {
   std::string EccRow(const SummaryCaseRecord& r, int p, int k) const {
     const char* nn = k == 0 ? "03" : "04";
     if (r.EccVerdict[p][k] == 2) return std::string(nn) + "      ────────";
-    return std::string(nn) + "  |e|=" + Num(r.EccValue[p][k], 6, dec_) + " " +
-           (r.EccVerdict[p][k] != 0 ? "＞" : "≦") + (r.EccLimitKind[p][k] == 1 ? " B/3=" : " B/6=") +
-           Num(r.EccLimit[p][k], 6, dec_);
+    // The file's e is signed (a resultant behind the middle is negative); |e| is judged.
+    return std::string(nn) + "  |e|=" + Num(std::fabs(r.EccValue[p][k]), 6, dec_) + " " +
+           (r.EccVerdict[p][k] != 0 ? "＞" : "≦") +
+           (r.EccLimitKind[p][k] == 1 ? " B/3=" : " B/6=") + Num(r.EccLimit[p][k], 6, dec_);
   }
 
   // F against Fa: "F=" and " Fa=" (or "Fmin=") only under the safety factors.
@@ -178,8 +180,18 @@ class Page {
       Add(f2 + "      P$S2$Z =" + p2 + " kN/m$U2$Z   ");
       Add(f3 + "       b =" + b + " m       ");
     }
-    Add(std::string(nn[k][3]) + "     " + (formed ? PositionSign(r.BearingP1[i][k], r.BearingQa[i][k]) : "  ") +
-        " qa =" + qa + " kN/m$U2$Z");
+    // The mark of a resultant behind the heel takes the blanks before the sign.
+    const char* lead = SummaryReactionBehindHeel(r, k) ? "  ※ " : "     ";
+    Add(std::string(nn[k][3]) + lead +
+        (formed ? PositionSign(r.BearingP1[i][k], r.BearingQa[i][k]) : "  ") + " qa =" + qa +
+        " kN/m$U2$Z");
+  }
+
+  // The eccentric inclined load of column k, marked when its load rests on a reaction
+  // whose resultant lies behind the heel.
+  std::string EccLoadRow(const SummaryCaseRecord& r, const char* nn, int k) const {
+    const std::string row = FactorPair(nn, "     F=", r.EccLoadF[k], r.EccLoadFa[k]);
+    return SummaryReactionBehindHeel(r, k) ? row + " " + kBehindHeelMark : row;
   }
 
   void Block(const SummaryCaseRecord& r, int s) {
@@ -192,6 +204,8 @@ class Page {
     int total = 4 + 2 * n + (st_.EccTurnSw == 1 ? n : 0) + (ecc_load ? 1 : 0);
     for (int i = 0; i < rows; ++i) total += i >= 1 && r.BearingQgFlag == 1 ? 6 : 4;
     for (int j : count) total += j > 0 ? 1 : 0;
+    const bool behind = SummaryBehindHeelNoted(r);
+    if (behind) ++total;  // its note stays with the block
     Add("$R   " + std::to_string(total) + " ");
     Add("$0  2行.PFM");
     const int c = std::clamp<int>(r.CaseNo[0] >= 0 ? r.CaseNo[0] : r.CaseNo[1], 0, kSummaryCases - 1);
@@ -263,8 +277,8 @@ class Page {
     if (ecc_load) {
       Add(col1 ? "$0  VQZ_MT01.PFM /F" : "$0  VQZ_MT05.PFM /F");
       Add("02  " + Pad(r.EccLoadCaption, 16));
-      Add(r.EccLoadOn[0] == 0 ? std::string("03      ────────") : FactorPair("03", "     F=", r.EccLoadF[0], r.EccLoadFa[0]));
-      if (col1) Add(r.EccLoadOn[1] == 0 ? std::string(kNone) : FactorPair("04", "     F=", r.EccLoadF[1], r.EccLoadFa[1]));
+      Add(r.EccLoadOn[0] == 0 ? std::string("03      ────────") : EccLoadRow(r, "03", 0));
+      if (col1) Add(r.EccLoadOn[1] == 0 ? std::string(kNone) : EccLoadRow(r, "04", 1));
     }
     for (int j = 0; j < kSummaryRows; ++j) {
       if (count[j] == 0) continue;
@@ -279,6 +293,10 @@ class Page {
     if (infill) {
       Add("$0  1行.PFM");
       Add("00     * セルラー中詰め抜け出しの検討結果");
+    }
+    if (behind) {
+      Add("$0  1行.PFM");
+      Add(std::string("00     ") + kBehindHeelNote);
     }
   }
 

@@ -86,6 +86,10 @@ frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_fo
   CmdMake = std::make_unique<CommandButton>(*this, "CmdMake");
   CmdMake->SetCaption("帳票作成");
   CmdMake->Click = [this] { CmdMake_Click(); };
+  LblHeelNote = std::make_unique<Label>(*this, "LblHeelNote");
+  LblHeelNote->SetCaption(kBehindHeelNote);
+  LblHeelNote->SetForeColor(plat::MakeRgb(0, 0, 255));
+  LblHeelNote->SetVisible(false);
   CmdCancel = std::make_unique<CommandButton>(*this, "CmdCancel");
   CmdCancel->SetCaption("キャンセル");
   CmdCancel->SetCancel(true);
@@ -215,6 +219,17 @@ void frmMatom::BuildFrames() {
       value(sl, i + 7, *Frame2, 5235 + dx, y, 840, Align::Left);
       value(ss, i, *Frame2, 3765 + dx, y + 300, 150, Align::Left);
       value(sr, i, *Frame2, 4365 + dx, y + 300, 855, Align::Right);
+    }
+    // The mark of a resultant behind the heel: before a bearing row's sign, after the
+    // eccentric load's Fa.
+    Array<Label>& heel = side == 0 ? LblLHeel : LblRHeel;
+    for (int i = 0; i <= kSummaryRows; ++i) {
+      Label& l = heel.Load(i, *Frame2);
+      l.Move(i < kSummaryRows ? 3540 + dx : 5865 + dx, i < kSummaryRows ? 480 + 660 * i : 2160, 210,
+             kLabelHeight);
+      l.SetCaption(kBehindHeelMark);
+      l.SetForeColor(plat::MakeRgb(0, 0, 255));
+      l.SetVisible(false);
     }
     Label& f = cap.Load(18, *Frame2);
     f.Move(3480 + dx, 2160, 300, kLabelHeight);
@@ -347,6 +362,7 @@ void frmMatom::LayOut() {
   Frame2->Move(120, page - 360 + (ecc ? 4500 : 3300), 9555, 3555);
   CmdMake->Move(6960, 8325 + extra + g, 1635, 495);
   CmdCancel->Move(8760, 8325 + extra + g, 1635, 495);
+  LblHeelNote->Move(240, 8460 + extra + g, 6600, kLabelHeight);
 }
 
 void frmMatom::CaseTabChanged() {
@@ -415,12 +431,15 @@ void frmMatom::ShowSummaryBearing() {
     LblL(6).SetCaption("p =");
     LblR(6).SetCaption("p =");
   }
+  LblHeelNote->SetVisible(SummaryBehindHeelNoted(rec));
   for (int side = 0; side < 2; ++side) {
     Array<Label>& sl = side == 0 ? LblLSL : LblRSL;
     Array<Label>& sr = side == 0 ? LblLSR : LblRSR;
     Array<Label>& ss = side == 0 ? LblLSSign : LblRSSign;
     Array<Label>& cap = side == 0 ? LblL : LblR;
+    Array<Label>& heel = side == 0 ? LblLHeel : LblRHeel;
     const bool on = side == 0 || rec.BearingColumnOn[1] == 1;
+    for (int i = 0; i < kSummaryRows; ++i) heel(i).SetVisible(false);
     for (int i = 0; i < n; ++i) {
       if (!on) {
         for (Label* l : {&sl(i), &sl(i + 4), &sl(i + 7), &sr(i), &ss(i)}) l->SetCaption("");
@@ -428,6 +447,7 @@ void frmMatom::ShowSummaryBearing() {
         continue;
       }
       const BearingCellTexts t = SummaryBearingCell(rec, i, side);
+      heel(i).SetVisible(t.behind_heel);
       sl(i).SetCaption(t.p1);
       sl(i).SetTop((t.single ? 180 : 120) + 630 * i);
       sl(i + 4).SetVisible(!t.single);
@@ -458,6 +478,7 @@ void frmMatom::ShowSummaryEccentricLoad() {
     sl(3).SetCaption(on ? SummaryNumber(rec.EccLoadF[k]) : "");
     sr(3).SetCaption(on ? SummaryNumber(rec.EccLoadFa[k]) : "");
     ss(3).SetCaption(on ? GetCompareSign(rec.EccLoadF[k], rec.EccLoadFa[k]) : "");
+    (k == 0 ? LblLHeel : LblRHeel)(3).SetVisible(on && SummaryReactionBehindHeel(rec, k));
     cap(18).SetVisible(on);
     cap(19).SetVisible(on);
   }

@@ -17,11 +17,14 @@
 #include "dialogs/openers.h"
 #include "geometry/outline.h"
 #include "model/design_model.h"
+#include "model/hsk_table.h"
+#include "model/testing/rich_model.h"
 #include "mainwindow/options.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
 #include "platform/vb.h"
 #include "platform_qt/services.h"
+#include "results/result_window.h"
 #include "results/summary_report.h"
 #include "results/summary_window.h"
 #include "test_support/example_run.h"
@@ -224,6 +227,99 @@ TEST(SummaryOnExample, AReactionNotComputedReadsAsNoPass) {
     EXPECT_EQ(l.find("   0.000 kN"), std::string::npos) << l;
     EXPECT_EQ(l.find("≦ qa"), std::string::npos) << l;
   }
+}
+
+// The bench set lblock1 (the L-shaped block of shape 1): under L.W.L. 常時 the resultant
+// lies behind the heel and the engine takes the reaction as uniform. Its VXMHSK.DAT row
+// gives x = B/2 - e = 5.625 + 9.801 = 15.426 on B = 11.250; the results window, the summary
+// window, 12MATOM.PDT and 結果のまとめ.CSV mark every verdict resting on that reaction and
+// carry the note; L.W.L. 地震時, whose resultant falls before the toe, forms none and shows
+// "----" without a mark.
+TEST(SummaryOnLBlock, AResultantBehindTheHeelIsMarkedInEverySummary) {
+  ASSERT_TRUE(plat::qt::EnsureApplication());
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scoped(boxes);
+  geometry::RegisterGeometryWithModel();
+  test_support::ProgramFolderCopy folder("qw_summary_lblock");
+  auto m = model::fixtures::MakeLBlockModel(1);
+  // The set's title holds double quotes, which the result files' readers take as the end
+  // of the title and refuse what follows: one without them.
+  m->Title = "岸壁標準断面 A案";
+  ASSERT_TRUE(test_support::RunZekcal(*m, folder.path()));
+  m->ProgramFolder = folder.path().string();
+  mainwindow::SetDataFileName(*m, (folder / "lblock1.TJ3").string());
+  model::HskTable hsk;
+  ASSERT_EQ(model::ReadHskTable(folder / model::kHskTableFile, hsk).Status,
+            model::HskReadStatus::Ok);
+  const int lwl = 0, lwl_earthquake = 1;
+  const auto row = std::find_if(hsk.Rows.begin(), hsk.Rows.end(),
+                                [](const model::HskRow& r) { return r.CaseNo == 0; });
+  ASSERT_NE(row, hsk.Rows.end());
+  EXPECT_DOUBLE_EQ(row->B, 11.25);
+  EXPECT_NEAR(row->B / 2 - row->E, 15.426, 1e-9);
+  const std::string note = "※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。";
+
+  {
+    results::frmDispResult w(*m, folder.path());
+    w.Load();
+    w.SSTabA->SetTab(lwl);
+    EXPECT_EQ(w.Grd3->CellText(2, 5), "OK※");
+    EXPECT_TRUE(w.Lbl_Heel->Visible());
+    w.SSTabA->SetTab(lwl_earthquake);
+    EXPECT_EQ(w.Grd3->CellText(2, 1), "----");
+    EXPECT_EQ(w.Grd3->CellText(2, 5).find("※"), std::string::npos);
+    EXPECT_FALSE(w.Lbl_Heel->Visible());
+  }
+
+  results::frmMatom w(*m, folder.path());
+  w.Load();
+  ASSERT_TRUE(w.Readable());
+  w.STabA->SetTab(lwl);
+  EXPECT_TRUE(w.LblLHeel(0).Visible());
+  EXPECT_TRUE(w.LblHeelNote->Visible());
+  w.STabA->SetTab(lwl_earthquake);
+  EXPECT_FALSE(w.LblLHeel(0).Visible());
+  EXPECT_FALSE(w.LblHeelNote->Visible());
+  mainwindow::ApplyOptionsToModel(mainwindow::ReadProgramOptions(folder.path()), *m);
+  dialogs::SetDialogShownHook(
+      [](plat::qt::Form& f) { dynamic_cast<results::FrmFiguresDialog&>(f).CmdOK->Press(); });
+  w.CmdMake->Press();
+  dialogs::SetDialogShownHook(nullptr);
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  // A case's block of the page (its first ground section): from its title to the next "$R".
+  const std::vector<std::string> page = test_support::ReadLines(folder / "12MATOM.PDT");
+  auto block = [&](const char* situation) {
+    const auto at = std::find_if(page.begin(), page.end(), [&](const std::string& l) {
+      return l.rfind("01    ", 0) == 0 && l.find("L.W.L.") != std::string::npos &&
+             l.find(situation) != std::string::npos;
+    });
+    const auto end = std::find_if(at == page.end() ? at : at + 1, page.end(),
+                                  [](const std::string& l) { return l.rfind("$R", 0) == 0; });
+    return std::vector<std::string>(at, end);
+  };
+  const std::vector<std::string> persistent =
+      block(model::SituationName(*m, 0, w.State().DesignMethod).c_str());
+  ASSERT_FALSE(persistent.empty()) << ::testing::PrintToString(page);
+  int marked_qa = 0;
+  for (const std::string& l : persistent) {
+    if (l.find(" qa =") == std::string::npos) continue;
+    EXPECT_EQ(l.rfind("  ※ ", 2), 2u) << l;  // every qa row: the wall base and the ground
+    ++marked_qa;
+  }
+  EXPECT_GE(marked_qa, 2);
+  EXPECT_EQ(persistent.back(), "00     " + note);
+  const std::vector<std::string> earthquake =
+      block(model::SituationName(*m, 1, w.State().DesignMethod).c_str());
+  ASSERT_FALSE(earthquake.empty());
+  for (const std::string& l : earthquake) EXPECT_EQ(l.find("※"), std::string::npos) << l;
+
+  const std::vector<std::string> csv = test_support::ReadLines(folder / "結果のまとめ.CSV");
+  const auto wall = std::find_if(
+      csv.begin(), csv.end(), [](const std::string& r) { return r.rfind("\"支持力\"", 0) == 0; });
+  ASSERT_NE(wall, csv.end());
+  EXPECT_NE(wall->find("≦ qa = 400.000 ※\""), std::string::npos) << *wall;
+  EXPECT_NE(std::find(csv.begin(), csv.end(), "\" " + note + "\""), csv.end());
 }
 
 }  // namespace

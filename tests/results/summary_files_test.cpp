@@ -244,12 +244,15 @@ TEST(SummaryRecords, HeaderValues) {
 
 // A VXMHSK.DAT row in the engine's form: case, row, count, then 20 numbers of which 9 is
 // the allowable F, 10 the Bishop result and 12 the fishing-port result.
-std::string HskRow(int c, int k, double fa, double bishop, double fishing) {
+// Items 6 and 9 are the reaction's base width B and signed e.
+std::string HskRow(int c, int k, double fa, double bishop, double fishing, double B = 10,
+                   double e = 1) {
   char buf[400];
-  std::snprintf(buf, sizeof buf,
-                "%d,%d,2,1000.000,300.000,10.000,8.000,4.000,1.000,150.000,50.000,%.3f,%.3f,0.000,%.3f,"
-                "45.000,0.3000,25.000,300.000,8.000,0,0.000,0.000",
-                c, k, fa, bishop, fishing);
+  std::snprintf(
+      buf, sizeof buf,
+      "%d,%d,2,1000.000,300.000,%.3f,8.000,4.000,%.3f,150.000,50.000,%.3f,%.3f,0.000,%.3f,"
+      "45.000,0.3000,25.000,300.000,8.000,0,0.000,0.000",
+      c, k, B, e, fa, bishop, fishing);
   return buf;
 }
 
@@ -289,6 +292,39 @@ TEST_F(SideFiles, EccentricLoadsByResult) {
     EXPECT_EQ(c5.EccLoadFa[1], 0.0);
     EXPECT_EQ(c5.EccLoadCaption, "偏心傾斜荷重");
     EXPECT_DOUBLE_EQ(st->At(6, s).EccLoadF[0], 1.45);
+  }
+}
+
+// The resultant's position x = B/2 - e against the base width B, both as VXMHSK.DAT
+// writes them (three decimals), computed here by hand.
+TEST(ResultantBehindHeel, PositionAgainstTheBaseWidth) {
+  struct Case {
+    const char* what;
+    double B, e;
+    bool behind;
+  };
+  const Case cases[] = {
+      {"lblock1 L.W.L.: x = 5.625 + 9.801 = 15.426 on B = 11.250", 11.25, -9.801, true},
+      {"x = 5.625 + 5.626 = 11.251, a millimetre behind", 11.25, -5.626, true},
+      {"x = 5.625 + 5.625 = 11.250, at the heel", 11.25, -5.625, false},
+      {"x = 5.625 - 0.469 = 5.156, behind the middle only", 11.25, -0.469, false},
+      {"x = 5.625 - 9.821 < 0, before the toe", 11.25, 9.821, false},
+      // B/2 = 5.6255 is rounded in e either way: x = 11.2515 may be the heel or 1 mm
+      // behind it, and is marked; x = 11.2505 lies within.
+      {"B = 11.251, x = 5.6255 + 5.626 = 11.2515", 11.251, -5.626, true},
+      {"B = 11.251, x = 5.6255 + 5.625 = 11.2505", 11.251, -5.625, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(results::ResultantBehindHeel(c.B, c.e), c.behind) << c.what;
+}
+
+TEST_F(SideFiles, ResultantBehindTheHeelByRow) {
+  Write(dir / "VXMHSK.DAT", Hsk({HskRow(5, 0, 1.2, 1.35, 0.0, 11.25, -9.801),
+                                 HskRow(5, 1, 1.2, 0.0, 0.0, 11.25, -5.625),
+                                 HskRow(6, 1, 1.1, 0.0, 1.45, 11.25, -6.672)}));
+  ASSERT_EQ(results::ReadSummaryEccentricLoads(dir.path(), *st).status, SummaryReadStatus::Read);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_EQ(st->At(5, s).BehindHeel, (std::array<int16_t, 2>{1, 0})) << s;
+    EXPECT_EQ(st->At(6, s).BehindHeel, (std::array<int16_t, 2>{0, 1})) << s;
   }
 }
 
@@ -539,6 +575,10 @@ TEST_F(RowTexts, RoadRiverOverturningAndEccentricity) {
   EXPECT_EQ(Row(0).turn[1].sign, "<");
   EXPECT_EQ(Row(0).ecc[0], (results::CheckTexts{"|e|=0.250", "<", "B/6=1.000"}));
   EXPECT_EQ(Row(0).ecc[1], (results::CheckTexts{"|e|=0.300", ">", "B/3=2.000"}));
+  // The file's e is signed: a resultant behind the middle shows its magnitude.
+  st->At(5, 0).EccValue[0] = {-0.469, -10.792};
+  EXPECT_EQ(Row(0).ecc[0], (results::CheckTexts{"|e|=0.469", "<", "B/6=1.000"}));
+  EXPECT_EQ(Row(0).ecc[1], (results::CheckTexts{"|e|=10.792", ">", "B/3=2.000"}));
   st->At(5, 0).EccVerdict[0][0] = 2;  // no check made
   EXPECT_EQ(Row(0).ecc[0], (results::CheckTexts{"----", " ", "B/6=1.000"}));
 }

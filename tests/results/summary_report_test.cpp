@@ -10,6 +10,7 @@
 
 #include "mainwindow/options.h"
 #include "model/design_model.h"
+#include "platform/cp932.h"
 #include "results/summary_report.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -222,6 +223,38 @@ TEST_F(SummaryReport, PageRules) {
        },
        {"$R   21 ", "03  |e|= 0.250 ≦ B/6= 1.000", "04  |e|= 1.200 ＞ B/3= 1.000", "03      ────────"},
        {}},
+      {"a resultant behind the middle: the file's signed e prints as |e|",
+       [](SummaryReport& t) {
+         t.st->EccTurnSw = 1;
+         SummaryCaseRecord& r = t.R();
+         r.EccValue[0] = {-0.469, -10.792};
+         r.EccLimit[0] = {1.167, 1.875};
+         r.EccVerdict[0] = {0, 1};
+         r.EccLimitKind[0] = {0, 1};
+       },
+       {"03  |e|= 0.469 ≦ B/6= 1.167", "04  |e|=10.792 ＞ B/3= 1.875"},
+       {"03  |e|=-0.469 ≦ B/6= 1.167", "04  |e|=-10.792 ＞ B/3= 1.875"}},
+      {"a resultant behind the heel in column 0: its verdicts marked, the note kept with the block",
+       [](SummaryReport& t) { t.R().BehindHeel = {1, 0}; },
+       {"$R   20 ", "06  ※ ≦ qa = 500.000 kN/m$U2$Z", "06  ※ ≦ qa = 600.000 kN/m$U2$Z",
+        "08     ≦ qa = 500.000 kN/m$U2$Z", "03     F= 1.350 ≧ Fa= 1.200 ※", "04     F= 0.950 ＜ Fa= 1.200",
+        "$0  1行.PFM", "00     ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。"},
+       {"$R   19 ", "06     ≦ qa = 500.000 kN/m$U2$Z", "08  ※ ≦ qa = 500.000 kN/m$U2$Z"}},
+      {"behind the heel in column 1 only, under H30",
+       [](SummaryReport& t) {
+         t.st->DesignMethod = 2;
+         t.R().BehindHeel = {0, 1};
+       },
+       {"$R   20 ", "06     ≦ qa = 500.000 kN/m$U2$Z", "08  ※ ≦ qa = 500.000 kN/m$U2$Z",
+        "04        0.950 ≦ 1.200 ※"},
+       {}},
+      {"a reaction not formed carries no mark: its values are ----",
+       [](SummaryReport& t) {
+         t.R().BehindHeel = {1, 0};
+         t.R().BearingP1[0][0] = 0;
+       },
+       {"$R   19 ", "06        qa = 500.000 kN/m$U2$Z", "03     F= 1.350 ≧ Fa= 1.200"},
+       {"00     ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。"}},
       {"two sub-sections", [](SummaryReport& t) {
          t.st->SubSectionCount = 2;
          t.st->At(5, 1) = t.st->At(5, 0);
@@ -246,6 +279,36 @@ TEST_F(SummaryReport, PageRules) {
   const Lines l = Page();
   EXPECT_EQ(Count(l, "04      ────────"), 4);  // the four check-point rows
   EXPECT_EQ(l[std::find(l.begin(), l.end(), "02  直線        ") - l.begin() + 2], "$E");
+}
+
+// A marked line fits its template field (27 bytes of CP932 for the printed text after the
+// field number, the sub- and superscript escapes printing nothing of their own), and the
+// bearing rows' keep their length.
+TEST_F(SummaryReport, MarkedLinesFitTheirFields) {
+  auto printed = [](std::string line) {
+    line = line.substr(4);
+    for (const char* esc : {"$U", "$S", "$Z"})
+      for (std::size_t at; (at = line.find(esc)) != std::string::npos;) line.erase(at, 2);
+    return plat::Cp932Length(line);
+  };
+  for (int method : {0, 2}) {
+    SetUp();
+    st->DesignMethod = static_cast<int16_t>(method);
+    const Lines plain = Page();
+    R().BehindHeel = {1, 1};
+    const Lines marked = Page();
+    ASSERT_EQ(marked.size(), plain.size() + 2) << method;  // the note and its template
+    int marks = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (marked[i].find("※") == std::string::npos) continue;
+      ++marks;
+      EXPECT_LE(printed(marked[i]), 27) << marked[i];
+      if (marked[i].find(" qa =") != std::string::npos) {
+        EXPECT_EQ(printed(marked[i]), printed(plain[i])) << marked[i];
+      }
+    }
+    EXPECT_EQ(marks, 6) << method;  // two bearing rows and the eccentric load, both columns
+  }
 }
 
 TEST_F(SummaryReport, BlocksInHeadingOrder) {
@@ -383,6 +446,13 @@ TEST_F(SummaryReport, CsvRules) {
        },
        {"\"滑  動\",\"a点 ( +3.500m) \",\"  ------  OUT(Rd=0)\",\"   1.500 ≦ 1.200\"",
         ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000\",\"P1=    ---- , P2=    ----    qa =    ----\""},
+       {}},
+      {"a resultant behind the heel in column 0: its verdicts marked, the note after the block",
+       [](SummaryReport& t) { t.R().BehindHeel = {1, 0}; },
+       {"\"支持力\",\"壁 体 底 面 (-8.000m)\",\"P1= 300.001 , P2= 150.000 ≦ qa = 500.000 ※\",\"P1= 310.000 , P2= 160.000 ≦ qa = 500.000\"",
+        ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000 ※\",\"P1= 251.000 , P2= 121.000 ≦ qa = 600.000\"",
+        ",\"偏心傾斜荷重\",\"F= 1.350 ≧ Fa= 1.200 ※\",\"F= 0.950 ＜ Fa= 1.200\"",
+        "\" ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。\""},
        {}},
       {"a caption with a quote reads back",
        [](SummaryReport& t) { t.R().SlipCaption[0] = "直\"線"; },

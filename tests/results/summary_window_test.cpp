@@ -297,6 +297,47 @@ TEST_F(SummaryWindow, WhatIsShownAndHidden) {
   EXPECT_EQ(w->LblLTR(0).Caption(), "B/2=1.200");
 }
 
+// VXMHSK.DAT's row of case 0 without the surcharge on the wall: the lblock1 reaction, its
+// resultant x = 11.250 / 2 + 9.801 = 15.426 behind the heel of B = 11.250; with it, e = 0.5
+// inside the base.
+TEST_F(SummaryWindow, AResultantBehindTheHeelIsMarkedBesideItsVerdicts) {
+  WriteFiles({0}, 2, 0, 1);
+  test_support::WriteBytes(
+      dir / "VXMHSK.DAT",
+      plat::ToCp932(std::string(kHsk) +
+                    "0,0,2,530.122,552.517,11.250,11.250,5.6250,-9.801,47.122,47.122,1.000,0.000,"
+                    "0.000,0.000,45.000,1.015,48.418,598.888,11.250,2,544.703,553.153\r\n"
+                    "0,1,2,530.122,552.517,11.250,11.250,5.6250,0.500,47.122,47.122,1.000,0.000,"
+                    "0.000,0.000,45.000,1.015,48.418,598.888,11.250,0,544.703,553.153\r\n")
+          .value());
+  auto w = Open();
+  ASSERT_TRUE(w->Readable());
+  results::SummaryCaseRecord& r = w->State().At(0, 0);
+  ASSERT_EQ(r.BearingRowCount, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(w->LblLHeel(i).Visible()) << i;
+    EXPECT_EQ(w->LblLHeel(i).Caption(), "※");
+    EXPECT_FALSE(w->LblRHeel(i).Visible()) << i;
+  }
+  EXPECT_TRUE(w->LblHeelNote->Visible());
+  EXPECT_EQ(w->LblHeelNote->Caption(),
+            "※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。");
+  // Mark and note read whole in this platform's face.
+  for (plat::qt::Label* l : {&w->LblLHeel(0), w->LblHeelNote.get()})
+    EXPECT_LE(l->Widget()->sizeHint().width(), l->Widget()->width()) << l->Caption();
+  // The eccentric inclined load rests on the same reaction.
+  EXPECT_FALSE(w->LblLHeel(3).Visible());
+  r.EccLoadOn = {1, 1};
+  w->RefreshSummaryView();
+  EXPECT_TRUE(w->LblLHeel(3).Visible());
+  EXPECT_FALSE(w->LblRHeel(3).Visible());
+  // A reaction not formed shows ---- and needs no mark.
+  r.BearingP1[0][0] = 0;
+  w->RefreshSummaryView();
+  for (int i = 0; i <= 3; ++i) EXPECT_FALSE(w->LblLHeel(i).Visible()) << i;
+  EXPECT_FALSE(w->LblHeelNote->Visible());
+}
+
 TEST_F(SummaryWindow, MissingOrDamagedFilesKeepItClosed) {
   auto w = Open();
   EXPECT_FALSE(w->Readable());

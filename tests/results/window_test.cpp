@@ -190,6 +190,53 @@ TEST_F(ResultWindow, Grd1RowsJudgementsAndAnchorValues) {
   EXPECT_FALSE(w->Chk_Snk->Enabled());
 }
 
+// The file's e is signed; the column under ｜e｜ shows its magnitude.
+TEST_F(ResultWindow, EccentricityColumnShowsTheMagnitude) {
+  FileSpec f;
+  f.eccentric = 1;
+  CaseSpec c = Case(0);
+  c.e = -0.469;
+  c.e_bound = 1.167;
+  f.cases = {c};
+  auto w = Open(f);
+  EXPECT_EQ(w->grd1->CellText(3, 9), "0.469");
+  EXPECT_EQ(w->grd1->CellText(3, 10), "1.167");
+  EXPECT_EQ(w->grd1->CellText(3, 11), "OK");
+}
+
+// VXMHSK.DAT gives the reaction's B and e: case 0 behind the heel (x = 11.250 / 2 + 9.801 =
+// 15.426 on B = 11.250), case 1 inside (e = 0.5). The verdicts resting on case 0's
+// reaction carry the mark and the note is shown on its tab; without the table nothing is
+// marked.
+TEST_F(ResultWindow, AResultantBehindTheHeelIsMarked) {
+  FileSpec f;
+  f.cases = {Case(0), Case(1)};
+  auto hsk_row = [](int c, const char* e) {
+    return std::to_string(c) + ",0,1,530.122,552.517,11.250,11.250,5.6250," + e +
+           ",47.122,47.122,1.000,0.000,0.000,0.000,45.000,1.015,48.418,598.888,11.250,2,0,0";
+  };
+  WriteLines(dir / "VXMHSK.DAT", {"ptno", "   0,   0,  26,  12,  19,   9,   5,   7,\"data.TJ3\"",
+                                  hsk_row(0, "-9.801"), hsk_row(1, "0.500")});
+  auto w = Open(f);
+  w->SSTabA->SetTab(0);
+  EXPECT_EQ(w->Grd3->CellText(2, 5), "OK※");
+  EXPECT_EQ(w->grd2->CellText(2, 6), "OK※");  // the sandy group's judgement
+  EXPECT_TRUE(w->Lbl_Heel->Visible());
+  EXPECT_EQ(w->Lbl_Heel->Caption(), "※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。");
+  EXPECT_LE(w->Lbl_Heel->Widget()->sizeHint().width(), w->Lbl_Heel->Widget()->width());
+  w->SSTabA->SetTab(1);
+  EXPECT_EQ(w->Grd3->CellText(2, 5), "OK");
+  EXPECT_EQ(w->grd2->CellText(2, 6), "OK");
+  EXPECT_FALSE(w->Lbl_Heel->Visible());
+
+  fs::remove(dir / "VXMHSK.DAT");
+  auto plain = Open(f);
+  plain->SSTabA->SetTab(0);
+  EXPECT_EQ(plain->Grd3->CellText(2, 5), "OK");
+  EXPECT_FALSE(plain->Lbl_Heel->Visible());
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
 // H30, a resistance of zero against an action (code 4): no value ("---", it formed no
 // ratio) and OUT in red; the note on "---" for want of an action stays hidden.
 TEST_F(ResultWindow, NoResistanceIsOut) {

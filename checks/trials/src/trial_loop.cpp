@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
 #include "checks_trials/trial_settings.h"
+#include "geometry/action_points.h"
 #include "geometry/block_points.h"
 #include "geometry/outline.h"
 #include "geometry/plane.h"
@@ -41,6 +43,21 @@ struct CsvRow {
   void Integer(int v) { line += std::to_string(v) + ","; }
   void Empty(int count = 1) { line.append(static_cast<std::size_t>(count), ','); }
 };
+
+// A check's cell: its factor or ratio when it was judged by one (codes 0 and 1), "----"
+// when it was not made for want of an action, and the failure with its reason when the
+// resistance is zero or below; a code the engine does not write fails. Never a number
+// that would read as met where the grid shows the check red or not made.
+void CheckCell(CsvRow& row, int16_t code, double value) {
+  if (code == model::kVerdictOk || code == model::kVerdictOut)
+    row.Number(value);
+  else if (model::VerdictNoAction(code))
+    row.Text("----");
+  else if (model::VerdictFailsByResistance(code))
+    row.Text(model::ResistanceOutText(code));
+  else
+    row.Text("OUT");
+}
 
 bool IsRoomBlock(const model::BlockRecord& b) {
   return b.TypeCode == model::kBlockCaisson || b.TypeCode == model::kBlockCellular;
@@ -286,8 +303,9 @@ std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, 
   const int slot = 2 * std::clamp<int>(t.Method, 0, 2);
   for (const TrialCaseResult& r : t.Cases)
     if (r.CaseNumber >= 0 && F < kTrialResultPoints) {
-      row.Number(r.Points[F][slot].Sliding);
-      row.Number(r.Points[F][slot].Overturning);
+      const TrialSlotResult& v = r.Points[F][slot];
+      CheckCell(row, v.SlidingCode, v.Sliding);
+      CheckCell(row, v.OverturningCode, v.Overturning);
     }
   for (int s = 0; s < std::min<int>(m.BlockCount, kUsedSlots); ++s) {
     const model::BlockRecord& blk = m.Blocks[s];
@@ -300,18 +318,22 @@ std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, 
     row.Number(blk.Caisson.WidthDims[0]);
   }
   if (F != m.CheckPointCount - 1) return row.line;
+  // A reaction the engine did not form (its P1 zero or below), and the eccentric load that
+  // rests on it, are "----": their zeros and negative values are no results.
+  auto cells = [&row](bool formed, std::initializer_list<double> values) {
+    for (double v : values)
+      if (formed)
+        row.Number(v);
+      else
+        row.Text("----");
+  };
   for (const TrialCaseResult& r : t.Cases)
-    if (r.CaseNumber >= 0) {
-      row.Number(r.P1);
-      row.Number(r.P2);
-      row.Number(r.B);
-    }
+    if (r.CaseNumber >= 0) cells(model::ReactionComputed(r.P1), {r.P1, r.P2, r.B});
   row.Empty();
   for (const TrialCaseResult& r : t.Cases)
     if (r.CaseNumber >= 0) {
-      row.Number(r.Eccentric[0].H);
-      row.Number(r.Eccentric[0].Q);
-      row.Number(r.Eccentric[0].B2);
+      const TrialEccentricRow& e = r.Eccentric[0];
+      cells(model::ReactionComputed(r.P1), {e.H, e.Q, e.B2});
     }
   return row.line;
 }
@@ -381,7 +403,15 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     host.Widen(false);
   };
 
-  // 5.
+  // 5. The action points on the blocks as the trial found them: a step whose earlier
+  // steps have moved the blocks away from some of them is not computed.
+  std::array<std::array<bool, 17>, kUsedRecords> on_blocks{};
+  for (int i = 0; i < points; ++i) {
+    const model::CheckPoint& c = m.CheckPoints[i];
+    for (int j = 0; j < std::clamp<int>(c.ActionPointCount, 0, 17); ++j)
+      on_blocks[i][j] = geometry::funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) != 0;
+  }
+  auto left_behind = [&](int i, int j) { return i < kUsedRecords && j < 17 && on_blocks[i][j]; };
   auto saved = std::make_unique<std::array<model::BlockRecord, 21>>();
   for (int16_t F = 0; F < points; ++F) {
     const TrialElementRecord& record = s.Elements.Records[F];
@@ -390,6 +420,17 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     host.ShowStudyPoint(F);
     host.Repaint();
     for (int16_t H = 0; H <= A; ++H) {
+      // The points of the check points judged with this study point.
+      const std::string off = geometry::ActionPointsOffBlocks(m, 0, F, left_behind);
+      if (!off.empty()) {
+        Box(geometry::kActionPointsOffBlocks + std::string("\r\n") + off + "\r\n\r\n検討点 " +
+                PointLetter(F) + " の " + std::to_string(H + 1) +
+                " 回目の計算を行わずにトライアルを中止します。\r\n"
+                "[土圧作用点] で移動させる土圧作用点を設定して下さい。",
+            kTrialTitle);
+        finish();
+        return TrialRunEnd::PointsLeftBehind;
+      }
       if (host.RunEngine(m) != 0 || host.ReadResults(s.Results) != kTrialRead) {
         Box("検討点 " + PointLetter(F) + " の " + std::to_string(H + 1) +
                 " 回目の計算を完了できませんでした。トライアルを中止します。",

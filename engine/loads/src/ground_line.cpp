@@ -14,6 +14,7 @@
 #include "engine_control/status.h"
 #include "engine_loads/earth_case_prep.h"
 #include "engine_loads/earth_pressure.h"
+#include "platform/cp932.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -147,7 +148,10 @@ int ground_start(const std::vector<Outline>& outlines, Start& start) {
 
 double direction(const Pt& from, const Pt& to) { return std::atan2(to.y - from.y, to.x - from.x); }
 
-// The walk from the start along the block tops to the lowest point's wall back.
+// The walk from the start along the block tops to the lowest point's wall back. Each turn
+// follows from the block, its next corner and the point alone: a turn that comes round
+// again means the walk circles the blocks and never reaches the wall back, which is said
+// as that. A walk that does end may still be longer than the work lists.
 void walk_blocks(const std::vector<Outline>& outlines, const Start& start, int point,
                  GroundPolyline& line) {
   const CasePoint& cp = case_points[point];
@@ -155,22 +159,38 @@ void walk_blocks(const std::vector<Outline>& outlines, const Start& start, int p
   int b = start.outline;
   int next = start.next;
   Pt p = start.at;
-  push(line, p);
+  auto add = [&](const Pt& a) {
+    line.x.push_back(a.x);
+    line.y.push_back(a.y);
+    line.value.push_back(0.0);
+  };
+  add(p);
   // After a point is added: the walk ends on the wall back.
   auto ends_at = [&](const Pt& added) {
     for (int i = 0; i < cp.count; ++i) {
       if (!same(added, {cp.x[i], cp.y[i]})) continue;
-      for (int k = i - 1; k >= 0; --k) push(line, {cp.x[k], cp.y[k]});
+      for (int k = i - 1; k >= 0; --k) add({cp.x[k], cp.y[k]});
       return true;
     }
     if (std::fabs(added.x - t.x) < kEq && added.y <= t.y) {
-      push(line, t);
+      add(t);
       return true;
     }
     return false;
   };
+  struct Turn {
+    int outline, next;
+    Pt at;
+  };
+  std::vector<Turn> turns;
   for (;;) {
-    guard_capacity(line);
+    for (const Turn& u : turns)
+      if (u.outline == b && u.next == next && same(u.at, p))
+        stop_run("ブロック上面をたどって検討点 " + std::string(1, static_cast<char>('a' + point)) +
+                 " の土圧作用点 No.1 " + plat::CFormat("(%.3f, %.3f)", t.x, t.y) +
+                 " に達しません。(ケース: " + case_name(trace_tide, trace_situation) +
+                 ")\n土圧作用点の位置を確認して下さい。");
+    turns.push_back({b, next, p});
     const Outline& ob = outlines[b];
     Pt q = ob.corner[next];
     if (same(p, q)) p = ob.corner[ob.prev(next)];
@@ -198,11 +218,11 @@ void walk_blocks(const std::vector<Outline>& outlines, const Start& start, int p
       }
     }
     if (std::fabs(dist(p, q) - dist(p, t) - dist(q, t)) < 1e-5) {
-      push(line, t);
+      add(t);
       return;
     }
     if (found.empty()) {
-      push(line, q);
+      add(q);
       if (ends_at(q)) return;
       p = q;
       next = ob.next(next);
@@ -224,7 +244,7 @@ void walk_blocks(const std::vector<Outline>& outlines, const Start& start, int p
       }
     }
     const Candidate chosen = *best;
-    push(line, chosen.at);
+    add(chosen.at);
     if (ends_at(chosen.at)) return;
     b = chosen.outline;
     next = chosen.next;
@@ -288,6 +308,7 @@ int ground_line_csv(int point, GroundPolyline& line) {
   Start s;
   if (ground_start(outlines, s) != 0) return -1;
   walk_blocks(outlines, s, point, line);
+  if (line.count() > kGroundPoints) guard_capacity(line);
   simplify(line);
   write_csv(line);
   return 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry/action_points.h"
 #include "geometry/figure_view.h"
 #include "model/design_model.h"
 
@@ -22,9 +23,8 @@ namespace mainwindow {
 // wall's base (AnchorUpliftValues 1 and 2). Writes no file.
 int16_t CheckInputData(model::DesignModel& m, const geometry::FigureView& view);
 
-// funOnBlockPoint: 1 when (x, y) lies within 0.0001 in X and Y of a vertex of a used
-// block slot 0-19 (vertices holding 9999 never match), else 0.
-int16_t funOnBlockPoint(const model::DesignModel& m, double x, double y);
+// funOnBlockPoint (geometry/action_points.h), which the warnings use.
+using geometry::funOnBlockPoint;
 
 // The label of check point i (from 0) by the model's notation: "a" ... for letters,
 // "Sec.1" ... for section numbers; with_ten adds "点" after a letter.

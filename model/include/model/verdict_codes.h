@@ -29,5 +29,15 @@ inline bool VerdictValueFormed(int code) {
 inline bool VerdictNoAction(int code) {
   return code == kVerdictNoAction || code == kVerdictNegativeAction;
 }
+// Whether the engine formed the wall-bottom reaction of a variant, from its P1: it forms
+// none (and so checks no ground section) when the resultant falls outside the base or the
+// reaction comes out negative, and then writes a P1 of zero or below, where a formed
+// reaction's P1 is at least 0.001. VXMRES.DAT has no field of its own for it.
+inline bool ReactionComputed(double p1) { return p1 > 0.0001; }
+// "OUT(Rd=0)" (code 4) or "OUT(Rd<0)" (5): the verdict and its reason where a list has no
+// relation to the limit to print.
+inline const char* ResistanceOutText(int code) {
+  return code == kVerdictNoResistance ? "OUT(Rd=0)" : "OUT(Rd<0)";
+}
 
 }  // namespace model

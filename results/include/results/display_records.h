@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/verdict_codes.h"
+
 namespace results {
 
 inline constexpr int kMaxPoints = 15;
@@ -83,11 +85,20 @@ enum JudgementCode : int16_t {
   kOutNegativeResistance = 5
 };
 
-// Whether the engine formed the wall-bottom reaction of a variant, from its P1: it forms
-// none (and so checks no ground section) when the resultant falls outside the base or the
-// reaction comes out negative, and then writes a P1 of zero or below, where a formed
-// reaction's P1 is at least 0.001. The file has no field of its own for it.
-inline bool ReactionComputed(double p1) { return p1 > 0.0001; }
+// Whether the engine formed the wall-bottom reaction of a variant (model/verdict_codes.h).
+using model::ReactionComputed;
+
+// Whether the resultant of a variant's wall-bottom reaction lies behind the heel, its
+// x = B/2 - e beyond the base width B, from the reaction's B and signed e of VXMHSK.DAT
+// (VXMRES.DAT has no B, and its e is the overturning check's). The engine then takes the
+// reaction as uniform and warns only in its closing box. Both values are written to 0.001,
+// so x comes within half a unit: at the heel of an odd-digit B it may read 0.0005 behind,
+// and is marked.
+inline bool ResultantBehindHeel(double B, double e) { return B / 2 - e - B > 0.0001; }
+// The mark beside such a verdict and the note that says what it means.
+inline constexpr const char* kBehindHeelMark = "※";
+inline constexpr const char* kBehindHeelNote =
+    "※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。";
 
 struct DisplayResults {
   ResultHeader Header;

@@ -40,6 +40,8 @@ class frmDispResult : public plat::qt::Form {
   std::unique_ptr<TabStrip> SSTabA;
   std::unique_ptr<Frame> Frame1, Frame2;
   std::unique_ptr<Label> lblP, Lbl_Ank, Lbl_Fkt, Lbl_AnkT;
+  // kBehindHeelNote, below the case frame while the open case marks a verdict with it.
+  std::unique_ptr<Label> Lbl_Heel;
   std::unique_ptr<FlexGrid> grd1, grd2, Grd3, AGridT;
   std::unique_ptr<CheckBox> Chk_Snk;
   std::array<std::unique_ptr<Label>, 3> Label1;
@@ -59,6 +61,12 @@ class frmDispResult : public plat::qt::Form {
   bool results_read_ = false;
   bool tsunami_read_ = false;
   bool anchor_shown_ = false;
+  // Per case and variant: the reaction's resultant behind the heel (VXMHSK.DAT; without
+  // a readable one nothing is marked).
+  std::array<std::array<bool, 2>, kCaseSlots> behind_heel_{};
+  bool BehindHeel(int c, int v) const;
+  // "OK" or "OUT" of a verdict resting on variant v's reaction, marked when behind the heel.
+  void MarkBehindHeel(FlexGrid& g, int row, int col, int c, int v);
 };
 
 }  // namespace results

@@ -30,7 +30,8 @@ struct SummaryRead {
 // parsed VXMRES.DAT. CaseCount must be set; the records are initialised first.
 void FillSummaryRecords(const DisplayResults& d, SummaryState& st);
 
-// VXMHSK.DAT (required): the run's date and time and each row's eccentric inclined load.
+// VXMHSK.DAT (required): the run's date and time, each row's eccentric inclined load and
+// whether its resultant lies behind the heel.
 // Missing or Damaged: the state untouched, ReadOk false.
 SummaryRead ReadSummaryEccentricLoads(const std::filesystem::path& folder, SummaryState& st);
 // VXMSBL.DAT (optional): the straight-line slip row of each listed case. Damaged: the
@@ -88,10 +89,17 @@ struct BearingCellTexts {
   std::string p1, p2, width, qa, sign;
   bool single = false;          // the qg form: P1 alone, lower
   bool allowable_shown = true;  // the "qa =" group
+  bool behind_heel = false;     // kBehindHeelMark beside the verdict
 };
 // A not computed reaction of column k ("----" for its values and for the ground rows'
 // qa, a blank sign) by the results window's rule (`ReactionComputed` of the wall base's P1).
 BearingCellTexts SummaryBearingCell(const SummaryCaseRecord& r, int i, int k);
 bool SummaryReactionComputed(const SummaryCaseRecord& r, int k);
+// Column k's reaction was formed with its resultant behind the heel: every verdict resting
+// on it (the bearing rows, the eccentric inclined load) carries kBehindHeelMark, and the
+// case kBehindHeelNote.
+bool SummaryReactionBehindHeel(const SummaryCaseRecord& r, int k);
+// Whether a shown column of the record is so: its kBehindHeelNote is shown.
+bool SummaryBehindHeelNoted(const SummaryCaseRecord& r);
 
 }  // namespace results

@@ -60,6 +60,8 @@ struct SummaryCaseRecord {
   std::array<std::string, kSummaryRows> SlipCaption;
   std::array<int16_t, kSummaryRows> BearingColumnOn{};  // [2] unused
   int16_t BearingQgFlag = 0;
+  // Column k's resultant behind the heel (ResultantBehindHeel of its VXMHSK.DAT row).
+  std::array<int16_t, 2> BehindHeel{};
 };
 
 // The ten captions the user edits, in the order of the caption boxes TxtC(0) to (9) and of

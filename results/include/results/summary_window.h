@@ -67,6 +67,10 @@ class frmMatom : public plat::qt::Form {
   Array<Label> LblRSL{"LblRSL"}, LblRSR{"LblRSR"}, LblRSSign{"LblRSSign"};
   Array<Label> LblL{"LblL"}, LblR{"LblR"};
   Array<Label> LblLLSign{"LblLLSign"}, LblRLSign{"LblRLSign"};
+  // kBehindHeelMark beside bearing rows 0-2 and the eccentric load (3) of each column, and
+  // the note below the tab strip.
+  Array<Label> LblLHeel{"LblLHeel"}, LblRHeel{"LblRHeel"};
+  std::unique_ptr<Label> LblHeelNote;
   Array<TextBox> TxtC{"TxtC"}, TxtLLL{"TxtLLL"}, TxtLLR{"TxtLLR"}, TxtRLL{"TxtRLL"}, TxtRLR{"TxtRLR"};
   std::unique_ptr<plat::qt::ScrollBar> VsbK, VsbT, VsbTe;
   std::unique_ptr<plat::qt::CommandButton> CmdMake, CmdCancel;

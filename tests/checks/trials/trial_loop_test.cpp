@@ -216,6 +216,57 @@ TEST(TrialCsv, HeaderAndDataRowsInTheirLayout) {
             "200,60.5,12.5,201,61.5,12.5,");
 }
 
+// A check not made or failed by its resistance is written as the grid shows it, never as
+// the file's 0.000 (code 4) or negative ratio (code 5), which would read as met under H30.
+TEST(TrialCsv, ChecksNotMadeOrFailedByTheirResistanceAreTexts) {
+  auto m = CsvModel();
+  struct Case {
+    int16_t code;
+    double value;
+    const char* cell;
+  };
+  const Case cases[] = {{0, 0.75, "0.75"},       {1, 1.25, "1.25"},
+                        {2, 0, "\"----\""},      {3, -0.5, "\"----\""},
+                        {4, 0, "\"OUT(Rd=0)\""}, {5, -0.523, "\"OUT(Rd<0)\""},
+                        {7, 0.5, "\"OUT\""}};
+  for (const Case& c : cases) {
+    trials::TrialResultTable t;
+    t.PointCount = 2;
+    t.Method = 2;  // slot 4 is shown
+    t.Cases[0].CaseNumber = 0;
+    // Sliding carries the code, overturning passes beside it.
+    t.Cases[0].Points[0][4] = {c.value, 1, c.code, 0.5, 1, 0};
+    EXPECT_EQ(trials::TrialCsvRow(*m, t, 0, 1),
+              std::string("\"a\",1,") + c.cell + ",0.5,,3.2,3.1,3.2,10,")
+        << c.code;
+    t.Cases[0].Points[0][4] = {0.5, 1, 0, c.value, 1, c.code};
+    EXPECT_EQ(trials::TrialCsvRow(*m, t, 0, 1),
+              std::string("\"a\",1,0.5,") + c.cell + ",,3.2,3.1,3.2,10,")
+        << c.code;
+  }
+}
+
+// A reaction the engine did not form (P1 zero or below: the resultant beyond the base) has
+// no p1, p2, b, nor the eccentric load's H, q, 2b' resting on it: "----", not its zeros.
+TEST(TrialCsv, AReactionNotFormedIsWrittenAsNotComputed) {
+  auto m = CsvModel();
+  trials::TrialResultTable t;
+  t.PointCount = 2;
+  t.Method = 0;
+  for (int c : {0, 1}) {
+    trials::TrialCaseResult& r = t.Cases[c];
+    r.CaseNumber = static_cast<int16_t>(c);
+    r.P1 = c == 0 ? 0 : 100.5;
+    r.P2 = c == 0 ? -3.25 : 50;
+    r.B = c == 0 ? 0 : 5.25;
+    r.Eccentric[0] = {0.1, c == 0 ? -1.5 : 60.5, 200.0, c == 0 ? 0 : 12.5, 0};
+  }
+  const std::string row = trials::TrialCsvRow(*m, t, 1, 0);
+  const std::string tail = row.substr(row.find(",,3.2,3.1,3.2,10,") + 17);
+  EXPECT_EQ(tail, "\"----\",\"----\",\"----\",100.5,50,5.25,,"
+                  "\"----\",\"----\",\"----\",200,60.5,12.5,");
+}
+
 // A host that stands in for the dialog: the boxes' texts, and per engine run the results
 // a step function gives from the model as the run found it.
 struct FakeHost : trials::TrialHost {
@@ -270,6 +321,15 @@ auto PassFrom(double needed) {
   };
 }
 
+// The example's earth pressure acts on x = 11.0, the back of the superstructure (slot 1)
+// and of the caisson (slot 0) below it: a record that moves the caisson's back moves the
+// superstructure with it and carries every check point's earth-pressure points along, so
+// that no step leaves them off the blocks.
+void CarryBackFace(trials::TrialElementRecord& r) {
+  r.Kinds[1] = trials::kBlockMove;
+  r.EarthPressureFlags.fill(1);
+}
+
 class TrialRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -280,6 +340,7 @@ class TrialRun : public ::testing::Test {
     ASSERT_GE(m->CheckPointCount, 2);
     last = static_cast<int16_t>(m->CheckPointCount - 1);
     s.Elements.Records[last].Kinds[0] = trials::kMemberDeform;
+    CarryBackFace(s.Elements.Records[last]);
     host.step = PassFrom(99);
   }
   std::vector<std::string> Csv() const {
@@ -423,6 +484,8 @@ TEST_F(TrialRun, AVertexErrorUndoesTheStepAndTheNextStudyPointGoesOn) {
   s.Elements.Records[0].VertexFlags[5][0] = 1;
   s.Elements.Records[0].Kinds[0] = trials::kBlockMove;
   s.Elements.Records[last].Kinds[0] = trials::kBlockMove;
+  CarryBackFace(s.Elements.Records[0]);
+  CarryBackFace(s.Elements.Records[last]);
   host.pitch = "2";
   const double ref = m->Blocks[0].Caisson.ReferenceX;
   EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::Finished);
@@ -433,6 +496,77 @@ TEST_F(TrialRun, AVertexErrorUndoesTheStepAndTheNextStudyPointGoesOn) {
   EXPECT_DOUBLE_EQ(m->Blocks[5].Polygon.PointXs[0], 0);
   EXPECT_DOUBLE_EQ(m->Blocks[0].Caisson.ReferenceX, ref + 4);
   EXPECT_EQ(Csv().size(), 6u);
+}
+
+// The example's study points a and b, each widening the caisson (判定 off, 試行回数 2,
+// ピッチ 0.1). Their earth-pressure points stand on x = 11.0, the corners of the
+// superstructure's back (11.0, +3.0) and of the caisson's (a: 11.0, -1.5; b: 11.0, -12.0).
+// A step whose earlier steps have moved the blocks away from such points is said, with the
+// main run's heading and items, and neither run nor written.
+TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) {
+  const std::string head = "以下の土圧作用点がブロック構成点からずれています。\r\n";
+  const std::string tail = "[土圧作用点] で移動させる土圧作用点を設定して下さい。";
+  struct Case {
+    const char* what;
+    std::function<void(trials::TrialSession&)> elements;
+    trials::TrialRunEnd end;
+    std::vector<double> widths;  // the caisson at each run
+    std::string box;
+  };
+  auto widen = [](trials::TrialElementRecord& r) { r.Kinds[0] = trials::kMemberDeform; };
+  const Case cases[] = {
+      {"the caisson alone: a's top point, moved to 11.1, has left the superstructure's corner",
+       [&](trials::TrialSession& t) {
+         widen(t.Elements.Records[0]);
+         widen(t.Elements.Records[1]);
+       },
+       trials::TrialRunEnd::PointsLeftBehind,
+       {10.0},
+       head + "\r\n   検討 a点   No.1( +11.100,  +3.000)\r\n\r\n\r\n" +
+           "検討点 a の 2 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
+      {"a moves the superstructure too; b's points stay at 11.0, inside the caisson widened to "
+       "10.2",
+       [&](trials::TrialSession& t) {
+         widen(t.Elements.Records[0]);
+         t.Elements.Records[0].Kinds[1] = trials::kBlockMove;
+         widen(t.Elements.Records[1]);
+       },
+       trials::TrialRunEnd::PointsLeftBehind,
+       {10.0, 10.1, 10.2},
+       head + "\r\n   検討 b点   No.1( +11.000,  +3.000)\r\n   検討 b点   No.2( +11.000, -12.000)" +
+           "\r\n\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
+      {"both move the superstructure and carry each other's points along: every step is sound",
+       [&](trials::TrialSession& t) {
+         for (int e : {0, 1}) {
+           widen(t.Elements.Records[e]);
+           t.Elements.Records[e].Kinds[1] = trials::kBlockMove;
+           t.Elements.Records[e].EarthPressureFlags[1 - e] = 1;
+         }
+       },
+       trials::TrialRunEnd::Finished,
+       {10.0, 10.1, 10.2, 10.2, 10.3, 10.4},
+       "トライアル終了"},
+  };
+  ASSERT_EQ(m->CheckPointCount, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto fresh = test_support::LoadExampleModel();
+    fresh->DataFileBase = m->DataFileBase;
+    trials::TrialSession t;
+    c.elements(t);
+    FakeHost h;
+    h.count = "2";
+    h.pitch = "0.1";
+    h.step = PassFrom(99);
+    boxes.Reset();
+    EXPECT_EQ(trials::RunDimensionTrial(*fresh, t, h), c.end);
+    ASSERT_EQ(h.widths_seen.size(), c.widths.size());
+    for (std::size_t k = 0; k < c.widths.size(); ++k)
+      EXPECT_NEAR(h.widths_seen[k], c.widths[k], 1e-9) << k;
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+    EXPECT_EQ(Csv().size(), 2 + c.widths.size());  // a row for every run, none for the refused step
+    EXPECT_FALSE(h.wide);
+  }
 }
 
 TEST_F(TrialRun, UnsetActionPointsStayAndADeformationWithoutClearWidthIsRefused) {

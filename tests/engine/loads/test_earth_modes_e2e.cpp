@@ -11,6 +11,7 @@
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
 #include "platform/textfile.h"
+#include "test_support/example_run.h"
 
 namespace {
 
@@ -109,6 +110,37 @@ TEST_F(EarthModesEndToEnd, EnteredResultants) {
     EXPECT_EQ(p.force[0][1], 0.0);
   }
   EXPECT_GE(cases, 2);
+}
+
+// The example with only check point b's earth-pressure points moved off the blocks' x =
+// 11.0 (the superstructure's back above -1.5, the caisson's below): the walk along the
+// block tops from the surcharge's start at 11.0 circles the wall and never reaches b's top
+// point, and the run stops saying so, with the check point; at 11.0 it ends there.
+TEST_F(EarthModesEndToEnd, BsStartPointOffTheBlocksIsSaidAsUnreachable) {
+  for (double x : {11.05, 11.1, 11.5, 11.99, 13.0, 20.0}) {
+    SCOPED_TRACE(x);
+    auto m = test_support::LoadExampleModel();
+    model::CheckPoint& b = m->CheckPoints[1];
+    ASSERT_EQ(b.ActionPointXs[0], 11.0);
+    ASSERT_EQ(b.ActionPointYs[0], 3.0);
+    for (int j = 0; j < b.ActionPointCount; ++j) b.ActionPointXs[j] = x;
+    read(*m);
+    boxes.Reset();
+    auto stop = stop_of([] { engine::calc_earth_pressure(); });
+    ASSERT_TRUE(stop);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    char at[32];
+    std::snprintf(at, sizeof at, "(%.3f, 3.000)", x);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              std::string("ブロック上面をたどって検討点 b の土圧作用点 No.1 ") + at +
+                  " に達しません。(ケース: L.W.L. 常時)\n"
+                  "土圧作用点の位置を確認して下さい。");
+  }
+  auto m = test_support::LoadExampleModel();
+  read(*m);
+  boxes.Reset();
+  EXPECT_FALSE(stop_of([] { engine::calc_earth_pressure(); }));
+  EXPECT_TRUE(boxes.Shown().empty());
 }
 
 }  // namespace

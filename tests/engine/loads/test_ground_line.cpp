@@ -129,9 +129,9 @@ TEST_F(GroundLine, InclinedGround) {
   expect(segments(), {{10, 0, 999, engine::round_unit(y, 0.001, 0), 10}});
 }
 
-// A walk that never reaches the wall back stops at the capacity of its lists, naming
-// the case.
-TEST_F(GroundLine, RunawayWalkStops) {
+// A top action point off the blocks (20, 5): the walk circles the caisson and never
+// reaches it, which stops the run saying so, with the check point and the case.
+TEST_F(GroundLine, AStartPointTheWalkCannotReachStops) {
   polygon(0, {{0, -10}, {0, 0}, {10, 0}, {10, -10}});
   check_point(0, 20.0, -10.0, {{20.0, 5.0}, {20.0, -10.0}});
   eng.check_point[0].related[0] = 1;
@@ -140,6 +140,33 @@ TEST_F(GroundLine, RunawayWalkStops) {
   auto stop = stop_of([] { engine::calc_earth_pressure(); });
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->code, -1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "ブロック上面をたどって検討点 a の土圧作用点 No.1 (20.000, 5.000) に達しません。"
+            "(ケース: L.W.L. 常時)\n土圧作用点の位置を確認して下さい。");
+}
+
+// A walk that does reach the wall back but passes more corners than the lists hold: two
+// blocks side by side, each with a top of 50 teeth 0.2 wide (100 corners a block).
+TEST_F(GroundLine, AWalkLongerThanTheListsStops) {
+  auto block = [](double x0) {
+    std::vector<loads_test::Point2> c = {{x0, -10}, {x0, 0}};
+    for (int k = 1; k <= 50; ++k) {
+      c.push_back({x0 + 0.2 * k - 0.1, 0.05});
+      c.push_back({x0 + 0.2 * k, 0.0});
+    }
+    c.push_back({x0 + 10, -10});
+    return c;
+  };
+  const std::vector<loads_test::Point2> left = block(0), right = block(10);
+  polygon(0, left);
+  polygon(1, right);
+  check_point(0, 20.0, -10.0, {{20.0, 0.0}, {20.0, -10.0}});
+  eng.check_point[0].related[0] = eng.check_point[0].related[1] = 1;
+  eng.tide[0].tide_name = "L.W.L.";
+  surcharge(0, 0.01, 999.0, 10.0);
+  auto stop = stop_of([] { engine::calc_earth_pressure(); });
+  ASSERT_TRUE(stop);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "地表面形状の点数が 128 を超えました。(ケース: L.W.L. 常時)");
 }

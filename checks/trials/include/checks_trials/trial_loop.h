@@ -72,6 +72,9 @@ int16_t JudgeTrialStep(TrialSession& s, int16_t F, int16_t H, double D);
 
 // The two header rows and a data row of the CSV table (items as written, without the line
 // end). A data row of a study point other than the last ends after the block columns.
+// Sliding and overturning are numbers for codes 0 and 1 only: "----" for a check not made
+// (2, 3), "OUT(Rd=0)" and "OUT(Rd<0)" for 4 and 5, "OUT" for a code the engine does not
+// write.
 std::vector<std::string> TrialCsvHeader(const model::DesignModel& m, const TrialCaseNames& names);
 std::string TrialCsvRow(const model::DesignModel& m, const TrialResultTable& t, int16_t F,
                         int16_t H);
@@ -84,7 +87,10 @@ enum class TrialRunEnd {
   BadSettings,  // a count or pitch that cannot run: the message, nothing written
   NoTable,      // the CSV table cannot be created
   StepFailed,   // an engine run or its results failed: the run stops, the table is kept
-  Finished,     // every study point ran: "トライアル終了"
+  // Earth-pressure points of the study point or one before it, on the blocks when the run
+  // began, lie on none before a step: said, the step not run, the table kept.
+  PointsLeftBehind,
+  Finished,  // every study point ran: "トライアル終了"
 };
 
 // RunDimensionTrial (CmdTrial_Click): the trial run on the model and the session.

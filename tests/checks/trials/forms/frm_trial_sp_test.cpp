@@ -404,6 +404,10 @@ TEST_F(TrialFromMainWindow, TheCaissonGrowsByThePitchAndApplyKeepsIt) {
   trials::TrialElementTable table;
   trials::ClearTrialElements(table);
   table.Records[last].Kinds[0] = trials::kMemberDeform;
+  // The superstructure (slot 1) and every check point's earth-pressure points go with the
+  // caisson's back, so that no step leaves them off the blocks.
+  table.Records[last].Kinds[1] = trials::kBlockMove;
+  table.Records[last].EarthPressureFlags.fill(1);
   ASSERT_TRUE(trials::SaveTrialSettings({2, 0.5, 0}, table, m));
   const model::CaissonPart before = m.Blocks[0].Caisson;
   const model::CheckPoint point_before = m.CheckPoints[last];
@@ -568,6 +572,11 @@ TEST(TrialByMouse, TheCaissonPickedInTheDeformModeGrowsAndTheSettingsKeepIt) {
     d.Option1(0).Press();
     Click(d, m->Blocks[0].Caisson.LabelX + 0.4, m->Blocks[0].Caisson.LabelY - 0.3);
     ASSERT_EQ(d.Session.Elements.Records[0].Kinds[0], trials::kMemberDeform);
+    // The superstructure moves with the caisson's back: a's earth-pressure points, which
+    // move with a, stay on its corners.
+    d.Option1(1).Press();
+    Click(d, m->Blocks[1].Polygon.LabelX + 0.3, m->Blocks[1].Polygon.LabelY);
+    ASSERT_EQ(d.Session.Elements.Records[0].Kinds[1], trials::kBlockMove);
     d.Text1(0).SetText("2");
     d.Text1(1).SetText("0.5");
     d.Check1->SetValue(0);
@@ -578,10 +587,65 @@ TEST(TrialByMouse, TheCaissonPickedInTheDeformModeGrowsAndTheSettingsKeepIt) {
   }
   EXPECT_DOUBLE_EQ(m->Blocks[0].Caisson.WidthDims[0], width + 1.0);
   const std::vector<std::string> spt = test_support::ReadLines(folder.path() / "caisson.SPT");
-  ASSERT_GE(spt.size(), 7u);
-  EXPECT_EQ(std::vector<std::string>(spt.begin(), spt.begin() + 7),
-            (std::vector<std::string>{"2", "0.5", "0", std::to_string(m->CheckPointCount), "0", "1",
-                                      "0,2"}));
+  ASSERT_GE(spt.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(spt.begin(), spt.begin() + 8),
+            (std::vector<std::string>{"2", "0.5", "0", std::to_string(m->CheckPointCount), "0", "2",
+                                      "0,2", "1,1"}));
+}
+
+// The trial on the example as a user sets it, with the real ZEKCAL: study points a and b
+// each widen the caisson (判定 off, 試行回数 2, ピッチ 0.1). Widened alone, the caisson takes
+// a's top earth-pressure point (11.0, +3.0), which moves with a, off the superstructure at
+// a's second step; with the superstructure moved along, a's three steps run and b's first
+// is stopped, its points left at 11.0 inside the caisson. No stopped step has a row.
+TEST(TrialOnTheExample, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsNotRun) {
+  ASSERT_TRUE(plat::qt::EnsureApplication());
+  geometry::RegisterGeometryWithModel();
+  test_support::ProgramFolderCopy folder("qw_trials_left");
+  if (!fs::exists(folder.path() / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built";
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  const std::string head = "以下の土圧作用点がブロック構成点からずれています。\r\n\r\n";
+  const std::string tail = "[土圧作用点] で移動させる土圧作用点を設定して下さい。";
+  struct Case {
+    bool superstructure;  // a's record moves block B too
+    std::size_t rows;
+    std::string box;
+  };
+  const Case cases[] = {
+      {false, 1,
+       head + "   検討 a点   No.1( +11.100,  +3.000)\r\n\r\n\r\n" +
+           "検討点 a の 2 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
+      {true, 3,
+       head + "   検討 b点   No.1( +11.000,  +3.000)\r\n   検討 b点   No.2( +11.000, -12.000)\r\n" +
+           "\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.superstructure);
+    auto m = test_support::LoadExampleModel();
+    m->ProgramFolder = folder.path().string();
+    mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());
+    ASSERT_TRUE(model::WriteDataFile(*m, "STR", 1));
+    ASSERT_EQ(m->CheckPointCount, 2);
+    boxes.Reset();
+    trials::FrmTrialSp d(*m, folder.path());
+    d.Load();
+    d.Show();
+    for (int e : {0, 1}) d.Session.Elements.Records[e].Kinds[0] = trials::kMemberDeform;
+    if (c.superstructure) d.Session.Elements.Records[0].Kinds[1] = trials::kBlockMove;
+    d.Text1(0).SetText("2");
+    d.Text1(1).SetText("0.1");
+    d.Check1->SetValue(0);
+    boxes.Expect(Answer::OK);
+    d.CmdTrial->Press();
+    EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.box});
+    const std::vector<std::string> csv =
+        test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
+    ASSERT_EQ(csv.size(), 2 + c.rows);
+    for (std::size_t h = 0; h < c.rows; ++h)
+      EXPECT_EQ(csv[2 + h].rfind("\"a\"," + std::to_string(h) + ",", 0), 0u) << csv[2 + h];
+    d.CmdEnd(1).Press();
+  }
 }
 
 }  // namespace
