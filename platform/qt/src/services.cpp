@@ -210,13 +210,6 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(Q(title));
   box.setText(Q(text));
-  // A box with a short text is as narrow as its text: its title would show cut behind the
-  // frame's icon and buttons ("寸…"). Qt's own allowance for the title is too small.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    const int width = MessageBoxTitleWidth(box.windowTitle(), box.font());
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
   switch (icon) {
     case plat::Icon::Critical:
       box.setIcon(QMessageBox::Critical);
@@ -242,6 +235,14 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   if (set.size() == 1 || buttons == plat::Buttons::YesNoCancel ||
       buttons == plat::Buttons::OKCancel || buttons == plat::Buttons::RetryCancel)
     box.setEscapeButton(set.back().first);
+  // A box with a short text is as narrow as its text: its title would show cut behind the
+  // frame's icon and buttons ("寸…"). Qt's own allowance for the title is too small. Added
+  // last: setting the icon rebuilds the box's layout, and the spacer with it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int width = MessageBoxTitleWidth(box.windowTitle(), box.font());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   if (g_box_hook) {
     // Once the box is up: the hook reads it and answers it; one it leaves open takes the
     // default button.
