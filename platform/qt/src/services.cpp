@@ -131,7 +131,10 @@ bool HasDisplay() {
 
 namespace {
 MessageBoxHook g_box_hook;
+QString g_application_title;
 }  // namespace
+
+void SetApplicationTitle(const std::string& title) { g_application_title = Q(title); }
 
 void SetMessageBoxHook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
 
@@ -208,7 +211,8 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
       break;
   }
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(Q(title));
+  // Qt shows an empty title as the executable's name ("PLOX_V6"), not the program's.
+  box.setWindowTitle(title.empty() ? g_application_title : Q(title));
   box.setText(Q(text));
   switch (icon) {
     case plat::Icon::Critical:

@@ -455,6 +455,25 @@ TEST(Services, EveryBoxIsAsWideAsItsTitleWhateverItsIcon) {
   }
 }
 
+// A box without a title of its own shows the program's title, as wide as that title
+// needs; one with a title of its own keeps it. Unnamed, the title stays empty for Qt.
+TEST(Services, ABoxWithoutATitleOfItsOwnShowsTheProgramsTitle) {
+  ASSERT_TRUE(EnsureApplication());
+  std::vector<std::string> titles;
+  SetMessageBoxHook([&](QMessageBox& box) {
+    titles.push_back(box.windowTitle().toStdString());
+    box.accept();
+  });
+  QtMessageService qt_boxes;
+  qt_boxes.Show("作成終了", plat::Buttons::OK, plat::Icon::None, 0, "");
+  SetApplicationTitle("Quorvin6");
+  qt_boxes.Show("作成終了", plat::Buttons::OK, plat::Icon::None, 0, "");
+  qt_boxes.Show("作成終了", plat::Buttons::OK, plat::Icon::Critical, 0, "エラー");
+  SetApplicationTitle("");
+  SetMessageBoxHook(nullptr);
+  EXPECT_EQ(titles, (std::vector<std::string>{"", "Quorvin6", "エラー"}));
+}
+
 // What the desktop's opener is handed: a local file by its absolute path (a relative one
 // is of the current folder), a web page as it is; refused targets never reach it.
 TEST(Services, ShellOpenHandsOverAbsolutePaths) {
