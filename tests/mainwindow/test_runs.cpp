@@ -490,6 +490,37 @@ TEST_F(Runs, TheSeismicTrialTableOfARunThatDidNotFinishIsNeverShown) {
   f.close_sw = 0;
 }
 
+// A table of the run before that cannot be removed (a folder with something in it stands
+// in its place) ends the trial before the hand-over: the previous results, the model and
+// DT_PATH the engine would be handed stay as they were, and no engine starts.
+TEST_F(Runs, ASeismicTrialTableThatCannotBeRemovedLeavesThePreviousResults) {
+  mainwindow::Form1& f = Ready();
+  mainwindow::SetDataFileName(f.Model(), (root / "data" / "wall01.TJ3").string());
+  const fs::path table = root / "data" / "wall01_KhTrl.CSV";
+  fs::create_directories(table / "held");
+  LeavePreviousRun();
+  WriteText(folder / "DT_PATH", "previous\r\n");
+  mainwindow::RunWindows().seismic_trial = [&](mainwindow::Form1& form) -> int16_t {
+    form.Model().SeismicTrialRange = {1, 0.1, 0.2, 0.05};
+    return 0;
+  };
+  boxes.Expect(Answer::No);  // the save prompt
+  boxes.Expect(Answer::OK);
+  mainwindow::RunSeismicTrial(f);
+  mainwindow::RunWindows() = {};
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{"現在開いているデータが保存されていません。保存しますか？",
+                                      "震度トライアル計算結果を削除できませんでした。\r\n [" +
+                                          table.string() + "]\r\n\r\n処理を中止します。"}));
+  EXPECT_FALSE(Seen("listing")) << "the engine was started";
+  EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "old\r\n");
+  EXPECT_EQ(ReadBytes(folder / "01DOATSU.PDT"), "old\r\n");
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+  EXPECT_EQ(ReadBytes(folder / "DT_PATH"), "previous\r\n");
+  EXPECT_TRUE(fs::is_directory(table / "held"));
+  f.close_sw = 0;
+}
+
 // An engine that is there but cannot start is said with its path and the system's
 // reason before anything of the previous run is written over or deleted; so is a viewer
 // that cannot start.
