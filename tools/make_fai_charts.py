@@ -11,6 +11,11 @@ Nq = e^(π·tanφ)·tan²(45° + φ/2) (effective width and inclination factor),
 chart's tanθ range (0.6, 0.7, 0.8, 0.8). An office replaces the four files with its own
 digitised charts of the standard.
 
+Each labelled curve's label place is its point a third of the way down (one unit to its
+right), or the nearest point along the curve from there where the label, as the chart
+windows and the page HSKKJ draw it, stands clear of the labels placed before it and inside
+the frame.
+
 After the last point each file has a line beginning "STAND-IN": the check reads only
 the curves and never reaches it, and where it finds it the dialog and the page say that
 N comes from these approximate charts. An office's own files carry no such line.
@@ -30,6 +35,41 @@ CHARTS = [
 ]
 POINTS = 31
 
+# The curves whose value the windows and the page write (FaiCurveLabelled in
+# checks/eccentric): some crowded curves of the 40° and 45° charts go unlabelled.
+UNLABELLED = {30: (), 35: (), 40: (2, 6), 45: (2, 4, 6, 8)}
+
+# Where a label of n characters at (x, y) lies, in chart units (x 0-100, y up), as the
+# drawings place it: the windows write it from its whole-unit place rightwards and down
+# (frmGraph2's 40 twips a unit, a character of the 8-point font up to 90 twips wide and
+# 180 high), the page centres it (the two-chart figure's 11.82 a unit, 50 high, a
+# character half as wide); the page writes "N=" above and right of the last label.
+WINDOW_CHAR, WINDOW_HIGH = 90 / 40, 180 / 40
+PAGE_HALF_CHAR, PAGE_HALF_HIGH = 25 / 2 / 11.82, 25 / 11.82
+N_MARK = (PAGE_HALF_HIGH, 3 * PAGE_HALF_HIGH, 2 * PAGE_HALF_HIGH, 4 * PAGE_HALF_HIGH)
+GAP, FRAME_GAP = 0.5, 0.2  # between two labels; between a label and the frame
+
+
+def label_boxes(x, y, n, last):
+    """The boxes (x1, y1, x2, y2) a label of n characters at (x, y) takes."""
+    wx, wy = round(x), round(y)
+    boxes = [(min(wx, x - PAGE_HALF_CHAR * n), min(wy - WINDOW_HIGH, y - PAGE_HALF_HIGH),
+              max(wx + WINDOW_CHAR * n, x + PAGE_HALF_CHAR * n), max(wy, y + PAGE_HALF_HIGH))]
+    if last:
+        dx1, dx2, dy1, dy2 = N_MARK
+        boxes.append((x + dx1, y + dy1, x + dx2, y + dy2))
+    return boxes
+
+
+def fits(boxes, placed, top):
+    for x1, y1, x2, y2 in boxes:
+        if x1 < FRAME_GAP or x2 > 100 - FRAME_GAP or y1 < FRAME_GAP or y2 > top - FRAME_GAP:
+            return False
+        for a1, b1, a2, b2 in placed:
+            if x1 < a2 + GAP and a1 < x2 + GAP and y1 < b2 + GAP and b1 < y2 + GAP:
+                return False
+    return True
+
 
 def n_gamma(phi):
     p = math.radians(phi)
@@ -37,26 +77,45 @@ def n_gamma(phi):
     return (nq - 1) * math.tan(1.4 * p)
 
 
-def curve(phi, limit, n):
+def curve(phi, limit, n, points=POINTS):
     """Points (x, y) of the curve of N = n from its upper end down to y = 0."""
     ng = n_gamma(phi)
     p = math.radians(phi)
     r = math.sqrt(n / ng)  # (1 - |ε|)(1 - θ/φ) on the curve
     theta_top = min(p * (1 - r), math.atan(limit))
     pts = []
-    for k in range(POINTS):
-        theta = theta_top * (1 - k / (POINTS - 1))
+    for k in range(points):
+        theta = theta_top * (1 - k / (points - 1))
         eps = 1 - r / (1 - theta / p)
         pts.append((round(100 * max(eps, 0.0), 3), round(100 * math.tan(theta), 3)))
     return pts
 
 
+def label_place(phi, limit, n, placed, last):
+    """The label place of the curve of N = n, its boxes added to placed."""
+    text = len("%g" % n)
+    top = 100 * limit
+    fine = curve(phi, limit, n, 10 * (POINTS - 1) + 1)
+    start = 10 * (POINTS // 3)  # the point a third of the way down, as before
+    for k in sorted(range(len(fine)), key=lambda k: (abs(k - start), k)):
+        x, y = fine[k][0] + 1, fine[k][1]
+        boxes = label_boxes(x, y, text, last)
+        if fits(boxes, placed, top):
+            placed.extend(boxes)
+            return x, y
+    raise ValueError("no place for the label of N %g on the %d° chart" % (n, phi))
+
+
 def chart_text(phi, limit, values):
     lines = ["%d" % len(values)]
-    for n in values:
+    placed = []
+    for j, n in enumerate(values):
         pts = curve(phi, limit, n)
-        lx, ly = pts[POINTS // 3]
-        lines.append("%g,%d,%g,%g" % (n, len(pts), lx + 1, ly))
+        if j in UNLABELLED[phi]:
+            lx, ly = pts[POINTS // 3][0] + 1, pts[POINTS // 3][1]
+        else:
+            lx, ly = label_place(phi, limit, n, placed, j == len(values) - 1)
+        lines.append("%g,%d,%g,%g" % (n, len(pts), round(lx, 3), ly))
         for k in range(0, len(pts), 5):
             lines.append(",".join("%g,%g" % p for p in pts[k:k + 5]))
     lines.append("STAND-IN: approximate curves of a bearing-capacity formula, "

@@ -2,7 +2,7 @@
 // working folder), with no argument or "SPTRIAL" (a dimension-trial run: no window, no
 // closing message). Exit code 0 after a complete run, 1 after a stop. A screen module that
 // cannot be loaded leaves its report for PLOX_V6 and the run goes on on the console; the
-// exit code stays the run's.
+// exit code stays the run's, or 2 when that report could not be written.
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,5 +105,5 @@ int main(int argc, char** argv) {
   engine::set_progress_sink(nullptr);
   window.reset();
   plat::SetMessageService(nullptr);
-  return code;
+  return plat::ScreenModuleExitCode(code);
 }

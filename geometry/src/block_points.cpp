@@ -236,10 +236,11 @@ bool BlockLabelInside(const DesignModel& m, int16_t slot) {
   for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
     const auto [x1, y1] = ring[j];
     const auto [x2, y2] = ring[i];
-    // On the edge: within the tolerance of the segment.
+    // On the outline (within the tolerance of an edge) is not within: a letter there
+    // stands half outside its block.
     const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
     const double t = len2 > 0 ? std::clamp(((X - x1) * dx + (Y - y1) * dy) / len2, 0.0, 1.0) : 0;
-    if (std::hypot(x1 + t * dx - X, y1 + t * dy - Y) <= kOnEdge) return true;
+    if (std::hypot(x1 + t * dx - X, y1 + t * dy - Y) <= kOnEdge) return false;
     // Even-odd crossing of the ray to the right of the point.
     if ((y1 > Y) != (y2 > Y) && X < x1 + (Y - y1) * dx / dy) inside = !inside;
   }

@@ -248,6 +248,10 @@ void DrawSurchargeLoads(plat::Canvas& canvas, const DesignModel& m, const Figure
 
   canvas.SetDrawStyle(plat::DrawStyle::Solid);
   canvas.SetForeColor(Colour(15));
+  struct Placed {
+    int64_t x1, x2, y;
+  };
+  std::vector<Placed> placed;
   for (int i = 0; i < 5; ++i) {
     const double left = m.SurchargeXmins[i], right = m.SurchargeXmaxs[i];
     if (!(std::fabs(right - left) > 0.0001)) continue;
@@ -272,7 +276,32 @@ void DrawSurchargeLoads(plat::Canvas& canvas, const DesignModel& m, const Figure
     caption += std::to_string(i + 1);
     caption += '=';
     caption += vb::Format(q, "0.000");
-    PrintAt(canvas, x1 + 45, yt - 180, caption);
+    // Labels that share a place stand apart, as the level labels do: one that would meet
+    // an earlier strip's label (within a line's 210 twips of its height) follows it on its
+    // line, one blank after its text; where that runs past the figure's right edge, it
+    // takes the first line above where it fits. The zero-load strips of older data sets
+    // all lie on the base line from the same edge, under the loaded strip's hatching.
+    const int64_t width = 90 * plat::Cp932Length(caption);
+    auto settle = [&](int64_t x, int64_t y) {
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const Placed& p : placed)
+          if (x < p.x2 && p.x1 < x + width && y > p.y - 210 && y < p.y + 210) {
+            x = p.x2 + 90;
+            y = p.y;
+            moved = true;
+          }
+      }
+      return std::pair{x, y};
+    };
+    auto [x, y] = settle(x1 + 45, yt - 180);
+    const int64_t joined = y;
+    for (int line = 1; line < 5 && view.PictureWidth > 0 && x + width > view.PictureWidth; ++line)
+      if (const auto [ax, ay] = settle(x1 + 45, joined - 210 * line);
+          ax + width <= view.PictureWidth)
+        x = ax, y = ay;
+    placed.push_back({x, x + width, y});
+    PrintAt(canvas, x, y, caption);
   }
 }
 

@@ -691,6 +691,14 @@ void Form1::CommitInputPages(int p) {
       pages_->StoreCheckPoints();
       pages_->StoreEmbankment();
       pages_->StoreTsunamiConditions();
+      // The wall-composition page in view: the store ends its operation under way (the
+      // selection's highlight goes), and the hint says what the next click does again.
+      if (tab_no == 4 && page_visible_ && ed_mode >= 0) {
+        const bool under_way = ed_mode > 0;
+        ed_mode = -1;
+        pages_->ShowBlockEditModeHint();
+        if (under_way) pic_gm_Paint();
+      }
       ed_mode = -1;
       sn_mode = -1;
       break;

@@ -256,9 +256,11 @@ void RunSeismicTrial(Form1& f) {
   if (cancel == -1) return;
   WriteFormPos(folder, f.Top(), f.Left(), f.Height(), f.Width());
   if (!CanStart(folder, kEngineProgram, kTrialTitle)) return;
-  if (!WriteHandOverFiles(f.Model(), folder, true, kTrialTitle)) return;
+  // The table goes before the hand-over, which deletes the previous results: a table that
+  // cannot be removed ends the command with those results still there.
   const fs::path table = SeismicTrialTable(DtPathLine(f.Model(), folder));
   if (!RemoveSeismicTrialTable(table, true)) return;
+  if (!WriteHandOverFiles(f.Model(), folder, true, kTrialTitle)) return;
   // The trial's tables are opened with their own result command.
   if (RunEngine(f, folder, {}, kTrialTitle) != EngineEnd::Finished)
     RemoveSeismicTrialTable(table, false);

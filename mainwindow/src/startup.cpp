@@ -68,6 +68,8 @@ void ReadSysVer(const fs::path& folder) {
 
 int StartApplication(const StartOptions& o, Running& running) {
   const fs::path& folder = o.program_folder;
+  // What every box without a title of its own shows, whichever window opens it.
+  plat::qt::SetApplicationTitle(kProgramTitle);
   // 1. The installation must be complete.
   if (auto missing = FindMissingCompanion(folder)) {
     plat::MsgBox(*missing, plat::Buttons::OK, plat::Icon::Critical, "エラー");

@@ -139,9 +139,13 @@ BlockEditOutcome EditBlocksByMouse(model::DesignModel& m, geometry::FigureView& 
   const int entry = ed_mode;
 
   if (button == 1) {
+    // -1 with the page in view: all pages were stored (a save, a run), which ended the
+    // operation under way; the next click starts the chosen mode's operation again, as
+    // the hint the store wrote says.
+    const int from = ed_mode == -1 ? 0 : ed_mode;
     if (page_visible)
       for (const Step& s : kSteps)
-        if (s.mode == edit_mode && s.from == ed_mode) {
+        if (s.mode == edit_mode && s.from == from) {
           ed_mode = s.to;
           if (s.hint) out.hint = s.hint;
           break;

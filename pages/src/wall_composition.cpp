@@ -117,6 +117,8 @@ void WallCompositionPage::UpdateBlockEditModes() {
 
 void WallCompositionPage::SelectBlockRegisterMode() { opt_mgm12(0).SetValue(true); }
 
+void WallCompositionPage::ShowEditModeHint() { opt_mgm12_GotFocus(SelectedEditMode()); }
+
 void WallCompositionPage::EditBlocksByMouse(int button, double x, double y) {
   mainwindow::Form1& f = *form_;
   const BlockEditOutcome out =

@@ -45,6 +45,9 @@ TEST_F(BlockLetter, AnEditThatLeavesTheLetterOutsideCentresIt) {
   const Edit edits[] = {
       // The body ends at 1 + 4 = 5 m: the letter at 6 lies outside it; back to the centre.
       {"4 m wide", 4, {0.9, 0.8, 0.8}, 1 + 4 / 2.0, -12 + 10.5 / 2},
+      // The body ends at 1 + 5 = 6 m, at the letter: on the outer face it stands half
+      // outside the block; back to the centre as well.
+      {"5 m wide", 5, {1.2, 1.2, 1.1}, 1 + 5 / 2.0, -12 + 10.5 / 2},
       // The body ends at 8 m: the letter at 6 still lies within it and stays.
       {"7 m wide", 7, {1.9, 1.8, 1.8}, 6, -7},
   };

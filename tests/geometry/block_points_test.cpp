@@ -78,18 +78,20 @@ TEST(BlockPoints, LetterWithinItsBlock) {
     double x, y;
     bool inside;
   } cases[] = {
-      {0, 15.5, -6.25, true},           // the body's centre
-      {0, 10.5, -11.9, true},           // on the sea-side footing
-      {0, 10.5, -8.0, false},           // above the footing, beside the body
-      {0, 11.0, -8.0, true},            // on the body's face
-      {0, 11.0 - 0.00005, -8.0, true},  // within 0.0001 of it
-      {0, 11.0 - 0.0002, -8.0, false},  // beyond that
-      {0, 21.5, -6.0, false},           // beyond the land side
-      {0, 15.5, -0.4, false},           // above the crown
-      {1, 100.5, 2.0, true},            // in the L's upright (the unset vertex takes no part)
-      {1, 102.0, 0.5, true},            // in its foot
-      {1, 102.0, 2.0, false},           // in the corner the L leaves open
-      {3, 50.0, 50.0, true},            // a free slot: nothing says it lies outside
+      {0, 15.5, -6.25, true},            // the body's centre
+      {0, 10.5, -11.9, true},            // on the sea-side footing
+      {0, 10.5, -8.0, false},            // above the footing, beside the body
+      {0, 11.0, -8.0, false},            // on the body's face: half outside
+      {0, 11.0 - 0.00005, -8.0, false},  // within 0.0001 of it, outside or inside
+      {0, 11.0 + 0.00005, -8.0, false},
+      {0, 11.0 + 0.0002, -8.0, true},  // beyond that, inside
+      {0, 20.0, -0.5, false},          // on the crown's corner
+      {0, 21.5, -6.0, false},          // beyond the land side
+      {0, 15.5, -0.4, false},          // above the crown
+      {1, 100.5, 2.0, true},           // in the L's upright (the unset vertex takes no part)
+      {1, 102.0, 0.5, true},           // in its foot
+      {1, 102.0, 2.0, false},          // in the corner the L leaves open
+      {3, 50.0, 50.0, true},           // a free slot: nothing says it lies outside
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slot << " (" << c.x << ", " << c.y << ")");

@@ -238,6 +238,57 @@ TEST_F(Surcharges, BoundedStripIsABoxAndEqualEdgesAreSkipped) {
   EXPECT_EQ(lines[2], "Print 345 -580 \"w1=2.500\" color=FFFFFF width=1 style=0");
 }
 
+// Labels that share a place stand apart. The older data sets' strips: w1 10 kN/m2 from
+// x 0 to the land side, w2-w5 zero on the same span, every zero-load label at the base
+// line -300 - 180 = -480, under w1's hatching and 200 below w1's label (-680), within a
+// line of it. Each follows the label it would meet on that label's line, one blank (90)
+// after its text (9 bytes for w1, 8 for the others, 90 twips a byte): w2 at 45 + 810 + 90
+// = 945, w3 at 945 + 720 + 90 = 1755, and so on. A label clear of the others keeps its
+// place.
+TEST_F(Surcharges, LabelsThatShareAPlaceStandApart) {
+  for (int i = 0; i < 5; ++i) Strip(i, 0, 999, i == 0 ? 10 : 0);
+  DrawSurchargeLoads(canvas, *m, view);
+  const Lines lines = canvas.Lines();
+  EXPECT_TRUE(Has(lines, "Print 45 -680 \"w1=10.000\" color=FFFFFF width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print 945 -680 \"w2=0.000\" color=FFFFFF width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print 1755 -680 \"w3=0.000\" color=FFFFFF width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print 2565 -680 \"w4=0.000\" color=FFFFFF width=1 style=0"));
+  EXPECT_TRUE(Has(lines, "Print 3375 -680 \"w5=0.000\" color=FFFFFF width=1 style=0"));
+
+  // A picture 3000 twips wide: w4 would end at 2565 + 720 = 3285 past it, and takes the
+  // line above (-890; w1 is a whole line below) from its own place; w5 follows it there at
+  // 45 + 720 + 90 = 855.
+  view.PictureWidth = 3000;
+  plat::RecordingCanvas narrow;
+  DrawSurchargeLoads(narrow, *m, view);
+  const Lines wrapped = narrow.Lines();
+  EXPECT_TRUE(Has(wrapped, "Print 1755 -680 \"w3=0.000\" color=FFFFFF width=1 style=0"));
+  EXPECT_TRUE(Has(wrapped, "Print 45 -890 \"w4=0.000\" color=FFFFFF width=1 style=0"));
+  EXPECT_TRUE(Has(wrapped, "Print 855 -890 \"w5=0.000\" color=FFFFFF width=1 style=0"));
+  view.PictureWidth = 0;
+
+  // Two strips of one load: 4 m apart the second label (x 445) would run into the first
+  // (45 to 45 + 8 x 90 = 765) and follows it at 855; 14 m apart (x 1445) it keeps its
+  // place.
+  struct Case {
+    double second_left;
+    const char* second;
+  } cases[] = {
+      {4.0, "Print 855 -680 \"w2=5.000\" color=FFFFFF width=1 style=0"},
+      {14.0, "Print 1445 -680 \"w2=5.000\" color=FFFFFF width=1 style=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    m = EmptyModel();
+    Strip(0, 0, 999, 5);
+    Strip(1, c.second_left, 999, 5);
+    plat::RecordingCanvas fresh;
+    DrawSurchargeLoads(fresh, *m, view);
+    const Lines two = fresh.Lines();
+    EXPECT_TRUE(Has(two, c.second)) << testing::PrintToString(two);
+  }
+}
+
 TEST_F(Surcharges, NoPositiveIntensityDrawsFlatStrips) {
   Strip(0, 3.0, 4.0, 0);
   DrawSurchargeLoads(canvas, *m, view);

@@ -4,6 +4,8 @@
 #include "fixture.h"
 #include "geometry/outline.h"
 #include "import/old_data_set.h"
+#include "mainwindow/input_pages.h"
+#include "platform/canvas.h"
 
 namespace mwtest {
 namespace {
@@ -64,6 +66,45 @@ TEST_F(OlderSets, A1130SetOpensWithItsCrownFromTheFigure) {
   f.save->Press();
   EXPECT_TRUE(fs::exists(data / "S1130.TJ3"));
   f.close_sw = 0;
+}
+
+// The older sets' surcharges: w1 loaded, the other strips zero, all from x 0 to the land
+// side. Their labels in the main window's figure (the 9-point figure font, 90 twips a
+// byte, 210 twips a line) stand apart, none printed over another, all within the figure.
+TEST_F(OlderSets, TheSurchargeLabelsOfAnOlderSetStandApart) {
+  for (const char* name : {"S3044.TJ2", "S1130.TJK"}) {
+    SCOPED_TRACE(name);
+    mainwindow::Form1& f = OpenMainWindow();
+    dialogs.Expect((data / name).string());
+    f.open->Press();
+    ASSERT_TRUE(boxes.Shown().empty());
+    plat::RecordingCanvas canvas;
+    mainwindow::InputPages().PaintFigure(f, canvas);
+    struct Label {
+      long x1, x2, y;
+      std::string text;
+    };
+    std::vector<Label> labels;
+    for (const auto& call : canvas.Calls())
+      if (call.op == "Print" && call.text.rfind('w', 0) == 0 && call.text.find('=') == 2)
+        labels.push_back({call.coords[0], call.coords[0] + 90 * static_cast<long>(call.text.size()),
+                          call.coords[1], call.text});
+    EXPECT_GE(labels.size(), 4u);
+    const geometry::FigureView& view = f.View();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const Label& a = labels[i];
+      EXPECT_TRUE(a.x1 >= 0 && a.x2 <= view.PictureWidth && a.y >= 0 &&
+                  a.y + 210 <= view.PictureHeight)
+          << a.text << " at (" << a.x1 << ", " << a.y << ") lies outside the figure";
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const Label& b = labels[j];
+        EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && std::labs(a.y - b.y) < 210)
+            << a.text << " at " << a.y << " and " << b.text << " at " << b.y;
+      }
+    }
+    f.close_sw = 0;
+    form.reset();
+  }
 }
 
 TEST_F(OlderSets, ADamagedSetLeavesTheOpenDataSet) {

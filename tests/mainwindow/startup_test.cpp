@@ -3,6 +3,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QMessageBox>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -94,6 +96,17 @@ TEST_F(Startup, VersionTextGivesTheCaptionAndTheUpdaterGetsTheSwitch) {
   EXPECT_TRUE(running.main->printout->Click.Connected());
   EXPECT_TRUE(running.main->ver->Click.Connected());
   EXPECT_TRUE(static_cast<bool>(running.main->OnRun));
+
+  // A box without a title of its own (the end of a VRN export) reads the program's title,
+  // not the executable's name.
+  std::string title = "(none shown)";
+  plat::qt::SetMessageBoxHook([&](QMessageBox& box) {
+    title = box.windowTitle().toStdString();
+    box.accept();
+  });
+  plat::qt::QtMessageService().Show("作成終了", plat::Buttons::OK, plat::Icon::None, 0, "");
+  plat::qt::SetMessageBoxHook(nullptr);
+  EXPECT_EQ(title, "Quorvin6");
 
   mainwindow::frmSplash splash((folder / "pictures" / "splash.png").string());
   splash.Load();

@@ -507,6 +507,37 @@ TEST_F(Runs, TheSeismicTrialTableOfARunThatDidNotFinishIsNeverShown) {
   f.close_sw = 0;
 }
 
+// A table of the run before that cannot be removed (a folder with something in it stands
+// in its place) ends the trial before the hand-over: the previous results, the model and
+// DT_PATH the engine would be handed stay as they were, and no engine starts.
+TEST_F(Runs, ASeismicTrialTableThatCannotBeRemovedLeavesThePreviousResults) {
+  mainwindow::Form1& f = Ready();
+  mainwindow::SetDataFileName(f.Model(), (root / "data" / "wall01.TJ3").string());
+  const fs::path table = root / "data" / "wall01_KhTrl.CSV";
+  fs::create_directories(table / "held");
+  LeavePreviousRun();
+  WriteText(folder / "DT_PATH", "previous\r\n");
+  mainwindow::RunWindows().seismic_trial = [&](mainwindow::Form1& form) -> int16_t {
+    form.Model().SeismicTrialRange = {1, 0.1, 0.2, 0.05};
+    return 0;
+  };
+  boxes.Expect(Answer::No);  // the save prompt
+  boxes.Expect(Answer::OK);
+  mainwindow::RunSeismicTrial(f);
+  mainwindow::RunWindows() = {};
+  EXPECT_EQ(BoxTexts(),
+            (std::vector<std::string>{"現在開いているデータが保存されていません。保存しますか？",
+                                      "震度トライアル計算結果を削除できませんでした。\r\n [" +
+                                          table.string() + "]\r\n\r\n処理を中止します。"}));
+  EXPECT_FALSE(Seen("listing")) << "the engine was started";
+  EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "old\r\n");
+  EXPECT_EQ(ReadBytes(folder / "01DOATSU.PDT"), "old\r\n");
+  EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+  EXPECT_EQ(ReadBytes(folder / "DT_PATH"), "previous\r\n");
+  EXPECT_TRUE(fs::is_directory(table / "held"));
+  f.close_sw = 0;
+}
+
 // An engine that is there but cannot start is said with its path and the system's
 // reason before anything of the previous run is written over or deleted; so is a viewer
 // that cannot start.
@@ -587,6 +618,59 @@ TEST_F(RealEngine, TheExampleIsCalculatedAndItsCheckListWritten) {
   EXPECT_TRUE(fs::exists(folder / "00CHKLST.PDT")) << "no check-list pages";
   // Exit code 0: the report pages opened.
   EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  f.close_sw = 0;
+}
+
+// The real engine in a program folder whose name holds a character without a CP932 form,
+// without its screen module, on a display it cannot reach: a stand-in ZEKCAL starts it so
+// (PLOX_V6's tests run offscreen, which would need no module). Its report comes back
+// whole, the character as "?", and the finished run's results are shown; a report the
+// engine cannot write (a folder in its place while it runs) ends as an abnormal run.
+TEST_F(RealEngine, TheReportOfAnEngineInAFolderNamedWithUmlautIsSaid) {
+  const fs::path bin = QW_BIN_DIR;
+  if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
+  folder = root / "Quorvin6 für Kai";
+  std::error_code ec;
+  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  fs::remove(folder / "ZEKCAL_QT.so");
+  fs::rename(folder / "ZEKCAL", folder / "ZEKCAL.real");
+  WriteScript(folder / "ZEKCAL",
+              "[ -f block_report ] && mkdir -p SCREEN.ERR/held\n"
+              "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:87999 ./ZEKCAL.real \"$@\"\n"
+              "code=$?\n"
+              "[ -d SCREEN.ERR ] && rm -r SCREEN.ERR\n"
+              "exit $code");
+  WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
+  mainwindow::Form1& f = OpenMainWindow();
+  const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  fs::copy_file(example, root / "data" / example.filename());
+  f.OpenNamedFile((root / "data" / example.filename()).string());
+  std::string module = (folder / "ZEKCAL_QT.so").string();
+  module.replace(module.find("ü"), std::string("ü").size(), "?");
+
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  mainwindow::RunCalculation(f);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("表示モジュール[" + module + "]を読み込めません。\r\n" +
+                                            module + ": cannot open shared object file",
+                                        0),
+            0u)
+      << boxes.Shown()[0].text;
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+  EXPECT_TRUE(fs::exists(folder / "VXMRES.DAT"));
+
+  fs::remove(folder / "viewer_args");
+  WriteText(folder / "block_report", "");
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  mainwindow::RunCalculation(f);
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{"計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
+                                     "途中までの計算結果と帳票は削除しました。"});
+  EXPECT_FALSE(fs::exists(folder / "VXMRES.DAT"));
+  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
   f.close_sw = 0;
 }
 

@@ -291,10 +291,15 @@ TEST_F(BlockEditing, RightClicksEndTheOperationThenOpenThePopUp) {
   ed_mode = -1;  // all pages stored while the page stays visible
   EXPECT_FALSE(Click(0, 0, 2).popup);
   EXPECT_EQ(ed_mode, 0);
+  // A left click there starts the mode's operation, as the hint the store wrote says: the
+  // move's first click selects the nearest block. With no mode selected it does nothing.
   ed_mode = -1;
-  EXPECT_FALSE(Click(2, -2).repaint);  // left clicks do nothing
-  EXPECT_EQ(ed_mode, -1);
+  EXPECT_TRUE(Click(2, -2).repaint);
+  EXPECT_EQ(ed_mode, 1);
+  ed_mode = -1;
   mode = -1;
+  EXPECT_FALSE(Click(2, -2).repaint);
+  EXPECT_EQ(ed_mode, -1);
   EXPECT_FALSE(Click(0, 0, 2).mode_hint);  // no mode selected: no hint to write again
 }
 

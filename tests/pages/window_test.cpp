@@ -282,6 +282,33 @@ TEST_F(PagesWindow, EditSelectsBlockBByItsLabelAndOpensItsDialog) {
   EXPECT_EQ(Hint(), "編集する壁体ブロックを選択してください。");
 }
 
+// 上書き保存 with block B selected in 編集 ends the selection: the hint is the mode's again
+// and the next clicks select and edit as it says. The save writes the data set unchanged.
+TEST_F(PagesWindow, AfterASaveTheHintSaysWhatTheNextClickDoes) {
+  mainwindow::Form1& f = OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  InstallDialog(true);
+  const std::string saved = SaveAs("saved");
+  w.opt_mgm12(1).Press();
+  ClickAt(5.5, 1);
+  ASSERT_EQ(f.ed_mode, 1);
+  ASSERT_EQ(Hint(), "左ボタンで編集／右ボタンで終了");
+  const int paints = pages.paints;
+  f.save_Click();
+  EXPECT_EQ(ReadBytes(root / "saved" / "saved.TJ3"), saved);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(Hint(), "編集する壁体ブロックを選択してください。");
+  EXPECT_GT(pages.paints, paints) << "the selection's highlight stays";
+  ClickAt(5.5, 1);
+  EXPECT_EQ(f.ed_mode, 1);
+  EXPECT_EQ(f.View().CurrentBlock, 1);
+  EXPECT_EQ(Hint(), "左ボタンで編集／右ボタンで終了");
+  ClickAt(-20, -20);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].slot, 1);
+  EXPECT_EQ(f.ed_mode, 0);
+}
+
 TEST_F(PagesWindow, DeletingTheLastBlockBringsBackRegister) {
   mainwindow::Form1& f = OpenExample();
   pages::WallCompositionPage& w = pages.wall;

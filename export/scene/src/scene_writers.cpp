@@ -13,14 +13,6 @@ namespace scene {
 
 namespace {
 
-// The length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
-std::size_t SequenceLength(unsigned char c) {
-  if (c >= 0xF0) return 4;
-  if (c >= 0xE0) return 3;
-  if (c >= 0xC0) return 2;
-  return 1;
-}
-
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
@@ -70,20 +62,10 @@ void SceneFile::Line(std::string_view utf8) {
 }
 
 void SceneFile::NameComment(std::string_view name) {
-  std::string clean;
-  for (std::size_t i = 0; i < name.size();) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    const std::size_t n = std::min(SequenceLength(c), name.size() - i);
-    const std::string_view ch = name.substr(i, n);
-    if (ch == "\r" || ch == "\n")
-      clean += ' ';
-    else if (plat::IsCp932Encodable(ch))
-      clean += ch;
-    else
-      clean += '?';
-    i += n;
-  }
-  Line("  //  " + clean);
+  std::string clean(name);
+  for (char& c : clean)
+    if (c == '\r' || c == '\n') c = ' ';
+  Line("  //  " + plat::Cp932Replaced(clean));
 }
 
 void SceneFile::LoseStatement() {

@@ -29,10 +29,10 @@ void GetBlockPoint(const model::DesignModel& m, int16_t slot, int16_t j, double&
 void SetBlockLabelPoint(model::DesignModel& m, int16_t slot);
 
 // BlockLabelInside: whether the stored label point of the block in `slot` lies within the
-// block's outer outline (within 0.0001 m of an edge counts as within): the polygon's set
-// vertices, the rectangle's corners 10-13, the caisson's, cellular and L-block's outline,
-// the corners of a wave-absorbing or catalogue block. True for a free slot, another type
-// code, or an outline of fewer than three points: nothing to say it lies outside.
+// block's outer outline (a point within 0.0001 m of an edge lies on it, not within): the
+// polygon's set vertices, the rectangle's corners 10-13, the caisson's, cellular and
+// L-block's outline, the corners of a wave-absorbing or catalogue block. True for a free slot,
+// another type code, or an outline of fewer than three points: nothing to say it lies outside.
 bool BlockLabelInside(const model::DesignModel& m, int16_t slot);
 
 // GetBlockLabelPoint: the stored label point of a block, by type (the L-block's for a type

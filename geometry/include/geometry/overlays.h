@@ -38,7 +38,11 @@ void DrawTsunamiWaterLevels(plat::Canvas& canvas, const model::DesignModel& m,
                             const FigureView& view);
 
 // DrawSurchargeLoads: the five surcharge strips of tide level 0, situation 0, the
-// strongest 200 twips high, 300 twips above the top of the wall.
+// strongest 200 twips high, 300 twips above the top of the wall, each labelled "wN=q"
+// 180 twips above its top; a label that would meet an earlier one (90 twips a byte,
+// nearer than 210 twips in height) follows it on its line, one blank after its text, or
+// where that passes the picture's width, on the first line above (210 twips a line) where
+// it fits.
 void DrawSurchargeLoads(plat::Canvas& canvas, const model::DesignModel& m, const FigureView& view);
 
 // DrawPointMark: three short bars at the picked point, light blue (mode 1) or black.

@@ -41,9 +41,11 @@ class InputPages {
   // Page 3.
   virtual void ShowBackwashWave() {}
   virtual void StoreBackwashWave() {}
-  // Page 4: enables the wall-composition edit modes; selects mode 0 "登録".
+  // Page 4: enables the wall-composition edit modes; selects mode 0 "登録"; writes the
+  // hint of the selected edit mode (opt_mgm12_GotFocus).
   virtual void UpdateBlockEditModes() {}
   virtual void SelectBlockRegisterMode() {}
+  virtual void ShowBlockEditModeHint() {}
   // Page 5.
   virtual void ShowCheckPoints() {}
   virtual void StoreCheckPoints() {}

@@ -54,6 +54,7 @@ class MainInputPages : public mainwindow::InputPages {
   // Page 4.
   void UpdateBlockEditModes() override { wall.UpdateBlockEditModes(); }
   void SelectBlockRegisterMode() override { wall.SelectBlockRegisterMode(); }
+  void ShowBlockEditModeHint() override { wall.ShowEditModeHint(); }
   // Page 5.
   void ShowCheckPoints() override { check_points.ShowCheckPoints(); }
   void StoreCheckPoints() override { check_points.StoreCheckPoints(); }

@@ -42,6 +42,8 @@ class WallCompositionPage {
   void opt_gm12_LostFocus(int index);
   void UpdateBlockEditModes();
   void SelectBlockRegisterMode();
+  // The hint of the selected edit mode, once storing all pages ended the operation.
+  void ShowEditModeHint();
   void EditBlocksByMouse(int button, double x, double y);
   // The selected edit mode (opt_mgm12 index), -1 when none is.
   int SelectedEditMode() const;

@@ -325,6 +325,26 @@ std::string FromCp932Lossy(std::string_view cp932) {
 
 bool IsCp932Encodable(std::string_view utf8) { return ToCp932(utf8).has_value(); }
 
+std::string Cp932Replaced(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t n = Utf8SeqLen(static_cast<unsigned char>(utf8[i]));
+    if (i + n > utf8.size()) n = 1;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) n = 1;
+    const std::string_view ch = utf8.substr(i, n);
+    if (ToCp932(ch))
+      out.append(ch);
+    else
+      out += '?';
+    i += n;
+  }
+  return out;
+}
+
 int Cp932Length(std::string_view utf8) {
   int total = 0;
   ForEachChar(utf8, [&](std::string_view, int width) { total += width; });

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/cp932.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
 
@@ -11,14 +12,17 @@ namespace plat {
 namespace {
 
 bool g_failed = false;
+bool g_report_lost = false;
 ScreenModuleReport g_report;
 
 // Rewritten whole at each addition: the starter reads it only after the end, and a
-// process that dies on the way still leaves what was said until then.
+// process that dies on the way still leaves what was said until then. The module's path
+// and the loader's reason come from outside (a folder named in any language): a character
+// without a CP932 form must not cost the whole report.
 void WriteReport() {
-  std::vector<std::string> lines{g_report.module, g_report.reason};
-  lines.insert(lines.end(), g_report.said.begin(), g_report.said.end());
-  WriteAllLines(kScreenModuleReportFile, lines, TextWriter::Mode::AtomicNoSync);
+  std::vector<std::string> lines{Cp932Replaced(g_report.module), Cp932Replaced(g_report.reason)};
+  for (const std::string& line : g_report.said) lines.push_back(Cp932Replaced(line));
+  g_report_lost = !WriteAllLines(kScreenModuleReportFile, lines, TextWriter::Mode::AtomicNoSync);
 }
 
 std::vector<std::string> TextLines(const std::string& text) {
@@ -75,6 +79,10 @@ const ScreenModuleHead* LoadScreenModule(const std::string& file, int version, i
 }
 
 bool ScreenModuleFailed() { return g_failed; }
+
+int ScreenModuleExitCode(int code) {
+  return g_failed && g_report_lost ? kScreenModuleReportLostExit : code;
+}
 
 void ClearScreenModuleReport(const std::filesystem::path& folder) {
   std::error_code ec;

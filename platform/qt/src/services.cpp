@@ -131,7 +131,10 @@ bool HasDisplay() {
 
 namespace {
 MessageBoxHook g_box_hook;
+QString g_application_title;
 }  // namespace
+
+void SetApplicationTitle(const std::string& title) { g_application_title = Q(title); }
 
 void SetMessageBoxHook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
 
@@ -208,15 +211,9 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
       break;
   }
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(Q(title));
+  // Qt shows an empty title as the executable's name ("PLOX_V6"), not the program's.
+  box.setWindowTitle(title.empty() ? g_application_title : Q(title));
   box.setText(Q(text));
-  // A box with a short text is as narrow as its text: its title would show cut behind the
-  // frame's icon and buttons ("寸…"). Qt's own allowance for the title is too small.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    const int width = MessageBoxTitleWidth(box.windowTitle(), box.font());
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
   switch (icon) {
     case plat::Icon::Critical:
       box.setIcon(QMessageBox::Critical);
@@ -242,6 +239,14 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   if (set.size() == 1 || buttons == plat::Buttons::YesNoCancel ||
       buttons == plat::Buttons::OKCancel || buttons == plat::Buttons::RetryCancel)
     box.setEscapeButton(set.back().first);
+  // A box with a short text is as narrow as its text: its title would show cut behind the
+  // frame's icon and buttons ("寸…"). Qt's own allowance for the title is too small. Added
+  // last: setting the icon rebuilds the box's layout, and the spacer with it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int width = MessageBoxTitleWidth(box.windowTitle(), box.font());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   if (g_box_hook) {
     // Once the box is up: the hook reads it and answers it; one it leaves open takes the
     // default button.

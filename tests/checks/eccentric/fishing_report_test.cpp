@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "checks_eccentric/fishing_port.h"
 #include "checks_eccentric/fishing_report.h"
 #include "model/design_model.h"
 #include "test_support/files.h"
@@ -204,6 +207,62 @@ TEST_F(HskkjReport, TwoChartsAndSkippedValues) {
   EXPECT_THAT(all, Not(Contains("M_HSK01.PZK")));
   for (auto& e : h->Eval) e.Phi = 0;
   EXPECT_EQ(BuildHskkjReport(m, t, *h).Drawings, std::vector<std::string>{"$E"});
+}
+
+// The curve values and "N=" of the installed charts on the page's figures, one chart (s
+// 18.91, origin 1800, 2700) and two (s 11.82, origins 500 and 2500, 1300): each text (a
+// byte half its height wide, its line at its y) lies inside its chart's frame and clear of
+// every other. Near |ε| 0.95 the small values' curves run close together.
+TEST(HskkjInstalledCharts, CurveValuesStandApartInsideTheFrame) {
+  auto h = std::make_unique<HensinModule>();
+  ASSERT_EQ(ReadFaiCharts(fs::path(QW_BIN_DIR), *h).Status, FaiReadStatus::Ok);
+  struct Box {
+    double x1, y1, x2, y2;
+    std::string text;
+  };
+  const char* const titles[4] = {"φ＝30ﾟ", "φ＝35ﾟ", "φ＝40ﾟ", "φ＝45ﾟ"};
+  for (int g = 0; g < 4; ++g)
+    for (int pair = 0; pair < 2; ++pair) {
+      SCOPED_TRACE(testing::Message() << "chart " << g << (pair ? " of two" : " alone"));
+      HensinEvalRow& e = h->Eval[0];
+      e.ChartCount = static_cast<int16_t>(pair ? 2 : 1);
+      e.ChartIndex = {static_cast<int16_t>(g), static_cast<int16_t>(g)};
+      e.AbsEps = 0.95;
+      e.TanTheta = 0.1;
+      std::vector<std::string> d;
+      DrawHskkjFigure(d, "M_HSK00.PZK", 0, *h);
+      const double s = pair ? 11.82 : 18.91, y0 = pair ? 1300 : 2700;
+      const int G = g == 0 ? 7 : g == 1 ? 8 : 9;
+      // The values follow the chart's title, "N=" ends them.
+      std::size_t at = 0;
+      for (int chart = 0; chart < e.ChartCount; ++chart) {
+        const double x0 = pair ? (chart == 0 ? 500 : 2500) : 1800;
+        const double right = x0 + std::trunc(100 * s), top = y0 - std::trunc(10 * (G - 1) * s);
+        at = std::find(d.begin() + static_cast<std::ptrdiff_t>(at), d.end(), titles[g]) - d.begin();
+        ASSERT_LT(at, d.size());
+        std::vector<Box> boxes;
+        for (at += 1; at + 1 < d.size() && d[at][0] == 'K'; at += 2) {
+          int x = 0, y = 0, hc = 0;
+          ASSERT_EQ(std::sscanf(d[at].c_str(), "K%d%d%d", &x, &y, &hc), 3) << d[at];
+          const std::string& t = d[at + 1];
+          boxes.push_back({double(x), double(y - hc), x + t.size() * hc / 2.0, double(y), t});
+          if (t == "N=") break;
+        }
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, "N=");
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+          const Box& a = boxes[i];
+          EXPECT_TRUE(a.x1 > x0 && a.x2 < right && a.y1 > top && a.y2 < y0)
+              << "\"" << a.text << "\" (" << a.x1 << ", " << a.y1 << ") - (" << a.x2 << ", " << a.y2
+              << ") touches the frame " << x0 << " to " << right << ", " << top << " to " << y0;
+          for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
+                << "\"" << a.text << "\" and \"" << b.text << "\" run into each other";
+          }
+        }
+      }
+    }
 }
 
 TEST_F(HskkjReport, FilesAndPadNum5) {

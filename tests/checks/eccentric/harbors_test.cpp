@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "checks_eccentric/chart_windows.h"
 #include "checks_eccentric/fishing_port.h"
 #include "checks_eccentric/hsk_bishop.h"
 #include "checks_eccentric_forms/hsk_forms.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/startup.h"
 #include "model/hsk_table.h"
 #include "model/side_files.h"
+#include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -563,6 +565,52 @@ TEST_F(FishingPort, AnOfficesOwnChartsCarryNoNote) {
   EXPECT_THAT(page, ::testing::Not(::testing::Contains(::testing::HasSubstr("代用図表"))));
   // The stand-ins back for the other tests of this program.
   Hensin().FaiChartsLoaded = false;
+}
+
+// The chart check windows on the installed charts: each curve value, written from its
+// place in the windows' 8-point font (measured on the window's own picture), lies inside
+// the picture, its frame, and clear of every other; frmGraph1 draws one chart on 5000 x
+// 4000 twips, frmGraph2 each of two on 4000 x 3200.
+TEST(FishingPortCharts, TheWindowsCurveValuesStandApartInsideTheFrame) {
+  ASSERT_TRUE(plat::qt::EnsureApplication());
+  auto h = std::make_unique<checks_eccentric::HensinModule>();
+  ASSERT_EQ(checks_eccentric::ReadFaiCharts(fs::path(QW_BIN_DIR), *h).Status,
+            checks_eccentric::FaiReadStatus::Ok);
+  model::DesignModel m;
+  checks_eccentric::frmGraph1 one(m);
+  checks_eccentric::frmGraph2 two(m);
+  struct Box {
+    double x1, y1, x2, y2;
+    std::string text;
+  };
+  for (plat::qt::PictureBox* pic : {one.pic1.get(), &two.pic1(0)})
+    for (int g = 0; g < 4; ++g) {
+      SCOPED_TRACE(testing::Message()
+                   << "chart " << g << " on " << pic->ScaleWidth() << " x " << pic->ScaleHeight());
+      plat::Canvas& measure = pic->Canvas();
+      measure.SetFont("ＭＳ ゴシック", 8);
+      const double W = pic->ScaleWidth(), H = pic->ScaleHeight();
+      plat::RecordingCanvas c(W, H);
+      checks_eccentric::DrawFaiChart(c, h->Charts[g], g, 95, 10, W, H);
+      std::vector<Box> boxes;
+      for (const auto& call : c.Calls())
+        if (call.op == "Print")
+          boxes.push_back({double(call.coords[0]), double(call.coords[1]),
+                           call.coords[0] + measure.TextWidth(call.text),
+                           call.coords[1] + measure.TextHeight(call.text), call.text});
+      ASSERT_GE(boxes.size(), 5u);
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        EXPECT_TRUE(a.x1 > 0 && a.x2 < W && a.y1 > 0 && a.y2 < H)
+            << "\"" << a.text << "\" (" << a.x1 << ", " << a.y1 << ") - (" << a.x2 << ", " << a.y2
+            << ") touches the frame";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+          const Box& b = boxes[j];
+          EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
+              << "\"" << a.text << "\" and \"" << b.text << "\" run into each other";
+        }
+      }
+    }
 }
 
 }  // namespace

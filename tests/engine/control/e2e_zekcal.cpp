@@ -149,6 +149,50 @@ TEST_F(ZekcalProgram, AScreenModuleThatCannotBeLoadedIsReportedBesideTheRun) {
   EXPECT_TRUE(said("タイブルアンカーファイル (TIBULANK.DAT) が見つかりません。")) << ReadBytes(report);
 }
 
+// A program folder whose name holds a character without a CP932 form: the module's path
+// and the loader's reason hold it too. The report is written all the same, the character
+// as "?". One that cannot be written (a folder stands in its place) leaves nobody told
+// what the console said: the run, finished or stopped, ends with 2, an abnormal end to
+// every starter.
+TEST_F(ZekcalProgram, TheReportIsWrittenWhateverTheProgramFolderIsNamed) {
+  const fs::path dir = folder.path() / "Quorvin6 für Kai";
+  fs::create_directories(dir);
+  for (const auto& e : fs::directory_iterator(folder.path()))
+    if (e.is_regular_file() && e.path().filename() != "ZEKCAL_QT.so")
+      fs::copy_file(e.path(), dir / e.path().filename());
+  // DT_PATH, copied, names a data set outside it: a CP932 file cannot name one inside.
+  auto run_here = [&] {
+    const std::string cmd =
+        "cd '" + dir.string() + "' && env " + kOnDisplay + " ./ZEKCAL >out.txt 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const fs::path report = dir / "SCREEN.ERR";
+  std::string module = (dir / "ZEKCAL_QT.so").string();
+  module.replace(module.find("ü"), std::string("ü").size(), "?");
+
+  EXPECT_EQ(run_here(), 0);
+  EXPECT_EQ(ReadBytes(dir / "mode.flg"), "0\r\n");
+  const auto lines = plat::ReadAllLines(report);
+  ASSERT_TRUE(lines.has_value()) << "no report beside the run";
+  ASSERT_GE(lines->size(), 3u);
+  EXPECT_EQ((*lines)[0], module);
+  EXPECT_NE((*lines)[1].find(module + ": cannot open shared object file"), std::string::npos)
+      << (*lines)[1];
+  EXPECT_NE(std::find(lines->begin(), lines->end(),
+                      "偏心位置が堤体前趾より前に位置する結果となりました。"),
+            lines->end());
+
+  fs::remove(report);
+  fs::create_directories(report / "held");
+  EXPECT_EQ(run_here(), 2);
+  EXPECT_EQ(ReadBytes(dir / "mode.flg"), "0\r\n");  // the run itself finished
+  fs::remove(dir / "TIBULANK.DAT");
+  EXPECT_EQ(run_here(), 2);
+  EXPECT_EQ(ReadBytes(dir / "mode.flg"), "-1\r\n");
+  EXPECT_TRUE(fs::is_directory(report / "held"));
+}
+
 TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {
   fs::remove(folder.path() / "TIBULANK.DAT");
   EXPECT_EQ(run(), 1);

@@ -65,6 +65,28 @@ TEST(Cp932, UnencodableTextIsRefused) {
   EXPECT_FALSE(plat::ToCp932("\xE3\x81").has_value());  // damaged UTF-8
 }
 
+// Where a text must be written whatever it holds, each character without a CP932 form,
+// and each byte of a damaged sequence, becomes "?"; everything else, look-alikes too,
+// stays and converts.
+TEST(Cp932, ReplacedTextAlwaysConverts) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"/home/kai/Quorvin6 für Kai/ZEKCAL_QT.so", "/home/kai/Quorvin6 f?r Kai/ZEKCAL_QT.so"},
+      {"壁体😀構成", "壁体?構成"},
+      {"波〜−～", "波〜−～"},
+      {"a\xE3\x81z", "a??z"},
+      {"ascii only", "ascii only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    const std::string r = plat::Cp932Replaced(c.in);
+    EXPECT_EQ(r, c.out);
+    EXPECT_TRUE(plat::IsCp932Encodable(r));
+  }
+}
+
 TEST(Cp932, DamagedBytes) {
   EXPECT_FALSE(plat::FromCp932("\x82").has_value());  // lead byte without its trail
   EXPECT_FALSE(plat::FromCp932("a\xFD").has_value());

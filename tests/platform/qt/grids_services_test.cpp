@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <fcntl.h>
@@ -423,6 +424,61 @@ TEST(Services, OffscreenUsesTheConsoleBoxAndShellOpenRefusesOddTargets) {
   EXPECT_NE(dynamic_cast<plat::ConsoleMessageService*>(&plat::Messages()), nullptr);
   EXPECT_FALSE(ShellOpen("/no/such/file.csv"));
   EXPECT_FALSE(ShellOpen("javascript:alert(1)"));
+}
+
+// A box is as wide as its title needs: the title in bold beside the frame's icon and its
+// three buttons, each a square as high as the title bar, with whatever icon the box shows.
+// "トライアル終了" is far narrower than its title "寸法トライアルの確認".
+TEST(Services, EveryBoxIsAsWideAsItsTitleWhateverItsIcon) {
+  ASSERT_TRUE(EnsureApplication());
+  struct Seen {
+    int width = 0;
+    int need = 0;
+    bool icon = false;
+  };
+  std::vector<Seen> seen;
+  SetMessageBoxHook([&](QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int bar = fm.height() + 8;
+    seen.push_back({box.width(), fm.horizontalAdvance(box.windowTitle()) + 4 * bar,
+                    !box.iconPixmap().isNull()});
+    box.accept();
+  });
+  QtMessageService qt_boxes;
+  const plat::Icon icons[] = {plat::Icon::None, plat::Icon::Information, plat::Icon::Exclamation,
+                              plat::Icon::Critical, plat::Icon::Question};
+  for (plat::Icon icon : icons)
+    qt_boxes.Show("トライアル終了", plat::Buttons::OK, icon, 0, "寸法トライアルの確認");
+  SetMessageBoxHook(nullptr);
+  ASSERT_EQ(seen.size(), std::size(icons));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(static_cast<int>(icons[i]));
+    EXPECT_EQ(seen[i].icon, i > 0);
+    EXPECT_GE(seen[i].width, seen[i].need);
+    // The icon takes room beside the text: never a narrower box than the one without.
+    EXPECT_GE(seen[i].width, seen[0].width);
+  }
+}
+
+// A box without a title of its own shows the program's title, as wide as that title
+// needs; one with a title of its own keeps it. Unnamed, the title stays empty for Qt.
+TEST(Services, ABoxWithoutATitleOfItsOwnShowsTheProgramsTitle) {
+  ASSERT_TRUE(EnsureApplication());
+  std::vector<std::string> titles;
+  SetMessageBoxHook([&](QMessageBox& box) {
+    titles.push_back(box.windowTitle().toStdString());
+    box.accept();
+  });
+  QtMessageService qt_boxes;
+  qt_boxes.Show("作成終了", plat::Buttons::OK, plat::Icon::None, 0, "");
+  SetApplicationTitle("Quorvin6");
+  qt_boxes.Show("作成終了", plat::Buttons::OK, plat::Icon::None, 0, "");
+  qt_boxes.Show("作成終了", plat::Buttons::OK, plat::Icon::Critical, 0, "エラー");
+  SetApplicationTitle("");
+  SetMessageBoxHook(nullptr);
+  EXPECT_EQ(titles, (std::vector<std::string>{"", "Quorvin6", "エラー"}));
 }
 
 // What the desktop's opener is handed: a local file by its absolute path (a relative one

@@ -11,7 +11,7 @@
 namespace plat {
 
 // UTF-8 to CP932 bytes. nullopt when a character has no CP932 form (nothing is
-// ever written with replacement characters).
+// written with replacement characters unless Cp932Replaced made them).
 std::optional<std::string> ToCp932(std::string_view utf8);
 
 // CP932 bytes to UTF-8. nullopt on a byte sequence that is not CP932.
@@ -22,6 +22,11 @@ std::string FromCp932Lossy(std::string_view cp932);
 
 // True when every character of the UTF-8 text has a CP932 form.
 bool IsCp932Encodable(std::string_view utf8);
+
+// The UTF-8 text with each character that has no CP932 form (and each damaged byte) as
+// "?": for the few texts that must be written whatever they hold (a report of names and
+// paths from outside, a comment in a script); the writers themselves never replace.
+std::string Cp932Replaced(std::string_view utf8);
 
 // Length of the UTF-8 text in CP932 bytes. A character without a CP932 form counts
 // as 1 (it would come back as "?").

@@ -37,7 +37,8 @@ bool ScreenModuleFailed();
 // What a program whose module failed leaves in its working folder for the program that
 // started it, which has the display the user looks at: the module, the loader's reason and
 // the boxes said on the console in place of the screen (their text lines, a blank line
-// between two). The starter clears it before the start and takes it after the end.
+// between two), each character without a CP932 form as "?" (a folder's name may hold
+// one). The starter clears it before the start and takes it after the end.
 inline constexpr const char* kScreenModuleReportFile = "SCREEN.ERR";
 struct ScreenModuleReport {
   std::string module;               // the module file's path
@@ -50,6 +51,13 @@ std::optional<ScreenModuleReport> TakeScreenModuleReport(const std::filesystem::
 // The starter's box: "表示モジュール[<path>]を読み込めません。", the reason, then what the
 // program said on the console.
 std::string ScreenModuleReportText(const ScreenModuleReport& report);
+
+// The exit code a program ends with: its run's own, unless its module failed and the
+// report could not be written (its last rewrite failed), when nobody has been told what
+// the console said: then kScreenModuleReportLostExit, which every starter takes as an
+// abnormal end (neither 0, finished, nor 1, a stop the program has explained).
+inline constexpr int kScreenModuleReportLostExit = 2;
+int ScreenModuleExitCode(int code);
 
 // The message service of a console program whose boxes are in its module. Open() (called
 // by the first box, or by the program for its window) loads the module and starts the

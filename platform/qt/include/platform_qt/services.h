@@ -49,8 +49,12 @@ void InstallMessageService();
 using MessageBoxHook = std::function<void(QMessageBox&)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
+// The title of a box without a title of its own: the program's title, which each program
+// names at its start. Unnamed, Qt's fallback for an empty title (the executable's name).
+void SetApplicationTitle(const std::string& title);
+
 // Message boxes as Qt dialogs (modal, the system's buttons and icons, the default
-// button preselected).
+// button preselected, the application's title when the box has none of its own).
 class QtMessageService : public plat::MessageService {
  public:
   plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
