@@ -691,8 +691,11 @@ void Form1::CommitInputPages(int p) {
       pages_->StoreCheckPoints();
       pages_->StoreEmbankment();
       pages_->StoreTsunamiConditions();
-      // The wall-composition page in view: the store ends its operation under way (the
-      // selection's highlight goes), and the hint says what the next click does again.
+      // A figure page that stays in view stays in use. On the wall-composition page the
+      // store ends the operation under way (the selection's highlight goes) and the hint
+      // says what the next click does again. The dimension-line page has nothing under way
+      // between clicks: it stays idle, its points drawn and the next click taken as its
+      // hint says.
       if (tab_no == 4 && page_visible_ && ed_mode >= 0) {
         const bool under_way = ed_mode > 0;
         ed_mode = -1;
@@ -700,7 +703,7 @@ void Form1::CommitInputPages(int p) {
         if (under_way) pic_gm_Paint();
       }
       ed_mode = -1;
-      sn_mode = -1;
+      if (tab_no != 6 || !page_visible_) sn_mode = -1;
       break;
     case 0:
       pages_->StoreDesignConditions();

@@ -229,6 +229,10 @@ BlockEditOutcome EditBlocksByMouse(model::DesignModel& m, geometry::FigureView& 
       break;
   }
 
+  // An operation that ends with this click (its dialog closed, its block deleted) leaves
+  // the hint of its last step behind: the mode's hint says again what the next click does,
+  // as after a right click.
+  if (entry > 0 && ed_mode == 0 && edit_mode >= 0) out.mode_hint = true;
   out.popup = button == 2 && entry == 0;
   return out;
 }

@@ -411,6 +411,7 @@ void TsunamiCheckPointPage::Cmd_TuKtDel_Click() {
 void TsunamiCheckPointPage::Cmd_TuKt_Click(int i) {
   mainwindow::Form1& f = *form_;
   if (Count(Model()) <= 0) return;
+  const bool toe_awaited = f.TK_mode == 6 || f.TK_mode == 7;
   TakeBackPendingPoint();
   int current = f.View().CurrentTsunamiCheckPoint;
   const int count = Count(Model());
@@ -426,6 +427,9 @@ void TsunamiCheckPointPage::Cmd_TuKt_Click(int i) {
   f.TK_mode = 0;
   ShowMarkers();
   Repaint();
+  // The awaited toe is given up: the toe's hint would name a click that now starts the
+  // mode's operation.
+  if (toe_awaited) ModeHint();
 }
 
 void TsunamiCheckPointPage::Opt_TuKt1_Click(int i) {

@@ -81,6 +81,7 @@ TEST_F(BlockEditing, ABlockIsSelectedByItsLabelPointAndEditedInItsDialog) {
   EXPECT_EQ(out.dialog_kind, 1);  // 矩形形状ブロック
   EXPECT_TRUE(out.refit);
   EXPECT_FALSE(out.hint.has_value());
+  EXPECT_TRUE(out.mode_hint);  // once the dialog has closed
 }
 
 TEST_F(BlockEditing, EditOfATypeWithoutADialogOpensNothingButRefits) {
@@ -301,6 +302,55 @@ TEST_F(BlockEditing, RightClicksEndTheOperationThenOpenThePopUp) {
   EXPECT_FALSE(Click(2, -2).repaint);
   EXPECT_EQ(ed_mode, -1);
   EXPECT_FALSE(Click(0, 0, 2).mode_hint);  // no mode selected: no hint to write again
+}
+
+// The click that ends an operation (its dialog closed, its block deleted, nothing current
+// to act on) asks for the mode's hint again: the step's own hint ("左ボタンで編集／右ボタンで
+// 終了") would tell of a click that now selects. Steps that go on, and the clicks that
+// start from idle, leave the hint to the table.
+TEST_F(BlockEditing, TheClickThatEndsAnOperationWritesTheModesHintAgain) {
+  struct Case {
+    const char* what;
+    int mode;
+    int from;
+    int16_t current;
+    int to;
+    bool mode_hint;
+  };
+  const Case cases[] = {
+      {"edit: the dialog opened and closed", kEditMode, 1, 1, 0, true},
+      {"edit: nothing current to open", kEditMode, 1, -1, 0, true},
+      {"delete: the block deleted", kDeleteMode, 1, 1, 0, true},
+      {"move: a target with nothing current", kMoveMode, 4, -1, 0, true},
+      {"copy: a target with nothing current", kCopyMode, 3, -1, 0, true},
+      {"No position: nothing current", kLabelMode, 1, -1, 0, true},
+      {"edit: a block selected", kEditMode, 0, -1, 1, false},
+      {"edit after all pages were stored", kEditMode, -1, -1, 1, false},
+      {"move: the reference picked", kMoveMode, 1, 1, 3, false},
+      {"move: moved, the next click moves again", kMoveMode, 3, 1, 4, false},
+      {"No position: placed, the block stays selected", kLabelMode, 1, 1, 1, false},
+      {"crown: taken from idle", kCrownMode, 0, -1, 0, false},
+  };
+  const auto start = std::make_unique<model::DesignModel>(m);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m = *start;
+    mode = c.mode;
+    ed_mode = c.from;
+    view.CurrentBlock = c.current;
+    view.PickedX = 0;
+    view.PickedY = -5;
+    const BlockEditOutcome out = Click(2, -2);
+    EXPECT_EQ(ed_mode, c.to);
+    EXPECT_EQ(out.mode_hint, c.mode_hint);
+  }
+  // No mode selected: no hint to write.
+  m = *start;
+  mode = -1;
+  ed_mode = 4;
+  view.CurrentBlock = -1;
+  EXPECT_FALSE(Click(2, -2).mode_hint);
+  EXPECT_EQ(ed_mode, 0);
 }
 
 TEST_F(BlockEditing, TheMiddleButtonRepeatsThePresentStateWithoutAStep) {

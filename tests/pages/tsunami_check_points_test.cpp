@@ -192,6 +192,53 @@ TEST_F(TsunamiPage, ARightClickTakesBackAPendingRegistrationOrInsertion) {
   EXPECT_EQ(f.TK_mode, 0);
 }
 
+// "<" or ">" while a toe is awaited gives the toe up: the hint is the mode's again, and the
+// next click starts the mode's operation as it says. A registration given up so leaves the
+// data set as it was.
+TEST_F(TsunamiPage, AnArrowThatGivesUpTheAwaitedToeWritesTheModesHint) {
+  mainwindow::Form1& f = OpenExample();
+  pages::TsunamiCheckPointPage& p = P();
+  Place(0, 11, 3);
+  const std::string saved = SaveAs("saved");
+  p.Opt_TuKt1(0).Press();
+  ClickAt(12, -12);
+  ASSERT_EQ(f.stv_gm->PanelText(1), kFrontHint);
+  p.Cmd_TuKt(1).Press();
+  EXPECT_EQ(M().TsunamiCheckPointCount, 1);
+  EXPECT_EQ(f.TK_mode, 0);
+  EXPECT_EQ(f.stv_gm->PanelText(1), kRegisterHint);
+  f.save_Click();
+  EXPECT_EQ(ReadBytes(root / "saved" / "saved.TJ3"), saved);
+  ClickAt(12, -12);
+  EXPECT_EQ(M().TsunamiCheckPointCount, 2);
+  EXPECT_EQ(f.TK_mode, 6);
+  EXPECT_EQ(f.stv_gm->PanelText(1), kFrontHint);
+
+  ClickAt(1, 3);  // the rear toe awaited: "<" likewise
+  ASSERT_EQ(f.stv_gm->PanelText(1), kRearHint);
+  p.Cmd_TuKt(0).Press();
+  EXPECT_EQ(M().TsunamiCheckPointCount, 1);
+  EXPECT_EQ(f.stv_gm->PanelText(1), kRegisterHint);
+
+  // A move keeps the moved point; the hint is 移動's.
+  p.Opt_TuKt1(2).Press();
+  ClickAt(11, -1.5);
+  ASSERT_EQ(f.stv_gm->PanelText(1), kFrontHint);
+  p.Cmd_TuKt(1).Press();
+  EXPECT_EQ(Point(0).Y, -1.5);
+  EXPECT_EQ(f.stv_gm->PanelText(1),
+            "検討点の移動先を指定してください。現在表示中の検討点が対象です。");
+  ClickAt(11, 3);
+  EXPECT_EQ(Point(0).Y, 3);
+  EXPECT_EQ(f.TK_mode, 6);
+
+  // Stepping while idle leaves the hint alone.
+  ClickAt(0, 0, kRight);
+  f.stv_gm->SetPanelText(1, "");
+  p.Cmd_TuKt(1).Press();
+  EXPECT_EQ(f.stv_gm->PanelText(1), "");
+}
+
 TEST_F(TsunamiPage, AtFifteenPointsRegisterAndInsertAreRefused) {
   mainwindow::Form1& f = OpenExample();
   pages::TsunamiCheckPointPage& p = P();

@@ -309,6 +309,45 @@ TEST_F(PagesWindow, AfterASaveTheHintSaysWhatTheNextClickDoes) {
   EXPECT_EQ(f.ed_mode, 0);
 }
 
+// The click that ends an operation leaves the mode's hint, which says what the next click
+// does: after B's dialog has closed 編集 selects again, after a deletion 削除 does, and the
+// last block gone brings back 登録 with its hint. Closing the dialog unchanged leaves the
+// data set as it was.
+TEST_F(PagesWindow, WhenAnOperationEndsTheHintIsTheModesAgain) {
+  mainwindow::Form1& f = OpenExample();
+  pages::WallCompositionPage& w = pages.wall;
+  InstallDialog(true);
+  const std::string saved = SaveAs("saved");
+  w.opt_mgm12(1).Press();
+  ClickAt(5.5, 1);
+  ASSERT_EQ(Hint(), "左ボタンで編集／右ボタンで終了");
+  ClickAt(-20, -20);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(f.ed_mode, 0);
+  EXPECT_EQ(Hint(), "編集する壁体ブロックを選択してください。");
+  ClickAt(6, -7);  // A's letter
+  EXPECT_EQ(f.ed_mode, 1);
+  EXPECT_EQ(f.View().CurrentBlock, 0);
+  EXPECT_EQ(Hint(), "左ボタンで編集／右ボタンで終了");
+  ClickAt(0, 0, 2);
+  f.save_Click();
+  EXPECT_EQ(ReadBytes(root / "saved" / "saved.TJ3"), saved);
+
+  w.opt_mgm12(4).Press();
+  ClickAt(5.5, 1);
+  ClickAt(5.5, 1);
+  ASSERT_EQ(f.Model().BlockCount, 1);
+  EXPECT_EQ(Hint(), "削除する壁体ブロックを選択してください。");
+  ClickAt(6, -7);
+  EXPECT_EQ(f.ed_mode, 1);
+  EXPECT_EQ(f.View().CurrentBlock, 0);
+  EXPECT_EQ(Hint(), "左ボタンで削除／右ボタンで終了");
+  ClickAt(6, -7);
+  EXPECT_EQ(f.Model().BlockCount, 0);
+  EXPECT_TRUE(w.opt_mgm12(0).Value());
+  EXPECT_EQ(Hint(), "登録するブロックタイプを指定して詳細設定ボタンを押してください。");
+}
+
 TEST_F(PagesWindow, DeletingTheLastBlockBringsBackRegister) {
   mainwindow::Form1& f = OpenExample();
   pages::WallCompositionPage& w = pages.wall;
@@ -346,6 +385,46 @@ class DimensionPage : public PagesWindow {
   model::DesignModel& M() { return form->Model(); }
   pages::DimensionLinePage& P() { return pages.dimensions; }
 };
+
+// Storing all pages with page 6 in view (上書き保存, 名前を付けて保存) leaves it idle: its
+// points stay drawn, the hint of 上部登録 stays, and the next click registers a point as
+// it says. The save writes the data set unchanged.
+TEST_F(DimensionPage, AfterASaveTheNextClickDoesWhatTheHintSays) {
+  const char* hint = "ブロック分割図の上部に表示する寸法線の変化点を登録してください。";
+  auto drawn = [this] {
+    plat::RecordingCanvas c;
+    pages.PaintFigure(*form, c);
+    int points = 0;
+    for (const auto& call : c.Calls())  // the numbers " 1", " 2" ... in 上部's colour
+      points += call.op == "Print" && call.color == plat::QBColor(11) && call.text.size() > 1 &&
+                call.text[0] == ' ' &&
+                call.text.find_first_not_of("0123456789", 1) == std::string::npos;
+    return points;
+  };
+  P().opt_SP(0).Press();
+  P().opt_SP(0).GotFocus();
+  ClickAt(11, 3);
+  ASSERT_EQ(M().DimensionLineCounts[0], 1);
+  const std::string saved = SaveAs("saved");
+  EXPECT_EQ(form->sn_mode, 0);
+  EXPECT_EQ(drawn(), 1);
+  form->save_Click();
+  EXPECT_EQ(ReadBytes(root / "saved" / "saved.TJ3"), saved);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(form->sn_mode, 0);
+  EXPECT_EQ(Hint(), hint);
+  EXPECT_EQ(drawn(), 1);
+  ClickAt(1.3, 2.9);
+  ASSERT_EQ(M().DimensionLineCounts[0], 2);
+  EXPECT_EQ(M().DimensionLineXs[0][1], 1);
+  EXPECT_EQ(M().DimensionLineYs[0][1], 3);
+  EXPECT_EQ(drawn(), 2);
+
+  // Leaving the page ends it as before: the points are not drawn over page 4.
+  form->SelectPage(4);
+  EXPECT_EQ(form->sn_mode, -1);
+  EXPECT_EQ(drawn(), 0);
+}
 
 TEST_F(DimensionPage, ACornerNearTheClickBecomesTheNextPointOfTheKind) {
   EXPECT_EQ(form->sn_mode, 0);

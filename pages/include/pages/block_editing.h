@@ -43,7 +43,7 @@ struct BlockEditOutcome {
   bool refit = false;               // SetFigureExtents (after the dialog, if one opens)
   bool repaint = false;
   bool update_modes = false;        // UpdateBlockEditModes
-  bool mode_hint = false;           // write the selected mode's hint again
+  bool mode_hint = false;           // write the selected mode's hint again (after the dialog)
   bool crown_taken = false;         // CrownLevel changed; page 0 shows it
   bool popup = false;               // the page's pop-up menu would open here
 };
