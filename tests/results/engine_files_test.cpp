@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/hsk_table.h"
+#include "model/testing/rich_model.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform_qt/services.h"
@@ -139,6 +141,43 @@ TEST_F(EngineFiles, TsunamiTabOfARealRun) {
   EXPECT_EQ(w.AGridT->CellText(2, 3), plat::CFormat("%1.3f", t.Cases[0].SafetyFactor[0]));
   w.Show();
   Save(w.Widget(), "results_tsunami_example.png");
+}
+
+// The rich model's title holds double quotes (岸壁標準断面, "A"案), which a whole-line text
+// of the data file may: ZEKCAL writes them full-width inside the quoted items, so the
+// results readers, strict about quotes, read its files as sound (the rich model with its
+// tsunami case, an L-block set), and the dialogs' rewrite of VXMHSK.DAT reads back.
+TEST_F(EngineFiles, FilesOfARunWhoseTitleHoldsQuotesRead) {
+  const std::string title = "岸壁標準断面, ＂A＂案";
+  for (const char* set : {"rich", "lblock1"}) {
+    SCOPED_TRACE(set);
+    auto model = std::string(set) == "rich" ? model::fixtures::MakeRichModelWithinLimits()
+                                            : model::fixtures::MakeLBlockModel(1);
+    ASSERT_NE(model->Title.find('"'), std::string::npos);
+    ASSERT_TRUE(test_support::RunZekcal(*model, folder.path(), set));
+    results::DisplayResults d;
+    const results::ReadOutcome o = results::ReadDisplayResults(folder.path(), d);
+    ASSERT_EQ(o.status, results::ReadStatus::Read) << o.detail << " line " << o.line;
+    EXPECT_EQ(d.Header.DataTitle, title);
+    model::HskTable hsk;
+    const model::HskReadResult h = model::ReadHskTable(folder / "VXMHSK.DAT", hsk);
+    ASSERT_EQ(h.Status, model::HskReadStatus::Ok) << "line " << h.Line;
+    EXPECT_EQ(hsk.Head.DataName, title);
+    EXPECT_FALSE(hsk.Rows.empty());
+    std::string error;
+    ASSERT_TRUE(model::SaveHskTable(folder / "VXMHSK.DAT", hsk, &error)) << error;
+    model::HskTable again;
+    ASSERT_EQ(model::ReadHskTable(folder / "VXMHSK.DAT", again).Status, model::HskReadStatus::Ok);
+    EXPECT_EQ(again, hsk);
+    if (std::string(set) == "rich") {
+      results::TsunamiResults t;
+      const results::ReadOutcome ot = results::ReadDisplayTsunamiResults(folder.path(), t);
+      ASSERT_EQ(ot.status, results::ReadStatus::Read) << ot.detail << " line " << ot.line;
+    }
+    results::frmDispResult w(*model, folder.path());
+    w.Load();
+    EXPECT_TRUE(boxes.Shown().empty());
+  }
 }
 
 TEST_F(EngineFiles, TideTrialTableOfARealRunAtHalfAMetre) {

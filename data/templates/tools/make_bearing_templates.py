@@ -66,9 +66,10 @@ def templates():
         "    p$S1$Z = %s %s  %s  許容端趾圧 = %s %s  ... %s" % (f(0, 8), M2, f(2, 2), f(1, 8), M2, g(3)),
     ]
     # ---- Spread ------------------------------------------------------------------------
+    # Field 01 names what is divided: (H/V), or H - TH and V + TV where the anchor is in.
     t["VQZ_SJ11"] = [
         "  合力の傾斜角",
-        "    θ = tan$U-1$Z(H/V) = tan$U-1$Z(%s / %s)" % (f(2, 9), f(3, 9)),
+        "    θ = tan$U-1$Z%s = tan$U-1$Z(%s / %s)" % (g(1), f(2, 9), f(3, 9)),
         "      = %s°" % f(4, 5),
     ]
     t["VQZ_SJ12"] = [

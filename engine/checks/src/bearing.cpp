@@ -158,6 +158,7 @@ int base_reaction(int /*tide*/, int /*situation*/, int relabel, int variant, int
     r.h -= sums.th[group];
     r.mv += sums.m_tv[group];
     r.mh -= sums.m_th[group];
+    r.anchor_added = std::fabs(sums.th[group]) >= 0.0001 || std::fabs(sums.tv[group]) >= 0.0001;
   }
   if ((passive.kind == kPassiveFormula || passive.kind == kPassiveUser) &&
       eng.passive.pp_in_bearing == 1) {

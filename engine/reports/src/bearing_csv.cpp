@@ -74,8 +74,18 @@ std::string slice_terms(const LoadSpread& ls) {
   return s;
 }
 
+// The inclination as the page gives it: the note and the θ used where a uniform reaction
+// takes θ = 0, else the formula naming what it divides (H - TH, V + TV with the anchor).
 void theta_line(Lines& out, const BaseReaction& r) {
-  out.push_back(CFormat(",,θ = tan-1(H/V) = tan-1(%1.3f/%1.3f) = %1.1f (度)", r.h, r.v, r.theta));
+  if (theta_taken_zero(r)) {
+    out.push_back(std::string(",,") + kThetaZeroNote);
+    out.push_back(CFormat(",,θ = %1.1f (度)", r.theta1_deg));
+    return;
+  }
+  out.push_back(CFormat(r.anchor_added
+                            ? ",,θ = tan-1((H-TH)/(V+TV)) = tan-1(%1.3f/%1.3f) = %1.1f (度)"
+                            : ",,θ = tan-1(H/V) = tan-1(%1.3f/%1.3f) = %1.1f (度)",
+                        r.h, r.v, r.theta));
 }
 
 void spread_lines(Lines& out, const BaseReaction& r, const LoadSpread& ls) {

@@ -1,14 +1,16 @@
 // VXMRES.DAT and VXMHSK.DAT: the verdicts and the eccentric inclined loads of every
 // active case, in the line order PLOX_V6 reads them (no version number: the reader
 // relies on the order alone).
+#include "engine_reports/result_files.h"
+
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine_checks/bearing.h"
 #include "engine_checks/infill.h"
 #include "engine_control/page_writer.h"
-#include "engine_reports/result_files.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 
@@ -22,13 +24,11 @@ int points() { return eng.check_points_in_use(); }
 int sections() { return std::min(std::max(eng.ground_count, 0), kGroundSections); }
 bool active(int c) { return eng.cases.case_on[c / 4][c % 4] == 1; }
 
-std::string in_quotes(const std::string& text) { return "\"" + text + "\""; }
-
 // The head line of both files: eight "%4d," and the quoted title.
 std::string int_head(const std::array<int, 8>& v) {
   std::string line;
   for (int x : v) line += CFormat("%4d,", x);
-  return line + in_quotes(eng.cond.title);
+  return line + quoted_item(eng.cond.title);
 }
 
 // One result line: "%8.3f" values and, when given, "%4d" codes.
@@ -110,7 +110,7 @@ void case_block(plat::TextWriter& out, int c) {
   const bool h30 = eng.cond.PartialFactorMethod == 2;
   out.WriteLine(CFormat("%4d", c));
   out.WriteLine(CFormat("%8.3f,%8.3f,", eng.tide[t].tide_level, eng.tide[t].rwl) +
-                in_quotes(eng.tide[t].tide_name));
+                quoted_item(eng.tide[t].tide_name));
   for (int j = 0; j < n; ++j)
     out.WriteLine(CFormat("%8.3f,%8.3f,%4d", eng.check_point[j].pos_x, eng.check_point[j].pos_y,
                           sc.variants[j]));
@@ -166,6 +166,17 @@ void cannot_write(const char* file) {
 }
 
 }  // namespace
+
+std::string quoted_item(std::string_view text) {
+  std::string item = "\"";
+  for (const char c : text) {
+    if (c == '"')
+      item += "＂";
+    else
+      item += c;
+  }
+  return item + "\"";
+}
 
 bool open_hand_back_file(plat::TextWriter& out, const char* file) {
   if (out.Open(file, kRunFileMode)) return true;

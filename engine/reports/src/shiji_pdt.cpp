@@ -25,14 +25,16 @@ bool scp_type(int type) { return type == 4 || type == 5; }
 int section_count() { return std::clamp(eng.ground_count, 0, kGroundSections); }
 
 // The resultant of the reaction with its inclination (VQZ_SJ11), or the note that a
-// uniform reaction is not inclined.
+// uniform reaction is not inclined. The formula names what it divides: H - TH and V + TV
+// where the reaction took the anchor in.
 void resultant(PageWriter& page, const BaseReaction& r, const char* h_fmt, const char* v_fmt) {
-  if (r.shape == kShapeUniform && eng.cond.spread_negative_e == 1) {
+  if (theta_taken_zero(r)) {
     page.Template(0, "1行.PFM");
-    page.Field(0, "  反力は等分布とするため、θは 0°とする。");
+    page.Field(0, std::string("  ") + kThetaZeroNote);
     return;
   }
   page.Template(0, "VQZ_SJ11.PFM", "VQZ_SJ11.PZK");
+  page.Field(1, r.anchor_added ? "{(H - T$SH$Z)/(V + T$SV$Z)}" : "(H/V)");
   field(page, 2, h_fmt, r.h);
   field(page, 3, v_fmt, r.v);
   field(page, 4, "%5.1f", r.theta1_deg);
@@ -92,6 +94,10 @@ const UnformedReaction* unformed_reaction(const BaseReaction& r) {
 bool resultant_placed(const BaseReaction& r) {
   const bool outside = r.negative == 1 && (r.x < 0.0001 || r.x > r.width);
   return std::fabs(r.v) >= 0.0001 && !outside;
+}
+
+bool theta_taken_zero(const BaseReaction& r) {
+  return r.shape == kShapeUniform && eng.cond.spread_negative_e == 1;
 }
 
 bool reaction_behind_heel(const BaseReaction& r) {

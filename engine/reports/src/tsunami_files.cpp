@@ -9,6 +9,7 @@
 #include "engine_control/tables.h"
 #include "engine_reports/body_reports.h"
 #include "engine_reports/infill_tsunami_reports.h"
+#include "engine_reports/result_files.h"
 #include "platform/cp932.h"
 #include "platform/textfile.h"
 
@@ -102,13 +103,14 @@ int write_tsunami_result_file() {
   if (!open_or_box(out, kTsunamiResultFile)) return 1;
   {
     LineOut o(out);
-    o << CFormat("%d,%d,%d,\"%s\"\n", eng.tsunami_point_count, eng.cond.standard - 1,
-                 eng.cond.PartialFactorMethod, eng.cond.title.c_str());
+    o << CFormat("%d,%d,%d,", eng.tsunami_point_count, eng.cond.standard - 1,
+                 eng.cond.PartialFactorMethod) +
+             quoted_item(eng.cond.title) + "\n";
     for (int k = 0; k < kTsunamiCases; ++k) {
       if (!tsunami_case_on(k)) continue;
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%d\n", k);
-      o << CFormat("%8.3f , \"%s\"\n", tc.tt_level, tc.tt_name.c_str());
+      o << CFormat("%8.3f , ", tc.tt_level) + quoted_item(tc.tt_name) + "\n";
       o << tsunami_formula_label(tc.tt_formula, tc.tt_overflow) + "\n";
       for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];

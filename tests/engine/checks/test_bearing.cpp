@@ -272,6 +272,39 @@ TEST_F(BearingTest, PassiveMomentInTheBaseReaction) {
   }
 }
 
+// The anchor taken into the bearing: V + TV, H - TH and their moments, and θ of them; the
+// reaction says it holds the anchor (its formulas name H - TH and V + TV) only where a
+// tension was added. V 2000, H 300, Mv 8000 with TV 25, TH 43.301, MTV 250, MTH 497.962
+// on B 10: x = (8250 - (-497.962))/2025 = 4.320, θ = tan-1(256.699/2025) = 7.22° → 7.2.
+TEST_F(BearingTest, AnchorInTheBaseReaction) {
+  struct Row {
+    const char* what;
+    int in_bearing;
+    double tv, th;
+    bool added;
+    double v, h, theta;
+  } rows[] = {{"taken in", 1, 25.0, 43.301, true, 2025.0, 256.699, 7.2},
+              {"not taken in", 0, 25.0, 43.301, false, 2000.0, 300.0, 8.5},
+              {"taken in, no tension", 1, 0.0, 0.0, false, 2000.0, 300.0, 8.5}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng.anchor.anchor_in_bearing = row.in_bearing;
+    auto s = sums(2000.0, 300.0, 8000.0, 0.0);
+    s.tv[0] = row.tv, s.th[0] = row.th;
+    s.m_tv[0] = row.tv * 10.0, s.m_th[0] = row.th * 11.5;
+    engine::BaseReaction r;
+    ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, r, s), 0);
+    EXPECT_EQ(r.anchor_added, row.added);
+    EXPECT_DOUBLE_EQ(r.v, row.v);
+    EXPECT_NEAR(r.h, row.h, 1e-9);
+    EXPECT_DOUBLE_EQ(r.theta, row.theta);
+    EXPECT_NEAR(r.theta, std::atan(row.h / row.v) * 180.0 / M_PI, 0.05);
+    const double mv = 8000.0 + (row.in_bearing ? row.tv * 10.0 : 0.0);
+    const double mh = row.in_bearing ? -row.th * 11.5 : 0.0;
+    EXPECT_DOUBLE_EQ(r.x, r3((mv - mh) / row.v));
+  }
+}
+
 TEST_F(BearingTest, NegativeVariantLeavesItsSectionsUnchecked) {
   sandy_section();
   eng.cases.case_on[0][0] = 1;

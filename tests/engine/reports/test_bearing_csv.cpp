@@ -288,6 +288,59 @@ TEST_F(BearingCsvTest, FiniteMoundLines) {
   EXPECT_EQ(std::count(l.begin(), l.end(), ",,捨石底面の反力"), 1);  // variant 1 only
 }
 
+// The inclination as the page gives it: with the anchor in the reaction it names H - TH
+// and V + TV (2000 + 25, 300 - 43.301: tan-1(256.699/2025) = 7.2°); a uniform reaction
+// (lblock1's resultant behind the heel, tan-1(552.517/530.122) = 46.2°) spread with
+// θ = 0 gives the page's note and the θ its spread used, never the 46.2.
+TEST_F(BearingCsvTest, InclinationAsThePageGivesIt) {
+  eng.cases.case_on[0][0] = 1;
+  struct Case {
+    const char* what;
+    bool anchor, uniform_zero;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"anchor in",
+       true,
+       false,
+       {",,捨石底面の反力", ",,θ = tan-1((H-TH)/(V+TV)) = tan-1(256.699/2025.000) = 7.2 (度)",
+        ",,b1 = b + D*{tan(30+θ)+tan(30-θ)} = 10.000 + 2.000*{tan(30+7.2)+tan(30-7.2)} = 12.359 "
+        "(m)"}},
+      {"uniform at θ = 0",
+       false,
+       true,
+       {",,捨石底面の反力", ",,反力は等分布とするため、θは 0°とする。", ",,θ = 0.0 (度)",
+        ",,b1 = b + D*{tan(30+θ)+tan(30-θ)} = 10.000 + 2.000*{tan(30+0.0)+tan(30-0.0)} = 12.309 "
+        "(m)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::BearingCase bc = hand();
+    engine::BaseReaction& r = bc.reaction[0];
+    engine::LoadSpread& ls = bc.spread[0][0][0];
+    eng.cond.spread_negative_e = c.uniform_zero ? 1 : 0;
+    if (c.anchor) {
+      r.anchor_added = true;
+      r.v = 2025.0, r.h = 300.0 - 43.301;
+      r.theta = r.theta1_deg = r.theta2_deg =
+          std::round(std::atan(r.h / r.v) * 180.0 / M_PI * 10.0) / 10.0;
+    } else {
+      r.v = 530.122, r.h = 552.517;
+      r.shape = engine::kShapeUniform;
+      r.theta = std::round(std::atan(r.h / r.v) * 180.0 / M_PI * 10.0) / 10.0;
+      r.theta1_deg = r.theta2_deg = 0.0;
+    }
+    // B' = b0 + h (tan(30° + θ1) + tan(30° - θ2)).
+    ls.b_spread = std::round((10.0 + 2.0 * (std::tan((30.0 + r.theta1_deg) * M_PI / 180.0) +
+                                            std::tan((30.0 - r.theta2_deg) * M_PI / 180.0))) *
+                             1000.0) /
+                  1000.0;
+    engine::bearing_cases[0] = bc;
+    ASSERT_EQ(engine::bearing_csv(), 0);
+    EXPECT_EQ(slice(table(), ",,捨石底面の反力", c.lines.size()), c.lines);
+  }
+}
+
 // Situation first, tide level second; the third slice of a second spread is shown.
 TEST_F(BearingCsvTest, OrderAndSecondLayerWithThreeSlices) {
   eng.cases.case_on[1][0] = 1;

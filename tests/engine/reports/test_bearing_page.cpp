@@ -194,6 +194,44 @@ TEST_F(BearingPageTest, ResultantBehindTheHeelCarriesTheBoxWarning) {
   EXPECT_GE(find(test_support::ReadLines("09HENSIN.PDT"), warning[2]), 0);
 }
 
+// The resultant's inclination names what it divides: H - TH and V + TV where the reaction
+// took the anchor in, H/V else; a uniform reaction spread with θ = 0 says so in its place.
+TEST_F(BearingPageTest, InclinationNamesWhatItDivides) {
+  struct Case {
+    const char* what;
+    bool anchor, uniform_zero;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"anchor in",
+       true,
+       false,
+       {"$0  VQZ_SJ11.PFM    VQZ_SJ11.PZK", "01  {(H - T$SH$Z)/(V + T$SV$Z)}", "02    300.000",
+        "03   2000.000", "04    8.5"}},
+      {"no anchor",
+       false,
+       false,
+       {"$0  VQZ_SJ11.PFM    VQZ_SJ11.PZK", "01  (H/V)", "02    300.000", "03   2000.000",
+        "04    8.5"}},
+      {"uniform at θ = 0",
+       true,
+       true,
+       {"$0  1行.PFM", "00    反力は等分布とするため、θは 0°とする。", "$0  VQZ_SJ12.PFM"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::BaseReaction r = hand_reaction();
+    r.anchor_added = c.anchor;
+    r.theta1_deg = c.uniform_zero ? 0.0 : 8.5;
+    if (c.uniform_zero) r.shape = engine::kShapeUniform, r.raw_shape = 2;
+    eng.cond.spread_negative_e = c.uniform_zero ? 1 : 0;
+    const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter&) {
+      engine::shiji_spread(p, r, engine::LoadSpread{}, engine::SectionLevels{}, 1, 0);
+    });
+    EXPECT_EQ(slice(lines, 2, c.lines.size()), c.lines);
+  }
+}
+
 TEST_F(BearingPageTest, NegativeVariantKeepsItsReactionBlockOnly) {
   eng.cases.case_on[0][0] = 1;
   eng.ground_count = 1;

@@ -2,6 +2,7 @@
 // written out from the files' descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,29 @@ TEST_F(ResultFileTest, PortWithSafetyFactorsWholeFile) {
                 "0," + kZeros5 + "," + kZeros5 + "," + kZeros5 + ",       0",
             }));
   EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+// A title and a tide name with double quotes (a whole-line text of the data file may hold
+// them): inside the quoted items of both files each is the full-width "＂" (CP932 FA 57),
+// so the item ends where its text does; a text without one is written as it is.
+TEST_F(ResultFileTest, QuotesInUserTextsAreWrittenFullWidth) {
+  EXPECT_EQ(engine::quoted_item("L.W.L."), "\"L.W.L.\"");
+  EXPECT_EQ(engine::quoted_item(""), "\"\"");
+  EXPECT_EQ(engine::quoted_item("\"\""), "\"＂＂\"");
+  eng.cond.title = "岸壁標準断面, \"A\"案";
+  eng.tide[0].tide_name = "L\"W";
+  const std::vector<std::string> result = Result();
+  ASSERT_GE(result.size(), 3u);
+  EXPECT_EQ(result[0], "   1,   1,   0,   0,   0,   0,   0,   0,\"岸壁標準断面, ＂A＂案\"");
+  EXPECT_EQ(result[2], "   0.500,   0.700,\"L＂W\"");
+  const std::vector<std::string> bearing = Bearing();
+  ASSERT_GE(bearing.size(), 2u);
+  EXPECT_EQ(bearing[1].substr(bearing[1].find('"')), "\"岸壁標準断面, ＂A＂案\"");
+  const std::string bytes = test_support::ReadBytes(folder_ / "VXMRES.DAT");
+  EXPECT_NE(bytes.find(", \xFA\x57"
+                       "A\xFA\x57"),
+            std::string::npos);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '"'), 4);
 }
 
 TEST_F(ResultFileTest, RoadAndRiverLinesHaveNoCodes) {

@@ -82,6 +82,16 @@ TEST_F(TsunamiReport, ResultFile) {
   EXPECT_EQ(engine::tsunami_formula_label(7, 0), "");
 }
 
+// A title and a tsunami level's name with double quotes: full-width inside their items.
+TEST_F(TsunamiReport, ResultFileQuotesInUserTextsAreFullWidth) {
+  test_support::WorkingScratchFolder work("qw_vxmres_t_quotes");
+  eng.cond.title = "\"A\"案";
+  eng.tsunami.tide[2].tt_name = "津波\"1\"";
+  ASSERT_EQ(engine::write_tsunami_result_file(), 0);
+  EXPECT_EQ(test_support::ReadLines(work / "VXMRES_T.DAT"),
+            (Lines{"0,0,0,\"＂A＂案\"", "2", "   1.500 , \"津波＂1＂\"", " [静水圧差式]"}));
+}
+
 TEST_F(TsunamiReport, CsvSections) {
   test_support::WorkingScratchFolder work("qw_tsu_csv");
   one_point();

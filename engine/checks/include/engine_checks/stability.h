@@ -89,6 +89,8 @@ struct BaseReaction {
   // The passive resisting moment MR that mv holds beside the force sums (0 when none).
   bool passive_added = false;
   double passive_moment = 0.0;
+  // Whether h and v hold an anchor tension (H - TH, V + TV), which the formulas then name.
+  bool anchor_added = false;
 };
 
 // The eccentric-load values from the base reaction (filled by the bearing phase, which

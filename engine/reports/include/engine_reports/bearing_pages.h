@@ -37,6 +37,12 @@ bool resultant_placed(const BaseReaction& r);
 bool reaction_behind_heel(const BaseReaction& r);
 inline constexpr const char* kBehindHeelMark = "※";
 
+// A uniform reaction spread at 30° either way (the spread option for e<0 set to θ = 0):
+// the inclination is not used, so the page and 各ケースの支持力.CSV print kThetaZeroNote
+// in place of its formula.
+bool theta_taken_zero(const BaseReaction& r);
+inline constexpr const char* kThetaZeroNote = "反力は等分布とするため、θは 0°とする。";
+
 // ---- nnSHIJI.PDT -------------------------------------------------------------------
 
 // shiji_pdt: the page and its collection; a file that cannot be created shows its box and

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine_checks/stability.h"
 #include "engine_control/run_driver.h"
@@ -43,6 +44,11 @@ void write_inclined_load_values(plat::TextWriter& out, const EccentricLoadH19& h
 // be written shows a box naming it; the run goes on.
 bool open_hand_back_file(plat::TextWriter& out, const char* file);
 void commit_hand_back_file(plat::TextWriter& out, const char* file);
+
+// A user's text (the title, a tide name) as a quoted item of a file PLOX_V6 reads
+// (VXMRES.DAT, VXMHSK.DAT, VXMRES_T.DAT): an item cannot hold a double quote, which would
+// end it early, so one inside the text is written as the full-width "＂".
+std::string quoted_item(std::string_view text);
 
 // The infill pull-out values of the result file (from the infill check's records).
 struct InfillResultLine {

@@ -199,7 +199,9 @@ namespace {
 // a bearing capacity "q = ..." recomputed from its printed terms; the apparent seismic
 // coefficient k' from the terms of its row by the formula printed above them; the load
 // inclination i = H/V against the forces it names (the table's, after the conversion for
-// an inclined plane, with the anchor's components where it names them).
+// an inclined plane, with the anchor's components where it names them); the resultant's
+// inclination θ = tan-1(H/V) likewise against the force table of its page, and the angle
+// printed below it against tan-1 of its printed terms.
 const std::regex kSpreadWidth(
     R"(=\s*(-?[0-9]+\.[0-9]+)\s*\+\s*(-?[0-9]+\.[0-9]+)×[({](.*tan.*)[)}]\s*=\s*(-?[0-9]+\.[0-9]+)\s*\(m\))");
 const std::regex kTangent(R"(tan\s*(\(\s*30°\s*([+\-])\s*)?([0-9]+\.?[0-9]*)°)");
@@ -216,6 +218,9 @@ const std::regex kKPrime(
     R"(Σ\(γsat-10\)・h = +(-?[0-9.]+)\s+\(γsat-10\)・h = +(-?[0-9.]+)\s+k = +([0-9.]+)\s+k' = +([0-9.]+))");
 const std::regex kConverted(R"(^\s*([VH])  = (Vv - Hv|Hh \+ Vh) .*=\s+(-?[0-9]+\.[0-9]+)\s*$)");
 const std::regex kInclination(R"(i = (.+?) = +(-?[0-9.]+) / +(-?[0-9.]+) = +(-?[0-9.]+))");
+const std::regex kResultantAngle(
+    R"(θ = tan\$U-1\$Z(.+?) = tan\$U-1\$Z\(\s*(-?[0-9.]+) / +(-?[0-9.]+)\))");
+const std::regex kAngleResult(R"(^\s*= +(-?[0-9]+\.[0-9])°)");
 
 // The value of a printed arithmetic expression (numbers, + - × / and the brackets ( ) { }),
 // NaN where it does not read as one.
@@ -305,11 +310,15 @@ std::vector<std::string> FormulaFaults(const std::vector<viewer::Sheet>& sheets,
   std::vector<double> kprime;      // the terms of a k' row (first line)
   bool kprime_with_above = false;  // the formula printed above them takes the Σγh above R.W.L.
   double table_v = 0.0, table_h = 0.0, anchor_v = 0.0, anchor_h = 0.0;
+  bool table_on_page = false;  // a force table's sum row printed on this page
+  std::string angle;           // a θ line whose result is next, with its tan-1 in degrees
+  double angle_deg = 0.0;
   for (std::size_t n = 0; n < sheets.size(); ++n) {
     const std::string& page = folder.Pages()[sheets[n].page_index].file_name;
     if (page != last_page) {
       in_table = false, factor_angle.clear(), last_page = page;
       adopted_phi = 0.0, why_due = false, capacity_lines = 0, kprime.clear();
+      table_on_page = false, angle.clear();
     }
     const std::string where = page + " sheet " + std::to_string(n + 1) + ": ";
     for (const viewer::SheetItem& item : sheets[n].items) {
@@ -370,6 +379,24 @@ std::vector<std::string> FormulaFaults(const std::vector<viewer::Sheet>& sheets,
             faults.push_back(where + t + " (" + names + " = " + std::to_string(h) + " / " +
                              std::to_string(v) + ")");
         }
+        if (!angle.empty() && std::regex_search(t, m, kAngleResult)) {
+          if (std::fabs(std::stod(m[1]) - angle_deg) > 0.0501)
+            faults.push_back(where + angle + " = " + m[1].str() + "° (gives " +
+                             std::to_string(angle_deg) + "°)");
+          angle.clear();
+        } else if (!angle.empty() && t.find_first_not_of(' ') != std::string::npos) {
+          angle.clear();
+        }
+        if (std::regex_search(t, m, kResultantAngle)) {
+          const std::string names = m[1];
+          const double h = std::stod(m[2]), v = std::stod(m[3]);
+          angle = t, angle_deg = std::atan(h / v) * 180.0 / M_PI;
+          const double th = table_h - (names.find("T$SH$Z") != std::string::npos ? anchor_h : 0.0);
+          const double tv = table_v + (names.find("T$SV$Z") != std::string::npos ? anchor_v : 0.0);
+          if (table_on_page && (std::fabs(h - th) > 0.002 || std::fabs(v - tv) > 0.002))
+            faults.push_back(where + t + " (" + names + " = " + std::to_string(th) + " / " +
+                             std::to_string(tv) + ")");
+        }
         if (std::regex_search(t, m, kSpreadWidth)) {
           double sum = 0.0;
           const std::string terms = m[3];
@@ -398,6 +425,7 @@ std::vector<std::string> FormulaFaults(const std::vector<viewer::Sheet>& sheets,
           table_mv = std::stod(w[w.size() - 2]);
           table_v = std::stod(w[w.size() - 4]), table_h = std::stod(w[w.size() - 3]);
           anchor_v = anchor_h = 0.0;
+          table_on_page = true;
         } else if (row && in_table && IsNumber(w[w.size() - 2])) {
           table_mv += std::stod(w[w.size() - 2]);
         }
@@ -456,6 +484,33 @@ TEST(ReportPageTextChecks, CatchFormulasThatDoNotGiveTheirResults) {
   got = faults();
   ASSERT_EQ(got.size(), 1u) << ::testing::PrintToString(got);
   EXPECT_NE(got[0].find("table 9084.584"), std::string::npos) << got[0];
+}
+
+// The resultant's inclination where the reaction takes the anchor in: H - TH = 51.758 -
+// 43.301 = 8.457, V + TV = 700.904 + 25.000 = 725.904, tan-1(8.457 / 725.904) = 0.67°.
+// The read-through's "(H/V)" over them and an angle its terms do not give are faults.
+TEST(ReportPageTextChecks, CatchInclinationsThatDoNotNameOrGiveTheirAngles) {
+  test_support::ScratchFolder dir("pages_inclination_checks");
+  plat::TextWriter out;
+  ASSERT_TRUE(out.Open(dir.path() / "11SHIJI.PDT"));
+  for (const char* l :
+       {"x", "  26  12  27  12   0   0        t", "$0  9行.PFM",
+        "00    合    計              700.904      51.758        1570.433         260.140",
+        "01    アンカー張力           25.000      43.301         250.000         497.962",
+        "02      θ = tan$U-1$Z(H/V) = tan$U-1$Z(    8.457 /   725.904)", "03        =   0.7°",
+        "04      θ = tan$U-1$Z{(H - T$SH$Z)/(V + T$SV$Z)} = tan$U-1$Z(    8.457 /   725.904)",
+        "05        =   0.7°",
+        "06      θ = tan$U-1$Z{(H - T$SH$Z)/(V + T$SV$Z)} = tan$U-1$Z(    8.457 /   725.904)",
+        "07        =   3.1°", "$E"})
+    out.WriteLine(l);
+  ASSERT_TRUE(out.Commit());
+  viewer::ReportFolder reports(dir.path(), {test_support::ProgramFolder() / "templates"});
+  std::vector<const viewer::Page*> pages;
+  for (const auto& p : reports.Pages()) pages.push_back(&p.page);
+  const auto got = FormulaFaults(viewer::LayoutPages(pages, reports), reports);
+  ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+  EXPECT_NE(got[0].find("(H/V) = 51.758000 / 700.904000"), std::string::npos) << got[0];
+  EXPECT_NE(got[1].find("= 3.1° (gives 0.667"), std::string::npos) << got[1];
 }
 
 }  // namespace
