@@ -453,11 +453,16 @@ void frmDispResult::FillGrd1(int c, bool infill) {
         for (int col : {3, 4, 5}) g.SetCellText(row, col, "---");
         g.SetCellForeColor(row, 5, plat::QBColor(0));
         if (p.InfillFlag == 1) {
-          g.SetCellText(row, 6, vb::Format(p.PullOut[j], "0.000"));
+          // Without a pull-out action no value was formed: "---" as a check not made.
+          const bool formed = PullOutFormed(p.PullOut[j], h.DesignMethod == 2);
+          g.SetCellText(row, 6, formed ? vb::Format(p.PullOut[j], "0.000") : "---");
           g.SetCellText(row, 7, vb::Format(p.PullOutLimit[j], limit_fmt));
           const bool ok = h.DesignMethod == 2 ? !(p.PullOut[j] > p.PullOutLimit[j])
                                               : !(p.PullOut[j] < p.PullOutLimit[j]);
-          OkOut(g, row, 8, ok);
+          if (formed)
+            OkOut(g, row, 8, ok);
+          else
+            Judge(g, row, 8, kNearZero);
         } else {
           for (int col : {6, 7, 8}) g.SetCellText(row, col, "---");
           g.SetCellForeColor(row, 8, plat::QBColor(0));

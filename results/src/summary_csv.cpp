@@ -82,6 +82,8 @@ class Table {
 
   std::string InfillCell(const SummaryCaseRecord& r, int p, int k) const {
     const double v = r.InfillValue[p][k], a = r.InfillLimit[p][k];
+    // Without a pull-out action no value was formed: "----" and no sign, as the page.
+    if (!model::PullOutFormed(v, H30())) return "    ----    " + F(a, 5) + " *";
     const char* sign = H30() ? (v > a ? " ＞ " : " ≦ ") : (v >= a ? " ≧ " : " ＜ ");
     return F(ByMethod(m_, st_, v), 8) + sign + F(a, 5) + " *";
   }

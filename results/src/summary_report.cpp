@@ -243,8 +243,11 @@ class Page {
       PointTemplate(col1, p);
       auto row = [&](const char* nn, int k) {
         const double v = r.InfillValue[p][k], a = r.InfillLimit[p][k];
-        return std::string(nn) + "     " + Num(ByMethod(m_, st_, v), 8, dec_) + " " + MethodSign(v, a) + " " +
-               Num(a, 5, dec_) + " *  ";
+        // Without a pull-out action no value was formed: "----" and no sign.
+        const bool formed = model::PullOutFormed(v, st_.DesignMethod == 2);
+        return std::string(nn) + "     " +
+               (formed ? Num(ByMethod(m_, st_, v), 8, dec_) : "    ----") + " " +
+               (formed ? MethodSign(v, a) : "  ") + " " + Num(a, 5, dec_) + " *  ";
       };
       if (r.InfillOn[p][0] == 1) Add(row("03", 0));
       Add(r.PointColumnOn[p][1] == 1 && r.InfillOn[p][1] == 1 ? row("04", 1) : kNone);

@@ -144,12 +144,14 @@ TEST_F(SummaryReport, PageRules) {
          r.BearingP1[1][0] = r.BearingP2[1][0] = r.BearingWidth[1][0] = r.BearingQa[1][0] = 0;
        },
        {"05  P$S1$Z =    ---- kN/m$U2$Z       ", "09  P$S2$Z =    ---- kN/m$U2$Z       ",
-        "11   b =    ---- m       ", "06        qa = 500.000 kN/m$U2$Z", "05  P$S1$Z'=    ---- kN/m$U2$Z       ",
-        "06        qa =    ---- kN/m$U2$Z", "07  P$S1$Z = 310.000 kN/m$U2$Z       "},
+        "11   b =    ---- m       ", "06        qa = 500.000 kN/m$U2$Z",
+        "05  P$S1$Z'=    ---- kN/m$U2$Z       ", "06        qa =    ---- kN/m$U2$Z",
+        "07  P$S1$Z = 310.000 kN/m$U2$Z       "},
        {"06     ≦ qa = 500.000 kN/m$U2$Z"}},
       {"two decimals under the safety factors: 1.2389 down to 1.23",
        [](SummaryReport& t) { t.st->ReportDecimals = 2; },
-       {"03         1.23 ≧  1.20    ", "06     ≦ qa =  600.00 kN/m$U2$Z", "05  P$S1$Z =  300.01 kN/m$U2$Z       "},
+       {"03         1.23 ≧  1.20    ", "06     ≦ qa =  600.00 kN/m$U2$Z",
+        "05  P$S1$Z =  300.01 kN/m$U2$Z       "},
        {}},
       {"two decimals under H30: 0.8512 up to 0.86",
        [](SummaryReport& t) {
@@ -158,13 +160,15 @@ TEST_F(SummaryReport, PageRules) {
          t.R().SlideValue[0][0] = 0.8512;
          t.R().SlideLimit[0][0] = 1.0;
        },
-       {"03         0.86 ≦  1.00    ", "01    H.W.L. +1.500m  H30地震時", "03         1.35 ＞  1.20",
-        "04         0.95 ≦  1.20", "04         1.10 ＞  1.20    "},
+       {"03         0.86 ≦  1.00    ", "01    H.W.L. +1.500m  H30地震時",
+        "03         1.35 ＞  1.20", "04         0.95 ≦  1.20", "04         1.10 ＞  1.20    "},
        {"03     F=  1.35 ≧ Fa=  1.20"}},
       {"bearing row 0 without qa in either column: MT16",
-       [](SummaryReport& t) { t.R().BearingQa[0] = {0, 0}; },
-       {"$0  VQZ_MT16.PFM", "07      P$S1$Z = 310.000 kN/m$U2$Z   ", "12       b =   6.500 m       ",
-        "06     ＞ qa =   0.000 kN/m$U2$Z"},
+       [](SummaryReport& t) {
+         t.R().BearingQa[0] = {0, 0};
+       },
+       {"$0  VQZ_MT16.PFM", "07      P$S1$Z = 310.000 kN/m$U2$Z   ",
+        "12       b =   6.500 m       ", "06     ＞ qa =   0.000 kN/m$U2$Z"},
        {}},
       {"qg rows with column 1: MT02",
        [](SummaryReport& t) { t.R().BearingQgFlag = 1; },
@@ -180,8 +184,8 @@ TEST_F(SummaryReport, PageRules) {
          t.R().SlipCaption[2] = "円形2";
          t.R().EccLoadOn = {0, 0};
        },
-       {"$R   17 ", "01  円形すべり", "$0  VQZ_MT03.PFM", "02  円形2       ", "03  Fmin= 1.400 ≧ Fa= 1.200",
-        "$0  VQZ_MT14.PFM /F"},
+       {"$R   17 ", "01  円形すべり", "$0  VQZ_MT03.PFM", "02  円形2       ",
+        "03  Fmin= 1.400 ≧ Fa= 1.200", "$0  VQZ_MT14.PFM /F"},
        {"01  直線すべり", "$0  VQZ_MT03.PFM /F", "02  偏心傾斜荷重    "}},
       {"an infill point with column 1: MT21, its rows and the footnote",
        [](SummaryReport& t) {
@@ -190,9 +194,18 @@ TEST_F(SummaryReport, PageRules) {
          r.InfillValue[0] = {1.2, 1.19995};
          r.InfillLimit[0] = {1.2, 1.2};
        },
-       {"$R   19 ", "$0  VQZ_MT21.PFM", "03        1.200 ≧ 1.200 *  ", "04        1.199 ＜ 1.200 *  ",
-        "$0  1行.PFM", "00     * セルラー中詰め抜け出しの検討結果"},
+       {"$R   19 ", "$0  VQZ_MT21.PFM", "03        1.200 ≧ 1.200 *  ",
+        "04        1.199 ＜ 1.200 *  ", "$0  1行.PFM", "00     * セルラー中詰め抜け出しの検討結果"},
        {}},
+      {"an infill check without action: no value formed, \"----\" and no sign",
+       [](SummaryReport& t) {
+         SummaryCaseRecord& r = t.R();
+         r.InfillOn[0] = {1, 0};
+         r.InfillValue[0] = {0.0, 0.0};
+         r.InfillLimit[0] = {1.2, 0.0};
+       },
+       {"03         ----    1.200 *  "},
+       {"03        0.000 ＜ 1.200 *  "}},
       {"road/river by d with B/3",
        [](SummaryReport& t) {
          t.st->StandardCode = 2;
@@ -221,7 +234,8 @@ TEST_F(SummaryReport, PageRules) {
          r.EccLimitKind[0] = {0, 1};
          r.EccVerdict[1][0] = 2;
        },
-       {"$R   21 ", "03  |e|= 0.250 ≦ B/6= 1.000", "04  |e|= 1.200 ＞ B/3= 1.000", "03      ────────"},
+       {"$R   21 ", "03  |e|= 0.250 ≦ B/6= 1.000", "04  |e|= 1.200 ＞ B/3= 1.000",
+        "03      ────────"},
        {}},
       {"a resultant behind the middle: the file's signed e prints as |e|",
        [](SummaryReport& t) {
@@ -235,10 +249,13 @@ TEST_F(SummaryReport, PageRules) {
        {"03  |e|= 0.469 ≦ B/6= 1.167", "04  |e|=10.792 ＞ B/3= 1.875"},
        {"03  |e|=-0.469 ≦ B/6= 1.167", "04  |e|=-10.792 ＞ B/3= 1.875"}},
       {"a resultant behind the heel in column 0: its verdicts marked, the note kept with the block",
-       [](SummaryReport& t) { t.R().BehindHeel = {1, 0}; },
+       [](SummaryReport& t) {
+         t.R().BehindHeel = {1, 0};
+       },
        {"$R   20 ", "06  ※ ≦ qa = 500.000 kN/m$U2$Z", "06  ※ ≦ qa = 600.000 kN/m$U2$Z",
-        "08     ≦ qa = 500.000 kN/m$U2$Z", "03     F= 1.350 ≧ Fa= 1.200 ※", "04     F= 0.950 ＜ Fa= 1.200",
-        "$0  1行.PFM", "00     ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。"},
+        "08     ≦ qa = 500.000 kN/m$U2$Z", "03     F= 1.350 ≧ Fa= 1.200 ※",
+        "04     F= 0.950 ＜ Fa= 1.200", "$0  1行.PFM",
+        "00     ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。"},
        {"$R   19 ", "06     ≦ qa = 500.000 kN/m$U2$Z", "08  ※ ≦ qa = 500.000 kN/m$U2$Z"}},
       {"behind the heel in column 1 only, under H30",
        [](SummaryReport& t) {
@@ -255,14 +272,17 @@ TEST_F(SummaryReport, PageRules) {
        },
        {"$R   19 ", "06        qa = 500.000 kN/m$U2$Z", "03     F= 1.350 ≧ Fa= 1.200"},
        {"00     ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。"}},
-      {"two sub-sections", [](SummaryReport& t) {
+      {"two sub-sections",
+       [](SummaryReport& t) {
          t.st->SubSectionCount = 2;
          t.st->At(5, 1) = t.st->At(5, 0);
        },
        {"01    H.W.L. +1.500m  地震時  A 断面", "01    H.W.L. +1.500m  地震時  B 断面"},
        {"01    H.W.L. +1.500m  地震時"}},
-      {"situation first", [](SummaryReport& t) { t.m.HeadingOrder = 1; },
-       {"01    地震時  H.W.L. +1.500m"}, {}},
+      {"situation first",
+       [](SummaryReport& t) { t.m.HeadingOrder = 1; },
+       {"01    地震時  H.W.L. +1.500m"},
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -367,8 +387,10 @@ TEST_F(SummaryReport, CsvRules) {
          r.PointColumnOn[0][1] = 0;
          r.BearingColumnOn[1] = 0;
        },
-       {",,\"壁体上の上載荷重を考慮しない場合\",", "\"滑  動\",\"a点 ( +3.500m) \",\"   1.238 ≧ 1.200\",",
-        ",\"偏心傾斜荷重\",\"F= 1.350 ≧ Fa= 1.200\",", "\"直線すべり\",\"直線\",\"Fmin= 1.234 ≧ Fa= 1.200\","},
+       {",,\"壁体上の上載荷重を考慮しない場合\",",
+        "\"滑  動\",\"a点 ( +3.500m) \",\"   1.238 ≧ 1.200\",",
+        ",\"偏心傾斜荷重\",\"F= 1.350 ≧ Fa= 1.200\",",
+        "\"直線すべり\",\"直線\",\"Fmin= 1.234 ≧ Fa= 1.200\","},
        {"\"円形すべり\",\"円形1\",\"────\","}},
       {"codes 1, 5 and 2 under H30 (5: a negative resistance fails, no relation printed)",
        [](SummaryReport& t) {
@@ -389,9 +411,12 @@ TEST_F(SummaryReport, CsvRules) {
          r.BearingP1[1][0] = 600.0009;
          r.SlipFmin[0][0] = 1.2;
        },
-       {",,\"   1.200 ≧ 1.200 *\",\"   0.000 ≧ 0.000 *\"",
-        ",\"砂 質 土 面 (-10.000m)\",\"P1= 600.001 , P2= 120.000 ≦ qa = 600.000\",\"P1= 251.000 , P2= 121.000 ≦ qa = 600.000\"", ",\"偏心傾斜荷重\",\"F= 1.200 ≧ Fa= 1.200\",\"F= 0.950 ＜ Fa= 1.200\"",
-        "\"直線すべり\",\"直線\",\"Fmin= 1.200 ≧ Fa= 1.200\",\"────\"", "\" * セルラー中詰め抜け出しの検討結果\""},
+       {",,\"   1.200 ≧ 1.200 *\",\"    ----    0.000 *\"",
+        ",\"砂 質 土 面 (-10.000m)\",\"P1= 600.001 , P2= 120.000 ≦ qa = 600.000\",\"P1= 251.000 , "
+        "P2= 121.000 ≦ qa = 600.000\"",
+        ",\"偏心傾斜荷重\",\"F= 1.200 ≧ Fa= 1.200\",\"F= 0.950 ＜ Fa= 1.200\"",
+        "\"直線すべり\",\"直線\",\"Fmin= 1.200 ≧ Fa= 1.200\",\"────\"",
+        "\" * セルラー中詰め抜け出しの検討結果\""},
        {}},
       {"equal values under H30",
        [](SummaryReport& t) {
@@ -432,9 +457,11 @@ TEST_F(SummaryReport, CsvRules) {
          t.R().OverturnValue[0] = {0.25, 0.25};
          t.R().OverturnLimit[0] = {1.5, 0.25};
        },
-       {"\"H.W.L. 地震時\",\"A 断面\"", "\"滑  動\",\"Sec.1 ( +3.500m)\",\"   1.238 ≧ 1.200\",\"   1.500 ≧ 1.200\"",
+       {"\"H.W.L. 地震時\",\"A 断面\"",
+        "\"滑  動\",\"Sec.1 ( +3.500m)\",\"   1.238 ≧ 1.200\",\"   1.500 ≧ 1.200\"",
         ",\"砂 質 土 面 (-10.000m)\",\"qG= 250.001 ≦ qa = 600.000\",\"qG= 251.000 ≦ qa = 600.000\"",
-        "\"転  倒\",\"Sec.1 ( +3.500m)\",\" |e|= 0.250 ≦ B/6= 1.500\",\" |e|= 0.250 ≦ B/6= 0.250\""},
+        "\"転  倒\",\"Sec.1 ( +3.500m)\",\" |e|= 0.250 ≦ B/6= 1.500\",\" |e|= 0.250 ≦ B/6= "
+        "0.250\""},
        {}},
       {"H30 code 4 and a reaction not computed",
        [](SummaryReport& t) {
@@ -445,12 +472,17 @@ TEST_F(SummaryReport, CsvRules) {
          r.BearingP1[1][1] = r.BearingQa[1][1] = 0;
        },
        {"\"滑  動\",\"a点 ( +3.500m) \",\"  ------  OUT(Rd=0)\",\"   1.500 ≦ 1.200\"",
-        ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000\",\"P1=    ---- , P2=    ----    qa =    ----\""},
+        ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000\",\"P1=    ---- , "
+        "P2=    ----    qa =    ----\""},
        {}},
       {"a resultant behind the heel in column 0: its verdicts marked, the note after the block",
-       [](SummaryReport& t) { t.R().BehindHeel = {1, 0}; },
-       {"\"支持力\",\"壁 体 底 面 (-8.000m)\",\"P1= 300.001 , P2= 150.000 ≦ qa = 500.000 ※\",\"P1= 310.000 , P2= 160.000 ≦ qa = 500.000\"",
-        ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000 ※\",\"P1= 251.000 , P2= 121.000 ≦ qa = 600.000\"",
+       [](SummaryReport& t) {
+         t.R().BehindHeel = {1, 0};
+       },
+       {"\"支持力\",\"壁 体 底 面 (-8.000m)\",\"P1= 300.001 , P2= 150.000 ≦ qa = 500.000 ※\",\"P1= "
+        "310.000 , P2= 160.000 ≦ qa = 500.000\"",
+        ",\"砂 質 土 面 (-10.000m)\",\"P1= 250.001 , P2= 120.000 ≦ qa = 600.000 ※\",\"P1= 251.000 "
+        ", P2= 121.000 ≦ qa = 600.000\"",
         ",\"偏心傾斜荷重\",\"F= 1.350 ≧ Fa= 1.200 ※\",\"F= 0.950 ＜ Fa= 1.200\"",
         "\" ※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。\""},
        {}},

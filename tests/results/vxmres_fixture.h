@@ -34,6 +34,7 @@ struct CaseSpec {
   std::vector<double> point_y;             // levels of the check points (else -2 i)
   double wall_level = -8.0, ground_level = -10.0;
   std::array<int, 2> infill_switch{1, 1};  // per column
+  bool pullout_formed = true;              // false: the engine's 0 of a check without action
   int ground_code = 0;                     // the last item of a ground line
 };
 
@@ -90,8 +91,9 @@ inline std::vector<std::string> VxmresLines(const FileSpec& f) {
     if (c.infill == 1)
       for (int i = 0; i < f.points; ++i)
         for (int v = 0; v < 2; ++v) {
-          std::snprintf(buf, sizeof buf, "%4d,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f", c.infill_switch[v], 1.3 + v,
-                        1.2, 0.8, 1.0, 0.7, 1.0);
+          std::snprintf(buf, sizeof buf, "%4d,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f",
+                        c.infill_switch[v], c.pullout_formed ? 1.3 + v : 0.0, 1.2,
+                        c.pullout_formed ? 0.8 : 0.0, 1.0, c.pullout_formed ? 0.7 : 0.0, 1.0);
           out.push_back(buf);
         }
     for (int i = 0; i < f.points; ++i)

@@ -278,6 +278,33 @@ TEST_F(ResultWindow, InfillPullOutAndTickKeptAcrossTabs) {
   EXPECT_EQ(g.CellText(3, 6), "1.300");
 }
 
+// A pull-out check without action: the engine's 0 is no value, "---" and no verdict, as the
+// window shows a check not made; a value formed keeps it (H19 0.8 < 1.0, H30 0.7 ≦ 1.0).
+TEST_F(ResultWindow, PullOutNotFormedShowsNoVerdict) {
+  struct Row {
+    int method;
+    bool formed;
+    const char *value, *verdict;
+  };
+  const Row rows[] = {{0, true, "1.300", "OK"}, {0, false, "---", "---"}, {1, true, "0.800", "OUT"},
+                      {1, false, "---", "---"}, {2, true, "0.700", "OK"}, {2, false, "---", "---"}};
+  for (const Row& r : rows) {
+    FileSpec f;
+    f.points = 1;
+    f.method = r.method;
+    CaseSpec a = Case(0);
+    a.infill = 1;
+    a.pullout_formed = r.formed;
+    f.cases = {a};
+    auto w = Open(f);
+    w->Chk_Snk->Press();
+    const auto& g = *w->grd1;
+    EXPECT_EQ(g.CellText(3, 6), r.value) << r.method << r.formed;
+    EXPECT_EQ(g.CellText(3, 7), r.method == 0 ? "1.20" : "1.00") << r.method << r.formed;
+    EXPECT_EQ(g.CellText(3, 8), r.verdict) << r.method << r.formed;
+  }
+}
+
 TEST_F(ResultWindow, WallBaseAndBearingGrids) {
   FileSpec f;
   f.sections = 2;

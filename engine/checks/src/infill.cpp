@@ -94,6 +94,14 @@ bool infill_h19_ok(const InfillPoint& pt, int v) {
   return pt.h19_ratio[v] > kTol && pt.h19_ratio[v] >= 1.0 - kTol;
 }
 bool infill_h30_ok(const InfillPoint& pt, int v) { return pt.h30_ratio[v] <= 1.0 + kTol; }
+bool infill_sf_formed(const InfillPoint& pt, int v) { return pt.ph[0][v] > kTol; }
+bool infill_h19_formed(const InfillPoint& pt, int v) { return pt.h19_design_action[v] > kTol; }
+bool infill_h30_formed(const InfillPoint& pt, int v) { return pt.sd[v] > kTol; }
+bool infill_formed(int method, const InfillPoint& pt, int v) {
+  return method == 0   ? infill_sf_formed(pt, v)
+         : method == 1 ? infill_h19_formed(pt, v)
+                       : infill_h30_formed(pt, v);
+}
 
 int classify_layer(double top, double bottom, double water) {
   if (same(top, water) || top < water) return 2;

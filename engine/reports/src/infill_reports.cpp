@@ -114,14 +114,25 @@ std::string mf_sum(const InfillPoint& pt) {
   return s;
 }
 
-const char* sf_mark(const InfillPoint& pt, int v) {
-  return infill_sf_ok(pt, v) ? "  ≧ %1.2f  ... OK" : "  ＜ %1.2f  ... OUT";
+// A check without a pull-out action formed no value: "----" and the reason, no verdict.
+constexpr const char* kPullOutOmitted = "----  抜け出しモーメントが0.0以下のため省略";
+
+// The value and its verdict after "= ".
+std::string sf_result(const InfillPoint& pt, int v) {
+  if (!infill_sf_formed(pt, v)) return kPullOutOmitted;
+  return CFormat("%1.3f", pt.sf[v]) +
+         CFormat(infill_sf_ok(pt, v) ? "  ≧ %1.2f  ... OK" : "  ＜ %1.2f  ... OUT",
+                 pt.sf_required[v]);
 }
-const char* h19_mark(const InfillPoint& pt, int v) {
-  return infill_h19_ok(pt, v) ? "  ≧ 1.0  ... OK" : "  ＜ 1.0  ... OUT";
+std::string h19_result(const InfillPoint& pt, int v) {
+  if (!infill_h19_formed(pt, v)) return kPullOutOmitted;
+  return CFormat("%6.3f", pt.h19_ratio[v]) +
+         (infill_h19_ok(pt, v) ? "  ≧ 1.0  ... OK" : "  ＜ 1.0  ... OUT");
 }
-const char* h30_mark(const InfillPoint& pt, int v) {
-  return infill_h30_ok(pt, v) ? "  ≦ 1.0  ... OK" : "  ＞ 1.0  ... OUT";
+std::string h30_result(const InfillPoint& pt, int v) {
+  if (!infill_h30_formed(pt, v)) return kPullOutOmitted;
+  return CFormat("%6.3f", pt.h30_ratio[v]) +
+         (infill_h30_ok(pt, v) ? "  ≦ 1.0  ... OK" : "  ＞ 1.0  ... OUT");
 }
 
 void wt_lines(std::string& o, const InfillPoint& pt, int s, int v) {
@@ -142,7 +153,7 @@ void variant_block(std::string& o, const InfillPoint& pt, int v, int variants) {
   wt_lines(o, pt, 0, v);
   o += CFormat("\n全水平力モーメント(特性値)\n  Ph = %1.3f  (kN･m/m)\n", pt.ph[0][v]);
   o += CFormat("\n転倒に対する安全率\n       %9.3f +%9.3f  \n", pt.wt[0][v], pt.sum_mf);
-  o += CFormat("   F = ─────────── = %1.3f", pt.sf[v]) + CFormat(sf_mark(pt, v), pt.sf_required[v]) + "\n";
+  o += "   F = ─────────── = " + sf_result(pt, v) + "\n";
   o += CFormat("              %9.3f     \n", pt.ph[0][v]);
   o += "\n\n《H19部分係数法》\n中詰重量を除いた全鉛直力モーメント(設計用値)\n";
   wt_lines(o, pt, 1, v);
@@ -152,8 +163,8 @@ void variant_block(std::string& o, const InfillPoint& pt, int v, int variants) {
   o += CFormat("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", pt.gamma_a[v],
                pt.h19_action[v], pt.h19_design_action[v]);
   o += "  耐力作用比\n";
-  o += CFormat("           %8.3f / %8.3f = %6.3f", pt.h19_resist[v], pt.h19_design_action[v],
-               pt.h19_ratio[v]) + h19_mark(pt, v) + "\n";
+  o += CFormat("           %8.3f / %8.3f = ", pt.h19_resist[v], pt.h19_design_action[v]) +
+       h19_result(pt, v) + "\n";
   o += "\n\n《H30部分係数法》\n中詰重量を除いた全鉛直力モーメント(設計用値=特性値)\n";
   wt_lines(o, pt, 2, v);
   o += CFormat("\n全水平力モーメント(設計用値=特性値)\n  Ph = %1.3f  (kN･m/m)\n", pt.ph[2][v]);
@@ -162,8 +173,8 @@ void variant_block(std::string& o, const InfillPoint& pt, int v, int variants) {
   o += CFormat("  荷重項 Sd = γS・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", pt.gamma_s[v],
                pt.ph[2][v], pt.sd[v]);
   o += CFormat("  %10s\n", engine_settings.ratio_term.c_str());
-  o += CFormat("      m・Sd/Rd = %4.2f × %8.3f / %8.3f = %6.3f", pt.m[v], pt.sd[v], pt.rd[v],
-               pt.h30_ratio[v]) + h30_mark(pt, v) + "\n";
+  o += CFormat("      m・Sd/Rd = %4.2f × %8.3f / %8.3f = ", pt.m[v], pt.sd[v], pt.rd[v]) +
+       h30_result(pt, v) + "\n";
 }
 
 // Hands each line of the text (lines end "\n"; a last one may not) to put.
@@ -322,8 +333,7 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
       page.Template(0, "6行.PFM");
       page.Line("00   " + ind + "転倒に対する安全率");
       page.Line("01   " + ind + CFormat("      %9.3f +%9.3f  ", pt.wt[0][v], pt.sum_mf));
-      page.Line("02   " + ind + CFormat("  F = ─────────── = %1.3f", pt.sf[v]) +
-                CFormat(sf_mark(pt, v), pt.sf_required[v]));
+      page.Line("02   " + ind + "  F = ─────────── = " + sf_result(pt, v));
       page.Line("03   " + ind + CFormat("             %9.3f     ", pt.ph[0][v]));
     } else if (s == 1) {
       page.Template(0, "7行.PFM");
@@ -333,8 +343,9 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
       page.Line("02   " + ind + CFormat(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)",
                                         pt.gamma_a[v], pt.h19_action[v], pt.h19_design_action[v]));
       page.Line("03   " + ind + " 耐力作用比");
-      page.Line("04   " + ind + CFormat("           %8.3f /%8.3f = %6.3f", pt.h19_resist[v],
-                                        pt.h19_design_action[v], pt.h19_ratio[v]) + h19_mark(pt, v));
+      page.Line("04   " + ind +
+                CFormat("           %8.3f /%8.3f = ", pt.h19_resist[v], pt.h19_design_action[v]) +
+                h19_result(pt, v));
     } else {
       page.Template(0, "7行.PFM");
       page.Line("00   " + ind + "転倒照査");
@@ -343,8 +354,9 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
       page.Line("02   " + ind + CFormat(" 荷重項 Sd = γ$SS$Z・Ph    = %4.2f × %8.3f            = %8.3f (kN・m/m)",
                                         pt.gamma_s[v], pt.ph[2][v], pt.sd[v]));
       page.Line("03   " + ind + CFormat(" %10s", engine_settings.ratio_term.c_str()));
-      page.Line("04   " + ind + CFormat("         m・Sd/Rd = %4.2f ×%8.3f /%8.3f = %6.3f", pt.m[v], pt.sd[v],
-                                        pt.rd[v], pt.h30_ratio[v]) + h30_mark(pt, v));
+      page.Line("04   " + ind +
+                CFormat("         m・Sd/Rd = %4.2f ×%8.3f /%8.3f = ", pt.m[v], pt.sd[v], pt.rd[v]) +
+                h30_result(pt, v));
     }
   }
 }

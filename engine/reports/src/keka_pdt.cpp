@@ -175,6 +175,12 @@ std::string infill_text(int method, const InfillPoint& p, int v, bool single = f
   }
 }
 
+// A pull-out check without an action formed no ratio: "----", as a check not made.
+std::string pullout_cell(int method, const InfillPoint& p, int v) {
+  return infill_formed(method, p, v) ? value(12, summary_pullout_ratio(method, p, v))
+                                     : CFormat("%*s", kWidth[12], "----");
+}
+
 // The rows of the check points; returns the y of the table's last line.
 int point_rows(Sheet& s, int v, int c, int situation, int method) {
   const StabilityCase& sc = stability_cases[c];
@@ -264,13 +270,13 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
       } else {
         s.text(10, y - 5, "〔抜出検討〕 " + infill_text(method, ip, 0, true));
       }
-      ratio_pair(y, "  ----", value(12, summary_pullout_ratio(method, ip, 0)));
+      ratio_pair(y, "  ----", pullout_cell(method, ip, 0));
       if (ic.variants[j] == 2) {
         y += kRow;
         s.line(0, y, kRight, y);
         s.text(10, y - 10, "〔抜出検討：壁体上の上載荷重を考慮する〕", 60);
         s.text(1270, y - 5, infill_text(method, ip, 1));
-        ratio_pair(y, "  ----", value(12, summary_pullout_ratio(method, ip, 1)));
+        ratio_pair(y, "  ----", pullout_cell(method, ip, 1));
       }
     }
   }

@@ -34,6 +34,13 @@ inline bool VerdictNoAction(int code) {
 // reaction comes out negative, and then writes a P1 of zero or below, where a formed
 // reaction's P1 is at least 0.001. VXMRES.DAT has no field of its own for it.
 inline bool ReactionComputed(double p1) { return p1 > 0.0001; }
+// Whether the engine formed an infill pull-out value (safety factor, H19 or H30 ratio):
+// without a pull-out action it writes 0, no result. An H30 ratio is rounded up from
+// m・Sd/Rd (999.999 without resistance), so any action gives 0.001 or more; a safety factor
+// or H19 ratio may come out below zero, an OUT. VXMRES.DAT has no field of its own for it.
+inline bool PullOutFormed(double value, bool h30) {
+  return h30 ? value > 0.0001 : value > 0.0001 || value < -0.0001;
+}
 // "OUT(Rd=0)" (code 4) or "OUT(Rd<0)" (5): the verdict and its reason where a list has no
 // relation to the limit to print.
 inline const char* ResistanceOutText(int code) {

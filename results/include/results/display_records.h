@@ -85,7 +85,9 @@ enum JudgementCode : int16_t {
   kOutNegativeResistance = 5
 };
 
-// Whether the engine formed the wall-bottom reaction of a variant (model/verdict_codes.h).
+// Whether the engine formed the wall-bottom reaction of a variant, and an infill pull-out
+// value (model/verdict_codes.h).
+using model::PullOutFormed;
 using model::ReactionComputed;
 
 // Whether the resultant of a variant's wall-bottom reaction lies behind the heel, its

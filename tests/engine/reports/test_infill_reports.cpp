@@ -163,6 +163,7 @@ TEST_F(InfillReport, PageAndDrawings) {
   test_support::WorkingScratchFolder work("qw_snaka");
   engine::engine_settings.page_no[17] = 19;
   engine::infill_cases[0].variants[0] = 2;
+  point().ph[0][1] = 500.0;
   point().sf[1] = 1.0;
   point().sf_required[1] = 1.2;
   ASSERT_EQ(engine::snaka_pdt(), 0);
@@ -194,6 +195,60 @@ TEST_F(InfillReport, PageAndDrawings) {
   // The check file beside it.
   EXPECT_EQ(engine::infill_check_txt(), 0);
   EXPECT_FALSE(test_support::ReadLines(work / engine::kInfillCheckFile).empty());
+}
+
+// Where no pull-out action acts, the engine stores 0 (a ratio it did not form): the check
+// file and the page show "----" and the reason, never 0.000 beside OK or OUT. A value formed
+// keeps its verdict, a negative safety factor and the H30 999.999 without resistance too.
+TEST_F(InfillReport, ValueNotFormedShowsNoVerdict) {
+  const std::string omitted = "----  抜け出しモーメントが0.0以下のため省略";
+  struct Case {
+    const char* name;
+    int method;  // the page shows the chosen one
+    void (*set)(engine::InfillPoint&);
+    std::string file_line, page_line;
+  };
+  const Case cases[] = {
+      {"SF, no moment", 0, [](engine::InfillPoint& p) { p.ph[0][0] = 0.0, p.sf[0] = 0.0; },
+       "   F = ─────────── = " + omitted, "02     F = ─────────── = " + omitted},
+      {"SF formed, below zero", 0, [](engine::InfillPoint& p) { p.sf[0] = -0.5; },
+       "   F = ─────────── = -0.500  ＜ 1.20  ... OUT",
+       "02     F = ─────────── = -0.500  ＜ 1.20  ... OUT"},
+      {"H19, no moment", 1,
+       [](engine::InfillPoint& p) {
+         p.h19_action[0] = p.h19_design_action[0] = 0.0, p.h19_ratio[0] = 0.0;
+       },
+       "            964.800 /    0.000 = " + omitted,
+       "04               964.800 /   0.000 = " + omitted},
+      {"H19 formed", 1, [](engine::InfillPoint& p) { p.h19_ratio[0] = 0.5; },
+       "            964.800 /  500.000 =  0.500  ＜ 1.0  ... OUT",
+       "04               964.800 / 500.000 =  0.500  ＜ 1.0  ... OUT"},
+      {"H30, no action nor resistance", 2,
+       [](engine::InfillPoint& p) { p.rd[0] = p.sd[0] = 0.0, p.h30_ratio[0] = 0.0; },
+       "      m・Sd/Rd = 1.20 ×    0.000 /    0.000 = " + omitted,
+       "04            m・Sd/Rd = 1.20 ×   0.000 /   0.000 = " + omitted},
+      {"H30, no action", 2, [](engine::InfillPoint& p) { p.sd[0] = 0.0, p.h30_ratio[0] = 0.0; },
+       "      m・Sd/Rd = 1.20 ×    0.000 /  964.800 = " + omitted,
+       "04            m・Sd/Rd = 1.20 ×   0.000 / 964.800 = " + omitted},
+      {"H30, no resistance against an action", 2,
+       [](engine::InfillPoint& p) {
+         p.rd[0] = 0.0, p.h30_ratio[0] = engine::kInfillNoResistanceRatio;
+       },
+       "      m・Sd/Rd = 1.20 ×  500.000 /    0.000 = 999.999  ＞ 1.0  ... OUT",
+       "04            m・Sd/Rd = 1.20 × 500.000 /   0.000 = 999.999  ＞ 1.0  ... OUT"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.set(point());
+    const Lines lines = split(engine::infill_check_block(0, 0, 0, point()));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.file_line), lines.end()) << c.name;
+    test_support::WorkingScratchFolder work("qw_snaka_nf");
+    engine::engine_settings.page_no[17] = 19;
+    eng.cond.PartialFactorMethod = c.method;
+    ASSERT_EQ(engine::snaka_pdt(), 0) << c.name;
+    const Lines page = test_support::ReadLines(work / "19SNAKA.PDT");
+    EXPECT_NE(std::find(page.begin(), page.end(), c.page_line), page.end()) << c.name;
+  }
 }
 
 TEST_F(InfillReport, NothingComputed) {

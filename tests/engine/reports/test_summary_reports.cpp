@@ -205,6 +205,13 @@ TEST_F(Summaries, VariantsInfillBearingAndTheTallHead) {
   EXPECT_EQ(d.at(X[12] + 10, y - 5), " 2.500");
   y += 95;
   EXPECT_EQ(d.at(1270, y - 5), "Mf=11.000  ΣMV=110.000  ΣMH=55.000");
+  EXPECT_EQ(d.at(X[12] + 10, y - 5), " 2.600");
+  {  // no pull-out moment: no ratio formed, "----" for the stored 0
+    ip.ph[0][1] = 0.0, ip.sf[1] = 0.0;
+    ASSERT_EQ(keka_pdt(0), 0);
+    EXPECT_EQ(drawing("25KEKA.PZA", "KEKKA000.PZK").at(X[12] + 10, y - 5), "  ----");
+    ip.ph[0][1] = 55.0, ip.sf[1] = 2.6;
+  }
   // the bearing block below the table
   int b = y + 190;
   EXPECT_EQ(d.at(10, b - 5), "  壁体底面反力");

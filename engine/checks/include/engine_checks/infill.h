@@ -98,6 +98,13 @@ extern TableOnFirstUse<InfillCase, kCases> infill_cases;
 bool infill_sf_ok(const InfillPoint& pt, int v);
 bool infill_h19_ok(const InfillPoint& pt, int v);
 bool infill_h30_ok(const InfillPoint& pt, int v);
+// Whether a check formed its value: only with a pull-out action (Ph, γa・Ph, Sd above
+// 0.0001). Without one the stored 0 is no result, and every page shows "----", no verdict.
+bool infill_sf_formed(const InfillPoint& pt, int v);
+bool infill_h19_formed(const InfillPoint& pt, int v);
+bool infill_h30_formed(const InfillPoint& pt, int v);
+// The same by design method (0 safety factor, 1 H19, 2 H30).
+bool infill_formed(int method, const InfillPoint& pt, int v);
 
 // ---- The check -----------------------------------------------------------------------
 
