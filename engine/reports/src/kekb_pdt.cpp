@@ -167,6 +167,12 @@ std::string pullout_line(int method, const InfillPoint& p, int v) {
   }
 }
 
+// The pull-out value, or "----" where no pull-out action formed one.
+std::string pullout_ratio_line(int method, const InfillPoint& p, int v) {
+  return infill_formed(method, p, v) ? CFormat("03  %7.3f", summary_pullout_ratio(method, p, v))
+                                     : CFormat("03  %7s", "----");
+}
+
 void point_rows(PageWriter& page, const CaseColumns& k, int c, int method) {
   const int s = c % 4;
   const StabilityCase& sc = stability_cases[c];
@@ -242,13 +248,13 @@ void point_rows(PageWriter& page, const CaseColumns& k, int c, int method) {
     }
     page.Line(pullout_line(method, ip, 0));
     page.Line("02     ----");
-    page.Line(CFormat("03  %7.3f", summary_pullout_ratio(method, ip, 0)));
+    page.Line(pullout_ratio_line(method, ip, 0));
     if (ic.variants[j] == 2) {
       page.Template(0, k.pfm(4));
       page.Line("00  [抜出検討]  壁体上の上載荷重を鉛直力として考慮した場合");
       page.Line(pullout_line(method, ip, 1));
       page.Line("02     ----");
-      page.Line(CFormat("03  %7.3f", summary_pullout_ratio(method, ip, 1)));
+      page.Line(pullout_ratio_line(method, ip, 1));
     }
   }
   if (n > 0 && sc.variants[n - 1] == 1 && bearing_cases[c].variants == 2) {

@@ -308,6 +308,20 @@ TEST_F(TableSummary, FiveColumnsOfAPersistentCase) {
   EXPECT_FALSE(has(l, "$0  VXM_KE61.PFM"));  // no ground section
 }
 
+// The pull-out row's value: the factor where a pull-out moment formed one (Mf + ΣMV over
+// ΣMH: (11 + 100) / 50 = 2.22 stored as 2.2), "----" for the 0 stored without one.
+TEST_F(TableSummary, PullOutValueNotFormedIsDashes) {
+  on(0);
+  InfillCase& ic = infill_cases[0];
+  ic.variants[0] = 2;
+  InfillPoint& ip = ic.points[0];
+  ip.computed = 1;
+  ip.sum_mf = 11.0, ip.wt[0] = {100.0, 110.0}, ip.ph[0] = {50.0, 0.0}, ip.sf = {2.2, 0.0};
+  const std::vector<std::string> l = page();
+  EXPECT_EQ(count(l, "03    2.200"), 1);
+  EXPECT_EQ(count(l, "03     ----"), 1);
+}
+
 TEST_F(TableSummary, ElevenColumnsOfAnEarthquakeCase) {
   on(1);
   StabilityCase& sc = stability_cases[1];
