@@ -339,8 +339,6 @@ std::string SummaryPointLabel(const SummaryState& st, int j, double level) {
   return s + GetSignPrefix(level) + SummaryNumber(level) + "m)";
 }
 
-std::string ResistanceOutText(int code) { return model::ResistanceOutText(code); }
-
 // The signs are assigned as characters: assigning these one-byte literals makes g++ 12
 // report a false -Wrestrict.
 CheckTexts VerdictTexts(int code, double value, double limit, int method) {

@@ -81,8 +81,8 @@ PointRowTexts SummaryPointRow(const SummaryState& st, const SummaryCaseRecord& r
 // limit; "----" and a blank sign otherwise.
 CheckTexts VerdictTexts(int code, double value, double limit, int method);
 // "OUT(Rd=0)" (code 4) or "OUT(Rd<0)" (5): the verdict and its reason where the summary
-// has no relation to print.
-std::string ResistanceOutText(int code);
+// has no relation to print (model/verdict_codes.h, display_records.h brings it in).
+using model::ResistanceOutText;
 
 // One bearing row and column as the window shows it.
 struct BearingCellTexts {
