@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/fixed_text.h"
+#include "model/verdict_codes.h"
 #include "platform/cp932.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -37,7 +38,9 @@ std::vector<std::string> ResultBlock(const model::HskRow& r, int method, const s
     ok = r.BishopF >= r.AllowableF;
     lines.push_back(ok ? "02  ≧" : "02  ＜");
   }
-  lines.push_back(ok ? "03  OK" : "03  OUT");
+  // A load resting on a resultant behind the heel is marked, as on every other page.
+  const bool behind = model::ResultantBehindHeel(r.B, r.E);
+  lines.push_back(std::string(ok ? "03  OK" : "03  OUT") + (behind ? model::kBehindHeelMark : ""));
   if (t == 2) lines.push_back("10  " + term);
   return lines;
 }
@@ -75,7 +78,8 @@ HensinStatus CompleteHensinReport(const fs::path& folder, int page_no, const mod
     const int v = static_cast<int>(vb::Val(row_digit));
     for (const model::HskRow& r : table.Rows) {
       if (r.CaseNo != c || r.Surcharge != v) continue;
-      if (r.BishopF != 0)
+      // A row whose load was not formed has nothing to check an F against.
+      if (r.BishopF != 0 && model::HskLoadFormed(r))
         for (const std::string& l : ResultBlock(r, table.Head.Method, term)) out.WriteLine(l);
       break;  // the first row of that case and state
     }

@@ -27,10 +27,14 @@ std::string BishopGridRowText(const model::HskRow& row, const std::string& case_
   auto f3 = [](double v) { return vb::Format(v, "0.000"); };
   return case_name + "\t" + SurchargeLabel(row.Surcharge) + "\t" + f3(row.HDesign) + "\t" +
          f3(row.Q) + "\t" + f3(row.TwoBPrime) + "\t" + f3(row.I) + "\t" +
-         (no_check ? std::string(kNoCheck) : f3(row.BishopF));
+         (no_check                     ? std::string(kNoCheck)
+          : !model::HskLoadFormed(row) ? std::string(kNoLoad)
+                                       : f3(row.BishopF));
 }
 
-double BishopCellValue(const std::string& text) { return text == kNoCheck ? 0.0 : vb::Val(text); }
+double BishopCellValue(const std::string& text) {
+  return text == kNoCheck || text == kNoLoad ? 0.0 : vb::Val(text);
+}
 
 std::string ClipboardButtonCaption(int method) {
   return std::string("クリップボードへ\r\n") +

@@ -7,6 +7,9 @@ VXB_ZN00: the berm and what the page checks (with VXB_ZN00.PZK: the berm, d1, d2
 the passive wedge); VXB_ZN04: the formulas of Kp and cot ζ (with VXB_ZN04.PZK: the
 angles); VXB_ZN06 / VXB_ZN07: one check point, wedge cut by the back slope / reaching the
 crown (with VXB_ZN06.PZK: the cut wedge); VXB_ZN02: sliding and overturning with R and MR.
+Where one of the two factors is not formed (its ΣH or ΣMH below zero) each stands in a
+block of its own: VXB_ZN03 sliding and VXB_ZN05 overturning as in VXB_ZN02, VXB_ZN08 and
+VXB_ZN09 the same without a factor, field 03 or 09 holding "----" and the reason.
 The texts stay left of column 70, where the drawings begin.
 """
 from pfm import field_line as line
@@ -54,21 +57,40 @@ def main():
     ] + [line() for _ in range(6)])
     write("VXB_ZN06.PFM", point_lines(False))
     write("VXB_ZN07.PFM", point_lines(True))
-    write("VXB_ZN02.PFM", [
-        line((6, "【滑動】")),
-        line((8, "ΣV ="), (14, 0, 10), (25, KN), (36, "ΣH ="), (42, 1, 10), (53, KN), (64, "f ="), (69, 2, 5)),
-        line((8, "抵抗力 R ="), (20, 13, 8), (29, KN)),
-        line((8, "Fs = (f・ΣV + R)/ΣH ="), (32, 3, 7), (40, 6, 2), (43, 4, 5), (49, "(所要安全率)"),
-             (64, "判定"), (69, 5, 3)),
-        line((6, "【転倒】")),
-        line((8, "ΣMV ="), (14, 7, 12), (27, KNM), (40, "ΣMH ="), (46, 8, 12), (59, KNM)),
-        line((8, "MR ="), (20, 14, 8), (29, KNM)),
-        line((8, "Fo = (ΣMV + MR)/ΣMH ="), (32, 9, 7), (40, 12, 2), (43, 10, 5), (49, "(所要安全率)"),
-             (64, "判定"), (69, 11, 3)),
-    ])
+    slide, over = factor_block(True, True), factor_block(False, True)
+    write("VXB_ZN02.PFM", slide + over)
+    write("VXB_ZN03.PFM", slide)
+    write("VXB_ZN05.PFM", over)
+    write("VXB_ZN08.PFM", factor_block(True, False))
+    write("VXB_ZN09.PFM", factor_block(False, False))
     berm_drawing()
     angle_drawing()
     cut_wedge_drawing()
+
+
+def factor_block(sliding, formed):
+    """The sliding or the overturning block of VXB_ZN02; without a factor formed its last
+    line has the formula and field 03 (09) for "----" and the reason, no verdict."""
+    if sliding:
+        rows = [
+            line((6, "【滑動】")),
+            line((8, "ΣV ="), (14, 0, 10), (25, KN), (36, "ΣH ="), (42, 1, 10), (53, KN), (64, "f ="), (69, 2, 5)),
+            line((8, "抵抗力 R ="), (20, 13, 8), (29, KN)),
+        ]
+        head, f, sign, need, verdict = "Fs = (f・ΣV + R)/ΣH", 3, 6, 4, 5
+    else:
+        rows = [
+            line((6, "【転倒】")),
+            line((8, "ΣMV ="), (14, 7, 12), (27, KNM), (40, "ΣMH ="), (46, 8, 12), (59, KNM)),
+            line((8, "MR ="), (20, 14, 8), (29, KNM)),
+        ]
+        head, f, sign, need, verdict = "Fo = (ΣMV + MR)/ΣMH", 9, 12, 10, 11
+    if formed:
+        rows.append(line((8, head + " ="), (32, f, 7), (40, sign, 2), (43, need, 5), (49, "(所要安全率)"),
+                         (64, "判定"), (69, verdict, 3)))
+    else:
+        rows.append(line((8, head)).field(33, f))
+    return rows
 
 
 class Drawing:

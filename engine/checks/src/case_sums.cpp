@@ -143,6 +143,7 @@ void fill_required(int s, int j, PointCheckResults& r) {
 }  // namespace
 
 int clear_stability_cases() {
+  safety_factor_checked = false;
   // The points in use and every point an earlier run of the process had: nothing reads
   // beyond them, and beyond them nothing was written.
   static int points_cleared = 0;

@@ -100,10 +100,8 @@ std::string csv_values(std::initializer_list<double> values, const char* tail_se
 // made (an action of zero or less), "OUT" for one without resistance or with a negative one,
 // whose 0 or negative ratio would read as met.
 std::string csv_ratio(double ratio, int code, const char* tail_sep = "") {
-  if (code == kJudgeNoAction || code == kJudgeNegativeAction)
-    return std::string(",----") + tail_sep;
-  if (code == kJudgeNoResistance || code == kJudgeNegativeResistance)
-    return std::string(",OUT") + tail_sep;
+  if (judge_not_made(code)) return std::string(",----") + tail_sep;
+  if (judge_fails_by_resistance(code)) return std::string(",OUT") + tail_sep;
   return fmt(",%f", ratio) + tail_sep;
 }
 

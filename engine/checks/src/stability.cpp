@@ -14,6 +14,7 @@
 namespace engine {
 
 std::function<int(int mode)> anchor_tension_call;
+bool safety_factor_checked = false;
 
 namespace {
 
@@ -133,6 +134,7 @@ double base_width(int j) {
 }
 
 int sliding_overturning() {
+  safety_factor_checked = true;
   const int n = point_count();
   for (int c = 0; c < kCases; ++c) {
     if (!case_active(c)) continue;
@@ -158,6 +160,8 @@ int passive_resistance_step() {
         w.mh[v] = sc.sums[j].moment_h[0][v];
         w.fs[v] = sc.checks[j].f_slide[0][v];
         w.fo[v] = sc.checks[j].f_over[0][v];
+        w.fs_formed[v] = safety_factor_checked && !judge_not_made(sc.checks[j].judge_slide[0][v]);
+        w.fo_formed[v] = safety_factor_checked && !judge_not_made(sc.checks[j].judge_over[0][v]);
       }
     }
   }

@@ -108,22 +108,31 @@ void formula(int p, int t, int s, PassiveResult& r) {
   r.used_weight = gu;
 }
 
-// Fs or Fo with the resistance: rounded down, OK within 0.0001 of the requirement.
+// Fs or Fo with the resistance: rounded down, OK within 0.0001 of the requirement. An
+// action of zero or below forms none: its quotient would read as a verdict (a negative
+// ΣMV + MR over a negative ΣMH as OK).
 void factor(double resist, double act, double required, double& f, int& judge) {
-  if (std::fabs(act) < 0.00001) {
+  if (std::fabs(act) < 0.00001 || act < 0.0) {
     f = 0.0;
-    judge = 2;
+    judge = std::fabs(act) < 0.00001 ? kJudgeNoAction : kJudgeNegativeAction;
     return;
   }
   f = round_unit(resist / act, 0.001, kRoundDown);
-  judge = (std::fabs(f - required) < 0.0001 || f > required) ? 0 : 1;
+  judge = (std::fabs(f - required) < 0.0001 || f > required) ? kJudgeOk : kJudgeOut;
 }
 
+std::string factor_cell(bool formed, double f) { return formed ? CFormat("%f", f) : "----"; }
+
+// A point without a resistance of its own (kind 0) formed no factors with one; its sums are
+// the wall's all the same.
 std::string csv_row(int p, const PassiveResult& r, const PassiveWallSums& w, int k) {
+  const bool with = r.kind != kPassiveNone;
   return CFormat(",%c点(%+7.3fm 面)", static_cast<char>('a' + p), eng.check_point[p].pos_y) +
-         CFormat(",%f,%f,%f,%f,,%f,%f,%f,,%f,%f,,%f,%f", r.wall_v[k], r.wall_h[k], r.wall_mv[k],
-                 r.wall_mh[k], r.resistance, r.lever, r.moment, w.fs[k], w.fo[k], r.fs[k],
-                 r.fo[k]);
+         CFormat(",%f,%f,%f,%f,,%f,%f,%f,,", w.v[k], w.h[k], w.mv[k], w.mh[k], r.resistance,
+                 r.lever, r.moment) +
+         factor_cell(w.fs_formed[k], w.fs[k]) + "," + factor_cell(w.fo_formed[k], w.fo[k]) + ",," +
+         factor_cell(with && !judge_not_made(r.fs_judge[k]), r.fs[k]) + "," +
+         factor_cell(with && !judge_not_made(r.fo_judge[k]), r.fo[k]);
 }
 
 }  // namespace

@@ -34,24 +34,37 @@ std::string values(std::initializer_list<double> v) {
   return s;
 }
 
+// A value of the safety-factor check: "----" where it did not run (an H30 run without its
+// safety-factor pages), whose cleared 0 would read as computed.
+std::string checked_value(double v) {
+  return safety_factor_checked ? CFormat("%f", v) : std::string("----");
+}
+
+// A safety factor of the safety-factor method: "----" where the check was not made (its
+// action zero or less, or the check not run), whose 0 would read as a failure.
+std::string factor_cell(double f, int code) {
+  return !safety_factor_checked || judge_not_made(code) ? "----" : CFormat("%f", f);
+}
+
 // The passive resistance at a check point: R, MR and the two safety factors with it;
 // where none was computed R and MR are 0 and the factors those without it.
 struct PassiveValues {
-  double r = 0.0, mr = 0.0, fs = 0.0, fo = 0.0;
-  bool plain = false;  // none computed: the factors are the plain ones
+  double r = 0.0, mr = 0.0;
+  std::string fs, fo;
 };
 PassiveValues passive_values(const StabilityCase& sc, int j, int v) {
   const PointCheckResults& r = sc.checks[j];
   const PassiveResult& p = sc.passive.point[size_t(j)];
   if (sc.passive.passive_on == 0 || p.kind == kPassiveNone)
-    return {0.0, 0.0, r.f_slide[0][v], r.f_over[0][v], true};
-  return {p.resistance, p.moment, p.fs[size_t(v)], p.fo[size_t(v)], false};
+    return {0.0, 0.0, factor_cell(r.f_slide[0][v], r.judge_slide[0][v]),
+            factor_cell(r.f_over[0][v], r.judge_over[0][v])};
+  // The factors with the resistance are formed whatever the method, where their action is.
+  auto with = [](double f, int code) {
+    return judge_not_made(code) ? std::string("----") : CFormat("%f", f);
+  };
+  return {p.resistance, p.moment, with(p.fs[size_t(v)], p.fs_judge[size_t(v)]),
+          with(p.fo[size_t(v)], p.fo_judge[size_t(v)])};
 }
-
-// A safety factor of the safety-factor method: "----" where the check was not made (its
-// action zero or less), whose 0 would read as a failure.
-bool not_made(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
-std::string factor_cell(double f, int code) { return not_made(code) ? "----" : CFormat("%f", f); }
 
 }  // namespace
 
@@ -61,18 +74,19 @@ void write_force_line(plat::TextWriter& out, int j, int g, int v, const Stabilit
   const PointCheckResults& r = sc.checks[j];
   const double jkh = v == 0 ? 0.0 : f.jkh[g], jkv = v == 0 ? 0.0 : f.jkv[g];
   std::string line = point_cell(j);
-  line += values({f.ph[g], f.pw[g], f.wh[g], f.pdw[g], f.pn[g], jkh, f.tgh[g], f.sum_h[g][v],
-                  r.act_slide[g][v]});
+  line += values({f.ph[g], f.pw[g], f.wh[g], f.pdw[g], f.pn[g], jkh, f.tgh[g], f.sum_h[g][v]});
   line += ",";
-  line += values({f.pv[g], f.wv[g], f.wf[g], f.pu[g], jkv, f.tgv[g], f.sum_v[g][v],
-                  r.resist_slide[g][v]});
+  line += checked_value(r.act_slide[g][v]);
+  line += ",";
+  line += values({f.pv[g], f.wv[g], f.wf[g], f.pu[g], jkv, f.tgv[g], f.sum_v[g][v]});
+  line += ",";
+  line += checked_value(r.resist_slide[g][v]);
   line += ",";
   if (g >= 3)
     line += ",---,----";
-  else if (not_made(r.judge_slide[g][v]))
-    line += CFormat(",%1.3f,----", r.mu_d[g]);
   else
-    line += CFormat(",%1.3f,%f", r.mu_d[g], r.f_slide[g][v]);
+    line += CFormat(",%1.3f,", r.mu_d[g]),
+        line += factor_cell(r.f_slide[g][v], r.judge_slide[g][v]);
   out.WriteLine(line);
 }
 
@@ -82,17 +96,26 @@ void write_moment_line(plat::TextWriter& out, int j, int g, int v, const Stabili
   const PointCheckResults& r = sc.checks[j];
   const double m_jkh = v == 0 ? 0.0 : f.m_jkh[g], m_jkv = v == 0 ? 0.0 : f.m_jkv[g];
   std::string line = g == 2 ? point_cell(j) : ",,";
-  line += values({f.m_ph[g], f.m_pw[g], f.m_wh[g], f.m_pdw[g], f.m_pn[g], m_jkh, f.m_tgh[g],
-                  f.sum_mh[g][v], r.act_over[g][v]});
+  line += values(
+      {f.m_ph[g], f.m_pw[g], f.m_wh[g], f.m_pdw[g], f.m_pn[g], m_jkh, f.m_tgh[g], f.sum_mh[g][v]});
+  line += ",";
+  line += checked_value(r.act_over[g][v]);
   line += ",";
   line += values({f.m_pv[g], f.m_wv[g], f.m_wf[g], f.m_pu[g], m_jkv, f.m_tgv[g], f.sum_mv[g][v]});
   // No 耐力・μ and no μ: F stands under the F of the force line, B under its head.
   line += ",,,";
-  if (g >= 3 || not_made(r.judge_over[g][v]))
-    line += ",----,,";
-  else
-    line += CFormat(",%f,,", r.f_over[g][v]);
-  if (g == 0) line += CFormat("%f,%f,%f,%f", r.width[v], r.x[v], r.ecc[v], r.ecc_limit[v]);
+  line += ",";
+  line += g >= 3 ? std::string("----") : factor_cell(r.f_over[g][v], r.judge_over[g][v]);
+  line += ",,";
+  // Without a normal force the resultant has no place: d and e were not formed.
+  if (g == 0) {
+    const bool placed = safety_factor_checked && r.judge_ecc[v] != 2;
+    for (const std::string& cell :
+         {checked_value(r.width[v]), placed ? CFormat("%f", r.x[v]) : std::string("----"),
+          placed ? CFormat("%f", r.ecc[v]) : std::string("----"), checked_value(r.ecc_limit[v])})
+      line += cell, line += ",";
+    line.pop_back();
+  }
   out.WriteLine(line);
 }
 
@@ -186,9 +209,9 @@ int write_point_result_csv() {
         line += CFormat(",,%f,", r.mu_d[0]) + factor_cell(r.f_slide[0][v], r.judge_slide[0][v]) +
                 "," + factor_cell(r.f_over[0][v], r.judge_over[0][v]);
         line += CFormat(",,%f,%f,,", pr.r, pr.mr);
-        line += pr.plain ? factor_cell(pr.fs, r.judge_slide[0][v]) + "," +
-                               factor_cell(pr.fo, r.judge_over[0][v])
-                         : CFormat("%f,%f", pr.fs, pr.fo);
+        line += pr.fs;
+        line += ",";
+        line += pr.fo;
         out.WriteLine(line);
       }
     }

@@ -318,7 +318,7 @@ int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const S
     if ((n + 1) * 25 < std::abs(xe1 - xs1)) return (xs1 + xe1 - 25 * n) / 2;
     return m ? d.X(0) + 25 : d.X(5) - (n + 1) * 25;
   });
-  d.inclination(5, r.theta, m);
+  d.inclination(5, spread_theta(r), m);
 
   int kpt = s.second_drawn ? 15 : s.first_drawn ? 11 : 0;
   if (d.X(kpt) < d.X(0)) kpt = 0;
@@ -483,7 +483,7 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
     d.dim_m(d.X(42), d.X(43), y, g.ts2);
     d.ext(43, y);
   }
-  d.inclination(3, r.theta, m);
+  d.inclination(3, spread_theta(r), m);
   const double y0 = base_level();
   const int xa = d.X(6) + 10, xb = d.X(6) + 300;
   d.level_mark(xa, xb, d.Y(4), y0);
@@ -630,7 +630,7 @@ int jib_draw_mound(DrawingWriter& pza, int section, int, const BaseReaction& r,
       d.ext(20, y2);
     }
   }
-  d.inclination(3, r.theta, m);
+  d.inclination(3, spread_theta(r), m);
   const double y0 = base_level();
   const int xa = d.X(6) + 10, xb = d.X(6) + 300;
   d.level_mark(xa, xb, d.Y(4), y0);

@@ -175,6 +175,56 @@ std::string infill_text(int method, const InfillPoint& p, int v, bool single = f
   }
 }
 
+// The anchor's share in the sums of a result row whose factors take it in (group 0, under
+// the safety-factor method and H30), appended to each sum as the factor adds it: TV to ΣV,
+// TH to ΣH (taken off), to ΣV (inside μ) or after μ (a resisting force outside it); the
+// moments of TV and TH to ΣMV and ΣMH by the moment option. Each term carries the sign it
+// takes in the factor; a term below 0.0001 is left out.
+struct AnchorShare {
+  std::string v, h, mv, mh, after_mu;
+};
+AnchorShare anchor_share(int method, const PointForceSums& f) {
+  AnchorShare a;
+  if (method == 1 || f.anchor_on[0] != 1) return a;
+  auto term = [](double x) { return std::fabs(x) < 0.0001 ? std::string() : CFormat("%+1.3f", x); };
+  const int h_mode = eng.anchor.anchor_h_mode;
+  // The road standard places the resultant with M(TH) taken off ΣMH, whatever the option.
+  const int m_mode = eng.cond.standard == 3 ? 0 : eng.anchor.anchor_m_mode;
+  a.v = term(f.tv[0]);
+  if (h_mode == 0) a.h = term(-f.th[0]);
+  if (h_mode == 1 && std::fabs(f.th[0]) >= 0.0001) a.after_mu = CFormat("TH=%1.3f", f.th[0]);
+  if (h_mode == 2) a.v += term(f.th[0]);
+  a.mv = term(f.m_tv[0]);
+  if (m_mode == 0)
+    a.mh = term(-f.m_th[0]);
+  else
+    a.mv += term(f.m_th[0]);
+  return a;
+}
+
+// The sums of a result row with the anchor's share where its factors take it in, in the
+// drawing's character box, or smaller where the terms would run into the ratio cells.
+void sums_text(Sheet& s, int x, int y, int method, const PointForceSums& f,
+               const PointCheckResults& r, const H30Check& h, int v, bool tight, bool ratios) {
+  std::string t = summary_sums_text(method, f, r, h, v, tight);
+  const AnchorShare a = ratios ? anchor_share(method, f) : AnchorShare{};
+  auto after = [&](const std::string& key, const std::string& share) {
+    if (share.empty()) return;
+    const std::size_t at = t.find(key);
+    if (at == std::string::npos) return;
+    const std::size_t end = t.find(' ', at);
+    t.insert(end == std::string::npos ? t.size() : end, share);
+  };
+  after("ΣMV=", a.mv);
+  after("ΣMH=", a.mh);
+  after("ΣV=", a.v);
+  after("ΣH=", a.h);
+  if (!a.after_mu.empty()) t += (tight ? " " : "  ") + a.after_mu;
+  const int room = X[11] - 10 - x;
+  const int length = plat::Cp932Length(t);
+  s.text(x, y, t, length * kChar / 2 <= room ? kChar : std::max(40, room * 2 / length));
+}
+
 // A pull-out check without an action formed no ratio: "----", as a check not made.
 std::string pullout_cell(int method, const InfillPoint& p, int v) {
   return infill_formed(method, p, v) ? value(12, summary_pullout_ratio(method, p, v))
@@ -242,9 +292,9 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
 
     if (two) {
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮しない〕", 60);
-      s.text(970, y - 5, summary_sums_text(method, f, r, h, 0, true));
+      sums_text(s, 970, y - 5, method, f, r, h, 0, true, true);
     } else {
-      s.text(10, y - 5, summary_sums_text(method, f, r, h, 0, false));
+      sums_text(s, 10, y - 5, method, f, r, h, 0, false, true);
     }
     ratio_pair(y, summary_slide_text(method, r, h, 0, kWidth[11]),
                summary_over_text(method, r, h, 0, kWidth[12]));
@@ -252,7 +302,7 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
       y += kRow;
       s.line(0, y, kRight, y);
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮する〕", 60);
-      s.text(970, y - 5, summary_sums_text(method, f, r, h, 1, true));
+      sums_text(s, 970, y - 5, method, f, r, h, 1, true, sc.variants[j] == 2);
       if (sc.variants[j] == 2)
         ratio_pair(y, summary_slide_text(method, r, h, 1, kWidth[11]),
                    summary_over_text(method, r, h, 1, kWidth[12]));
@@ -316,7 +366,7 @@ void bearing_block(Sheet& s, int y_t, int c) {
     put(CFormat("    P2 =%s (kN/m\\U2)           x =%s (m)", v8(r.p2).c_str(),
                 v6(has_v, "%6.3f", r.x).c_str()));
     put(CFormat("     b =%s (m)               θ=%s (度)", v8(r.b_loaded).c_str(),
-                v6(resultant_placed(r), "%6.1f", r.theta).c_str()));
+                v6(resultant_placed(r), "%6.1f", spread_theta(r)).c_str()));
     if (reaction_behind_heel(r)) {
       // The closing box's warning, in lines that keep within the variant's half.
       put(std::string("  ") + kBehindHeelMark + " " + kBehindHeelWarning[0]);
@@ -421,16 +471,12 @@ double summary_pullout_ratio(int method, const InfillPoint& p, int v) {
 }
 
 namespace {
-// A check whose action is zero or less (codes 2 and 3) was not made: its cell is "----".
-// Under H30 a resistance of zero forms no ratio, one below zero a negative one that would
-// read as met beside "≦1.0": both fail, "OUT".
-bool not_made(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
-bool fails_by_resistance(int code) {
-  return code == kJudgeNoResistance || code == kJudgeNegativeResistance;
-}
+// A check whose action is zero or less was not made: its cell is "----". Under H30 a
+// resistance of zero forms no ratio, one below zero a negative one that would read as met
+// beside "≦1.0": both fail, "OUT".
 std::string ratio_text(int code, bool h30, double value, int width) {
-  if (not_made(code)) return CFormat("%*s", width, "----");
-  if (h30 && fails_by_resistance(code)) return CFormat("%*s", width, "OUT");
+  if (judge_not_made(code)) return CFormat("%*s", width, "----");
+  if (h30 && judge_fails_by_resistance(code)) return CFormat("%*s", width, "OUT");
   return CFormat("%*.3f", width, value);
 }
 }  // namespace

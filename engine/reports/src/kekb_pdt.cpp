@@ -295,7 +295,7 @@ void bearing_rows(PageWriter& page, int c) {
     page.Line(value(p, 10 * p + 3, "%02d  %7.3f", r.b_loaded));
     page.Line(computed(has_v, 10 * p + 4, "%02d  %7.3f", r.e));
     page.Line(computed(has_v, 10 * p + 5, "%02d  %7.3f", r.x));
-    page.Line(computed(resultant_placed(r), 10 * p + 6, "%02d  %7.1f", r.theta));
+    page.Line(computed(resultant_placed(r), 10 * p + 6, "%02d  %7.1f", spread_theta(r)));
   }
   // The closing box's warning under a reaction formed on a resultant behind the heel,
   // naming the variant where there are two.
@@ -331,9 +331,11 @@ void bearing_rows(PageWriter& page, int c) {
       page.Line(CFormat("01   %c断面", 'A' + i));
       if (variants == 2) page.Line(CFormat("11   %c断面", 'A' + i));
     }
-    const bool finite = bc.levels[0][i].finite_flag != 0;
-    page.Template(0, finite ? (variants == 2 ? "VXM_KE63.PFM" : "VXM_KE65.PFM")
-                            : (variants == 2 ? "VXM_KE62.PFM" : "VXM_KE64.PFM"));
+    // Each variant's rows follow its own finite-mound flag: the two spreads may differ.
+    auto finite = [&](int p) { return bc.levels[p][i].finite_flag != 0; };
+    const bool any_finite = finite(0) || (variants == 2 && finite(1));
+    page.Template(0, any_finite ? (variants == 2 ? "VXM_KE63.PFM" : "VXM_KE65.PFM")
+                                : (variants == 2 ? "VXM_KE62.PFM" : "VXM_KE64.PFM"));
     for (int p = 0; p < variants; ++p) {
       const int f1 = 10 * p + 1;
       const double plane = bc.levels[p][i].first_plane;
@@ -345,7 +347,7 @@ void bearing_rows(PageWriter& page, int c) {
         page.Line(face(p, "%02d   SCP改良面(%+7.3fm)", f1, plane));
       else if (type == 6)
         page.Line(face(p, "%02d   岩盤面(%+7.3fm)", f1, plane));
-      if (finite) {
+      if (finite(p)) {
         const FiniteMoundLoad& fm = bc.finite[p][i];
         page.Line(CFormat("%02d    L1 =%s (m)", 10 * p + 2, v8(p, fm.b1e).c_str()));
         page.Line(CFormat("%02d    L2 =%s (m)", 10 * p + 3, v8(p, fm.b2e).c_str()));

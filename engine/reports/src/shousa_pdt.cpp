@@ -87,8 +87,8 @@ int table_lines(int t, int s, int v, int j) {
   return n + other_force_rows(t, s, j);
 }
 
-// An action of zero or less has no quotient: the line says so, as the safety-factor form.
-bool no_action(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
+// An action of zero or less has no quotient (judge_not_made): the line says so, as the
+// safety-factor form.
 constexpr const char* kSlideOmitted = "水平力が0.0以下のため省略";
 constexpr const char* kOverturnOmitted = "転倒モーメントが0.0以下のため省略";
 
@@ -117,7 +117,7 @@ void h19_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
                     f.normal[1][v], r.resist_slide[1][v]));
   page.Line(CFormat("03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)", r.gamma_a[1],
                     f.tangent[1][v], r.act_slide[1][v]));
-  if (no_action(r.judge_slide[1][v]))
+  if (judge_not_made(r.judge_slide[1][v]))
     page.Line(std::string("04     耐力作用比   ") + kSlideOmitted);
   else
     page.Line(CFormat("04     耐力作用比   %1.3f / %1.3f = %1.3f", r.resist_slide[1][v],
@@ -128,7 +128,7 @@ void h19_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   page.Line(CFormat("01     耐力      M$SV$Z = %1.3f (kN・m/m)", f.moment_v[2][v]));
   page.Line(CFormat("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", r.gamma_a[2],
                     f.moment_h[2][v], r.act_over[2][v]));
-  if (no_action(r.judge_over[2][v]))
+  if (judge_not_made(r.judge_over[2][v]))
     page.Line(std::string("03     耐力作用比   ") + kOverturnOmitted);
   else
     page.Line(CFormat("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v],
@@ -155,7 +155,7 @@ std::string plain_ratio(double plain, int plain_code) {
 void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm, bool anchor,
                 double m, double sd, double rd, double ratio, int code, double plain,
                 int plain_code, const char* omitted) {
-  if (no_action(code)) {
+  if (judge_not_made(code)) {
     page.Template(2, "1行.PFM");
     page.Line(CFormat("00       %s  %s", engine_settings.ratio_term.c_str(), omitted));
     page.Template(2, "1行.PFM");
@@ -360,7 +360,7 @@ int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int v
     return 0;
   }
   const bool anchor = f.anchor_on[0] == 1;
-  if (no_action(r.judge_slide[0][v])) {
+  if (judge_not_made(r.judge_slide[0][v])) {
     std::string terms = CFormat("f = %1.*f   V = %1.3f (kN/m)   H = %1.3f (kN/m)", digits(),
                                 r.mu_d[0], f.normal[0][v], f.tangent[0][v]);
     if (anchor) terms += CFormat("   TV = %1.3f   TH = %1.3f (kN/m)", f.tv[0], f.th[0]);
@@ -381,10 +381,11 @@ int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int v
   }
   if (eng.cond.standard == 3) {
     sf_road_block(page, situation, v, f, r);
-  } else if (no_action(r.judge_over[0][v])) {
-    std::string terms = CFormat("ΣM$SV$Z = %1.3f   ΣM$SH$Z = %1.3f (kN・m/m)", f.moment_v[0][v],
-                                f.moment_h[0][v]);
-    if (anchor) terms += CFormat("   M(TV) = %1.3f   M(TH) = %1.3f (kN・m/m)", f.m_tv[0], f.m_th[0]);
+  } else if (judge_not_made(r.judge_over[0][v])) {
+    std::string terms =
+        CFormat("ΣM$SV$Z = %1.3f   ΣM$SH$Z = %1.3f (kN・m/m)", f.moment_v[0][v], f.moment_h[0][v]);
+    if (anchor)
+      terms += CFormat("   M(TV) = %1.3f   M(TH) = %1.3f (kN・m/m)", f.m_tv[0], f.m_th[0]);
     sf_omitted(page, "   [転 倒]", terms, kOverturnOmitted);
   } else {
     page.Template(0, anchor ? (eng.anchor.anchor_m_mode == 0 ? "VXM_AN21.PFM" : "VXM_AN23.PFM")

@@ -21,8 +21,6 @@ namespace {
 using plat::CFormat;
 
 int points() { return eng.check_points_in_use(); }
-// An action of zero or less gives the check no factor.
-bool no_factor(int code) { return code == kJudgeNoAction || code == kJudgeNegativeAction; }
 int sections() { return std::min(std::max(eng.ground_count, 0), kGroundSections); }
 
 // What the trial overwrites, restored afterwards.
@@ -329,8 +327,8 @@ int store_tide_trial(int step, double level) {
       for (int v = 0; v < 2; ++v) {
         r.sliding[s][j][v] = k.f_slide[0][v];
         r.overturning[s][j][v] = k.f_over[0][v];
-        r.sliding_omitted[s][j][v] = no_factor(k.judge_slide[0][v]);
-        r.overturning_omitted[s][j][v] = no_factor(k.judge_over[0][v]);
+        r.sliding_omitted[s][j][v] = judge_not_made(k.judge_slide[0][v]);
+        r.overturning_omitted[s][j][v] = judge_not_made(k.judge_over[0][v]);
         r.sum_h[s][j][v] = f.sum_h[0][v];
         r.sum_v[s][j][v] = f.sum_v[0][v];
         r.sum_mh[s][j][v] = f.sum_mh[0][v];

@@ -36,30 +36,47 @@ std::string point_heading(const char* number, int p) {
 
 std::string drawing_name(int c, int p) { return CFormat("ZAN%02d%d.PZK", c, p); }
 
-// The factors of variant m with the resistance.
+constexpr const char* kSlideOmitted = "----  水平力が0.0以下のため省略";
+constexpr const char* kOverturnOmitted = "----  転倒モーメントが0.0以下のため省略";
+
+// The factors of variant m with the resistance. Where a ΣH or ΣMH below zero formed no
+// factor, that check stands in a block of its own with "----" and the reason, no verdict.
 void factor_lines(PageWriter& page, int m, const PassiveResult& r) {
-  if (r.fs_judge[m] == 2 || r.fo_judge[m] == 2) {
+  if (r.fs_judge[m] == kJudgeNoAction || r.fo_judge[m] == kJudgeNoAction) {
     page.Line("$0  2行.PFM");
     page.Line("01     水平力が作用しないので検討を省略する");
     return;
   }
-  const int digits = eng.cond.friction_digits;
-  page.Line("$0  VXB_ZN02.PFM");
+  const bool slide = !judge_not_made(r.fs_judge[m]), over = !judge_not_made(r.fo_judge[m]);
+  page.Line(slide && over ? "$0  VXB_ZN02.PFM" : slide ? "$0  VXB_ZN03.PFM" : "$0  VXB_ZN08.PFM");
   page.Line(CFormat("00  %10.3f", r.wall_v[m]));
   page.Line(CFormat("01  %10.3f", r.wall_h[m]));
-  page.Line(CFormat("02  %5.*f", digits, r.friction));
-  page.Line(CFormat("03  %7.3f", r.fs[m]));
-  page.Line(CFormat("04  %5.3f", r.fs_required[m]));
+  page.Line(CFormat("02  %5.*f", eng.cond.friction_digits, r.friction));
+  if (slide) {
+    page.Line(CFormat("03  %7.3f", r.fs[m]));
+    page.Line(CFormat("04  %5.3f", r.fs_required[m]));
+  } else {
+    page.Line(std::string("03  ") + kSlideOmitted);
+  }
   page.Line(CFormat("13  %8.3f", r.resistance));
-  page.Line(r.fs_judge[m] == 0 ? "05  OK " : "05  OUT");
-  page.Line(r.fs_judge[m] == 0 ? "06  ≧ " : "06  ＜ ");
+  if (slide) {
+    page.Line(r.fs_judge[m] == kJudgeOk ? "05  OK " : "05  OUT");
+    page.Line(r.fs_judge[m] == kJudgeOk ? "06  ≧ " : "06  ＜ ");
+  }
+  if (!(slide && over)) page.Line(over ? "$0  VXB_ZN05.PFM" : "$0  VXB_ZN09.PFM");
   page.Line(CFormat("07  %12.3f", r.wall_mv[m]));
   page.Line(CFormat("08  %12.3f", r.wall_mh[m]));
-  page.Line(CFormat("09  %7.3f", r.fo[m]));
-  page.Line(CFormat("10  %5.3f", r.fo_required[m]));
+  if (over) {
+    page.Line(CFormat("09  %7.3f", r.fo[m]));
+    page.Line(CFormat("10  %5.3f", r.fo_required[m]));
+  } else {
+    page.Line(std::string("09  ") + kOverturnOmitted);
+  }
   page.Line(CFormat("14  %8.3f", r.moment));
-  page.Line(r.fo_judge[m] == 0 ? "11  OK " : "11  OUT");
-  page.Line(r.fo_judge[m] == 0 ? "12  ≧ " : "12  ＜ ");
+  if (over) {
+    page.Line(r.fo_judge[m] == kJudgeOk ? "11  OK " : "11  OUT");
+    page.Line(r.fo_judge[m] == kJudgeOk ? "12  ≧ " : "12  ＜ ");
+  }
 }
 
 int map_x(int x0, double s, double x) { return x0 + static_cast<int>(x * s); }

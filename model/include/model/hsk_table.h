@@ -58,6 +58,11 @@ struct HskRow {
   friend bool operator==(const HskRow&, const HskRow&) = default;
 };
 
+// Whether the engine formed the row's strip load q on 2b' for the slope-stability
+// analysis: without a reaction to spread or a loaded width it formed none and writes q and
+// 2b' of 0 (its page says 「…載荷重を算定できません。」), so no F can be checked against it.
+inline bool HskLoadFormed(const HskRow& r) { return r.TwoBPrime > 0.0001; }
+
 struct HskTable {
   HskTableHead Head;
   std::vector<HskRow> Rows;  // in the order of the file, at most kHskMaxRows

@@ -1,6 +1,7 @@
 // The sliding and overturning verdict codes of ZEKCAL's result file VXMRES.DAT and what
 // each tells the programs that show them: the results window, the results summary (its
-// window, page and table) and the dimension trial.
+// window, page and table), the dimension trial and the completed eccentric-load page.
+// ZEKCAL, which writes them, has its own copy of the rules (engine_control/verdict_codes.h).
 #pragma once
 
 namespace model {
@@ -41,6 +42,15 @@ inline bool ReactionComputed(double p1) { return p1 > 0.0001; }
 inline bool PullOutFormed(double value, bool h30) {
   return h30 ? value > 0.0001 : value > 0.0001 || value < -0.0001;
 }
+// Whether the resultant of a variant's wall-bottom reaction lies behind the heel, its
+// x = B/2 - e beyond the base width B, from the reaction's B and signed e of VXMHSK.DAT
+// (VXMRES.DAT has no B, and its e is the overturning check's). The engine then takes the
+// reaction as uniform and warns only in its closing box. Both values are written to 0.001,
+// so x comes within half a unit: at the heel of an odd-digit B it may read 0.0005 behind,
+// and is marked.
+inline bool ResultantBehindHeel(double B, double e) { return B / 2 - e - B > 0.0001; }
+// The mark beside a verdict resting on such a reaction.
+inline constexpr const char* kBehindHeelMark = "※";
 // "OUT(Rd=0)" (code 4) or "OUT(Rd<0)" (5): the verdict and its reason where a list has no
 // relation to the limit to print.
 inline const char* ResistanceOutText(int code) {

@@ -90,15 +90,11 @@ enum JudgementCode : int16_t {
 using model::PullOutFormed;
 using model::ReactionComputed;
 
-// Whether the resultant of a variant's wall-bottom reaction lies behind the heel, its
-// x = B/2 - e beyond the base width B, from the reaction's B and signed e of VXMHSK.DAT
-// (VXMRES.DAT has no B, and its e is the overturning check's). The engine then takes the
-// reaction as uniform and warns only in its closing box. Both values are written to 0.001,
-// so x comes within half a unit: at the heel of an odd-digit B it may read 0.0005 behind,
-// and is marked.
-inline bool ResultantBehindHeel(double B, double e) { return B / 2 - e - B > 0.0001; }
-// The mark beside such a verdict and the note that says what it means.
-inline constexpr const char* kBehindHeelMark = "※";
+// Whether the resultant of a variant's wall-bottom reaction lies behind the heel, and the
+// mark beside a verdict resting on it (model/verdict_codes.h).
+using model::kBehindHeelMark;
+using model::ResultantBehindHeel;
+// The note that says what the mark means.
 inline constexpr const char* kBehindHeelNote =
     "※ 偏心位置が底面幅より後：反力は等分布、値を確認して下さい。";
 

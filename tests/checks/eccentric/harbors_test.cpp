@@ -164,6 +164,35 @@ TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
   });
 }
 
+// A row whose load the engine did not form (q and 2b' 0, as for a resultant before the
+// toe): its F cell reads "----" and takes no typing, even with an F restored from the side
+// file, and 終了 leaves its marker without a verdict.
+TEST_F(Harbors, ARowWithoutItsLoadTakesNoF) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_FALSE(t.Rows.empty());
+  t.Rows[0].Q = t.Rows[0].TwoBPrime = 0;
+  ASSERT_TRUE(model::SaveHskTable(hsk(), t));
+  test_support::WriteBytes(
+      folder / "caisson.SBF",
+      std::to_string(t.Rows[0].CaseNo) + "," + std::to_string(t.Rows[0].Surcharge) + ",1.5\r\n");
+  Open([&](frmHarbors& f) {
+    EXPECT_EQ(f.AGrid1->CellText(1, 6), "----");
+    EXPECT_FALSE(f.AGrid1->UserEdit(1, 6, "2.5"));
+    EXPECT_EQ(f.AGrid1->CellText(1, 6), "----");
+    f.cmnClose->Press();
+  });
+  ASSERT_TRUE(opened);
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  EXPECT_EQ(back.Rows[0].BishopF, 0);
+  // No other row has an F either: the page is the engine's copy without its markers.
+  std::vector<std::string> want;
+  for (const std::string& l : test_support::ReadLines(folder / "09HENSIN.PPP"))
+    if (l.rfind("## HSK END", 0) != 0) want.push_back(l);
+  EXPECT_EQ(test_support::ReadLines(folder / "09HENSIN.PDT"), want);
+}
+
 // 取消, or Esc typed on the grid.
 TEST_F(Harbors, CancelWritesNothing) {
   const std::string before = test_support::ReadBytes(hsk());

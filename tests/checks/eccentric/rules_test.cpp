@@ -56,12 +56,19 @@ TEST(BishopRules, HeadersCellsAndRowText) {
   struct Cell {
     const char* text;
     double f;
-  } cells[] = {{"", 0}, {"検討不要", 0}, {"1.25abc", 1.25}, {"abc", 0}, {" 1.5", 1.5}};
+  } cells[] = {{"", 0}, {"検討不要", 0}, {"----", 0}, {"1.25abc", 1.25}, {"abc", 0}, {" 1.5", 1.5}};
   for (const Cell& c : cells) EXPECT_DOUBLE_EQ(BishopCellValue(c.text), c.f) << c.text;
   EXPECT_EQ(BishopGridRowText(Row(3, 1, 1.25), "H.W.L. 常時", false),
             "H.W.L. 常時\t上載あり\t45.600\t30.000\t5.000\t0.304\t1.250");
   EXPECT_EQ(BishopGridRowText(Row(3, 0), "H.W.L. 常時", true),
             "H.W.L. 常時\t上載なし\t45.600\t30.000\t5.000\t0.304\t検討不要");
+  // No load formed (q and 2b' 0): no F to type, whatever the side file restored.
+  model::HskRow unformed = Row(1, 0, 1.5);
+  unformed.Q = unformed.TwoBPrime = 0;
+  EXPECT_EQ(BishopGridRowText(unformed, "L.W.L. 地震時", false),
+            "L.W.L. 地震時\t上載なし\t45.600\t0.000\t0.000\t0.304\t----");
+  EXPECT_EQ(BishopGridRowText(unformed, "L.W.L. 地震時", true),
+            "L.W.L. 地震時\t上載なし\t45.600\t0.000\t0.000\t0.304\t検討不要");
   EXPECT_EQ(ClipboardButtonCaption(1), "クリップボードへ\r\nHd，qd，2b'd をコピー");
   EXPECT_EQ(ClipboardButtonCaption(2), "クリップボードへ\r\nH，q，2b' をコピー");
 }

@@ -66,6 +66,7 @@ class PassiveTest : public loads_test::LoadsTest {
     w.mh = {mh, mh};
     w.fs = {1.5, 1.5};
     w.fo = {2.5, 2.5};
+    w.fs_formed = w.fo_formed = {true, true};
     return w;
   }
 
@@ -212,6 +213,61 @@ TEST_F(PassiveTest, FactorsWithTheResistance) {
                                   0.0);
   EXPECT_EQ(r.fs_judge[0], 0);
   EXPECT_EQ(r.fo_judge[0], 0);
+}
+
+// An action below zero forms no factor with the resistance either: (ΣMV + MR)/ΣMH over a
+// ΣMH of −254.555 (rich, H.W.L. 地震時, b点) would read 0.243 OUT, and with ΣMV + MR
+// below zero as well an OK. Code 3, factor 0; the other check stands as formed:
+// Fs = (0.6·1000 + 100)/400 = 1.750.
+TEST_F(PassiveTest, AnActionBelowZeroFormsNoFactor) {
+  struct Case {
+    double h, mv, mh;
+    int fs_judge, fo_judge;
+    double fs, fo;
+  } cases[] = {
+      {400.0, -161.8, -254.555, engine::kJudgeOk, engine::kJudgeNegativeAction, 1.750, 0.0},
+      {400.0, -5250.0, -254.555, engine::kJudgeOk, engine::kJudgeNegativeAction, 1.750, 0.0},
+      {-60.0, 5000.0, 2000.0, engine::kJudgeNegativeAction, engine::kJudgeOk, 0.0,
+       std::floor((5000.0 + 250.0) / 2000.0 * 1000) / 1000},
+  };
+  for (const Case& c : cases) {
+    PassiveResult r;
+    engine::passive_resistance_calc(0, 0, 0, 0, r, wall(1000.0, c.h, c.mv, c.mh), 2, 100.0, 250.0);
+    EXPECT_EQ(r.fs_judge[0], c.fs_judge) << c.h;
+    EXPECT_EQ(r.fo_judge[0], c.fo_judge) << c.mh;
+    EXPECT_DOUBLE_EQ(r.fs[0], c.fs) << c.h;
+    EXPECT_DOUBLE_EQ(r.fo[0], c.fo) << c.mh;
+  }
+}
+
+// 受働土圧抵抗.CSV writes "----" for a factor not formed: with the resistance over a ΣMH
+// below zero, and without it where the check was not made (its action zero or less, or
+// not run, as under H30); a point without a resistance of its own (mode 1, switch not 2)
+// has its wall's sums and no factors with one.
+TEST_F(PassiveTest, TableWritesNoFactorNotFormed) {
+  eng.passive.pp_mode = 1;
+  eng.check_point_count = 2;
+  berm(1, 30.0, 15.0);
+  eng.check_point[1].pos_y = -12.0;
+  eng.check_point[1].pp_sw = 1;
+  engine::PassiveWallTable sums{};
+  sums[0][0] = wall(1000.0, 400.0, 161.8, -254.555);
+  sums[0][0].fo_formed = {false, false};
+  sums[0][1] = wall(1200.0, 500.0, 9000.0, 3000.0);
+  sums[0][1].fs_formed = {false, true};
+  engine::calc_passive_resistance(sums, blocks());
+  const engine::PassiveResult& r = block[0].point[0];
+  ASSERT_EQ(r.kind, engine::kPassiveFormula);
+  EXPECT_EQ(r.fo_judge[0], engine::kJudgeNegativeAction);
+  const auto lines = test_support::ReadLines(engine::kPassiveResistanceCsv);
+  ASSERT_GE(lines.size(), 5u);
+  const double fs = std::floor((0.6 * 1000.0 + r.resistance) / 400.0 * 1000) / 1000;
+  EXPECT_EQ(lines[3], plat::CFormat(",a点(-10.000m 面),1000.000000,400.000000,161.800000,"
+                                    "-254.555000,,%f,%f,%f,,1.500000,----,,%f,----",
+                                    r.resistance, r.lever, r.moment, fs));
+  EXPECT_EQ(lines[4],
+            ",b点(-12.000m 面),1200.000000,500.000000,9000.000000,3000.000000,,"
+            "0.000000,0.000000,0.000000,,----,2.500000,,----,----");
 }
 
 // Mode 0: nothing computed and an empty table; mode 1 needs a point of switch 2; mode 2

@@ -30,6 +30,7 @@ class ResultFileTest : public ::testing::Test {
     engine::stability_cases = {};
     engine::bearing_cases = {};
     engine::infill_cases = {};
+    engine::safety_factor_checked = true;  // the records below stand for a check made
     eng.cond.title = "t";
     eng.cond.standard = 1;
     eng.check_point_count = 1;
@@ -310,6 +311,40 @@ TEST_F(ResultFileTest, CaseForceTableSetsCodesAndInclinedLoadForms) {
   EXPECT_EQ(count(", 三角形分布"), 1);
   EXPECT_EQ(count(", 台形分布"), 1);  // variant 1: shape code 0
   EXPECT_EQ(count(", 2b'= 2x = 2.0 * 0.000 = 0.000 (m)"), 2);
+}
+
+// An H30 run without its safety-factor pages makes no safety-factor check: what it would
+// have formed (作用・γa, 耐力・μ, F; B, d, e and the bound; Fs and Fo without the passive
+// resistance) is "----", never the cleared 0; the sums and μ, formed by the force sums,
+// stand. A resultant without a normal force has no d and e either.
+TEST_F(ResultFileTest, CaseTablesOfACheckNotRun) {
+  auto& sc = engine::stability_cases[0];
+  sc.sums[0].sum_h[0][0] = 120.0;
+  sc.sums[0].tangent[0][0] = 120.0;
+  sc.checks[0].mu_d[0] = 0.6;
+  sc.checks[0].width[0] = 11.25;
+  sc.checks[0].judge_ecc[0] = 2;
+  engine::write_case_force_csv();
+  auto l = test_support::ReadLines(folder_ / "各ケースの外力.CSV");
+  ASSERT_GT(l.size(), 4u);
+  EXPECT_TRUE(l[4].ends_with(",2.500000,,11.250000,----,----,0.833000")) << l[4];
+  engine::safety_factor_checked = false;
+  engine::write_case_force_csv();
+  l = test_support::ReadLines(folder_ / "各ケースの外力.CSV");
+  const std::string z = "0.000000";
+  std::string six, seven;
+  for (int i = 0; i < 6; ++i) six += "," + z;
+  for (int i = 0; i < 7; ++i) seven += "," + z;
+  EXPECT_EQ(l[3], ",,a点( -2.000m 面)" + six + ",0.000000,120.000000,----," + seven +
+                      ",----,,0.600,----");
+  EXPECT_EQ(l[4],
+            ",," + six + ",0.000000,0.000000,----," + seven + ",,,,----,,----,----,----,----");
+  engine::write_point_result_csv();
+  l = test_support::ReadLines(folder_ / "検討点毎の結果.CSV");
+  EXPECT_NE(
+      l[3].find(",120.000000,0.000000,0.000000,,0.600000,----,----,,0.000000,0.000000,,----,----"),
+      std::string::npos)
+      << l[3];
 }
 
 TEST_F(ResultFileTest, CaseForceTableH19InclinedLoadValues) {

@@ -124,6 +124,61 @@ TEST_F(Summaries, OneCaseTableAtItsPositions) {
   EXPECT_EQ(e.at(X[0] + 10, 9 * 95 + 95 - 5), "水平土圧");
 }
 
+// A row whose factors take the anchor in shows its share in the sums, each term with the
+// sign it takes in the factor (lblock1, L.W.L. 常時: TV 25.000, TH 43.301, M(TV) 300.000,
+// M(TH) 584.564), so that its printed terms give the ratios beside it; the text keeps to
+// its cell, smaller where it would run into them. H19's groups carry no anchor.
+TEST_F(Summaries, RowsShowTheAnchorsShareInTheirSums) {
+  on(0);
+  PointForceSums& f = stability_cases[0].sums[0];
+  f.normal[0][0] = 530.122, f.tangent[0][0] = 552.517;
+  f.moment_v[0][0] = 11213.52, f.moment_h[0][0] = 2984.681;
+  f.anchor_on[0] = 1;
+  f.tv[0] = 25.0, f.th[0] = 43.301, f.m_tv[0] = 300.0, f.m_th[0] = 584.564;
+  stability_cases[0].checks[0].mu_d[0] = 0.65;
+  stability_cases[0].variants[0] = 1;
+  const int y = 8 * 95 + 475 + 190 + 285 - 5;
+  struct Case {
+    int method, h_mode, m_mode;
+    double th;
+    const char* sums;
+  } cases[] = {
+      {0, 0, 1, 43.301,
+       "  ΣV=530.122+25.000  ΣH=552.517-43.301  ΣMV=11213.520+300.000+584.564  ΣMH=2984.681  "
+       "μ=0.65"},
+      {0, 0, 0, -5.0,
+       "  ΣV=530.122+25.000  ΣH=552.517+5.000  ΣMV=11213.520+300.000  ΣMH=2984.681-584.564  "
+       "μ=0.65"},
+      {0, 1, 1, 43.301,
+       "  ΣV=530.122+25.000  ΣH=552.517  ΣMV=11213.520+300.000+584.564  ΣMH=2984.681  μ=0.65  "
+       "TH=43.301"},
+      {2, 2, 0, 43.301,
+       "  ΣV=530.122+25.000+43.301  ΣH=552.517  ΣMV=11213.520+300.000  ΣMH=2984.681-584.564  "
+       "f=0.65"},
+  };
+  for (const Case& c : cases) {
+    eng.anchor.anchor_h_mode = c.h_mode, eng.anchor.anchor_m_mode = c.m_mode;
+    f.th[0] = c.th;
+    stability_cases[0].h30[0].mu = 0.65;
+    ASSERT_EQ(keka_pdt(c.method), 0);
+    const Drawing d = drawing("25KEKA.PZA", CFormat("KEKKA00%d.PZK", c.method));
+    EXPECT_EQ(d.at(10, y), c.sums) << c.h_mode << c.m_mode;
+    // Its size keeps it left of the ratio cells (X[11]).
+    const auto k = std::find_if(d.records.begin(), d.records.end(), [&](const std::string& r) {
+      return r.rfind(CFormat("K   10 %4d", y), 0) == 0;
+    });
+    ASSERT_NE(k, d.records.end());
+    int size = 0;
+    std::sscanf(k->c_str() + 12, "%d", &size);
+    EXPECT_LE(10 + plat::Cp932Length(c.sums) * size / 2, X[11]) << c.sums;
+  }
+  // No anchor in the factors: the plain sums.
+  f.anchor_on[0] = 0;
+  ASSERT_EQ(keka_pdt(0), 0);
+  EXPECT_EQ(drawing("25KEKA.PZA", "KEKKA000.PZK").at(10, y),
+            "  ΣV=530.122  ΣH=552.517  ΣMV=11213.520  ΣMH=2984.681  μ=0.65");
+}
+
 TEST_F(Summaries, MethodGroupsH30TextAndTheRoadColumn) {
   on(1);  // level-1 earthquake
   PointForceSums& f = stability_cases[1].sums[0];
@@ -476,8 +531,11 @@ TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
   eng.ground[0].ground_type = 3;
   bearing_cases[0].variants = 2;
   bearing_cases[0].levels[0][0].finite_flag = 1;
+  bearing_cases[0].levels[1][0].finite_flag = 1;
   bearing_cases[0].finite[0][0].b1e = 3.0;
   bearing_cases[0].finite[1][0].b1e = 3.5;
+  bearing_cases[0].spread[0][0][0].b_spread = 12.982;
+  bearing_cases[0].spread[1][0][0].b_spread = 13.5;
   std::vector<std::string> l = page();
   EXPECT_FALSE(has(l, "82    1.200"));
   EXPECT_TRUE(has(l, "02  B/2=  "));
@@ -488,6 +546,21 @@ TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
   EXPECT_TRUE(has(l, "12    L1 =   3.500 (m)"));
   EXPECT_TRUE(has(l, "11   粘性土面( +0.000m)"));
   for (const std::string& s : l) EXPECT_EQ(s.find("断面"), std::string::npos) << s;  // one section
+  // Each variant's rows follow its own flag: a spread where it has no finite mound.
+  struct Flags {
+    int v0, v1;
+    const char *pfm, *row0, *row1;
+  } flags[] = {{1, 0, "$0  VXM_KE63.PFM", "02    L1 =   3.000 (m)", "12    b' =  13.500 (m)"},
+               {0, 1, "$0  VXM_KE63.PFM", "02    b' =  12.982 (m)", "12    L1 =   3.500 (m)"},
+               {0, 0, "$0  VXM_KE62.PFM", "02    b' =  12.982 (m)", "12    b' =  13.500 (m)"}};
+  for (const Flags& f : flags) {
+    bearing_cases[0].levels[0][0].finite_flag = f.v0;
+    bearing_cases[0].levels[1][0].finite_flag = f.v1;
+    l = page();
+    EXPECT_TRUE(has(l, f.pfm)) << f.v0 << f.v1;
+    EXPECT_TRUE(has(l, f.row0)) << f.v0 << f.v1;
+    EXPECT_TRUE(has(l, f.row1)) << f.v0 << f.v1;
+  }
 
   eng.ground_count = 3;
   l = page();

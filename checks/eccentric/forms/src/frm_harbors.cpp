@@ -194,8 +194,10 @@ void frmHarbors::SetupBishopGrid() {
     const std::string name = r.CaseNo >= 0 && r.CaseNo < 16 ? case_names_[r.CaseNo] : "";
     g.SetRowText(static_cast<int>(k) + 1, BishopGridRowText(r, name, NoCheck(r)));
   }
-  // A typed F under "検討不要" would put a verdict under the page's omitted sentence.
+  // A typed F under "検討不要" would put a verdict under the page's omitted sentence, and
+  // one under "----" a verdict on a load the engine could not form.
   g.LockColumnWhen(6, 6, kNoCheck);
+  g.LockColumnWhen(6, 6, kNoLoad);
   g.SetRedraw(true);
 }
 

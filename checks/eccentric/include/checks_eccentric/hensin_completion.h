@@ -20,9 +20,11 @@ enum class HensinStatus {
 };
 
 // CompleteHensinReport: the page from the .PPP; lines that are not markers pass byte for
-// byte; a marker ("## HSK END  " and case, row) whose row has F 0 or is not in the table
-// vanishes, otherwise becomes the result block of the table's method (VQZ_HKK4/5/6.PFM;
-// under H30 with term in field 10). The .PDT is written atomically.
+// byte; a marker ("## HSK END  " and case, row) whose row has F 0, has no load formed
+// (model::HskLoadFormed) or is not in the table vanishes, otherwise becomes the result
+// block of the table's method (VQZ_HKK4/5/6.PFM; under H30 with term in field 10), its
+// verdict marked "※" where the load rests on a resultant behind the heel. The .PDT is
+// written atomically.
 HensinStatus CompleteHensinReport(const std::filesystem::path& folder, int page_no,
                                   const model::HskTable& table, const std::string& term);
 

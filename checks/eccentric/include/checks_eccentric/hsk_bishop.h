@@ -16,6 +16,9 @@
 namespace checks_eccentric {
 
 inline constexpr const char* kNoCheck = "検討不要";
+// The F cell of a row whose load the engine did not form (model::HskLoadFormed): nothing
+// to check an F against, so it takes none.
+inline constexpr const char* kNoLoad = "----";
 
 // BishopNoCheck: true when the row reads "検討不要": i is 0.0001 or more below 0.1 and the
 // design condition for i < 0.1 (BishopSmallInclinationReport) is 0, omit. An i within
@@ -25,12 +28,13 @@ bool BishopNoCheck(double i, int16_t small_inclination_report);
 // The seven header texts of the grid by the table's method; term is the report term of H30.
 std::array<std::string, 7> BishopGridHeaders(int method, const std::string& term);
 
-// A grid row: case name, surcharge label, design H, q, 2b', i ("0.000") and F ("0.000") or
-// "検討不要", tab-separated.
+// A grid row: case name, surcharge label, design H, q, 2b', i ("0.000") and F ("0.000"),
+// "検討不要" or, where no load was formed, "----"; tab-separated.
 std::string BishopGridRowText(const model::HskRow& row, const std::string& case_name,
                               bool no_check);
 
-// The F of a cell: 0 for "検討不要", else the leading number of the text (0 when none).
+// The F of a cell: 0 for "検討不要" and "----", else the leading number of the text (0 when
+// none).
 double BishopCellValue(const std::string& text);
 
 // The caption of the clipboard button by the table's method.

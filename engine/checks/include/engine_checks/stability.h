@@ -12,6 +12,7 @@
 
 #include "engine_control/run_driver.h"
 #include "engine_control/tables.h"
+#include "engine_control/verdict_codes.h"
 #include "engine_loads/passive.h"
 
 namespace engine {
@@ -20,19 +21,6 @@ inline constexpr int kValueGroups = 5;
 using GroupValues = std::array<double, kValueGroups>;
 using GroupVariantValues = std::array<std::array<double, 2>, kValueGroups>;
 using GroupVariantCodes = std::array<std::array<int, 2>, kValueGroups>;
-
-// Judgement codes.
-inline constexpr int kJudgeOk = 0;
-inline constexpr int kJudgeOut = 1;
-inline constexpr int kJudgeNoAction = 2;
-inline constexpr int kJudgeNegativeAction = 3;
-inline constexpr int kJudgeNoResistance = 4;        // H30 only
-inline constexpr int kJudgeNegativeResistance = 5;  // H30 only
-// An H30 check against an action fails with a resistance of zero or below: code 5 forms
-// its (negative) ratio, code 4 none (its ratio is left 0, and no page shows it as one).
-inline bool judge_ratio_formed(int code) {
-  return code == kJudgeOk || code == kJudgeOut || code == kJudgeNegativeResistance;
-}
 
 // The loads at one check point. M(x) is the moment about the check point (the front end
 // of the check plane): vertical forces resisting, horizontal forces overturning.
@@ -129,6 +117,11 @@ struct StabilityCase {
 };
 
 extern std::array<StabilityCase, kCases> stability_cases;
+
+// Whether the safety-factor check (sliding_overturning) ran on the records since they were
+// last cleared: an H30 run makes it only for its safety-factor pages. A reader shows what
+// it did not run as "----", never the cleared zeros and codes.
+extern bool safety_factor_checked;
 
 // The anchor pass is filled in by its own phase; unset, it is skipped (anchor arrays 0,
 // one check pass).

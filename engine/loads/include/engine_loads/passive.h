@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine_control/tables.h"
+#include "engine_control/verdict_codes.h"
 
 namespace engine {
 
@@ -38,8 +39,10 @@ struct PassiveResult {
   double kp = 0.0, used_weight = 0.0;
   std::array<double, 2> wall_v{}, wall_h{}, wall_mv{}, wall_mh{};  // per variant
   double friction = 0.0;
+  // The factors with the resistance and their judgement codes (verdict_codes.h): 0 OK,
+  // 1 not satisfied, 2 no horizontal force or moment, 3 one below zero (no factor formed).
   std::array<double, 2> fs{};
-  std::array<int, 2> fs_judge{};  // 0 OK, 1 not satisfied, 2 no horizontal force
+  std::array<int, 2> fs_judge{};
   std::array<double, 2> fs_required{};
   std::array<double, 2> fo{};
   std::array<int, 2> fo_judge{};
@@ -53,9 +56,11 @@ struct PassiveBlock {
 };
 
 // What the stability step hands in per case and check point: of value group 0 and both
-// variants N, T (ΣV, ΣH on a level plane), ΣMv, ΣMh, and the ordinary factors Fs, Fo.
+// variants N, T (ΣV, ΣH on a level plane), ΣMv, ΣMh, and the ordinary factors Fs, Fo with
+// whether each was formed (its check made: run, and with an action above zero).
 struct PassiveWallSums {
   std::array<double, 2> v{}, h{}, mv{}, mh{}, fs{}, fo{};
+  std::array<bool, 2> fs_formed{}, fo_formed{};
 };
 using PassiveWallTable = std::array<std::array<PassiveWallSums, kCheckPoints>, kCases>;
 using PassiveBlocks = std::array<PassiveBlock*, kCases>;
@@ -75,7 +80,8 @@ int clear_passive_result(PassiveResult& r);
 int passive_resistance_calc(int p, int t, int s, int k, PassiveResult& r,
                             const PassiveWallSums& sums, int mode, double user_r, double user_mr);
 // passive_resistance_csv: 受働土圧抵抗.CSV from the blocks (written, possibly empty, on every
-// call); a file that cannot be created shows "<file> OPEN不可" and is skipped. Returns 0.
+// call); a factor not formed, without the resistance or with it, is "----". A file that
+// cannot be created shows "<file> OPEN不可" and is skipped. Returns 0.
 int passive_resistance_csv(const PassiveWallTable& sums, const PassiveBlocks& blocks);
 inline constexpr const char* kPassiveResistanceCsv = "受働土圧抵抗.CSV";
 

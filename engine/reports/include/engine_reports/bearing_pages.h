@@ -42,6 +42,11 @@ inline constexpr const char* kBehindHeelMark = "※";
 // in place of its formula.
 bool theta_taken_zero(const BaseReaction& r);
 inline constexpr const char* kThetaZeroNote = "反力は等分布とするため、θは 0°とする。";
+// The θ the spread used, the one every page and list prints beside the reaction: 0 where
+// theta_taken_zero, else the resultant's inclination.
+inline double spread_theta(const BaseReaction& r) {
+  return theta_taken_zero(r) ? r.theta1_deg : r.theta;
+}
 
 // ---- nnSHIJI.PDT -------------------------------------------------------------------
 

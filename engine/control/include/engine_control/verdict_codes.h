@@ -1,0 +1,33 @@
+// The judgement codes of the engine's checks (sliding, overturning, the passive-resistance
+// factors) and what each tells a reader: every page, list, CSV and result file of ZEKCAL
+// asks these, never the numbers. The codes are those of VXMRES.DAT, whose readers in the
+// main program have their own copy of the same rules (model/verdict_codes.h); a test holds
+// the two together.
+#pragma once
+
+namespace engine {
+
+inline constexpr int kJudgeOk = 0;
+inline constexpr int kJudgeOut = 1;
+inline constexpr int kJudgeNoAction = 2;            // |action| below its threshold
+inline constexpr int kJudgeNegativeAction = 3;      // an action below zero
+inline constexpr int kJudgeNoResistance = 4;        // H30 only: a resistance of zero
+inline constexpr int kJudgeNegativeResistance = 5;  // H30 only: a resistance below zero
+
+// The check was not made: its action is zero or less, so it formed no ratio, and its 0
+// would read as a failure (or, under H30, as met). Its cells are "----" with the reason.
+inline bool judge_not_made(int code) {
+  return code == kJudgeNoAction || code == kJudgeNegativeAction;
+}
+// The H30 check fails for its resistance (zero or below), whatever its ratio says.
+inline bool judge_fails_by_resistance(int code) {
+  return code == kJudgeNoResistance || code == kJudgeNegativeResistance;
+}
+// A ratio was formed: code 5 forms its (negative) ratio, code 4 none (left 0).
+inline bool judge_ratio_formed(int code) {
+  return code == kJudgeOk || code == kJudgeOut || code == kJudgeNegativeResistance;
+}
+// Not satisfied: OUT, or under H30 a resistance of zero or below against an action.
+inline bool judge_fails(int code) { return code == kJudgeOut || judge_fails_by_resistance(code); }
+
+}  // namespace engine
