@@ -14,7 +14,8 @@ digitised charts of the standard.
 Each labelled curve's label place is its point a third of the way down (one unit to its
 right), or the nearest point along the curve from there where the label, as the chart
 windows and the page HSKKJ draw it, stands clear of the labels placed before it and inside
-the frame.
+the frame; the last curve's place also keeps the page's "N=" beside it clear of the grid
+lines in both of the page's figures.
 
 After the last point each file has a line beginning "STAND-IN": the check reads only
 the curves and never reaches it, and where it finds it the dialog and the page say that
@@ -48,6 +49,10 @@ WINDOW_CHAR, WINDOW_HIGH = 90 / 40, 180 / 40
 PAGE_HALF_CHAR, PAGE_HALF_HIGH = 25 / 2 / 11.82, 25 / 11.82
 N_MARK = (PAGE_HALF_HIGH, 3 * PAGE_HALF_HIGH, 2 * PAGE_HALF_HIGH, 4 * PAGE_HALF_HIGH)
 GAP, FRAME_GAP = 0.5, 0.2  # between two labels; between a label and the frame
+# The page's two figures (scale, text height): one chart, and two side by side. "N=" stands
+# clear of the grid lines in both: crossed by a vertical line it reads "N≠".
+PAGE_FIGURES = ((18.91, 55), (11.82, 50))
+GRID_GAP = 0.3  # chart units between "N=" and a grid line
 
 
 def label_boxes(x, y, n, last):
@@ -59,6 +64,21 @@ def label_boxes(x, y, n, last):
         dx1, dx2, dy1, dy2 = N_MARK
         boxes.append((x + dx1, y + dy1, x + dx2, y + dy2))
     return boxes
+
+
+def n_mark_clear_of_grid(x, y, top):
+    """Whether "N=" beside a label at (x, y) misses every grid line in both figures: the
+    page writes it h/2 right of and h above the label place, two bytes of h/2 each."""
+    for s, h in PAGE_FIGURES:
+        x1, x2 = x + h / 2 / s, x + 3 * h / 2 / s
+        y1, y2 = y + h / s, y + 2 * h / s
+        for k in range(0, 101, 10):
+            if x1 - GRID_GAP < k < x2 + GRID_GAP:
+                return False
+        for k in range(0, int(round(top)) + 1, 10):
+            if y1 - GRID_GAP < k < y2 + GRID_GAP:
+                return False
+    return True
 
 
 def fits(boxes, placed, top):
@@ -100,7 +120,7 @@ def label_place(phi, limit, n, placed, last):
     for k in sorted(range(len(fine)), key=lambda k: (abs(k - start), k)):
         x, y = fine[k][0] + 1, fine[k][1]
         boxes = label_boxes(x, y, text, last)
-        if fits(boxes, placed, top):
+        if fits(boxes, placed, top) and (not last or n_mark_clear_of_grid(x, y, top)):
             placed.extend(boxes)
             return x, y
     raise ValueError("no place for the label of N %g on the %d° chart" % (n, phi))
