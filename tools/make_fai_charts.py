@@ -14,7 +14,8 @@ digitised charts of the standard.
 Each labelled curve's label place is its point a third of the way down (one unit to its
 right), or the nearest point along the curve from there where the label, as the chart
 windows and the page HSKKJ draw it, stands clear of the labels placed before it and inside
-the frame.
+the frame; the last curve's place also keeps the page's "N=" beside it clear of the grid
+lines in both of the page's figures, and its value in the one-chart figure where it can.
 
 After the last point each file has a line beginning "STAND-IN": the check reads only
 the curves and never reaches it, and where it finds it the dialog and the page say that
@@ -48,6 +49,11 @@ WINDOW_CHAR, WINDOW_HIGH = 90 / 40, 180 / 40
 PAGE_HALF_CHAR, PAGE_HALF_HIGH = 25 / 2 / 11.82, 25 / 11.82
 N_MARK = (PAGE_HALF_HIGH, 3 * PAGE_HALF_HIGH, 2 * PAGE_HALF_HIGH, 4 * PAGE_HALF_HIGH)
 GAP, FRAME_GAP = 0.5, 0.2  # between two labels; between a label and the frame
+# The page's two figures (scale, text height): one chart, and two side by side. "N=" stands
+# clear of the grid lines in both (crossed by a vertical line it read "N≠"), the last
+# curve's value in the first where it can.
+PAGE_FIGURES = ((18.91, 55), (11.82, 50))
+GRID_GAP = 0.3  # chart units between those texts and a grid line
 
 
 def label_boxes(x, y, n, last):
@@ -59,6 +65,31 @@ def label_boxes(x, y, n, last):
         dx1, dx2, dy1, dy2 = N_MARK
         boxes.append((x + dx1, y + dy1, x + dx2, y + dy2))
     return boxes
+
+
+def clear_of_grid(x1, y1, x2, y2, top):
+    """Whether the box misses every grid line of the chart by GRID_GAP."""
+    for k in range(0, 101, 10):
+        if x1 - GRID_GAP < k < x2 + GRID_GAP:
+            return False
+    for k in range(0, int(round(top)) + 1, 10):
+        if y1 - GRID_GAP < k < y2 + GRID_GAP:
+            return False
+    return True
+
+
+def last_label_clear_of_grid(x, y, n, top, value_figures):
+    """Whether "N=" beside the last curve's value of n characters at (x, y) misses every
+    grid line in both figures of the page, and the value itself in value_figures: the value
+    centred on its place, "N=" h/2 right of and h above it, each byte h/2 wide."""
+    for s, h in PAGE_FIGURES:
+        u = h / s  # the text height in chart units
+        if not clear_of_grid(x + u / 2, y + u, x + 3 * u / 2, y + 2 * u, top):
+            return False
+        if (s, h) in value_figures and not clear_of_grid(x - n * u / 4, y - u / 2,
+                                                         x + n * u / 4, y + u / 2, top):
+            return False
+    return True
 
 
 def fits(boxes, placed, top):
@@ -97,12 +128,18 @@ def label_place(phi, limit, n, placed, last):
     top = 100 * limit
     fine = curve(phi, limit, n, 10 * (POINTS - 1) + 1)
     start = 10 * (POINTS // 3)  # the point a third of the way down, as before
-    for k in sorted(range(len(fine)), key=lambda k: (abs(k - start), k)):
-        x, y = fine[k][0] + 1, fine[k][1]
-        boxes = label_boxes(x, y, text, last)
-        if fits(boxes, placed, top):
-            placed.extend(boxes)
-            return x, y
+    # The last curve's value misses the grid lines too where the curve has such a place:
+    # in the one-chart figure it can; in the two-chart one it and "N=" together are wider
+    # than a grid cell.
+    tiers = (PAGE_FIGURES[:1], ()) if last else ((),)
+    for value_figures in tiers:
+        for k in sorted(range(len(fine)), key=lambda k: (abs(k - start), k)):
+            x, y = fine[k][0] + 1, fine[k][1]
+            boxes = label_boxes(x, y, text, last)
+            if fits(boxes, placed, top) and (
+                    not last or last_label_clear_of_grid(x, y, text, top, value_figures)):
+                placed.extend(boxes)
+                return x, y
     raise ValueError("no place for the label of N %g on the %d° chart" % (n, phi))
 
 

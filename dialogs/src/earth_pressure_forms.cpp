@@ -98,6 +98,8 @@ void FrmInpDat::FillGrid(int c, const std::vector<EpGridRow>& rows, int data_row
   g.SetRowHeight(0, 800);
   g.SetColWidth(0, 900);
   for (int k = 1; k <= 4; ++k) g.SetColWidth(k, 1200);
+  // A typed number reads as the rows are written once its edit ends.
+  for (int k = 1; k <= 4; ++k) g.SetColFormat(k, "0.000");
   g.SetGridName(level ? "PA_KAJYU" : "DT_KAJYU");
   g.SetWidth(900 + 4 * 1200 + (level ? 390 : 350));
   for (int r = 1; r <= data_rows; ++r) {
@@ -288,6 +290,7 @@ void FrmInpPp::SetupPassiveGrid(int t) {
   for (int r = 1; r <= 15; ++r) g.SetRowHeight(r, 270);
   g.SetColWidth(0, 1575);
   for (int k = 1; k <= 8; ++k) g.SetColWidth(k, k % 2 == 1 ? 850 : 950);
+  for (int k = 1; k <= 8; ++k) g.SetColFormat(k, "0.000");  // as the rows are written
   g.SetGridName("Pp_KAJYU");
   for (int p = 0; p < kPassiveSlots; ++p) {
     g.SetRowText(p + 1, PassiveGridRow(m_, t, p));
@@ -311,6 +314,7 @@ void FrmInpPp::SetupBackfillResistanceGrid() {
   for (int r = 1; r <= 15; ++r) g.SetRowHeight(r, 270);
   g.SetColWidth(0, 1575);
   for (int k = 1; k <= 9; ++k) g.SetColWidth(k, 850);
+  for (int k = 2; k <= 9; ++k) g.SetColFormat(k, "0.000");  // as the rows are written
   g.SetGridName("Pp_INF");
   for (int p = 0; p < kPassiveSlots; ++p) {
     g.SetRowText(p + 1, BackfillGridRow(m_, p));

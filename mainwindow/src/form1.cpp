@@ -46,6 +46,8 @@ const std::array<std::vector<const char*>, kPageCount> kSubTabs{{
 constexpr std::array<int, kPageCount> kButtonLefts{0,    840,  1680, 2520, 3480,
                                                    4320, 5160, 6000, 7140, 8160};
 constexpr const char* kTypeTabHint = "各検討断面のタイプを指定します。";
+constexpr const char* kZoomInHint = "拡大する位置を指定してください。(右ボタンで終了)";
+constexpr const char* kZoomOutHint = "縮小する位置を指定してください。(右ボタンで終了)";
 constexpr const char* kBlockPageHint =
     "登録するブロックタイプを指定して詳細設定ボタンを押してください。";
 
@@ -441,6 +443,7 @@ void Form1::EndZoomMode() {
   bs_mode = 0;
   pic_gm->SetMousePointer(0);
   SetZoomButtons(0);
+  LeaveZoomHint();
 }
 
 void Form1::zentai_Click() {
@@ -453,20 +456,30 @@ void Form1::zentai_Click() {
   geometry::SetFigureExtents(view_, model_);
   pic_gm->SetMousePointer(0);
   SetZoomButtons(0);
+  LeaveZoomHint();
   pic_gm_Paint();
 }
 
-void Form1::kakudai1_Click() {
+void Form1::StartZoomMode(int mode) {
+  // The hint the page wrote for its next click: zooming leaves the page's state alone, so
+  // it holds again once the zoom mode ends.
+  if (bs_mode != 1 && bs_mode != 2 && stv_gm) hint_before_zoom_ = stv_gm->PanelText(1);
   pic_gm->SetMousePointer(99);
-  bs_mode = 1;
-  SetZoomButtons(9);
+  bs_mode = mode;
+  SetZoomButtons(mode == 1 ? 9 : 10);
+  if (stv_gm) stv_gm->SetPanelText(1, mode == 1 ? kZoomInHint : kZoomOutHint);
 }
 
-void Form1::syukusyou1_Click() {
-  pic_gm->SetMousePointer(99);
-  bs_mode = 2;
-  SetZoomButtons(10);
+void Form1::LeaveZoomHint() {
+  if (!stv_gm) return;
+  const std::string shown = stv_gm->PanelText(1);
+  // Only the zoom mode's own hint is taken back: a page switch meanwhile wrote its own.
+  if (shown == kZoomInHint || shown == kZoomOutHint) stv_gm->SetPanelText(1, hint_before_zoom_);
 }
+
+void Form1::kakudai1_Click() { StartZoomMode(1); }
+
+void Form1::syukusyou1_Click() { StartZoomMode(2); }
 
 void Form1::Toolbar1_ButtonClick(int button) {
   auto call = [](const std::function<void()>& f) {

@@ -31,7 +31,9 @@ bool StartsWithNoCase(std::string_view s, std::string_view head) {
 
 void SetShellOpener(ShellOpener opener) { plat::qt::SetShellOpenHook(std::move(opener)); }
 
-bool ShellOpenTarget(std::string_view target) { return plat::qt::ShellOpen(target); }
+bool ShellOpenTarget(std::string_view target, std::function<void()> failed) {
+  return plat::qt::ShellOpen(target, std::move(failed));
+}
 
 std::string ShellFailureMessage(std::string_view target) {
   const bool page = IsWebAddress(target);
@@ -41,8 +43,12 @@ std::string ShellFailureMessage(std::string_view target) {
 }
 
 bool OpenWithShell(std::string_view target, const std::string& title) {
-  if (ShellOpenTarget(target)) return true;
-  plat::MsgBox(ShellFailureMessage(target), plat::Buttons::OK, plat::Icon::Exclamation, title);
+  // The box for a failure said at once and for one the opener reports later alike.
+  auto say = [message = ShellFailureMessage(target), title] {
+    plat::MsgBox(message, plat::Buttons::OK, plat::Icon::Exclamation, title);
+  };
+  if (ShellOpenTarget(target, say)) return true;
+  say();
   return false;
 }
 
@@ -75,10 +81,11 @@ void OpenManual(const fs::path& program_folder, const char* file) {
                  plat::Buttons::OK, plat::Icon::Exclamation, kProgramTitle);
     return;
   }
-  if (ShellOpenTarget(manual.string())) return;
-  plat::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" +
-                   plat::qt::ShellTarget(manual.string()) + "]",
-               plat::Buttons::OK, plat::Icon::Exclamation, kProgramTitle);
+  auto say = [shown = plat::qt::ShellTarget(manual.string())] {
+    plat::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" + shown + "]",
+                 plat::Buttons::OK, plat::Icon::Exclamation, kProgramTitle);
+  };
+  if (!ShellOpenTarget(manual.string(), say)) say();
 }
 
 void OpenQuestionsPage() { OpenWithShell(kQuestionsPage, kProgramTitle); }

@@ -13,7 +13,9 @@ void ConnectSceneExport(Form1& f) {
   f.OnScene3D = [w] {
     w->CommitInputPages(-1);
     scene::WriteThreeJsScene(w->Model(), w->ProgramFolder(),
-                             [](std::string_view target) { return ShellOpenTarget(target); });
+                             [](std::string_view target, std::function<void()> failed) {
+                               return ShellOpenTarget(target, std::move(failed));
+                             });
   };
 }
 

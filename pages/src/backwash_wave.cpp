@@ -11,14 +11,21 @@
 namespace pages {
 namespace {
 
-constexpr std::array<const char*, 3> kFormulaCaptions{
-    "p' = 0.5･w･H  (港湾基準)", "重複波／砕波  (漁港基準2003年版以前)",
-    "p' = 0.5･w･λ0･H  (漁港基準2015)"};
+constexpr std::array<const char*, 3> kFormulaCaptions{"p' = 0.5･w･H  (港湾基準)",
+                                                      "重複波／砕波  (漁港基準2003年版以前)",
+                                                      "p' = 0.5･w･λ0･H  (漁港基準2015)"};
 constexpr std::array<int, 3> kImages{6, 7, 11};
-constexpr std::array<const char*, 11> kHeaders{
-    "",         "潮位(m)",          "設計波高   HD(m)", "波高の補正係数λ0",
-    "波長SW",   "  周期     Ｔ(s)", "  波長     Ｌ(m)", " A位置   標高(m)",
-    " B位置   標高(m)", "揚圧力SW", "残留水圧SW"};
+constexpr std::array<const char*, 11> kHeaders{"",
+                                               "潮位(m)",
+                                               "設計波高   HD(m)",
+                                               "波高の補正係数λ0",
+                                               "波長SW",
+                                               "  周期     Ｔ(s)",
+                                               "  波長     Ｌ(m)",
+                                               " A位置   標高(m)",
+                                               " B位置   標高(m)",
+                                               "揚圧力SW",
+                                               "残留水圧SW"};
 constexpr const char* kHeightHeader2015 = "波高   H(m)";
 constexpr const char* kWavelengthList = "Tより計算|L直接入力";
 constexpr const char* kConsiderList = "考慮する|考慮しない";
@@ -27,6 +34,8 @@ constexpr const char* kDirect = "L直接入力";
 constexpr const char* kConsider = "考慮する";
 constexpr const char* kNotConsider = "考慮しない";
 constexpr int kRightCol = 1100;
+constexpr const char* kValueFormat = "###0.000";  // levels, heights, period, wavelength
+constexpr const char* kFactorFormat = "0.000";    // λ0
 
 std::string Choice(int16_t v, const char* entry0, const char* entry1) {
   return v == 0 ? entry0 : v == 1 ? entry1 : "";
@@ -103,6 +112,9 @@ void BackwashWavePage::LayoutBackwashGrid(bool fill) {
     g.SetColWidth(c, kRightCol);
     g.SetColCellType(c, 1);
   }
+  // A typed number reads as the show writes the column once its edit ends.
+  for (int c : {1, 2, 5, 6, 7, 8}) g.SetColFormat(c, kValueFormat);
+  g.SetColFormat(3, kFactorFormat);
   g.SetColComboList(4, kWavelengthList);
   g.SetColComboList(9, kConsiderList);
   g.SetColComboList(10, kConsiderList);
@@ -117,8 +129,7 @@ void BackwashWavePage::LayoutBackwashGrid(bool fill) {
   g.SetWidth(width + 120);
   g.SetColHint(3, "λ0：波高の補正係数  漁港基準2015を選択した場合に使用します。");
   g.SetColHint(7, "「直立壁前面における海面高さ」を入力します。");
-  g.SetColHint(8,
-               "「根固め工、又はマウンド被覆工天端のいずれか高い方の海底高さ」を入力します。");
+  g.SetColHint(8, "「根固め工、又はマウンド被覆工天端のいずれか高い方の海底高さ」を入力します。");
   g.SetHintPanel(form_->stv_gm, 1);
   g.SetShowHints(true);
   if (fill) {
@@ -128,14 +139,14 @@ void BackwashWavePage::LayoutBackwashGrid(bool fill) {
         t += '\t';
         t += s;
       };
-      add(vb::Format(m.TideLevels[i], "###0.000"));
-      add(vb::Format(m.WaveHeights[i], "###0.000"));
-      add(vb::Format(m.WaveHeightFactors[i], "0.000"));
+      add(vb::Format(m.TideLevels[i], kValueFormat));
+      add(vb::Format(m.WaveHeights[i], kValueFormat));
+      add(vb::Format(m.WaveHeightFactors[i], kFactorFormat));
       add(Choice(m.WaveLengthModes[i], kFromPeriod, kDirect));
-      add(vb::Format(m.WavePeriods[i], "###0.000"));
-      add(vb::Format(m.WaveLengths[i], "###0.000"));
-      add(vb::Format(m.SeaLevelsA[i], "###0.000"));
-      add(vb::Format(m.SeaBedLevelsB[i], "###0.000"));
+      add(vb::Format(m.WavePeriods[i], kValueFormat));
+      add(vb::Format(m.WaveLengths[i], kValueFormat));
+      add(vb::Format(m.SeaLevelsA[i], kValueFormat));
+      add(vb::Format(m.SeaBedLevelsB[i], kValueFormat));
       add(Choice(m.UpliftSwitches[i], kConsider, kNotConsider));
       add(Choice(m.ResidualPressureSwitches[i], kConsider, kNotConsider));
       g.SetRowText(i + 1, t);

@@ -495,18 +495,21 @@ void CheckPointPage::cmd_KT1_Click() {
   model::DesignModel& m = Model();
   if (m.CheckPointCount < 1) return;
   Hint("");
-  if (plat::MsgBox("現在表示中の検討点を削除します。", plat::Buttons::YesNo,
-                   plat::Icon::Exclamation, "削除確認") != plat::Answer::Yes)
-    return;
+  const bool yes = plat::MsgBox("現在表示中の検討点を削除します。", plat::Buttons::YesNo,
+                                plat::Icon::Exclamation, "削除確認") == plat::Answer::Yes;
   int c = form_->View().CurrentCheckPoint;
-  if (c < 0 || c >= m.CheckPointCount) return;
-  DeleteCheckPoint(m, c);
-  if (c + 1 > m.CheckPointCount) --c;
-  form_->View().CurrentCheckPoint = static_cast<int16_t>(c);
-  lbl_KT1->SetCaption(Number(c + 1));
-  lbl_KT1_Change();
-  form_->kt_mode = 0;
-  Repaint();
+  if (yes && c >= 0 && c < m.CheckPointCount) {
+    DeleteCheckPoint(m, c);
+    if (c + 1 > m.CheckPointCount) --c;
+    form_->View().CurrentCheckPoint = static_cast<int16_t>(c);
+    lbl_KT1->SetCaption(Number(c + 1));
+    lbl_KT1_Change();
+    form_->kt_mode = 0;
+    Repaint();
+  }
+  // Whatever the answer, the next click on the figure starts the selected mode.
+  for (int i = 0; i < 4; ++i)
+    if (opt_KT1(i).Value()) opt_KT1_GotFocus(i);
 }
 
 void CheckPointPage::txt_KT1_Change(int i) {

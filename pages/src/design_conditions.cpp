@@ -22,9 +22,9 @@ using plat::qt::TextBox;
 
 namespace {
 
-constexpr int kLine = 255;   // height of a caption line
-constexpr int kBox = 300;    // height of a number box
-constexpr int kStep = 300;   // rows of boxes
+constexpr int kLine = 255;  // height of a caption line
+constexpr int kBox = 300;   // height of a number box
+constexpr int kStep = 300;  // rows of boxes
 // Sub-tab 0: the frames on the left are this wide from 120, those on the right start here.
 constexpr int kLeftWidth = 6120;
 constexpr int kRightLeft = 6300;
@@ -241,7 +241,8 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   AddOpt(opt_gm1, 2, std_frame, "道路、河川基準", 120, 720, 1740);
 
   // The two check boxes take a row each: side by side the longer caption was cut.
-  Fra_AGm = MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, kLeftWidth - 1980, 1500);
+  Fra_AGm =
+      MakeFrame(page, "Fra_AGm", "部分係数を考慮した検討", 2100, 480, kLeftWidth - 1980, 1500);
   Frame& agm = *Fra_AGm;
   AddOpt(Opt_AGm, 0, agm, "検討しない(安全率法)", 120, 240, 2700);
   AddOpt(Opt_AGm, 1, agm, "検討する(材料係数：H19)", 120, 480, 2700);
@@ -278,7 +279,8 @@ void DesignConditionsPage::BuildBasis(Parent page) {
     if (t == 3) AddBox(txt_gm1, 3, cases, 120, y, 1500);
     AddBox(txt_gm1, kLevelBox[t][0], cases, 1680, y, 900);
     AddBox(txt_gm1, kLevelBox[t][1], cases, 2640, y, 900);
-    for (int s = 0; s < 4; ++s) AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3780 + 640 * s, y + 30, 300);
+    for (int s = 0; s < 4; ++s)
+      AddCheck(Chk_KntPtn, 4 * t + s, cases, "", 3780 + 640 * s, y + 30, 300);
   }
 
   Frame3 = MakeFrame(page, "Frame3", "検討ケース(海→陸の検討)　津波押し波時  (安全率法)", 120, 4680,
@@ -308,11 +310,11 @@ void DesignConditionsPage::BuildBasis(Parent page) {
   for (int s = 0; s < 4; ++s)
     AddLabel(lbl_gm2, kStateHead[s], sf, kStateHeadText[s], kStateLeft + kStatePitch * s, 220,
              kStateWidth);
-  constexpr const char* kRows[11] = {"滑       動", "転       倒", "支持力（砂質土地盤）",
-                                     "支持力（粘性土地盤）", "支持力（SCP地盤：砂）",
-                                     "支持力（SCP地盤：粘）", "許容端趾圧 (kN/m2)",
-                                     "偏心傾斜荷重", "転倒(偏心量e)    |e|≦",
-                                     "転倒(作用位置d)   d＞", "転倒(セルラー抜出時)"};
+  constexpr const char* kRows[11] = {
+      "滑       動",           "転       倒",           "支持力（砂質土地盤）",
+      "支持力（粘性土地盤）",  "支持力（SCP地盤：砂）", "支持力（SCP地盤：粘）",
+      "許容端趾圧 (kN/m2)",    "偏心傾斜荷重",          "転倒(偏心量e)    |e|≦",
+      "転倒(作用位置d)   d＞", "転倒(セルラー抜出時)"};
   for (int r = 0; r < 11; ++r) {
     const int y = 480 + kStep * r;
     // The two overturning-limit rows have labels of their own that the rules switch.
@@ -439,7 +441,8 @@ void DesignConditionsPage::BuildWaterPressure(Parent page) {
     int box;
   };
   constexpr LevelFrame kLevels[3] = {
-      {9, "動水圧 水深Ｈにおける地盤高", 3, "壁体底面位置を使用", 4, "入力位置を使用", 8, "地盤高", 8},
+      {9, "動水圧 水深Ｈにおける地盤高", 3, "壁体底面位置を使用", 4, "入力位置を使用", 8, "地盤高",
+       8},
       {11, "天端高表示", 17, "自動設定", 18, "入力位置を使用", 9, "天端高", 9},
       {14, "波圧作用下端高", 23, "自動（壁体底面）", 24, "入力位置を使用", 23, "地盤高", 19},
   };
@@ -471,10 +474,10 @@ void DesignConditionsPage::BuildBearing(Parent page) {
   PairFrame(fra_b, 3, page, "２層目の地盤反力の計算方法", opt_b, 6, "１層目の地盤反力より求める", 7,
             "壁体底面の地盤反力より求める", 120, 2640, 5500);
   // One column: the explanation figure stands at its right.
-  PairFrame(fra_b, 4, page, "荷重傾斜率 i<0.1 での帳票作成（Bishop）", opt_b, 8, "検討を省略する", 9,
-            "検討する", 120, 3480, 5500);
-  Frame& width = PairFrame(fra_gm1, 13, page, "反力計算時底面幅", opt_gm1, 21,
-                           "自動（壁体底面幅）", 22, "入力幅を使用", 120, 4320, 5500);
+  PairFrame(fra_b, 4, page, "荷重傾斜率 i<0.1 での帳票作成（Bishop）", opt_b, 8, "検討を省略する",
+            9, "検討する", 120, 3480, 5500);
+  Frame& width = PairFrame(fra_gm1, 13, page, "反力計算時底面幅", opt_gm1, 21, "自動（壁体底面幅）",
+                           22, "入力幅を使用", 120, 4320, 5500);
   opt_gm1(21).SetWidth(2600);
   opt_gm1(22).SetWidth(2600);
   AddLabel(lbl_gm1, 22, width, "底面幅", 2900, 510, 760);
@@ -484,8 +487,8 @@ void DesignConditionsPage::BuildBearing(Parent page) {
 void DesignConditionsPage::BuildWallBody(Parent page) {
   PairFrame(fra_gm1, 24, page, "ケーソン水没時の浮力計算", Opt_gm1B, 10, "浮力部分断面積A×γw", 11,
             "部材体積V×(γt－γ')", 120, 120, 5500);
-  RowPairFrame(fra_gm1, 20, page, "任意形状ブロック分割方向", Opt_gm1B, 4, "縦切り", 5, "横切り", 120,
-               960, 5500, 1700);
+  RowPairFrame(fra_gm1, 20, page, "任意形状ブロック分割方向", Opt_gm1B, 4, "縦切り", 5, "横切り",
+               120, 960, 5500, 1700);
   Frame& line = AddFrame(fra_gm1, 26, page, "浮力ライン", 120, 1560, 5500, 900);
   Chk_gm1 = MakeCheck(line, "Chk_gm1", "直立消波ブロックは前面潮位で浮力計算する", 120, 260, 5260);
   AddLabel(lbl_gm1, 28, line, "直立消波ブロック（簡易版）、", 360, 560, 2600);
@@ -518,18 +521,25 @@ void DesignConditionsPage::BuildWallBody(Parent page) {
     AddBox(Txt_seru, 4 * r + 5, layers, 3960, y, 900);
   }
   AddLabel(lbl_seru, 12, layers, "※上載土などを考慮する場合入力して下さい。", 120, 1700, 5100);
-  AddLabel(lbl_seru, 13, cell,
-           "※中詰め材を考慮する場合、壁体構成のブロック編集　 で行って下さい。こちらで設定すると重複"
-           "して作用す　 ることになります。",
-           120, 3700, 5360, 720);
-  AddLabel(lbl_seru, 16, cell,
-           "中詰材を除いた重量モーメントを計算するため、セルラーブロックの中詰材にある「抜出しSW」を"
-           "設定して下さい。",
-           120, 4500, 5360, 720);
+  AddLabel(
+      lbl_seru, 13, cell,
+      "※中詰め材を考慮する場合、壁体構成のブロック編集　 で行って下さい。こちらで設定すると重複"
+      "して作用す　 ることになります。",
+      120, 3700, 5360, 720);
+  AddLabel(
+      lbl_seru, 16, cell,
+      "中詰材を除いた重量モーメントを計算するため、セルラーブロックの中詰材にある「抜出しSW」を"
+      "設定して下さい。",
+      120, 4500, 5360, 720);
 }
 
 void DesignConditionsPage::BuildAnchors(Parent page) {
-  Frame& all = AddFrame(Fra_Anka, 0, page, "アンカー工法による検討", 120, 60, 11200, 6360);
+  // The right-hand column is 3960 twips (the form's 3780) and the whole frame as much wider,
+  // into the sub-tab's margin: "部分係数法 … Ta = γR/(m・γs)・Tys" needs 255 pixels in this
+  // platform's face, and its frame held 236.
+  constexpr int kRight = 3960;
+  Frame& all =
+      AddFrame(Fra_Anka, 0, page, "アンカー工法による検討", 120, 60, 11200 + kRight - 3780, 6360);
   RowPairFrame(Fra_Anka, 1, all, "検討", Opt_Anka, 0, "検討する", 1, "検討しない", 120, 240, 2800,
                1400);
 
@@ -549,9 +559,10 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
 
   // Boxes per design state: rows 常時 .. 津波時 and the push-wave row.
   auto state_rows = [&](Frame& f, int top, int label_w) {
-    for (int r = 0; r < 5; ++r) AddLabel(lbl_head, h++, f, kAnchorRows[r], 120, top + 270 * r + 20, label_w);
+    for (int r = 0; r < 5; ++r)
+      AddLabel(lbl_head, h++, f, kAnchorRows[r], 120, top + 270 * r + 20, label_w);
   };
-  auto state_boxes = [&](Frame& f, const int (&boxes)[5], int left, int top, int w) {
+  auto state_boxes = [&](Frame& f, const int(&boxes)[5], int left, int top, int w) {
     for (int r = 0; r < 5; ++r) Txt_Anka.Load(boxes[r], f).Move(left, top + 270 * r, w, 270);
   };
   Frame& tension = AddFrame(Fra_Anka, 3, all, "設計アンカー張力(kN/m)", 4300, 840, 2900, 2400);
@@ -560,23 +571,24 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   AddLabel(lbl_Anka, 19, tension, "0.0とした場合、内部計算した必要アンカー張力を使用します。", 120,
            1620, 2660, 720);
 
-  Frame& tas = AddFrame(Fra_Anka, 5, all, "許容荷重Tas 安全率F", 7300, 840, 3780, 2100);
+  Frame& tas = AddFrame(Fra_Anka, 5, all, "許容荷重Tas 安全率F", 7300, 840, kRight, 2100);
   AddLabel(lbl_Anka, 28, tas, "安全率法　                    Tas = 1/F･Tus", 120, 240, 3140);
   state_rows(tas, 540, 1500);
   state_boxes(tas, {16, 17, 18, 19, 21}, 1700, 540, 900);
-  Frame& tasp = AddFrame(Fra_Anka, 13, all, "許容荷重Tas 部分係数f", 7300, 840, 3780, 2100);
+  Frame& tasp = AddFrame(Fra_Anka, 13, all, "許容荷重Tas 部分係数f", 7300, 840, kRight, 2100);
   AddLabel(lbl_Anka, 41, tasp, "部分係数法                   Tas = f･Tys", 120, 240, 3140);
   state_rows(tasp, 540, 1500);
   state_boxes(tasp, {44, 45, 46, 47, 48}, 1700, 540, 900);
-  Frame& ta = AddFrame(Fra_Anka, 12, all, "許容荷重Ta  部分係数", 7300, 840, 3780, 2100);
-  AddLabel(lbl_Anka, 35, ta, "部分係数法                       Ta = γR/(m・γs)・Tys", 120, 220,
-           3140);
+  Frame& ta = AddFrame(Fra_Anka, 12, all, "許容荷重Ta  部分係数", 7300, 840, kRight, 2100);
+  AddLabel(lbl_Anka, 35, ta, "部分係数法                       Ta = γR/(m・γs)・Tys", 90, 220,
+           kRight - 120);
   constexpr const char* kTaHeads[3] = {"γR", "γS", "m"};
   for (int c = 0; c < 3; ++c) AddLabel(lbl_head, h++, ta, kTaHeads[c], 1500 + 620 * c, 460, 600);
   state_rows(ta, 700, 1360);
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 3; ++c)
-      Txt_Anka.Load(r < 4 ? 29 + 3 * r + c : 41 + c, ta).Move(1500 + 620 * c, 700 + 270 * r, 600, 270);
+      Txt_Anka.Load(r < 4 ? 29 + 3 * r + c : 41 + c, ta)
+          .Move(1500 + 620 * c, 700 + 270 * r, 600, 270);
 
   Frame& body = AddFrame(Fra_Anka, 4, all, "アンカー体長", 120, 3300, 7080, 2100);
   // One line above both columns: wrapped, its second line ran into the 安全率 heading.
@@ -585,8 +597,8 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   state_rows(body, 700, 1360);
   state_boxes(body, {4, 25, 26, 27, 28}, 1500, 700, 800);
   state_boxes(body, {6, 7, 8, 9, 22}, 2400, 700, 700);
-  constexpr const char* kBody[4] = {"アンカー周面の摩擦抵抗τ(N/mm2)", "削孔径 dA (mm)", "丸め単位 (m)",
-                                    "最小長 (m)"};
+  constexpr const char* kBody[4] = {"アンカー周面の摩擦抵抗τ(N/mm2)", "削孔径 dA (mm)",
+                                    "丸め単位 (m)", "最小長 (m)"};
   constexpr int kBodyBox[4] = {5, 24, 10, 11};
   for (int i = 0; i < 4; ++i) {
     AddLabel(lbl_head, h++, body, kBody[i], 3260, 720 + 300 * i, 3120);
@@ -594,15 +606,16 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   }
 
   PairFrame(Fra_Anka, 6, all, "アンカー張力の考慮", Opt_Anka, 2, "全検討点で考慮する", 3,
-            "検討点毎に指定する(検討点設定画面で)", 7300, 3000, 3780);
-  Frame& horizontal = AddFrame(Fra_Anka, 7, all, "アンカー水平力の取扱い", 7300, 3840, 3780, 1020);
+            "検討点毎に指定する(検討点設定画面で)", 7300, 3000, kRight);
+  Frame& horizontal =
+      AddFrame(Fra_Anka, 7, all, "アンカー水平力の取扱い", 7300, 3840, kRight, 1020);
   AddOpt(Opt_Anka, 4, horizontal, "作用力として", 120, 240, 3140);
   AddOpt(Opt_Anka, 5, horizontal, "抵抗力として", 120, 480, 3140);
   AddOpt(Opt_Anka, 6, horizontal, "抵抗力として（μ内）", 120, 720, 3140);
   PairFrame(Fra_Anka, 8, all, "アンカー水平力Ｍの取扱い", Opt_Anka, 7, "転倒モーメントとして", 8,
-            "抵抗モーメントとして", 7300, 4920, 3780);
-  RowPairFrame(Fra_Anka, 11, all, "アンカー種類", Opt_Anka, 13, "タイブルアンカー", 14, "EHDアンカー",
-               7300, 5760, 3780, 2000);
+            "抵抗モーメントとして", 7300, 4920, kRight);
+  RowPairFrame(Fra_Anka, 11, all, "アンカー種類", Opt_Anka, 13, "タイブルアンカー", 14,
+               "EHDアンカー", 7300, 5760, kRight, 2000);
   Frame& in_bearing = PairFrame(Fra_Anka, 9, all, "アンカー張力を支持力計算に", Opt_Anka, 9,
                                 "考慮する", 10, "考慮しない", 120, 5460, 2900);
   in_bearing.SetHeight(840);
@@ -610,7 +623,8 @@ void DesignConditionsPage::BuildAnchors(Parent page) {
   AddOpt(Opt_Anka, 11, up, "考慮しない", 120, 240, 1300);
   AddOpt(Opt_Anka, 12, up, "考慮する", 120, 480, 1100);
   Txt_Anka.Load(23, up).Move(1340, 450, 650, 270);  // clear of the option above's caption
-  AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2040, 180, 1980, 640);
+  AddLabel(lbl_Anka, 27, up, "※壁体底面にアンカーが配置    される場合が対象。", 2040, 180, 1980,
+           640);
   // One allowable-load frame is visible at a time; the enabling rules choose it.
   Fra_Anka(12).SetVisible(false);
   Fra_Anka(13).SetVisible(false);
@@ -621,21 +635,22 @@ void DesignConditionsPage::BuildReports(Parent page) {
                            3600, 900);
   opt_gm1(26).SetWidth(800);
   AddLabel(lbl_gm1, 30, kh, "(震度トライアル)", 1800, 240, 1700);
-  RowPairFrame(fra_gm1, 27, page, "摩擦係数 桁数", opt_gm1, 9, "2桁", 10, "3桁", 120, 720, 3600, 900);
+  RowPairFrame(fra_gm1, 27, page, "摩擦係数 桁数", opt_gm1, 9, "2桁", 10, "3桁", 120, 720, 3600,
+               900);
   PairFrame(fra_gm1, 25, page, "帳票　壁体、各外力のハッチング", opt_gm1, 5, "ハッチングしない", 6,
             "ハッチングする", 120, 1320, 3600);
-  Frame& range = AddFrame(fra_gm1, 12, page, "L.W.L.からH.W.L.まで検討(安全率法)", 120, 2160, 3600,
-                          1080);
+  Frame& range =
+      AddFrame(fra_gm1, 12, page, "L.W.L.からH.W.L.まで検討(安全率法)", 120, 2160, 3600, 1080);
   AddOpt(opt_gm1, 19, range, "検討しない", 120, 240, 3300);
   AddOpt(opt_gm1, 20, range, "指定ピッチで検討する", 120, 480, 3300);
   AddLabel(lbl_gm1, 10, range, "検討ピッチ(m)", 360, 780, 1300);
   AddBox(txt_gm1, 10, range, 1700, 750, 900);
   PairFrame(fra_gm1, 23, page, "帳票　見出し印字", Opt_gm1B, 8, "見出し1　印字しない", 9,
             "見出し1　印字する", 120, 3300, 3600);
-  PairFrame(fra_gm1, 22, page, "帳票　見出し順序", Opt_gm1B, 6, "潮位－状態 (H.W.L. +9.999m 常時)", 7,
-            "状態－潮位 (常時 H.W.L. +9.999m)", 120, 4140, 3600);
-  RowPairFrame(fra_gm1, 18, page, "検討点表記", Opt_gm1B, 0, "a点、b点・・・", 1, "Sec.1、Sec.2・・・",
-               120, 4980, 3600, 1700);
+  PairFrame(fra_gm1, 22, page, "帳票　見出し順序", Opt_gm1B, 6, "潮位－状態 (H.W.L. +9.999m 常時)",
+            7, "状態－潮位 (常時 H.W.L. +9.999m)", 120, 4140, 3600);
+  RowPairFrame(fra_gm1, 18, page, "検討点表記", Opt_gm1B, 0, "a点、b点・・・", 1,
+               "Sec.1、Sec.2・・・", 120, 4980, 3600, 1700);
 
   PairFrame(fra_gm1, 19, page, "丸め方法", Opt_gm1B, 2, "五捨五入（JIS Z8401 規則A）", 3,
             "四捨五入（JIS Z8401 規則B）", 3840, 120, 3600);

@@ -11,7 +11,7 @@
 namespace pages {
 namespace {
 
-constexpr double kPickRadius = 1.0;      // m: a click takes a vertex or a point within it
+constexpr double kPickRadius = 1.0;         // m: a click takes a vertex or a point within it
 constexpr double kSamePointRadius = 0.001;  // m: a vertex already registered
 
 struct Kind {
@@ -69,8 +69,7 @@ const char* DimensionModeHint(int index) {
 const char* ReleaseAllQuestion(int kind) { return kKinds.at(kind).question; }
 
 bool EditDimensionPointsByMouse(model::DesignModel& m, const geometry::FigureView& view,
-                                int& sn_mode, int selected_option, int button, double x,
-                                double y) {
+                                int& sn_mode, int selected_option, int button, double x, double y) {
   const double X = geometry::UnmapX(view, static_cast<float>(x));
   const double Y = geometry::UnmapY(view, static_cast<float>(y));
   if (button == 1) {
@@ -84,7 +83,8 @@ bool EditDimensionPointsByMouse(model::DesignModel& m, const geometry::FigureVie
   sn_mode = 0;
 
   if (release) {
-    const int16_t n = geometry::PickDimensionPoint(m, X, Y, kPickRadius, static_cast<int16_t>(kind));
+    const int16_t n =
+        geometry::PickDimensionPoint(m, X, Y, kPickRadius, static_cast<int16_t>(kind));
     if (n < 0) return false;
     RemovePoint(m, kind, n);
     return true;
@@ -157,11 +157,14 @@ void DimensionLinePage::cmd_SP_Click(int kind) {
   model::DesignModel& m = form_->Model();
   if (m.DimensionLineCounts[kind] == 0) return;
   form_->stv_gm->SetPanelText(1, "");
-  if (plat::MsgBox(ReleaseAllQuestion(kind), plat::Buttons::YesNo, plat::Icon::Exclamation,
-                   "削除確認") != plat::Answer::Yes)
-    return;
-  ClearDimensionPoints(m, kind);
-  form_->pic_gm_Paint();
+  const bool yes = plat::MsgBox(ReleaseAllQuestion(kind), plat::Buttons::YesNo,
+                                plat::Icon::Exclamation, "削除確認") == plat::Answer::Yes;
+  if (yes) {
+    ClearDimensionPoints(m, kind);
+    form_->pic_gm_Paint();
+  }
+  // Whatever the answer, the next click on the figure does what the selected option says.
+  opt_SP_GotFocus(SelectedOption());
 }
 
 void DimensionLinePage::EditDimensionPointsByMouse(int button, double x, double y) {

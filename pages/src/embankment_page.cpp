@@ -34,6 +34,8 @@ void SetUpGrid(plat::qt::InputGrid& g, const std::array<Column, N>& cols, int ro
   g.SetFixedRows(1);
   g.SetFixedCols(1);
   for (std::size_t c = 0; c < N; ++c) g.SetColWidth(static_cast<int>(c), cols[c].width);
+  // A typed number reads as the show writes it once its edit ends.
+  for (std::size_t c = 1; c < N; ++c) g.SetColFormat(static_cast<int>(c), kValue);
   g.SetDefaultRowHeight(270);
   for (std::size_t c = 0; c < N; ++c) g.SetCellText(0, static_cast<int>(c), cols[c].header);
   g.SetWidth(3030);
@@ -91,8 +93,10 @@ void EmbankmentPage::ShowEmbankment() {
                                 m.EmbankmentLayerSubmergedWeights[k]}));
   l.SetRedraw(true);
   std::string over;
-  if (points > kEmbankmentPointsShown) over += "盛土形状の構成点が画面の最大数(16)を超えています。\r\n";
-  if (layers > kEmbankmentLayersShown) over += "盛土形状の土質条件が画面の最大数(3)を超えています。\r\n";
+  if (points > kEmbankmentPointsShown)
+    over += "盛土形状の構成点が画面の最大数(16)を超えています。\r\n";
+  if (layers > kEmbankmentLayersShown)
+    over += "盛土形状の土質条件が画面の最大数(3)を超えています。\r\n";
   if (!over.empty())
     plat::MsgBox(over + "超えた分は表示されず、次の保存で削除されます。", plat::Buttons::OK,
                  plat::Icon::None, "確認");

@@ -1,8 +1,8 @@
 #include "pages/external_forces.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +50,7 @@ constexpr std::array<Column, kFirstSwitchCol> kColumns{{
     {"部分係数\r\n支持力用", 900,
      "(H19港湾基準) 支持力(ビショップ)用の水平力を計算する際の部分係数を入力して下さい"},
 }};
+constexpr const char* kValueFormat = "###0.000";
 constexpr std::array<const char*, 4> kFactorFormats{"0.00", "0.00", "0.000", "0.00"};
 constexpr std::array<const char*, 4> kFactorShown{"###0.00", "###0.00", "###0.000", "###0.00"};
 constexpr const char* kSwitchHint =
@@ -91,10 +92,10 @@ std::string RowText(const model::DesignModel& m, const model::OtherForceRow& r, 
     t += s;
   };
   add(vb::TrimBlanks(r.Name));
-  for (double v : r.Values) add(vb::Format(v, "###0.000"));
+  for (double v : r.Values) add(vb::Format(v, kValueFormat));
   add(r.MomentInput == 0 ? kComputed : kEntered);
-  add(vb::Format(r.MomentV, "###0.000"));
-  add(vb::Format(r.MomentH, "###0.000"));
+  add(vb::Format(r.MomentV, kValueFormat));
+  add(vb::Format(r.MomentH, kValueFormat));
   for (int f = 0; f < 4; ++f) add(vb::Format(r.Factors[f + 1], kFactorShown[f]));
   for (int k = 0; k < m.CheckPointCount; ++k) add(vb::Format(r.CheckPointSwitches[k], "0"));
   return t;
@@ -171,6 +172,8 @@ void ExternalForcesPage::BuildGrid(int i, bool& over_limit) {
     if (kColumns[c].hint) g.SetColHint(c, kColumns[c].hint);
   }
   for (int f = 0; f < 4; ++f) g.SetColFormat(9 + f, kFactorFormats[f]);
+  // The forces, the place and the moments: a typed number reads as the show writes it.
+  for (int c : {2, 3, 4, 5, 7, 8}) g.SetColFormat(c, kValueFormat);
   g.LockColumnWhen(7, 6, kComputed);
   g.LockColumnWhen(8, 6, kComputed);
   g.SetHintPanel(form_->stv_gm, 1);

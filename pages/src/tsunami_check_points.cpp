@@ -242,8 +242,8 @@ void TsunamiCheckPointPage::Lbl_TuKt1_Change() {
   const model::TsunamiCheckPoint p = m.TsunamiCheckPoints[k];
   Txt_TuKt1(0).SetText(vb::Format(p.X, "0.000"));
   Txt_TuKt1(1).SetText(vb::Format(p.Y, "0.000"));
-  const std::array<std::array<double, 2>, 2> toes{{{p.FrontToeX, p.FrontToeY},
-                                                   {p.RearToeX, p.RearToeY}}};
+  const std::array<std::array<double, 2>, 2> toes{
+      {{p.FrontToeX, p.FrontToeY}, {p.RearToeX, p.RearToeY}}};
   for (int t = 0; t < 2; ++t) {
     const bool set = toes[t][0] != kUnset && toes[t][1] != kUnset;
     Txt_TuKt1(2 + 2 * t).SetText(set ? vb::Format(toes[t][0], "0.000") : "");
@@ -385,9 +385,13 @@ void TsunamiCheckPointPage::Tukentou_edit(int button, double x, double y) {
   }
   ShowMarkers();
   if (limit) return;  // the hint stays as it was
-  if (f.TK_mode == 6)
+  NextClickHint();
+}
+
+void TsunamiCheckPointPage::NextClickHint() {
+  if (form_->TK_mode == 6)
     Hint(kFrontToeHint);
-  else if (f.TK_mode == 7)
+  else if (form_->TK_mode == 7)
     Hint(kRearToeHint);
   else
     ModeHint();
@@ -399,13 +403,15 @@ void TsunamiCheckPointPage::Cmd_TuKtDel_Click() {
   if (Count(Model()) <= 0) return;
   Hint("");
   if (plat::MsgBox("現在表示中の検討点を削除します。", plat::Buttons::YesNo,
-                   plat::Icon::Exclamation, "削除確認") != plat::Answer::Yes)
-    return;
-  DeleteCurrentTsunamiCheckPoint();
-  Lbl_TuKt1_Change();
-  form_->TK_mode = 0;
-  ShowMarkers();
-  Repaint();
+                   plat::Icon::Exclamation, "削除確認") == plat::Answer::Yes) {
+    DeleteCurrentTsunamiCheckPoint();
+    Lbl_TuKt1_Change();
+    form_->TK_mode = 0;
+    ShowMarkers();
+    Repaint();
+  }
+  // Whatever the answer: a No keeps an awaited toe awaited.
+  NextClickHint();
 }
 
 void TsunamiCheckPointPage::Cmd_TuKt_Click(int i) {

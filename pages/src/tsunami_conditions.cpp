@@ -12,8 +12,8 @@
 namespace pages {
 namespace {
 
-constexpr std::array<const char*, 5> kFormulaNames{"谷本式", "修正谷本式", "静水圧差式",
-                                                   "水工研式", ""};
+constexpr std::array<const char*, 5> kFormulaNames{"谷本式", "修正谷本式", "静水圧差式", "水工研式",
+                                                   ""};
 constexpr int kNoFormula = 4;
 constexpr int kOverflowFormula = 3;
 constexpr double kTanimotoAlpha = 1.1;
@@ -30,8 +30,7 @@ constexpr std::array<Column, 8> kColumns{{
     {"振幅\r\nai(m)", 960, "[非越流時:谷本式] 津波振幅aiを入力して下さい。"},
     {"津波高\r\nη(m)", 960, "[越流時:水工研式] 津波高ηを入力して下さい。"},
     {"補正係数\r\nαI", 960, "[越流時:水工研式] 補正係数αIを入力して下さい。(αI = 1.10)"},
-    {"越流\r\n流速\r\nU(m/s)", 960,
-     "上部工上の流速Uを入力して下さい。 揚圧力 pu = CL･1/2･ρo･U^2"},
+    {"越流\r\n流速\r\nU(m/s)", 960, "上部工上の流速Uを入力して下さい。 揚圧力 pu = CL･1/2･ρo･U^2"},
     {"揚力\r\n係数\r\nCL", 960, "揚力係数CLを入力して下さい。 揚圧力 pu = CL･1/2･ρo･U^2"},
 }};
 
@@ -74,8 +73,7 @@ void TsunamiConditionsPage::Build(mainwindow::Form1& form) {
     p.SetBackColor(0x000000);
     p.Paint = [this, i] {
       plat::qt::PictureBox& box = Image1(i);
-      DrawTsunamiDiagram(box.Canvas(), i == 0 ? picture_ : 3, box.ScaleWidth(),
-                         box.ScaleHeight());
+      DrawTsunamiDiagram(box.Canvas(), i == 0 ? picture_ : 3, box.ScaleWidth(), box.ScaleHeight());
     };
   }
   Frame2 = std::make_unique<plat::qt::Frame>(host, "Frame2");
@@ -110,6 +108,8 @@ void TsunamiConditionsPage::ShowTsunamiConditions() {
   g.SetColCellType(2, 1);
   g.SetColComboList(2, "谷本式|水工研式");
   g.SetColFormat(5, "0.00");
+  // The other number columns: a typed value reads as the show writes it once its edit ends.
+  for (int c : {3, 4, 6, 7}) g.SetColFormat(c, "0.000");
   g.SetColAlignment(0, plat::qt::kAlignCenterCenter);
   g.SetHeaderAlignment(plat::qt::kAlignCenterCenter);
   g.SetDefaultRowHeight(270);  // every row: before the header height
@@ -132,8 +132,8 @@ void TsunamiConditionsPage::ShowTsunamiConditions() {
     };
     add(vb::Format(t.Level, "0.000"));
     add(TsunamiFormulaName(t.Formula));
-    for (double v : {t.Values[0], t.Values[1], t.Values[2], t.OverflowValues[0],
-                     t.OverflowValues[1]})
+    for (double v :
+         {t.Values[0], t.Values[1], t.Values[2], t.OverflowValues[0], t.OverflowValues[1]})
       add(vb::Format(v, "0.000"));
     g.SetRowText(i + 1, row);
   }

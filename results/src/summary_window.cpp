@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/openers.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/vb.h"
-#include "dialogs/openers.h"
 #include "results/display_records.h"
 #include "results/summary_report.h"
 
@@ -21,16 +21,17 @@ using plat::qt::ScrollBar;
 using plat::qt::TabStrip;
 
 const char* const kCaseTabs[kSummaryCases] = {
-    "LWL常 時",   "LWL地震時",   "LWL波圧時",   "LWL津波時",   "HWL常 時",   "HWL地震時",
-    "HWL波圧時",  "HWL津波時",   "任意A常時",   "任意A地震時", "任意A波圧時", "任意A津波時",
-    "任意B常時",  "任意B地震時", "任意B波圧時", "任意B津波時"};
+    "LWL常 時",  "LWL地震時",   "LWL波圧時",   "LWL津波時",   "HWL常 時",    "HWL地震時",
+    "HWL波圧時", "HWL津波時",   "任意A常時",   "任意A地震時", "任意A波圧時", "任意A津波時",
+    "任意B常時", "任意B地震時", "任意B波圧時", "任意B津波時"};
 const char* const kSectionTabs[kSummaryTabsB] = {"A断面", "B断面", "C断面", "D断面", "E断面"};
 
 constexpr int kLabelHeight = 240;  // the form's 180 clips this platform's face
-// This platform's face has wider digits than the form's: each result column is 2700
-// twips (the form's 2580), its rules moved right to 6090 and 8790 (from 5970 and 8520),
-// so that a bearing row's widest texts ("9999.999" kN/m2, "b=99.999") read whole.
-constexpr int kColumn0 = 3390, kColumnWidth = 2700;
+// This platform's face has wider digits than the form's: each result column is 2730
+// twips (the form's 2580), its rules moved right to 6120 and 8850 (from 5970 and 8520),
+// so that a bearing row's widest texts ("9999.999" kN/m2, "b=99.999" a blank after the
+// unit) read whole.
+constexpr int kColumn0 = 3390, kColumnWidth = 2730;
 constexpr int kColumn1 = kColumnWidth;  // column 1 stands this far right of column 0
 constexpr int kRight = kColumn0 + 2 * kColumnWidth;
 constexpr int kRules[5] = {1080, 1800, kColumn0, kColumn0 + kColumnWidth, kRight};
@@ -43,7 +44,8 @@ FrmFiguresDialog::FrmFiguresDialog() : Form("FrmFiguresDialog") {
   SetCaption("小数点以下桁数");
   // The dialog's size is its client area: the button reaches down to 972 twips.
   ResizeClient(3090, 1005);
-  const char* const captions[3] = {"小数点以下を1桁に設定", "小数点以下を２桁に設定", "小数点以下を３桁に設定"};
+  const char* const captions[3] = {"小数点以下を1桁に設定", "小数点以下を２桁に設定",
+                                   "小数点以下を３桁に設定"};
   for (int i = 1; i <= 3; ++i) {
     plat::qt::OptionButton& o = Opt.Load(i, *this);
     o.Move(144, 96 + 288 * (i - 1), 2220, 252);
@@ -70,7 +72,10 @@ int FrmFiguresDialog::Decimals() const {
 }
 
 frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_folder)
-    : Form("frmMatom"), m_(m), folder_(std::move(program_folder)), st_(std::make_unique<SummaryState>()) {
+    : Form("frmMatom"),
+      m_(m),
+      folder_(std::move(program_folder)),
+      st_(std::make_unique<SummaryState>()) {
   SetBorderStyle(plat::qt::BorderStyle::FixedDialog);
   SetCaption(kSummaryTitle);
   Resize(10710, 10170);
@@ -105,7 +110,8 @@ frmMatom::frmMatom(const model::DesignModel& m, std::filesystem::path program_fo
 frmMatom::~frmMatom() = default;
 
 void frmMatom::BuildFrames() {
-  auto fixed = [this](Parent p, int left, int top, int width, const char* text, Align a = Align::Left) {
+  auto fixed = [this](Parent p, int left, int top, int width, const char* text,
+                      Align a = Align::Left) {
     auto l = std::make_unique<Label>(p, "Label");
     l->Move(left, top, width, kLabelHeight);
     l->SetAlignment(a);
@@ -216,7 +222,8 @@ void frmMatom::BuildFrames() {
       }
       value(sl, i, *Frame2, 3765 + dx, y - 60, 855, Align::Right);
       value(sl, i + 4, *Frame2, 3765 + dx, y + 120, 855, Align::Right);
-      value(sl, i + 7, *Frame2, 5235 + dx, y, 840, Align::Left);
+      // A blank's width clear of the raised "2" before it ("kN/m2 b=11.250"), up to the rule.
+      value(sl, i + 7, *Frame2, 5280 + dx, y, 840, Align::Left);
       value(ss, i, *Frame2, 3765 + dx, y + 300, 150, Align::Left);
       value(sr, i, *Frame2, 4365 + dx, y + 300, 855, Align::Right);
     }
@@ -264,7 +271,8 @@ void frmMatom::BuildFrames() {
       }
     }
   }
-  for (int x : {kRules[0], kRules[2], kRules[3], kRules[4]}) rule(*Frame2, x, 60, x + 15, 3480, false);
+  for (int x : {kRules[0], kRules[2], kRules[3], kRules[4]})
+    rule(*Frame2, x, 60, x + 15, 3480, false);
   rule(*Frame2, 1800, 60, 1815, 2400, false);
   rule(*Frame2, 2160, 2400, 2175, 3480, false);
   for (int y : {60, 2400, 2760, 3465}) rule(*Frame2, 1080, y, kRight, y + 15, false);
@@ -326,7 +334,8 @@ bool frmMatom::ReadFiles() {
     if (o.status == ReadStatus::Missing)
       plat::MsgBox(kResultsMissingMessage, plat::Buttons::OK, plat::Icon::Critical, kErrorTitle);
     else
-      plat::MsgBox(DamagedFileMessage(o), plat::Buttons::OK, plat::Icon::Exclamation, kSummaryTitle);
+      plat::MsgBox(DamagedFileMessage(o), plat::Buttons::OK, plat::Icon::Exclamation,
+                   kSummaryTitle);
     st.ReadOk = false;
     return false;
   }
@@ -460,7 +469,8 @@ void frmMatom::ShowSummaryBearing() {
       sr(i).SetCaption(t.qa);
       ss(i).SetCaption(t.sign);
       if (i == 0)
-        for (Label* l : {&sr(0), &ss(0), &cap(3), &cap(4), &cap(5)}) l->SetVisible(t.allowable_shown);
+        for (Label* l : {&sr(0), &ss(0), &cap(3), &cap(4), &cap(5)})
+          l->SetVisible(t.allowable_shown);
     }
     for (int i = n; i < kSummaryRows; ++i)
       for (Label* l : {&sl(i), &sl(i + 4), &sl(i + 7), &sr(i), &ss(i)}) l->SetCaption("");
@@ -545,8 +555,8 @@ void frmMatom::SlipBoxLeft(int column, int row, TextBox& box) {
   Array<TextBox>& hi = column == 0 ? TxtLLR : TxtRLR;
   const std::string checked = CheckSlipValue(box.Text());
   if (box.Text() != checked) box.SetText(checked);
-  (column == 0 ? LblLLSign : LblRLSign)(row)
-      .SetCaption(GetCompareSign(vb::Val(lo(row).Text()), vb::Val(hi(row).Text())));
+  (column == 0 ? LblLLSign : LblRLSign)(row).SetCaption(
+      GetCompareSign(vb::Val(lo(row).Text()), vb::Val(hi(row).Text())));
 }
 
 void frmMatom::CmdMake_Click() {
@@ -566,7 +576,8 @@ void frmMatom::CmdMake_Click() {
   // and 帳票作成 may be pressed again.
   std::string failed;
   if (!WriteSummaryReport(folder_, m_, *st_, &failed)) {
-    plat::MsgBox(failed + " が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation, kSummaryTitle);
+    plat::MsgBox(failed + " が作成できません。", plat::Buttons::OK, plat::Icon::Exclamation,
+                 kSummaryTitle);
     return;
   }
   Hide();

@@ -35,17 +35,17 @@
 #include "checks_eccentric_forms/hsk_forms.h"
 #include "checks_floating_forms/frm_fu.h"
 #include "checks_sliding_forms/frm_suberi.h"
-#include "checks_trials_forms/frm_trial_kh.h"
 #include "checks_trials/trial_loop.h"
+#include "checks_trials_forms/frm_trial_kh.h"
 #include "checks_trials_forms/frm_trial_sp.h"
 #include "dialogs/forms.h"
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
+#include "mainwindow/life_cycle.h"
 #include "page_window.h"
+#include "platform/vb.h"
 #include "platform_qt/grids.h"
 #include "platform_qt/services.h"
-#include "mainwindow/life_cycle.h"
-#include "platform/vb.h"
 #include "results/result_window.h"
 #include "results/summary_window.h"
 #include "results/trial_window.h"
@@ -130,8 +130,10 @@ const Widest kWidest[] = {
     {"Txt_Inp", "-999.999", "an input in metres or kN, \"0.000\""},
     // 直線すべり and the Bishop dialog's mound and soil boxes: levels, lengths, unit
     // weights and strengths, "0.000".
-    {"Txt_Sbr", "-999.999", "a level or length in metres, a unit weight or a strength: three digits"},
-    {"frmHarbors: Txt_Sbr", "999.999", "a strength in kN/m2, a unit weight, a length or a level: three digits (levels above -100 m)"},
+    {"Txt_Sbr", "-999.999",
+     "a level or length in metres, a unit weight or a strength: three digits"},
+    {"frmHarbors: Txt_Sbr", "999.999",
+     "a strength in kN/m2, a unit weight, a length or a level: three digits (levels above -100 m)"},
     {"frmSuberi: Txt_Sbr(13)", "99.99", "a safety factor or friction coefficient, \"0.00\""},
     // 震度トライアル: "0.000".
     {"FrmTrialKh: Text1", "99.999", "a seismic coefficient"},
@@ -146,7 +148,8 @@ struct WidestCells {
 };
 const WidestCells kWidestCells[] = {
     {"Aflg_gm2", 1, 18, "999.000",
-     "a strip's ends and intensities, \"0.000\": Xmax 999 for a load without end, as the note asks"},
+     "a strip's ends and intensities, \"0.000\": Xmax 999 for a load without end, as the note "
+     "asks"},
 };
 
 // Wider than any grid column: what a cell shows of it is tried, not whether it fits.
@@ -180,7 +183,7 @@ const Widest* WidestFor(const std::string& window, std::string name) {
 bool Excepted(const std::string& misfit) {
   for (const auto& [control, reason] : kLaidOutTooSmall)
     if (control.find(": ") != std::string::npos ? misfit.rfind(control + ":", 0) == 0
-                                                  : misfit.find(": " + control) != std::string::npos)
+                                                : misfit.find(": " + control) != std::string::npos)
       return true;
   return false;
 }
@@ -259,7 +262,8 @@ class FormsFit : public PageWindow<> {
     for (int i = 0; i < entries; ++i) {
       for (QComboBox* c : lists) {
         const QSignalBlocker quiet(c);
-        if (i == 0) restore.push_back([c, was = c->currentIndex()] {
+        if (i == 0)
+          restore.push_back([c, was = c->currentIndex()] {
             const QSignalBlocker quiet(c);
             c->setCurrentIndex(was);
           });
@@ -293,8 +297,8 @@ class FormsFit : public PageWindow<> {
           bool number = false;
           it->text().trimmed().toDouble(&number);
           // A cell the user may type into, other than a list's.
-          const bool typed = input && (it->flags() & Qt::ItemIsEditable) &&
-                             input->ColCellType(c) != 1;
+          const bool typed =
+              input && (it->flags() & Qt::ItemIsEditable) && input->ColCellType(c) != 1;
           if (!number && !typed) continue;
           restore.push_back([t, it, was = it->text()] {
             const QSignalBlocker quiet(t);
@@ -377,6 +381,27 @@ TEST_F(FormsFit, EveryPageAndSubTabOfTheMainWindow) {
   pages.conditions.opt_gm2(9).Press();
   Look(f, "PLOX_V6_page0_1_per_case");
   pages.conditions.opt_gm2(8).Press();
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+// Under each method of the anchors' allowable load (安全率法, H19, H30) and each anchor
+// kind (the H30 tie-back's frame has its own formula), every label and caption of the ten
+// pages and their sub-tabs shows whole: the captions and frames the methods switch.
+TEST_F(FormsFit, EveryPageAndSubTabUnderEachMethod) {
+  mainwindow::Form1& f = OpenExample();
+  pages::DesignConditionsPage& p = pages.conditions;
+  const char* const methods[3] = {"safety_factors", "h19", "h30"};
+  for (int method = 0; method < 3; ++method)
+    for (int kind : {13, 14}) {
+      f.SelectPage(0);
+      p.opt_gm1(0).Press();  // the port standard, where the three methods apply
+      p.Opt_AGm(method).Press();
+      p.Opt_Anka(0).Press();  // anchors considered, so that their frames are in use
+      p.Opt_Anka(kind).Press();
+      ASSERT_TRUE(p.Opt_AGm(method).Value()) << methods[method];
+      EveryPage(f,
+                std::string("PLOX_V6_") + methods[method] + "_" + std::to_string(kind) + "_page");
+    }
   EXPECT_TRUE(misfits.empty()) << Report();
 }
 
@@ -529,7 +554,8 @@ TEST_F(FormsFit, TheSummaryWindowOnARunOfTheExample) {
     d.Load();
     ASSERT_TRUE(d.Usable());
     const double base = -10.0;
-    for (auto [k, v] : {std::pair{0, base}, {1, base}, {2, base - 3.0}, {9, base}, {10, base - 3.0}, {11, 2.0}}) {
+    for (auto [k, v] :
+         {std::pair{0, base}, {1, base}, {2, base - 3.0}, {9, base}, {10, base - 3.0}, {11, 2.0}}) {
       d.Txt_Sbr(k).SetText(vb::Format(v, "0.000"));
       d.Txt_Sbr(k).LostFocus();
     }

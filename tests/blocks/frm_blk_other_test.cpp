@@ -63,9 +63,10 @@ TEST_F(OtherDialogs, RectangleConfirmationPresetAndCancel) {
   f.cmd_gm(0).Press();
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].title, "登録確認");
-  EXPECT_EQ(boxes.Shown()[1].text,
-            "[縦断方向の寸法]が設定されていますが、[m換算用延長]が1.0mとなっています。\r\n"
-            "このまま登録しますか？\r\n通常、[m換算用延長]は[縦断方向の寸法]と同じ値を設定します。");
+  EXPECT_EQ(
+      boxes.Shown()[1].text,
+      "[縦断方向の寸法]が設定されていますが、[m換算用延長]が1.0mとなっています。\r\n"
+      "このまま登録しますか？\r\n通常、[m換算用延長]は[縦断方向の寸法]と同じ値を設定します。");
   EXPECT_EQ(boxes.Shown()[1].buttons, plat::Buttons::OKCancel);
   EXPECT_FALSE(f.Stored());
   EXPECT_EQ(m->Blocks[3].TypeCode, model::kBlockEmpty);
@@ -175,7 +176,8 @@ TEST_F(OtherDialogs, LBlockLayerSumsAndTooManyLayers) {
   blocks::ShowBlockDialog(*m, view, work, owner, false, 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
-            "裏込め材が6層あります。\r\nこの画面で設定できる裏込め材は5層までのため、開くことができません。");
+            "裏込め材が6層あります。\r\nこの画面で設定できる裏込め材は5層までのため、開くことができ"
+            "ません。");
   EXPECT_TRUE(*before == *m);
 
   // Likewise a polygon with more vertices than its grid's 100 rows.
@@ -186,7 +188,8 @@ TEST_F(OtherDialogs, LBlockLayerSumsAndTooManyLayers) {
   blocks::ShowBlockDialog(*m, view, work, owner, false, 0);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].text,
-            "構成点が101点あります。\r\nこの画面で設定できる構成点は100点までのため、開くことができません。");
+            "構成点が101点あります。\r\nこの画面で設定できる構成点は100点までのため、開くことができ"
+            "ません。");
   EXPECT_TRUE(*before == *m);
 }
 
@@ -211,6 +214,9 @@ TEST_F(OtherDialogs, PolygonNewDialogOrderAndConversion) {
     f.Aflg_NB->UserEdit(i + 1, 2, std::to_string(pts[i][1]));
   }
   EXPECT_EQ(work.PolygonPointCount, 4);
+  // A typed coordinate ("1.000000") reads in the grid's format once the cell is left.
+  EXPECT_EQ(f.Aflg_NB->CellText(2, 1), "1.000");
+  EXPECT_EQ(f.Aflg_NB->CellText(3, 2), "1.000");
   Type(f.txt_NB(4), "10");
   Type(f.txt_NB(5), "-5");
   f.pic_NB->Refresh();
@@ -270,8 +276,8 @@ TEST_F(OtherDialogs, ExampleEditedExtendedSavedAndReopened) {
     Type(f.txt_LB1(4), "25");
     Type(f.txt_LB1(5), "-12");
     Type(f.txt_LB1(3), "2");
-    const char* dims[13] = {"6", "6", "10", "0.5", "0.8", "0.5", "3", "1", "0.3",
-                            "1", "0.5", "0.2", "5"};
+    const char* dims[13] = {"6", "6",   "10", "0.5", "0.8", "0.5", "3",
+                            "1", "0.3", "1",  "0.5", "0.2", "5"};
     for (int k = 0; k < 13; ++k) Type(f.txt_LB2(k), dims[k]);
     Shoot(f, "lbk_page0.png");
     f.cmd_fm3(1).Press();

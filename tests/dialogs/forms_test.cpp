@@ -105,6 +105,9 @@ TEST_F(DialogsOnExample, EarthPressureLevelsStoredAndReopened) {
               "現在登録済みの土圧作用レベルにおける土圧強度を入力して下さい。");
     EXPECT_TRUE(g.UserEdit(1, 3, "10.5"));
     EXPECT_TRUE(g.UserEdit(4, 4, "25"));
+    // Typed numbers read as the rows are written once the cell is left.
+    EXPECT_EQ(g.CellText(1, 3), "10.500");
+    EXPECT_EQ(g.CellText(4, 4), "25.000");
     f.SSTab1->PressTab(4);
     EXPECT_TRUE(f.Frame1(4).Enabled());
     EXPECT_FALSE(f.Frame1(0).Enabled());
@@ -213,6 +216,10 @@ TEST_F(DialogsOnExample, PassiveResistanceStoredThroughTheGrids) {
     EXPECT_TRUE(f.AGridPpB->UserEdit(2, 1, "1.5"));
     EXPECT_TRUE(f.AGridPpB->UserEdit(3, 1, "2.5"));
     EXPECT_TRUE(f.AGridPpB->UserEdit(1, 3, "2.5"));  // 天端幅
+    // Typed numbers read as the rows are written, except SW, which keeps what was typed.
+    EXPECT_EQ(f.AGridPpA(3).CellText(3, 7), "55.500");
+    EXPECT_EQ(f.AGridPpB->CellText(1, 3), "2.500");
+    EXPECT_EQ(f.AGridPpB->CellText(2, 1), "1.5");
     f.Option3(1).Press();
     f.Option1(1).Press();
     Shot(f);

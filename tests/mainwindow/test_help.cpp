@@ -1,12 +1,15 @@
 // The help menu, the update check, the options dialog with ZUMEN.DAT and the about box.
 // The shell is replaced by a recorder; Skelmo by a script that exits with a chosen code.
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 
 #include "fixture.h"
 #include "mainwindow/about.h"
@@ -80,8 +83,9 @@ TEST_F(Help, ManualsAreOpenedFromTheProgramFolderAndAFailureNamesThePdfViewer) {
   mainwindow::OpenManual(folder, mainwindow::kOverviewFile);
   EXPECT_EQ(opened.back(), (folder / "Quor6商品概説.pdf").string());
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" +
-                                       (folder / "Quor6商品概説.pdf").string() + "]");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" +
+                (folder / "Quor6商品概説.pdf").string() + "]");
   EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
   EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
 
@@ -92,6 +96,65 @@ TEST_F(Help, ManualsAreOpenedFromTheProgramFolderAndAFailureNamesThePdfViewer) {
   EXPECT_EQ(boxes.Shown()[1].text, std::string("ページを開くことができませんでした。\r\n [") +
                                        mainwindow::kQuestionsPage +
                                        "]\r\n\r\nWebブラウザを確認して下さい。");
+}
+
+// A desktop opener that fails only after a while (a loaded machine, a slow look-up): the
+// command returns at once and its box comes when the opener ends, however long it took.
+// The stand-in fails 2.5 s after it starts, later than any fixed watch would wait; the test
+// waits for the boxes themselves.
+TEST_F(Help, AnOpenerThatFailsLateIsSaidWhenItEnds) {
+  // The fixture's boxes, the event loop left at each one.
+  struct AwaitedBoxes : plat::ScriptedMessageService {
+    plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
+                      int default_button, const std::string& title) override {
+      const plat::Answer a =
+          ScriptedMessageService::Show(text, buttons, icon, default_button, title);
+      loop.quit();
+      return a;
+    }
+    void Await(std::size_t count) {
+      QTimer::singleShot(std::chrono::minutes(2), &loop, &QEventLoop::quit);  // a guard only
+      while (Shown().size() < count && loop.exec() == 0 && Shown().size() < count) {
+      }
+    }
+    QEventLoop loop;
+  } late_boxes;
+  plat::ScopedMessageService guard(late_boxes);
+  mainwindow::SetShellOpener(nullptr);
+  const fs::path opener = root / "late_opener";
+  WriteScript(opener, "echo \"$1\" >> '" + (root / "handed").string() + "'\nsleep 2.5\nexit 3");
+  plat::qt::SetShellOpenerProgram(opener);
+  const fs::path manual = folder / "Quor6操作説明.pdf";
+  WriteText(manual, "%PDF-1.4\n");
+  late_boxes.Expect(Answer::OK);
+  late_boxes.Expect(Answer::OK);
+  mainwindow::OpenManual(folder, mainwindow::kManualFile);
+  mainwindow::OpenQuestionsPage();
+  EXPECT_TRUE(late_boxes.Shown().empty());  // both handed on, nothing said yet
+  late_boxes.Await(2);
+  plat::qt::SetShellOpenerProgram({});
+  // The file names are UTF-8 on disk, as the openers got them.
+  const std::string bytes = ReadBytes(root / "handed");
+  std::vector<std::string> handed;
+  for (std::size_t at = 0, end; (end = bytes.find('\n', at)) != std::string::npos; at = end + 1)
+    handed.push_back(bytes.substr(at, end - at));
+  std::sort(handed.begin(), handed.end());
+  std::vector<std::string> both{manual.string(), mainwindow::kQuestionsPage};
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(handed, both);
+  std::vector<std::string> texts;
+  for (const auto& b : late_boxes.Shown()) {
+    texts.push_back(b.text);
+    EXPECT_EQ(b.icon, plat::Icon::Exclamation);
+    EXPECT_EQ(b.title, "Quorvin6");
+  }
+  std::sort(texts.begin(), texts.end());  // the two openers end in either order
+  std::vector<std::string> said{
+      "pdfファイルに関連づけられたアプリケーションが見つかりません\r\n [" + manual.string() + "]",
+      std::string("ページを開くことができませんでした。\r\n [") + mainwindow::kQuestionsPage +
+          "]\r\n\r\nWebブラウザを確認して下さい。"};
+  std::sort(said.begin(), said.end());
+  EXPECT_EQ(texts, said);
 }
 
 TEST_F(Help, RevisionHistoryOpensTheSeventhLineWithATimeStamp) {

@@ -7,10 +7,11 @@
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <string>
 
-#include "page_window.h"
 #include "geometry/figure_view.h"
+#include "page_window.h"
 #include "pages/check_point_moves.h"
 #include "pages/main_input_pages.h"
 #include "platform/vb.h"
@@ -84,7 +85,8 @@ TEST_F(ForcePages, FactorColumnsShowOnlyUnderH19AndHiddenOnesKeepTheirValues) {
   Forces(0).SetCellText(2, 2, "5");
   f.SelectPage(4);
   EXPECT_EQ(M().OtherForceRowCounts[0][0], 2);
-  EXPECT_EQ(M().OtherForceRows[0][0][0].Factors, (std::array<double, 6>{1.0, 1.1, 1.2, 1.05, 0.9, 7}));
+  EXPECT_EQ(M().OtherForceRows[0][0][0].Factors,
+            (std::array<double, 6>{1.0, 1.1, 1.2, 1.05, 0.9, 7}));
   for (int j = 1; j <= 4; ++j) EXPECT_EQ(M().OtherForceRows[1][0][0].Factors[j], 0.0);
   M().PartialFactorMethod = 1;
   f.SelectPage(2);
@@ -107,8 +109,8 @@ TEST_F(ForcePages, StoreKeepsRowsInUseInGridOrder) {
     const char* cells[10];
   };
   const Row rows[10] = {
-      {{"", "", "", "", "", "", "", "", "", ""}},                                // 1 empty
-      {{"  荷重A ", "12.5", "-3", "1", "2", "計算値", "99", "", "1", "0.5"}},   // 2 kept
+      {{"", "", "", "", "", "", "", "", "", ""}},                              // 1 empty
+      {{"  荷重A ", "12.5", "-3", "1", "2", "計算値", "99", "", "1", "0.5"}},  // 2 kept
       {{"名称だけ", "", "", "4", "5", "", "", "", "", ""}},                    // 3 name only
       {{"", "", "", "", "", "入力値", "", "7", "1.5", ""}},                    // 4 MH only
       {{"", "", "", "", "", "計算値", "7", "7", "1", "1"}},                    // 5 computed
@@ -497,6 +499,57 @@ TEST_F(ForcePages, TheExamplePassesThroughTheFourPagesUnchangedAndSavesWhatIsTyp
   dialogs.Expect(again.string());
   f.add_save->Press();
   EXPECT_EQ(ReadBytes(again), bytes);
+}
+
+// Every grid of the four pages shows a typed number in its column's format as soon as the
+// cell is left, as the surcharge grid does, and a save writes what it shows: the data
+// file is the same byte for byte as after the pages have been shown again from the model
+// (a value of more decimals is stored as the three the grid shows).
+TEST_F(ForcePages, ATypedNumberReadsInItsColumnsFormatAtOnceAndIsSavedSo) {
+  mainwindow::Form1& f = OpenExample();
+  M().GroundSurfaceShape = 1;  // the embankment page in use
+  struct Case {
+    int page;
+    std::function<plat::qt::InputGrid&()> grid;
+    int row, col;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {2, [&]() -> plat::qt::InputGrid& { return Forces(0); }, 1, 1, "係船柱", "係船柱"},
+      {2, [&]() -> plat::qt::InputGrid& { return Forces(0); }, 1, 2, "3.0", "3.000"},
+      {2, [&]() -> plat::qt::InputGrid& { return Forces(0); }, 1, 3, "-12.0", "-12.000"},
+      {2, [&]() -> plat::qt::InputGrid& { return Forces(0); }, 1, 4, "2.34567", "2.346"},
+      {2, [&]() -> plat::qt::InputGrid& { return Forces(0); }, 1, 9, "1.2", "1.20"},
+      {3, [&]() -> plat::qt::InputGrid& { return *pages.backwash.Aflg_Fnami; }, 1, 2, "3.0",
+       "3.000"},
+      {3, [&]() -> plat::qt::InputGrid& { return *pages.backwash.Aflg_Fnami; }, 2, 7, "-12.0",
+       "-12.000"},
+      {3, [&]() -> plat::qt::InputGrid& { return *pages.backwash.Aflg_Fnami; }, 1, 5, "2.34567",
+       "2.346"},
+      {7, [&]() -> plat::qt::InputGrid& { return *pages.embankment.Aflg_mkj; }, 1, 1, "12.0",
+       "12.000"},
+      {7, [&]() -> plat::qt::InputGrid& { return *pages.embankment.Aflg_mkj; }, 1, 2, "-3.21987",
+       "-3.220"},
+      {7, [&]() -> plat::qt::InputGrid& { return *pages.embankment.Aflg_mrd; }, 1, 1, "3", "3.000"},
+      {8, [&]() -> plat::qt::InputGrid& { return *pages.tsunami.AFLG_Tsunami; }, 1, 3, "1.5",
+       "1.500"},
+  };
+  for (const Case& c : cases) {
+    if (f.tab_no != c.page) f.SelectPage(c.page);
+    ASSERT_TRUE(c.grid().UserEdit(c.row, c.col, c.typed)) << c.typed;
+    EXPECT_EQ(c.grid().CellText(c.row, c.col), c.shown)
+        << "page " << c.page << " (" << c.row << ", " << c.col << ")";
+  }
+  const std::string typed = SaveAs("typed");
+  EXPECT_EQ(M().WavePeriods[0], 2.346);
+  EXPECT_EQ(M().EmbankmentYs[0], -3.22);
+  for (int page : {2, 3, 7, 8, 4}) f.SelectPage(page);
+  for (const Case& c : cases) {
+    f.SelectPage(c.page);
+    EXPECT_EQ(c.grid().CellText(c.row, c.col), c.shown) << "shown again on page " << c.page;
+  }
+  EXPECT_EQ(SaveAs("shown"), typed);
+  EXPECT_EQ(boxes.Shown().size(), 0u);
 }
 
 TEST_F(ForcePages, ScreenshotsOfTheFourPages) {

@@ -4,19 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "page_window.h"
 #include "geometry/block_points.h"
 #include "geometry/figure_view.h"
 #include "geometry/outline.h"
+#include "page_window.h"
 #include "pages/main_input_pages.h"
 
 namespace mwtest {
@@ -114,6 +115,148 @@ TEST_F(PagesWindow, ZoomModesZoomAboutTheClickUntilARightClickEndsThem) {
   EXPECT_EQ(v.MaxY, fitted.MaxY);
   EXPECT_EQ(f.hsb_gm->Value(), 0);
   for (int b = 8; b <= 10; ++b) EXPECT_FALSE(f.Toolbar1->ButtonValue(b)) << b;
+}
+
+// Each zoom mode says what the next click does, and the click does it; a right click or
+// fit ends the mode and the page's hint is back, which the next click then follows (here
+// 登録 of the check-point page: a check point at the clicked corner).
+TEST_F(PagesWindow, TheZoomModesHintsSayWhatTheNextClickDoes) {
+  mainwindow::Form1& f = OpenExample();
+  f.SelectPage(5);
+  pages::CheckPointPage& p = pages.check_points;
+  p.opt_KT1(0).Press();
+  p.opt_KT1(0).GotFocus();
+  const std::string register_hint = "登録する検討点位置を指定してください。";
+  ASSERT_EQ(Hint(), register_hint);
+  geometry::FigureView& v = f.View();
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    const char* hint;
+    double factor;  // of the scale at the next left click
+    std::function<void()> end;
+  } cases[] = {
+      {"拡大, ended by a right click", [&] { f.kakudai1->Press(); },
+       "拡大する位置を指定してください。(右ボタンで終了)", 1.25,
+       [&] { f.pic_gm->MouseDown(2, 0, 0, 0); }},
+      {"縮小 from the toolbar, ended by 全表示", [&] { f.Toolbar1->Press(10); },
+       "縮小する位置を指定してください。(右ボタンで終了)", 0.8, [&] { f.zentai->Press(); }},
+      {"拡大 then 縮小, ended by a right click",
+       [&] {
+         f.kakudai1->Press();
+         f.syukusyou1->Press();
+       },
+       "縮小する位置を指定してください。(右ボタンで終了)", 0.8,
+       [&] { f.pic_gm->MouseDown(2, 0, 0, 0); }},
+  };
+  int points = f.Model().CheckPointCount;
+  for (const Case& c : cases) {
+    c.start();
+    EXPECT_EQ(Hint(), c.hint) << c.what;
+    const double scale = v.Scale;
+    ClickAt(11, 3);
+    EXPECT_DOUBLE_EQ(v.Scale, scale * c.factor) << c.what;
+    EXPECT_EQ(f.Model().CheckPointCount, points) << c.what;  // the page saw nothing
+    EXPECT_EQ(Hint(), c.hint) << c.what;
+    c.end();
+    EXPECT_EQ(f.bs_mode, 0) << c.what;
+    EXPECT_EQ(Hint(), register_hint) << c.what;
+    ClickAt(11, 3);
+    ASSERT_EQ(f.Model().CheckPointCount, ++points) << c.what;
+    EXPECT_EQ(f.Model().CheckPoints[points - 1].X, 11) << c.what;
+    EXPECT_EQ(f.Model().CheckPoints[points - 1].Y, 3) << c.what;
+  }
+}
+
+// The three delete buttons write, after their box and whatever its answer, the hint of what
+// the next click on the figure does; that click then does it.
+TEST_F(PagesWindow, EachDeleteButtonLeavesTheHintOfTheNextClick) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = f.Model();
+  pages::TsunamiCheckPointPage& t = pages.tsunami_points;
+  struct Case {
+    const char* what;
+    int page;
+    std::function<void()> arrange;  // the option selected, the state before the button
+    std::function<void()> press;
+    plat::Answer answer;
+    const char* hint;
+    std::function<void()> check;  // after one click at the corner (11, -1.5)
+  } cases[] = {
+      {"寸法線 上部全解除, はい", 6,
+       [&] {
+         pages.dimensions.opt_SP(0).Press();
+         ClickAt(11, 3);
+         ASSERT_EQ(m.DimensionLineCounts[0], 1);
+       },
+       [&] { pages.dimensions.cmd_SP(0).Press(); }, plat::Answer::Yes,
+       "ブロック分割図の上部に表示する寸法線の変化点を登録してください。",
+       [&] {
+         ASSERT_EQ(m.DimensionLineCounts[0], 1);
+         EXPECT_EQ(m.DimensionLineXs[0][0], 11);
+         EXPECT_EQ(m.DimensionLineYs[0][0], -1.5);
+       }},
+      {"寸法線 標高全解除, いいえ, under 標高解除", 6,
+       [&] {
+         pages.dimensions.opt_SP(8).Press();
+         ClickAt(11, -1.5);
+         pages.dimensions.opt_SP(9).Press();
+       },
+       [&] { pages.dimensions.cmd_SP(4).Press(); }, plat::Answer::No,
+       "ブロック分割図に表示する標高位置を解除します。",
+       [&] { EXPECT_EQ(m.DimensionLineCounts[4], 0); }},
+      {"検討点 削除, はい", 5, [&] { pages.check_points.opt_KT1(0).Press(); },
+       [&] { pages.check_points.cmd_KT1->Press(); }, plat::Answer::Yes,
+       "登録する検討点位置を指定してください。",
+       [&] {
+         ASSERT_EQ(m.CheckPointCount, 2);  // a deleted, then one registered at the corner
+         EXPECT_EQ(m.CheckPoints[1].X, 11);
+         EXPECT_EQ(m.CheckPoints[1].Y, -1.5);
+       }},
+      {"検討点 削除, いいえ, under 移動", 5,
+       [&] {
+         pages.check_points.opt_KT1(2).Press();
+         f.View().CurrentCheckPoint = 0;
+       },
+       [&] { pages.check_points.cmd_KT1->Press(); }, plat::Answer::No,
+       "検討点の移動先を指定してください。現在表示中の検討点が対象です。",
+       [&] {
+         EXPECT_EQ(m.CheckPoints[0].X, 11);
+         EXPECT_EQ(m.CheckPoints[0].Y, -1.5);
+       }},
+      {"津波 削除, いいえ, while the front toe is awaited", 9,
+       [&] {
+         t.Opt_TuKt1(0).Press();
+         ClickAt(1, 3);  // a new point: its toes are awaited
+         ASSERT_EQ(f.TK_mode, 6);
+       },
+       [&] { t.Cmd_TuKtDel->Press(); }, plat::Answer::No, "前趾点の位置を指定してください。",
+       [&] {
+         EXPECT_EQ(m.TsunamiCheckPoints[0].FrontToeX, 11);
+         EXPECT_EQ(m.TsunamiCheckPoints[0].FrontToeY, -1.5);
+       }},
+      {"津波 削除, はい", 9, [] {}, [&] { t.Cmd_TuKtDel->Press(); }, plat::Answer::Yes,
+       "登録する津波押波時の検討点位置を指定してください。",
+       [&] {
+         ASSERT_EQ(m.TsunamiCheckPointCount, 1);  // the pending one deleted, a new one placed
+         EXPECT_EQ(m.TsunamiCheckPoints[0].X, 11);
+         EXPECT_EQ(m.TsunamiCheckPoints[0].Y, -1.5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (f.tab_no != c.page) f.SelectPage(c.page);
+    c.arrange();
+    f.stv_gm->SetPanelText(1, "x");
+    boxes.Reset();
+    boxes.Expect(c.answer);
+    c.press();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "削除確認");
+    EXPECT_EQ(Hint(), c.hint);
+    ClickAt(11, -1.5);
+    c.check();
+  }
 }
 
 TEST_F(PagesWindow, OneStripClickPansTwoMetresAtScaleOneHundred) {
@@ -471,8 +614,9 @@ TEST_F(DimensionPage, TheFiftyFirstPointIsRefused) {
   P().opt_SP(8).Press();
   boxes.Expect(plat::Answer::OK);
   ClickAt(11, 3);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                            "寸法線用変化点数が最大値(50)に達しています。これ以上の登録はできません。"});
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{
+                "寸法線用変化点数が最大値(50)に達しています。これ以上の登録はできません。"});
   EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Exclamation);
   EXPECT_EQ(boxes.Shown()[0].title, "Quorvin6");
   EXPECT_EQ(M().DimensionLineCounts[4], 50);
@@ -535,7 +679,6 @@ TEST_F(DimensionPage, TheHintsOfTheOptions) {
   form->SelectPage(6);
   EXPECT_EQ(Hint(), "ブロック分割図の上部に表示する寸法線の変化点を解除します。");
 }
-
 
 // ---- the pop-up menus -------------------------------------------------------------------------
 

@@ -1,12 +1,17 @@
 // frmMatom offscreen on typed result files: which case opens, the scroll bars, the heights
 // by the eccentricity check, the slip boxes, storing at a tab change, what is shown and
 // hidden, and the files it reports.
+#include "results/summary_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -16,7 +21,6 @@
 #include "platform/message.h"
 #include "platform_qt/services.h"
 #include "results/summary_report.h"
-#include "results/summary_window.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 #include "vxmres_fixture.h"
@@ -176,8 +180,11 @@ TEST_F(SummaryWindow, HeightsByTheEccentricityCheck) {
 TEST_F(SummaryWindow, SlipBoxesAreCheckedWhenLeft) {
   WriteFiles({0});
   auto w = Open();
-  const std::pair<const char*, const char*> typed[] = {
-      {"1.25", "1.250"}, {"-0.5", "0.000"}, {"100", "0.000"}, {"99.999", "99.999"}, {"abc", "0.000"}};
+  const std::pair<const char*, const char*> typed[] = {{"1.25", "1.250"},
+                                                       {"-0.5", "0.000"},
+                                                       {"100", "0.000"},
+                                                       {"99.999", "99.999"},
+                                                       {"abc", "0.000"}};
   for (auto [in, out] : typed) {
     Type(w->TxtLLL(1), in);
     EXPECT_EQ(w->TxtLLL(1).Text(), out) << in;
@@ -297,6 +304,47 @@ TEST_F(SummaryWindow, WhatIsShownAndHidden) {
   EXPECT_EQ(w->LblLTR(0).Caption(), "B/2=1.200");
 }
 
+// A bearing row's width text stands a blank clear of the unit's raised "2" before it, as
+// the pages write "kN/m2 b=…", and ends before the column's rule (the widest, "b=99.999").
+// Measured in each label's own font, as Qt draws it.
+TEST_F(SummaryWindow, TheWidthTextStandsABlankClearOfTheUnit) {
+  WriteFiles({0}, 2, 0, 1);
+  auto w = Open();
+  w->Show();
+  QApplication::processEvents();
+  struct Side {
+    const char* name;
+    plat::qt::ControlArray<plat::qt::Label>& captions;
+    plat::qt::ControlArray<plat::qt::Label>& values;
+    int rule;  // twips: the column's right-hand rule
+  } sides[] = {{"column 0", w->LblL, w->LblLSL, 3390 + 2730},
+               {"column 1", w->LblR, w->LblRSL, 3390 + 2 * 2730}};
+  auto text_left = [](QLabel* l, const QString& t) {
+    const QRect r = l->contentsRect();
+    const int free =
+        r.width() - static_cast<int>(std::ceil(QFontMetricsF(l->font()).horizontalAdvance(t)));
+    const Qt::Alignment a = l->alignment() & Qt::AlignHorizontal_Mask;
+    return l->x() + r.x() + (a & Qt::AlignRight ? free : a & Qt::AlignHCenter ? free / 2 : 0);
+  };
+  for (const Side& s : sides)
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(testing::Message() << s.name << ", row " << i);
+      auto* two = static_cast<QLabel*>(s.captions(6 * i + 2).Widget());
+      auto* width = static_cast<QLabel*>(s.values(i + 7).Widget());
+      ASSERT_EQ(two->text(), "2");
+      ASSERT_EQ(width->parentWidget(), two->parentWidget());
+      ASSERT_TRUE(width->isVisible());
+      const QString widest = QStringLiteral("b=99.999");
+      const QFontMetricsF fm(width->font());
+      const double two_end =
+          text_left(two, "2") + QFontMetricsF(two->font()).horizontalAdvance("2");
+      const double b_start = text_left(width, widest);
+      EXPECT_GE(b_start - two_end, fm.horizontalAdvance(' '))
+          << "\"2\" ends at " << two_end << " px, \"b=\" starts at " << b_start;
+      EXPECT_LE(b_start + fm.horizontalAdvance(widest), s.rule / 15.0);
+    }
+}
+
 // VXMHSK.DAT's row of case 0 without the surcharge on the wall: the lblock1 reaction, its
 // resultant x = 11.250 / 2 + 9.801 = 15.426 behind the heel of B = 11.250; with it, e = 0.5
 // inside the base.
@@ -377,8 +425,9 @@ TEST_F(SummaryWindow, MissingOrDamagedFilesKeepItClosed) {
 // naming line 23, as in the results window, and no summary of it.
 TEST_F(SummaryWindow, AnEccentricityCodeBeyondSixteenBitsIsDamage) {
   WriteFiles({0});
-  fs::copy_file(fs::path(QW_TEST_DATA) / ".." / "fuzz" / "result_file" / "eccentricity-code-1e10.DAT",
-                dir / "VXMRES.DAT", fs::copy_options::overwrite_existing);
+  fs::copy_file(
+      fs::path(QW_TEST_DATA) / ".." / "fuzz" / "result_file" / "eccentricity-code-1e10.DAT",
+      dir / "VXMRES.DAT", fs::copy_options::overwrite_existing);
   auto w = Open();
   EXPECT_FALSE(w->Readable());
   ASSERT_EQ(boxes.Shown().size(), 1u);

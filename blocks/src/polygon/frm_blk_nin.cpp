@@ -10,6 +10,10 @@
 
 namespace blocks {
 
+namespace {
+constexpr const char* kPointFormat = "##0.000";  // the points' X and Y in the grid
+}  // namespace
+
 using plat::qt::ComboBox;
 using plat::qt::CommandButton;
 using plat::qt::Frame;
@@ -142,12 +146,14 @@ void FrmBlkNin::Form_Load() {
     a.SetColWidth(c, widths[c]);
     a.SetCellText(0, c, heads[c]);
   }
+  // A typed coordinate reads as the rows are written once its edit ends.
+  for (int c : {1, 2}) a.SetColFormat(c, kPointFormat);
   a.SetGridName("ZAHYO");
   a.InitEditing(true, 0);
   for (int i = 0; i < work_.PolygonPointCount; ++i)
     a.SetRowText(i + 1, vb::Format(i + 1, "#0") + "\t" +
-                            vb::Format(work_.PolygonPoints[i].X, "##0.000") + "\t" +
-                            vb::Format(work_.PolygonPoints[i].Y, "##0.000"));
+                            vb::Format(work_.PolygonPoints[i].X, kPointFormat) + "\t" +
+                            vb::Format(work_.PolygonPoints[i].Y, kPointFormat));
   a.SetRedraw(true);
 }
 
@@ -265,8 +271,8 @@ void FrmBlkNin::cmd_NB_Click(int index) {
     return;
   }
   const NinEntries e = Entries();
-  if (NinNeedsConfirm(e) && plat::MsgBox(kNinConfirmText, plat::Buttons::OKCancel,
-                                         plat::Icon::None, kNinConfirmTitle) != plat::Answer::OK)
+  if (NinNeedsConfirm(e) && plat::MsgBox(kNinConfirmText, plat::Buttons::OKCancel, plat::Icon::None,
+                                         kNinConfirmTitle) != plat::Answer::OK)
     return;
   const bool clockwise = NinIsClockwise(work_);
   if (!clockwise)

@@ -375,11 +375,14 @@ SceneOutcome WriteThreeJsScene(const model::DesignModel& m, const fs::path& prog
                  plat::Buttons::OK, plat::Icon::Exclamation, kSceneCaption);
     return SceneOutcome::PageMissing;
   }
-  if (!open || !open(page.string())) {
-    const fs::path shown = fs::absolute(page, ec).lexically_normal();
-    plat::MsgBox("URL表示に関連づけられたアプリケーションが見つかりません\r\n [" +
-                     (ec ? page : shown).string() + "]",
+  const fs::path shown = fs::absolute(page, ec).lexically_normal();
+  // The same box for a failure said at once and for one the opener reports later.
+  auto say = [named = (ec ? page : shown).string()] {
+    plat::MsgBox("URL表示に関連づけられたアプリケーションが見つかりません\r\n [" + named + "]",
                  plat::Buttons::OK, plat::Icon::Exclamation, kSceneCaption);
+  };
+  if (!open || !open(page.string(), say)) {
+    say();
     return SceneOutcome::OpenFailed;
   }
   return SceneOutcome::Opened;

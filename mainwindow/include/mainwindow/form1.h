@@ -109,10 +109,12 @@ class Form1 : public plat::qt::Form {
   // ---- figure ----
   void pic_gm_Paint();
   void zentai_Click();
-  // Zoom-in and zoom-out mode: the next clicks on the figure zoom about the clicked point.
+  // Zoom-in and zoom-out mode: the next clicks on the figure zoom about the clicked point,
+  // as the hint line says while the mode lasts.
   void kakudai1_Click();
   void syukusyou1_Click();
-  // Ends a zoom mode: bs_mode 0, the default pointer, toolbar buttons 8-10 released.
+  // Ends a zoom mode: bs_mode 0, the default pointer, toolbar buttons 8-10 released, and
+  // the hint of the page's next click back (fit does the same).
   void EndZoomMode();
   bool FigureVisible() const;
   void Toolbar1_ButtonClick(int button);
@@ -168,6 +170,10 @@ class Form1 : public plat::qt::Form {
   // Toolbar buttons 8 (fit), 9 (zoom in) and 10 (zoom out) are one group: `pressed` shows
   // pressed and the others released; 0 releases all three.
   void SetZoomButtons(int pressed);
+  // bs_mode 1 (zoom in) or 2 (zoom out) with its pointer, button and hint.
+  void StartZoomMode(int mode);
+  // The zoom mode's hint gives way to the one the page had before it.
+  void LeaveZoomHint();
   void SetCaptionFromModel();
   void Trace(const char* line);
   void ReportSaveFailure(const std::string& path, const char* title);
@@ -184,6 +190,7 @@ class Form1 : public plat::qt::Form {
   RecentList recent_dirs_{"Recent Dirs", "RecentDir"};
   std::unique_ptr<class TraceFile> trace_;
   bool page_visible_ = false;
+  std::string hint_before_zoom_;
 };
 
 }  // namespace mainwindow

@@ -25,16 +25,18 @@ inline constexpr const char* kHomePage = "https://quorvin.example/";
 // The updater's exit code that asks the program to end.
 inline constexpr int kUpdaterEndCode = 3;
 
-// The shell's "open" of a document or a web page; false when it failed. Tests install
-// their own opener (plat::qt's hook: it gets the absolute path); nullptr restores the
-// desktop's.
+// The shell's "open" of a document or a web page; false when it failed at once. The
+// desktop's opener is watched until it ends: a failure it reports later calls `failed`
+// then (plat::qt::ShellOpen). Tests install their own opener (plat::qt's hook: it gets the
+// absolute path and answers at once); nullptr restores the desktop's.
 using ShellOpener = std::function<bool(std::string_view)>;
 void SetShellOpener(ShellOpener opener);
-bool ShellOpenTarget(std::string_view target);
+bool ShellOpenTarget(std::string_view target, std::function<void()> failed = {});
 // The box of a failed open: the file (absolute path) or page that could not be opened.
 std::string ShellFailureMessage(std::string_view target);
-// ShellOpenTarget, and on failure that box (warning icon, OK, the command's title); the
-// file stays where it is. False when it failed.
+// ShellOpenTarget, and on failure that box (warning icon, OK, the command's title), at
+// once or whenever the opener reports it; the file stays where it is. False when it failed
+// at once.
 bool OpenWithShell(std::string_view target, const std::string& title);
 
 // "?yyyymmdd-hhnnss" of the given local time (24-hour clock).

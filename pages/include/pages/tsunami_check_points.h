@@ -70,6 +70,8 @@ class TsunamiCheckPointPage {
   // A pending registration or insertion (its toes awaited) is taken back.
   void TakeBackPendingPoint();
   void ModeHint();
+  // The hint of what the next click on the figure does: an awaited toe, else the mode.
+  void NextClickHint();
   void Repaint();
   void Hint(const char* text);
   model::DesignModel& Model();

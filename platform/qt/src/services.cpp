@@ -5,31 +5,32 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QListView>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSplitter>
-#include <QTreeView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -37,7 +38,6 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
-#include <thread>
 
 #include "internal.h"
 #include "platform/process.h"
@@ -309,7 +309,8 @@ void FitFileDialog(QFileDialog& d) {
   const int wanted = places + list;
   if (room < wanted) {
     int width = d.width() + wanted - room;
-    if (const QScreen* screen = d.screen()) width = std::min(width, screen->availableGeometry().width());
+    if (const QScreen* screen = d.screen())
+      width = std::min(width, screen->availableGeometry().width());
     d.resize(width, d.height());
   }
   const int total = std::max(room, std::min(wanted, split->width() - split->handleWidth()));
@@ -464,13 +465,58 @@ void SetSettingsFolder(const std::filesystem::path& folder) { g_settings_folder 
 
 namespace {
 ShellOpenHook g_shell_hook;
-constexpr int kOpenerWatchMs = 1500;
+std::filesystem::path g_opener_program;
 
 bool IsWebPage(std::string_view target) {
   const QString t = Q(target);
   return t.startsWith("http://", Qt::CaseInsensitive) ||
          t.startsWith("https://", Qt::CaseInsensitive);
 }
+
+// One started program watched until it ends, without holding the event loop: the
+// descriptor of its process turns readable when it ends (a timer asks in its place on a
+// kernel without one). It goes with the application, its child reaped when it ends.
+class ChildWatch : public QObject {
+ public:
+  ChildWatch(std::function<void(int)> ended, QObject* parent)
+      : QObject(parent), ended_(std::move(ended)) {}
+  ~ChildWatch() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Start(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    std::error_code ec;
+    if (!child_.Start(program, args, std::filesystem::current_path(ec))) return false;
+    fd_ = static_cast<int>(::syscall(SYS_pidfd_open, child_.Pid(), 0));
+    if (fd_ >= 0) {
+      notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+      QObject::connect(notifier_, &QSocketNotifier::activated, this, [this] { Check(); });
+    } else {
+      timer_ = new QTimer(this);
+      QObject::connect(timer_, &QTimer::timeout, this, [this] { Check(); });
+      timer_->start(100);
+    }
+    return true;
+  }
+
+ private:
+  void Check() {
+    int code = 0;
+    if (done_ || !child_.Poll(code)) return;
+    done_ = true;
+    // Quiet before the report: a box it shows runs an event loop of its own, in which the
+    // ended process's descriptor would keep calling.
+    if (notifier_) notifier_->setEnabled(false);
+    if (timer_) timer_->stop();
+    deleteLater();
+    if (ended_) ended_(code);
+  }
+  plat::ChildProcess child_;
+  std::function<void(int)> ended_;
+  QSocketNotifier* notifier_ = nullptr;
+  QTimer* timer_ = nullptr;
+  int fd_ = -1;
+  bool done_ = false;
+};
 }  // namespace
 
 std::string ShellTarget(std::string_view target) {
@@ -482,7 +528,7 @@ std::string ShellTarget(std::string_view target) {
   return ec ? std::string(target) : p.lexically_normal().string();
 }
 
-bool ShellOpen(std::string_view target) {
+bool ShellOpen(std::string_view target, std::function<void()> failed) {
   const std::string resolved = ShellTarget(target);
   QUrl url;
   if (IsWebPage(resolved)) {
@@ -495,34 +541,33 @@ bool ShellOpen(std::string_view target) {
     url = QUrl::fromLocalFile(Q(resolved));
   }
   if (g_shell_hook) return g_shell_hook(resolved);
+  const std::string handed = IsWebPage(resolved) ? U(url.toString(QUrl::FullyEncoded)) : resolved;
+  auto report = [failed = std::move(failed)](int code) {
+    if (code != 0 && failed) failed();
+  };
+  if (!g_opener_program.empty()) return StartAndWatch(g_opener_program, {handed}, report);
   if (!HasDisplay()) return false;
   // Qt's openUrl reports success once it has started the desktop's opener, which then fails
   // on its own when nothing can open the file (exit 3) or the program refuses to start
-  // (exit 4): that opener is run here and watched for a moment instead.
+  // (exit 4), after however long its look-ups take: that opener is run and watched here.
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) return QDesktopServices::openUrl(url);
-  return StartAndWatch(U(opener), {IsWebPage(resolved) ? U(url.toString(QUrl::FullyEncoded)) : resolved},
-                       kOpenerWatchMs);
+  return StartAndWatch(U(opener), {handed}, report);
 }
 
 bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
-                   int wait_ms) {
-  // The platform's child: never killed, reaped when it ends, so an opener still waiting for
-  // the program it started outlives this one; its output goes where every child's goes.
-  plat::ChildProcess child;
-  std::error_code ec;
-  if (!child.Start(program, args, std::filesystem::current_path(ec))) return false;
-  QElapsedTimer t;
-  t.start();
-  int code = 0;
-  while (t.elapsed() < wait_ms) {
-    if (child.Poll(code)) return code == 0;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  // Still at work (the program it started runs in its care): it has taken the target.
-  return !child.Poll(code) || code == 0;
+                   std::function<void(int)> ended) {
+  QObject* app = QCoreApplication::instance();
+  if (!app) return false;  // no event loop to watch it from
+  // Never killed: an opener still waiting for the program it started outlives the watch
+  // when the application ends; its output goes where every child's goes.
+  auto* watch = new ChildWatch(std::move(ended), app);
+  if (watch->Start(program, args)) return true;
+  delete watch;
+  return false;
 }
+
+void SetShellOpenerProgram(const std::filesystem::path& program) { g_opener_program = program; }
 
 void SetShellOpenHook(ShellOpenHook hook) { g_shell_hook = std::move(hook); }
 

@@ -1,7 +1,9 @@
 // The fishing-port page and its figures, line for line as the page language and the record
 // forms state them; positions worked by hand beside the cases.
-#include <gtest/gtest.h>
+#include "checks_eccentric/fishing_report.h"
+
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <memory>
 
 #include "checks_eccentric/fishing_port.h"
-#include "checks_eccentric/fishing_report.h"
 #include "model/design_model.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
@@ -68,7 +69,9 @@ class HskkjReport : public ::testing::Test {
       e.Q = 500;
       e.F = k == 0 ? 1.2 : 1.1;
       e.ChartCount = static_cast<int16_t>(k == 2 ? 2 : 1);
-      e.ChartIndex = {static_cast<int16_t>(k == 2 ? 1 : k == 3 ? 3 : 1),
+      e.ChartIndex = {static_cast<int16_t>(k == 2   ? 1
+                                           : k == 3 ? 3
+                                                    : 1),
                       static_cast<int16_t>(k == 2 ? 2 : 0)};
       e.ChartN = {12.5, 27.25};
     }
@@ -90,18 +93,30 @@ class HskkjReport : public ::testing::Test {
 // The fields of a row as funFmtNum writes them (H 45.6, V 300, tanθ 0.3, e -1.35, B 10,
 // |ε| 0.27, N 20, allowable 1.2, q 500, F, γ 10).
 std::vector<std::string> Fields(const char* f, bool ok) {
-  return {"00    45.600", "01   300.000", "02   0.300", "03  -1.350", "04  10.000",
-          "05   0.270",   "06   20.00",  "07  1.200",  "08   500.000", std::string("09   ") + f,
-          "13  10.000",   ok ? "10  ≧" : "10  ＜", ok ? "11  OK" : "11  OUT"};
+  return {"00    45.600",
+          "01   300.000",
+          "02   0.300",
+          "03  -1.350",
+          "04  10.000",
+          "05   0.270",
+          "06   20.00",
+          "07  1.200",
+          "08   500.000",
+          std::string("09   ") + f,
+          "13  10.000",
+          ok ? "10  ≧" : "10  ＜",
+          ok ? "11  OK" : "11  OUT"};
 }
 
 TEST_F(HskkjReport, PageLinesByRow) {
   const std::vector<std::string> p = BuildHskkjReport(m, t, *h).Page;
   std::vector<std::string> want = {"偏心荷重荷重の検討(漁港旧基準)",
                                    "  26  12  19  10  30  15        例題",
-                                   "$M0 偏心傾斜荷重の検討", "$0  1行.PFM",
+                                   "$M0 偏心傾斜荷重の検討",
+                                   "$0  1行.PFM",
                                    "$M1 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮しない場合",
-                                   "$0  1行.PFM", "$0  VXM_HKG1.PFM    M_HSK00.PZK"};
+                                   "$0  1行.PFM",
+                                   "$0  VXM_HKG1.PFM    M_HSK00.PZK"};
   for (const std::string& f : Fields("1.200", true)) want.push_back(f);  // F = allowable: ≧ OK
   want.push_back("$M1 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮した場合");
   want.push_back("$1  1行.PFM");
@@ -111,7 +126,8 @@ TEST_F(HskkjReport, PageLinesByRow) {
   want.push_back("$1  1行.PFM");
   want.push_back("$0  VXM_HKG2.PFM");
   for (const std::string& f : Fields("1.100", false)) want.push_back(f);
-  for (const char* l : {"$0                  M_HSK10.PZK", "$0  VXM_HKG3.PFM", "00   12.50", "01   27.25"})
+  for (const char* l :
+       {"$0                  M_HSK10.PZK", "$0  VXM_HKG3.PFM", "00   12.50", "01   27.25"})
     want.push_back(l);
   want.push_back("$M1 H.W.L. +1.500m 常　時 ");
   want.push_back("$1  1行.PFM");
@@ -130,13 +146,13 @@ TEST_F(HskkjReport, HeadingsWithHeading1AndBySituation) {
       if (l.rfind("$M", 0) == 0 || l.find("1行.PFM") != std::string::npos) v.push_back(l);
     return v;
   };
-  EXPECT_EQ(heads(p), (std::vector<std::string>{
-                          "$M0 偏心傾斜荷重の検討", "$0  1行.PFM", "$M1 L.W.L.  0.000m ",
-                          "$0  1行.PFM", "$M2 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮しない場合",
-                          "$0  1行.PFM", "$M2 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮した場合",
-                          "$1  1行.PFM", "$M2 L.W.L.  0.000m 地震時 ", "$1  1行.PFM",
-                          "$M1 H.W.L. +1.500m ", "$1  1行.PFM", "$M2 H.W.L. +1.500m 常　時 ",
-                          "$0  1行.PFM"}));
+  EXPECT_EQ(heads(p),
+            (std::vector<std::string>{
+                "$M0 偏心傾斜荷重の検討", "$0  1行.PFM", "$M1 L.W.L.  0.000m ", "$0  1行.PFM",
+                "$M2 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮しない場合", "$0  1行.PFM",
+                "$M2 L.W.L.  0.000m 常　時  壁体上の上載荷重を考慮した場合", "$1  1行.PFM",
+                "$M2 L.W.L.  0.000m 地震時 ", "$1  1行.PFM", "$M1 H.W.L. +1.500m ", "$1  1行.PFM",
+                "$M2 H.W.L. +1.500m 常　時 ", "$0  1行.PFM"}));
   // Situation first: 常　時 groups cases 0 and 4, then 地震時 case 1.
   m.HeadingOrder = 1;
   p = BuildHskkjReport(m, t, *h).Page;
@@ -212,7 +228,8 @@ TEST_F(HskkjReport, TwoChartsAndSkippedValues) {
 // The curve values and "N=" of the installed charts on the page's figures, one chart (s
 // 18.91, origin 1800, 2700) and two (s 11.82, origins 500 and 2500, 1300): each text (a
 // byte half its height wide, its line at its y) lies inside its chart's frame and clear of
-// every other. Near |ε| 0.95 the small values' curves run close together.
+// every other, and "N=" clear of the grid lines. Near |ε| 0.95 the small values' curves
+// run close together.
 TEST(HskkjInstalledCharts, CurveValuesStandApartInsideTheFrame) {
   auto h = std::make_unique<HensinModule>();
   ASSERT_EQ(ReadFaiCharts(fs::path(QW_BIN_DIR), *h).Status, FaiReadStatus::Ok);
@@ -261,6 +278,27 @@ TEST(HskkjInstalledCharts, CurveValuesStandApartInsideTheFrame) {
                 << "\"" << a.text << "\" and \"" << b.text << "\" run into each other";
           }
         }
+        // "N=" misses the chart's grid lines, the lines of the figure that run from one
+        // side of the frame to the other: crossed by |ε| = 0.9 it read "N≠".
+        const Box& n = boxes.back();
+        int verticals = 0, horizontals = 0;
+        for (const std::string& r : d) {
+          int x1 = 0, y1 = 0, x2 = 0, y2 = 0, style = 0;
+          if (std::sscanf(r.c_str(), "L%5d%5d%5d%5d 0 %d", &x1, &y1, &x2, &y2, &style) != 5 ||
+              style != 2)
+            continue;
+          if (x1 == x2 && x1 >= x0 && x1 <= right && y1 == y0 && y2 == top) {
+            ++verticals;
+            EXPECT_FALSE(n.x1 <= x1 && x1 <= n.x2)
+                << "\"N=\" (" << n.x1 << " to " << n.x2 << ") crossed at x " << x1;
+          } else if (y1 == y2 && y1 <= y0 && y1 >= top && x1 == x0 && x2 == right) {
+            ++horizontals;
+            EXPECT_FALSE(n.y1 <= y1 && y1 <= n.y2)
+                << "\"N=\" (" << n.y1 << " to " << n.y2 << ") crossed at y " << y1;
+          }
+        }
+        EXPECT_EQ(verticals, 11);
+        EXPECT_EQ(horizontals, G);
       }
     }
 }

@@ -1,7 +1,7 @@
 // frmHarbors end to end: ZEKCAL on the example data set, the dialog opened through the main
 // window's menu command, F typed and 終了; 取消; the damaged table; the .SBB inputs.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPixmap>
@@ -112,6 +112,8 @@ TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
       }
       typed.push_back(n++ % 2 == 0 ? "2.5" : "0.5");
       ASSERT_TRUE(f.AGrid1->UserEdit(r, 6, typed.back()));
+      // A typed F reads as the grid writes F once the cell is left.
+      EXPECT_EQ(f.AGrid1->CellText(r, 6), typed.back() + std::string("00"));
     }
     f.Command2->Press();
     EXPECT_EQ(plat::qt::ClipboardText(),
@@ -138,14 +140,16 @@ TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
   const std::vector<std::string> sbf = test_support::ReadLines(folder / "caisson.SBF");
   ASSERT_EQ(sbf.size(), back.Rows.size());
   EXPECT_EQ(sbf[0], std::to_string(back.Rows[0].CaseNo) + "," +
-                        std::to_string(back.Rows[0].Surcharge) + "," + (typed[0].empty() ? "0" : typed[0]));
+                        std::to_string(back.Rows[0].Surcharge) + "," +
+                        (typed[0].empty() ? "0" : typed[0]));
   // The page: a result block per typed row, no marker left, viewed without notes.
   const std::vector<std::string> page = test_support::ReadLines(folder / "09HENSIN.PDT");
   EXPECT_THAT(page, ::testing::Not(::testing::Contains(::testing::StartsWith("## HSK END"))));
   EXPECT_THAT(page, ::testing::Contains("00   2.500"));
   EXPECT_EQ(test_support::ReadBytes(folder / "09HENSIN.PPP"), engine_page);
   const fs::path view = folder / "view";
-  test_support::CopyFiles(folder.path(), view, [](const std::string& n) { return n == "09HENSIN.PDT"; });
+  test_support::CopyFiles(folder.path(), view,
+                          [](const std::string& n) { return n == "09HENSIN.PDT"; });
   const std::string text = test_support::PrintFolderText(view);
   EXPECT_NE(text.find("安全率 F"), std::string::npos);
   EXPECT_NE(text.find("OUT"), std::string::npos);
@@ -158,7 +162,8 @@ TEST_F(Harbors, TypedFGoesToTheTableThePageAndTheSideFile) {
   Open([&](frmHarbors& f) {
     for (std::size_t k = 0; k < typed.size(); ++k)
       if (!typed[k].empty()) {
-        EXPECT_EQ(f.AGrid1->CellText(static_cast<int>(k) + 1, 6), typed[k] == "2.5" ? "2.500" : "0.500");
+        EXPECT_EQ(f.AGrid1->CellText(static_cast<int>(k) + 1, 6),
+                  typed[k] == "2.5" ? "2.500" : "0.500");
       }
     f.Command1->Press();
   });
@@ -237,7 +242,8 @@ TEST_F(Harbors, DamagedTableClosesTheDialogWithItsLine) {
     Open([](frmHarbors&) { ADD_FAILURE() << "the dialog was shown"; });
     EXPECT_FALSE(opened);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "VXMHSK.DAT の " + std::to_string(c.line + 1) + " 行目が読めません。");
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "VXMHSK.DAT の " + std::to_string(c.line + 1) + " 行目が読めません。");
     EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
     EXPECT_EQ(test_support::ReadBytes(hsk()), before);
   }
@@ -300,21 +306,22 @@ TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {
 TEST_F(Harbors, Belmoss6ButtonWritesOneFilePerRow) {
   boxes.Expect(plat::Answer::OK);
   Open([](frmHarbors& f) {
-    const char* mound[] = {"5", "2", "3", "1.5", "-12", "35", "20", "18", "20", "0",
-                           "45", "20", "18", "0", "0", "-12", "-15", "-12", "-14", "2.5",
-                           "1.5", "0", "0", "22.6", "10", "10"};
+    const char* mound[] = {"5",   "2",   "3",   "1.5", "-12", "35",   "20",  "18",  "20",
+                           "0",   "45",  "20",  "18",  "0",   "0",    "-12", "-15", "-12",
+                           "-14", "2.5", "1.5", "0",   "0",   "22.6", "10",  "10"};
     for (int k = 0; k < model::kSbbCount; ++k) f.Txt_Sbr(k).SetText(mound[k]);
     f.Command3(1).Press();
     f.Command1->Press();
   });
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "Bishopデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n"
-            "\r\ncaisson-Bishop-0L.W.L. 常時-上載なし.VRN\r\ncaisson-Bishop-1L.W.L. 地震時-上載なし.VRN"
-            "\r\ncaisson-Bishop-4H.W.L. 常時-上載なし.VRN");
-  for (const char* name : {"caisson-Bishop-0L.W.L. 常時-上載なし.VRN",
-                           "caisson-Bishop-1L.W.L. 地震時-上載なし.VRN",
-                           "caisson-Bishop-4H.W.L. 常時-上載なし.VRN"}) {
+  EXPECT_EQ(
+      boxes.Shown()[0].text,
+      "Bishopデータ(VRN：Belmoss６Ver1.0) 作成終了\r\nデータフォルダを確認して下さい。\r\n"
+      "\r\ncaisson-Bishop-0L.W.L. 常時-上載なし.VRN\r\ncaisson-Bishop-1L.W.L. 地震時-上載なし.VRN"
+      "\r\ncaisson-Bishop-4H.W.L. 常時-上載なし.VRN");
+  for (const char* name :
+       {"caisson-Bishop-0L.W.L. 常時-上載なし.VRN", "caisson-Bishop-1L.W.L. 地震時-上載なし.VRN",
+        "caisson-Bishop-4H.W.L. 常時-上載なし.VRN"}) {
     const std::vector<std::string> lines = test_support::ReadLines(folder / name);
     ASSERT_FALSE(lines.empty()) << name;
     EXPECT_EQ(lines[0], "3400   $バージョン番号");
@@ -393,11 +400,13 @@ TEST_F(FishingPort, EngineTableOpensOnThe45DegreeChartAndTypedValuesStay) {
         ASSERT_TRUE(g.UserEdit(2, 5, "25"));
         const model::HskRow& row2 = engine.Rows[1];
         const double q2 = std::round(gamma * row2.B * 25 / 2 * 1000) / 1000;
-        EXPECT_EQ(g.CellText(2, 6), vb::Format(std::floor(q2 * row2.B / row2.V * 1000 + 1e-6) / 1000, "0.000"));
+        EXPECT_EQ(g.CellText(2, 6),
+                  vb::Format(std::floor(q2 * row2.B / row2.V * 1000 + 1e-6) / 1000, "0.000"));
         f.cmnClose->Press();
       },
       [&](plat::qt::Form& w) {
-        Save(w.Widget(), w.Name() == "frmGraph1" ? "PLOX_V6_frmGraph1.png" : "PLOX_V6_frmGraph2.png");
+        Save(w.Widget(),
+             w.Name() == "frmGraph1" ? "PLOX_V6_frmGraph1.png" : "PLOX_V6_frmGraph2.png");
       });
   ASSERT_TRUE(opened);
   EXPECT_EQ(graphs, (std::vector<std::string>{"frmGraph1", "frmGraph2"}));
@@ -417,7 +426,9 @@ TEST_F(FishingPort, EngineTableOpensOnThe45DegreeChartAndTypedValuesStay) {
   const std::vector<std::string> pza = test_support::ReadLines(folder / "09HSKKJ.PZA");
   EXPECT_THAT(pza, ::testing::Contains("M_HSK00.PZK"));
   const fs::path view = folder / "view_hskkj";
-  test_support::CopyFiles(folder.path(), view, [](const std::string& n) { return n.find("HSKKJ") != std::string::npos; });
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) {
+    return n.find("HSKKJ") != std::string::npos;
+  });
   const std::string text = test_support::PrintFolderText(view);
   EXPECT_NE(text.find("偏心傾斜荷重の検討"), std::string::npos);
   EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
@@ -481,9 +492,9 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
     int chart1, chart2;  // chart indexes (chart2 -1: one chart)
     bool below;
   } cases[] = {
-      {"abc", true, 0, 0, false},   {"20", false, 0, 1, true},  {"29.9", false, 0, 1, false},
-      {"30", false, 0, -1, false},  {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
-      {"2O", true, 0, 0, false},    {"", true, 0, 0, false},
+      {"abc", true, 0, 0, false},  {"20", false, 0, 1, true},   {"29.9", false, 0, 1, false},
+      {"30", false, 0, -1, false}, {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
+      {"2O", true, 0, 0, false},   {"", true, 0, 0, false},
   };
   const double phis[4] = {30, 35, 40, 45};
   OpenFishing([&](frmFishingPort& f) {
@@ -492,7 +503,8 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
     EXPECT_EQ(f.lblT(8).Caption(), "※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。");
     for (const Case& c : cases) {
       const HensinEvalRow before = Hensin().Eval[0];
-      const std::string phi_cell = g.CellText(1, 4), n_cell = g.CellText(1, 5), f_cell = g.CellText(1, 6);
+      const std::string phi_cell = g.CellText(1, 4), n_cell = g.CellText(1, 5),
+                        f_cell = g.CellText(1, 6);
       boxes = {};
       boxes.Expect(plat::Answer::OK);
       ASSERT_TRUE(g.UserEdit(1, 4, c.typed)) << c.typed;
@@ -565,8 +577,9 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
   EXPECT_EQ(page[page.size() - 3], "$0  1行.PFM");
   EXPECT_EQ(page[page.size() - 2], "00  ※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。");
   const fs::path view = folder / "view_hskkj";
-  test_support::CopyFiles(folder.path(), view,
-                          [](const std::string& n) { return n.find("HSKKJ") != std::string::npos; });
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) {
+    return n.find("HSKKJ") != std::string::npos;
+  });
   const std::string text = test_support::PrintFolderText(view);
   EXPECT_NE(text.find("----"), std::string::npos);
   EXPECT_NE(text.find("近似の代用図表"), std::string::npos);

@@ -24,9 +24,11 @@ std::string Golden(const std::string& name) {
 struct Recorder {
   std::vector<std::string> opened;
   bool succeed = true;
+  std::function<void()> later;  // what the opener calls when it fails after a while
   scene::SceneOpener Opener() {
-    return [this](std::string_view t) {
+    return [this](std::string_view t, std::function<void()> failed) {
       opened.emplace_back(t);
+      later = std::move(failed);
       return succeed;
     };
   }
@@ -156,12 +158,23 @@ TEST(SceneDriver, FailuresAndTheirBoxes) {
     std::vector<std::string> boxes;  // texts; {folder} stands for the folder
     bool script_written;
     bool opened;
+    bool fails_later = false;  // the opener takes the page and reports its failure after
   } cases[] = {
       {"the shell cannot open the page",
        [](model::DesignModel&, SceneFolder&) {},
        false,
        SceneOutcome::OpenFailed,
-       {"URL表示に関連づけられたアプリケーションが見つかりません\r\n [{folder}/ThreeJs/index.html]"},
+       {"URL表示に関連づけられたアプリケーションが見つかりません\r\n "
+        "[{folder}/ThreeJs/index.html]"},
+       true,
+       true},
+      {"the opener fails after taking the page: the same box, when it comes",
+       [](model::DesignModel&, SceneFolder&) {},
+       true,
+       SceneOutcome::Opened,
+       {"URL表示に関連づけられたアプリケーションが見つかりません\r\n "
+        "[{folder}/ThreeJs/index.html]"},
+       true,
        true,
        true},
       {"ThreeJs is a plain file",
@@ -203,6 +216,11 @@ TEST(SceneDriver, FailuresAndTheirBoxes) {
     plat::ScopedMessageService guard(boxes);
     for (std::size_t k = 0; k < c.boxes.size(); ++k) boxes.Expect(plat::Answer::OK);
     EXPECT_EQ(scene::WriteThreeJsScene(*m, folder.path(), open.Opener()), c.outcome) << c.what;
+    if (c.fails_later) {
+      EXPECT_TRUE(boxes.Shown().empty()) << c.what;
+      ASSERT_TRUE(open.later) << c.what;
+      open.later();
+    }
     ASSERT_EQ(boxes.Shown().size(), c.boxes.size()) << c.what;
     for (std::size_t k = 0; k < c.boxes.size(); ++k) {
       std::string text = c.boxes[k];

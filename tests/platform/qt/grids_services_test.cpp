@@ -1,24 +1,25 @@
 // The input and display grids, the file dialog, settings, the single-instance lock and
 // waiting for a child program.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTableWidget>
-#include <QTimer>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "platform/message.h"
@@ -514,8 +515,8 @@ TEST(Services, ShellOpenHandsOverAbsolutePaths) {
     handed.clear();
     works = c.works;
     EXPECT_EQ(ShellOpen(c.target), c.result) << c.target;
-    EXPECT_EQ(handed, c.handed.empty() ? std::vector<std::string>{}
-                                       : std::vector<std::string>{c.handed})
+    EXPECT_EQ(handed,
+              c.handed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.handed})
         << c.target;
   }
   EXPECT_EQ(ShellTarget("DATA/a_KhTrl.CSV"), abs);
@@ -523,39 +524,48 @@ TEST(Services, ShellOpenHandsOverAbsolutePaths) {
   std::filesystem::current_path(before, ec);
 }
 
-// The desktop's opener as ShellOpen watches it: one that fails at once (no program for the
-// file, a browser that refuses to start) is a failure; one that succeeds or is still busy
-// when the wait ends has opened the target. An opener that ends is watched to its end (a
-// watch far longer than any start), the busy one is held until the watch is over.
-TEST(Services, TheOpenerIsWatchedForAnEarlyFailure) {
+// The desktop's opener as ShellOpen watches it: to its end, however long that takes,
+// while the event loop goes on. Each end reports its code: at once, after a delay longer
+// than any fixed watch would wait (2.5 s), and one held until that slow one has ended. A
+// program that cannot start is refused at once and reports nothing. The test waits for
+// the ends themselves.
+TEST(Services, TheOpenerIsWatchedUntilItEnds) {
   ASSERT_TRUE(EnsureApplication());
   test_support::ScratchFolder dir;
-  const std::string busy = test_support::ShellWaitFor(dir / "release") + ": > '" +
-                           (dir / "ended").string() + "'; exit 4";
+  const std::string held = test_support::ShellWaitFor(dir / "release") + "exit 4";
   struct Case {
-    const char* script;  // nullptr: no such program
-    int watch_ms;
-    bool result;
-  } cases[] = {{"exit 0", 60000, true},
-               {"exit 3", 60000, false},
-               {"exit 4", 60000, false},
-               {busy.c_str(), 300, true},
-               {nullptr, 60000, false}};
-  int k = 0;
-  for (const Case& c : cases) {
-    const std::filesystem::path prog = dir / ("opener" + std::to_string(k++));
-    if (c.script) {
-      std::ofstream(prog) << "#!/bin/sh\n" << c.script << "\n";
-      std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
-    }
-    EXPECT_EQ(StartAndWatch(prog, {"/tmp/x.csv"}, c.watch_ms), c.result)
-        << (c.script ? c.script : "none");
+    const char* script;
+    int code;
+  } cases[] = {
+      {"exit 0", 0}, {"exit 3", 3}, {"exit 4", 4}, {"sleep 2.5; exit 3", 3}, {held.c_str(), 4}};
+  constexpr int kSlow = 3;
+  std::map<int, int> ended;  // case -> the code its end reported
+  QEventLoop loop;
+  int ticks = 0;
+  QTimer ticking;  // the window's own work meanwhile
+  QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+  ticking.start(50);
+  for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+    const std::filesystem::path prog = dir / ("opener" + std::to_string(k));
+    std::ofstream(prog) << "#!/bin/sh\n" << cases[k].script << "\n";
+    std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(StartAndWatch(prog, {"/tmp/x.csv"}, [&, k](int code) {
+      ended[k] = code;
+      if (k == kSlow) test_support::WriteBytes(dir / "release", "");
+      if (ended.size() == std::size(cases)) loop.quit();
+    })) << cases[k].script;
   }
-  // The busy one ends before its folder goes.
-  test_support::WriteBytes(dir / "release", "");
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!fs::exists(dir / "ended") && std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Nothing is waited for in the call.
+  EXPECT_TRUE(ended.empty());
+  bool called = false;
+  EXPECT_FALSE(StartAndWatch(dir / "none", {}, [&](int) { called = true; }));
+  QTimer::singleShot(std::chrono::minutes(2), &loop, &QEventLoop::quit);  // a guard only
+  loop.exec();
+  ASSERT_EQ(ended.size(), std::size(cases));
+  for (int k = 0; k < static_cast<int>(std::size(cases)); ++k)
+    EXPECT_EQ(ended[k], cases[k].code) << cases[k].script;
+  EXPECT_FALSE(called);
+  EXPECT_GT(ticks, 0);
 }
 
 }  // namespace

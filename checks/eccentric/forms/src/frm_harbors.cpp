@@ -6,11 +6,11 @@
 #include "checks_eccentric/hsk_rows.h"
 #include "checks_eccentric_forms/hsk_forms.h"
 #include "dialogs/logic.h"
+#include "modal.h"
 #include "model/side_files.h"
 #include "platform/message.h"
 #include "platform/vb.h"
 #include "platform_qt/clipboard.h"
-#include "modal.h"
 
 namespace checks_eccentric {
 
@@ -93,7 +93,8 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
   t0.SetWordWrap(true);
   Label& note = NoteBox(lblT, 2, *this, 2040, 4560, 5820, 480);
   RedNote(lblT, 1, note, 60, 0, 5700, 480,
-          "前回の入力値をセットしていますが、諸元変更などで矛盾する場合があります。入力値を十分確認して下さい。");
+          "前回の入力値をセットしていますが、諸元変更などで矛盾する場合があります。入力値を十分確認"
+          "して下さい。");
   Command2 = std::make_unique<CommandButton>(*this, "Command2");
   Command2->Move(7980, 4560, 1995, 480);
   Command2->Click = [this] { Command2_Click(); };
@@ -109,7 +110,7 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
   Frame2->SetCaption("支持層");
   for (int k = 0; k < model::kSbbCount; ++k) {
     const BoxPlace& b = kBoxes[k];
-    plat::qt::Parent p = b.in == 1 ? plat::qt::Parent(*Frame1)
+    plat::qt::Parent p = b.in == 1   ? plat::qt::Parent(*Frame1)
                          : b.in == 2 ? plat::qt::Parent(*Frame2)
                                      : plat::qt::Parent(*this);
     const int lx = LabelX(k, b);
@@ -125,9 +126,11 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
     t.LostFocus = [this, k] { Txt_Sbr_LostFocus(k); };
   }
   for (int k : {0, 2})
-    Txt_Sbr(k).SetToolTipText("根固ブロックを考慮する場合、根固ブロック幅を含めない長さを入力して下さい");
+    Txt_Sbr(k).SetToolTipText(
+        "根固ブロックを考慮する場合、根固ブロック幅を含めない長さを入力して下さい");
   for (int k : {15, 17})
-    Txt_Sbr(k).SetToolTipText("被覆石を考慮する場合、「マウンド天端+被覆石厚さ」の標高を入力してください");
+    Txt_Sbr(k).SetToolTipText(
+        "被覆石を考慮する場合、「マウンド天端+被覆石厚さ」の標高を入力してください");
 
   CommandButton& b0 = Command3.Load(0, *this);
   b0.Move(9000, 7800, 2055, 555);
@@ -144,7 +147,8 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
   Label& n0 = NoteBox(Label2, 0, *this, 180, 8280, 8700, 780);
   RedNote(Label1, 0, n0, 60, 60, 8580, 210, "H19部分係数法による検討の場合");
   RedNote(Label1, 1, n0, 120, 240, 8520, 510,
-          "水平力H、載荷重qは部分係数を考慮した設計用値を出力しています。そのため、「Belmoss６」側で水平力H、載荷重qの部分係数を設定する必要はありません。");
+          "水平力H、載荷重qは部分係数を考慮した設計用値を出力しています。そのため、「Belmoss６」側"
+          "で水平力H、載荷重qの部分係数を設定する必要はありません。");
   LoadEvent = [this] { Form_Load(); };
 }
 
@@ -183,12 +187,14 @@ void frmHarbors::SetupBishopGrid() {
   g.SetCols(7);
   g.SetFixedRows(1);
   g.SetFixedCols(6);
-  const std::array<std::string, 7> heads = BishopGridHeaders(table_.Head.Method, m_.ResistanceRatioTerm);
+  const std::array<std::string, 7> heads =
+      BishopGridHeaders(table_.Head.Method, m_.ResistanceRatioTerm);
   for (int c = 0; c < 7; ++c) g.SetCellText(0, c, heads[c]);
   g.SetRowHeight(0, 480);
   const int widths[7] = {2880, 900, 1140, 1140, 1140, 1140, 1140};
   for (int c = 0; c < 7; ++c) g.SetColWidth(c, widths[c]);
   for (int c = 2; c < 7; ++c) g.SetColAlignment(c, plat::qt::kAlignRightCenter);
+  g.SetColFormat(6, "0.000");  // a typed F reads as the rows are written ("検討不要" stays)
   for (std::size_t k = 0; k < table_.Rows.size(); ++k) {
     const model::HskRow& r = table_.Rows[k];
     const std::string name = r.CaseNo >= 0 && r.CaseNo < 16 ? case_names_[r.CaseNo] : "";
@@ -225,7 +231,9 @@ void frmHarbors::cmnClose_Click() {
 
 void frmHarbors::Command1_Click() { Unload(); }
 
-void frmHarbors::Command2_Click() { plat::qt::SetClipboardText(BishopClipboardText(table_, case_names_)); }
+void frmHarbors::Command2_Click() {
+  plat::qt::SetClipboardText(BishopClipboardText(table_, case_names_));
+}
 
 void frmHarbors::Command3_Click(int index) {
   // The inputs are saved first, also when the export is then refused.
@@ -260,9 +268,9 @@ void SetEccentricDialogShownHook(std::function<void(plat::qt::Form&)> hook) {
 
 void ShowEccentricModal(plat::qt::Form& f, const plat::qt::Form* owner) {
   // Centred once the frame is known, at the first showing.
-  f.SetStartUpPosition(owner ? plat::qt::StartUpPosition::CenterOwner
-                             : plat::qt::StartUpPosition::CenterScreen,
-                       owner);
+  f.SetStartUpPosition(
+      owner ? plat::qt::StartUpPosition::CenterOwner : plat::qt::StartUpPosition::CenterScreen,
+      owner);
   if (Hook()) {
     QTimer::singleShot(0, [&f] {
       Hook()(f);

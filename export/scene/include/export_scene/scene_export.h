@@ -54,13 +54,15 @@ enum class SceneOutcome {
   OpenFailed,   // script written, the shell could not open the page
 };
 
-// The shell's "open"; true when it succeeded.
-using SceneOpener = std::function<bool(std::string_view)>;
+// The shell's "open"; false when it failed at once. An opener that fails later calls the
+// given action then (it shows the failure's box).
+using SceneOpener = std::function<bool(std::string_view, std::function<void()>)>;
 
 // WriteThreeJsScene: the export of button 14. Refuses duplicate or out-of-range block
 // numbers (box "ブロック番号が重複しています。"…, caption 壁体構成), writes the script
 // atomically into program_folder/ThreeJs, names the blocks that lost solids in one box,
-// and hands the page to open. Every failure shows its box and returns its outcome.
+// and hands the page to open. Every failure shows its box and returns its outcome; an
+// opener's later failure shows the box of OpenFailed when it comes.
 SceneOutcome WriteThreeJsScene(const model::DesignModel& m,
                                const std::filesystem::path& program_folder,
                                const SceneOpener& open);

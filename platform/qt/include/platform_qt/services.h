@@ -251,21 +251,29 @@ std::filesystem::path SettingsFile(std::string_view app);
 
 // Opens a document (an existing local file) or a web page (http, https) with the
 // program the desktop associates with it. Anything else is refused (false). A local
-// file is handed over by its absolute path (ShellTarget).
-bool ShellOpen(std::string_view target);
+// file is handed over by its absolute path (ShellTarget). False also when the opener
+// cannot be started: the caller says so at once. Otherwise the opener is watched until it
+// ends, without holding the caller (the window goes on), and when it ends with a failure
+// (xdg-open's 3: nothing opens the file; 4: the program refused to start) `failed` is
+// called from the event loop, however long the opener took.
+bool ShellOpen(std::string_view target, std::function<void()> failed = {});
 // What ShellOpen hands over: a web page as given, a local path made absolute against
 // the current folder.
 std::string ShellTarget(std::string_view target);
 // Tests: the hook stands in for the desktop's opener and gets what would be handed over
-// (after the checks above); an empty hook restores the desktop's.
+// (after the checks above); its answer is the opener's, at once. An empty hook restores
+// the desktop's.
 using ShellOpenHook = std::function<bool(std::string_view)>;
 void SetShellOpenHook(ShellOpenHook hook);
-// Starts program with args and watches it for wait_ms: false when it cannot start or ends
-// in that time with a code other than 0; true when it ended with 0 or is still running
-// (it is left to finish; the window keeps painting meanwhile). ShellOpen runs the desktop's
-// opener so.
+// Tests: the program run and watched in place of xdg-open (a stand-in script), also
+// without a display; an empty path restores xdg-open.
+void SetShellOpenerProgram(const std::filesystem::path& program);
+// Starts program with args and watches it until it ends, without blocking: false when it
+// cannot start (or no application runs); else true, and `ended` is called from the event
+// loop with its exit code (128 + the signal) once it has ended, however long it ran. It is
+// never killed. ShellOpen runs the desktop's opener so.
 bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::string>& args,
-                   int wait_ms);
+                   std::function<void(int)> ended);
 
 // Starts program with args in working_dir and waits for it with window disabled; the
 // window keeps painting meanwhile. Afterwards the window is enabled and activated again.
