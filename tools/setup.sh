@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-ipafont-gothic
+  fonts-noto-cjk fonts-ipafont-gothic fonts-dejavu-core
   poppler-utils python3 python3-ezdxf python3-fonttools
   clang libclang-rt-14-dev
   chromium nodejs libjs-three

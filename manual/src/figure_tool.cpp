@@ -1,9 +1,11 @@
 // Draws the operations manual's figures into a folder at build time.
 //
-// usage: manual_figures PROGRAM_FOLDER EXAMPLE.TJ3 OUTPUT_FOLDER
+// usage: manual_figures DATA_FOLDER PROGRAM_FOLDER EXAMPLE.TJ3 OUTPUT_FOLDER
 //
-// The program folder is copied into OUTPUT_FOLDER/work (made anew) and the windows run
-// there, so the build's program folder gets no work files, settings or results.
+// The windows run in OUTPUT_FOLDER/work (made anew), which holds only what the figures are
+// drawn from (manual::PrepareFigureFolder): the build's program folder gets no work files,
+// settings or results, and what a user put there does not reach the figures. The windows'
+// faces must be installed: drawn in another face, a figure is not the window.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,18 +14,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "manual/faces.h"
 #include "manual/figures.h"
 #include "platform/process.h"
+#include "platform_qt/controls.h"
 #include "platform_qt/services.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: manual_figures PROGRAM_FOLDER EXAMPLE.TJ3 OUTPUT_FOLDER\n");
+  if (argc != 5) {
+    std::fprintf(stderr,
+                 "usage: manual_figures DATA_FOLDER PROGRAM_FOLDER EXAMPLE.TJ3 OUTPUT_FOLDER\n");
     return 2;
   }
-  const fs::path program(argv[1]), example(argv[2]), output(argv[3]);
+  const fs::path data(argv[1]), program(argv[2]), example(argv[3]), output(argv[4]);
   const fs::path work = output / "work";
   std::error_code ec;
   fs::remove_all(work, ec);
@@ -32,16 +37,10 @@ int main(int argc, char** argv) {
   // Qt warns on every start without a private runtime folder.
   setenv("XDG_RUNTIME_DIR", (work / "runtime").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  for (const auto& e : fs::directory_iterator(program)) {
-    const std::string name = e.path().filename().string();
-    // The manuals themselves are not needed, and the report faces are read where they are.
-    if (name.ends_with(".pdf") || name == "fonts") continue;
-    fs::copy(e.path(), work / name, fs::copy_options::recursive, ec);
-    if (ec) {
-      std::fprintf(stderr, "manual_figures: cannot copy %s: %s\n", e.path().c_str(),
-                   ec.message().c_str());
-      return 1;
-    }
+  if (const std::string failure = manual::PrepareFigureFolder(work, data, program);
+      !failure.empty()) {
+    std::fprintf(stderr, "manual_figures: %s\n", failure.c_str());
+    return 1;
   }
   // The offscreen platform says on every window that it has no size hints to pass on.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -53,6 +52,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   plat::UseCNumericLocale();
   plat::qt::InstallJapaneseTranslation();
+  // The faces the windows ask for: fixed pitch and proportional.
+  if (const QString missing =
+          manual::MissingFace({QString::fromStdString(plat::qt::MapFontFamily("ＭＳ Ｐゴシック")),
+                               QString::fromStdString(plat::qt::MapFontFamily("ＭＳ ゴシック"))});
+      !missing.isEmpty()) {
+    std::fprintf(stderr, "manual_figures: %s: no figure is drawn (tools/setup.sh installs it)\n",
+                 qUtf8Printable(missing));
+    return 1;
+  }
   // ZEKCAL's console lines go to a log in the work folder, not into the build's output.
   const fs::path log_file = work / "console.log";
   std::fflush(stdout);

@@ -43,6 +43,19 @@ std::string RunEngine(model::DesignModel& m, const fs::path& folder) {
 
 }  // namespace
 
+std::string PrepareFigureFolder(const fs::path& folder, const fs::path& data,
+                                const fs::path& program_folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  fs::copy(data, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) return "cannot copy " + data.string() + " to " + folder.string() + ": " + ec.message();
+  for (const char* name : kFigurePrograms) {
+    fs::copy_file(program_folder / name, folder / name, fs::copy_options::overwrite_existing, ec);
+    if (ec) return "cannot copy " + (program_folder / name).string() + ": " + ec.message();
+  }
+  return "";
+}
+
 Figures DrawFigures(const fs::path& folder, const fs::path& example) {
   Figures out;
   plat::ScriptedMessageService boxes;

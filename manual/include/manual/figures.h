@@ -20,7 +20,20 @@ struct Figures {
   std::string failure;  // empty when every figure was drawn
 };
 
-// folder: a copy of the program folder (the main window, ZEKCAL's run and the settings
+// The programs of the program folder that the figures need: ZEKCAL, which runs the
+// example, and its screen module.
+inline constexpr const char* kFigurePrograms[] = {"ZEKCAL", "ZEKCAL_QT.so"};
+
+// Copies into folder (made if missing) the fixed set of files the figures are drawn from:
+// the installed data files (data: the source's data folder, which the build copies into the
+// program folder) and kFigurePrograms from program_folder. Nothing else of the program
+// folder: an option file a user put there changes no figure, and a program being linked
+// there is not read half-written. Returns what could not be copied, empty on success.
+std::string PrepareFigureFolder(const std::filesystem::path& folder,
+                                const std::filesystem::path& data,
+                                const std::filesystem::path& program_folder);
+
+// folder: one made by PrepareFigureFolder (the main window, ZEKCAL's run and the settings
 // write there); example: the data set opened. The main window on every input page (main.png,
 // page0_<tab>.png for the design conditions' tabs, page<i>.png for the others), the results
 // window on ZEKCAL's run of the example (results.png) and the results summary (summary.png).
