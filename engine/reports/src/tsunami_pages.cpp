@@ -391,10 +391,13 @@ int tsu_tentou_pdt() {
       page.Field(2, CFormat("%11.3f", o.mr));
       page.Field(3, CFormat("%11.3f", o.mo));
       if (o.anchor == 1) {
+        // The moment switch puts M(TH) on the overturning side (0) or among the resisting
+        // moments (1), so that the rows sum to the totals the factor is formed with.
+        const bool resisting = eng.anchor.anchor_m_mode != 0;
         page.TemplateLast(0, "VXM_TSUAN02.PFM");
         page.Field(1, "アンカー張力");
-        page.Field(2, CFormat("%11.3f", o.mtv));
-        page.Field(3, CFormat("%11.3f", -o.mth));
+        page.Field(2, CFormat("%11.3f", resisting ? o.mtv + o.mth : o.mtv));
+        page.Field(3, resisting ? std::string("----") : CFormat("%11.3f", -o.mth));
         page.TemplateLast(0, "VXM_TSUAN02.PFM");
         page.Field(1, " 合  計");
         page.Field(2, CFormat("%11.3f", o.mr_a));
