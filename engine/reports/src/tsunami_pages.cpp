@@ -340,7 +340,9 @@ int tsu_anchor_pdt() {
                     ac.anchor_angle, anchor_demand.tv_tsunami));
   page.Line(CFormat("02      TH = T・cosα = %8.3f × cos%6.3f   =  %8.3f (kN/m)", anchor_demand.t_tsunami_m,
                     ac.anchor_angle, anchor_demand.th_tsunami));
-  page.Template(0, "VQZ_TBL45.PFM");
+  // Its lever arms run from the check point to the anchor head (x - xa, y - ya), the
+  // ordinary table's from the anchor head: a head of its own.
+  page.Template(0, "VXM_TSUAN04.PFM");
   for (int i = 0; i < tsunami_points(); ++i) {
     if (ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0) continue;
     const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
