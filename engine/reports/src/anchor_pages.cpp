@@ -198,21 +198,22 @@ int anchor_table(PageWriter& page) {
   page.Template(2, "2行.PFM");
   page.Line("00    アンカーを[" + e.ac_name + "]と仮定する。");
   const int method = eng.cond.PartialFactorMethod;
+  // Tus and Tys keep the decimal of the catalogue and of the allowable formed from them,
+  // so that each allowable line reproduces from its printed terms.
   if (method == 2 && tie_rod) {
     page.Line("01     許容荷重    Ta  = γ$SR$Z/(m・γ$SS$Z)・Tys");
     page.Template(2, "1行.PFM");
-    page.Line(CFormat("00     降伏点荷重  Tys = %4.0f   (kN/本)", e.ac_tys));
+    page.Line(CFormat("00     降伏点荷重  Tys = %6.1f (kN/本)", e.ac_tys));
   } else if (method == 2) {
-    page.Line(
-        CFormat("01       降伏点荷重%-*s  Tys            = %4.0f   (kN/本)", w, "", e.ac_tys));
+    page.Line(CFormat("01       降伏点荷重%-*s  Tys            = %6.1f (kN/本)", w, "", e.ac_tys));
   } else {
     page.Line(
-        CFormat("01       引張荷重  %-*s  Tus              = %4.0f   (kN/本)", w, "", e.ac_tus));
+        CFormat("01       引張荷重  %-*s  Tus              = %6.1f (kN/本)", w, "", e.ac_tus));
   }
   each_demand([&](const std::string& name, int s, double, double) {
     page.Template(2, "1行.PFM");
     if (method == 2 && tie_rod)
-      page.Line(CFormat("00      許容荷重 [%-*s] Ta = %4.2f/(%4.2f×%4.2f)×%4.0f = %6.1f (kN/本)", w,
+      page.Line(CFormat("00      許容荷重 [%-*s] Ta = %4.2f/(%4.2f×%4.2f)×%6.1f = %6.1f (kN/本)", w,
                         name.c_str(), a.anchor_ta_gr[s], a.anchor_ta_m[s], a.anchor_ta_gs[s],
                         e.ac_tys, e.ac_allow[s]));
     else if (method == 2)

@@ -129,7 +129,8 @@ const Lines kTableTail = {"$2  1行.PFM",
                           "01     アンカー体長       4.0 (m)",
                           "02     最小アンカー体長   3.0 (m)",
                           "03     したがって、アンカー体長  4.0 (m)"};
-const Lines kSafetyFactorForm = {"01       引張荷重            Tus              =  600   (kN/本)",
+// Tus with the decimal of the allowable formed from it: 600.0 / 2.4 = 250.0.
+const Lines kSafetyFactorForm = {"01       引張荷重            Tus              =  600.0 (kN/本)",
                                  "$2  1行.PFM",
                                  "00       許容荷重 [永続状態] Tas = 1/2.4・Tus =  250.0 (kN/本)"};
 
@@ -226,12 +227,12 @@ TEST_F(AnchorPages, AllowableLoadForms) {
   got = table();
   EXPECT_EQ(Lines(got.begin() + 11, got.begin() + 16),
             (Lines{"01     許容荷重    Ta  = γ$SR$Z/(m・γ$SS$Z)・Tys", "$2  1行.PFM",
-                   "00     降伏点荷重  Tys =  500   (kN/本)", "$2  1行.PFM",
-                   "00      許容荷重 [永続状態] Ta = 1.00/(1.00×2.00)× 500 =  250.0 (kN/本)"}));
+                   "00     降伏点荷重  Tys =  500.0 (kN/本)", "$2  1行.PFM",
+                   "00      許容荷重 [永続状態] Ta = 1.00/(1.00×2.00)× 500.0 =  250.0 (kN/本)"}));
   eng.anchor.anchor_kind = 1;
   got = table();
   EXPECT_EQ(Lines(got.begin() + 11, got.begin() + 14),
-            (Lines{"01       降伏点荷重          Tys            =  500   (kN/本)", "$2  1行.PFM",
+            (Lines{"01       降伏点荷重          Tys            =  500.0 (kN/本)", "$2  1行.PFM",
                    "00       許容荷重 [永続状態] Tas = 0.6・Tys =  250.0 (kN/本)"}));
   // The EHD anchor's bond table: its own templates and the perimeter to two decimals.
   int ank4 = 0, ank5 = 0;
