@@ -230,7 +230,21 @@ int anchor_table(PageWriter& page) {
                       name.c_str(), per_anchor, e.ac_allow[s]));
   });
   page.Template(2, "2行.PFM");
-  page.KeepTogether(11);
+  // A length without a bond stress has no value: "----" in its row and the reason under
+  // the table.
+  int rows = 0;
+  bool bond_missing = false, ground_missing = false, any_length = false;
+  each_length([&](const std::string&, int s, double, double, double) {
+    ++rows;
+    const bool bond = anchor_bond_stress_given(a.anchor_tau_a[s]);
+    const bool ground = anchor_bond_stress_given(a.anchor_tau);
+    bond_missing = bond_missing || !bond;
+    ground_missing = ground_missing || !ground;
+    any_length = any_length || bond || ground;
+  });
+  // The section keeps together with its headings: three headings (a line each), the
+  // blank line, two three-line table heads, the rows, the reasons and the four-line close.
+  page.KeepTogether(14 + 2 * rows + (bond_missing ? 1 : 0) + (ground_missing ? 1 : 0));
   page.Heading(1, "アンカー体長");
   page.Template(0, "1行.PFM");
   page.Heading(2, "テンドン付着長");
@@ -241,8 +255,13 @@ int anchor_table(PageWriter& page) {
     page.Line(CFormat("01  %8.3f", per_anchor));
     page.Line(tie_rod ? CFormat("02  %5.1f", e.ac_tendon) : CFormat("02  %5.2f", e.ac_tendon));
     page.Line(CFormat("03  %5.2f", a.anchor_tau_a[s]));
-    page.Line(CFormat("04  %8.1f", bond));
+    page.Line(anchor_bond_stress_given(a.anchor_tau_a[s]) ? CFormat("04  %8.1f", bond)
+                                                          : CFormat("04  %8s", "----"));
   });
+  if (bond_missing) {
+    page.Template(2, "1行.PFM");
+    page.Line("00    ※ τ$Sa$Zが0.0以下のため、テンドン付着長は算定できません。");
+  }
   page.Heading(2, "アンカー体長");
   page.Template(0, "VXM_ANK2.PFM");
   each_length([&](const std::string& name, int s, double per_anchor, double, double ground) {
@@ -252,10 +271,16 @@ int anchor_table(PageWriter& page) {
     page.Line(CFormat("02  %4.1f", a.anchor_fs[s]));
     page.Line(CFormat("03  %5.1f", d.drill));
     page.Line(CFormat("04  %5.2f", a.anchor_tau));
-    page.Line(CFormat("05  %8.1f", ground));
+    page.Line(anchor_bond_stress_given(a.anchor_tau) ? CFormat("05  %8.1f", ground)
+                                                     : CFormat("05  %8s", "----"));
   });
+  if (ground_missing) {
+    page.Template(2, "1行.PFM");
+    page.Line("00    ※ τが0.0以下のため、アンカー体長 l$Sg$Z は算定できません。");
+  }
   page.Template(2, "4行.PFM");
-  page.Line(CFormat("01     アンカー体長      %4.1f (m)", d.len_max));
+  page.Line(any_length ? CFormat("01     アンカー体長      %4.1f (m)", d.len_max)
+                       : std::string("01     アンカー体長      ---- (m)"));
   page.Line(CFormat("02     最小アンカー体長  %4.1f (m)", a.anchor_min_length));
   page.Line(CFormat("03     したがって、アンカー体長 %4.1f (m)", d.length));
   return 0;

@@ -101,11 +101,12 @@ const Lines kTableHead = {"$M1 1本あたりの必要張力",
                           "$0  1行.PFM",
                           "$2  2行.PFM",
                           "00    アンカーを[A-2]と仮定する。"};
+// The body-length section keeps together with its three headings: 14 lines and two a row.
 const Lines kTableTail = {"$2  1行.PFM",
                           "$2  1行.PFM",
                           "00      [永続状態]      198.000 (kN/本)  ≦   250.0 (kN/本)  ...  OK",
                           "$2  2行.PFM",
-                          "$R  11",
+                          "$R  16",
                           "$M1 アンカー体長",
                           "$0  1行.PFM",
                           "$M2 テンドン付着長",
@@ -311,6 +312,48 @@ TEST_F(AnchorPages, TsunamiAnchorPageEndsWithTheTableWithoutOrdinaryDemand) {
   d.t_design = {}, d.tv = {}, d.th = {}, d.t_anchor = {};
   ASSERT_EQ(engine::tsu_anchor_pdt(), 0);
   EXPECT_TRUE(has_table());
+}
+
+// A length without a bond stress has no value (T·1000/(π·D·τa) would divide by zero): its
+// row shows "----", the reason stands under its table and is counted in the section's
+// keep-together line; with no length formed at all the body length is "----" too (the
+// minimum is still adopted).
+TEST_F(AnchorPages, LengthsWithoutABondStressAreNotFormed) {
+  const std::string bond_note = "00    ※ τ$Sa$Zが0.0以下のため、テンドン付着長は算定できません。";
+  const std::string ground_note =
+      "00    ※ τが0.0以下のため、アンカー体長 l$Sg$Z は算定できません。";
+  struct Case {
+    const char* what;
+    double tau_a, tau;
+    const char *bond, *ground, *keep, *longest;
+  } cases[] = {
+      {"both given", 0.8, 0.3, "04    2461.9", "05    3890.5", "$R  16",
+       "01     アンカー体長       4.0 (m)"},
+      {"no tendon bond stress", 0.0, 0.3, "04      ----", "05    3890.5", "$R  17",
+       "01     アンカー体長       4.0 (m)"},
+      {"no skin friction", 0.8, 0.0, "04    2461.9", "05      ----", "$R  17",
+       "01     アンカー体長       4.0 (m)"},
+      {"neither", 0.0, 0.0, "04      ----", "05      ----", "$R  18",
+       "01     アンカー体長      ---- (m)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng.anchor.anchor_tau_a[0] = c.tau_a;
+    eng.anchor.anchor_tau = c.tau;
+    anchor_demand.bond_len[0] = c.tau_a > 0 ? 2461.9 : 0.0;
+    anchor_demand.ground_len[0] = c.tau > 0 ? 3890.5 : 0.0;
+    const Lines got = table();
+    auto has = [&](const std::string& l) {
+      return std::find(got.begin(), got.end(), l) != got.end();
+    };
+    EXPECT_TRUE(has(c.bond));
+    EXPECT_TRUE(has(c.ground));
+    EXPECT_TRUE(has(c.keep));
+    EXPECT_TRUE(has(c.longest));
+    EXPECT_EQ(has(bond_note), c.tau_a == 0.0);
+    EXPECT_EQ(has(ground_note), c.tau == 0.0);
+    EXPECT_TRUE(has("03     したがって、アンカー体長  4.0 (m)"));
+  }
 }
 
 TEST_F(AnchorPages, SelectionPageThatCannotBeCreated) {
