@@ -359,11 +359,25 @@ int anchor_csv() {
     l.push_back(",必要張力を満足するアンカーなし");
   }
   l.push_back("");
+  // Under H30 the check is m·Sd/Rd ≦ 1.0 and the tensions are sized with its m: the heads
+  // say so, and the cells hold the ratios the verification page prints.
+  const bool h30 = eng.cond.PartialFactorMethod == 2;
   l.push_back("各ケース結果");
   l.push_back(",,,,,,,,,,,,,,,,,必要アンカー張力,,,アンカー張力を考慮した結果,");
-  l.push_back(
-      ",,,,,,V,H,MV,MH,,F滑動,F転倒,μ,Fa滑動,Fa転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,F滑動,F転倒");
+  l.push_back(h30 ? ",,,,,,V,H,MV,MH,,m･Sd/Rd滑動,m･Sd/Rd転倒,μ,m滑動,m転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,"
+                    "MTV,MTH,m･Sd/Rd滑動,m･Sd/Rd転倒"
+                  : ",,,,,,V,H,MV,MH,,F滑動,F転倒,μ,Fa滑動,Fa転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,"
+                    "F滑動,F転倒");
   l.push_back(",,,,,,(kN/m),(kN/m),(kN・m/m),(kN・m/m),,,,,,,,(kN/m),(kN/m)");
+  // A ratio cell: "----" where the check was not made (no action, or a negative one);
+  // under H30 "OUT" where it failed by its resistance (none formed, or a negative one that
+  // would read as met), as the other H30 tables write it.
+  auto ratio = [&](double value, int code) {
+    if (code == kJudgeNoAction || code == kJudgeNegativeAction) return std::string(",----");
+    if (h30 && (code == kJudgeNoResistance || code == kJudgeNegativeResistance))
+      return std::string(",OUT");
+    return CFormat(",%1.3f", value);
+  };
   static const char* kCaseWords[4] = {"常  時", "地震時", "引波時", "津波時"};
   const int variants = eng.cond.stability_with_wall_surcharge == 1 ? 2 : 1;
   for (int c = 0; c < kCases; ++c) {
@@ -381,14 +395,24 @@ int anchor_csv() {
         for (double x : {f.normal[0][v], f.tangent[0][v], f.moment_v[0][v], f.moment_h[0][v]})
           line += CFormat(",%1.3f", x);
         line += ",";
-        for (double x :
-             {r.f_slide_plain[0][v], r.f_over_plain[0][v], r.mu_d[0], r.fs_slide[0], r.fs_over[0]})
-          line += CFormat(",%1.3f", x);
+        const H30Check& h = sc.h30[j];
+        if (h30) {
+          line += ratio(h.ratio_slide_plain[v], h.judge_slide_plain[v]) +
+                  ratio(h.ratio_over_plain[v], h.judge_over_plain[v]);
+          for (double x : {h.mu, h.m_slide, h.m_over}) line += CFormat(",%1.3f", x);
+        } else {
+          line += ratio(r.f_slide_plain[0][v], r.judge_slide_plain[0][v]) +
+                  ratio(r.f_over_plain[0][v], r.judge_over_plain[0][v]);
+          for (double x : {r.mu_d[0], r.fs_slide[0], r.fs_over[0]}) line += CFormat(",%1.3f", x);
+        }
         line += ",";
         line += CFormat(",%1.3f,%1.3f", d.t_point[c][j][v][0], d.t_point[c][j][v][1]);
         line += ",";
-        for (double x : {f.tv[0], f.th[0], f.m_tv[0], f.m_th[0], r.f_slide[0][v], r.f_over[0][v]})
-          line += CFormat(",%1.3f", x);
+        for (double x : {f.tv[0], f.th[0], f.m_tv[0], f.m_th[0]}) line += CFormat(",%1.3f", x);
+        line += h30 ? ratio(h.ratio_slide[v], h.judge_slide[v]) +
+                          ratio(h.ratio_over[v], h.judge_over[v])
+                    : ratio(r.f_slide[0][v], r.judge_slide[0][v]) +
+                          ratio(r.f_over[0][v], r.judge_over[0][v]);
         l.push_back(line);
         line.clear();
       }

@@ -425,4 +425,59 @@ TEST_F(AnchorPages, RequiredTensionCsv) {
   EXPECT_EQ(row[25], "12.000");
 }
 
+// The result cells by the method: the safety factors, or under H30 the m·Sd/Rd ratios the
+// verification page prints with μ and m (the terms the tensions are sized with) under
+// heads that say so; a check not made (codes 2, 3) is "----", an H30 check that failed by
+// its resistance (codes 4, 5) "OUT", never a 0.000 that reads as a factor.
+TEST_F(AnchorPages, RequiredTensionCsvWritesTheChecksOfTheMethod) {
+  auto& r = engine::stability_cases[0].checks[0];
+  r.f_slide_plain[0][0] = 0.0, r.judge_slide_plain[0][0] = engine::kJudgeNoAction;
+  r.f_over_plain[0][0] = 12.252, r.judge_over_plain[0][0] = engine::kJudgeOk;
+  r.f_slide[0][0] = 0.0, r.judge_slide[0][0] = engine::kJudgeNegativeAction;
+  r.f_over[0][0] = 12.0, r.judge_over[0][0] = engine::kJudgeOk;
+  r.mu_d[0] = 0.1, r.fs_slide[0] = 1.2, r.fs_over[0] = 1.2;
+  auto& h = engine::stability_cases[0].h30[0];
+  h.mu = 0.6, h.m_slide = 1.0, h.m_over = 1.1;
+  h.ratio_slide_plain[0] = 1.660, h.judge_slide_plain[0] = engine::kJudgeOut;
+  h.ratio_over_plain[0] = 0.0, h.judge_over_plain[0] = engine::kJudgeNoResistance;
+  h.ratio_slide[0] = 0.999, h.judge_slide[0] = engine::kJudgeOk;
+  h.ratio_over[0] = -0.2, h.judge_over[0] = engine::kJudgeNegativeResistance;
+  auto split = [](const std::string& line) {
+    Lines cells(1);
+    for (char ch : line) {
+      if (ch == ',')
+        cells.emplace_back();
+      else
+        cells.back().push_back(ch);
+    }
+    return cells;
+  };
+  struct Case {
+    int method;
+    Lines heads, cells;  // columns 11-15 and 24-25
+  } cases[] = {
+      {0,
+       {"F滑動", "F転倒", "μ", "Fa滑動", "Fa転倒", "F滑動", "F転倒"},
+       {"----", "12.252", "0.100", "1.200", "1.200", "----", "12.000"}},
+      {2,
+       {"m･Sd/Rd滑動", "m･Sd/Rd転倒", "μ", "m滑動", "m転倒", "m･Sd/Rd滑動", "m･Sd/Rd転倒"},
+       {"1.660", "OUT", "0.600", "1.000", "1.100", "0.999", "OUT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    eng.cond.PartialFactorMethod = c.method;
+    engine::anchor_csv();
+    const Lines got = test_support::ReadLines(work.path() / engine::kAnchorCsv);
+    ASSERT_EQ(got.size(), 25u);
+    const Lines head = split(got[22]), row = split(got[24]);
+    ASSERT_EQ(head.size(), 26u);
+    ASSERT_EQ(row.size(), 26u);
+    for (int k = 0; k < 7; ++k) {
+      const std::size_t col = k < 5 ? 11 + k : 19 + k;
+      EXPECT_EQ(head[col], c.heads[k]) << col;
+      EXPECT_EQ(row[col], c.cells[k]) << col;
+    }
+  }
+}
+
 }  // namespace
