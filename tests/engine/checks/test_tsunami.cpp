@@ -70,6 +70,17 @@ class TsunamiTest : public ::testing::Test {
   static const engine::TsunamiOverturning& over(int k = 0, int i = 0) {
     return engine::tsunami_overturning_rec[k][i];
   }
+  // The anchor method on, the head dx sea-side of and dy above plane 0's reference
+  // point (10, -10), at the angle (degrees), every `spacing` m.
+  static engine::AnchorConditions& anchor_at(double angle, double dx, double dy, double spacing) {
+    auto& a = eng.anchor;
+    a.anchor_sw = 1;
+    a.anchor_angle = angle;
+    a.anchor_x = 10.0 - dx;
+    a.anchor_y = -10.0 + dy;
+    a.anchor_spacing = spacing;
+    return a;
+  }
 };
 
 TEST_F(TsunamiTest, TanimotoHandCase) {
@@ -308,12 +319,7 @@ TEST_F(TsunamiTest, AnchorRoundingAndZeroDenominator) {
 // reference point (dx = x − xa = 8, dy = y − ya = −10, so MTH < 0), θ 60°, Fa 1.2.
 TEST_F(TsunamiTest, SizedTensionPassesTheCheckOfItsMomentSwitch) {
   ASSERT_EQ(engine::run_tsunami(), 0);
-  auto& a = eng.anchor;
-  a.anchor_sw = 1;
-  a.anchor_angle = 60.0;
-  a.anchor_x = 10.0 - 8.0;
-  a.anchor_y = -10.0 + 10.0;
-  a.anchor_spacing = 2.0;
+  auto& a = anchor_at(60.0, 8.0, 10.0, 2.0);
   eng.tsunami.tsunami_overturn_sf = 1.2;
   const double mr = 22000.0, mo = 20279.663, fa = 1.2, dx = 8.0, dy = -10.0;
   const double sn = std::sin(60.0 * M_PI / 180.0), cs = std::cos(60.0 * M_PI / 180.0);
@@ -349,12 +355,7 @@ TEST_F(TsunamiTest, SizedTensionPassesTheCheckOfItsMomentSwitch) {
 // F' = 1.286. An entered tension stays as entered.
 TEST_F(TsunamiTest, SizedTensionRisesPastTheRoundingOfItsComponents) {
   ASSERT_EQ(engine::run_tsunami(), 0);
-  auto& a = eng.anchor;
-  a.anchor_sw = 1;
-  a.anchor_angle = 60.0;
-  a.anchor_x = 10.0 - 100.0;
-  a.anchor_y = -10.0;
-  a.anchor_spacing = 1.0;
+  auto& a = anchor_at(60.0, 100.0, 0.0, 1.0);
   const double sn = std::sin(60.0 * M_PI / 180.0);
   auto& o = engine::tsunami_overturning_rec[0][0];
   struct Case {
@@ -379,12 +380,8 @@ TEST_F(TsunamiTest, SizedTensionRisesPastTheRoundingOfItsComponents) {
 // way its factor stands without one: its root is where the anchor would make it fail.
 TEST_F(TsunamiTest, PointTheAnchorWeakensAsksForNoTension) {
   ASSERT_EQ(engine::run_tsunami(), 0);
-  auto& a = eng.anchor;
-  a.anchor_sw = 1;
-  a.anchor_angle = 0.0;  // horizontal, 5 m above the reference: den = cos0·(−5) < 0
-  a.anchor_m_mode = 1;
-  a.anchor_x = 10.0;
-  a.anchor_y = -10.0 + 5.0;
+  // Horizontal, 5 m above the reference point: sin0·dx + cos0·dy = −5.
+  anchor_at(0.0, 0.0, 5.0, 1.0).anchor_m_mode = 1;
   auto& o = engine::tsunami_overturning_rec[0][0];
   o.mr = 1300.0, o.mo = 1000.0, o.fa = 1.2;  // passes without the anchor
   ASSERT_EQ(engine::tsunami_anchor(), 0);

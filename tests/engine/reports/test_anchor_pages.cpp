@@ -34,6 +34,18 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
+// The cells of a CSV line, empty ones included.
+Lines Cells(const std::string& line) {
+  Lines cells(1);
+  for (char ch : line) {
+    if (ch == ',')
+      cells.emplace_back();
+    else
+      cells.back().push_back(ch);
+  }
+  return cells;
+}
+
 class AnchorPages : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -406,17 +418,7 @@ TEST_F(AnchorPages, RequiredTensionCsv) {
       "12.252,0.100,1.200,1.200,,98.620,0.000,,49.500,85.737,247.500,685.896,1.202,12.000"};
   EXPECT_EQ(test_support::ReadLines(work.path() / engine::kAnchorCsv), expected);
   // Column by column: the labels of the header line over the values of the row.
-  auto split = [](const std::string& s) {
-    Lines cells(1);
-    for (char ch : s) {
-      if (ch == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(ch);
-    }
-    return cells;
-  };
-  const Lines head = split(expected[22]), row = split(expected[24]);
+  const Lines head = Cells(expected[22]), row = Cells(expected[24]);
   EXPECT_EQ(head[6], "V");
   EXPECT_EQ(row[6], "2070.211");
   EXPECT_EQ(head[20], "TV");
@@ -442,16 +444,6 @@ TEST_F(AnchorPages, RequiredTensionCsvWritesTheChecksOfTheMethod) {
   h.ratio_over_plain[0] = 0.0, h.judge_over_plain[0] = engine::kJudgeNoResistance;
   h.ratio_slide[0] = 0.999, h.judge_slide[0] = engine::kJudgeOk;
   h.ratio_over[0] = -0.2, h.judge_over[0] = engine::kJudgeNegativeResistance;
-  auto split = [](const std::string& line) {
-    Lines cells(1);
-    for (char ch : line) {
-      if (ch == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(ch);
-    }
-    return cells;
-  };
   struct Case {
     int method;
     Lines heads, cells;  // columns 11-15 and 24-25
@@ -469,7 +461,7 @@ TEST_F(AnchorPages, RequiredTensionCsvWritesTheChecksOfTheMethod) {
     engine::anchor_csv();
     const Lines got = test_support::ReadLines(work.path() / engine::kAnchorCsv);
     ASSERT_EQ(got.size(), 25u);
-    const Lines head = split(got[22]), row = split(got[24]);
+    const Lines head = Cells(got[22]), row = Cells(got[24]);
     ASSERT_EQ(head.size(), 26u);
     ASSERT_EQ(row.size(), 26u);
     for (int k = 0; k < 7; ++k) {
