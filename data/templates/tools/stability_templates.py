@@ -2,7 +2,7 @@
 """Writes the installed line templates of the verification page (force table VXM_AN00-02,
 VXM_AN10; safety-factor verification VXM_AN03-06, AN20-23, AN41; H30 verification
 VQZ_AN11-14, 19, 20, 31-33, 37, 38) and of the anchor pages (VQZ_TBL21-24, 31-34, 51-54,
-61-64, 45, 46; VXM_ANK0-5).
+61-64, 45, 46; VXM_ANK0-5; the push wave's VXM_TSUAN04).
 
 Run from anywhere: python3 data/templates/tools/stability_templates.py
 Field widths are those of the page's formats ("%10.3f" is 10 columns), so the decimal
@@ -144,6 +144,12 @@ for m in range(1, 5):
 write("VQZ_TBL45.PFM", [
     Line().at(4, "検討点").right(25, "TV").right(37, "TH").right(47, "x$Sa$Z - x")
     .right(57, "y$Sa$Z - y").right(71, "M(TV)").right(85, "M(TH)"),
+    Line().right(25, "(kN/m)").right(37, "(kN/m)").right(47, "(m)").right(57, "(m)")
+    .right(71, "(kN・m/m)").right(85, "(kN・m/m)").rule()])
+# The push wave's table takes its lever arms from the check point to the anchor head.
+write("VXM_TSUAN04.PFM", [
+    Line().at(4, "検討点").right(25, "TV").right(37, "TH").right(47, "x - x$Sa$Z")
+    .right(57, "y - y$Sa$Z").right(71, "M(TV)").right(85, "M(TH)"),
     Line().right(25, "(kN/m)").right(37, "(kN/m)").right(47, "(m)").right(57, "(m)")
     .right(71, "(kN・m/m)").right(85, "(kN・m/m)").rule()])
 write("VQZ_TBL46.PFM", [

@@ -69,8 +69,9 @@ int build_wab_block(int slot, PieceSet& set, double level, int clip) {
     e.extent = 1.0;
     e.multiplier = 1;
     e.divisor = 1;
-    e.x = w.place_x + w.centroid_x;
-    e.y = w.place_y + w.centroid_y;
+    // The data file holds the centroid absolute (the dialog adds the reference point).
+    e.x = w.centroid_x;
+    e.y = w.centroid_y;
     e.gamma = gamma;
     piece.count = 1;
   }

@@ -285,13 +285,13 @@ int anchor_select() {
         kTitle);
   };
   auto bond = [&](double load, double tau_a) {
-    if (tau_a < 0.0001) return 0.0;
+    if (!anchor_bond_stress_given(tau_a)) return 0.0;
     if (e.ac_tendon < 1e-9) damaged();
     const double per_mm = tie_rod ? kPi * e.ac_tendon * tau_a : e.ac_tendon * tau_a;
     return round_unit(load * 1000.0 / per_mm, 0.1, kRoundUser);
   };
   auto ground = [&](double load, double fs) {
-    if (a.anchor_tau < 0.0001) return 0.0;
+    if (!anchor_bond_stress_given(a.anchor_tau)) return 0.0;
     if (d.drill < 1e-9) damaged();
     return round_unit(load * 1000.0 * fs / (kPi * d.drill * a.anchor_tau), 0.1, kRoundUser);
   };

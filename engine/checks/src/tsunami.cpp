@@ -480,14 +480,17 @@ int tsunami_anchor() {
   const AnchorConditions& ac = eng.anchor;
   const double th = ac.anchor_angle * 3.141592653589793 / 180.0;
   const double fa = eng.tsunami.tsunami_overturn_sf;
-  auto takes = [&](int i) { return !(ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0); };
+  auto takes = [&](int i) {
+    return !(ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0);
+  };
   double t_max = 0.0;
   for (int k = 0; k < kTsunamiCases; ++k) {
     if (!tsunami_case_on(k)) continue;
     for (int i = 0; i < tsunami_points(); ++i) {
       if (!takes(i)) continue;
       const TsunamiOverturning& o = tsunami_overturning_rec[k][i];
-      const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
+      const double dx = eng.tsunami_point[i].x - ac.anchor_x,
+                   dy = eng.tsunami_point[i].y - ac.anchor_y;
       const double num = fa * o.mo - o.mr;
       const double den = ac.anchor_m_mode == 0 ? std::sin(th) * dx + fa * std::cos(th) * dy
                                                : std::sin(th) * dx + std::cos(th) * dy;
@@ -500,40 +503,56 @@ int tsunami_anchor() {
                            .sit_short +
                        "  " + check_point_name(i) + "  転倒\n\nアンカー張力が算定できません。",
                    "アンカー工法による検討");
-      } else {
+      } else if (den > 0.0) {
         t = round_unit(num / den, 0.01, kRoundUp);
       }
+      // With a denominator below zero the anchor lowers the factor: such a point asks
+      // for no tension (its root is where the tension would make it fail).
       if (t < kTol) t = 0.0;
       a.point[k][i] = t;
       t_max = std::max(t_max, t);
     }
   }
   a.t_m = round_unit(t_max, 1.0, kRoundUp);
-  if (ac.anchor_tension[4] > kTol) a.t_m = ac.anchor_tension[4];
+  const bool entered = ac.anchor_tension[4] > kTol;
+  if (entered) a.t_m = ac.anchor_tension[4];
   a.needed = 1;
   if (std::fabs(a.t_m) < kTol) {
     a.needed = 0;
     copy_to_anchor_demand(a);
     return 0;
   }
-  a.tv = r(std::sin(th) * a.t_m);
-  a.th = r(std::cos(th) * a.t_m);
-  for (int k = 0; k < kTsunamiCases; ++k) {
-    if (!tsunami_case_on(k)) continue;
-    for (int i = 0; i < tsunami_points(); ++i) {
-      if (!takes(i)) continue;
-      TsunamiOverturning& o = tsunami_overturning_rec[k][i];
-      const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
-      o.tv = a.tv;
-      o.mtv = r(a.tv * dx);
-      o.th = a.th;
-      o.mth = r(a.th * dy);
-      o.anchor = 1;
-      o.mr_a = o.mr + o.mtv;
-      o.mo_a = o.mo - o.mth;
-      o.judge_a = tsunami_judge(o.mr_a, o.mo_a, o.fa, o.f_a);
+  // The check with the anchor by the moment switch, as the ordinary overturning check
+  // takes it: 0 M(TH) on the overturning side, 1 among the resisting moments. Returns
+  // whether every point the tension was sized for passes.
+  auto check_with = [&](double t_m) {
+    a.tv = r(std::sin(th) * t_m);
+    a.th = r(std::cos(th) * t_m);
+    bool sized_pass = true;
+    for (int k = 0; k < kTsunamiCases; ++k) {
+      if (!tsunami_case_on(k)) continue;
+      for (int i = 0; i < tsunami_points(); ++i) {
+        if (!takes(i)) continue;
+        TsunamiOverturning& o = tsunami_overturning_rec[k][i];
+        const double dx = eng.tsunami_point[i].x - ac.anchor_x,
+                     dy = eng.tsunami_point[i].y - ac.anchor_y;
+        o.tv = a.tv;
+        o.mtv = r(a.tv * dx);
+        o.th = a.th;
+        o.mth = r(a.th * dy);
+        o.anchor = 1;
+        o.mr_a = ac.anchor_m_mode == 0 ? o.mr + o.mtv : o.mr + o.mtv + o.mth;
+        o.mo_a = ac.anchor_m_mode == 0 ? o.mo - o.mth : o.mo;
+        o.judge_a = tsunami_judge(o.mr_a, o.mo_a, o.fa, o.f_a);
+        if (a.point[k][i] > kTol && o.judge_a == 1) sized_pass = false;
+      }
     }
-  }
+    return sized_pass;
+  };
+  // A sized tension passes the check it was sized for: where the rounding of TV, TH and
+  // their moments leaves a point short, T rises by whole units, as the ordinary tensions
+  // are refined.
+  for (int attempt = 0; !check_with(a.t_m) && !entered && attempt < 1000; ++attempt) a.t_m += 1.0;
   a.t = round_unit(a.t_m * ac.anchor_spacing, 0.001, kRoundUp);
   copy_to_anchor_demand(a);
   return 0;

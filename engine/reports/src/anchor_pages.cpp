@@ -198,21 +198,22 @@ int anchor_table(PageWriter& page) {
   page.Template(2, "2行.PFM");
   page.Line("00    アンカーを[" + e.ac_name + "]と仮定する。");
   const int method = eng.cond.PartialFactorMethod;
+  // Tus and Tys keep the decimal of the catalogue and of the allowable formed from them,
+  // so that each allowable line reproduces from its printed terms.
   if (method == 2 && tie_rod) {
     page.Line("01     許容荷重    Ta  = γ$SR$Z/(m・γ$SS$Z)・Tys");
     page.Template(2, "1行.PFM");
-    page.Line(CFormat("00     降伏点荷重  Tys = %4.0f   (kN/本)", e.ac_tys));
+    page.Line(CFormat("00     降伏点荷重  Tys = %6.1f (kN/本)", e.ac_tys));
   } else if (method == 2) {
-    page.Line(
-        CFormat("01       降伏点荷重%-*s  Tys            = %4.0f   (kN/本)", w, "", e.ac_tys));
+    page.Line(CFormat("01       降伏点荷重%-*s  Tys            = %6.1f (kN/本)", w, "", e.ac_tys));
   } else {
     page.Line(
-        CFormat("01       引張荷重  %-*s  Tus              = %4.0f   (kN/本)", w, "", e.ac_tus));
+        CFormat("01       引張荷重  %-*s  Tus              = %6.1f (kN/本)", w, "", e.ac_tus));
   }
   each_demand([&](const std::string& name, int s, double, double) {
     page.Template(2, "1行.PFM");
     if (method == 2 && tie_rod)
-      page.Line(CFormat("00      許容荷重 [%-*s] Ta = %4.2f/(%4.2f×%4.2f)×%4.0f = %6.1f (kN/本)", w,
+      page.Line(CFormat("00      許容荷重 [%-*s] Ta = %4.2f/(%4.2f×%4.2f)×%6.1f = %6.1f (kN/本)", w,
                         name.c_str(), a.anchor_ta_gr[s], a.anchor_ta_m[s], a.anchor_ta_gs[s],
                         e.ac_tys, e.ac_allow[s]));
     else if (method == 2)
@@ -229,7 +230,21 @@ int anchor_table(PageWriter& page) {
                       name.c_str(), per_anchor, e.ac_allow[s]));
   });
   page.Template(2, "2行.PFM");
-  page.KeepTogether(11);
+  // A length without a bond stress has no value: "----" in its row and the reason under
+  // the table.
+  int rows = 0;
+  bool bond_missing = false, ground_missing = false, any_length = false;
+  each_length([&](const std::string&, int s, double, double, double) {
+    ++rows;
+    const bool bond = anchor_bond_stress_given(a.anchor_tau_a[s]);
+    const bool ground = anchor_bond_stress_given(a.anchor_tau);
+    bond_missing = bond_missing || !bond;
+    ground_missing = ground_missing || !ground;
+    any_length = any_length || bond || ground;
+  });
+  // The section keeps together with its headings: three headings (a line each), the
+  // blank line, two three-line table heads, the rows, the reasons and the four-line close.
+  page.KeepTogether(14 + 2 * rows + (bond_missing ? 1 : 0) + (ground_missing ? 1 : 0));
   page.Heading(1, "アンカー体長");
   page.Template(0, "1行.PFM");
   page.Heading(2, "テンドン付着長");
@@ -240,8 +255,13 @@ int anchor_table(PageWriter& page) {
     page.Line(CFormat("01  %8.3f", per_anchor));
     page.Line(tie_rod ? CFormat("02  %5.1f", e.ac_tendon) : CFormat("02  %5.2f", e.ac_tendon));
     page.Line(CFormat("03  %5.2f", a.anchor_tau_a[s]));
-    page.Line(CFormat("04  %8.1f", bond));
+    page.Line(anchor_bond_stress_given(a.anchor_tau_a[s]) ? CFormat("04  %8.1f", bond)
+                                                          : CFormat("04  %8s", "----"));
   });
+  if (bond_missing) {
+    page.Template(2, "1行.PFM");
+    page.Line("00    ※ τ$Sa$Zが0.0以下のため、テンドン付着長は算定できません。");
+  }
   page.Heading(2, "アンカー体長");
   page.Template(0, "VXM_ANK2.PFM");
   each_length([&](const std::string& name, int s, double per_anchor, double, double ground) {
@@ -251,10 +271,16 @@ int anchor_table(PageWriter& page) {
     page.Line(CFormat("02  %4.1f", a.anchor_fs[s]));
     page.Line(CFormat("03  %5.1f", d.drill));
     page.Line(CFormat("04  %5.2f", a.anchor_tau));
-    page.Line(CFormat("05  %8.1f", ground));
+    page.Line(anchor_bond_stress_given(a.anchor_tau) ? CFormat("05  %8.1f", ground)
+                                                     : CFormat("05  %8s", "----"));
   });
+  if (ground_missing) {
+    page.Template(2, "1行.PFM");
+    page.Line("00    ※ τが0.0以下のため、アンカー体長 l$Sg$Z は算定できません。");
+  }
   page.Template(2, "4行.PFM");
-  page.Line(CFormat("01     アンカー体長      %4.1f (m)", d.len_max));
+  page.Line(any_length ? CFormat("01     アンカー体長      %4.1f (m)", d.len_max)
+                       : std::string("01     アンカー体長      ---- (m)"));
   page.Line(CFormat("02     最小アンカー体長  %4.1f (m)", a.anchor_min_length));
   page.Line(CFormat("03     したがって、アンカー体長 %4.1f (m)", d.length));
   return 0;
@@ -333,11 +359,25 @@ int anchor_csv() {
     l.push_back(",必要張力を満足するアンカーなし");
   }
   l.push_back("");
+  // Under H30 the check is m·Sd/Rd ≦ 1.0 and the tensions are sized with its m: the heads
+  // say so, and the cells hold the ratios the verification page prints.
+  const bool h30 = eng.cond.PartialFactorMethod == 2;
   l.push_back("各ケース結果");
   l.push_back(",,,,,,,,,,,,,,,,,必要アンカー張力,,,アンカー張力を考慮した結果,");
-  l.push_back(
-      ",,,,,,V,H,MV,MH,,F滑動,F転倒,μ,Fa滑動,Fa転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,F滑動,F転倒");
+  l.push_back(h30 ? ",,,,,,V,H,MV,MH,,m･Sd/Rd滑動,m･Sd/Rd転倒,μ,m滑動,m転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,"
+                    "MTV,MTH,m･Sd/Rd滑動,m･Sd/Rd転倒"
+                  : ",,,,,,V,H,MV,MH,,F滑動,F転倒,μ,Fa滑動,Fa転倒,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,"
+                    "F滑動,F転倒");
   l.push_back(",,,,,,(kN/m),(kN/m),(kN・m/m),(kN・m/m),,,,,,,,(kN/m),(kN/m)");
+  // A ratio cell: "----" where the check was not made (no action, or a negative one);
+  // under H30 "OUT" where it failed by its resistance (none formed, or a negative one that
+  // would read as met), as the other H30 tables write it.
+  auto ratio = [&](double value, int code) {
+    if (code == kJudgeNoAction || code == kJudgeNegativeAction) return std::string(",----");
+    if (h30 && (code == kJudgeNoResistance || code == kJudgeNegativeResistance))
+      return std::string(",OUT");
+    return CFormat(",%1.3f", value);
+  };
   static const char* kCaseWords[4] = {"常  時", "地震時", "引波時", "津波時"};
   const int variants = eng.cond.stability_with_wall_surcharge == 1 ? 2 : 1;
   for (int c = 0; c < kCases; ++c) {
@@ -355,14 +395,24 @@ int anchor_csv() {
         for (double x : {f.normal[0][v], f.tangent[0][v], f.moment_v[0][v], f.moment_h[0][v]})
           line += CFormat(",%1.3f", x);
         line += ",";
-        for (double x :
-             {r.f_slide_plain[0][v], r.f_over_plain[0][v], r.mu_d[0], r.fs_slide[0], r.fs_over[0]})
-          line += CFormat(",%1.3f", x);
+        const H30Check& h = sc.h30[j];
+        if (h30) {
+          line += ratio(h.ratio_slide_plain[v], h.judge_slide_plain[v]) +
+                  ratio(h.ratio_over_plain[v], h.judge_over_plain[v]);
+          for (double x : {h.mu, h.m_slide, h.m_over}) line += CFormat(",%1.3f", x);
+        } else {
+          line += ratio(r.f_slide_plain[0][v], r.judge_slide_plain[0][v]) +
+                  ratio(r.f_over_plain[0][v], r.judge_over_plain[0][v]);
+          for (double x : {r.mu_d[0], r.fs_slide[0], r.fs_over[0]}) line += CFormat(",%1.3f", x);
+        }
         line += ",";
         line += CFormat(",%1.3f,%1.3f", d.t_point[c][j][v][0], d.t_point[c][j][v][1]);
         line += ",";
-        for (double x : {f.tv[0], f.th[0], f.m_tv[0], f.m_th[0], r.f_slide[0][v], r.f_over[0][v]})
-          line += CFormat(",%1.3f", x);
+        for (double x : {f.tv[0], f.th[0], f.m_tv[0], f.m_th[0]}) line += CFormat(",%1.3f", x);
+        line += h30 ? ratio(h.ratio_slide[v], h.judge_slide[v]) +
+                          ratio(h.ratio_over[v], h.judge_over[v])
+                    : ratio(r.f_slide[0][v], r.judge_slide[0][v]) +
+                          ratio(r.f_over[0][v], r.judge_over[0][v]);
         l.push_back(line);
         line.clear();
       }

@@ -340,7 +340,9 @@ int tsu_anchor_pdt() {
                     ac.anchor_angle, anchor_demand.tv_tsunami));
   page.Line(CFormat("02      TH = T・cosα = %8.3f × cos%6.3f   =  %8.3f (kN/m)", anchor_demand.t_tsunami_m,
                     ac.anchor_angle, anchor_demand.th_tsunami));
-  page.Template(0, "VQZ_TBL45.PFM");
+  // Its lever arms run from the check point to the anchor head (x - xa, y - ya), the
+  // ordinary table's from the anchor head: a head of its own.
+  page.Template(0, "VXM_TSUAN04.PFM");
   for (int i = 0; i < tsunami_points(); ++i) {
     if (ac.anchor_per_point == 1 && eng.tsunami_point[i].tp_anchor == 0) continue;
     const double dx = eng.tsunami_point[i].x - ac.anchor_x, dy = eng.tsunami_point[i].y - ac.anchor_y;
@@ -391,10 +393,13 @@ int tsu_tentou_pdt() {
       page.Field(2, CFormat("%11.3f", o.mr));
       page.Field(3, CFormat("%11.3f", o.mo));
       if (o.anchor == 1) {
+        // The moment switch puts M(TH) on the overturning side (0) or among the resisting
+        // moments (1), so that the rows sum to the totals the factor is formed with.
+        const bool resisting = eng.anchor.anchor_m_mode != 0;
         page.TemplateLast(0, "VXM_TSUAN02.PFM");
         page.Field(1, "アンカー張力");
-        page.Field(2, CFormat("%11.3f", o.mtv));
-        page.Field(3, CFormat("%11.3f", -o.mth));
+        page.Field(2, CFormat("%11.3f", resisting ? o.mtv + o.mth : o.mtv));
+        page.Field(3, resisting ? std::string("----") : CFormat("%11.3f", -o.mth));
         page.TemplateLast(0, "VXM_TSUAN02.PFM");
         page.Field(1, " 合  計");
         page.Field(2, CFormat("%11.3f", o.mr_a));

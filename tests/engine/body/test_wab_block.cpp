@@ -8,21 +8,22 @@ using namespace body_test;
 
 class WabBlock : public BodyTest {
  protected:
-  // Type 4: W 60 kN, V 2.5 m3, B 2 x H 2 x L 1.5, lower left corner (0, -2), centroid 1.0
-  // right of it and 1.0 up: (1.0, -1.0). γw 10.1.
+  // Type 4: W 60 kN, V 2.5 m3, B 2 x H 2 x L 1.5, lower left corner (0.5, -2), centroid 1.0
+  // right of it and 1.0 up, held absolute as the data file holds it: (1.5, -1.0). γw 10.1.
   static void weight_block(int slot) {
     EngineBlock& b = eng.block[slot];
     b.type = 4;
     WaveBlockPart& w = b.wave;
     w.name = "消波";
     w.psf_class = 1;
-    w.place_x = 0.0;
+    w.place_x = 0.5;
     w.place_y = -2.0;
     w.wab_piece_weight = 60.0;
     w.volume = 2.5;
     w.size_across = w.size_vertical = 2.0;
     w.size_along = 1.5;
-    w.centroid_x = w.centroid_y = 1.0;
+    w.centroid_x = 1.5;
+    w.centroid_y = -1.0;
   }
   // Type 8 at (30, -12), γ 23, γ' 13, L 1.5, of a shape 3 wide, 2 high, V 7.2, G (1.4, 0.9),
   // layer rows (level, volume, centroid x): (1, 3.6, 1.3), (2, 7.2, 1.4).
@@ -100,7 +101,7 @@ TEST_F(WabBlock, BlockGivenByItsWeight) {
     EXPECT_STREQ(p.name, "消波");
     if (c.elements == 0) continue;
     EXPECT_EQ(p.element[0].height, c.height);
-    EXPECT_EQ(p.element[0].x, 1.0);  // the block's centroid in every case
+    EXPECT_EQ(p.element[0].x, 1.5);  // the block's centroid in every case
     EXPECT_EQ(p.element[0].y, -1.0);
   }
 }

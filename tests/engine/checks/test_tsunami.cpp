@@ -70,6 +70,17 @@ class TsunamiTest : public ::testing::Test {
   static const engine::TsunamiOverturning& over(int k = 0, int i = 0) {
     return engine::tsunami_overturning_rec[k][i];
   }
+  // The anchor method on, the head dx sea-side of and dy above plane 0's reference
+  // point (10, -10), at the angle (degrees), every `spacing` m.
+  static engine::AnchorConditions& anchor_at(double angle, double dx, double dy, double spacing) {
+    auto& a = eng.anchor;
+    a.anchor_sw = 1;
+    a.anchor_angle = angle;
+    a.anchor_x = 10.0 - dx;
+    a.anchor_y = -10.0 + dy;
+    a.anchor_spacing = spacing;
+    return a;
+  }
 };
 
 TEST_F(TsunamiTest, TanimotoHandCase) {
@@ -299,6 +310,83 @@ TEST_F(TsunamiTest, AnchorRoundingAndZeroDenominator) {
   EXPECT_EQ(boxes.Shown()[0].title, "アンカー工法による検討");
   EXPECT_EQ(boxes.Shown()[0].text, eng.tsunami.tide[0].tt_name +
                                        "  津波(押し波)  a点  転倒\n\nアンカー張力が算定できません。");
+}
+
+// The tension is sized and checked by the same moment switch, as the ordinary overturning
+// check takes it: 0 M(TH) on the overturning side, T = (Fa·Mo − Mr)/(sinθ·dx + Fa·cosθ·dy)
+// and F' = (Mr + MTV)/(Mo − MTH); 1 M(TH) resisting, T = (Fa·Mo − Mr)/(sinθ·dx + cosθ·dy)
+// and F' = (Mr + MTV + MTH)/Mo. The anchor head 8 m sea-side of and 10 m above the
+// reference point (dx = x − xa = 8, dy = y − ya = −10, so MTH < 0), θ 60°, Fa 1.2.
+TEST_F(TsunamiTest, SizedTensionPassesTheCheckOfItsMomentSwitch) {
+  ASSERT_EQ(engine::run_tsunami(), 0);
+  auto& a = anchor_at(60.0, 8.0, 10.0, 2.0);
+  eng.tsunami.tsunami_overturn_sf = 1.2;
+  const double mr = 22000.0, mo = 20279.663, fa = 1.2, dx = 8.0, dy = -10.0;
+  const double sn = std::sin(60.0 * M_PI / 180.0), cs = std::cos(60.0 * M_PI / 180.0);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    a.anchor_m_mode = mode;
+    auto& o = engine::tsunami_overturning_rec[0][0];
+    o.mr = mr, o.mo = mo, o.fa = fa;
+    ASSERT_EQ(engine::tsunami_anchor(), 0);
+    const double den = mode == 0 ? sn * dx + fa * cs * dy : sn * dx + cs * dy;
+    const double t_point = std::ceil((fa * mo - mr) / den * 100.0) / 100.0;
+    const double t = std::ceil(t_point);
+    const double tv = r3(sn * t), th = r3(cs * t);
+    const double mtv = r3(tv * dx), mth = r3(th * dy);
+    const double mr_a = mode == 0 ? mr + mtv : mr + mtv + mth;
+    const double mo_a = mode == 0 ? mo - mth : mo;
+    EXPECT_NEAR(engine::tsunami_anchor_rec.point[0][0], t_point, 1e-9);
+    EXPECT_DOUBLE_EQ(engine::tsunami_anchor_rec.t_m, t);
+    EXPECT_NEAR(o.mtv, mtv, 1e-9);
+    EXPECT_NEAR(o.mth, mth, 1e-9);
+    EXPECT_NEAR(o.mr_a, mr_a, 1e-9);
+    EXPECT_NEAR(o.mo_a, mo_a, 1e-9);
+    EXPECT_NEAR(o.f_a, std::floor(mr_a / mo_a * 1000.0) / 1000.0, 1e-9);
+    EXPECT_GE(o.f_a, fa);
+    EXPECT_EQ(o.judge_a, 0);
+  }
+}
+
+// The rounding of TV can leave a tension the closed form sizes exactly short of its check;
+// it then rises by whole units until it passes. θ 60°, dx 100, dy 0, Mo 1000, Fa 1.2 and
+// Mr = 1200 − 100·sin60°: the closed form asks for exactly 1.00, T 1, whose TV rounds to
+// 0.866 and leaves F' = (Mr + 86.600)/1000 = 1.199; T 2 (TV 1.732, MTV 173.200) gives
+// F' = 1.286. An entered tension stays as entered.
+TEST_F(TsunamiTest, SizedTensionRisesPastTheRoundingOfItsComponents) {
+  ASSERT_EQ(engine::run_tsunami(), 0);
+  auto& a = anchor_at(60.0, 100.0, 0.0, 1.0);
+  const double sn = std::sin(60.0 * M_PI / 180.0);
+  auto& o = engine::tsunami_overturning_rec[0][0];
+  struct Case {
+    double entered, t, f;
+    int judge;
+  } cases[] = {{0.0, 2.0, std::floor((1200.0 - 100.0 * sn + 173.2) / 1000.0 * 1000.0) / 1000.0, 0},
+               {1.0, 1.0, 1.199, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entered);
+    a.anchor_tension[4] = c.entered;
+    o.mr = 1200.0 - 100.0 * sn, o.mo = 1000.0, o.fa = 1.2;
+    ASSERT_EQ(engine::tsunami_anchor(), 0);
+    EXPECT_NEAR(engine::tsunami_anchor_rec.point[0][0], 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(engine::tsunami_anchor_rec.t_m, c.t);
+    EXPECT_NEAR(engine::anchor_demand.t_tsunami, c.t, 1e-9);
+    EXPECT_NEAR(o.f_a, c.f, 1e-9);
+    EXPECT_EQ(o.judge_a, c.judge);
+  }
+}
+
+// A point the anchor would weaken (sinθ·dx + cosθ·dy < 0) asks for no tension, whichever
+// way its factor stands without one: its root is where the anchor would make it fail.
+TEST_F(TsunamiTest, PointTheAnchorWeakensAsksForNoTension) {
+  ASSERT_EQ(engine::run_tsunami(), 0);
+  // Horizontal, 5 m above the reference point: sin0·dx + cos0·dy = −5.
+  anchor_at(0.0, 0.0, 5.0, 1.0).anchor_m_mode = 1;
+  auto& o = engine::tsunami_overturning_rec[0][0];
+  o.mr = 1300.0, o.mo = 1000.0, o.fa = 1.2;  // passes without the anchor
+  ASSERT_EQ(engine::tsunami_anchor(), 0);
+  EXPECT_EQ(engine::tsunami_anchor_rec.point[0][0], 0.0);
+  EXPECT_EQ(engine::tsunami_anchor_rec.needed, 0);
 }
 
 TEST_F(TsunamiTest, ChainedSumsAboutTheReferenceAndTheOrigin) {

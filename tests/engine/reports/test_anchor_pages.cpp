@@ -34,6 +34,18 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
+// The cells of a CSV line, empty ones included.
+Lines Cells(const std::string& line) {
+  Lines cells(1);
+  for (char ch : line) {
+    if (ch == ',')
+      cells.emplace_back();
+    else
+      cells.back().push_back(ch);
+  }
+  return cells;
+}
+
 class AnchorPages : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,11 +113,12 @@ const Lines kTableHead = {"$M1 1本あたりの必要張力",
                           "$0  1行.PFM",
                           "$2  2行.PFM",
                           "00    アンカーを[A-2]と仮定する。"};
+// The body-length section keeps together with its three headings: 14 lines and two a row.
 const Lines kTableTail = {"$2  1行.PFM",
                           "$2  1行.PFM",
                           "00      [永続状態]      198.000 (kN/本)  ≦   250.0 (kN/本)  ...  OK",
                           "$2  2行.PFM",
-                          "$R  11",
+                          "$R  16",
                           "$M1 アンカー体長",
                           "$0  1行.PFM",
                           "$M2 テンドン付着長",
@@ -129,7 +142,8 @@ const Lines kTableTail = {"$2  1行.PFM",
                           "01     アンカー体長       4.0 (m)",
                           "02     最小アンカー体長   3.0 (m)",
                           "03     したがって、アンカー体長  4.0 (m)"};
-const Lines kSafetyFactorForm = {"01       引張荷重            Tus              =  600   (kN/本)",
+// Tus with the decimal of the allowable formed from it: 600.0 / 2.4 = 250.0.
+const Lines kSafetyFactorForm = {"01       引張荷重            Tus              =  600.0 (kN/本)",
                                  "$2  1行.PFM",
                                  "00       許容荷重 [永続状態] Tas = 1/2.4・Tus =  250.0 (kN/本)"};
 
@@ -226,12 +240,12 @@ TEST_F(AnchorPages, AllowableLoadForms) {
   got = table();
   EXPECT_EQ(Lines(got.begin() + 11, got.begin() + 16),
             (Lines{"01     許容荷重    Ta  = γ$SR$Z/(m・γ$SS$Z)・Tys", "$2  1行.PFM",
-                   "00     降伏点荷重  Tys =  500   (kN/本)", "$2  1行.PFM",
-                   "00      許容荷重 [永続状態] Ta = 1.00/(1.00×2.00)× 500 =  250.0 (kN/本)"}));
+                   "00     降伏点荷重  Tys =  500.0 (kN/本)", "$2  1行.PFM",
+                   "00      許容荷重 [永続状態] Ta = 1.00/(1.00×2.00)× 500.0 =  250.0 (kN/本)"}));
   eng.anchor.anchor_kind = 1;
   got = table();
   EXPECT_EQ(Lines(got.begin() + 11, got.begin() + 14),
-            (Lines{"01       降伏点荷重          Tys            =  500   (kN/本)", "$2  1行.PFM",
+            (Lines{"01       降伏点荷重          Tys            =  500.0 (kN/本)", "$2  1行.PFM",
                    "00       許容荷重 [永続状態] Tas = 0.6・Tys =  250.0 (kN/本)"}));
   // The EHD anchor's bond table: its own templates and the perimeter to two decimals.
   int ank4 = 0, ank5 = 0;
@@ -312,6 +326,48 @@ TEST_F(AnchorPages, TsunamiAnchorPageEndsWithTheTableWithoutOrdinaryDemand) {
   EXPECT_TRUE(has_table());
 }
 
+// A length without a bond stress has no value (T·1000/(π·D·τa) would divide by zero): its
+// row shows "----", the reason stands under its table and is counted in the section's
+// keep-together line; with no length formed at all the body length is "----" too (the
+// minimum is still adopted).
+TEST_F(AnchorPages, LengthsWithoutABondStressAreNotFormed) {
+  const std::string bond_note = "00    ※ τ$Sa$Zが0.0以下のため、テンドン付着長は算定できません。";
+  const std::string ground_note =
+      "00    ※ τが0.0以下のため、アンカー体長 l$Sg$Z は算定できません。";
+  struct Case {
+    const char* what;
+    double tau_a, tau;
+    const char *bond, *ground, *keep, *longest;
+  } cases[] = {
+      {"both given", 0.8, 0.3, "04    2461.9", "05    3890.5", "$R  16",
+       "01     アンカー体長       4.0 (m)"},
+      {"no tendon bond stress", 0.0, 0.3, "04      ----", "05    3890.5", "$R  17",
+       "01     アンカー体長       4.0 (m)"},
+      {"no skin friction", 0.8, 0.0, "04    2461.9", "05      ----", "$R  17",
+       "01     アンカー体長       4.0 (m)"},
+      {"neither", 0.0, 0.0, "04      ----", "05      ----", "$R  18",
+       "01     アンカー体長      ---- (m)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng.anchor.anchor_tau_a[0] = c.tau_a;
+    eng.anchor.anchor_tau = c.tau;
+    anchor_demand.bond_len[0] = c.tau_a > 0 ? 2461.9 : 0.0;
+    anchor_demand.ground_len[0] = c.tau > 0 ? 3890.5 : 0.0;
+    const Lines got = table();
+    auto has = [&](const std::string& l) {
+      return std::find(got.begin(), got.end(), l) != got.end();
+    };
+    EXPECT_TRUE(has(c.bond));
+    EXPECT_TRUE(has(c.ground));
+    EXPECT_TRUE(has(c.keep));
+    EXPECT_TRUE(has(c.longest));
+    EXPECT_EQ(has(bond_note), c.tau_a == 0.0);
+    EXPECT_EQ(has(ground_note), c.tau == 0.0);
+    EXPECT_TRUE(has("03     したがって、アンカー体長  4.0 (m)"));
+  }
+}
+
 TEST_F(AnchorPages, SelectionPageThatCannotBeCreated) {
   plat::ScriptedMessageService boxes;
   plat::ScopedMessageService guard(boxes);
@@ -362,23 +418,58 @@ TEST_F(AnchorPages, RequiredTensionCsv) {
       "12.252,0.100,1.200,1.200,,98.620,0.000,,49.500,85.737,247.500,685.896,1.202,12.000"};
   EXPECT_EQ(test_support::ReadLines(work.path() / engine::kAnchorCsv), expected);
   // Column by column: the labels of the header line over the values of the row.
-  auto split = [](const std::string& s) {
-    Lines cells(1);
-    for (char ch : s) {
-      if (ch == ',')
-        cells.emplace_back();
-      else
-        cells.back().push_back(ch);
-    }
-    return cells;
-  };
-  const Lines head = split(expected[22]), row = split(expected[24]);
+  const Lines head = Cells(expected[22]), row = Cells(expected[24]);
   EXPECT_EQ(head[6], "V");
   EXPECT_EQ(row[6], "2070.211");
   EXPECT_EQ(head[20], "TV");
   EXPECT_EQ(row[20], "49.500");
   EXPECT_EQ(head[25], "F転倒");
   EXPECT_EQ(row[25], "12.000");
+}
+
+// The result cells by the method: the safety factors, or under H30 the m·Sd/Rd ratios the
+// verification page prints with μ and m (the terms the tensions are sized with) under
+// heads that say so; a check not made (codes 2, 3) is "----", an H30 check that failed by
+// its resistance (codes 4, 5) "OUT", never a 0.000 that reads as a factor.
+TEST_F(AnchorPages, RequiredTensionCsvWritesTheChecksOfTheMethod) {
+  auto& r = engine::stability_cases[0].checks[0];
+  r.f_slide_plain[0][0] = 0.0, r.judge_slide_plain[0][0] = engine::kJudgeNoAction;
+  r.f_over_plain[0][0] = 12.252, r.judge_over_plain[0][0] = engine::kJudgeOk;
+  r.f_slide[0][0] = 0.0, r.judge_slide[0][0] = engine::kJudgeNegativeAction;
+  r.f_over[0][0] = 12.0, r.judge_over[0][0] = engine::kJudgeOk;
+  r.mu_d[0] = 0.1, r.fs_slide[0] = 1.2, r.fs_over[0] = 1.2;
+  auto& h = engine::stability_cases[0].h30[0];
+  h.mu = 0.6, h.m_slide = 1.0, h.m_over = 1.1;
+  h.ratio_slide_plain[0] = 1.660, h.judge_slide_plain[0] = engine::kJudgeOut;
+  h.ratio_over_plain[0] = 0.0, h.judge_over_plain[0] = engine::kJudgeNoResistance;
+  h.ratio_slide[0] = 0.999, h.judge_slide[0] = engine::kJudgeOk;
+  h.ratio_over[0] = -0.2, h.judge_over[0] = engine::kJudgeNegativeResistance;
+  struct Case {
+    int method;
+    Lines heads, cells;  // columns 11-15 and 24-25
+  } cases[] = {
+      {0,
+       {"F滑動", "F転倒", "μ", "Fa滑動", "Fa転倒", "F滑動", "F転倒"},
+       {"----", "12.252", "0.100", "1.200", "1.200", "----", "12.000"}},
+      {2,
+       {"m･Sd/Rd滑動", "m･Sd/Rd転倒", "μ", "m滑動", "m転倒", "m･Sd/Rd滑動", "m･Sd/Rd転倒"},
+       {"1.660", "OUT", "0.600", "1.000", "1.100", "0.999", "OUT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    eng.cond.PartialFactorMethod = c.method;
+    engine::anchor_csv();
+    const Lines got = test_support::ReadLines(work.path() / engine::kAnchorCsv);
+    ASSERT_EQ(got.size(), 25u);
+    const Lines head = Cells(got[22]), row = Cells(got[24]);
+    ASSERT_EQ(head.size(), 26u);
+    ASSERT_EQ(row.size(), 26u);
+    for (int k = 0; k < 7; ++k) {
+      const std::size_t col = k < 5 ? 11 + k : 19 + k;
+      EXPECT_EQ(head[col], c.heads[k]) << col;
+      EXPECT_EQ(row[col], c.cells[k]) << col;
+    }
+  }
 }
 
 }  // namespace

@@ -102,6 +102,26 @@ TEST(Layout, KeepTogetherCountsTemplateLines) {
   EXPECT_EQ(Show(s), (Sheets{{"0:first"}, {"0:x", "2:y", "5:z"}}));
 }
 
+// A heading inside a "$R" range keeps with it and counts one line, as the writers count
+// it: the section (heading, its blank line, two sub-headings and their tables) leaves the
+// sheet together; only the block after the count may stay behind.
+TEST(Layout, KeepTogetherHoldsTheHeadingsOfItsRange) {
+  MemoryLibrary lib;
+  auto s = Lay(
+      {Body({"$0  5行.PFM", "00  first", "$R  7", "$M1 節", "$0  1行.PFM", "$M2 項一",
+             "$0  1行.PFM", "00  x", "$M2 項二", "$0  2行.PFM", "00  y", "$0  1行.PFM", "00  z"})},
+      lib);
+  EXPECT_EQ(Show(s),
+            (Sheets{{"0:first"},
+                    {"0:0.1 節", "1:", "2:0.1.1 項一", "3:x", "4:0.1.2 項二", "5:y", "7:z"}}));
+  // Without the range the sub-heading would take the sheet's foot with its table.
+  s = Lay({Body({"$0  5行.PFM", "00  first", "$M1 節", "$0  1行.PFM", "$M2 項一", "$0  1行.PFM",
+                 "00  x", "$M2 項二", "$0  2行.PFM", "00  y"})},
+          lib);
+  EXPECT_EQ(Show(s), (Sheets{{"0:first", "5:0.1 節", "6:", "7:0.1.1 項一", "8:x"},
+                             {"0:0.1.2 項二", "1:y"}}));
+}
+
 TEST(Layout, HeadingsGoWithTheirSectionAndAreNumbered) {
   MemoryLibrary lib;
   auto s = Lay({Body({"$M0 章", "$1  1行.PFM", "00  a", "$0  6行.PFM", "00  b", "$M1 節",

@@ -1,5 +1,6 @@
 #include "test_support/example_run.h"
 
+#include "model/testing/data_sets.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
 
@@ -16,28 +17,7 @@ std::unique_ptr<model::DesignModel> LoadExampleModel() {
   return m;
 }
 
-void AddExampleTsunamiCase(model::DesignModel& m) {
-  m.TsunamiOn = 1;
-  m.TsunamiOverturnSafetyFactor = 1.2;
-  m.TsunamiBuoyancyMode = 0;
-  auto& t0 = m.TsunamiTideLevels[0];
-  t0.Checked = 1;
-  t0.Level = 1.0;
-  t0.Name = "津波(谷本)";
-  t0.Formula = 0;
-  t0.Values = {1.0, 0.0, 0.0};
-  m.TsunamiCheckPointCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    auto& p = m.TsunamiCheckPoints[i];
-    const auto& cp = m.CheckPoints[i];
-    p.State = 0;
-    p.FrontToeX = cp.X;
-    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
-    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
-    p.RelatedBlockCount = cp.RelatedBlockCount;
-    p.RelatedBlocks = cp.RelatedBlocks;
-  }
-}
+void AddExampleTsunamiCase(model::DesignModel& m) { model::fixtures::AddExampleTsunamiCase(m); }
 
 ::testing::AssertionResult RunZekcal(model::DesignModel& m, const fs::path& folder,
                                      const std::string& data_set) {

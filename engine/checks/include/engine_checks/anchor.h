@@ -36,6 +36,11 @@ struct AnchorDemand {
 
 extern AnchorDemand anchor_demand;
 
+// Whether a bond length is formed with the bond stress tau (N/mm2; the tendon's τa or the
+// ground's τ): below 0.0001 the length T·1000/(π·D·τa) has no value, and the 0 stored in
+// its place is no length.
+inline bool anchor_bond_stress_given(double tau) { return tau >= 0.0001; }
+
 // clear_anchor_demand: needed 0, selected -1, every tension and length 0; tsunami_needed
 // is kept. Returns 0.
 int clear_anchor_demand();

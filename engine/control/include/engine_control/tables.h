@@ -202,8 +202,8 @@ struct WaveBlockPart {
   double volume = 0.0;
   std::array<double, 6> gamma{};
   double label_x = 0.0, label_y = 0.0;
-  double centroid_x = 0.0, centroid_y = 0.0;
-  double wab_piece_weight = 0.0;  // kN per piece
+  double centroid_x = 0.0, centroid_y = 0.0;  // absolute
+  double wab_piece_weight = 0.0;              // kN per piece
   double size_across = 0.0, size_vertical = 0.0, size_along = 0.0;
   std::array<double, 4> wab_x{}, wab_y{};  // working corners (block outlines)
   double face_slope = 0.0;

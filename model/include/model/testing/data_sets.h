@@ -5,6 +5,10 @@
 //                 computed, entered intensities, entered loads), its tsunami check on
 //   lblock1..lblock4  the rich model's two check points relating the rectangle and the
 //                 L-shaped block of that shape
+//   caisson_tsunami_sf  the example with its tsunami push wave (AddExampleTsunamiCase),
+//                 which needs an anchor, the anchor method on with the handling a new data
+//                 set has (horizontal force and its moment resisting) and the tensions
+//                 sized; the push wave's bond stress left 0, as a new data set leaves it
 //   <name>_h30    any of these under the H30 partial factors with the eccentricity check
 //                 of overturning on and no safety-factor pages beside them
 // The example is read from the source tree's examples folder, given by the caller.
@@ -18,6 +22,32 @@
 #include "model/testing/rich_model.h"
 
 namespace model::fixtures {
+
+// The example's tsunami check on: the first tsunami level "津波(谷本)" at +1.0 by Tanimoto's
+// formula (overturning factor 1.2, buoyancy within the uplift), on two planes at check
+// points a and b with their rear toes, where the moments are taken, at 11.0 and 12.0.
+inline void AddExampleTsunamiCase(DesignModel& m) {
+  m.TsunamiOn = 1;
+  m.TsunamiOverturnSafetyFactor = 1.2;
+  m.TsunamiBuoyancyMode = 0;
+  TsunamiTideLevel& t0 = m.TsunamiTideLevels[0];
+  t0.Checked = 1;
+  t0.Level = 1.0;
+  t0.Name = "津波(谷本)";
+  t0.Formula = 0;
+  t0.Values = {1.0, 0.0, 0.0};
+  m.TsunamiCheckPointCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    TsunamiCheckPoint& p = m.TsunamiCheckPoints[i];
+    const CheckPoint& cp = m.CheckPoints[i];
+    p.State = 0;
+    p.FrontToeX = cp.X;
+    p.FrontToeY = p.RearToeY = p.Y = cp.Y;
+    p.RearToeX = p.X = i == 0 ? 11.0 : 12.0;
+    p.RelatedBlockCount = cp.RelatedBlockCount;
+    p.RelatedBlocks = cp.RelatedBlocks;
+  }
+}
 
 // nullptr for a name that is no data set, or when the example does not read.
 inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
@@ -45,6 +75,21 @@ inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
     if (m) {
       m->TideTrialOn = 1;
       m->TideTrialPitch = 0.1;
+    }
+    return m;
+  }
+  if (name == "caisson_tsunami_sf") {
+    auto m = example();
+    if (m) {
+      AddExampleTsunamiCase(*m);
+      // The anchor head on the crown, 70° down into the backfill.
+      m->AnchorCheckOn = 1;
+      m->AnchorKind = 0;
+      m->AnchorAngle = 70.0;
+      m->AnchorX = 2.0;
+      m->AnchorY = 3.0;
+      m->AnchorSpacing = 2.0;
+      m->AnchorBondStresses = {0.8, 1.2, 0.8, 0.8, 0.0};
     }
     return m;
   }

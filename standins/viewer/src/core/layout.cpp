@@ -451,6 +451,13 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
         // A chapter heading opens its sheet.
         b.break_before = h->level == 0;
         b.glue_prev = after_heading;
+        // Inside a "$R" range a heading keeps with the range, and counts one line, as the
+        // writers count it.
+        if (keep_left > 0) {
+          if (!keep_first) b.glue_prev = true;
+          keep_first = false;
+          --keep_left;
+        }
         after_heading = true;
         blocks.push_back(std::move(b));
         continue;
