@@ -11,6 +11,7 @@
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/rounding.h"
 #include "engine_control/settings.h"
+#include "engine_control/verdict_codes.h"
 #include "engine_reports/stability_reports.h"
 #include "platform/cp932.h"
 #include "surcharge_report_text.h"
@@ -373,9 +374,8 @@ int anchor_csv() {
   // under H30 "OUT" where it failed by its resistance (none formed, or a negative one that
   // would read as met), as the other H30 tables write it.
   auto ratio = [&](double value, int code) {
-    if (code == kJudgeNoAction || code == kJudgeNegativeAction) return std::string(",----");
-    if (h30 && (code == kJudgeNoResistance || code == kJudgeNegativeResistance))
-      return std::string(",OUT");
+    if (judge_not_made(code)) return std::string(",----");
+    if (h30 && judge_fails_by_resistance(code)) return std::string(",OUT");
     return CFormat(",%1.3f", value);
   };
   static const char* kCaseWords[4] = {"常  時", "地震時", "引波時", "津波時"};
