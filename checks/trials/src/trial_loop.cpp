@@ -108,23 +108,16 @@ void Box(const std::string& text, const char* title = model::kApplicationTitle) 
 
 // The stop before step H of study point F for points that the blocks have left: the
 // study point's own points (own_off) move with every step whatever [土圧作用点] says, so
-// only moving the blocks they stood on helps; the others' (other_off) need [土圧作用点].
+// only moving the blocks they stood on (slots) helps; the others' (other_off) need
+// [土圧作用点].
 std::string PointsLeftBehindText(const model::DesignModel& m, int F, int H,
                                  const std::string& own_off, const std::string& other_off,
-                                 const std::array<std::vector<int16_t>, 17>& stood_on) {
+                                 const std::vector<int16_t>& slots) {
   const std::string point = "検討点 " + PointLetter(F);
   std::string text = geometry::kActionPointsOffBlocks + std::string("\r\n") + other_off + own_off +
                      "\r\n\r\n" + point + " の " + std::to_string(H + 1) +
                      " 回目の計算を行わずにトライアルを中止します。";
   if (!own_off.empty()) {
-    std::vector<int16_t> slots;
-    const model::CheckPoint& c = m.CheckPoints[F];
-    for (int j = 0; j < std::clamp<int>(c.ActionPointCount, 0, 17); ++j) {
-      if (geometry::funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) != 0) continue;
-      for (int16_t slot : stood_on[j])
-        if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
-    }
-    std::sort(slots.begin(), slots.end());
     std::string blocks;
     for (int16_t slot : slots)
       blocks += std::string(blocks.empty() ? "" : "、") + "ブロック" +
@@ -475,7 +468,15 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
       const std::string own_off = geometry::ActionPointsOffBlocks(m, F, F, own);
       const std::string other_off = geometry::ActionPointsOffBlocks(m, 0, F, other);
       if (!own_off.empty() || !other_off.empty()) {
-        Box(PointsLeftBehindText(m, F, H, own_off, other_off, stood_on), kTrialTitle);
+        std::vector<int16_t> slots;  // the blocks the listed own points stood on
+        const model::CheckPoint& c = m.CheckPoints[F];
+        for (int j = 0; j < std::clamp<int>(c.ActionPointCount, 0, 17); ++j)
+          if (own(F, j) &&
+              geometry::funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) == 0)
+            for (int16_t slot : stood_on[j])
+              if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
+        std::sort(slots.begin(), slots.end());
+        Box(PointsLeftBehindText(m, F, H, own_off, other_off, slots), kTrialTitle);
         finish();
         return TrialRunEnd::PointsLeftBehind;
       }
