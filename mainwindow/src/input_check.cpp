@@ -510,14 +510,8 @@ bool Warnings(const model::DesignModel& m) {
                                    "検討点：検討点位置", Icon::None))
       return false;
   }
-  // 2: the dimension trial lists the points its steps leave behind alike.
-  {
-    const std::string items = geometry::ActionPointsOffBlocks(m, 0, PointCount(m) - 1);
-    if (!items.empty() &&
-        !AskGoOn(geometry::kActionPointsOffBlocks + std::string(kCrLf) + items + kCrLf + kCrLf + q,
-                 "検討点：土圧作用点位置", Icon::None))
-      return false;
-  }
+  // 2: the dimension trial asks the same before its first step.
+  if (!geometry::AskActionPointsOffBlocks(m)) return false;
   // 3
   {
     std::string items;

@@ -11,6 +11,7 @@
 #include "mainwindow/input_check.h"
 #include "mainwindow/life_cycle.h"
 #include "mainwindow/startup.h"
+#include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/process.h"
 #include "platform/screen_module.h"
@@ -37,6 +38,55 @@ bool Exists(const fs::path& p) {
 void ShowHandOverFailure(const fs::path& path, const char* title) {
   plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" + path.string() +
                    "]\r\n\r\n処理を中止します。",
+               plat::Buttons::OK, plat::Icon::Exclamation, title);
+}
+
+namespace {
+
+// The characters of text, each once in the order met, that have no CP932 form.
+std::string CharactersWithoutCp932Form(const std::string& text) {
+  std::string found;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string c = text.substr(i, n);
+    i += n;
+    if (!plat::IsCp932Encodable(c) && found.find(c) == std::string::npos) found += c;
+  }
+  return found;
+}
+
+}  // namespace
+
+void ShowDtPathFailure(const model::DesignModel& m, const fs::path& program_folder,
+                       const char* title) {
+  const std::string line = DtPathLine(m, program_folder);
+  if (plat::IsCp932Encodable(line)) {
+    ShowHandOverFailure(program_folder / kDtPathFile, title);
+    return;
+  }
+  // The engine takes the data set's path in its own code page: a name with a character it
+  // lacks cannot be handed over, and only another name helps.
+  const fs::path path(line);
+  const bool untitled = IsUntitled(m);
+  const std::string folder = path.parent_path().string();
+  const bool in_folder = !plat::IsCp932Encodable(folder);
+  std::string why, remedy;
+  if (untitled) {
+    why = "プログラムフォルダの名前";
+    remedy = "[名前を付けて保存] で、この文字を含まない名前のフォルダにデータを保存してから";
+  } else if (in_folder) {
+    why = "データファイルのフォルダの名前";
+    remedy = "[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから";
+  } else {
+    why = "データファイルの名前";
+    remedy = "[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから";
+  }
+  plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" +
+                   (program_folder / kDtPathFile).string() + "]\r\n\r\n" + why +
+                   "に、計算プログラムに渡せない文字「" + CharactersWithoutCp932Form(line) +
+                   "」があります。\r\n [" + (untitled || in_folder ? folder : m.DataFilePath) +
+                   "]\r\n" + remedy + "計算して下さい。\r\n\r\n処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
 
@@ -92,7 +142,7 @@ bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, b
                         const char* title) {
   MakeProgramFolderCurrent(program_folder);
   if (!WriteDtPath(m, program_folder)) {
-    ShowHandOverFailure(program_folder / kDtPathFile, title);
+    ShowDtPathFailure(m, program_folder, title);
     return false;
   }
   if (!keep_trial) m.SeismicTrialRange.Switch = 0;
@@ -204,8 +254,14 @@ EngineEnd RunEngine(plat::qt::Form& window, const fs::path& folder,
     return how;  // a failed start was said, and left nothing of a run to remove
   // What a run that did not finish left would read as current results and pages.
   DeleteWorkFiles(folder);
-  if (how == EngineEnd::Abnormal)
-    plat::MsgBox(AbnormalEndMessage(end), plat::Buttons::OK, plat::Icon::Critical, title);
+  if (how == EngineEnd::Abnormal) {
+    // An engine that could not load its module nor hand over what it said: the box
+    // tells why nothing was said, in the words that name what stands in the way.
+    std::string text = AbnormalEndMessage(end);
+    const std::string lost = plat::ScreenModuleReportLostText(folder, end.Exited() ? end.code : 0);
+    if (!lost.empty()) text += "\r\n\r\n" + lost;
+    plat::MsgBox(text, plat::Buttons::OK, plat::Icon::Critical, title);
+  }
   return how;
 }
 

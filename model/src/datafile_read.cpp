@@ -816,6 +816,7 @@ ReadStatus ReadDataFile(DesignModel& m, const std::string& path) {
   }
   m = std::move(*work);
   for (int slot = 0; slot < kBlockSlots; ++slot) RunBlockOutlineBuilder(m, slot);
+  DeriveCaseSwitches(m);
   return ReadStatus::Ok;
 }
 

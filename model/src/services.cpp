@@ -76,8 +76,24 @@ ReadStatus LoadDataFile(DesignModel& m, const std::string& path) {
     status = ReadDataFile(m, path);
   else if (g_old_reader)
     status = g_old_reader(m, path);
-  if (status == ReadStatus::Ok) ApplyVersionFixUps(m);
+  if (status != ReadStatus::Ok) return status;
+  ApplyVersionFixUps(m);
+  // ReadDataFile has derived them already; the older reader takes them from its own file.
+  DeriveCaseSwitches(m);
   return status;
+}
+
+void DeriveCaseSwitches(DesignModel& m) {
+  auto any_case_of = [&m](int situation) -> int16_t {
+    for (int t = 0; t < 4; ++t)
+      if (m.CaseSelection[t][situation] == 1) return 1;
+    return 2;
+  };
+  m.SeismicCaseOn = any_case_of(1);
+  m.BackwashCaseOn = any_case_of(2);
+  m.TsunamiOn = 0;
+  for (int r = 0; r < 3; ++r)
+    if (m.TsunamiTideLevels[r].Checked == 1) m.TsunamiOn = 1;
 }
 
 bool CompareJknFiles(const DesignModel& m, const std::string& ext1, const std::string& ext2) {

@@ -168,12 +168,6 @@ std::string CleanJobName(std::string_view text) {
   return s;
 }
 
-int16_t AnyCaseOfState(const model::DesignModel& m, int s) {
-  for (int t = 0; t < 4; ++t)
-    if (m.CaseSelection[t][s] == 1) return 1;
-  return 2;
-}
-
 double StoredAnchorAngle(double angle) { return std::fabs(angle) < 0.0001 ? 1.0 : angle; }
 
 void StoreCellularLayers(model::DesignModel& m, const std::array<CellularLayerRow, 3>& rows) {
@@ -898,9 +892,7 @@ void DesignConditionsPage::StoreDesignConditions() {
   if (NameStorable(3)) m.TideLevelNames[3] = txt_gm1(3).Text();
   m.TideLevels[3] = Number(txt_gm1(1));
   m.ResidualWaterLevels[3] = Number(txt_gm1(2));
-  // 3. Derived from the cases just stored.
-  m.SeismicCaseOn = AnyCaseOfState(m, 1);
-  m.BackwashCaseOn = AnyCaseOfState(m, 2);
+  // 3. The switches derived from the cases follow at the end, with the push-wave cases.
   // 4.
   m.DynamicWaterPressure = opt_gm1(7).Value() ? 1 : 2;
   m.SeismicCoefficients[0] = Number(txt_gm1(4));
@@ -1029,9 +1021,7 @@ void DesignConditionsPage::StoreDesignConditions() {
   for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Level = Number(txt_gm1(24 + r));
   for (int r = 0; r < 3; ++r) m.TsunamiTideLevels[r].Checked = CheckValue(Chk_KntPtn(16 + r));
   m.TsunamiOverturnSafetyFactor = Number(txt_gm1(27));
-  m.TsunamiOn = 0;
-  for (int r = 0; r < 3; ++r)
-    if (m.TsunamiTideLevels[r].Checked == 1) m.TsunamiOn = 1;
+  model::DeriveCaseSwitches(m);
   // 12. Friction digits.
   m.FrictionDigits = opt_gm1(9).Value() ? 2 : 3;
 }

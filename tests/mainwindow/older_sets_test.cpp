@@ -38,6 +38,8 @@ TEST_F(OlderSets, A3044SetOpensAndSavesAsTj3BesideIt) {
   EXPECT_EQ(f.Model().BlockCount, 7);
   EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - S3044");
   EXPECT_EQ(f.tab_no, 4);
+  // Its backwash check at three levels became 波浪引波 cases: the pages offer them at once.
+  EXPECT_EQ(f.Model().BackwashCaseOn, 1);
   QApplication::processEvents();
   const fs::path shot = fs::path(QW_BIN_DIR).parent_path() / "tests" / "PLOX_V6_older_set_3044.png";
   EXPECT_TRUE(f.Widget()->grab().save(QString::fromStdString(shot.string()), "PNG"));

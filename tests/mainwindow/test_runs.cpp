@@ -441,6 +441,101 @@ TEST_F(Runs, AnEngineWithoutItsScreenModuleIsSaidAndJudgedByItsOwnEnd) {
   f.close_sw = 0;
 }
 
+// A folder named SCREEN.ERR (a file inside it) in the program folder is no report and
+// stays as the user made it: a run that ends well shows its results and no box; an engine
+// whose module is missing, whose report that folder keeps out (it ends with 2), is said
+// in one box that names the folder and says what to do.
+TEST_F(Runs, AFolderNamedAsTheScreenReportIsNoReport) {
+  const fs::path in_place = folder / "SCREEN.ERR";
+  fs::create_directories(in_place);
+  WriteText(in_place / "memo.txt", "kept\r\n");
+  const std::string partial = "printf 'r\\r\\n' > VXMRES.DAT\n";
+  const std::string lost =
+      "計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
+      "途中までの計算結果と帳票は削除しました。\r\n\r\n"
+      "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。\r\n"
+      "メッセージを受け渡すファイル[" +
+      in_place.string() +
+      "]の名前でフォルダがあるため、書き込めません。\r\n"
+      "このフォルダを削除するか名前を変えてから、もう一度実行して下さい。";
+  struct Case {
+    const char* what;
+    const char* code;
+    std::string box;  // after the save prompt; "" for none
+    bool results;
+  };
+  const Case cases[] = {
+      {"a run that ended well", "0", "", true},
+      {"an engine without its module, its report kept out", "2", lost, false},
+      {"an engine stopped by a reason of its own", "3", "", false},
+  };
+  mainwindow::Form1& f = Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(folder / "viewer_args");
+    WriteText(folder / "engine_end", partial);
+    WriteText(folder / "engine_code", std::string(c.code) + "\n");
+    boxes.Reset();
+    boxes.Expect(Answer::No);  // the save prompt
+    if (c.code != std::string("0")) boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    std::vector<std::string> want{"現在開いているデータが保存されていません。保存しますか？"};
+    if (!c.box.empty()) want.push_back(c.box);
+    if (c.code == std::string("3"))
+      want.push_back(
+          "計算が正常に終了しませんでした。\r\n(終了コード 3)\r\n"
+          "途中までの計算結果と帳票は削除しました。");
+    EXPECT_EQ(BoxTexts(), want);
+    EXPECT_EQ(fs::exists(folder / "VXMRES.DAT"), c.results);
+    EXPECT_EQ(fs::exists(folder / "viewer_args"), c.results) << "the results were not shown";
+    EXPECT_EQ(ReadBytes(in_place / "memo.txt"), "kept\r\n");
+  }
+  f.close_sw = 0;
+}
+
+// A data set whose path has a character without a CP932 form cannot be named to the
+// engine, which reads DT_PATH in that code page: the box says which character, in which
+// name, and what to do; nothing is handed over and the previous results stay.
+TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
+  const fs::path data = root / "data";
+  struct Case {
+    const char* what;
+    fs::path file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder", data / "für" / "wall01.TJ3",
+       "データファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」があります。\r\n [" +
+           (data / "für").string() +
+           "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
+           "計算して下さい。"},
+      {"a file", data / "wäll ö.TJ3",
+       "データファイルの名前に、計算プログラムに渡せない文字「äö」があります。\r\n [" +
+           (data / "wäll ö.TJ3").string() +
+           "]\r\n[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから"
+           "計算して下さい。"},
+  };
+  mainwindow::Form1& f = Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mainwindow::SetDataFileName(f.Model(), c.file.string());
+    LeavePreviousRun();
+    boxes.Reset();
+    boxes.Expect(Answer::No);  // the save prompt
+    boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].text, "計算用のファイルを作成できませんでした。\r\n [" +
+                                         (folder / "DT_PATH").string() + "]\r\n\r\n" + c.reason +
+                                         "\r\n\r\n処理を中止します。");
+    EXPECT_EQ(boxes.Shown()[1].title, "計算・帳票作成");
+    EXPECT_FALSE(Seen("listing")) << "the engine was started";
+    EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "old\r\n");
+    EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+  }
+  f.close_sw = 0;
+}
+
 // The seismic trial's table lies beside the data set, out of reach of the clean-up of the
 // program folder. A trial run removes the table of the run before it, and a run that did
 // not finish the part it wrote: 結果表示(震度トライアル) then finds none instead of opening
@@ -671,6 +766,58 @@ TEST_F(RealEngine, TheReportOfAnEngineInAFolderNamedWithUmlautIsSaid) {
                                      "途中までの計算結果と帳票は削除しました。"});
   EXPECT_FALSE(fs::exists(folder / "VXMRES.DAT"));
   EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+  f.close_sw = 0;
+}
+
+// The real engine beside a folder named SCREEN.ERR with a file inside, which a user left
+// there: a run that needs no module ends well and shows its results without a box; one
+// without its module on a display it cannot reach cannot hand its report over, and the one
+// box says why and names the folder, which stays.
+TEST_F(RealEngine, AFolderInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAReportOut) {
+  const fs::path bin = QW_BIN_DIR;
+  if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
+  folder = root / "Quorvin6";
+  std::error_code ec;
+  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  fs::remove(folder / "ZEKCAL_QT.so");
+  fs::rename(folder / "ZEKCAL", folder / "ZEKCAL.real");
+  WriteScript(folder / "ZEKCAL",
+              "[ -f on_display ] && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "
+              "DISPLAY=:87999 ./ZEKCAL.real \"$@\"\n"
+              "exec ./ZEKCAL.real \"$@\"");
+  WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
+  const fs::path in_place = folder / "SCREEN.ERR";
+  fs::create_directories(in_place);
+  WriteText(in_place / "memo.txt", "kept\r\n");
+  mainwindow::Form1& f = OpenMainWindow();
+  const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+  fs::copy_file(example, root / "data" / example.filename());
+  f.OpenNamedFile((root / "data" / example.filename()).string());
+
+  boxes.Reset();
+  mainwindow::RunCalculation(f);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+
+  fs::remove(folder / "viewer_args");
+  WriteText(folder / "on_display", "");
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  mainwindow::RunCalculation(f);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(
+      boxes.Shown()[0].text,
+      "計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
+      "途中までの計算結果と帳票は削除しました。\r\n\r\n"
+      "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。\r\n"
+      "メッセージを受け渡すファイル[" +
+          in_place.string() +
+          "]の名前でフォルダがあるため、書き込めません。\r\n"
+          "このフォルダを削除するか名前を変えてから、もう一度実行して下さい。");
+  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
+  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+  EXPECT_EQ(ReadBytes(in_place / "memo.txt"), "kept\r\n");
   f.close_sw = 0;
 }
 

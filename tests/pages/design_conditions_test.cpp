@@ -425,9 +425,7 @@ TEST_F(ConditionsPage, DistinctValuesInEveryBoundFieldSurviveShowAndStore) {
   m.TsunamiOverturnSafetyFactor = v(3);
   m.FrictionDigits = 2;
   // What the store derives.
-  m.SeismicCaseOn = pages::AnyCaseOfState(m, 1);
-  m.BackwashCaseOn = pages::AnyCaseOfState(m, 2);
-  m.TsunamiOn = 1;
+  model::DeriveCaseSwitches(m);
   m.AnchorTensionInBearing = 1;
 
   const model::DesignModel before = m;

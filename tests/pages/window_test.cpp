@@ -871,5 +871,55 @@ TEST_F(PopupMenus, TheToePointMenu) {
   Opened(m.PopFyatMain);
 }
 
+// The switches that follow the cases are the data set's own as soon as it is read: after
+// ファイル → 開く (or 新規作成) 検討点's 「負の揚圧力」 tab and its pop-up item follow the data set
+// that is open, before 設計条件 is shown, and a save of the set so opened is its file.
+TEST_F(PopupMenus, TheToeTabAndItsMenuItemFollowEachDataSetAsItIsRead) {
+  mainwindow::Form1& f = OpenExample();
+  pages::DesignConditionsPage& dc = pages.conditions;
+  f.SelectPage(0);
+  // A push wave and no earthquake case; then, from the example, an H.W.L. 波浪引波 case.
+  dc.Chk_KntPtn(1).SetValue(0);   // L.W.L. 地震時
+  dc.Chk_KntPtn(16).SetValue(1);  // 津波 押波, level 1
+  const std::string push = SaveAs("push");
+  dc.Chk_KntPtn(1).SetValue(1);
+  dc.Chk_KntPtn(16).SetValue(0);
+  dc.Chk_KntPtn(6).SetValue(1);  // H.W.L. 波浪引波
+  const std::string wave = SaveAs("wave");
+  ASSERT_NE(push, wave);
+
+  struct Step {
+    const char* set;  // nullptr: 新規作成
+    int16_t seismic, backwash, tsunami;
+  };
+  const Step steps[] = {{"push", 2, 2, 1},
+                        {"wave", 1, 1, 0},
+                        {"push", 2, 2, 1},
+                        {nullptr, 1, 2, 0},
+                        {"wave", 1, 1, 0}};
+  pages::FigureMenus& m = Menus();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.set ? s.set : "新規作成");
+    f.SelectPage(5);  // the page the user looks at when the next set comes
+    if (s.set)
+      f.OpenNamedFile((root / s.set / "saved.TJ3").string());
+    else
+      f.new_->Press();
+    EXPECT_EQ(M().SeismicCaseOn, s.seismic);
+    EXPECT_EQ(M().BackwashCaseOn, s.backwash);
+    EXPECT_EQ(M().TsunamiOn, s.tsunami);
+    f.SelectPage(5);
+    EXPECT_EQ(f.tab_gm(5).TabEnabled(3), s.backwash == 1);
+    if (!s.set) continue;  // a figure without blocks has no menu
+    ClickAt(0, 0, 2);
+    ASSERT_TRUE(Opened(m.PopKntMain));
+    EXPECT_EQ(m.PopKntKin[1]->Enabled(), s.backwash == 1);
+  }
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  // The set last opened, shown on its toe tab, saves as the file it came from.
+  f.tab_gm(5).SetTab(3);
+  EXPECT_EQ(SaveAs("again"), wave);
+}
+
 }  // namespace
 }  // namespace mwtest

@@ -106,6 +106,32 @@ void Box(const std::string& text, const char* title = model::kApplicationTitle) 
   plat::MsgBox(text, plat::Buttons::OK, plat::Icon::None, title);
 }
 
+// The stop before step H of study point F for points that the blocks have left: the
+// study point's own points (own_off) move with every step whatever [土圧作用点] says, so
+// only moving the blocks they stood on (slots) helps; the others' (other_off) need
+// [土圧作用点].
+std::string PointsLeftBehindText(const model::DesignModel& m, int F, int H,
+                                 const std::string& own_off, const std::string& other_off,
+                                 const std::vector<int16_t>& slots) {
+  const std::string point = "検討点 " + PointLetter(F);
+  std::string text = geometry::kActionPointsOffBlocks + std::string("\r\n") + other_off + own_off +
+                     "\r\n\r\n" + point + " の " + std::to_string(H + 1) +
+                     " 回目の計算を行わずにトライアルを中止します。";
+  if (!own_off.empty()) {
+    std::string blocks;
+    for (int16_t slot : slots)
+      blocks += std::string(blocks.empty() ? "" : "、") + "ブロック" +
+                static_cast<char>('A' + m.BlockNos[slot] % 26);
+    text += "\r\n" + point + " の土圧作用点は、" + point + " のトライアルで常に移動します。";
+    if (!blocks.empty())
+      text += "\r\n[ブロック移動] で、作用点のあった" + blocks + " も移動させて下さい。";
+  }
+  if (!other_off.empty())
+    text += std::string("\r\n") + (own_off.empty() ? "" : "他の検討点については、") +
+            "[土圧作用点] で移動させる土圧作用点を設定して下さい。";
+  return text;
+}
+
 }  // namespace
 
 void RectanglesToPolygons(model::DesignModel& m) {
@@ -384,6 +410,9 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     Box("トライアル要素が定義されていません。トライアルをキャンセルします。");
     return TrialRunEnd::NoElements;
   }
+  // Points off the blocks before any step are asked about as the calculation asks; the
+  // trial computes on them only when the user goes on.
+  if (!geometry::AskActionPointsOffBlocks(m)) return TrialRunEnd::PointsOffBlocksRefused;
   // 4.
   SaveTrialSettings(s.Settings, s.Elements, m);
   const fs::path csv_path = TrialCsvPath(m);
@@ -396,10 +425,14 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
   for (const std::string& line : TrialCsvHeader(m, s.CaseNames)) csv.WriteLine(line);
   host.Widen(true);
   host.Repaint();
-  auto finish = [&] {
+  auto close_table = [&] {
     if (!csv.Commit())
       Box("寸法トライアル結果ファイルを保存できませんでした。\r\n [" + csv_path.string() + "]",
           kTrialTitle);
+  };
+  // Every box of the run is said while the grid still shows the rows it is about.
+  auto finish = [&] {
+    close_table();
     host.Widen(false);
   };
 
@@ -419,15 +452,31 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     s.StudyPoint = F;
     host.ShowStudyPoint(F);
     host.Repaint();
+    // The blocks the study point's own points stand on as its steps begin: those points
+    // move with every step, so a block that stays behind leaves them.
+    std::array<std::vector<int16_t>, 17> stood_on;
+    {
+      const model::CheckPoint& c = m.CheckPoints[F];
+      for (int j = 0; j < std::clamp<int>(c.ActionPointCount, 0, 17); ++j)
+        stood_on[j] = geometry::BlocksAtPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]);
+    }
     for (int16_t H = 0; H <= A; ++H) {
-      // The points of the check points judged with this study point.
-      const std::string off = geometry::ActionPointsOffBlocks(m, 0, F, left_behind);
-      if (!off.empty()) {
-        Box(geometry::kActionPointsOffBlocks + std::string("\r\n") + off + "\r\n\r\n検討点 " +
-                PointLetter(F) + " の " + std::to_string(H + 1) +
-                " 回目の計算を行わずにトライアルを中止します。\r\n"
-                "[土圧作用点] で移動させる土圧作用点を設定して下さい。",
-            kTrialTitle);
+      // The points of the check points judged with this study point: its own, once its
+      // steps have moved them, and the others', which only [土圧作用点] carries along.
+      auto own = [&](int i, int j) { return i == F && H > 0 && left_behind(i, j); };
+      auto other = [&](int i, int j) { return !own(i, j) && left_behind(i, j); };
+      const std::string own_off = geometry::ActionPointsOffBlocks(m, F, F, own);
+      const std::string other_off = geometry::ActionPointsOffBlocks(m, 0, F, other);
+      if (!own_off.empty() || !other_off.empty()) {
+        std::vector<int16_t> slots;  // the blocks the listed own points stood on
+        const model::CheckPoint& c = m.CheckPoints[F];
+        for (int j = 0; j < std::clamp<int>(c.ActionPointCount, 0, 17); ++j)
+          if (own(F, j) &&
+              geometry::funOnBlockPoint(m, c.ActionPointXs[j], c.ActionPointYs[j]) == 0)
+            for (int16_t slot : stood_on[j])
+              if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
+        std::sort(slots.begin(), slots.end());
+        Box(PointsLeftBehindText(m, F, H, own_off, other_off, slots), kTrialTitle);
         finish();
         return TrialRunEnd::PointsLeftBehind;
       }
@@ -463,8 +512,9 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
     }
   }
   // 6.
-  finish();
+  close_table();
   plat::MsgBox("トライアル終了", plat::Buttons::OK, plat::Icon::None, kTrialTitle);
+  host.Widen(false);
   return TrialRunEnd::Finished;
 }
 

@@ -103,11 +103,6 @@ void eccentricity(int s, int j, const PointForceSums& f, PointCheckResults& r) {
 
 }  // namespace
 
-std::string check_point_name(int j) {
-  if (eng.cond.point_notation == 0) return std::string(1, static_cast<char>('a' + j)) + "点";
-  return point_label + std::to_string(j + 1);
-}
-
 double base_width(int j) {
   if (eng.cond.reaction_width_mode == 1) return eng.cond.reaction_width;
   double xmin = 9999.999, xmax = -9999.999;

@@ -72,6 +72,16 @@ void ConsoleProgress::DrawText(int, int, const std::string& text) {
 
 void set_progress_sink(ProgressSink* s) { progress = s; }
 
+std::string check_point_name(int j) {
+  if (eng.cond.point_notation == 0) return std::string(1, static_cast<char>('a' + j)) + "点";
+  return point_label + std::to_string(j + 1);
+}
+
+std::string check_point_phrase(int j) {
+  if (eng.cond.point_notation == 0) return "検討点 " + std::string(1, static_cast<char>('a' + j));
+  return point_label + std::to_string(j + 1);
+}
+
 int show_progress(int line, double value) {
   ProgressSink& out = sink();
   if (line <= 0) {

@@ -11,6 +11,7 @@
 #include "engine_control/page_writer.h"
 #include "engine_control/plane_geometry.h"
 #include "engine_control/rounding.h"
+#include "engine_control/run_driver.h"
 #include "engine_control/status.h"
 #include "engine_loads/earth_case_prep.h"
 #include "engine_loads/earth_pressure.h"
@@ -186,10 +187,9 @@ void walk_blocks(const std::vector<Outline>& outlines, const Start& start, int p
   for (;;) {
     for (const Turn& u : turns)
       if (u.outline == b && u.next == next && same(u.at, p))
-        stop_run("ブロック上面をたどって検討点 " + std::string(1, static_cast<char>('a' + point)) +
-                 " の土圧作用点 No.1 " + plat::CFormat("(%.3f, %.3f)", t.x, t.y) +
-                 " に達しません。(ケース: " + case_name(trace_tide, trace_situation) +
-                 ")\n土圧作用点の位置を確認して下さい。");
+        stop_run("ブロック上面をたどって" + check_point_phrase(point) + " の土圧作用点 No.1 " +
+                 plat::CFormat("(%.3f, %.3f)", t.x, t.y) + " に達しません。(ケース: " +
+                 case_name(trace_tide, trace_situation) + ")\n土圧作用点の位置を確認して下さい。");
     turns.push_back({b, next, p});
     const Outline& ob = outlines[b];
     Pt q = ob.corner[next];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/design_model.h"
 
@@ -14,6 +15,8 @@ namespace geometry {
 // funOnBlockPoint: 1 when (x, y) lies within 0.0001 in X and Y of a vertex of a used
 // block slot 0-19 (vertices holding 9999 never match), else 0.
 int16_t funOnBlockPoint(const model::DesignModel& m, double x, double y);
+// BlocksAtPoint: the used slots 0-19, in order, that have a vertex there by the same rule.
+std::vector<int16_t> BlocksAtPoint(const model::DesignModel& m, double x, double y);
 
 // The heading of the list of such points.
 inline constexpr const char* kActionPointsOffBlocks =
@@ -27,5 +30,11 @@ inline constexpr const char* kActionPointsOffBlocks =
 // break. Empty when none is listed.
 std::string ActionPointsOffBlocks(const model::DesignModel& m, int first, int last,
                                   const std::function<bool(int, int)>& counts = {});
+
+// AskActionPointsOffBlocks: the question before a calculation when action points of some
+// check point lie on no block vertex: the heading, the items of every check point and
+// "このまま処理を続けますか？" (はい/いいえ, いいえ the default, title "検討点：土圧作用点位置").
+// True when the user goes on or no point is off the blocks (then no box).
+bool AskActionPointsOffBlocks(const model::DesignModel& m);
 
 }  // namespace geometry

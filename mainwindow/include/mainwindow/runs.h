@@ -120,6 +120,11 @@ plat::ChildEnd StartAndWaitEnd(plat::qt::Form& window, const std::filesystem::pa
 // The runs' box for a hand-over file that cannot be written ("計算用のファイルを作成でき
 // ませんでした。" with the path), title the command's.
 void ShowHandOverFailure(const std::filesystem::path& path, const char* title);
+// The same for DT_PATH: when its line has a character without a CP932 form (the engine
+// reads it in that code page), the box names the character and the folder or file name
+// that holds it and says to save the data set under another name.
+void ShowDtPathFailure(const model::DesignModel& m, const std::filesystem::path& program_folder,
+                       const char* title);
 
 // The commands, as the handlers of Form1 call them.
 void RunCalculation(Form1& f);       // mnuCalCal_Click

@@ -780,7 +780,8 @@ bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t 
 // ReadDataFile: reads a file of the .TJ3 layout into the model. The read goes into a
 // working copy of the model as it is (fields the file does not hold keep their
 // values) and the copy replaces the model only when the whole file was read; the
-// outline builder then runs for slots 0-19. A file that cannot be opened changes
+// outline builder then runs for slots 0-19 and the case switches are derived from the
+// cases read (DeriveCaseSwitches). A file that cannot be opened changes
 // nothing and shows nothing (CannotOpen). A read that fails part-way shows
 // "ReadFileError" (OK, no icon, kApplicationTitle) and leaves the model exactly as it
 // was (Failed).
@@ -789,8 +790,16 @@ ReadStatus ReadDataFile(DesignModel& m, const std::string& path);
 // LoadDataFile: the caller has reset the model with InitAllData. A path whose last
 // character is "3" is read with ReadDataFile, any other with the registered older
 // data-set reader (Failed when none is registered); the version fix-ups run only
-// after Ok.
+// after Ok, and the case switches are then those of the cases read, in either form.
 ReadStatus LoadDataFile(DesignModel& m, const std::string& path);
+
+// DeriveCaseSwitches: the switches that follow the case selection, which the data file
+// does not carry or carries only as the store of page 0 last left it: SeismicCaseOn and
+// BackwashCaseOn 1 when some tide level is checked in situation 1 and 2 (else 2),
+// TsunamiOn 1 when one of the three push-wave tide levels is checked (else 0). Every
+// reader of a data set and the store of page 0 derive them here, so that the pages
+// follow the data set that is open.
+void DeriveCaseSwitches(DesignModel& m);
 
 // ReadWallBlocks: the wall-composition section of a data file from the block count on
 // (its tag line already consumed), into the model: the checks of ReadDataFile, the

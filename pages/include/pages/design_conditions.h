@@ -35,9 +35,6 @@ double BoxNumber(std::string_view text);
 // remaining CR, then every remaining LF removed.
 std::string CleanJobName(std::string_view text);
 
-// 1 when some case of state s (any tide level 0-3) is chosen, else 2.
-int16_t AnyCaseOfState(const model::DesignModel& m, int s);
-
 // The anchor angle as stored: a magnitude below 0.0001 becomes 1.0.
 double StoredAnchorAngle(double angle);
 

@@ -84,15 +84,27 @@ int ScreenModuleExitCode(int code) {
   return g_failed && g_report_lost ? kScreenModuleReportLostExit : code;
 }
 
-void ClearScreenModuleReport(const std::filesystem::path& folder) {
+namespace {
+
+// The report's file as it stands, links not followed: a link's target is nobody's report.
+std::filesystem::file_type ReportFileType(const std::filesystem::path& file) {
   std::error_code ec;
-  std::filesystem::remove(folder / kScreenModuleReportFile, ec);
+  return std::filesystem::symlink_status(file, ec).type();
+}
+
+}  // namespace
+
+void ClearScreenModuleReport(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kScreenModuleReportFile;
+  if (ReportFileType(file) != std::filesystem::file_type::regular) return;
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
 }
 
 std::optional<ScreenModuleReport> TakeScreenModuleReport(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kScreenModuleReportFile;
+  if (ReportFileType(file) != std::filesystem::file_type::regular) return std::nullopt;
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
   ScreenModuleReport report;
   if (auto lines = ReadAllLines(file)) {
     if (lines->size() > 0) report.module = (*lines)[0];
@@ -101,6 +113,33 @@ std::optional<ScreenModuleReport> TakeScreenModuleReport(const std::filesystem::
   }
   std::filesystem::remove(file, ec);
   return report;
+}
+
+std::string ScreenModuleReportLostText(const std::filesystem::path& folder, int code) {
+  if (code != kScreenModuleReportLostExit) return {};
+  const std::filesystem::path file = folder / kScreenModuleReportFile;
+  const char* what = nullptr;
+  switch (ReportFileType(file)) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::unknown:
+      return {};  // the report was lost for another reason, or there is no telling
+    case std::filesystem::file_type::directory:
+      what = "フォルダ";
+      break;
+    case std::filesystem::file_type::symlink:
+      what = "リンク";
+      break;
+    default:
+      what = "特殊ファイル";
+      break;
+  }
+  return std::string(
+             "表示モジュールを読み込めず、画面に表示できなかったメッセージも"
+             "受け取れませんでした。\r\nメッセージを受け渡すファイル[") +
+         file.string() + "]の名前で" + what + "があるため、書き込めません。\r\nこの" + what +
+         "を削除するか名前を変えてから、もう一度実行して下さい。";
 }
 
 std::string ScreenModuleReportText(const ScreenModuleReport& r) {

@@ -498,14 +498,21 @@ TEST_F(TrialRun, AVertexErrorUndoesTheStepAndTheNextStudyPointGoesOn) {
   EXPECT_EQ(Csv().size(), 6u);
 }
 
-// The example's study points a and b, each widening the caisson (判定 off, 試行回数 2,
-// ピッチ 0.1). Their earth-pressure points stand on x = 11.0, the corners of the
-// superstructure's back (11.0, +3.0) and of the caisson's (a: 11.0, -1.5; b: 11.0, -12.0).
-// A step whose earlier steps have moved the blocks away from such points is said, with the
-// main run's heading and items, and neither run nor written.
+// The example's study points a and b (判定 off, 試行回数 2, ピッチ 0.1). Their earth-pressure
+// points stand on x = 11.0, the corners of the superstructure's back (block B, 11.0, +3.0)
+// and of the caisson's (block A; a: 11.0, -1.5; b: 11.0, -12.0). A step whose earlier
+// steps have moved the blocks away from such points is said, with the main run's heading
+// and items, and neither run nor written. The study point's own points move with every
+// step, so for them only moving the block they stood on helps; the others' are carried by
+// [土圧作用点]. Following each box's advice lets the trial run.
 TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) {
   const std::string head = "以下の土圧作用点がブロック構成点からずれています。\r\n";
-  const std::string tail = "[土圧作用点] で移動させる土圧作用点を設定して下さい。";
+  const std::string carry = "[土圧作用点] で移動させる土圧作用点を設定して下さい。";
+  auto own = [](const char* p, const char* block) {
+    return std::string("\r\n検討点 ") + p + " の土圧作用点は、検討点 " + p +
+           " のトライアルで常に移動します。\r\n[ブロック移動] で、作用点のあったブロック" + block +
+           " も移動させて下さい。";
+  };
   struct Case {
     const char* what;
     std::function<void(trials::TrialSession&)> elements;
@@ -514,8 +521,9 @@ TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) 
     std::string box;
   };
   auto widen = [](trials::TrialElementRecord& r) { r.Kinds[0] = trials::kMemberDeform; };
+  auto move_b = [](trials::TrialElementRecord& r) { r.Kinds[1] = trials::kBlockMove; };
   const Case cases[] = {
-      {"the caisson alone: a's top point, moved to 11.1, has left the superstructure's corner",
+      {"the caisson alone: a's own top point, moved to 11.1, has left block B's corner",
        [&](trials::TrialSession& t) {
          widen(t.Elements.Records[0]);
          widen(t.Elements.Records[1]);
@@ -523,29 +531,58 @@ TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) 
        trials::TrialRunEnd::PointsLeftBehind,
        {10.0},
        head + "\r\n   検討 a点   No.1( +11.100,  +3.000)\r\n\r\n\r\n" +
-           "検討点 a の 2 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
-      {"a moves the superstructure too; b's points stay at 11.0, inside the caisson widened to "
-       "10.2",
+           "検討点 a の 2 回目の計算を行わずにトライアルを中止します。" + own("a", "B")},
+      {"following it, a moves block B too: a's three steps run",
        [&](trials::TrialSession& t) {
          widen(t.Elements.Records[0]);
-         t.Elements.Records[0].Kinds[1] = trials::kBlockMove;
-         widen(t.Elements.Records[1]);
+         move_b(t.Elements.Records[0]);
+       },
+       trials::TrialRunEnd::Finished,
+       {10.0, 10.1, 10.2},
+       "トライアル終了"},
+      {"b too: b's points stay at 11.0 inside the caisson a has widened to 10.2",
+       [&](trials::TrialSession& t) {
+         for (int e : {0, 1}) {
+           widen(t.Elements.Records[e]);
+           move_b(t.Elements.Records[e]);
+         }
        },
        trials::TrialRunEnd::PointsLeftBehind,
        {10.0, 10.1, 10.2},
        head + "\r\n   検討 b点   No.1( +11.000,  +3.000)\r\n   検討 b点   No.2( +11.000, -12.000)" +
-           "\r\n\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
-      {"both move the superstructure and carry each other's points along: every step is sound",
+           "\r\n\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n" + carry},
+      {"following it, a carries b's points: b's steps then leave a's behind",
        [&](trials::TrialSession& t) {
          for (int e : {0, 1}) {
            widen(t.Elements.Records[e]);
-           t.Elements.Records[e].Kinds[1] = trials::kBlockMove;
+           move_b(t.Elements.Records[e]);
+         }
+         t.Elements.Records[0].EarthPressureFlags[1] = 1;
+       },
+       trials::TrialRunEnd::PointsLeftBehind,
+       {10.0, 10.1, 10.2, 10.2},
+       head + "\r\n   検討 a点   No.1( +11.200,  +3.000)\r\n   検討 a点   No.2( +11.200,  -1.500)" +
+           "\r\n\r\n\r\n検討点 b の 2 回目の計算を行わずにトライアルを中止します。\r\n" + carry},
+      {"following that, each carries the other's points: every step is sound",
+       [&](trials::TrialSession& t) {
+         for (int e : {0, 1}) {
+           widen(t.Elements.Records[e]);
+           move_b(t.Elements.Records[e]);
            t.Elements.Records[e].EarthPressureFlags[1 - e] = 1;
          }
        },
        trials::TrialRunEnd::Finished,
        {10.0, 10.1, 10.2, 10.2, 10.3, 10.4},
        "トライアル終了"},
+      {"b moves block B alone: its own lower point leaves the caisson (block A), a's top point "
+       "block B",
+       [&](trials::TrialSession& t) { move_b(t.Elements.Records[1]); },
+       trials::TrialRunEnd::PointsLeftBehind,
+       {10.0},
+       head + "\r\n   検討 a点   No.1( +11.000,  +3.000)\r\n" +
+           "\r\n   検討 b点   No.2( +11.100, -12.000)\r\n\r\n\r\n" +
+           "検討点 b の 2 回目の計算を行わずにトライアルを中止します。" + own("b", "A") +
+           "\r\n他の検討点については、" + carry},
   };
   ASSERT_EQ(m->CheckPointCount, 2);
   for (const Case& c : cases) {
@@ -569,20 +606,117 @@ TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) 
   }
 }
 
+// A point off the blocks before the first step (b's second at (11.0, -11.0), on the
+// caisson's back face but at no corner) is asked about as the calculation asks: いいえ
+// computes and writes nothing; はい runs the trial on it, and the point, off from the start,
+// stops no step.
+TEST_F(TrialRun, APointOffTheBlocksFromTheStartIsAskedAboutBeforeTheFirstStep) {
+  m->CheckPoints[last].ActionPointYs[1] = -11.0;
+  ASSERT_EQ(m->CheckPoints[last].ActionPointXs[1], 11.0);
+  const std::string question =
+      "以下の土圧作用点がブロック構成点からずれています。\r\n"
+      "\r\n   検討 b点   No.2( +11.000, -11.000)\r\n"
+      "\r\n\r\nこのまま処理を続けますか？";
+  struct Case {
+    plat::Answer answer;
+    trials::TrialRunEnd end;
+    int runs;
+  };
+  for (const Case& c : {Case{plat::Answer::No, trials::TrialRunEnd::PointsOffBlocksRefused, 0},
+                        Case{plat::Answer::Yes, trials::TrialRunEnd::Finished, 3}}) {
+    SCOPED_TRACE(c.runs);
+    auto model = std::make_unique<model::DesignModel>(*m);
+    FakeHost h;
+    h.step = PassFrom(99);
+    trials::TrialSession t = s;
+    boxes.Reset();
+    boxes.Expect(c.answer);
+    EXPECT_EQ(trials::RunDimensionTrial(*model, t, h), c.end);
+    EXPECT_EQ(h.runs, c.runs);
+    ASSERT_GE(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, question);
+    EXPECT_EQ(boxes.Shown()[0].title, "検討点：土圧作用点位置");
+    EXPECT_EQ(boxes.Shown()[0].buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(boxes.Shown()[0].default_button, 1);  // いいえ
+    EXPECT_EQ(fs::exists(folder.path() / "wall_SPTrial.CSV"), c.runs > 0);
+    EXPECT_EQ(fs::exists(folder.path() / "wall.SPT"), c.runs > 0);
+    if (c.runs == 0) {
+      EXPECT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_FALSE(h.ever_wide);
+      EXPECT_EQ(*model, *m);
+    } else {
+      EXPECT_EQ(boxes.Shown().back().text, "トライアル終了");
+    }
+  }
+}
+
+// Each box of a run that has begun is said while the dialog still shows the grid: the
+// user reads the rows it is about before the dialog narrows and hides them.
+TEST_F(TrialRun, EveryBoxOfTheRunIsSaidBeforeTheGridIsHidden) {
+  struct WideAtEachBox : plat::ScriptedMessageService {
+    const FakeHost* host = nullptr;
+    std::vector<bool> wide;
+    plat::Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon,
+                      int default_button, const std::string& title) override {
+      wide.push_back(host->wide);
+      return ScriptedMessageService::Show(text, buttons, icon, default_button, title);
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(FakeHost&, trials::TrialSession&)> set_up;
+    trials::TrialRunEnd end;
+  };
+  const Case cases[] = {
+      {"the end", [](FakeHost&, trials::TrialSession&) {}, trials::TrialRunEnd::Finished},
+      {"a step that failed",
+       [](FakeHost& h, trials::TrialSession&) {
+         h.step = [](const model::DesignModel&, trials::TrialResultTable&) { return 1; };
+       },
+       trials::TrialRunEnd::StepFailed},
+      {"points left behind",
+       [this](FakeHost&, trials::TrialSession& t) {
+         t.Elements.Records[last].Kinds[1] = trials::kNoElement;  // the superstructure stays
+       },
+       trials::TrialRunEnd::PointsLeftBehind},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto model = std::make_unique<model::DesignModel>(*m);
+    FakeHost h;
+    h.step = PassFrom(99);
+    trials::TrialSession t = s;
+    c.set_up(h, t);
+    WideAtEachBox service;
+    service.host = &h;
+    plat::ScopedMessageService here(service);
+    EXPECT_EQ(trials::RunDimensionTrial(*model, t, h), c.end);
+    EXPECT_EQ(service.wide, std::vector<bool>{true});
+    EXPECT_FALSE(h.wide);
+  }
+}
+
 TEST_F(TrialRun, UnsetActionPointsStayAndADeformationWithoutClearWidthIsRefused) {
   m->CheckPoints[last].ActionPointXs[1] = 9999;
   const double x0 = m->CheckPoints[last].ActionPointXs[0];
   host.count = "1";
+  // On no block, the point is asked about before the first step, as the calculation does.
+  boxes.Expect(plat::Answer::Yes);
   EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::Finished);
   EXPECT_DOUBLE_EQ(m->CheckPoints[last].ActionPointXs[0], x0 + 0.5);
   EXPECT_EQ(m->CheckPoints[last].ActionPointXs[1], 9999);
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].title, "検討点：土圧作用点位置");
 
   // A pitch that takes the whole width away: the step is refused and undone.
   const model::BlockRecord before = m->Blocks[0];
   host.pitch = "-100";
   boxes.Reset();
+  boxes.Expect(plat::Answer::Yes);
   EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::Finished);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"部材変形でエラー", "トライアル終了"}));
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_EQ(BoxTexts()[1], "部材変形でエラー");
+  EXPECT_EQ(BoxTexts()[2], "トライアル終了");
   EXPECT_EQ(m->Blocks[0], before);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine_control/condition_reader.h"
 #include "engine_control/outlines.h"
+#include "engine_control/run_driver.h"
 #include "engine_loads/ground_line.h"
 #include "loads_test_util.h"
 #include "model/design_model.h"
@@ -115,27 +116,32 @@ TEST_F(EarthModesEndToEnd, EnteredResultants) {
 // The example with only check point b's earth-pressure points moved off the blocks' x =
 // 11.0 (the superstructure's back above -1.5, the caisson's below): the walk along the
 // block tops from the surcharge's start at 11.0 circles the wall and never reaches b's top
-// point, and the run stops saying so, with the check point; at 11.0 it ends there.
+// point, and the run stops saying so, with the check point as the pages name it (検討点 b,
+// or Sec.2 under the numbered notation); at 11.0 it ends there.
 TEST_F(EarthModesEndToEnd, BsStartPointOffTheBlocksIsSaidAsUnreachable) {
-  for (double x : {11.05, 11.1, 11.5, 11.99, 13.0, 20.0}) {
-    SCOPED_TRACE(x);
-    auto m = test_support::LoadExampleModel();
-    model::CheckPoint& b = m->CheckPoints[1];
-    ASSERT_EQ(b.ActionPointXs[0], 11.0);
-    ASSERT_EQ(b.ActionPointYs[0], 3.0);
-    for (int j = 0; j < b.ActionPointCount; ++j) b.ActionPointXs[j] = x;
-    read(*m);
-    boxes.Reset();
-    auto stop = stop_of([] { engine::calc_earth_pressure(); });
-    ASSERT_TRUE(stop);
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    char at[32];
-    std::snprintf(at, sizeof at, "(%.3f, 3.000)", x);
-    EXPECT_EQ(boxes.Shown()[0].text,
-              std::string("ブロック上面をたどって検討点 b の土圧作用点 No.1 ") + at +
-                  " に達しません。(ケース: L.W.L. 常時)\n"
-                  "土圧作用点の位置を確認して下さい。");
-  }
+  engine::point_label = "Sec.";  // as the driver sets it
+  for (double x : {11.05, 11.1, 11.5, 11.99, 13.0, 20.0})
+    for (int16_t notation : {0, 1}) {
+      SCOPED_TRACE(std::to_string(x) + " notation " + std::to_string(notation));
+      auto m = test_support::LoadExampleModel();
+      m->CheckPointNotation = notation;
+      model::CheckPoint& b = m->CheckPoints[1];
+      ASSERT_EQ(b.ActionPointXs[0], 11.0);
+      ASSERT_EQ(b.ActionPointYs[0], 3.0);
+      for (int j = 0; j < b.ActionPointCount; ++j) b.ActionPointXs[j] = x;
+      read(*m);
+      boxes.Reset();
+      auto stop = stop_of([] { engine::calc_earth_pressure(); });
+      ASSERT_TRUE(stop);
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      char at[32];
+      std::snprintf(at, sizeof at, "(%.3f, 3.000)", x);
+      EXPECT_EQ(boxes.Shown()[0].text, std::string("ブロック上面をたどって") +
+                                           (notation == 0 ? "検討点 b" : "Sec.2") +
+                                           " の土圧作用点 No.1 " + at +
+                                           " に達しません。(ケース: L.W.L. 常時)\n"
+                                           "土圧作用点の位置を確認して下さい。");
+    }
   auto m = test_support::LoadExampleModel();
   read(*m);
   boxes.Reset();

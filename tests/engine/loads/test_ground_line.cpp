@@ -2,10 +2,12 @@
 // line behind the wall and the merged surcharge segments.
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
+#include "engine_control/rounding.h"
+#include "engine_control/run_driver.h"
 #include "engine_loads/ground_line.h"
 #include "loads_test_util.h"
-#include "engine_control/rounding.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -130,20 +132,29 @@ TEST_F(GroundLine, InclinedGround) {
 }
 
 // A top action point off the blocks (20, 5): the walk circles the caisson and never
-// reaches it, which stops the run saying so, with the check point and the case.
+// reaches it, which stops the run saying so, with the check point named as the pages
+// name it (by letter, or Sec. and its number) and the case.
 TEST_F(GroundLine, AStartPointTheWalkCannotReachStops) {
-  polygon(0, {{0, -10}, {0, 0}, {10, 0}, {10, -10}});
-  check_point(0, 20.0, -10.0, {{20.0, 5.0}, {20.0, -10.0}});
-  eng.check_point[0].related[0] = 1;
-  eng.tide[0].tide_name = "L.W.L.";
-  surcharge(0, 2.0, 999.0, 10.0);
-  auto stop = stop_of([] { engine::calc_earth_pressure(); });
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->code, -1);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "ブロック上面をたどって検討点 a の土圧作用点 No.1 (20.000, 5.000) に達しません。"
-            "(ケース: L.W.L. 常時)\n土圧作用点の位置を確認して下さい。");
+  engine::point_label = "Sec.";  // as the driver sets it
+  for (const auto& [notation, point] :
+       {std::pair<int, const char*>{0, "検討点 a"}, std::pair<int, const char*>{1, "Sec.1"}}) {
+    SCOPED_TRACE(notation);
+    eng.cond.point_notation = notation;
+    polygon(0, {{0, -10}, {0, 0}, {10, 0}, {10, -10}});
+    check_point(0, 20.0, -10.0, {{20.0, 5.0}, {20.0, -10.0}});
+    eng.check_point[0].related[0] = 1;
+    eng.tide[0].tide_name = "L.W.L.";
+    surcharge(0, 2.0, 999.0, 10.0);
+    boxes.Reset();
+    auto stop = stop_of([] { engine::calc_earth_pressure(); });
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->code, -1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              std::string("ブロック上面をたどって") + point +
+                  " の土圧作用点 No.1 (20.000, 5.000) に達しません。"
+                  "(ケース: L.W.L. 常時)\n土圧作用点の位置を確認して下さい。");
+  }
 }
 
 // A walk that does reach the wall back but passes more corners than the lists hold: two

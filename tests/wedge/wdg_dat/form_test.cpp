@@ -339,6 +339,47 @@ TEST_F(Form1Test, ARevuriWithoutItsScreenModuleIsSaidByTheModule) {
   EXPECT_FALSE(f->fra_ans.Visible());
 }
 
+// A folder named SCREEN.ERR with a file inside, left in the program folder, is no report
+// and stays: a calculation that ends well shows its answer and no box; a REVURI without
+// its module on a display, whose report the folder keeps out (it ends with 2), is said in
+// one box that names the folder and what to do.
+TEST_F(Form1Test, AFolderInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAReportOut) {
+  std::filesystem::remove(dir / "REVURI");
+  std::filesystem::copy_file(kBin / "REVURI", dir / "REVURI");  // its program folder: dir
+  const std::filesystem::path in_place = dir / "SCREEN.ERR";
+  std::filesystem::create_directories(in_place);
+  plat::WriteAllLines(in_place / "memo.txt", {"kept"});
+  auto f = Open();
+  f->cmd_cal.Press();
+  EXPECT_TRUE(msgs.Shown().empty());
+  EXPECT_TRUE(f->fra_ans.Visible());
+
+  f->cmd_ans.Press();
+  Type(f->txt_tky(0), "200", f->txt_tkj(0));  // REVURI stops with its message
+  std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(name);
+    kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    ::unsetenv(name);
+  }
+  ::setenv("DISPLAY", ":87999", 1);
+  msgs.Expect(plat::Answer::OK);
+  f->cmd_cal.Press();
+  for (const auto& [name, value] : kept)
+    value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(
+      msgs.Shown()[0].text,
+      "REVURI が異常終了しました。(終了コード 2)\r\n\r\n"
+      "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。\r\n"
+      "メッセージを受け渡すファイル[" +
+          in_place.string() +
+          "]の名前でフォルダがあるため、書き込めません。\r\n"
+          "このフォルダを削除するか名前を変えてから、もう一度実行して下さい。");
+  EXPECT_EQ(msgs.Shown()[0].icon, plat::Icon::Critical);
+  EXPECT_EQ(plat::ReadAllLines(in_place / "memo.txt"), std::vector<std::string>{"kept"});
+}
+
 // Printing starts the viewer with /PDTOPEN in the program folder and waits for it. A
 // stand-in records the call and, when the real viewer is built, has it export the page to
 // PDF, whose text is read back.

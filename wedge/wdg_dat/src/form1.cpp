@@ -354,7 +354,10 @@ void Form1::cmd_cal_Click() {
     return;
   }
   if (code != 0) {
-    ShowMessage(AbnormalEnd(kCalculator, code), plat::Icon::Critical);
+    std::string text = AbnormalEnd(kCalculator, code);
+    const std::string lost = plat::ScreenModuleReportLostText(folder_, code);
+    if (!lost.empty()) text += "\r\n\r\n" + lost;
+    ShowMessage(text, plat::Icon::Critical);
     return;
   }
   const auto a = ReadWedgeAnswer(folder_);

@@ -64,7 +64,7 @@ int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPl
   fs::current_path(folder, ec);
   if (!Holds(folder / mainwindow::kDtPathFile, {mainwindow::DtPathLine(m, folder)}) &&
       !mainwindow::WriteDtPath(m, folder)) {
-    mainwindow::ShowHandOverFailure(folder / mainwindow::kDtPathFile, kTrialTitle);
+    mainwindow::ShowDtPathFailure(m, folder, kTrialTitle);
     return kHandOverFailed;
   }
   // Cleared before the write, so that the engine's model is the one the trial keeps.

@@ -87,8 +87,12 @@ enum class TrialRunEnd {
   BadSettings,  // a count or pitch that cannot run: the message, nothing written
   NoTable,      // the CSV table cannot be created
   StepFailed,   // an engine run or its results failed: the run stops, the table is kept
+  // Earth-pressure points off the blocks before the first step: asked, and the user did
+  // not go on; nothing run or written.
+  PointsOffBlocksRefused,
   // Earth-pressure points of the study point or one before it, on the blocks when the run
-  // began, lie on none before a step: said, the step not run, the table kept.
+  // began, lie on none before a step: said (for the study point's own points, with the
+  // blocks they stood on), the step not run, the table kept.
   PointsLeftBehind,
   Finished,  // every study point ran: "トライアル終了"
 };

@@ -163,9 +163,6 @@ int check_h30();
 int external_force_h30_csv();
 inline constexpr const char* kExternalForceH30Csv = "各ケースの外力(H30港湾).CSV";
 
-// The label of check point j in messages ("a点", or "Sec.1" under the numbered labels).
-std::string check_point_name(int j);
-
 // add_check_phases: sets sum_case_forces, run_stability and run_stability_h30.
 void add_check_phases(EnginePhases& phases);
 

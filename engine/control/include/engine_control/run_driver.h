@@ -26,6 +26,12 @@ extern double tide_trial_from, tide_trial_to;  // L.W.L. and H.W.L.
 extern double kh_inertia_used;                 // kh[2]
 extern std::array<int, 16> case_order_earth, case_order_other;
 
+// How messages name check point j by the notation switch: check_point_name "a点" or
+// "Sec.1" (point_label and j + 1); check_point_phrase "検討点 a" or "Sec.1", where a
+// message puts 検討点 before the letter.
+std::string check_point_name(int j);
+std::string check_point_phrase(int j);
+
 // Set by the phases, read at the end (closing messages) and cleared between runs.
 extern int negative_reaction_flag;   // a negative base reaction in some case
 extern int eccentric_position_flag;  // 0 none, 1 behind the heel, 2 in front of the toe

@@ -508,6 +508,8 @@ inline std::unique_ptr<DesignModel> MakeRichModel(int16_t earth_pressure_mode = 
   m.WaveBlockBuoyancyFront = 1;
   m.FrictionDigits = 3;
   m.EccentricityOverturnCheck = 1;
+  // The switches the cases give, as every reader derives them.
+  DeriveCaseSwitches(m);
   return mp;
 }
 

@@ -45,9 +45,16 @@ struct ScreenModuleReport {
   std::string reason;               // why it could not be loaded, one line
   std::vector<std::string> said;    // the lines of the boxes said on the console
 };
+// Only a regular file of that name is a report: the starter clears, reads and removes
+// nothing else (a folder a user made there stays as it is).
 void ClearScreenModuleReport(const std::filesystem::path& folder);
 // The report of folder, removed; nullopt when the child left none.
 std::optional<ScreenModuleReport> TakeScreenModuleReport(const std::filesystem::path& folder);
+// What a starter adds to its box of an abnormal end with `code`: when the code is
+// kScreenModuleReportLostExit and something other than a regular file (a folder, a
+// link) stands in the report's place in folder, why nothing was said and what to do,
+// naming it; otherwise "" (the end has no such reason).
+std::string ScreenModuleReportLostText(const std::filesystem::path& folder, int code);
 // The starter's box: "表示モジュール[<path>]を読み込めません。", the reason, then what the
 // program said on the console.
 std::string ScreenModuleReportText(const ScreenModuleReport& report);

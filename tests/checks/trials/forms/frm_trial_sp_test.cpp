@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "checks_trials/trial_settings.h"
@@ -593,45 +594,65 @@ TEST(TrialByMouse, TheCaissonPickedInTheDeformModeGrowsAndTheSettingsKeepIt) {
                                       "0,2", "1,1"}));
 }
 
-// The trial on the example as a user sets it, with the real ZEKCAL: study points a and b
-// each widen the caisson (判定 off, 試行回数 2, ピッチ 0.1). Widened alone, the caisson takes
-// a's top earth-pressure point (11.0, +3.0), which moves with a, off the superstructure at
-// a's second step; with the superstructure moved along, a's three steps run and b's first
-// is stopped, its points left at 11.0 inside the caisson. No stopped step has a row.
+// The trial on the example as a user sets it, with the real ZEKCAL: study point a, and in
+// the last case b too, widen the caisson (判定 off, 試行回数 2, ピッチ 0.1). Widened alone,
+// the caisson takes a's top earth-pressure point (11.0, +3.0), which moves with a, off the
+// superstructure (block B) at a's second step: the box says to move block B too. Done so,
+// a's three steps run to トライアル終了; with b widening too, b's first is stopped, its
+// points left at 11.0 inside the caisson, and [土圧作用点] is the advice. No stopped step
+// has a row.
 TEST(TrialOnTheExample, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsNotRun) {
   ASSERT_TRUE(plat::qt::EnsureApplication());
   geometry::RegisterGeometryWithModel();
   test_support::ProgramFolderCopy folder("qw_trials_left");
   if (!fs::exists(folder.path() / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built";
-  plat::ScriptedMessageService boxes;
+  // Whether the grid stood beside the picture when each box came.
+  struct GridAtEachBox : plat::ScriptedMessageService {
+    std::function<bool()> grid_shown;
+    std::vector<bool> seen;
+    Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon, int default_button,
+                const std::string& title) override {
+      seen.push_back(grid_shown && grid_shown());
+      return ScriptedMessageService::Show(text, buttons, icon, default_button, title);
+    }
+  } boxes;
   plat::ScopedMessageService scope(boxes);
   const std::string head = "以下の土圧作用点がブロック構成点からずれています。\r\n\r\n";
-  const std::string tail = "[土圧作用点] で移動させる土圧作用点を設定して下さい。";
   struct Case {
     bool superstructure;  // a's record moves block B too
+    bool b_widens;
     std::size_t rows;
     std::string box;
   };
   const Case cases[] = {
-      {false, 1,
+      {false, false, 1,
        head + "   検討 a点   No.1( +11.100,  +3.000)\r\n\r\n\r\n" +
-           "検討点 a の 2 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
-      {true, 3,
+           "検討点 a の 2 回目の計算を行わずにトライアルを中止します。\r\n"
+           "検討点 a の土圧作用点は、検討点 a のトライアルで常に移動します。\r\n"
+           "[ブロック移動] で、作用点のあったブロックB も移動させて下さい。"},
+      {true, false, 3, "トライアル終了"},
+      {true, true, 3,
        head + "   検討 b点   No.1( +11.000,  +3.000)\r\n   検討 b点   No.2( +11.000, -12.000)\r\n" +
-           "\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n" + tail},
+           "\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n"
+           "[土圧作用点] で移動させる土圧作用点を設定して下さい。"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.superstructure);
+    SCOPED_TRACE(std::to_string(c.superstructure) + std::to_string(c.b_widens));
     auto m = test_support::LoadExampleModel();
     m->ProgramFolder = folder.path().string();
     mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());
     ASSERT_TRUE(model::WriteDataFile(*m, "STR", 1));
     ASSERT_EQ(m->CheckPointCount, 2);
     boxes.Reset();
+    boxes.seen.clear();
     trials::FrmTrialSp d(*m, folder.path());
     d.Load();
     d.Show();
-    for (int e : {0, 1}) d.Session.Elements.Records[e].Kinds[0] = trials::kMemberDeform;
+    boxes.grid_shown = [&d] {
+      return d.GridA->Widget()->isVisible() && d.Width() > trials::kTrialDialogWidth;
+    };
+    d.Session.Elements.Records[0].Kinds[0] = trials::kMemberDeform;
+    if (c.b_widens) d.Session.Elements.Records[1].Kinds[0] = trials::kMemberDeform;
     if (c.superstructure) d.Session.Elements.Records[0].Kinds[1] = trials::kBlockMove;
     d.Text1(0).SetText("2");
     d.Text1(1).SetText("0.1");
@@ -639,6 +660,9 @@ TEST(TrialOnTheExample, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsNotRun) 
     boxes.Expect(Answer::OK);
     d.CmdTrial->Press();
     EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.box});
+    EXPECT_EQ(boxes.seen, std::vector<bool>{true}) << "the box came after the grid was hidden";
+    EXPECT_FALSE(d.GridA->Widget()->isVisible());
+    boxes.grid_shown = nullptr;
     const std::vector<std::string> csv =
         test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
     ASSERT_EQ(csv.size(), 2 + c.rows);

@@ -77,6 +77,23 @@ TEST_F(EngineStep, AMissingEngineOrAnUnwritableHandOverFileComesBackToTheCaller)
                                        (folder / "DT_PATH").string() +
                                        "]\r\n\r\n処理を中止します。");
   EXPECT_EQ(boxes.Shown()[0].title, "寸法トライアル");
+
+  // A data set in a folder whose name the engine cannot take: said as the main run says it.
+  fs::remove(folder / "DT_PATH");
+  const fs::path data = folder / "für";
+  mainwindow::SetDataFileName(*m, (data / "wall.TJ3").string());
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  EXPECT_EQ(trials::RunEngineTrial(*m, folder, place, Window()), trials::kHandOverFailed);
+  EXPECT_FALSE(Seen("listing"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "計算用のファイルを作成できませんでした。\r\n [" + (folder / "DT_PATH").string() +
+                "]\r\n\r\nデータファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」が"
+                "あります。\r\n [" +
+                data.string() +
+                "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
+                "計算して下さい。\r\n\r\n処理を中止します。");
 }
 
 // The result files as ZEKCAL lays them out, for n check points of one slot pattern: case
