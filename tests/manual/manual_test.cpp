@@ -566,7 +566,9 @@ TEST_F(OperationsManual, NamesEveryMenuItemPageButtonToolbarButtonAndTabOfTheMai
   const std::vector<std::string> captions = WindowCaptions(*form);
   // The window has them all: the menus, the ten pages and their sub-tabs.
   EXPECT_GT(captions.size(), 100u);
-  const QString text = Bare(Text(Pdf(kManuals[0].pdf)));
+  // In the content stream's order: a caption wrapped in a table cell stays in one piece,
+  // where the reading order would put the next cell's first line inside it.
+  const QString text = Bare(Text(Pdf(kManuals[0].pdf), "-raw"));
   std::vector<std::string> missing;
   for (const std::string& c : captions)
     if (!text.contains(Bare(c))) missing.push_back(c);
