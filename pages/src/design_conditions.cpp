@@ -686,6 +686,13 @@ void DesignConditionsPage::ApplyOptions(const mainwindow::ProgramOptions& option
   }
   Cmd_DtTei->SetVisible(options.force_reduction);
   Cmd_DtTei->SetEnabled(options.force_reduction);
+  // The digits belong to the seismic-coefficient trial: offered only where it is.
+  for (plat::qt::Control* c : {static_cast<plat::qt::Control*>(&fra_gm1(15)),
+                               static_cast<plat::qt::Control*>(&opt_gm1(25)),
+                               static_cast<plat::qt::Control*>(&opt_gm1(26))}) {
+    c->SetVisible(options.kh_trial);
+    c->SetEnabled(options.kh_trial);
+  }
 }
 
 void DesignConditionsPage::Layout() {

@@ -537,7 +537,11 @@ TEST_F(ConditionsPage, OptionFilesShowTheirControlsAndTheGridFollowsTheFrame) {
     mainwindow::ProgramOptions o;
     o.liquefaction = on;
     o.force_reduction = !on;
+    o.kh_trial = on;  // KH_TRIAL.DAT offers the seismic coefficient's digits
     P().ApplyOptions(o);
+    EXPECT_EQ(P().fra_gm1(15).Visible(), on);
+    EXPECT_EQ(P().opt_gm1(25).Enabled(), on);
+    EXPECT_EQ(P().opt_gm1(26).Visible(), on);
     EXPECT_EQ(P().fra_gm1(17).Visible(), on);
     EXPECT_EQ(P().txt_gm1(20).Enabled(), on);
     EXPECT_EQ(P().lbl_gm1(24).Visible(), on);
