@@ -18,6 +18,14 @@ function(qw_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   add_dependencies(${name} program_data)
+  qw_program_folder_file(${name})
+endfunction()
+
+# qw_program_folder_file(<name>...): a file or folder the build makes in the program folder
+# (besides what data/ holds). Copies of the program folder for tests take these and data/'s
+# entries, nothing a user or a run left there.
+function(qw_program_folder_file)
+  set_property(GLOBAL APPEND PROPERTY QW_PROGRAM_FOLDER_FILES ${ARGN})
 endfunction()
 
 # qw_test(<name> [WHOLE] SOURCES ... LINKS ... [DEPENDS targets...]): one GoogleTest program.
@@ -61,4 +69,5 @@ function(qw_screen_module name)
     LIBRARY_OUTPUT_DIRECTORY ${QW_BIN_DIR} CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  qw_program_folder_file(${name}.so)
 endfunction()

@@ -14,6 +14,7 @@
 #include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
 #include "model/design_model.h"
+#include "test_support/program_folder.h"
 
 namespace mwtest {
 

@@ -2,6 +2,7 @@
 // the stops, by exit code, mode.flg and the boxes the console service reports.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "engine_test_util.h"
 #include "platform/textfile.h"
 #include "test_support/files.h"
+#include "test_support/program_folder.h"
 #include "test_support/scratch.h"
 
 #ifdef QW_HAVE_MODEL
@@ -27,10 +29,10 @@ class ZekcalProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     // The program and the installed data files (the other programs are not needed).
-    for (const auto& e : fs::directory_iterator(QW_BIN_DIR)) {
-      const auto name = e.path().filename().string();
-      if (e.is_regular_file() && (name == "ZEKCAL" || name.find('.') != std::string::npos))
-        fs::copy_file(e.path(), folder.path() / name);
+    for (const std::string& name : test_support::ProgramFolderEntries()) {
+      const fs::path e = test_support::ProgramFolder() / name;
+      if (fs::is_regular_file(e) && (name == "ZEKCAL" || name.find('.') != std::string::npos))
+        fs::copy_file(e, folder.path() / name);
     }
     fs::copy_file(engine_test::fixture("full_model.CAL"), folder.path() / "VXMJKN.CAL");
     // DT_PATH as PLOX_V6 hands it over (the tide-level trial's tables go beside it).
@@ -75,6 +77,19 @@ class ZekcalProgram : public ::testing::Test {
 
   test_support::WorkingScratchFolder folder;
 };
+
+// A run's files and a user's option files in the program folder (./run calculates there)
+// stay out of the copies the end-to-end tests run in.
+TEST(ProgramFolderCopy, TakesWhatTheBuildMadeNotWhatARunLeft) {
+  const std::string stray = "VXMJKN." + std::to_string(getpid()) + ".CAL";
+  test_support::WriteBytes(test_support::ProgramFolder() / stray, "left by a run\r\n");
+  test_support::WorkingScratchFolder copy;
+  test_support::CopyProgramFolder(copy.path());
+  fs::remove(test_support::ProgramFolder() / stray);
+  EXPECT_FALSE(fs::exists(copy.path() / stray));
+  for (const char* made : {"ZEKCAL", "ZEKCAL_QT.so", "ViewQEL2007", "PDT_NO.DAT", "templates"})
+    EXPECT_TRUE(fs::exists(copy.path() / made)) << made;
+}
 
 TEST_F(ZekcalProgram, CompleteRun) {
   EXPECT_EQ(run(), 0);

@@ -13,6 +13,7 @@
 #include "model/testing/rich_model.h"
 #include "platform/textfile.h"
 #include "test_support/example_run.h"
+#include "test_support/program_folder.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ class EarthModesEndToEnd : public LoadsTest {
   }
   void read(model::DesignModel& m) {
     // The installed data files the reader takes besides the condition file.
-    for (const auto& e : fs::directory_iterator(QW_BIN_DIR)) {
-      const auto name = e.path().filename().string();
-      if (e.is_regular_file() && name.find('.') != std::string::npos)
-        fs::copy_file(e.path(), folder.path() / name, fs::copy_options::overwrite_existing);
+    for (const std::string& name : test_support::ProgramFolderEntries()) {
+      const fs::path e = test_support::ProgramFolder() / name;
+      if (fs::is_regular_file(e) && name.find('.') != std::string::npos)
+        fs::copy_file(e, folder.path() / name, fs::copy_options::overwrite_existing);
     }
     m.ProgramFolder = folder.path().string();
     ASSERT_TRUE(model::WriteDataFile(m, "CAL", 1));

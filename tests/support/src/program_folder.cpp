@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/process.h"
@@ -14,17 +15,33 @@ namespace test_support {
 
 fs::path ProgramFolder() { return fs::path(QW_BIN_DIR); }
 
+std::vector<std::string> ProgramFolderEntries() {
+  std::vector<std::string> names;
+  std::string built = QW_PROGRAM_FOLDER_FILES;
+  for (std::size_t from = 0; from < built.size();) {
+    const std::size_t end = std::min(built.find('|', from), built.size());
+    if (end > from) names.push_back(built.substr(from, end - from));
+    from = end + 1;
+  }
+  for (const auto& e : fs::directory_iterator(fs::path(QW_SOURCE_DIR) / "data"))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 void CopyProgramFolder(const fs::path& folder) {
   fs::create_directories(folder);
-  for (const auto& e : fs::directory_iterator(ProgramFolder())) {
-    const fs::path target = folder / e.path().filename();
+  for (const std::string& name : ProgramFolderEntries()) {
+    const fs::path source = ProgramFolder() / name, target = folder / name;
+    if (!fs::exists(fs::symlink_status(source))) continue;  // a face or module not made here
     // The report faces are large and only read: the copy links to them.
-    if (e.path().filename() == "fonts" && e.is_directory()) {
+    if (name == "fonts" && fs::is_directory(source)) {
       std::error_code ec;
-      if (!fs::exists(fs::symlink_status(target))) fs::create_directory_symlink(e.path(), target, ec);
+      if (!fs::exists(fs::symlink_status(target))) fs::create_directory_symlink(source, target, ec);
       continue;
     }
-    fs::copy(e.path(), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
 }
 

@@ -13,8 +13,13 @@ namespace test_support {
 // The build's program folder.
 std::filesystem::path ProgramFolder();
 
-// Copies the whole program folder into folder, replacing files of the same name; the
-// report faces (fonts/) are linked, not copied.
+// The names of what the build puts in the program folder: every program and screen
+// module, the manuals, the report faces and the entries of data/. A user's own files there
+// (option files, a data folder, what a run wrote) are not among them.
+std::vector<std::string> ProgramFolderEntries();
+
+// Copies what the build put in the program folder (ProgramFolderEntries) into folder,
+// replacing files of the same name; the report faces (fonts/) are linked, not copied.
 void CopyProgramFolder(const std::filesystem::path& folder);
 
 // A scratch folder holding a copy of the program folder: a run may write where it stands
