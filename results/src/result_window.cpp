@@ -100,7 +100,7 @@ frmDispResult::frmDispResult(const model::DesignModel& m, std::filesystem::path 
   Lbl_Ank = std::make_unique<Label>(*Frame1, "Lbl_Ank", 0);
   Lbl_Ank->Move(5700, 3120, 5835, 195);
   Lbl_Fkt = std::make_unique<Label>(*Frame1, "Lbl_Fkt");
-  Lbl_Fkt->Move(5700, 3360, 5955, 375);
+  Lbl_Fkt->Move(5700, 3360, 5955, 405);  // two lines whole, above grd2 at 3840
   grd2 = std::make_unique<FlexGrid>(*Frame1, "grd2", 0);
   grd2->Move(120, 3840, 12000, 2220);
   for (FlexGrid* g : {grd1.get(), Grd3.get(), grd2.get()}) g->SetFont(kGridFont, 9);
@@ -210,7 +210,9 @@ void frmDispResult::FillTsunamiTab() {
   g.SetRows(17);
   g.SetFixedRows(2);
   g.SetFixedCols(1);
-  const int widths[12] = {550, 900, 900, 1260, 900, 650, 1260, 900, 650, 1260, 900, 650};
+  // Wider value columns than the form's 1260: a factor with the anchor and the one without
+  // it in brackets ("-15.639(-12.635)") fits whole, within the grid beside its scroll bar.
+  const int widths[12] = {600, 840, 840, 1590, 780, 600, 1590, 780, 600, 1590, 780, 600};
   for (int c = 0; c < 12; ++c) {
     g.SetColWidth(c, widths[c]);
     g.SetFixedAlignment(c, kCenter);
@@ -244,8 +246,11 @@ void frmDispResult::FillTsunamiTab() {
     const TsunamiResultCase& k = tsunami_.Cases[m];
     const int c = 3 * m + 3;
     for (int j = 0; j < n; ++j) {
+      const int f = k.AnchorApplied[j] == 1 ? k.JudgementAnchored[j] : k.Judgement[j];
       std::string value;
-      if (k.AnchorApplied[j] == 1) {
+      if (f != 0 && f != 1) {
+        value = "----";  // no factor was formed: its 0.000 is no result
+      } else if (k.AnchorApplied[j] == 1) {
         value = vb::Format(k.SafetyFactorAnchored[j], "0.000");
         value += '(';
         value += vb::Format(k.SafetyFactor[j], "0.000");
@@ -256,7 +261,6 @@ void frmDispResult::FillTsunamiTab() {
       }
       g.SetCellText(j + 2, c, value);
       g.SetCellText(j + 2, c + 1, vb::Format(k.RequiredFactor[j], "0.000"));
-      const int f = k.AnchorApplied[j] == 1 ? k.JudgementAnchored[j] : k.Judgement[j];
       Judge(g, j + 2, c + 2, f == 0 || f == 1 ? f : kNearZero);
     }
   }

@@ -42,6 +42,7 @@
 #include "mainwindow/about.h"
 #include "mainwindow/custom1.h"
 #include "mainwindow/life_cycle.h"
+#include "model/testing/data_sets.h"
 #include "page_window.h"
 #include "platform/vb.h"
 #include "platform_qt/grids.h"
@@ -537,6 +538,20 @@ TEST_F(FormsFit, TheResultWindowsOnARunOfTheExample) {
   {
     results::FrmTrial w(*m, run.path());
     Open(w, "PLOX_V6_FrmTrial");
+  }
+  EXPECT_TRUE(misfits.empty()) << Report();
+}
+
+// The tsunami tab's factors with the anchor, and without it in brackets, fit their column:
+// the rich model's negative factors are the widest the tab shows.
+TEST_F(FormsFit, TheTsunamiTabOnRunsWithTheAnchor) {
+  for (const char* set : {"rich", "caisson_tsunami_sf"}) {
+    auto m = model::fixtures::MakeDataSet(set, QW_SOURCE_DIR);
+    ASSERT_NE(m, nullptr) << set;
+    test_support::ProgramFolderCopy run{"qw_fit_tsunami"};
+    ASSERT_TRUE(test_support::RunZekcal(*m, run.path(), set));
+    results::frmDispResult w(*m, run.path());
+    Open(w, std::string("PLOX_V6_frmDispResult_") + set);
   }
   EXPECT_TRUE(misfits.empty()) << Report();
 }

@@ -438,7 +438,8 @@ TEST_F(ResultWindow, TsunamiTabAlone) {
   EXPECT_EQ(g.CellText(2, 5), "OK");
   EXPECT_EQ(g.CellText(3, 5), "OUT");
   EXPECT_EQ(g.CellText(2, 6), "");  // case 2 is off
-  EXPECT_EQ(g.CellText(2, 9), "0.000");  // 0.00005 counts as no anchor
+  // 0.00005 counts as no anchor; code 2 formed no factor: "----", not its 0.000.
+  EXPECT_EQ(g.CellText(2, 9), "----");
   EXPECT_EQ(g.CellText(2, 11), "---");
   EXPECT_EQ(g.CellText(3, 9), "1.167(0.833)");
   EXPECT_EQ(g.CellText(3, 11), "OUT");
