@@ -73,7 +73,7 @@ std::vector<std::string> AdjacentNumberFaults(const std::vector<viewer::Sheet>& 
 }
 
 // A formula line says what the line before it said: the same name before its first "="
-// and the same numbers ("p' = 0.5 × 10.100 × 3.000 = 15.150" under its explanation, then
+// and the same numbers after it ("p' = 0.5 × 10.100 × 3.000 = 15.150" under its explanation, then
 // "p' = 0.5・ω・H = 0.5 × 10.100 × 3.000 = 15.150" again). Blank lines between count not.
 const std::regex kDecimal(R"(-?[0-9]+\.[0-9]+)");
 
@@ -83,10 +83,12 @@ std::string FormulaSignature(const std::string& t) {
   std::string name = t.substr(0, eq);
   name.erase(0, name.find_first_not_of(' '));
   name.erase(name.find_last_not_of(' ') + 1);
-  std::string numbers;
+  std::set<std::string> numbers;  // the symbolic form's "0.5" is one of them
   for (std::sregex_iterator i(t.begin() + eq, t.end(), kDecimal), e; i != e; ++i)
-    numbers += " " + i->str();
-  return numbers.empty() ? std::string() : name + " =" + numbers;
+    numbers.insert(i->str());
+  std::string sig = name + " =";
+  for (const std::string& n : numbers) sig += " " + n;
+  return numbers.empty() ? std::string() : sig;
 }
 
 std::vector<std::string> RepeatedLineFaults(const std::vector<viewer::Sheet>& sheets,
@@ -215,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(DataSets, PageLayout, ::testing::ValuesIn(test_support:
                          [](const auto& info) { return info.param; });
 
 // Pages the bench sets do not write: the rich model with its tabular results summary on
-// (12KEKB), under the safety factors and under H30; the example with its caisson made a
-// cellular block whose infill is checked for pull-out, and a tsunami case by Tanimoto's
-// formula.
+// (12KEKB), under H19 with its backwash pressure by the uniform formula without λ0; the
+// example with its caisson made a cellular block
+// whose infill is checked for pull-out, and a tsunami case by Tanimoto's formula.
 std::unique_ptr<model::DesignModel> Variant(const std::string& name) {
   std::unique_ptr<model::DesignModel> m;
   if (name == "example_cellular") {
@@ -239,7 +241,10 @@ std::unique_ptr<model::DesignModel> Variant(const std::string& name) {
     test_support::AddExampleTsunamiCase(*m);
   } else {
     m = model::fixtures::MakeDataSet(name.substr(0, name.size() - 6), QW_SOURCE_DIR);
-    if (m) m->SummaryTable = 1;
+    if (m) {
+      m->SummaryTable = 1;
+      if (name == "rich_table") m->PressureFormula = 0;
+    }
   }
   return m;
 }
