@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -106,6 +107,41 @@ std::vector<std::string> RepeatedLineFaults(const std::vector<viewer::Sheet>& sh
         last = sig;
       }
   }
+  return faults;
+}
+
+// On the residual water and buoyancy pages, a negative number right after a plus or minus
+// of a formula ("0.700 - -1.000"); the design residual water level of the head-difference
+// rule under the level rule's symbols ("γRWL・RWL = 1.05 ×(0.300 - -0.200) + -0.200"), or
+// whose numbers do not give it.
+const std::regex kBareNegativeTerm(R"([0-9)]\s*[-+]\s*-[0-9])");
+const std::regex kLevelSymbolsOverAHead(R"(・RWL = [0-9.]+ ×\()");
+const std::regex kHeadRule(
+    R"(WL \+ \(RWL-WL\)・\S+ = (-?[0-9.]+) \+ \((-?[0-9.]+) - \(?(-?[0-9.]+)\)?\) × ([0-9.]+) = ([-+][0-9.]+) \(m\))");
+
+std::vector<std::string> TermFaults(const std::vector<viewer::Sheet>& sheets,
+                                    const viewer::ReportFolder& folder) {
+  std::vector<std::string> faults;
+  for (const viewer::Sheet& sheet : sheets)
+    for (const viewer::SheetItem& item : sheet.items)
+      for (const viewer::FilledLine& line : item.lines) {
+        const std::string& t = line.text;
+        const std::string& page = folder.Pages()[sheet.page_index].file_name;
+        const std::string where = page + ": ";
+        const bool water = page.find("ZANSUI") != std::string::npos ||
+                           page.find("FURYOKU") != std::string::npos;
+        std::smatch m;
+        if (water && std::regex_search(t, kBareNegativeTerm))
+          faults.push_back(where + "negative term without parentheses: " + t);
+        if (std::regex_search(t, kLevelSymbolsOverAHead))
+          faults.push_back(where + "the level rule's symbols over a head difference: " + t);
+        if (std::regex_search(t, m, kHeadRule)) {
+          const double wl = std::stod(m[1]), rwl = std::stod(m[2]), wl2 = std::stod(m[3]);
+          const double g = std::stod(m[4]), d = std::stod(m[5]);
+          if (wl != wl2 || std::fabs(wl + (rwl - wl) * g - d) > 0.0015)
+            faults.push_back(where + "WL + (RWL-WL)・γ does not give " + m[5].str() + ": " + t);
+        }
+      }
   return faults;
 }
 
@@ -211,6 +247,11 @@ TEST_P(PageLayout, DrawingLabelsStandClearOfEachOtherAndOfLines) {
   const test_support::ReportRun& run = Run();
   const auto faults = DrawingLabelFaults(run.sheets);
   for (std::size_t i = 0; i < faults.size() && i < 2000; ++i) ADD_FAILURE() << faults[i];
+}
+
+TEST_P(PageLayout, NegativeTermsStandInParenthesesAndRulesInTheirSymbols) {
+  const test_support::ReportRun& run = Run();
+  for (const std::string& f : TermFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSets, PageLayout, ::testing::ValuesIn(test_support::BenchDataSets()),
