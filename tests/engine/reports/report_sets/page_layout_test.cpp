@@ -145,6 +145,40 @@ std::vector<std::string> TermFaults(const std::vector<viewer::Sheet>& sheets,
   return faults;
 }
 
+// The tsunami wave pressure by Tanimoto's formula: p2 = (1 - hc/η*)・p1 printed with its
+// terms and a result they give (or the reason it is not used), hc = min(hc0, η*) with the
+// hc0 and η* printed beside and above it.
+const std::regex kEtaStar(R"(η\* = 3\.0・a\$SI\$Z = 3\.0 × +(-?[0-9.]+) = +(-?[0-9.]+) \(m\))");
+const std::regex kHc(R"(h\$Sc0\$Z = +(-?[0-9.]+) \(m\) +h\$Sc\$Z = min\(h\$Sc0\$Z, η\*\) = +(-?[0-9.]+))");
+const std::regex kP2Terms(
+    R"(^ *p\$S2\$Z = \(1 - h\$Sc\$Z/η\*\)・p\$S1\$Z = \(1 - (-?[0-9.]+) / ([0-9.]+)\) × ([0-9.]+) = ([0-9.]+) )");
+
+std::vector<std::string> TanimotoFaults(const std::vector<viewer::Sheet>& sheets) {
+  std::vector<std::string> faults;
+  double eta = std::nan(""), hc = std::nan("");
+  for (const viewer::Sheet& sheet : sheets)
+    for (const viewer::SheetItem& item : sheet.items)
+      for (const viewer::FilledLine& line : item.lines) {
+        const std::string& t = line.text;
+        std::smatch m;
+        if (std::regex_search(t, m, kEtaStar)) eta = std::stod(m[2]);
+        if (std::regex_search(t, m, kHc)) {
+          hc = std::stod(m[2]);
+          if (std::fabs(std::min(std::stod(m[1]), eta) - hc) > 0.0005)
+            faults.push_back("hc is not min(hc0, η*): " + t);
+        }
+        if (t.find("p$S2$Z = (1 - h$Sc$Z/η*)・p$S1$Z") == std::string::npos) continue;
+        if (std::regex_search(t, m, kP2Terms)) {
+          const double a = std::stod(m[1]), b = std::stod(m[2]), p1 = std::stod(m[3]);
+          if (a != hc || b != eta || std::fabs((1.0 - a / b) * p1 - std::stod(m[4])) > 0.0015)
+            faults.push_back("p2 not from its terms: " + t);
+        } else if (t.find("用いない") == std::string::npos) {
+          faults.push_back("p2 without its terms: " + t);
+        }
+      }
+  return faults;
+}
+
 // The labels of the bearing drawings (JIB…: the pressure values "p\D1=… kN/m\U2",
 // "ｑ'=…") and of the infill drawings (SNAKA…: the values of a block's dimension chain,
 // "%1.3f" in size 40) stand clear of every other text and no line runs through them. A
@@ -336,6 +370,13 @@ TEST_P(VariantLayout, DrawingLabelsStandClearOfEachOtherAndOfLines) {
   ASSERT_TRUE(run.failure.empty()) << run.failure;
   const auto faults = DrawingLabelFaults(run.sheets);
   for (std::size_t i = 0; i < faults.size() && i < 2000; ++i) ADD_FAILURE() << faults[i];
+}
+
+// The cellular wall's tsunami case is by Tanimoto's formula.
+TEST_P(VariantLayout, TanimotoPressureShowsHcAndP2WithItsTerms) {
+  const test_support::ReportRun& run = VariantRun(GetParam());
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  for (const std::string& f : TanimotoFaults(run.sheets)) ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, VariantLayout,
