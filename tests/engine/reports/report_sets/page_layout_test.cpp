@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/testing/data_sets.h"
+#include "platform/cp932.h"
 #include "platform/textfile.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
@@ -256,45 +257,12 @@ std::vector<std::string> DrawingLabelFaults(const std::vector<viewer::Sheet>& sh
   return faults;
 }
 
-class PageLayout : public ::testing::TestWithParam<std::string> {
- protected:
-  const test_support::ReportRun& Run() {
-    const test_support::ReportRun& run = test_support::RunReports(GetParam());
-    EXPECT_TRUE(run.failure.empty()) << run.failure;
-    return run;
-  }
-};
-
-TEST_P(PageLayout, AdjacentNumbersKeepABlankAtTheirLargestValues) {
-  const test_support::ReportRun& run = Run();
-  const std::vector<std::string> faults = AdjacentNumberFaults(run.sheets, *run.reports);
-  for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
-  EXPECT_TRUE(faults.empty()) << faults.size() << " field pairs run together";
-}
-
-TEST_P(PageLayout, NoFormulaLineRepeatsTheLineBeforeIt) {
-  const test_support::ReportRun& run = Run();
-  for (const std::string& f : RepeatedLineFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
-}
-
-TEST_P(PageLayout, DrawingLabelsStandClearOfEachOtherAndOfLines) {
-  const test_support::ReportRun& run = Run();
-  const auto faults = DrawingLabelFaults(run.sheets);
-  for (std::size_t i = 0; i < faults.size() && i < 2000; ++i) ADD_FAILURE() << faults[i];
-}
-
-TEST_P(PageLayout, NegativeTermsStandInParenthesesAndRulesInTheirSymbols) {
-  const test_support::ReportRun& run = Run();
-  for (const std::string& f : TermFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
-}
-
-INSTANTIATE_TEST_SUITE_P(DataSets, PageLayout, ::testing::ValuesIn(test_support::BenchDataSets()),
-                         [](const auto& info) { return info.param; });
-
 // Pages the bench sets do not write: the rich model with its tabular results summary on
-// (12KEKB), under H19 with its backwash pressure by the uniform formula without λ0; the
-// example with its caisson made a cellular block
-// whose infill is checked for pull-out, and a tsunami case by Tanimoto's formula.
+// (12KEKB), under H19 with its backwash pressure by the uniform formula without λ0, and
+// under H30; the example with its caisson made a cellular block whose infill is checked for
+// pull-out, and a tsunami case by Tanimoto's formula.
+const std::vector<std::string> kVariants = {"rich_table", "rich_h30_table", "example_cellular"};
+
 std::unique_ptr<model::DesignModel> Variant(const std::string& name) {
   std::unique_ptr<model::DesignModel> m;
   if (name == "example_cellular") {
@@ -349,38 +317,149 @@ const test_support::ReportRun& VariantRun(const std::string& name) {
   return *run;
 }
 
-class VariantLayout : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(VariantLayout, AdjacentNumbersKeepABlankAtTheirLargestValues) {
-  const test_support::ReportRun& run = VariantRun(GetParam());
-  ASSERT_TRUE(run.failure.empty()) << run.failure;
-  const std::vector<std::string> faults = AdjacentNumberFaults(run.sheets, *run.reports);
-  for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
-  EXPECT_TRUE(faults.empty()) << faults.size() << " field pairs run together";
+// The bench sets and the variants, each run once.
+std::vector<std::string> LayoutSets() {
+  std::vector<std::string> sets = test_support::BenchDataSets();
+  sets.insert(sets.end(), kVariants.begin(), kVariants.end());
+  return sets;
 }
 
-TEST_P(VariantLayout, NoFormulaLineRepeatsTheLineBeforeIt) {
-  const test_support::ReportRun& run = VariantRun(GetParam());
-  ASSERT_TRUE(run.failure.empty()) << run.failure;
-  for (const std::string& f : RepeatedLineFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
+class PageLayout : public ::testing::TestWithParam<std::string> {
+ protected:
+  const test_support::ReportRun& Run() {
+    const bool variant =
+        std::find(kVariants.begin(), kVariants.end(), GetParam()) != kVariants.end();
+    const test_support::ReportRun& run =
+        variant ? VariantRun(GetParam()) : test_support::RunReports(GetParam());
+    EXPECT_TRUE(run.failure.empty()) << run.failure;
+    return run;
+  }
+  static void Report(const std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults";
+  }
+};
+
+TEST_P(PageLayout, AdjacentNumbersKeepABlankAtTheirLargestValues) {
+  const test_support::ReportRun& run = Run();
+  if (run.failure.empty()) Report(AdjacentNumberFaults(run.sheets, *run.reports));
 }
 
-TEST_P(VariantLayout, DrawingLabelsStandClearOfEachOtherAndOfLines) {
-  const test_support::ReportRun& run = VariantRun(GetParam());
-  ASSERT_TRUE(run.failure.empty()) << run.failure;
-  const auto faults = DrawingLabelFaults(run.sheets);
-  for (std::size_t i = 0; i < faults.size() && i < 2000; ++i) ADD_FAILURE() << faults[i];
+TEST_P(PageLayout, NoFormulaLineRepeatsTheLineBeforeIt) {
+  const test_support::ReportRun& run = Run();
+  if (run.failure.empty()) Report(RepeatedLineFaults(run.sheets, *run.reports));
 }
 
-// The cellular wall's tsunami case is by Tanimoto's formula.
-TEST_P(VariantLayout, TanimotoPressureShowsHcAndP2WithItsTerms) {
-  const test_support::ReportRun& run = VariantRun(GetParam());
-  ASSERT_TRUE(run.failure.empty()) << run.failure;
-  for (const std::string& f : TanimotoFaults(run.sheets)) ADD_FAILURE() << f;
+TEST_P(PageLayout, DrawingLabelsStandClearOfEachOtherAndOfLines) {
+  const test_support::ReportRun& run = Run();
+  if (run.failure.empty()) Report(DrawingLabelFaults(run.sheets));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, VariantLayout,
-                         ::testing::Values("rich_table", "rich_h30_table", "example_cellular"),
+TEST_P(PageLayout, NegativeTermsStandInParenthesesAndRulesInTheirSymbols) {
+  const test_support::ReportRun& run = Run();
+  if (run.failure.empty()) Report(TermFaults(run.sheets, *run.reports));
+}
+
+TEST_P(PageLayout, TanimotoPressureShowsHcAndP2WithItsTerms) {
+  const test_support::ReportRun& run = Run();
+  if (run.failure.empty()) Report(TanimotoFaults(run.sheets));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, PageLayout, ::testing::ValuesIn(LayoutSets()),
                          [](const auto& info) { return info.param; });
+
+// The checks on the lines the read-through found before the mends, and on their mended
+// forms: each finds the one and passes the other.
+TEST(PageLayoutChecks, CatchTheLinesOfTheReadThrough) {
+  test_support::ScratchFolder dir("page_layout_checks");
+  auto write = [&](const char* file, std::initializer_list<const char*> lines) {
+    plat::TextWriter out;
+    ASSERT_TRUE(out.Open(dir.path() / file));
+    for (const char* l : lines) out.WriteLine(l);
+    ASSERT_TRUE(out.Commit());
+  };
+  const char* head = "  26  12  27  12   0   0        t";
+  // Two "%10.3f" moments in columns as wide as they are, then a blank wider.
+  write("VXM_T1.PFM", {"VXM_T1.PFM", "2", "  {01:10}{02:10}", "  {01:11}{02:11}"});
+  write("02ZANSUI.PDT",
+        {"x", head, "$0  VXM_T1.PFM", "01   26632.427", "02  -10778.550", "$0  4行.PFM",
+         "00     水位差 = 0.700 - -1.000 = 1.700 (m)",
+         "01     RWL$Sd$Z = γ$SRWL$Z・RWL = 1.05 ×(0.500 - 0.000) + 0.000 = +0.525 (m)",
+         "02     RWL$Sd$Z = WL + (RWL-WL)・γ$SRWL$Z = -0.200 + (0.300 - (-0.200)) × 1.05 = +0.325 "
+         "(m)",
+         "03     RWL$Sd$Z = WL + (RWL-WL)・γ$SRWL$Z = 0.000 + (0.500 - 0.000) × 1.05 = +0.600 (m)",
+         "$E"});
+  write("03HAATSU.PDT",
+        {"x", head, "$0  3行.PFM", "00      p' = 0.5・ω・H",
+         "01      p' = 0.5 × 10.300 ×  4.500 =  23.175",
+         "02      p' = 0.5・ω・H = 0.5 × 10.300 ×  4.500 =  23.175 (kN/m$U2$Z)", "$E"});
+  write(
+      "25TSU_HAATSU.PDT",
+      {"x", head, "$0  5行.PFM", "00    η* = 3.0・a$SI$Z = 3.0 ×   1.000 =   3.000 (m)",
+       "01    h$Sc0$Z =   2.000 (m)    h$Sc$Z = min(h$Sc0$Z, η*) =   2.000 (m)",
+       "02    p$S2$Z = (1 - h$Sc$Z/η*)・p$S1$Z",
+       "03    p$S2$Z = (1 - h$Sc$Z/η*)・p$S1$Z = (1 - 2.000 / 3.000) × 22.229 = 7.410 (kN/m$U2$Z)",
+       "04    p$S2$Z = (1 - h$Sc$Z/η*)・p$S1$Z = (1 - 2.000 / 3.000) × 22.229 = 7.000 (kN/m$U2$Z)",
+       "$E"});
+  // p2 = 0.000 upright over p2' = 15.000 (the second 25 lower), the base line through both;
+  // p1 clear of all.
+  write("11SHIJI.PDT", {"x", head, "$0                  JIB01A0.PZK", "$E"});
+  write("11SHIJI.PZA",
+        {"JIB01A0.PZK", "46 10", "L  500  300  900  300 0 2", "K  700  450   50   50 90 2",
+         "p\\D2=0.000 kN/m\\U2", "K  700  475   50   50 90 2", "p\\D2'=15.000 kN/m\\U2",
+         "K  100  900   50   50 90 2", "p\\D1=5.000 kN/m\\U2", "$E"});
+  viewer::ReportFolder reports(dir.path(),
+                               {dir.path(), test_support::ProgramFolder() / "templates"});
+  std::vector<const viewer::Page*> pages;
+  for (const auto& p : reports.Pages()) pages.push_back(&p.page);
+  const std::vector<viewer::Sheet> sheets = viewer::LayoutPages(pages, reports);
+  const auto adjacent = AdjacentNumberFaults(sheets, reports);
+  ASSERT_EQ(adjacent.size(), 1u) << ::testing::PrintToString(adjacent);
+  EXPECT_NE(adjacent[0].find("26632.427-10778.550"), std::string::npos);
+  const auto terms = TermFaults(sheets, reports);
+  ASSERT_EQ(terms.size(), 3u) << ::testing::PrintToString(terms);
+  EXPECT_NE(terms[0].find("without parentheses"), std::string::npos);
+  EXPECT_NE(terms[1].find("level rule's symbols"), std::string::npos);
+  EXPECT_NE(terms[2].find("does not give +0.600"), std::string::npos);
+  const auto repeated = RepeatedLineFaults(sheets, reports);
+  ASSERT_EQ(repeated.size(), 1u) << ::testing::PrintToString(repeated);
+  EXPECT_NE(repeated[0].find("p' = 0.5・ω・H = 0.5"), std::string::npos);
+  const auto tanimoto = TanimotoFaults(sheets);
+  ASSERT_EQ(tanimoto.size(), 2u) << ::testing::PrintToString(tanimoto);
+  EXPECT_NE(tanimoto[0].find("without its terms"), std::string::npos);
+  EXPECT_NE(tanimoto[1].find("not from its terms"), std::string::npos);
+  const auto labels = DrawingLabelFaults(sheets);
+  ASSERT_EQ(labels.size(), 3u) << ::testing::PrintToString(labels);
+  EXPECT_NE(labels[0].find("\"p\\D2=0.000 kN/m\\U2\" over \"p\\D2'=15.000"), std::string::npos);
+  EXPECT_NE(labels[1].find("a line through \"p\\D2=0.000"), std::string::npos);
+  EXPECT_NE(labels[2].find("a line through \"p\\D2'=15.000"), std::string::npos);
+}
+
+// The results table's row templates of every column count, their force and moment fields
+// filled at the largest width "%10.3f" gives: no two run together (the bench sets reach the
+// widest group only through a variant, the middle ones not at all).
+TEST(PageLayoutChecks, ResultsTableColumnsKeepABlankAtFullWidth) {
+  test_support::ScratchFolder dir("page_layout_table");
+  for (int group = 0; group < 5; ++group) {
+    const std::string name = plat::CFormat("VXM_KE%02d.PFM", group * 5 + 2);
+    plat::TextWriter out;
+    ASSERT_TRUE(out.Open(dir.path() / plat::CFormat("%02dKEKB.PDT", group)));
+    out.WriteLine("x");
+    out.WriteLine("  26  12  27  12   0   0        t");
+    out.WriteLine("$0  " + name);
+    for (int f = 3; f <= 13; ++f) {
+      out.WriteLine(plat::CFormat("%02d  %10.3f", f, -99999.999));
+      out.WriteLine(plat::CFormat("%02d  %10.3f", 20 + f, -99999.999));
+    }
+    out.WriteLine("$E");
+    ASSERT_TRUE(out.Commit());
+  }
+  viewer::ReportFolder reports(dir.path(), {test_support::ProgramFolder() / "templates"});
+  std::vector<const viewer::Page*> pages;
+  for (const auto& p : reports.Pages()) pages.push_back(&p.page);
+  ASSERT_EQ(pages.size(), 5u);
+  const auto faults = AdjacentNumberFaults(viewer::LayoutPages(pages, reports), reports);
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
 
 }  // namespace
