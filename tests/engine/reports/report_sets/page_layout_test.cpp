@@ -267,20 +267,7 @@ std::unique_ptr<model::DesignModel> Variant(const std::string& name) {
   std::unique_ptr<model::DesignModel> m;
   if (name == "example_cellular") {
     m = test_support::LoadExampleModel();
-    for (auto& b : m->Blocks) {
-      if (b.TypeCode != model::kBlockCaisson) continue;
-      b.TypeCode = model::kBlockCellular;
-      b.Caisson.HeightDims[1] = 0.0;
-      b.Caisson.HeightDims[3] = b.Caisson.HeightDims[0];
-      b.Caisson.HaunchDims = {};
-      for (int l = 0; l < b.Caisson.FillLayerCount; ++l) b.Caisson.FillPullOutSwitches[l] = 0;
-      b.Caisson.FillPullOutSwitches[b.Caisson.FillLayerCount - 1] = 1;
-    }
-    m->CellularPullOutOn = 1;
-    m->CellularEarthPressureFactor = 0.6;
-    m->CellularFrictionFactor = 0.7;
-    m->CellularSurcharge = 10.0;
-    m->CellularPullOutOverturnFactors = {1.2, 1.1, 1.2, 1.0, 0.0};
+    test_support::MakeExampleCellular(*m);
     test_support::AddExampleTsunamiCase(*m);
   } else {
     m = model::fixtures::MakeDataSet(name.substr(0, name.size() - 6), QW_SOURCE_DIR);
