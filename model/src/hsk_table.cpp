@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "model/hand_back_text.h"
 #include "platform/items.h"
 #include "platform/textfile.h"
 
@@ -27,8 +28,9 @@ bool ParseHead(const std::string& line, HskTableHead& head) {
     head.Second = v[1];
     head.Date = {v[2], v[3], v[4]};
     head.Time = {v[5], v[6], v[7]};
-    // Unquoted, the name could hold a double quote that the rewrite cannot write back.
-    head.DataName = in.QuotedStr();
+    // Unquoted, the name could hold a double quote that the rewrite cannot write back;
+    // quoted, a quote of the title stands full-width (the user's spelling is given back).
+    head.DataName = UserTextOfItem(in.QuotedStr());
   } catch (const plat::ItemError&) {
     return false;
   }
@@ -119,7 +121,7 @@ bool SaveHskTable(const fs::path& file, const HskTable& table, std::string* erro
   w.Int(h.Method).Int(h.Second);
   for (int16_t x : h.Date) w.Int(x);
   for (int16_t x : h.Time) w.Int(x);
-  w.Str(h.DataName).EndLine();
+  w.Str(ItemOfUserText(h.DataName)).EndLine();
   for (const HskRow& r : table.Rows) {
     w.Int(r.CaseNo).Int(r.Surcharge).Int(r.CaseRows);
     for (double x : {r.V, r.H, r.B, r.BPrime, r.X, r.E, r.P1, r.P2, r.AllowableF, r.BishopF, r.N,

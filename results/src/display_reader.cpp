@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "item_file.h"
+#include "model/hand_back_text.h"
 #include "model/verdict_codes.h"
 #include "results/display_records.h"
 
@@ -38,7 +39,7 @@ void ReadCase(plat::ItemReader& r, DisplayResults& d) {
   dc.Present = 1;
   dc.TideLevel = r.Dbl();
   dc.ResidualWaterLevel = r.Dbl();
-  dc.TideName = r.Str();
+  dc.TideName = model::UserTextOfItem(r.Str());
   auto& pts = d.Points[c];
   const int n = h.PointCount;
   for (int i = 0; i < n; ++i) {
@@ -149,7 +150,7 @@ ReadOutcome ReadDisplayResults(const std::filesystem::path& folder, DisplayResul
     h.DesignMethod = r.Int();
     h.OverturningByD = r.Int();
     h.EccentricityCheck = r.Int();
-    h.DataTitle = r.Str();
+    h.DataTitle = model::UserTextOfItem(r.Str());  // the title as the engine's pages print it
     while (!r.AtEof()) ReadCase(r, d);
   });
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "item_file.h"
+#include "model/hand_back_text.h"
 #include "results/tsunami_records.h"
 
 namespace results {
@@ -21,7 +22,7 @@ ReadOutcome ReadDisplayTsunamiResults(const std::filesystem::path& folder, Tsuna
       c.Present = 1;
       if (t.first_case < 0) t.first_case = k;
       c.Level = r.Dbl();
-      c.CaseName = r.Str();
+      c.CaseName = model::UserTextOfItem(r.Str());
       c.MethodNote = r.TextLine();
       for (int j = 0; j < n; ++j) {
         c.PointX[j] = r.Dbl();

@@ -142,12 +142,20 @@ TEST_F(HskTableTest, MissingFileAndUnwritableFile) {
   std::string error;
   EXPECT_FALSE(model::SaveHskTable(dir_ / "no_folder" / "VXMHSK.DAT", t, &error));
   EXPECT_FALSE(error.empty());
-  // A name the item form cannot hold is refused, the old file kept.
+  // A name the item form cannot hold (a line break) is refused, the old file kept.
   WriteLines(File(), kEngineLines);
   const std::string before = Bytes(File());
-  t.Head.DataName = "a\"b";
+  t.Head.DataName = "a\nb";
   EXPECT_FALSE(model::SaveHskTable(File(), t));
   EXPECT_EQ(Bytes(File()), before);
+  // A double quote is written as the engine writes it, full-width, and read back as the
+  // user's spelling.
+  t.Head.DataName = "\"A\"案";
+  ASSERT_TRUE(model::SaveHskTable(File(), t));
+  EXPECT_NE(Bytes(File()).find("\"\xFA\x57" "A\xFA\x57\x88\xC4\""), std::string::npos);
+  HskTable back;
+  ASSERT_EQ(model::ReadHskTable(File(), back).Status, HskReadStatus::Ok);
+  EXPECT_EQ(back.Head.DataName, "\"A\"案");
 }
 
 }  // namespace

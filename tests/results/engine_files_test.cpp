@@ -21,6 +21,9 @@
 #include "platform_qt/services.h"
 #include "results/display_records.h"
 #include "results/result_window.h"
+#include "results/summary_files.h"
+#include "results/summary_records.h"
+#include "results/summary_report.h"
 #include "results/trial_records.h"
 #include "results/trial_window.h"
 #include "results/tsunami_records.h"
@@ -146,29 +149,56 @@ TEST_F(EngineFiles, TsunamiTabOfARealRun) {
 // The rich model's title holds double quotes (岸壁標準断面, "A"案), which a whole-line text
 // of the data file may: ZEKCAL writes them full-width inside the quoted items, so the
 // results readers, strict about quotes, read its files as sound (the rich model with its
-// tsunami case, an L-block set), and the dialogs' rewrite of VXMHSK.DAT reads back.
+// tsunami case, an L-block set), and the dialogs' rewrite of VXMHSK.DAT reads back, byte
+// for byte. The readers give back the user's spelling: the summary page 12MATOM heads with
+// the title as every page of ZEKCAL does.
 TEST_F(EngineFiles, FilesOfARunWhoseTitleHoldsQuotesRead) {
-  const std::string title = "岸壁標準断面, ＂A＂案";
   for (const char* set : {"rich", "lblock1"}) {
     SCOPED_TRACE(set);
     auto model = std::string(set) == "rich" ? model::fixtures::MakeRichModelWithinLimits()
                                             : model::fixtures::MakeLBlockModel(1);
-    ASSERT_NE(model->Title.find('"'), std::string::npos);
+    const std::string title = model->Title;
+    ASSERT_NE(title.find('"'), std::string::npos);
     ASSERT_TRUE(test_support::RunZekcal(*model, folder.path(), set));
     results::DisplayResults d;
     const results::ReadOutcome o = results::ReadDisplayResults(folder.path(), d);
     ASSERT_EQ(o.status, results::ReadStatus::Read) << o.detail << " line " << o.line;
     EXPECT_EQ(d.Header.DataTitle, title);
+    // A page's header line: six numbers of four columns, eight blanks, the title.
+    auto header_name = [](const std::string& line) { return line.size() > 32 ? line.substr(32) : ""; };
+    results::SummaryState st;
+    results::FillSummaryRecords(d, st);
+    const std::vector<std::string> summary = results::SummaryReportLines(*model, st);
+    ASSERT_GE(summary.size(), 2u);
+    EXPECT_EQ(header_name(summary[1]), title);
+    int pages = 0;
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+      if (e.path().extension() != ".PDT") continue;
+      const std::vector<std::string> page = test_support::ReadLines(e.path());
+      ASSERT_GE(page.size(), 2u) << e.path();
+      EXPECT_EQ(header_name(page[1]), title) << e.path().filename();
+      ++pages;
+    }
+    EXPECT_GT(pages, 10);
     model::HskTable hsk;
     const model::HskReadResult h = model::ReadHskTable(folder / "VXMHSK.DAT", hsk);
     ASSERT_EQ(h.Status, model::HskReadStatus::Ok) << "line " << h.Line;
     EXPECT_EQ(hsk.Head.DataName, title);
     EXPECT_FALSE(hsk.Rows.empty());
+    const std::string engine_bytes = test_support::ReadBytes(folder / "VXMHSK.DAT");
     std::string error;
     ASSERT_TRUE(model::SaveHskTable(folder / "VXMHSK.DAT", hsk, &error)) << error;
     model::HskTable again;
     ASSERT_EQ(model::ReadHskTable(folder / "VXMHSK.DAT", again).Status, model::HskReadStatus::Ok);
     EXPECT_EQ(again, hsk);
+    // The title's line of the rewrite is the engine's.
+    const std::string rewritten = test_support::ReadBytes(folder / "VXMHSK.DAT");
+    auto title_line = [](const std::string& bytes) {
+      const std::size_t at = bytes.find("\r\n") + 2;
+      return bytes.substr(at, bytes.find("\r\n", at) - at);
+    };
+    EXPECT_EQ(title_line(rewritten).substr(title_line(rewritten).find('"')),
+              title_line(engine_bytes).substr(title_line(engine_bytes).find('"')));
     if (std::string(set) == "rich") {
       results::TsunamiResults t;
       const results::ReadOutcome ot = results::ReadDisplayTsunamiResults(folder.path(), t);

@@ -7,15 +7,17 @@ Run from anywhere: python3 data/templates/tools/summary_templates.py
 The case table comes in five groups by its column count D (5-7, 8, 9, 10, 11). Field c
 (3 to D + 2) is the force column c of the page, 20 + c its moment, 40 + c its symbol,
 60 + c and 80 + c its units; the two ratio columns (sliding, overturning) follow the last
-force column. A force is written "%10.3f", so a force column is 10 columns wide (11 in the
-first group, which has room). The tables of 9 to 11 columns are wider than a sheet: every
-line of such a template is padded (field 99, never written) to the same width, so the
-viewer squeezes all its lines alike and the columns stay in line.
+force column. A force is written "%10.3f", so a force column is 11 columns wide: a value
+of the format's full width keeps a blank before the next ("26632.427-10778.550" where the
+columns were as wide as the values). The tables of 8 to 11 columns are wider than a sheet:
+every line of such a template is padded (field 99, never written) to the same width, so
+the viewer squeezes all its lines alike and the columns stay in line.
 """
 import pfm
 from pfm import Line, write
 
 LEFT = 2
+FORCE_WIDTH = 11  # "%10.3f" and the blank after it
 RATIO_WIDTH = 8
 PAD = 99  # a field no page writes: blanks up to the template's width
 
@@ -88,9 +90,9 @@ def group_templates(group, d_max, width):
     pfm.SHEET_COLUMNS = saved
 
 
-# Group: (largest D, width of a force column).
-for group, (d_max, width) in enumerate([(7, 11), (8, 10), (9, 10), (10, 10), (11, 10)]):
-    group_templates(group, d_max, width)
+# Group: its largest D.
+for group, d_max in enumerate([7, 8, 9, 10, 11]):
+    group_templates(group, d_max, FORCE_WIDTH)
 
 # ---- case conditions ----
 write("VXM_KE70.PFM", [Line()] + [Line().field(LEFT, i) for i in range(7)] + [Line()])

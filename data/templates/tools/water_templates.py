@@ -196,12 +196,12 @@ def standing_pressure_figure():
 
 standing_pressure_figure()
 
+# The explanation only: VQZ_HTB26 follows it on every tide level with the numbers.
 write("VQZ_HTB25.PFM", [
     Line().at(4, "引き波時の波圧は、静水面で 0、静水面下 0.5H で p' とし、それ以深は一様とする。"),
     Line().at(6, "p' = 0.5・ω・H"),
     Line().at(6, "ω: 海水の単位体積重量").field(32, 0, 6).at(39, M3),
     Line().at(6, "H: 設計波高").field(32, 1, 6).at(39, "(m)"),
-    chain(6, "p' = 0.5 × ", (0, 6), " × ", (1, 6), " = ", (2, 7), " " + M2),
 ])
 write("VQZ_HTB26.PFM", [
     chain(6, "p' = 0.5・ω・H = 0.5 × ", (0, 6), " × ", (1, 6), " = ", (2, 7), " " + M2),

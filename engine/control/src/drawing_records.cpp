@@ -82,15 +82,18 @@ void DrawingWriter::Begin(std::string_view name, int kind, int height, bool one_
 
 void DrawingWriter::Line(int x1, int y1, int x2, int y2, int style, int pen) {
   Put(numbers("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, style, pen));
+  if (kept_) kept_->lines.push_back({x1, y1, x2, y2});
 }
 
 void DrawingWriter::Text(int x, int y, int w, int h, int angle, int pen, std::string_view text) {
   Put(numbers("K %4d %4d %4d %4d %d %d", x, y, w, h, angle, pen));
   Put(text);
+  if (kept_) kept_->texts.push_back({x, y, w, h, angle, std::string(text)});
 }
 
 void DrawingWriter::Dimension(int x1, int y1, int x2, int y2, int a, int b, int pen) {
   Put(numbers("Y %4d %4d %4d %4d %d %d %d", x1, y1, x2, y2, a, b, pen));
+  if (kept_) kept_->lines.push_back({x1, y1, x2, y2});
 }
 
 void DrawingWriter::Circle(int x, int y, int r, int pen) {

@@ -96,6 +96,19 @@ bool PageWriter::Close() {
   return out_.Commit();
 }
 
+std::string formula_term(double v, int decimals, int width) {
+  std::string t = plat::CFormat("%.*f", decimals, v);
+  if (t[0] == '-') {
+    if (t.find_first_not_of("-0.") == std::string::npos)
+      t.erase(0, 1);
+    else
+      t = "(" + t + ")";
+  }
+  if (static_cast<int>(t.size()) < width)
+    t.insert(0, static_cast<std::size_t>(width) - t.size(), ' ');
+  return t;
+}
+
 std::string pdt_header_line(const RunStamp& s, std::string_view name) {
   return plat::CFormat("%4d%4d%4d%4d%4d%4d        ", s.year, s.month, s.day, s.hour, s.minute,
                        s.second) +

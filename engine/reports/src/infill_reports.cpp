@@ -11,8 +11,8 @@
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
-#include "engine_reports/infill_tsunami_reports.h"
 #include "engine_reports/drawing_primitives.h"
+#include "engine_reports/infill_tsunami_reports.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -459,7 +459,14 @@ void slope_line(DrawingWriter& out, const InfillFrame& f, double x_land, double 
   out.Text(X - 120, Y + 60, 40, 40, 0, 2, "45°");
 }
 
-void draw_infill_block(DrawingWriter& out, int slot, const InfillFrame& f) {
+// A value of a block's dimension chain: its segment's ends and row, its text.
+struct ChainLabel {
+  int x1 = 0, x2 = 0, y = 0;
+  std::string text;
+};
+
+void draw_infill_block(DrawingWriter& out, int slot, const InfillFrame& f,
+                       std::vector<ChainLabel>& labels) {
   const CaissonPart& b = eng.block[slot].caisson;
   const int n = b.outline_count;
   for (int i = 0; i < n; ++i) {
@@ -509,8 +516,53 @@ void draw_infill_block(DrawingWriter& out, int slot, const InfillFrame& f) {
       out.Dimension(X1, Y, X2, Y, 30, 20, 2);
     else
       out.Line(X1, Y, X2, Y, 0, 1);
-    const std::string t = CFormat("%1.3f", xs[i + 1] - xs[i]);
-    out.Text((X1 + X2) / 2 - text_len(t) * 40 / 4, Y - 4, 40, 40, 0, 2, t);
+    labels.push_back({X1, X2, Y, CFormat("%1.3f", xs[i + 1] - xs[i])});
+  }
+}
+
+// The chain values of a drawing, once everything else is drawn: each centred over its
+// segment where it stands clear there; the others (a wall thinner than its value, a value
+// that would meet its neighbour) after them, slid along the chain's row or into a row
+// below or above it, as near to their segment as they stand clear of the drawing's texts
+// and lines, towards the wider of the segments beside it first (a wall's value in its
+// cell, not under the footing's). The drawing's records are kept in drawn.
+void place_chain_labels(DrawingWriter& out, const DrawnRecords& drawn,
+                        const std::vector<ChainLabel>& labels, const TextBox& frame) {
+  constexpr int kSize = 40, kClear = 5;
+  auto centred = [](const ChainLabel& l) {
+    return LabelSpot{(l.x1 + l.x2) / 2 - text_len(l.text) * kSize / 4, l.y - 4, 0};
+  };
+  std::vector<std::size_t> crowded;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const ChainLabel& l = labels[i];
+    const LabelSpot c = centred(l);
+    const TextBox b = drawn_text_box({c.x, c.y, kSize, kSize, 0, l.text});
+    if (stands_clear(drawn, b, kClear))
+      out.Text(c.x, c.y, kSize, kSize, 0, 2, l.text);
+    else
+      crowded.push_back(i);
+  }
+  // The width of the segment beside label i on one side (0: none in its chain).
+  auto beside = [&](std::size_t i, int side) -> int {
+    const ChainLabel& l = labels[i];
+    if (side < 0 && i > 0 && labels[i - 1].y == l.y && labels[i - 1].x2 == l.x1)
+      return labels[i - 1].x2 - labels[i - 1].x1;
+    if (side > 0 && i + 1 < labels.size() && labels[i + 1].y == l.y && labels[i + 1].x1 == l.x2)
+      return labels[i + 1].x2 - labels[i + 1].x1;
+    return 0;
+  };
+  for (const std::size_t i : crowded) {
+    const ChainLabel* l = &labels[i];
+    const LabelSpot c = centred(*l);
+    const int len = text_len(l->text) * kSize / 2;
+    const int reach = len / 2 + (l->x2 - l->x1) / 2 + 30;  // its near end 30 beyond its segment
+    const int first = beside(i, 1) >= beside(i, -1) ? 1 : -1;
+    std::vector<int> shifts{0};
+    for (int d = 5; d <= reach; d += 5) shifts.push_back(first * d), shifts.push_back(-first * d);
+    std::vector<LabelSpot> spots;
+    for (const int row : {c.y, l->y + 4 + kSize, c.y - 48, l->y + 4 + kSize + 48})
+      for (const int d : shifts) spots.push_back({c.x + d, row, 0});
+    place_label(out, drawn, spots, kSize, 2, l->text, frame, kClear);
   }
 }
 
@@ -616,8 +668,12 @@ int snaka_pza() {
       f.max_y = std::max(f.max_y, pt.rwl);
       f.scale = drawing_scale(1300.0, 1300.0, f.max_x - f.min_x, f.max_y - f.min_y);
       f.height = static_cast<int>((f.max_y - f.min_y) * f.scale) + 200;
-      out.Begin(CFormat("SNAKA%02d%1d.PZK", c, j), 46, (f.height + 300) / 100);
-      for (int i = 0; i < pt.block_count; ++i) draw_infill_block(out, pt.blocks[i], f);
+      const int lines = (f.height + 300) / 100;
+      out.Begin(CFormat("SNAKA%02d%1d.PZK", c, j), 46, lines);
+      DrawnRecords drawn;
+      out.Keep(&drawn);
+      std::vector<ChainLabel> chain;
+      for (int i = 0; i < pt.block_count; ++i) draw_infill_block(out, pt.blocks[i], f, chain);
       const EngineCheckPoint& cp = eng.check_point[j];
       const int X = f.X(cp.pos_x_in), Y = f.Y(cp.pos_y_in);
       out.Circle(X, Y, 12, 2);
@@ -625,6 +681,8 @@ int snaka_pza() {
       out.Text(X - text_len(name) * 50 / 2 - 25, Y + 25, 50, 50, 0, 2, name);
       draw_infill_pressure(out, f, pt);
       draw_infill_levels(out, f, pt);
+      place_chain_labels(out, drawn, chain, {0, 0, 4300, 100 * lines});
+      out.Keep(nullptr);
       out.End();
     }
   }

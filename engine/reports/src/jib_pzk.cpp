@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine_control/run_driver.h"
 #include "engine_reports/bearing_pages.h"
@@ -72,6 +74,35 @@ void fit(int box) {
   s.scale = drawing_scale(box, box, s.x_max - s.x_min, s.y_max - s.y_min);
 }
 
+// The pressure values of a drawing, written when everything else is drawn, each at the
+// first of its spots where it stands clear of the drawing's texts and lines.
+struct PendingLabel {
+  std::vector<LabelSpot> spots;
+  std::string text;
+};
+std::vector<PendingLabel> pending_labels;
+
+// Spots about a preferred one, moved by steps up to the reaches across and down, the
+// nearest first: a move weighs its steps across times wx and down times wy; of two as near
+// the one that moves less across, then the one that moves up.
+std::vector<LabelSpot> spots_about(LabelSpot at, int reach_x, int reach_y, int wx, int wy) {
+  constexpr int kStep = 25;
+  struct Move {
+    int cost, dx, dy;
+  };
+  std::vector<Move> moves;
+  for (int dx = -reach_x; dx <= reach_x; dx += kStep)
+    for (int dy = -reach_y; dy <= reach_y; dy += kStep)
+      moves.push_back({wx * std::abs(dx) + wy * std::abs(dy), dx, dy});
+  std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+    if (a.cost != b.cost) return a.cost < b.cost;
+    return std::abs(a.dx) < std::abs(b.dx);
+  });
+  std::vector<LabelSpot> spots;
+  for (const Move& m : moves) spots.push_back({at.x + m.dx, at.y + m.dy, at.angle});
+  return spots;
+}
+
 int height_units() {
   const BearingSketch& s = bearing_sketch;
   return tr((s.y_max - s.y_min) * s.scale);
@@ -87,6 +118,25 @@ struct Pen {
   void join(int i, int j, int a = 0, int b = 2) { line(X(i), Y(i), X(j), Y(j), a, b); }
   void text(int x, int y, const std::string& t, int angle = 0) {
     out.Text(x, y, kText, kText, angle, 2, t);
+  }
+  // A pressure value at (x, y), moved clear of the finished drawing where it must be.
+  void later(int x, int y, const std::string& t) {
+    const int len = (bytes(t) - 2) * kText / 2;  // the markup code takes no room
+    pending_labels.push_back({spots_about({x, y, 0}, std::max(200, len), 300, 1, 1), t});
+  }
+  // An upright pressure value at the end (xe, ye) of its figure, its foot at (x, y): moved
+  // along itself or outward (side 1 right, -1 left) as it stands upright, else laid flat
+  // beside the end below or above it.
+  void later_upright(int x, int y, int xe, int ye, int side, const std::string& t) {
+    std::vector<LabelSpot> spots = spots_about({x, y, 90}, 150, bytes(t) * kText / 2 + 100, 2, 1);
+    spots.erase(std::remove_if(spots.begin(), spots.end(),
+                               [&](const LabelSpot& p) { return (p.x - x) * side < 0; }),
+                spots.end());
+    const int len = (bytes(t) - 4) * kText / 2;  // the two markup codes take no room
+    const LabelSpot flat{side > 0 ? xe + 30 : xe - 30 - len, ye + 60, 0};
+    for (const LabelSpot& p : spots_about(flat, 200, 300, 1, 1))
+      if ((p.x - flat.x) * side >= 0) spots.push_back(p);
+    pending_labels.push_back({std::move(spots), t});
   }
   // Dimension from x1 to x2 at row y with its value text centred above the line.
   void dim(int x1, int x2, int y, const std::string& t) {
@@ -287,18 +337,20 @@ int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const S
   const char* l1 = m ? "p\\D2=" : "p\\D1=";
   const char* r1 = m ? "p\\D1=" : "p\\D2=";
   d.figure(6, 7, 8, 9);
-  d.text(d.X(6) - 5, d.Y(9) + 25, pressure_text(l1, left_of(r, r.p1, r.p2)), 90);
-  d.text(d.X(8) + 55, d.Y(8) + 25, pressure_text(r1, right_of(r, r.p1, r.p2)), 90);
+  d.later_upright(d.X(6) - 5, d.Y(9) + 25, d.X(6), d.Y(9), -1,
+                  pressure_text(l1, left_of(r, r.p1, r.p2)));
+  d.later_upright(d.X(8) + 55, d.Y(8) + 25, d.X(8), d.Y(8), 1,
+                  pressure_text(r1, right_of(r, r.p1, r.p2)));
 
   // A spread from the corners a, b down to c, d with its pressures e (right), f (left).
   auto spread = [&](int a0, int b0, int c, int dd, int e, int f, const LoadSpread& ls) {
     d.join(a0, c);
     d.join(b0, dd);
     d.figure(c, dd, e, f);
-    d.text(d.X(f) - 5, d.Y(f) + 25,
-           pressure_text(m ? "p\\D2'=" : "p\\D1'=", left_of(r, ls.p1s, ls.p2s)), 90);
-    d.text(d.X(e) + 55, d.Y(e) + 25,
-           pressure_text(m ? "p\\D1'=" : "p\\D2'=", right_of(r, ls.p1s, ls.p2s)), 90);
+    d.later_upright(d.X(f) - 5, d.Y(f) + 25, d.X(f), d.Y(f), -1,
+                    pressure_text(m ? "p\\D2'=" : "p\\D1'=", left_of(r, ls.p1s, ls.p2s)));
+    d.later_upright(d.X(e) + 55, d.Y(e) + 25, d.X(e), d.Y(e), 1,
+                    pressure_text(m ? "p\\D1'=" : "p\\D2'=", right_of(r, ls.p1s, ls.p2s)));
     const int row = std::max(d.Y(f), d.Y(e)) + 75;
     d.dim_m(d.X(f), d.X(e), row, ls.b_spread);
     d.ext(f, row);
@@ -442,8 +494,8 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
   ground(23, 20, 21, 22, 50);
   d.figure(34, 35, 36, 37, 1, 1, false);
   d.figure(8, 9, 27, 26);
-  d.text((d.X(9) + d.X(27)) / 2 + 25, (d.Y(9) + d.Y(27)) / 2 + 25,
-         CFormat("ｑ=%1.3f kN/m\\U2", r.q_eq));
+  d.later((d.X(9) + d.X(27)) / 2 + 25, (d.Y(9) + d.Y(27)) / 2 + 25,
+          CFormat("ｑ=%1.3f kN/m\\U2", r.q_eq));
   // A load figure a-b-c-e with two dimensions about the point mid at its bottom row.
   auto panel = [&](int a, int b, int c, int e, int mid, double w1, double w2, const char* label,
                    double q, bool extra_ext) {
@@ -454,7 +506,7 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
     d.dim_m(d.X(mid), d.X(c), row, w2);
     d.ext(c, row);
     if (extra_ext) d.line(d.X(mid), d.Y(c) + 15, d.X(mid), row + 15);
-    d.text(d.X(e), row + 65, CFormat("%s%1.3f kN/m\\U2", label, q));
+    d.later(d.X(e), row + 65, CFormat("%s%1.3f kN/m\\U2", label, q));
   };
   panel(10, 11, 29, 28, 56, fm.b1, fm.b2, "ｑ'=", fm.q2, false);
   panel(18, 19, 31, 30, 2, fm.a1, fm.a2, "ｑ\\DR=", fm.gamma_d, false);
@@ -583,11 +635,10 @@ int jib_draw_mound(DrawingWriter& pza, int section, int, const BaseReaction& r,
   auto side_texts = [&](int a, int la, int b, int rb, const char* l_label, const char* r_label,
                         double lp, double rp, int pad) {
     const std::string lv_s = CFormat("%1.3f", lp), rv_s = CFormat("%1.3f", rp);
-    d.text(d.X(a) - (bytes(lv_s) + pad) * 25,
-           std::max((d.Y(a) + d.Y(la)) / 2 + 25, d.Y(a) + 50),
-           std::string(l_label) + lv_s + " kN/m\\U2");
-    d.text(d.X(b) + 25, std::max((d.Y(b) + d.Y(rb)) / 2 + 25, d.Y(b) + 50),
-           std::string(r_label) + rv_s + " kN/m\\U2");
+    d.later(d.X(a) - (bytes(lv_s) + pad) * 25, std::max((d.Y(a) + d.Y(la)) / 2 + 25, d.Y(a) + 50),
+            std::string(l_label) + lv_s + " kN/m\\U2");
+    d.later(d.X(b) + 25, std::max((d.Y(b) + d.Y(rb)) / 2 + 25, d.Y(b) + 50),
+            std::string(r_label) + rv_s + " kN/m\\U2");
   };
   side_texts(12, 15, 13, 14, m ? "p\\D2=" : "p\\D1=", m ? "p\\D1=" : "p\\D2=",
              left_of(r, r.p1, r.p2), right_of(r, r.p1, r.p2), 9);
@@ -660,13 +711,21 @@ int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int var
   } else {
     jib_points_layers(section, level_sel, r, lv, first, second);
   }
-  pza.Begin(name, 46, height_units() / 100 + margin, true);
+  const int lines = height_units() / 100 + margin;
+  pza.Begin(name, 46, lines, true);
+  DrawnRecords drawn;
+  pza.Keep(&drawn);
+  pending_labels.clear();
   if (lv.mound_mode == 1)
     jib_draw_finite(pza, section, level_sel, r, lv, fm);
   else if (lv.mound_mode == 2 || lv.mound_mode == 3)
     jib_draw_mound(pza, section, level_sel, r, lv, first, second);
   else
     jib_draw_layers(pza, section, level_sel, r, lv, first, second);
+  for (const PendingLabel& l : pending_labels)
+    place_label(pza, drawn, l.spots, kText, 2, l.text, {0, 0, 4300, 100 * lines}, 5);
+  pending_labels.clear();
+  pza.Keep(nullptr);
   pza.End();
   return 0;
 }

@@ -64,6 +64,13 @@ void wave_strength_table(PageWriter& page, int k) {
     page.Field(4, CFormat("%3.1f", p.alpha));
     page.Field(5, CFormat("%7.3f", p.h_prime));
     page.Field(6, CFormat("%7.3f", p.p3));
+    // hc and p2 with its terms, as the profile takes them: p2 only with the crown above the
+    // still water level (hc above the profile's 0.0001), else the crown's pressure is used.
+    page.Field(7, CFormat("%7.3f", p.hc0));
+    page.Field(8, CFormat("%7.3f", p.hc));
+    page.Field(9, p.hc > 0.0001 ? CFormat(" = (1 - %1.3f / %1.3f) × %1.3f = %1.3f (kN/m$U2$Z)",
+                                          p.hc, p.eta, p.p1, p.p2)
+                                : std::string("    (h$Sc$Z ≦ 0: 天端が静水面以下のため用いない)"));
   } else if (p.formula == 3) {
     page.Line("$M2 波圧強度 [水工研式]");
     page.Template(0, "VXM_TSUHT02.PFM");

@@ -32,12 +32,15 @@ void design_rwl_line(PageWriter& page, double design, double rwl, double front, 
                     surcharge_text::situation_name(situation).c_str(), design));
   page.Line(CFormat("$%1d  1行.PFM", first));
   const char* symbol = kind == 2 ? "μ$SRWL$Z/RWL$Sk$Z" : "γ$SRWL$Z";
+  // The head-difference rule in the symbols the design conditions name it by, its numbers
+  // in their order; a negative level after an operator in parentheses.
   if (eng.cond.rwl_factor_mode == 1)
-    page.Line(CFormat("00     RWL$Sd$Z = %s・RWL = %1.2f ×(%1.3f - %1.3f) + %1.3f = %+1.3f (m)",
-                      symbol, factor, rwl, front, front, design));
+    page.Line(
+        CFormat("00     RWL$Sd$Z = WL + (RWL-WL)・%s = %1.3f + (%1.3f - %s) × %1.2f = %+1.3f (m)",
+                symbol, front, rwl, formula_term(front).c_str(), factor, design));
   else
-    page.Line(CFormat("00     RWL$Sd$Z = %s・RWL = %1.2f ×%1.3f = %+1.3f (m)", symbol, factor, rwl,
-                      design));
+    page.Line(CFormat("00     RWL$Sd$Z = %s・RWL = %1.2f ×%s = %+1.3f (m)", symbol, factor,
+                      formula_term(rwl).c_str(), design));
 }
 
 void residual_load_table(PageWriter& page, const ResidualPointLoads& loads, int set) {
@@ -161,8 +164,8 @@ int zansui_pdt() {
       }
       ++blocks;
       page.Line("$0  2行.PFM");
-      page.Line(CFormat("00     水位差 = %1.3f - %1.3f = %1.3f (m)", lv.design_rwl, lv.front_level,
-                        lv.head));
+      page.Line(CFormat("00     水位差 = %1.3f - %s = %1.3f (m)", lv.design_rwl,
+                        formula_term(lv.front_level).c_str(), lv.head));
       page.Line(CFormat("01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)", lv.head,
                         eng.cond.water_gamma, lv.pw));
       page.Line("$0                  " + CFormat("ZSU%1d%02d.PZK", t, j));

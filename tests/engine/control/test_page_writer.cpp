@@ -69,6 +69,21 @@ TEST(PageHeader, StampColumnsAndName) {
             "   0  12  31  23  59  59        試行くさび");
 }
 
+// A term after an operator: a negative one in parentheses, one that rounds to zero without
+// its sign, right-aligned in the columns asked for.
+TEST(FormulaTerm, NegativeInParentheses) {
+  struct Case {
+    double v;
+    int decimals, width;
+    const char* text;
+  };
+  for (const Case& c : {Case{1.0, 3, 0, "1.000"}, Case{-1.0, 3, 0, "(-1.000)"},
+                        Case{-0.0004, 3, 0, "0.000"}, Case{-0.324, 3, 10, "  (-0.324)"},
+                        Case{7.838, 3, 7, "  7.838"}, Case{-12.25, 1, 0, "(-12.2)"},
+                        Case{-123.456, 3, 7, "(-123.456)"}})
+    EXPECT_EQ(engine::formula_term(c.v, c.decimals, c.width), c.text) << c.v;
+}
+
 TEST(PageHeader, FileNamesCarryTwoDigitChapter) {
   EXPECT_EQ(engine::page_file_name(3, "JIJYU", ".PDT"), "03JIJYU.PDT");
   EXPECT_EQ(engine::page_file_name(0, "CHKLST", ".PDT"), "00CHKLST.PDT");

@@ -21,20 +21,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<model::DesignModel> checks_model() {
   auto m = test_support::LoadExampleModel();
   // Block A: the caisson as a cellular block, no bottom slab, its sand pulled out.
-  for (auto& b : m->Blocks) {
-    if (b.TypeCode != model::kBlockCaisson) continue;
-    b.TypeCode = model::kBlockCellular;
-    b.Caisson.HeightDims[1] = 0.0;
-    b.Caisson.HeightDims[3] = b.Caisson.HeightDims[0];
-    b.Caisson.HaunchDims = {};
-    for (int l = 0; l < b.Caisson.FillLayerCount; ++l) b.Caisson.FillPullOutSwitches[l] = 0;
-    b.Caisson.FillPullOutSwitches[b.Caisson.FillLayerCount - 1] = 1;
-  }
-  m->CellularPullOutOn = 1;
-  m->CellularEarthPressureFactor = 0.6;
-  m->CellularFrictionFactor = 0.7;
-  m->CellularSurcharge = 10.0;
-  m->CellularPullOutOverturnFactors = {1.2, 1.1, 1.2, 1.0, 0.0};
+  test_support::MakeExampleCellular(*m);
   // Tsunami: Tanimoto at +1.0 and the overflow formula at +2.0, planes a and b.
   test_support::AddExampleTsunamiCase(*m);
   auto& t1 = m->TsunamiTideLevels[1];

@@ -93,8 +93,15 @@ TEST_F(BearingDrawingTest, LayeredLayoutOfTheHandCase) {
   EXPECT_EQ(L[0], (std::vector<int>{X(10.0), Y(0.0), X(0.0), Y(0.0), 0, 2}));
   EXPECT_EQ(L[1], (std::vector<int>{X(0.0), Y(0.0), X(0.0), Y(3.0), 0, 2}));
   EXPECT_EQ(L[4], (std::vector<int>{X(10.0), Y(0.0), X(10.0), Y(-80.0 / k), 0, 2}));
+  // p1's place beside the reaction's left end (X0 - 5, Y9 + 25) has the spread's side 6-10
+  // through it: the value moves up along itself, in steps of 25, to the first foot above
+  // that line where the label's right edge (a unit beyond X0 - 5) meets it.
+  const double slope = double(Y(-2.0) - Y(0.0)) / (X(0.0) - X(x10));
+  int foot = Y(y9) + 25;
+  while (foot + 1 >= Y(0.0) + 4 * slope) foot -= 25;
+  EXPECT_LT(foot, Y(y9) + 25);
   EXPECT_EQ(text_at(d, "p\\D1=320.000 kN/m\\U2"),
-            (std::vector<int>{X(0.0) - 5, Y(y9) + 25, 50, 50, 90, 2}));
+            (std::vector<int>{X(0.0) - 5, foot, 50, 50, 90, 2}));
   EXPECT_EQ(text_at(d, "p\\D2'=84.626 kN/m\\U2"),
             (std::vector<int>{X(x11) + 55, Y(y12) + 25, 50, 50, 90, 2}));
   // Rows above the base line: x (centred, it fits), e, b; the x text measures x''.

@@ -245,7 +245,7 @@ TEST_F(BuoyancyPage, H19NamesSetsEqualToTheCharacteristicAndTheZeroLevel) {
   eng.cond.rwl_factor_mode = 1;
   buoyancy_sets[0][1].rwl = 0.0;
   l = page();
-  EXPECT_TRUE(has(l, "00     γ$SRWL$Z・RWL = 1.20 ×(1.500 - 1.500) + 1.500 = +1.800 (m)"));
+  EXPECT_TRUE(has(l, "00     WL + (RWL-WL)・γ$SRWL$Z = 1.500 + (1.500 - 1.500) × 1.20 = +1.800 (m)"));
   EXPECT_TRUE(has(l, "00   ※ 残留水位が±0.000mのため、部分係数を考慮した滑動、転倒、支持力照査時における"));
 }
 

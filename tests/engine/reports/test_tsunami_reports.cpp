@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/infill_tsunami_reports.h"
+#include "platform/cp932.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -164,6 +166,38 @@ TEST_F(TsunamiReport, PagesAndKeepTogetherCounts) {
   engine::tsunami_overturning_rec[2][0].judge = 2;
   engine::tsu_matome_pdt();
   EXPECT_TRUE(has(test_support::ReadLines(work / "30TSU_MATOME.PDT"), "02        ---- ≧ 1.20"));
+}
+
+// The wave-pressure strength by Tanimoto's formula prints hc and p2 with its terms, each
+// from the closed form: η* = 3 aI, hc = min(crown - SWL, η*), p1 = 2.2 ρ0 g aI,
+// p2 = (1 - hc/η*) p1; with the crown at or below the still water level p2 is not used.
+TEST_F(TsunamiReport, TanimotoStrengthPrintsHcAndP2WithItsTerms) {
+  test_support::WorkingScratchFolder work("qw_tsu_tanimoto");
+  one_point();
+  auto r3 = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+  struct Case {
+    double ai, crown;
+    bool p2_used;
+  };
+  for (const Case& c : {Case{1.0, 2.0, true}, Case{1.0, 5.0, true}, Case{1.5, -0.5, false}}) {
+    SCOPED_TRACE(c.crown);
+    auto& t = eng.tsunami.tide[2];
+    t.tt_formula = 0, t.tt_ai = c.ai, t.tt_level = 0.0;
+    engine::crown_level_used = c.crown;
+    engine::wall_bottom_level = -10.0;
+    engine::tsunami_profile(2, engine::tsunami_params[2], engine::tsunami_profiles[2]);
+    ASSERT_EQ(engine::tsunami_pdts(0), 0);
+    const Lines hp = test_support::ReadLines(work / "31TSU_HAATSU.PDT");
+    const double eta = 3.0 * c.ai, hc0 = c.crown - 0.0, hc = std::min(hc0, eta);
+    const double p1 = r3(2.2 * 1.03 * 9.81 * c.ai), p2 = r3((1.0 - hc / eta) * p1);
+    EXPECT_TRUE(has(hp, "$0  VXM_TSUHT01.PFM"));
+    EXPECT_TRUE(has(hp, plat::CFormat("07  %7.3f", hc0)));
+    EXPECT_TRUE(has(hp, plat::CFormat("08  %7.3f", hc)));
+    EXPECT_TRUE(has(hp, c.p2_used ? plat::CFormat("09   = (1 - %1.3f / %1.3f) × %1.3f = %1.3f "
+                                                  "(kN/m$U2$Z)",
+                                                  hc, eta, p1, p2)
+                                  : std::string("09      (h$Sc$Z ≦ 0: 天端が静水面以下のため用いない)")));
+  }
 }
 
 TEST_F(TsunamiReport, UpliftFigureAndLevelColumn) {

@@ -337,22 +337,32 @@ TEST_F(WaterReport, ResidualPageAllFactorsOne) {
 }
 
 // design_rwl_line in both forms, from the water-loads hand case of the head-difference
-// form (RWLd = 0.5 + (1.0 - 0.5)·1.1 = 1.050) and the mean-value symbol.
+// form (RWLd = WL + (RWL - WL)·γ = 0.5 + (1.0 - 0.5)·1.1 = 1.050), the same with the front
+// level below zero (-0.2 + (0.3 + 0.2)·1.05 = 0.325: the negative term in parentheses) and
+// the level form with the mean-value symbol (1.1 × 1.0; 1.1 × -0.5 = -0.55).
 TEST_F(WaterReport, DesignLevelLine) {
+  auto head = [](double wl, double rwl, double g) { return wl + (rwl - wl) * g; };
   {
     engine::PageWriter page;
     ASSERT_TRUE(page.Open(dir_ / "a.PDT"));
     eng.cond.rwl_factor_mode = 1;
-    engine::design_rwl_line(page, 1.050, 1.0, 0.5, 1.1, 0, 0, 0);
+    engine::design_rwl_line(page, head(0.5, 1.0, 1.1), 1.0, 0.5, 1.1, 0, 0, 0);
+    engine::design_rwl_line(page, head(-0.2, 0.3, 1.05), 0.3, -0.2, 1.05, 0, 1, 1);
     eng.cond.rwl_factor_mode = 0;
-    engine::design_rwl_line(page, 1.1, 1.0, 0.5, 1.1, 1, 2, 1);
+    engine::design_rwl_line(page, 1.1 * 1.0, 1.0, 0.5, 1.1, 1, 2, 1);
+    engine::design_rwl_line(page, 1.1 * -0.5, -0.5, 0.5, 1.1, 1, 2, 1);
     page.Close();
   }
-  EXPECT_EQ(read("a.PDT"),
-            (Lines{"$M2 滑動用(永続状態) 残留水位  +1.050m", "$0  1行.PFM",
-                   "00     RWL$Sd$Z = γ$SRWL$Z・RWL = 1.10 ×(1.000 - 0.500) + 0.500 = +1.050 (m)",
-                   "$M2 平均値(変動状態(L1地震)) 残留水位  +1.100m", "$1  1行.PFM",
-                   "00     RWL$Sd$Z = μ$SRWL$Z/RWL$Sk$Z・RWL = 1.10 ×1.000 = +1.100 (m)"}));
+  EXPECT_EQ(
+      read("a.PDT"),
+      (Lines{"$M2 滑動用(永続状態) 残留水位  +1.050m", "$0  1行.PFM",
+             "00     RWL$Sd$Z = WL + (RWL-WL)・γ$SRWL$Z = 0.500 + (1.000 - 0.500) × 1.10 = +1.050 (m)",
+             "$M2 転倒用(永続状態) 残留水位  +0.325m", "$1  1行.PFM",
+             "00     RWL$Sd$Z = WL + (RWL-WL)・γ$SRWL$Z = -0.200 + (0.300 - (-0.200)) × 1.05 = +0.325 (m)",
+             "$M2 平均値(変動状態(L1地震)) 残留水位  +1.100m", "$1  1行.PFM",
+             "00     RWL$Sd$Z = μ$SRWL$Z/RWL$Sk$Z・RWL = 1.10 ×1.000 = +1.100 (m)",
+             "$M2 平均値(変動状態(L1地震)) 残留水位  -0.550m", "$1  1行.PFM",
+             "00     RWL$Sd$Z = μ$SRWL$Z/RWL$Sk$Z・RWL = 1.10 ×(-0.500) = -0.550 (m)"}));
 }
 
 }  // namespace

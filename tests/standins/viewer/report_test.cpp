@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace viewer;
 using Runs = std::vector<viewer::Run>;
 
@@ -159,6 +162,20 @@ TEST(Template, ParseAndFill) {
   // A text wider than its field is never cut.
   auto wide = FillTemplate(*t, {{1, "123456789012"}});
   EXPECT_EQ(wide[0].text, "名称:123456789012|");
+  // Where each field stands, in bytes of the line: its text, then its padding; a field not
+  // written is an empty text; "{03:}" is no field.
+  auto span = [](int n, std::size_t b, std::size_t e, std::size_t s) {
+    return std::tuple{n, b, e, s};
+  };
+  auto spans = [](const FilledLine& l) {
+    std::vector<std::tuple<int, std::size_t, std::size_t, std::size_t>> v;
+    for (const FieldSpan& f : l.fields) v.push_back({f.number, f.begin, f.end, f.slot_end});
+    return v;
+  };
+  EXPECT_EQ(spans(lines[0]), (std::vector{span(1, 7, 13, 17), span(2, 18, 27, 27)}));
+  EXPECT_EQ(spans(lines[1]), (std::vector{span(0, 0, 4, 4)}));
+  EXPECT_TRUE(spans(lines[2]).empty());
+  EXPECT_EQ(spans(wide[0]), (std::vector{span(1, 7, 19, 19), span(2, 20, 20, 20)}));
 }
 
 TEST(Template, BadCountAndShortFile) {

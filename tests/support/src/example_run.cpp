@@ -17,6 +17,23 @@ std::unique_ptr<model::DesignModel> LoadExampleModel() {
   return m;
 }
 
+void MakeExampleCellular(model::DesignModel& m) {
+  for (auto& b : m.Blocks) {
+    if (b.TypeCode != model::kBlockCaisson) continue;
+    b.TypeCode = model::kBlockCellular;
+    b.Caisson.HeightDims[1] = 0.0;
+    b.Caisson.HeightDims[3] = b.Caisson.HeightDims[0];
+    b.Caisson.HaunchDims = {};
+    for (int l = 0; l < b.Caisson.FillLayerCount; ++l) b.Caisson.FillPullOutSwitches[l] = 0;
+    b.Caisson.FillPullOutSwitches[b.Caisson.FillLayerCount - 1] = 1;
+  }
+  m.CellularPullOutOn = 1;
+  m.CellularEarthPressureFactor = 0.6;
+  m.CellularFrictionFactor = 0.7;
+  m.CellularSurcharge = 10.0;
+  m.CellularPullOutOverturnFactors = {1.2, 1.1, 1.2, 1.0, 0.0};
+}
+
 void AddExampleTsunamiCase(model::DesignModel& m) { model::fixtures::AddExampleTsunamiCase(m); }
 
 ::testing::AssertionResult RunZekcal(model::DesignModel& m, const fs::path& folder,

@@ -20,6 +20,16 @@ const std::vector<std::string>& ReportDataSets() {
   return sets;
 }
 
+const std::vector<std::string>& BenchDataSets() {
+  static const std::vector<std::string> sets = [] {
+    std::vector<std::string> s = ReportDataSets();
+    for (const char* more : {"rich0", "rich2", "rich2_h30"})
+      if (std::find(s.begin(), s.end(), more) == s.end()) s.push_back(more);
+    return s;
+  }();
+  return sets;
+}
+
 namespace {
 
 void Run(ReportRun& run) {

@@ -30,8 +30,27 @@ struct DrawPoint {
   int y = 0;
 };
 
+// The room the records of one drawing take, for a label that must stand clear of them:
+// each L and Y record as a segment, each K record with its place, size, angle and text,
+// in drawing units, as a DrawingWriter writes them while it keeps them here (Keep).
+struct DrawnRecords {
+  struct Segment {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+  struct Text {
+    int x = 0, y = 0, w = 0, h = 0, angle = 0;
+    std::string text;
+  };
+  std::vector<Segment> lines;
+  std::vector<Text> texts;
+};
+
 class DrawingWriter {
  public:
+  // While records is set, every L, Y and K record written is also kept there; nullptr
+  // stops (the bulk of the drawings keeps nothing).
+  void Keep(DrawnRecords* records) { kept_ = records; }
+
   // Creates the collection or single file anew. False when it cannot be created.
   bool Open(const std::filesystem::path& path);
   bool IsOpen() const { return out_.IsOpen(); }
@@ -73,6 +92,7 @@ class DrawingWriter {
  private:
   void Put(std::string_view line);
   plat::TextWriter out_;
+  DrawnRecords* kept_ = nullptr;
 };
 
 // Opens a drawing collection; when it cannot be created shows "帳票-<topic>  PZAFile

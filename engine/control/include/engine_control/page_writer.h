@@ -96,6 +96,11 @@ class PageWriter {
   plat::TextWriter out_;
 };
 
+// A number as a term after an operator of a printed formula: "%.<decimals>f", in
+// parentheses when it is negative ("0.700 - (-1.000)", never "0.700 - -1.000"), right-
+// aligned in width columns; a value that rounds to zero has no sign.
+std::string formula_term(double v, int decimals = 3, int width = 0);
+
 // write_pdt_header: the header line, "%4d%4d%4d%4d%4d%4d        %s" with year, month,
 // day, hour, minute, second and the data name. The one-argument form uses run_stamp and
 // pdt_header_name. Returns 0.

@@ -14,6 +14,7 @@
 // finite or does not fit an int is left out; a scale of 0 draws at the origin.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine_control/drawing_records.h"
@@ -37,6 +38,22 @@ inline bool texts_meet(const TextBox& a, const TextBox& b, int clearance = 0) {
   return a.left < b.right + clearance && b.left < a.right + clearance &&
          a.top < b.bottom + clearance && b.top < a.bottom + clearance;
 }
+
+// Labels that stand clear of what their drawing has: a writer keeps the drawing's records
+// (DrawingWriter::Keep) and writes a label at the first of its spots, in the writer's order
+// of preference, whose box lies inside the frame, keeps `clearance` from every text and has
+// no line through it or touching it; at the first spot when none does.
+struct LabelSpot {
+  int x = 0, y = 0, angle = 0;
+};
+// A drawn text's box: its CP932 bytes without the drawing markup (a backslash with U or D),
+// turned about its point by its angle (the box of the turned text at other angles than 0
+// and 90).
+TextBox drawn_text_box(const DrawnRecords::Text& t);
+bool stands_clear(const DrawnRecords& drawn, const TextBox& box, int clearance);
+LabelSpot place_label(DrawingWriter& out, const DrawnRecords& drawn,
+                      const std::vector<LabelSpot>& spots, int size, int pen, std::string_view text,
+                      const TextBox& frame, int clearance);
 
 // The wall's extents in metres; the largest values start at -9999.9, the smallest at
 // 9999.9 (so an empty model gives a negative range).

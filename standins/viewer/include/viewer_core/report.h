@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -111,11 +112,19 @@ struct Template {
 std::optional<Template> ParseTemplate(const std::vector<std::string>& lines,
                                       std::string* error = nullptr);
 
+// Where one field stands in a filled line: its text from byte `begin` to `end` of the
+// line's text, then its padding up to `slot_end`.
+struct FieldSpan {
+  int number = 0;
+  std::size_t begin = 0, end = 0, slot_end = 0;
+};
+
 // One line of a filled template.
 struct FilledLine {
-  std::string text;         // page markup still inside
-  bool rule_below = false;  // "{_}"
-  bool markup = true;       // false: drawn as it stands, "$S", "$U", "$Z" included
+  std::string text;                    // page markup still inside
+  bool rule_below = false;             // "{_}"
+  bool markup = true;                  // false: drawn as it stands, "$S", "$U", "$Z" included
+  std::vector<FieldSpan> fields = {};  // in the order they stand (written or not)
 };
 
 // Fills a template's lines: "{NN}" becomes field NN's text, "{NN:W}" the text padded

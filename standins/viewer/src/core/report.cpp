@@ -345,11 +345,15 @@ std::vector<FilledLine> FillTemplate(const Template& tpl,
         int number = (inner[0] - '0') * 10 + (inner[1] - '0');
         auto it = fields.find(number);
         std::string text = it == fields.end() ? std::string() : it->second;
+        FieldSpan span{number, o.size(), 0, 0};
         o += text;
+        span.end = o.size();
         if (width >= 0) {
           int cols = DisplayColumns(text);
           if (cols < width) o.append(static_cast<std::size_t>(width - cols), ' ');
         }
+        span.slot_end = o.size();
+        fl.fields.push_back(span);
         i = close;
         continue;
       }

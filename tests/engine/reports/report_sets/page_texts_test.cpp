@@ -133,15 +133,6 @@ std::vector<std::string> LaidOutFaults(const fs::path& folder) {
 
 class ReportPageTexts : public ::testing::TestWithParam<std::string> {};
 
-// The data sets of bench/zekcal_same_outputs.sh: the report sets and the rich model's other
-// modes, with their H30 variants.
-std::vector<std::string> BenchSets() {
-  std::vector<std::string> sets = test_support::ReportDataSets();
-  for (const char* s : {"rich0", "rich2", "rich2_h30"})
-    if (std::find(sets.begin(), sets.end(), s) == sets.end()) sets.push_back(s);
-  return sets;
-}
-
 TEST_P(ReportPageTexts, NoNegativeZeroNoEmptySheetNoDivisionByZeroOrLess) {
   const test_support::ReportRun& run = test_support::RunReports(GetParam());
   ASSERT_TRUE(run.failure.empty()) << run.failure;
@@ -149,7 +140,8 @@ TEST_P(ReportPageTexts, NoNegativeZeroNoEmptySheetNoDivisionByZeroOrLess) {
   for (const std::string& f : SheetFaults(run.sheets, *run.reports)) ADD_FAILURE() << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(DataSets, ReportPageTexts, ::testing::ValuesIn(BenchSets()),
+INSTANTIATE_TEST_SUITE_P(DataSets, ReportPageTexts,
+                         ::testing::ValuesIn(test_support::BenchDataSets()),
                          [](const auto& info) { return info.param; });
 
 // The checks themselves, on the lines the read-through found before the mends.

@@ -21,6 +21,11 @@ std::unique_ptr<model::DesignModel> LoadExampleModel();
 // points a and b with their rear toes at 11.0 and 12.0.
 void AddExampleTsunamiCase(model::DesignModel& m);
 
+// The example's caisson made a cellular block (no bottom slab, no haunches) whose top fill
+// layer is checked for pull-out: earth-pressure factor 0.6, friction 0.7, surcharge 10,
+// overturning factors 1.2, 1.1, 1.2, 1.0.
+void MakeExampleCellular(model::DesignModel& m);
+
 // ZEKCAL on the model in the folder (a program-folder copy): the model's VXMJKN.CAL
 // written there (its program folder made the folder), DT_PATH naming "<folder>/<data_set>",
 // then the engine. Fails with the step that went wrong.

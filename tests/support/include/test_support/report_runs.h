@@ -24,6 +24,9 @@ namespace test_support {
 // shapes; then the example, the rich model in its three modes and the L-block shapes under
 // the H30 partial factors.
 const std::vector<std::string>& ReportDataSets();
+// The data sets of bench/zekcal_same_outputs.sh: the report sets and the rich model's other
+// modes, with their H30 variants.
+const std::vector<std::string>& BenchDataSets();
 
 struct ReportRun {
   std::string data_set;
