@@ -20,6 +20,17 @@ std::string Num(double value, int width, int decimals, int plus) {
                    static_cast<int16_t>(plus), 0);
 }
 
+std::string FormulaTerm(double value, int width, int decimals) {
+  std::string text = vb::FormatFixed(value, std::max(decimals, 0));
+  if (!text.empty() && text[0] == '-') {
+    if (text.find_first_not_of("-0.") == std::string::npos)
+      text.erase(0, 1);
+    else
+      text = "(" + text + ")";
+  }
+  return plat::Cp932Pad(text, width, false);
+}
+
 void Field(plat::TextWriter& page, int nn, std::string_view text) {
   char head[8];
   std::snprintf(head, sizeof head, "%02d  ", nn);

@@ -117,6 +117,20 @@ TEST(FixedText, NumIsFunFmtNumRightAligned) {
   EXPECT_EQ(Num(123.4, 3, 1), "123.4");
 }
 
+// A term after an operator: funFmtNum's digits (decimal rounding), a negative one in
+// parentheses, right-aligned in its width; a value that rounds to zero has no sign.
+TEST(FixedText, FormulaTermParenthesisesANegativeTerm) {
+  struct Case {
+    double v;
+    int width, decimals;
+    const char* text;
+  };
+  for (const Case& c : {Case{8.0, 1, 3, "8.000"}, Case{-2.0, 1, 3, "(-2.000)"},
+                        Case{-0.0004, 1, 3, "0.000"}, Case{-1.25, 10, 3, "  (-1.250)"},
+                        Case{-987.65, 1, 1, "(-987.7)"}, Case{4.997, 8, 3, "   4.997"}})
+    EXPECT_EQ(FormulaTerm(c.v, c.width, c.decimals), c.text) << c.v;
+}
+
 TEST(FixedText, FunPadStrAndFunLenB) {
   EXPECT_EQ(funPadStr("H.W.L.", 8, 1), "H.W.L.  ");
   EXPECT_EQ(funPadStr("検討点", 8, 1), "検討点  ");

@@ -11,8 +11,11 @@ using detail::Num;
 
 namespace {
 
-// W×x of a list or a group, every number by funFmtNum(1, 3).
-std::string Wx(double W, double x) { return Num(W, 1, 3) + "×" + Num(x, 1, 3); }
+// W×x of a list or a group, every number by funFmtNum(1, 3); a negative one (a load
+// placed left of the origin, an upward load) in parentheses, as it follows an operator.
+std::string Wx(double W, double x) {
+  return model::FormulaTerm(W, 1, 3) + "×" + model::FormulaTerm(x, 1, 3);
+}
 
 }  // namespace
 

@@ -186,9 +186,11 @@ void checklist_anchor_text(ChecklistOut& o) {
   } else {
     o << CFormat("1/%3.1fTus    1/%3.1fTus \n", a.anchor_tas_f[0], a.anchor_tas_f[1]);
   }
+  // Tus and Tys with the decimal of the allowable formed from them, in their columns, so
+  // that the row reproduces it (868.6 / 2.5 = 347.4, where "869" gave 347.6).
   for (int i = 0; i < cl::anchor_count(); ++i) {
     const auto& e = cl::anchor_entry(i);
-    o << CFormat("  %-12s   %8.0f    %8.0f    %8.1f    %8.1f \n", cl::S(e.ac_name), e.ac_tus,
+    o << CFormat("  %-12s   %8.1f    %8.1f    %8.1f    %8.1f \n", cl::S(e.ac_name), e.ac_tus,
                  e.ac_tys, e.ac_allow[0], e.ac_allow[1]);
   }
   if (method == 2 && a.anchor_kind == 0) {
@@ -388,8 +390,8 @@ void checklist_anchor_table(PageWriter& p) {
     const auto& e = cl::anchor_entry(i);
     p.Template(0, "VQZ_TBL12.PFM");
     p.Field(1, e.ac_name);
-    p.Field(2, CFormat("%8.0f", e.ac_tus));
-    p.Field(3, CFormat("%8.0f", e.ac_tys));
+    p.Field(2, CFormat("%8.1f", e.ac_tus));  // the allowable's decimal, as the text list
+    p.Field(3, CFormat("%8.1f", e.ac_tys));
     p.Field(4, CFormat("%8.1f", e.ac_allow[0]));
     p.Field(5, CFormat("%8.1f", e.ac_allow[1]));
   }

@@ -1,5 +1,6 @@
 #include "engine_control/page_writer.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 
@@ -96,17 +97,17 @@ bool PageWriter::Close() {
   return out_.Commit();
 }
 
+// The text a term gets right after a minus, without the minus.
 std::string formula_term(double v, int decimals, int width) {
-  std::string t = plat::CFormat("%.*f", decimals, v);
-  if (t[0] == '-') {
-    if (t.find_first_not_of("-0.") == std::string::npos)
-      t.erase(0, 1);
-    else
-      t = "(" + t + ")";
-  }
-  if (static_cast<int>(t.size()) < width)
-    t.insert(0, static_cast<std::size_t>(width) - t.size(), ' ');
-  return t;
+  return formula_format("-%*.*f", width, decimals, v).substr(1);
+}
+
+std::string formula_format(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = plat::VCFormat(fmt, ap, true);
+  va_end(ap);
+  return text;
 }
 
 std::string pdt_header_line(const RunStamp& s, std::string_view name) {

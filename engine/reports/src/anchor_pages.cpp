@@ -190,8 +190,8 @@ int anchor_table(PageWriter& page) {
   page.Line(CFormat("00    アンカー設置間隔 %6.3f (m)", a.anchor_spacing));
   each_demand([&](const std::string& name, int, double per_m, double per_anchor) {
     page.Template(2, "1行.PFM");
-    page.Line(CFormat("00      [%-*s]     %8.3f ×%6.3f  =   %8.3f (kN/本)", w, name.c_str(), per_m,
-                      a.anchor_spacing, per_anchor));
+    page.Line(formula_format("00      [%-*s]     %8.3f ×%6.3f  =   %8.3f (kN/本)", w, name.c_str(),
+                             per_m, a.anchor_spacing, per_anchor));
   });
   page.Template(2, "2行.PFM");
   page.Heading(1, "アンカーの選定");
@@ -214,15 +214,15 @@ int anchor_table(PageWriter& page) {
   each_demand([&](const std::string& name, int s, double, double) {
     page.Template(2, "1行.PFM");
     if (method == 2 && tie_rod)
-      page.Line(CFormat("00      許容荷重 [%-*s] Ta = %4.2f/(%4.2f×%4.2f)×%6.1f = %6.1f (kN/本)", w,
-                        name.c_str(), a.anchor_ta_gr[s], a.anchor_ta_m[s], a.anchor_ta_gs[s],
-                        e.ac_tys, e.ac_allow[s]));
+      page.Line(formula_format(
+          "00      許容荷重 [%-*s] Ta = %4.2f/(%4.2f×%4.2f)×%6.1f = %6.1f (kN/本)", w, name.c_str(),
+          a.anchor_ta_gr[s], a.anchor_ta_m[s], a.anchor_ta_gs[s], e.ac_tys, e.ac_allow[s]));
     else if (method == 2)
       page.Line(CFormat("00       許容荷重 [%-*s] Tas = %3.1f・Tys = %6.1f (kN/本)", w,
                         name.c_str(), a.anchor_tas_pf[s], e.ac_allow[s]));
     else
-      page.Line(CFormat("00       許容荷重 [%-*s] Tas = 1/%3.1f・Tus = %6.1f (kN/本)", w,
-                        name.c_str(), a.anchor_tas_f[s], e.ac_allow[s]));
+      page.Line(formula_format("00       許容荷重 [%-*s] Tas = 1/%3.1f・Tus = %6.1f (kN/本)", w,
+                               name.c_str(), a.anchor_tas_f[s], e.ac_allow[s]));
   });
   page.Template(2, "1行.PFM");
   each_demand([&](const std::string& name, int s, double, double per_anchor) {

@@ -13,10 +13,11 @@
 
 namespace engine::bearing_text {
 
-// Field nn of the last template, its text from a C format.
+// Field nn of the last template, its text from a C format (a formula's negative terms in
+// parentheses, formula_format).
 template <typename... A>
 void field(PageWriter& page, int nn, const char* fmt, A... values) {
-  page.Field(nn, plat::CFormat(fmt, values...));
+  page.Field(nn, formula_format(fmt, values...));
 }
 
 inline const std::string& situation_name(int s) {

@@ -54,8 +54,9 @@ struct Table {
   }
   static std::string product(const WallElement& e, bool with_length) {
     if (with_length)
-      return CFormat("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.extent, e.gamma);
-    return CFormat("%s%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.gamma);
+      return formula_format("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height,
+                            e.extent, e.gamma);
+    return formula_format("%s%6.3f×%6.3f×%6.3f", prefix(e.divisor), e.base, e.height, e.gamma);
   }
   std::string per_metre_label(const char* blanks) const {
     return CFormat("1m当り重量 W(kN/m)%s(L=%6.3fm)", blanks, p.length);
@@ -122,7 +123,7 @@ struct Table {
         f(1, CFormat("%-12s", e.name));
         f(2, CFormat("%-12s", e.note));
       }
-      f(3, CFormat("%6.3f×%6.3f×%6.3f%s", e.base, e.extent, e.height, suffix(e.divisor)));
+      f(3, formula_format("%6.3f×%6.3f×%6.3f%s", e.base, e.extent, e.height, suffix(e.divisor)));
       f(4, CFormat("%3d", e.multiplier));
       f(5, CFormat("%9.3f", e.volume));
       f(6, CFormat("%10.3f", e.weight));
@@ -153,7 +154,7 @@ struct Table {
       const WallElement& e = p.element[i];
       page.Template(0, "VQZ_BK05.PFM");
       f(1, CFormat("%-16s", e.name));
-      f(2, CFormat("%6.3f×%6.3f×%6.3f%s", e.base, e.extent, e.height, suffix(e.divisor)));
+      f(2, formula_format("%6.3f×%6.3f×%6.3f%s", e.base, e.extent, e.height, suffix(e.divisor)));
       f(3, CFormat("%3d", e.multiplier));
       f(4, CFormat("%9.3f", e.volume));
       f(5, CFormat("%7.3f", e.gamma));
@@ -193,7 +194,7 @@ struct Table {
     page.Template(0, pick("VQZ_BK03.PFM", "VQZ_BK14.PFM"));
     f(0, CFormat("     V   /    L  × %s", gamma_label(variant)));
     f(1, "1");
-    f(2, CFormat("  %6.3f / %6.3f×%6.3f  ", e.volume, p.length, e.gamma));
+    f(2, formula_format("  %6.3f / %6.3f×%6.3f  ", e.volume, p.length, e.gamma));
     f(3, CFormat("%9.3f", e.weight));
     f(4, CFormat("%8.3f", e.x));
     f(5, CFormat("%8.3f", e.y));
@@ -205,7 +206,7 @@ struct Table {
       if (p.count == 1) {
         const WallElement& e = p.element[0];
         page.Template(0, "VQZ_BK18.PFM");
-        f(1, CFormat("%6.3f×%6.3f×%6.3f", e.base, e.height, e.gamma));
+        f(1, formula_format("%6.3f×%6.3f×%6.3f", e.base, e.height, e.gamma));
         f(3, CFormat("%10.3f", e.weight));
         f(4, CFormat("%8.3f", e.x));
         return;
@@ -215,7 +216,7 @@ struct Table {
         const WallElement& e = p.element[i];
         page.Template(0, "VQZ_BK20.PFM");
         f(1, CFormat("%-16s", e.name));
-        f(2, CFormat("%6.3f×%6.3f×%6.3f%s", e.base, e.height, e.gamma, suffix(e.divisor)));
+        f(2, formula_format("%6.3f×%6.3f×%6.3f%s", e.base, e.height, e.gamma, suffix(e.divisor)));
         f(3, CFormat("%2d", e.multiplier));
         f(4, CFormat("%9.3f", e.weight));
         f(5, CFormat("%8.3f", e.x));
@@ -232,8 +233,8 @@ struct Table {
       const WallElement& e = p.element[i];
       page.Template(0, "VQZ_BK37.PFM");
       f(1, CFormat("%-16s", e.name));
-      std::string dims = CFormat("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(std::abs(e.divisor)), e.base,
-                                 e.height, e.extent, e.gamma);
+      std::string dims = formula_format("%s%6.3f×%6.3f×%6.3f×%6.3f", prefix(std::abs(e.divisor)),
+                                        e.base, e.height, e.extent, e.gamma);
       dims += e.multiplier >= 2 ? CFormat("×%2d", e.multiplier) : std::string("    ");
       f(11, dims);
       f(12, CFormat("%10.3f", e.weight));

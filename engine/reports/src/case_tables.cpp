@@ -3,6 +3,8 @@
 // whatever the pages' notation.
 #include <string>
 
+#include "engine_control/page_writer.h"
+#include "engine_reports/bearing_pages.h"
 #include "engine_reports/result_files.h"
 #include "platform/cp932.h"
 
@@ -122,20 +124,37 @@ void write_moment_line(plat::TextWriter& out, int j, int g, int v, const Stabili
 void write_inclined_load_values(plat::TextWriter& out, const EccentricLoadH19& h,
                                 const EccentricLoadParams& p) {
   if (eng.cond.PartialFactorMethod == 1) {
-    out.WriteLine(CFormat(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)",
-                          h.sum_mv, h.sum_mh, h.v, h.two_b));
     out.WriteLine(
-        CFormat(", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)", h.v, h.two_b_used, h.q));
-    out.WriteLine(
-        CFormat(", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)", h.gamma_q, h.q, h.qd));
+        formula_format(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)",
+                       h.sum_mv, h.sum_mh, h.v, h.two_b));
+    // A loaded width of zero or less carries no load: no q and no qd, as the page says.
+    if (h.two_b_used < 0.0001) {
+      out.WriteLine(", q   = ∑V/2b' = ---- (kN/m2)  載荷幅が0以下のため、載荷重を算定できません。");
+      out.WriteLine(", qd  = γq・q = ---- (kN/m2)");
+    } else {
+      out.WriteLine(
+          formula_format(", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)", h.v, h.two_b_used, h.q));
+      out.WriteLine(
+          formula_format(", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)", h.gamma_q, h.q, h.qd));
+    }
     out.WriteLine(CFormat(", Hd  = %1.3f (kN/m)", h.hd));
     out.WriteLine("");
     return;
   }
   const BaseReaction& r = p.reaction;
-  out.WriteLine(CFormat(", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)", r.mv, r.mh,
-                        r.v, r.x));
-  out.WriteLine(CFormat(", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)", r.width, r.x, r.e));
+  out.WriteLine(formula_format(", x = (∑V・x - ∑H・y)/∑V = (%1.3f - %1.3f)/%1.3f = %1.3f (m)", r.mv,
+                               r.mh, r.v, r.x));
+  out.WriteLine(formula_format(", e = B/2-x = %1.3f/2.0 - %1.3f = %1.3f (m)", r.width, r.x, r.e));
+  if (const UnformedReaction* unformed = unformed_reaction(r)) {
+    // No reaction, no load: its reason and "----", as the page, not the zeros left.
+    out.WriteLine(std::string(", ") + unformed->reaction);
+    out.WriteLine(", p1 = ---- (kN/m2)   p2 = ---- (kN/m2)   b' = ---- (m)");
+    out.WriteLine(", q  = (p1 + p2)*b'/(4*x) = ---- (kN/m2)");
+    out.WriteLine(", 2b'= 2x = ---- (m)");
+    out.WriteLine(CFormat(", H  = %1.3f (kN/m)", p.h));
+    out.WriteLine("");
+    return;
+  }
   if (r.shape == 0 || r.shape == 3)
     out.WriteLine(", 台形分布");
   else if (r.shape == 1 || r.shape == 4)
@@ -144,10 +163,11 @@ void write_inclined_load_values(plat::TextWriter& out, const EccentricLoadH19& h
     out.WriteLine(", 等分布");
   out.WriteLine(CFormat(", p1 = %1.3f (kN/m2)   p2 = %1.3f (kN/m2)   b' = %1.3f (m)", r.p1, r.p2,
                         r.b_loaded));
-  out.WriteLine(CFormat(", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f "
-                        "(kN/m2)",
-                        r.p1, r.p2, r.b_loaded, r.x2, p.q));
-  out.WriteLine(CFormat(", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)", r.x2, p.two_x));
+  out.WriteLine(
+      formula_format(", q  = (p1 + p2)*b'/(4*x) = (%1.3f + %1.3f) * %1.3f / (4 * %1.3f) = %1.3f "
+                     "(kN/m2)",
+                     r.p1, r.p2, r.b_loaded, r.x2, p.q));
+  out.WriteLine(formula_format(", 2b'= 2x = 2.0 * %1.3f = %1.3f (m)", r.x2, p.two_x));
   out.WriteLine(CFormat(", H  = %1.3f (kN/m)", p.h));
   out.WriteLine("");
 }

@@ -372,7 +372,7 @@ int doatsu_resultants(int, int, const EarthPressureCase& rec, PageWriter& page, 
             page.Template(0, resolved ? "VXM_DAT6.PFM" : "VXM_DAT3.PFM");
         },
         [&](int j, int k, int nn) {
-          page.Line(CFormat("%02d  1/2 ×%9.3f ×%9.3f", nn + 1, e.p[j][k], e.thick[j]));
+          page.Line(formula_format("%02d  1/2 ×%9.3f ×%9.3f", nn + 1, e.p[j][k], e.thick[j]));
           page.Line(CFormat("%02d  %8.3f", nn + 2, e.force[j][k]));
           page.Line(CFormat("%02d  %8.3f", nn + 3, e.arm_y[j][k]));
           page.Line(CFormat("%02d  %9.3f", nn + 4, e.moment_h[j][k]));

@@ -31,8 +31,9 @@ void dosui_design_kh(PageWriter& page, const DynamicWaterSet& s, int k) {
   static const char* const kKinds[4] = {"滑動用", "転倒用", "平均値", "支持力用"};
   page.Line(CFormat("$M2 %s(%s)設計震度", kKinds[k], surcharge_text::situation_name(1).c_str()));
   page.Line("$1  2行.PFM");
-  page.Line(CFormat("00     k$Shd$Z = %s・k$Shk$Z = %4.2f×%1.3f = %1.3f",
-                    k == 2 ? "μ$SRWL$Z/RWL$Sk$Z" : "γ$Skh$Z", s.factor, s.kh_characteristic, s.kh));
+  page.Line(formula_format("00     k$Shd$Z = %s・k$Shk$Z = %4.2f×%1.3f = %1.3f",
+                           k == 2 ? "μ$SRWL$Z/RWL$Sk$Z" : "γ$Skh$Z", s.factor, s.kh_characteristic,
+                           s.kh));
 }
 
 void dosui_set_table(PageWriter& page, const DynamicWaterSet& s) {

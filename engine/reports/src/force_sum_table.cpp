@@ -86,10 +86,8 @@ int force_sum_table(PageWriter& page, int gf, int gm, int tide, int situation, i
     page.Line(CFormat("04     Hh = H・cosθ = %10.3f×cos(%6.3f) = %10.3f", sh, deg, hh));
     page.Line(CFormat("05     Hv = H・sinθ = %10.3f×sin(%6.3f) = %10.3f", sh, deg, hv));
     const double n = f.normal[gf][v], t = f.tangent[gf][v];
-    page.Line(hv < 0.0001 ? CFormat("06     V  = Vv - Hv  = %10.3f -(%8.3f)  = %10.3f", vv, hv, n)
-                          : CFormat("06     V  = Vv - Hv  = %10.3f -%10.3f  = %10.3f", vv, hv, n));
-    page.Line(vh < 0.0001 ? CFormat("07     H  = Hh + Vh  = %10.3f +(%8.3f)  = %10.3f", hh, vh, t)
-                          : CFormat("07     H  = Hh + Vh  = %10.3f +%10.3f  = %10.3f", hh, vh, t));
+    page.Line(formula_format("06     V  = Vv - Hv  = %10.3f -%10.3f  = %10.3f", vv, hv, n));
+    page.Line(formula_format("07     H  = Hh + Vh  = %10.3f +%10.3f  = %10.3f", hh, vh, t));
   }
   return 0;
 }

@@ -63,9 +63,9 @@ int buoyancy_level_line(PageWriter& page, double design_level, double char_level
   // The head-difference rule in the symbols the design conditions name it by, its numbers
   // in their order; a negative level after an operator in parentheses.
   if (eng.cond.rwl_factor_mode != 0)
-    page.Field(
-        0, CFormat("   WL + (RWL-WL)・%s = %1.3f + (%1.3f - %s) × %1.2f = %+1.3f (m)", symbol,
-                   tide_level, char_level, formula_term(tide_level).c_str(), factor, design_level));
+    page.Field(0, formula_format("   WL + (RWL-WL)・%s = %1.3f + (%1.3f - %s) × %1.2f = %+1.3f (m)",
+                                 symbol, tide_level, char_level, formula_term(tide_level).c_str(),
+                                 factor, design_level));
   else
     page.Field(0, CFormat("   %s・RWL = %1.2f ×%s = %+1.3f (m)", symbol, factor,
                           formula_term(char_level).c_str(), design_level));

@@ -101,8 +101,9 @@ void haatsu_intensity(const BackwashConditions& c, int first, PageWriter& page) 
                     c.height));
   page.Line("08  ");
   page.Line("$0  3行.PFM");
-  page.Line(CFormat("00     p' = 0.5 × %6.3f × %5.3f × %6.3f                   = %7.3f (kN/m$U2$Z)",
-                    w0, c.lambda0, c.height, c.p_uniform));
+  page.Line(formula_format(
+      "00     p' = 0.5 × %6.3f × %5.3f × %6.3f                   = %7.3f (kN/m$U2$Z)", w0,
+      c.lambda0, c.height, c.p_uniform));
 }
 
 void haatsu_resultants(const std::array<WavePointLoad, kCheckPoints>& loads, PageWriter& page,
@@ -149,8 +150,8 @@ void haatsu_uplift_intensity(const BackwashConditions& c, int, PageWriter& page,
   } else {
     page.Line("$0  4行.PFM");
     page.Line("01    pu = p' = 0.5・ω・λ$S0$Z・H");
-    page.Line(CFormat("02            = 0.5 × %6.3f × %5.3f × %6.3f    = %7.3f (kN/m$U2$Z)", w0,
-                      c.lambda0, c.height, c.pu));
+    page.Line(formula_format("02            = 0.5 × %6.3f × %5.3f × %6.3f    = %7.3f (kN/m$U2$Z)",
+                             w0, c.lambda0, c.height, c.pu));
   }
   if (option == 0 && water_text::points() > 1) page.Line("$2  VQZ_HT31.PFM");
   page.Line("$2  1行.PFM");
@@ -187,7 +188,7 @@ void haatsu_uplift_moment(const std::array<WaveUplift, kCheckPoints>& uplift, Pa
       page.Line(CFormat("05  %12.3f", u.moment));
       continue;
     }
-    page.Line(CFormat("02  1/2 ×%8.3f ×%7.3f", u.pu, u.width));
+    page.Line(formula_format("02  1/2 ×%8.3f ×%7.3f", u.pu, u.width));
     page.Line(CFormat("03  %10.3f", u.force));
     page.Line(CFormat("04  %8.3f", u.arm));
     page.Line(CFormat("05  %12.3f", u.moment));

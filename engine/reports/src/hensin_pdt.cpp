@@ -31,17 +31,17 @@ void hd_lines(PageWriter& page, int s, int v, const EccentricLoadH19& e) {
   const bool tgh = std::fabs(e.tgh) >= 0.0001;
   const bool anchor = std::fabs(e.th) >= 0.0001;
   std::string names = "P$SHd$Z + P$Swd$Z";
-  std::string values = CFormat("%1.3f + %1.3f", e.ph, e.pw);
+  std::string values = formula_format("%1.3f + %1.3f", e.ph, e.pw);
   if (s == 1) {
     names += " + P$SFd$Z + P$Sdwd$Z";
-    values += CFormat(" + %1.3f + %1.3f", e.wh, e.pdw);
+    values += formula_format(" + %1.3f + %1.3f", e.wh, e.pdw);
     if (v == 1) {
       names += " + H$SJ$Z";
-      values += CFormat(" + %1.3f", e.jkh);
+      values += formula_format(" + %1.3f", e.jkh);
     }
   } else if (s == 2) {
     names += " + P$Snd$Z";
-    values += CFormat(" + %1.3f", e.pn);
+    values += formula_format(" + %1.3f", e.pn);
   }
   if (tgh) {
     names += " + T$Sgh$Z";
@@ -201,7 +201,7 @@ int hensin_pdt() {
             else
               page.Template(0, "VQZ_HK01.PFM");
             field(page, 1, "%4.2f", e.gamma_q);
-            field(page, 2, "%8.3f", e.q);
+            page.Field(2, formula_term(e.q, 3, 8));  // after "γq ×"
             field(page, 3, "%8.3f", e.qd);
             field(page, 4, "%6.3f", e.two_b_used);
           }

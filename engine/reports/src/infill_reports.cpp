@@ -52,7 +52,7 @@ std::string join_terms(const std::vector<std::string>& terms, std::size_t per_li
 std::string q_terms(const InfillPoint& pt, const std::string& brk) {
   std::vector<std::string> terms;
   for (int i = 0; i < pt.term_count; ++i)
-    terms.push_back(CFormat("%6.3f × %6.3f", pt.term_thickness[i], pt.term_gamma[i]));
+    terms.push_back(formula_format("%6.3f × %6.3f", pt.term_thickness[i], pt.term_gamma[i]));
   return join_terms(terms, 3, brk);
 }
 
@@ -68,11 +68,11 @@ std::vector<std::string> q_lines(const InfillPoint& pt, bool page) {
     q = ql + CFormat(" 0.000 %s", unit);
   } else if (pt.term_count < 2) {
     if (pt.omega > kTol)
-      q = ql + CFormat(" %1.3f + %1.3f × %1.3f  = %1.3f %s", pt.omega, pt.term_thickness[0],
-                       pt.term_gamma[0], pt.q, unit);
+      q = ql + formula_format(" %1.3f + %1.3f × %1.3f  = %1.3f %s", pt.omega, pt.term_thickness[0],
+                              pt.term_gamma[0], pt.q, unit);
     else
-      q = ql + CFormat(" %1.3f × %1.3f  = %1.3f %s", pt.term_thickness[0], pt.term_gamma[0], pt.q,
-                       unit);
+      q = ql + formula_format(" %1.3f × %1.3f  = %1.3f %s", pt.term_thickness[0], pt.term_gamma[0],
+                              pt.q, unit);
   } else {
     q = ql + (pt.omega > kTol ? CFormat("%1.3f + ", pt.omega) : std::string());
     q += q_terms(pt, page ? "\n$2  1行.PFM\n00     " : "\n   ");
@@ -85,10 +85,11 @@ std::vector<std::string> q_lines(const InfillPoint& pt, bool page) {
 std::string level_line(const InfillPoint& pt, int k, const char* dl, const char* unit) {
   const InfillPressureList& l = pt.pressure;
   std::string s = CFormat(dl, l.level[k]);
-  if (k == 0 && l.p[0] > kTol) return s + CFormat("    p = %6.3f × %4.2f = %7.3f %s", pt.q, pt.k, l.p[0], unit);
+  if (k == 0 && l.p[0] > kTol)
+    return s + formula_format("    p = %6.3f × %4.2f = %7.3f %s", pt.q, pt.k, l.p[0], unit);
   if (k > 0 && l.kind[k] == kInfillGrowing)
-    return s + CFormat("    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f %s", l.thickness[k], l.gamma[k],
-                       pt.k, l.p[k - 1], l.p[k], unit);
+    return s + formula_format("    p = %6.3f × %6.3f × %4.2f + %7.3f = %7.3f %s", l.thickness[k],
+                              l.gamma[k], pt.k, l.p[k - 1], l.p[k], unit);
   return s + CFormat("    p = %7.3f %s", l.p[k], unit);
 }
 
@@ -98,19 +99,22 @@ std::string p_terms(const InfillPoint& pt, int i, const std::string& brk) {
   std::vector<std::string> terms;
   for (int k = 1; k < l.count; ++k)
     if (l.owner[k] == i)
-      terms.push_back(CFormat("1/2×(%1.3f + %1.3f) × %1.3f", l.p[k - 1], l.p[k], l.thickness[k]));
+      terms.push_back(
+          formula_format("1/2×(%1.3f + %1.3f) × %1.3f", l.p[k - 1], l.p[k], l.thickness[k]));
   return join_terms(terms, 2, brk);
 }
 
 std::string arms(const InfillBlockPart& part) {
   std::string s;
-  for (int fc = 0; fc < part.face_count; ++fc) s += (fc ? " + " : "") + CFormat("%1.3f", part.arm[fc]);
+  for (int fc = 0; fc < part.face_count; ++fc)
+    s += fc ? " + " + formula_term(part.arm[fc]) : CFormat("%1.3f", part.arm[fc]);
   return s;
 }
 
 std::string mf_sum(const InfillPoint& pt) {
   std::string s;
-  for (int i = 0; i < pt.block_count; ++i) s += (i ? " + " : "") + CFormat("%1.3f", pt.parts[i].mf);
+  for (int i = 0; i < pt.block_count; ++i)
+    s += i ? " + " + formula_term(pt.parts[i].mf) : CFormat("%1.3f", pt.parts[i].mf);
   return s;
 }
 
@@ -136,8 +140,8 @@ std::string h30_result(const InfillPoint& pt, int v) {
 }
 
 void wt_lines(std::string& o, const InfillPoint& pt, int s, int v) {
-  o += CFormat("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", pt.sum_mv[s][v],
-               pt.deducted_weight[s][v], pt.deducted_buoyancy[s][v], pt.wt[s][v]);
+  o += formula_format("  Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN･m/m)\n", pt.sum_mv[s][v],
+                      pt.deducted_weight[s][v], pt.deducted_buoyancy[s][v], pt.wt[s][v]);
   o += CFormat("    壁体に作用する全鉛直力モーメント : %10.3f (kN･m/m)\n", pt.sum_mv[s][v]);
   o += CFormat("    控除する中詰め材の重量モーメント : %10.3f (kN･m/m)\n", pt.deducted_weight[s][v]);
   o += CFormat("    控除する中詰め材の浮力モーメント : %10.3f (kN･m/m)\n", pt.deducted_buoyancy[s][v]);
@@ -152,28 +156,29 @@ void variant_block(std::string& o, const InfillPoint& pt, int v, int variants) {
   o += "《安全率法》\n中詰重量を除いた全鉛直力モーメント(特性値)\n";
   wt_lines(o, pt, 0, v);
   o += CFormat("\n全水平力モーメント(特性値)\n  Ph = %1.3f  (kN･m/m)\n", pt.ph[0][v]);
-  o += CFormat("\n転倒に対する安全率\n       %9.3f +%9.3f  \n", pt.wt[0][v], pt.sum_mf);
+  o += formula_format("\n転倒に対する安全率\n       %9.3f +%9.3f  \n", pt.wt[0][v], pt.sum_mf);
   o += "   F = ─────────── = " + sf_result(pt, v) + "\n";
   o += CFormat("              %9.3f     \n", pt.ph[0][v]);
   o += "\n\n《H19部分係数法》\n中詰重量を除いた全鉛直力モーメント(設計用値)\n";
   wt_lines(o, pt, 1, v);
   o += CFormat("\n全水平力モーメント(設計用値)\n  Ph = %1.3f  (kN･m/m)\n", pt.ph[1][v]);
-  o += CFormat("\n照査\n  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", pt.wt[1][v], pt.mfd,
-               pt.h19_resist[v]);
-  o += CFormat("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", pt.gamma_a[v],
-               pt.h19_action[v], pt.h19_design_action[v]);
+  o += formula_format("\n照査\n  耐力   Wt + Mfd = %8.3f + %8.3f  = %8.3f (kN・m/m)\n", pt.wt[1][v],
+                      pt.mfd, pt.h19_resist[v]);
+  o += formula_format("  作用力 γa・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", pt.gamma_a[v],
+                      pt.h19_action[v], pt.h19_design_action[v]);
   o += "  耐力作用比\n";
-  o += CFormat("           %8.3f / %8.3f = ", pt.h19_resist[v], pt.h19_design_action[v]) +
+  o += formula_format("           %8.3f / %8.3f = ", pt.h19_resist[v], pt.h19_design_action[v]) +
        h19_result(pt, v) + "\n";
   o += "\n\n《H30部分係数法》\n中詰重量を除いた全鉛直力モーメント(設計用値=特性値)\n";
   wt_lines(o, pt, 2, v);
   o += CFormat("\n全水平力モーメント(設計用値=特性値)\n  Ph = %1.3f  (kN･m/m)\n", pt.ph[2][v]);
-  o += CFormat("\n照査\n  抵抗項 Rd = γR（Wt + Mf）= %4.2f × (%8.3f + %8.3f)  = %8.3f (kN・m/m)\n",
-               pt.gamma_r[v], pt.wt[2][v], pt.sum_mf, pt.rd[v]);
-  o += CFormat("  荷重項 Sd = γS・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n", pt.gamma_s[v],
-               pt.ph[2][v], pt.sd[v]);
+  o += formula_format(
+      "\n照査\n  抵抗項 Rd = γR（Wt + Mf）= %4.2f × (%8.3f + %8.3f)  = %8.3f (kN・m/m)\n",
+      pt.gamma_r[v], pt.wt[2][v], pt.sum_mf, pt.rd[v]);
+  o += formula_format("  荷重項 Sd = γS・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)\n",
+                      pt.gamma_s[v], pt.ph[2][v], pt.sd[v]);
   o += CFormat("  %10s\n", engine_settings.ratio_term.c_str());
-  o += CFormat("      m・Sd/Rd = %4.2f × %8.3f / %8.3f = ", pt.m[v], pt.sd[v], pt.rd[v]) +
+  o += formula_format("      m・Sd/Rd = %4.2f × %8.3f / %8.3f = ", pt.m[v], pt.sd[v], pt.rd[v]) +
        h30_result(pt, v) + "\n";
 }
 
@@ -216,15 +221,16 @@ std::string infill_check_block(int tide, int situation, int j, const InfillPoint
     const InfillBlockPart& part = pt.parts[i];
     if (multi) o += CFormat("ブロック%c部分\n", part_letter(pt, i));
     o += "中詰め土圧\n  P = " + p_terms(pt, i, "\n   ") + CFormat(" = %1.3f  (kN/m)\n", part.p);
-    o += CFormat("\n中詰めによる壁面摩擦によって生じる抵抗力\n  F = %1.3f × %1.2f = %1.3f (kN/m)\n",
-                 part.p, pt.f, part.f);
+    o += formula_format(
+        "\n中詰めによる壁面摩擦によって生じる抵抗力\n  F = %1.3f × %1.2f = %1.3f (kN/m)\n", part.p,
+        pt.f, part.f);
     o += "\n中詰めによる壁面摩擦によって生じる抵抗モーメント\n";
     o += CFormat("  Mf = %1.3f × (", part.f) + arms(part) + CFormat(") = %1.3f (kN･m/m)\n", part.mf);
     o += "\n";
   }
   if (multi) o += "\n抵抗モーメントの合計\n  ∑Mf = " + mf_sum(pt) + CFormat(" = %1.3f (kN･m/m)\n", pt.sum_mf);
   o += "抵抗モーメントの設計用値(γmf = γwsand)\n";
-  o += CFormat("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", pt.gamma_mf, pt.sum_mf, pt.mfd);
+  o += formula_format("  Mfd = %1.2f × %1.3f = %1.3f (kN･m/m)\n", pt.gamma_mf, pt.sum_mf, pt.mfd);
   const int variants = infill_cases[tide * 4 + situation].variants[j];
   for (int v = 0; v < variants && v < 2; ++v) variant_block(o, pt, v, variants);
   o += std::string(90, '-') + "\n\n\n\n\n";
@@ -280,7 +286,8 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
     page.Template(2, "1行.PFM");
     page.Template(0, "3行.PFM");
     page.Line("00   " + ind + "中詰めによる壁面摩擦によって生じる抵抗力");
-    page.Line("01     " + ind + CFormat("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)", part.p, pt.f, part.f));
+    page.Line("01     " + ind +
+              formula_format("F = P・f = %1.3f × %1.2f = %1.3f (kN/m)", part.p, pt.f, part.f));
     page.Template(0, "1行.PFM");
     page.Line("00   " + ind + "中詰めによる壁面摩擦によって生じる抵抗モーメント");
     page.Template(2, "1行.PFM");
@@ -299,8 +306,8 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
   if (method == 1) {
     page.Template(2, "2行.PFM");
     page.Line("00   抵抗モーメントの設計用値(γ$SMf$Z=γ$SWSAND$Z)");
-    page.Line(CFormat("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)", pt.gamma_mf,
-                      pt.sum_mf, pt.mfd));
+    page.Line(formula_format("01     Mf$Sd$Z = γ$SMf$Z × Mf = %1.2f × %1.3f = %1.3f (kN・m/m)",
+                             pt.gamma_mf, pt.sum_mf, pt.mfd));
     page.Template(2, "1行.PFM");
   }
   page.Template(2, "1行.PFM");
@@ -318,9 +325,9 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
       page.Template(0, "6行.PFM");
     }
     page.Line("00   " + ind + "中詰重量を除いた全鉛直力モーメント");
-    page.Line("01     " + ind + CFormat("Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)",
-                                        pt.sum_mv[s][v], pt.deducted_weight[s][v],
-                                        pt.deducted_buoyancy[s][v], pt.wt[s][v]));
+    page.Line("01     " + ind +
+              formula_format("Wt = %1.3f - ( %1.3f - %1.3f ) = %1.3f  (kN・m/m)", pt.sum_mv[s][v],
+                             pt.deducted_weight[s][v], pt.deducted_buoyancy[s][v], pt.wt[s][v]));
     page.Line("02       " + ind + CFormat("壁体に作用する全鉛直力モーメント : %10.3f (kN・m/m)", pt.sum_mv[s][v]));
     page.Line("03       " + ind +
               CFormat("控除する中詰め材の重量モーメント : %10.3f (kN・m/m)", pt.deducted_weight[s][v]));
@@ -332,30 +339,38 @@ void snaka_point_body(PageWriter& page, int tide, int situation, int j, const In
     if (s == 0) {
       page.Template(0, "6行.PFM");
       page.Line("00   " + ind + "転倒に対する安全率");
-      page.Line("01   " + ind + CFormat("      %9.3f +%9.3f  ", pt.wt[0][v], pt.sum_mf));
+      page.Line("01   " + ind + formula_format("      %9.3f +%9.3f  ", pt.wt[0][v], pt.sum_mf));
       page.Line("02   " + ind + "  F = ─────────── = " + sf_result(pt, v));
       page.Line("03   " + ind + CFormat("             %9.3f     ", pt.ph[0][v]));
     } else if (s == 1) {
       page.Template(0, "7行.PFM");
       page.Line("00   " + ind + "転倒照査");
-      page.Line("01   " + ind + CFormat(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)",
-                                        pt.wt[1][v], pt.mfd, pt.h19_resist[v]));
-      page.Line("02   " + ind + CFormat(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)",
-                                        pt.gamma_a[v], pt.h19_action[v], pt.h19_design_action[v]));
+      page.Line("01   " + ind +
+                formula_format(" 耐力   Wt + Mf$Sd$Z = %8.3f + %7.3f  = %8.3f (kN・m/m)",
+                               pt.wt[1][v], pt.mfd, pt.h19_resist[v]));
+      page.Line("02   " + ind +
+                formula_format(" 作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f    = %8.3f (kN・m/m)",
+                               pt.gamma_a[v], pt.h19_action[v], pt.h19_design_action[v]));
       page.Line("03   " + ind + " 耐力作用比");
-      page.Line("04   " + ind +
-                CFormat("           %8.3f /%8.3f = ", pt.h19_resist[v], pt.h19_design_action[v]) +
-                h19_result(pt, v));
+      page.Line(
+          "04   " + ind +
+          formula_format("           %8.3f /%8.3f = ", pt.h19_resist[v], pt.h19_design_action[v]) +
+          h19_result(pt, v));
     } else {
       page.Template(0, "7行.PFM");
       page.Line("00   " + ind + "転倒照査");
-      page.Line("01   " + ind + CFormat(" 抵抗項 Rd = γ$SR$Z(Wt+Mf) = %4.2f ×(%8.3f + %7.3f) = %8.3f (kN・m/m)",
-                                        pt.gamma_r[v], pt.wt[2][v], pt.sum_mf, pt.rd[v]));
-      page.Line("02   " + ind + CFormat(" 荷重項 Sd = γ$SS$Z・Ph    = %4.2f × %8.3f            = %8.3f (kN・m/m)",
-                                        pt.gamma_s[v], pt.ph[2][v], pt.sd[v]));
+      page.Line(
+          "01   " + ind +
+          formula_format(" 抵抗項 Rd = γ$SR$Z(Wt+Mf) = %4.2f ×(%8.3f + %7.3f) = %8.3f (kN・m/m)",
+                         pt.gamma_r[v], pt.wt[2][v], pt.sum_mf, pt.rd[v]));
+      page.Line(
+          "02   " + ind +
+          formula_format(" 荷重項 Sd = γ$SS$Z・Ph    = %4.2f × %8.3f            = %8.3f (kN・m/m)",
+                         pt.gamma_s[v], pt.ph[2][v], pt.sd[v]));
       page.Line("03   " + ind + CFormat(" %10s", engine_settings.ratio_term.c_str()));
       page.Line("04   " + ind +
-                CFormat("         m・Sd/Rd = %4.2f ×%8.3f /%8.3f = ", pt.m[v], pt.sd[v], pt.rd[v]) +
+                formula_format("         m・Sd/Rd = %4.2f ×%8.3f /%8.3f = ", pt.m[v], pt.sd[v],
+                               pt.rd[v]) +
                 h30_result(pt, v));
     }
   }

@@ -217,7 +217,8 @@ int inertia_table(const WeightSum& sums, int sides, int heading_level, int set_c
     }
     static const char* const kCheck[] = {"[滑動]", "[転倒]", "[平均値]", "[支持力]"};
     page.Template(0, "1行.PFM");
-    page.Field(0, CFormat(" %s  γ$SKh$Z・Kh = %1.2f × %1.3f = %1.3f", kCheck[(set_code - 5) & 3],
+    page.Field(
+        0, formula_format(" %s  γ$SKh$Z・Kh = %1.2f × %1.3f = %1.3f", kCheck[(set_code - 5) & 3],
                           kh_factor_of(sums, 0), first.kh, first.kh_design));
   }
   page.Template(0, both ? (mean ? "VQZ_BH10.PFM" : "VQZ_BH06.PFM")

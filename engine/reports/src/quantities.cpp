@@ -64,16 +64,19 @@ std::string formwork_formula(const FormworkItem& it, bool csv) {
   const char* lead = csv ? "," : "02  ";
   const char* sq = csv ? "^2" : "$U2$Z";
   switch (it.kind) {
-    case 5: return CFormat("%s%6.3f×√(%6.3f%s+%6.3f%s)%s", lead, it.a, it.b, sq, it.c, sq, n.c_str());
+    case 5:
+      return formula_format("%s%6.3f×√(%6.3f%s+%6.3f%s)%s", lead, it.a, it.b, sq, it.c, sq,
+                            n.c_str());
     case 6:
-      return CFormat("%s√2×%6.3f×√{%6.3f%s+(%6.3f/√2)%s}%s", lead, it.a, it.b, sq, it.c, sq,
-                     n.c_str());
+      return formula_format("%s√2×%6.3f×√{%6.3f%s+(%6.3f/√2)%s}%s", lead, it.a, it.b, sq, it.c, sq,
+                            n.c_str());
     case 7:
-      return CFormat("%s1/2×%6.3f×√(%6.3f%s+%6.3f%s)%s", lead, it.a, it.b, sq, it.c, sq, n.c_str());
+      return formula_format("%s1/2×%6.3f×√(%6.3f%s+%6.3f%s)%s", lead, it.a, it.b, sq, it.c, sq,
+                            n.c_str());
     default: break;
   }
   const char* prefix = it.kind == 2 ? "√2×" : it.kind == 3 ? "1/2×√3×" : it.kind == 4 ? "1/2×" : "";
-  return CFormat("%s%s%6.3f×%6.3f%s", lead, prefix, it.a, it.b, n.c_str());
+  return formula_format("%s%s%6.3f×%6.3f%s", lead, prefix, it.a, it.b, n.c_str());
 }
 
 void add_formwork_item(FormworkList& list, const std::string& name, int kind, double a, double b,
@@ -309,46 +312,53 @@ std::vector<LBlockFormwork> lblock_formwork(const LBlockPart& l) {
   };
   const std::string times_n = n >= 2 ? CFormat("×%d", n) : std::string();
 
-  out.push_back({"底 面 積", CFormat("%1.3f×%1.3f", Dt, W), Dt * W});
-  item("底版(側面)", CFormat("%1.3f×%1.3f×2", Dt - lf, tb), (Dt - lf) * tb * 2);
-  item("底版(背面)", CFormat("%1.3f×%1.3f", W, tb), W * tb);
+  out.push_back({"底 面 積", formula_format("%1.3f×%1.3f", Dt, W), Dt * W});
+  item("底版(側面)", formula_format("%1.3f×%1.3f×2", Dt - lf, tb), (Dt - lf) * tb * 2);
+  item("底版(背面)", formula_format("%1.3f×%1.3f", W, tb), W * tb);
   if (shape <= 2) {
-    item("フーチング(側面)", CFormat("%1.3f×%1.3f×2", lf, hf), lf * hf * 2);
-    item("フーチング(前面)", CFormat("%1.3f×%1.3f", hf, W), hf * W);
+    item("フーチング(側面)", formula_format("%1.3f×%1.3f×2", lf, hf), lf * hf * 2);
+    item("フーチング(前面)", formula_format("%1.3f×%1.3f", hf, W), hf * W);
     const double x = shape == 2 ? lf : fc;
-    item("フーチングハンチ(側面)", CFormat("1/2×%1.3f×%1.3f×2", x, fc), x * 0.5 * fc * 2);
-    if (shape == 1) item("フーチングハンチ(前面)", CFormat("√2×%1.3f×%1.3f", fc, W), kSqrt2 * fc * W);
+    item("フーチングハンチ(側面)", formula_format("1/2×%1.3f×%1.3f×2", x, fc), x * 0.5 * fc * 2);
+    if (shape == 1)
+      item("フーチングハンチ(前面)", formula_format("√2×%1.3f×%1.3f", fc, W), kSqrt2 * fc * W);
   }
-  item("前壁(前面)", CFormat("%1.3f×%1.3f", H - hf - fc, W), (H - hf - fc) * W);
+  item("前壁(前面)", formula_format("%1.3f×%1.3f", H - hf - fc, W), (H - hf - fc) * W);
   const double back = W - (2 * c + tc) * n;
-  item("前壁(背面)", CFormat("%1.3f×%1.3f", back, H - tb - c), back * (H - tb - c));
-  item("前壁(側面)", CFormat("%1.3f×%1.3f×2", tf, H - tb), (H - tb) * tf * 2);
+  item("前壁(背面)", formula_format("%1.3f×%1.3f", back, H - tb - c), back * (H - tb - c));
+  item("前壁(側面)", formula_format("%1.3f×%1.3f×2", tf, H - tb), (H - tb) * tf * 2);
   if (a > c)
-    item("扶壁(側面:縦)", CFormat("%1.3f×%1.3f×%d", a - c, H - tb - c, 2 * n),
+    item("扶壁(側面:縦)", formula_format("%1.3f×%1.3f×%d", a - c, H - tb - c, 2 * n),
          (a - c) * (H - tb - c) * 2 * n);
   const double e = hk - c >= kTiny ? hk : c;
   const double tri = Dt - lf - tf - a - w;
-  item("扶壁(側面:三角)", CFormat("1/2×%1.3f×%1.3f×%d", tri, H - tb - e, 2 * n),
+  item("扶壁(側面:三角)", formula_format("1/2×%1.3f×%1.3f×%d", tri, H - tb - e, 2 * n),
        0.5 * tri * (H - tb - e) * 2 * n);
   if (hk > c)
-    item("扶壁(側面:横)", CFormat("%1.3f×%1.3f×%d", Dt - lf - tf - a, hk - c, 2 * n),
+    item("扶壁(側面:横)", formula_format("%1.3f×%1.3f×%d", Dt - lf - tf - a, hk - c, 2 * n),
          (Dt - lf - tf - a) * (hk - c) * 2 * n);
-  if (hk > 0.00001) item("扶壁(背面)", CFormat("%1.3f×%1.3f", tc, hk) + times_n, tc * hk * n);
-  item("扶壁(背面:傾斜)", CFormat("√(%1.3f$U2$Z + %1.3f$U2$Z)×%1.3f", u, H - tb - hk, tc) + times_n,
+  if (hk > 0.00001)
+    item("扶壁(背面)", formula_format("%1.3f×%1.3f", tc, hk) + times_n, tc * hk * n);
+  item("扶壁(背面:傾斜)",
+       formula_format("√(%1.3f$U2$Z + %1.3f$U2$Z)×%1.3f", u, H - tb - hk, tc) + times_n,
        std::sqrt(u * u + (H - tb - hk) * (H - tb - hk)) * tc * n);
   const double e1 = Dt - lf - tf - c;
   if (slope)
-    item("水平ハンチ:横断(側面)", CFormat("√2×%1.3f×(%1.3f+%1.3f)×1/2×%d", c, e1, e1 - w, 2 * n),
+    item("水平ハンチ:横断(側面)",
+         formula_format("√2×%1.3f×(%1.3f+%1.3f)×1/2×%d", c, e1, e1 - w, 2 * n),
          kSqrt2 * c * (e1 + (e1 - w)) * 0.5 * 2 * n);
   else
-    item("水平ハンチ:横断(側面)", CFormat("√2×%1.3f×%1.3f×%d", c, e1, 2 * n), kSqrt2 * c * e1 * 2 * n);
+    item("水平ハンチ:横断(側面)", formula_format("√2×%1.3f×%1.3f×%d", c, e1, 2 * n),
+         kSqrt2 * c * e1 * 2 * n);
   const double r = slope ? std::sqrt(c * c + w * w) : c;
-  item("水平ハンチ:横断(背面)", CFormat("1/2×%1.3f×%1.3f×%d", c, r, 2 * n), c * 0.5 * r * 2 * n);
-  item("水平ハンチ:縦断(側面)", CFormat("1/2×%1.3f×%1.3f×2", c, c), c * c * 0.5 * 2);
-  item("水平ハンチ:縦断(背面)", CFormat("√2×%1.3f×%1.3f", c, back), kSqrt2 * c * back);
-  item("垂直ハンチ", CFormat("√2×%1.3f×%1.3f×%d", c, H - tb - c, 2 * n),
+  item("水平ハンチ:横断(背面)", formula_format("1/2×%1.3f×%1.3f×%d", c, r, 2 * n),
+       c * 0.5 * r * 2 * n);
+  item("水平ハンチ:縦断(側面)", formula_format("1/2×%1.3f×%1.3f×2", c, c), c * c * 0.5 * 2);
+  item("水平ハンチ:縦断(背面)", formula_format("√2×%1.3f×%1.3f", c, back), kSqrt2 * c * back);
+  item("垂直ハンチ", formula_format("√2×%1.3f×%1.3f×%d", c, H - tb - c, 2 * n),
        kSqrt2 * c * (H - tb - c) * 2 * n);
-  item("隅角部ハンチ", CFormat("1/2×√3×%1.3f×%1.3f×%d", c, c, 2 * n), c * c * (kSqrt3 / 2) * 2 * n);
+  item("隅角部ハンチ", formula_format("1/2×√3×%1.3f×%1.3f×%d", c, c, 2 * n),
+       c * c * (kSqrt3 / 2) * 2 * n);
   return out;
 }
 
@@ -357,8 +367,8 @@ std::vector<LBlockFormwork> lblock_formwork(const LBlockPart& l) {
 namespace {
 
 std::string member_formula(const ConcreteMember& m) {
-  return CFormat("%6.3f×%6.3f×%6.3f%s%s", m.d1, m.d2, m.d3, divisor_text(m.divisor).c_str(),
-                 count_text(m.count).c_str());
+  return formula_format("%6.3f×%6.3f×%6.3f%s%s", m.d1, m.d2, m.d3, divisor_text(m.divisor).c_str(),
+                        count_text(m.count).c_str());
 }
 
 std::string member_names(ConcreteMember m) {
@@ -519,10 +529,11 @@ int ktwaku_caisson(const EngineBlock& block, int slot, PageWriter& page, plat::T
       },
       [](const CaissonLift& l) { return l.form_area; });
 
-  bottom_section(page, "底面積", CFormat("%6.3f×%6.3f", q.bottom_a, q.bottom_b), q.bottom_area);
+  bottom_section(page, "底面積", formula_format("%6.3f×%6.3f", q.bottom_a, q.bottom_b),
+                 q.bottom_area);
   csv.WriteLine(",[底面型枠]");
   csv.WriteLine(",名称,算定式,面積(m2)");
-  csv.WriteLine(CFormat(",底面積,%6.3f×%6.3f,%1.3f", q.bottom_a, q.bottom_b, q.bottom_area));
+  csv.WriteLine(formula_format(",底面積,%6.3f×%6.3f,%1.3f", q.bottom_a, q.bottom_b, q.bottom_area));
   csv.WriteLine("");
   return 0;
 }

@@ -119,7 +119,7 @@ int reaction_distribution(PageWriter& page, const BaseReaction& r) {
     field(page, 0, "%10.3f", r.mv);
     field(page, 1, "%10.3f", r.mh);
     field(page, 2, "%9.3f", r.v);
-    field(page, 3, "%6.3f", r.x);
+    page.Field(3, formula_term(r.x, 3, 6));  // also the term of "B/2 - x"
     field(page, 4, "%6.3f", r.width);
     field(page, 5, "%6.3f", r.e);
   }
@@ -339,8 +339,9 @@ int shiji_spread(PageWriter& page, const BaseReaction& r, const LoadSpread& ls,
     page.Field(0, " ** 二層地盤の境界面に作用する地盤反力 **");
   if (show_resultant == 1) resultant(page, r, "%9.3f", "%9.3f");
   page.Template(0, "VQZ_SJ12.PFM");
-  field(page, 4, "%5.1f", r.theta1_deg);
-  field(page, 13, "%5.1f", r.theta2_deg);
+  // The angles are also the terms of "tan(30°+θ1)" and "tan(30°-θ2)".
+  page.Field(4, formula_term(r.theta1_deg, 1, 5));
+  page.Field(13, formula_term(r.theta2_deg, 1, 5));
   field(page, 5, "%6.3f", ls.b0);
   field(page, 6, "%6.3f", ls.h);
   field(page, 7, "%6.3f", ls.b_spread);
@@ -373,8 +374,8 @@ int shiji_finite_mound(PageWriter& page, const FiniteMoundLoad& fm, const BaseRe
   field(page, 5, "%6.3f", r.two_x2);
 
   page.Template(0, "VQZ_SJ30.PFM");
-  field(page, 4, "%5.1f", r.theta1_deg);
-  field(page, 13, "%5.1f", r.theta2_deg);
+  page.Field(4, formula_term(r.theta1_deg, 1, 5));
+  page.Field(13, formula_term(r.theta2_deg, 1, 5));
   field(page, 6, "%6.3f", lv.ds1);
   field(page, 20, "%6.3f", r.x2);
   field(page, 21, "%6.3f", fm.b1);
@@ -538,7 +539,8 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
   std::string line12;
   if (sb.water1 == 1) {
     field(page, 11, "(%6.3f×%6.3f+%6.3f×%6.3f)", sb.g1, sb.d1, sb.g1_sub, sb.d1_sub);
-    line12 = computed ? CFormat("×(%6.2f-1.0) } ", sb.n_q) : CFormat("×%6.2f) ", sb.n_q);
+    line12 =
+        computed ? formula_format("×(%6.2f-1.0) } ", sb.n_q) : formula_format("×%6.2f) ", sb.n_q);
   } else {
     const double g = sb.water1 == 0 ? sb.g1_sub : sb.g1;
     const double d = sb.water1 == 0 ? sb.d1_sub : sb.d1;
@@ -549,10 +551,10 @@ int shiji_sand(PageWriter& page, const SandBearing& sb, int case_no, int section
     line12 = computed ? std::string(9, ' ') : std::string(1, ' ');
   }
   if (sb.water2 == 1)
-    line12 += CFormat("+ %6.3f×%6.3f+%6.3f×%6.3f", sb.g2, sb.d2, sb.g2_sub, sb.d2_sub);
+    line12 += formula_format("+ %6.3f×%6.3f+%6.3f×%6.3f", sb.g2, sb.d2, sb.g2_sub, sb.d2_sub);
   else
-    line12 += CFormat("+ %6.3f×%6.3f", sb.water2 == 0 ? sb.g2_sub : sb.g2,
-                      sb.water2 == 0 ? sb.d2_sub : sb.d2);
+    line12 += formula_format("+ %6.3f×%6.3f", sb.water2 == 0 ? sb.g2_sub : sb.g2,
+                             sb.water2 == 0 ? sb.d2_sub : sb.d2);
   page.Field(12, line12);
   field(page, 14, "%8.3f", sb.qa);
   field(page, 15, "%7.3f", sb.p1s);

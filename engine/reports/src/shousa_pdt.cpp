@@ -111,28 +111,28 @@ void h19_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   const int d = digits();
   page.Template(0, "6行.PFM");
   page.Line("00   [滑 動] ");
-  page.Line(CFormat("01     摩擦係数 f$Sd$Z = γ$Sf$Z・f$Sk$Z = %1.2f×%1.*f = %1.*f", r.gamma_f[1],
-                    d, r.mu_k[1], d, r.mu_d[1]));
-  page.Line(CFormat("02     耐力  f$Sd$Z・V = %1.*f×%1.3f = %1.3f (kN/m)", d, r.mu_d[1],
-                    f.normal[1][v], r.resist_slide[1][v]));
-  page.Line(CFormat("03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)", r.gamma_a[1],
-                    f.tangent[1][v], r.act_slide[1][v]));
+  page.Line(formula_format("01     摩擦係数 f$Sd$Z = γ$Sf$Z・f$Sk$Z = %1.2f×%1.*f = %1.*f",
+                           r.gamma_f[1], d, r.mu_k[1], d, r.mu_d[1]));
+  page.Line(formula_format("02     耐力  f$Sd$Z・V = %1.*f×%1.3f = %1.3f (kN/m)", d, r.mu_d[1],
+                           f.normal[1][v], r.resist_slide[1][v]));
+  page.Line(formula_format("03     作用 γ$Sa$Z・H = %1.2f×%1.3f = %1.3f (kN/m)", r.gamma_a[1],
+                           f.tangent[1][v], r.act_slide[1][v]));
   if (judge_not_made(r.judge_slide[1][v]))
     page.Line(std::string("04     耐力作用比   ") + kSlideOmitted);
   else
-    page.Line(CFormat("04     耐力作用比   %1.3f / %1.3f = %1.3f", r.resist_slide[1][v],
-                      r.act_slide[1][v], r.f_slide[1][v]) +
+    page.Line(formula_format("04     耐力作用比   %1.3f / %1.3f = %1.3f", r.resist_slide[1][v],
+                             r.act_slide[1][v], r.f_slide[1][v]) +
               ending(r.judge_slide[1][v]));
   page.Template(0, "6行.PFM");
   page.Line("00   [転 倒] ");
   page.Line(CFormat("01     耐力      M$SV$Z = %1.3f (kN・m/m)", f.moment_v[2][v]));
-  page.Line(CFormat("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)", r.gamma_a[2],
-                    f.moment_h[2][v], r.act_over[2][v]));
+  page.Line(formula_format("02     作用 γ$Sa$Z・M$SH$Z = %1.2f×%1.3f = %1.3f (kN・m/m)",
+                           r.gamma_a[2], f.moment_h[2][v], r.act_over[2][v]));
   if (judge_not_made(r.judge_over[2][v]))
     page.Line(std::string("03     耐力作用比   ") + kOverturnOmitted);
   else
-    page.Line(CFormat("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v],
-                      r.act_over[2][v], r.f_over[2][v]) +
+    page.Line(formula_format("03     耐力作用比   %1.3f / %1.3f = %1.3f", f.moment_v[2][v],
+                             r.act_over[2][v], r.f_over[2][v]) +
               ending(r.judge_over[2][v]));
 }
 
@@ -176,8 +176,8 @@ void h30_result(PageWriter& page, const char* plain_pfm, const char* anchor_pfm,
   }
   page.Template(2, anchor ? anchor_pfm : plain_pfm);
   page.Line(CFormat("01  %4.2f", m));
-  page.Line(CFormat("02  %9.3f", sd));
-  page.Line(CFormat("03  %9.3f", rd));
+  page.Line("02  " + formula_term(sd, 3, 9));
+  page.Line("03  " + formula_term(rd, 3, 9));
   page.Line(CFormat("04  %6.3f", ratio));
   if (code == kJudgeOk)
     page.Line("05  ≦ 1.00 ... OK ");
@@ -211,29 +211,29 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   const int h_mode = eng.anchor.anchor_h_mode, m_mode = eng.anchor.anchor_m_mode;
   static const char* kSlide[3] = {"VQZ_AN12.PFM", "VQZ_AN13.PFM", "VQZ_AN14.PFM"};
   page.Template(0, anchor ? kSlide[std::clamp(h_mode, 0, 2)] : "VQZ_AN11.PFM");
-  page.Line(CFormat("01  %9.3f", f.normal[0][v]));
-  page.Line(CFormat("02  %9.3f", f.tangent[0][v]));
+  page.Line("01  " + formula_term(f.normal[0][v], 3, 9));
+  page.Line("02  " + formula_term(f.tangent[0][v], 3, 9));
   page.Line(CFormat("03  %5.*f", digits(), h.mu));
   page.Line(CFormat("04  %4.2f", h.gr_slide));
   page.Line(CFormat("05  %4.2f", h.gs_slide));
   page.Line(CFormat("06  %9.3f", h.rd_slide[v]));
   page.Line(CFormat("07  %9.3f", h.sd_slide[v]));
   if (anchor) {
-    page.Line(CFormat("08  %8.3f", f.tv[0]));
+    page.Line("08  " + formula_term(f.tv[0], 3, 8));
     anchor_term(page, "%8.3f", f.th[0], h_mode == 0, "TH");
   }
   h30_result(page, "VQZ_AN19.PFM", "VQZ_AN20.PFM", anchor, h.m_slide, h.sd_slide[v], h.rd_slide[v],
              h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v], h.judge_slide_plain[v],
              kSlideOmitted);
   page.Template(0, anchor ? (m_mode == 0 ? "VQZ_AN32.PFM" : "VQZ_AN33.PFM") : "VQZ_AN31.PFM");
-  page.Line(CFormat("01  %10.3f", f.moment_v[0][v]));
-  page.Line(CFormat("02  %10.3f", f.moment_h[0][v]));
+  page.Line("01  " + formula_term(f.moment_v[0][v], 3, 10));
+  page.Line("02  " + formula_term(f.moment_h[0][v], 3, 10));
   page.Line(CFormat("04  %4.2f", h.gr_over));
   page.Line(CFormat("05  %4.2f", h.gs_over));
   page.Line(CFormat("06  %10.3f", h.rd_over[v]));
   page.Line(CFormat("07  %10.3f", h.sd_over[v]));
   if (anchor) {
-    page.Line(CFormat("08  %9.3f", f.m_tv[0]));
+    page.Line("08  " + formula_term(f.m_tv[0], 3, 9));
     anchor_term(page, "%9.3f", f.m_th[0], m_mode == 0, "MTH");
   }
   h30_result(page, "VQZ_AN37.PFM", "VQZ_AN38.PFM", anchor, h.m_over, h.sd_over[v], h.rd_over[v],
@@ -250,10 +250,10 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
                                   : "01     転倒モーメントが0.0以下のため省略");
       return;
     }
-    page.Line(CFormat("01     d = (M$SV$Z-M$SH$Z)/V = (%10.3f -%10.3f) /%9.3f  = %7.3f (m)",
-                      h.mr[v], h.ms[v], h.vn[v], h.x[v]));
-    page.Line(CFormat("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v], h.x[v],
-                      h.ecc[v]));
+    page.Line(formula_format("01     d = (M$SV$Z-M$SH$Z)/V = (%10.3f -%10.3f) /%9.3f  = %7.3f (m)",
+                             h.mr[v], h.ms[v], h.vn[v], h.x[v]));
+    page.Line(formula_format("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v],
+                             h.x[v], h.ecc[v]));
     const bool out = h.judge_ecc[v] == 1;
     std::string line =
         CFormat("03    |e| =%7.3f  %s  B/%d =%7.3f ", std::fabs(h.ecc[v]), out ? "＞" : "≦",
@@ -294,10 +294,11 @@ void sf_road_block(PageWriter& page, int s, int v, const PointForceSums& f,
                    const PointCheckResults& r) {
   const bool mode_e = eng.cond.road_overturn_mode == 0;
   page.Template(0, mode_e ? "VXM_AN05.PFM" : "VXM_AN06.PFM");
-  page.Line(CFormat("00  %10.3f", f.normal[0][v]));
+  page.Line("00  " + formula_term(f.normal[0][v], 3, 10));
   page.Line(CFormat("07  %12.3f", f.moment_v[0][v]));
-  page.Line(CFormat("08  %12.3f", f.moment_h[0][v]));
-  page.Line(CFormat("09  %6.3f", r.x[v]));
+  page.Line("08  " + formula_term(f.moment_h[0][v], 3, 12));
+  // x is also the term after "B/2 -" of the eccentricity's line.
+  page.Line("09  " + (mode_e ? formula_term(r.x[v], 3, 6) : CFormat("%6.3f", r.x[v])));
   page.Line(CFormat("10  %6.3f", r.width[v]));
   const double limit = r.ecc_limit[v];
   if (mode_e) {
@@ -369,13 +370,13 @@ int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int v
     static const char* kSlide[3] = {"VXM_AN20.PFM", "VXM_AN22.PFM", "VXM_AN41.PFM"};
     page.Template(0,
                   anchor ? kSlide[std::clamp(eng.anchor.anchor_h_mode, 0, 2)] : "VXM_AN03.PFM");
-    page.Line(CFormat("00  %10.3f", f.normal[0][v]));
-    page.Line(CFormat("01  %10.3f", f.tangent[0][v]));
+    page.Line("00  " + formula_term(f.normal[0][v], 3, 10));
+    page.Line("01  " + formula_term(f.tangent[0][v], 3, 10));
     page.Line(CFormat("02  %5.*f", digits(), r.mu_d[0]));
     page.Line(sf_verdict("03", r.f_slide[0][v], r.fs_slide[0], r.judge_slide[0][v]));
     if (anchor) {
-      page.Line(CFormat("20  %10.3f", f.tv[0]));
-      page.Line(CFormat("21  %10.3f", f.th[0]));
+      page.Line("20  " + formula_term(f.tv[0], 3, 10));
+      page.Line("21  " + formula_term(f.th[0], 3, 10));
       page.Line(CFormat("24  (%7.3f)", r.f_slide_plain[0][v]));
     }
   }
@@ -391,11 +392,11 @@ int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int v
     page.Template(0, anchor ? (eng.anchor.anchor_m_mode == 0 ? "VXM_AN21.PFM" : "VXM_AN23.PFM")
                             : "VXM_AN04.PFM");
     page.Line(CFormat("07  %12.3f", f.moment_v[0][v]));
-    page.Line(CFormat("08  %12.3f", f.moment_h[0][v]));
+    page.Line("08  " + formula_term(f.moment_h[0][v], 3, 12));
     page.Line(sf_verdict("09", r.f_over[0][v], r.fs_over[0], r.judge_over[0][v]));
     if (anchor) {
-      page.Line(CFormat("22  %12.3f", f.m_tv[0]));
-      page.Line(CFormat("23  %12.3f", f.m_th[0]));
+      page.Line("22  " + formula_term(f.m_tv[0], 3, 12));
+      page.Line("23  " + formula_term(f.m_th[0], 3, 12));
       page.Line(CFormat("25  (%7.3f)", r.f_over_plain[0][v]));
     }
   }

@@ -83,7 +83,7 @@ void surcharge_vertical_section(PageWriter& page, int c, int t, int s, int g, in
       page.Line(p.count == 1 ? "$0  VQZ_JW02.PFM /F" : "$0  VQZ_JW02.PFM");
       if (m == 0) page.Line(label_line(k));
       page.Line(CFormat("02  %d", m + 1));
-      page.Line(CFormat("03  %8.3f ×%7.3f", p.omega[m], p.b[m]));
+      page.Line(formula_format("03  %8.3f ×%7.3f", p.omega[m], p.b[m]));
       page.Line(CFormat("05  %8.3f", p.vd[m]));
       page.Line(CFormat("06  %7.3f", p.x[m]));
       page.Line(CFormat("07  %9.3f", p.vd_x[m]));
@@ -111,8 +111,8 @@ void surcharge_inertia_section(PageWriter& page, int c, int /*t*/, int /*s*/, in
     if (g == 0)
       page.Line(CFormat("00   [%s]", kGroupNames[0]));
     else
-      page.Line(CFormat("00   [%s]  k$Shd$Z = γ$Skh$Z・k$Shk$Z = %1.2f×%1.3f = %1.3f",
-                        kGroupNames[g], first.gamma_pf, first.kh, first.khd));
+      page.Line(formula_format("00   [%s]  k$Shd$Z = γ$Skh$Z・k$Shk$Z = %1.2f×%1.3f = %1.3f",
+                               kGroupNames[g], first.gamma_pf, first.kh, first.khd));
   }
   page.Line("$0  VQZ_JW04.PFM");
   if (h19 && g == 0) {
@@ -131,7 +131,7 @@ void surcharge_inertia_section(PageWriter& page, int c, int /*t*/, int /*s*/, in
       page.Line(p.count == 1 ? "$0  VQZ_JW05.PFM /F" : "$0  VQZ_JW05.PFM");
       if (m == 0) page.Line(label_line(k));
       page.Line(CFormat("02  %d", m + 1));
-      page.Line(CFormat("03  %8.3f ×%7.3f", p.vd[m], p.khd));
+      page.Line(formula_format("03  %8.3f ×%7.3f", p.vd[m], p.khd));
       page.Line(CFormat("04  %8.3f", p.hd[m]));
       page.Line(CFormat("05  %7.3f", p.y[m]));
       page.Line(CFormat("06  %9.3f", p.hd_y[m]));

@@ -68,9 +68,10 @@ void wave_strength_table(PageWriter& page, int k) {
     // still water level (hc above the profile's 0.0001), else the crown's pressure is used.
     page.Field(7, CFormat("%7.3f", p.hc0));
     page.Field(8, CFormat("%7.3f", p.hc));
-    page.Field(9, p.hc > 0.0001 ? CFormat(" = (1 - %1.3f / %1.3f) × %1.3f = %1.3f (kN/m$U2$Z)",
-                                          p.hc, p.eta, p.p1, p.p2)
-                                : std::string("    (h$Sc$Z ≦ 0: 天端が静水面以下のため用いない)"));
+    page.Field(9, p.hc > 0.0001
+                      ? formula_format(" = (1 - %1.3f / %1.3f) × %1.3f = %1.3f (kN/m$U2$Z)", p.hc,
+                                       p.eta, p.p1, p.p2)
+                      : std::string("    (h$Sc$Z ≦ 0: 天端が静水面以下のため用いない)"));
   } else if (p.formula == 3) {
     page.Line("$M2 波圧強度 [水工研式]");
     page.Template(0, "VXM_TSUHT02.PFM");
@@ -82,7 +83,7 @@ void wave_strength_table(PageWriter& page, int k) {
     page.Field(8, CFormat("%7.3f", p.hc));
     page.Field(9, CFormat("%7.3f", p.p2));
     page.Field(20, CFormat("%+7.3f", p.swl + p.eta));
-    page.Field(16, p.hc >= -0.0001 ? CFormat(" -%7.3f ", p.hc) : CFormat("-(%7.3f)", p.hc));
+    page.Field(16, p.hc >= -0.0001 ? formula_format(" -%7.3f ", p.hc) : CFormat("-(%7.3f)", p.hc));
   }
 }
 
@@ -102,7 +103,8 @@ void wave_force_table(PageWriter& page, int k) {
     for (int j = 0; j < f.count; ++j) {
       page.Template(0, "VXM_TSUHT12.PFM");
       page.Field(1, CFormat("%d", f.number[j]));
-      page.Field(2, std::string(" ") + (f.kind[j] == 3 ? "1/2 ×" : "      ") + CFormat("%8.3f ×%7.3f ", f.p[j], f.h[j]));
+      page.Field(2, formula_format(" %s%8.3f ×%7.3f ", f.kind[j] == 3 ? "1/2 ×" : "      ", f.p[j],
+                                   f.h[j]));
       page.Field(3, CFormat("%10.3f", f.force[j]));
       page.Field(4, CFormat("%8.3f", f.arm[j]));
       page.Field(5, CFormat("%12.3f", f.moment[j]));
@@ -151,7 +153,7 @@ void uplift_table(PageWriter& page, int k) {
     page.Template(0, "VQZ_HTB06.PFM");
     page.Field(1, check_point_name(i) + CFormat("(%+7.3fm)", eng.tsunami_point[i].y));
     if (std::fabs(u.q) >= 0.0001) {
-      page.Field(2, CFormat("  %8.3f ×%7.3f", u.q, u.width));
+      page.Field(2, formula_format("  %8.3f ×%7.3f", u.q, u.width));
       page.Field(3, CFormat("%10.3f", u.force));
       page.Field(4, CFormat("%8.3f", u.arm));
       page.Field(5, CFormat("%12.3f", u.moment));

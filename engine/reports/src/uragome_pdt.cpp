@@ -99,8 +99,9 @@ void uragome_point(PageWriter& page, int p, int /*t*/, int m, const PassiveResul
     page.Line(point_heading("00", p));
     if (r.converted == 1) {
       page.Line("$2  2行.PFM");
-      page.Line(CFormat("00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)",
-                        r.h_below, r.h_above, r.wet_weight, r.submerged_weight, r.height));
+      page.Line(formula_format(
+          "00    水上部の高さはγ/γ'で換算する h = %1.3f + %1.3f×%1.3f/%1.3f = %1.3f (m)", r.h_below,
+          r.h_above, r.wet_weight, r.submerged_weight, r.height));
     }
     if (r.seismic_angle > 0.00001) {
       page.Line("$2  2行.PFM");

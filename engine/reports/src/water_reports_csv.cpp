@@ -97,9 +97,9 @@ int dynamic_water_csv() {
     if (tide.state != 1 && tide.state != 2) continue;
     for (int j = 0; j < 5; ++j) {
       const DynamicWaterSet& s = tide.set[j];
-      lines.push_back(CFormat(" %s時 %+7.3fm 【%s】khd = %1.3f × %1.3f = %1.3f",
-                              eng.tide[t].tide_name.c_str(), eng.tide[t].tide_level, kSetNames[j],
-                              s.factor, s.kh_characteristic, s.kh));
+      lines.push_back(formula_format(" %s時 %+7.3fm 【%s】khd = %1.3f × %1.3f = %1.3f",
+                                     eng.tide[t].tide_name.c_str(), eng.tide[t].tide_level,
+                                     kSetNames[j], s.factor, s.kh_characteristic, s.kh));
       lines.push_back(CFormat(",,（港外）,地盤高,%lf,,水深Ｈ,%lf,%s", s.ground, s.depth,
                               s.has_depth == 1 ? "作用する" : "作用しない"));
       if (s.crown_submerged != 1) {

@@ -41,7 +41,7 @@ void piece_table_rows(PageWriter& page, const Loads& loads, const PieceTableForm
       page.Line(std::string("$0  ") + form.piece);
       page.Line(CFormat("01  %d", ld.number[m]));
       page.Line(std::string("02  ") + (ld.kind[m] == 3 ? "1/2 ×" : form.rectangle) +
-                CFormat("%8.3f ×%7.3f ", ld.p[m], ld.h[m]));
+                formula_format("%8.3f ×%7.3f ", ld.p[m], ld.h[m]));
       page.Line(CFormat("03  %10.3f", ld.force[m]));
       page.Line(CFormat("04  %8.3f", ld.arm[m]));
       page.Line(CFormat("05  %12.3f", ld.moment[m]));

@@ -123,10 +123,11 @@ int weight_csv() {
       // The head-difference form of the design level gets its own equation.
       const std::string equation =
           eng.cond.rwl_factor_mode != 0
-              ? CFormat("kntwtl=%1.2f×(%1.3f-%1.3f)+%1.3f=%+7.3fm", set.level_factor, set.rwl,
-                        eng.tide[t].tide_level, eng.tide[t].tide_level, set.design_level)
-              : CFormat("kntwtl=%1.2f×%1.3f=%+7.3fm", set.level_factor, set.rwl,
-                        set.design_level);
+              ? formula_format("kntwtl=%1.2f×(%1.3f-%1.3f)+%1.3f=%+7.3fm", set.level_factor,
+                               set.rwl, eng.tide[t].tide_level, eng.tide[t].tide_level,
+                               set.design_level)
+              : formula_format("kntwtl=%1.2f×%1.3f=%+7.3fm", set.level_factor, set.rwl,
+                               set.design_level);
       out.WriteLine(CFormat("【%s】 %s%+7.3fm  ", set_label(j), tide_label(t), eng.tide[t].rwl) +
                     equation);
       piece_csv(set, out, 1);

@@ -35,9 +35,9 @@ void design_rwl_line(PageWriter& page, double design, double rwl, double front, 
   // The head-difference rule in the symbols the design conditions name it by, its numbers
   // in their order; a negative level after an operator in parentheses.
   if (eng.cond.rwl_factor_mode == 1)
-    page.Line(
-        CFormat("00     RWL$Sd$Z = WL + (RWL-WL)・%s = %1.3f + (%1.3f - %s) × %1.2f = %+1.3f (m)",
-                symbol, front, rwl, formula_term(front).c_str(), factor, design));
+    page.Line(formula_format(
+        "00     RWL$Sd$Z = WL + (RWL-WL)・%s = %1.3f + (%1.3f - %s) × %1.2f = %+1.3f (m)", symbol,
+        front, rwl, formula_term(front).c_str(), factor, design));
   else
     page.Line(CFormat("00     RWL$Sd$Z = %s・RWL = %1.2f ×%s = %+1.3f (m)", symbol, factor,
                       formula_term(rwl).c_str(), design));
@@ -166,8 +166,8 @@ int zansui_pdt() {
       page.Line("$0  2行.PFM");
       page.Line(CFormat("00     水位差 = %1.3f - %s = %1.3f (m)", lv.design_rwl,
                         formula_term(lv.front_level).c_str(), lv.head));
-      page.Line(CFormat("01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)", lv.head,
-                        eng.cond.water_gamma, lv.pw));
+      page.Line(formula_format("01     残留水圧強度 pw = %1.3f×%1.3f = %1.3f (kN/m$U2$Z)", lv.head,
+                               eng.cond.water_gamma, lv.pw));
       page.Line("$0                  " + CFormat("ZSU%1d%02d.PZK", t, j));
       residual_load_table(page, tide.load[j], j);
       if (j == 0 && h19) factor_one_note(page, t, tide);

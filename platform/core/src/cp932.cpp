@@ -409,6 +409,14 @@ class FormatOut {
   }
   void push_back(char c) { append(&c, 1); }
   std::string str() const { return spilled_ ? big_ : std::string(small_, n_); }
+  // Whether the text, but for blanks, ends with an operator a formula's term follows.
+  bool EndsWithOperator() const {
+    const std::string_view t = spilled_ ? std::string_view(big_) : std::string_view(small_, n_);
+    const std::size_t n = t.find_last_not_of(' ');
+    if (n == std::string_view::npos) return false;
+    if (t[n] == '-' || t[n] == '+' || t[n] == '*' || t[n] == '/') return true;
+    return n >= 1 && t.substr(n - 1, 2) == "\xC3\x97";  // ×
+  }
 
  private:
   std::string& Spill() {
@@ -612,6 +620,12 @@ class Piece {
 std::string CFormat(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
+  std::string text = VCFormat(fmt, ap);
+  va_end(ap);
+  return text;
+}
+
+std::string VCFormat(const char* fmt, va_list ap, bool formula_terms) {
   // The C locale only for the conversions left to snprintf (the others are locale-free).
   std::optional<CLocaleScope> c_locale;
   FormatOut out;
@@ -752,6 +766,16 @@ std::string CFormat(const char* fmt, ...) {
           double v = va_arg(ap, double);
           if (std::signbit(v) && std::isfinite(v) && RoundsToZero(v, precision >= 0 ? precision : 6))
             v = 0.0;
+          // A negative term after an operator: in parentheses, in the conversion's width.
+          if (formula_terms && v < 0.0 && !refused && out.EndsWithOperator()) {
+            FormatOut number;
+            number.push_back('(');
+            if (AppendFixed(number, v, {}, false, -1, precision)) {
+              number.push_back(')');
+              dst.append(Cp932Pad(number.str(), width, left));
+              break;
+            }
+          }
           if (!AppendFixed(dst, v, flags_view, left, width, precision))
             AppendOne(dst, piece().c_str(), v);
           break;
@@ -780,7 +804,6 @@ std::string CFormat(const char* fmt, ...) {
         break;
     }
   }
-  va_end(ap);
   return out.str();
 }
 

@@ -1,12 +1,15 @@
 // The eccentric floating calculation and its page on the hand caisson with a crane load
 // off the centre line, worked out from the closed form: d = W / (B L γw), V = B L d,
 // KB = d / 2, I = L B^3 / 12, GM = I / V - (KG - KB) (not rounded).
+#include "checks_floating/eccentric.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
-#include "checks_floating/eccentric.h"
 #include "checks_floating/report_eccentric.h"
 #include "floating_fixture.h"
 #include "model/rounding.h"
@@ -354,6 +357,47 @@ TEST(FloatingEccentric, VerdictLines) {
     ASSERT_GE(gm, 0);
     EXPECT_EQ(std::vector<std::string>(p.begin() + gm + 7, p.begin() + gm + 10), k.lines);
   }
+}
+
+// The crane left of the origin (x -2.0): its term W×x follows a "+", so its lever stands in
+// parentheses ("500.000×(-2.000)"), and the printed terms still give the totals' line:
+// ΣW = Σ W_i and ΣW·Gx = Σ W_i·x_i, Gx to 0.001.
+TEST(FloatingEccentric, BalanceWithALoadLeftOfTheOrigin) {
+  Ecc e;
+  e.names[3] = "クレーン";
+  FloatingInputs in = CraneInputs();
+  in[14] = -2.0;
+  in[0] = 0.5;
+  in[2] = 1.0;
+  e.Go(in);
+  const int at = FindLine(e.page, "$0  VXM_FU06.PFM");
+  ASSERT_GE(at, 0);
+  const std::string line = e.page[static_cast<std::size_t>(at) + 1];
+  const std::string totals = e.page[static_cast<std::size_t>(at) + 2];
+  EXPECT_NE(line.find(" + 500.000×(-2.000) = "), std::string::npos) << line;
+  EXPECT_EQ(line.find("×-"), std::string::npos) << line;
+  // The terms "W×x" before " = " and the totals "ΣW×Gx" before " ≒ ".
+  auto product = [](const std::string& t, double& w, double& x) {
+    const std::size_t times = t.find("×");
+    ASSERT_NE(times, std::string::npos) << t;
+    w = std::stod(t.substr(0, times));
+    std::string lever = t.substr(times + 2);
+    if (!lever.empty() && lever.front() == '(') lever = lever.substr(1, lever.size() - 2);
+    x = std::stod(lever);
+  };
+  const std::string lhs = line.substr(4, line.find(" = ") - 4);
+  double sum_w = 0, sum_wx = 0;
+  for (std::size_t from = 0; from <= lhs.size();) {
+    const std::size_t plus = std::min(lhs.find(" + ", from), lhs.size());
+    double w = 0, x = 0;
+    product(lhs.substr(from, plus - from), w, x);
+    sum_w += w, sum_wx += w * x;
+    from = plus + 3;
+  }
+  double total_w = 0, gx = 0;
+  product(totals.substr(4, totals.find(" ≒ ") - 4), total_w, gx);
+  EXPECT_NEAR(sum_w, total_w, 0.0025);
+  EXPECT_NEAR(sum_wx / total_w, gx, 0.0005 + 1e-4);
 }
 
 TEST(FloatingEccentric, StabiliserTwoUsesTheThreeLineBalance) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -365,8 +367,8 @@ TEST_F(ChecklistModel, PortH30WithAnchors) {
       {"【タイブルアンカー】", "                    引張       降伏点       許容荷重 Tas(kN)   ",
        "  呼  称            荷重        荷重       常  時      地震時  ",
        "                   Tus(kN)     Tys(kN)    ",
-       "  M30                 500         350       299.4       416.7 ",
-       "  M36                 700         490       419.2       583.3 ",
+       "  M30               500.0       350.0       299.4       416.7 ",
+       "  M36               700.0       490.0       419.2       583.3 ",
        "     ※ 許容荷重  Tas = γR/(m・γS)・Tys", "        常  時    γR = 1.00 , γS = 1.00 , m=1.67",
        "        地震時    γR = 1.00 , γS = 1.00 , m=1.20"});
 
@@ -408,8 +410,8 @@ TEST_F(ChecklistModel, PortH30WithAnchors) {
   EXPECT_TRUE(Has(pdt, "$0  VQZ_PSF04.PFM"));  // mode 0 lists both soils
   // Anchor table: catalogue count + 9 under H30 with tie rods.
   ExpectRun(pdt, {"$R  11", "$0  2行.PFM", "$0  1行.PFM", "00  【タイブルアンカー】",
-                  "$0  VQZ_TBL11.PFM", "$0  VQZ_TBL12.PFM", "01  M30", "02       500",
-                  "03       350", "04     299.4", "05     416.7"});
+                  "$0  VQZ_TBL11.PFM", "$0  VQZ_TBL12.PFM", "01  M30", "02     500.0",
+                  "03     350.0", "04     299.4", "05     416.7"});
   ExpectRun(pdt, {"$0  3行.PFM", "00     ※ 許容荷重  Ta = γ$SR$Z/(m・γ$SS$Z)・Tys",
                   "01        常  時    γ$SR$Z=1.00 , γ$SS$Z=1.00 , m=1.67",
                   "02        地震時    γ$SR$Z=1.00 , γ$SS$Z=1.00 , m=1.20"});
@@ -564,6 +566,49 @@ TEST_F(ChecklistModel, GroundNValueTable) {
                   "                     平均N値  11.3                       平均φ  35.6", ""});
   ExpectRun(txt, {"   □ N値→φ", head, "                     -1.00",
                   "                     平均N値   0.0                       平均φ   0.0", ""});
+}
+
+// The anchor table under the safety factors: Tus and Tys carry the decimal of the
+// allowables Tas = Tus / F formed from them, in the columns of "%8.0f", so that each row
+// reproduces its allowables (868.6 / 2.5 = 347.4, where a printed 869 gave 347.6).
+TEST_F(ChecklistModel, AnchorRowsReproduceTheirAllowables) {
+  eng.cond.PartialFactorMethod = 0;
+  auto& a = eng.anchor;
+  a.anchor_sw = 1;
+  a.anchor_kind = 0;
+  a.anchor_tas_f = {2.5, 1.5};
+  struct Row {
+    const char* name;
+    double tus, tys;
+  };
+  const Row rows[] = {{"D32", 868.6, 651.45}, {"D19", 192.04, 152.8}, {"D55", 2501.0, 1999.94}};
+  engine::anchor_catalogue.anchor_count = 3;
+  engine::anchor_catalogue.entry.clear();
+  for (const Row& r : rows)
+    engine::anchor_catalogue.entry.push_back(
+        {r.name, r.tus, {r.tus / a.anchor_tas_f[0], r.tus / a.anchor_tas_f[1]}, 0, 0, 0, r.tys});
+
+  engine::checklist_make();
+  const Lines txt = Read(engine::kChecklistText);
+  const Lines pdt = Read("00CHKLST.PDT");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const double persistent = r.tus / 2.5, quake = r.tus / 1.5;
+    char want[128];
+    std::snprintf(want, sizeof want, "  %-12s   %8.1f    %8.1f    %8.1f    %8.1f ", r.name, r.tus,
+                  r.tys, persistent, quake);
+    EXPECT_TRUE(Has(txt, want)) << want;
+    char tus[16], tys[16], tas0[16], tas1[16];
+    std::snprintf(tus, sizeof tus, "02  %8.1f", r.tus);
+    std::snprintf(tys, sizeof tys, "03  %8.1f", r.tys);
+    std::snprintf(tas0, sizeof tas0, "04  %8.1f", persistent);
+    std::snprintf(tas1, sizeof tas1, "05  %8.1f", quake);
+    ExpectRun(pdt, {"$0  VQZ_TBL12.PFM", std::string("01  ") + r.name, tus, tys, tas0, tas1});
+    // The printed Tus gives the printed allowables: 1/2.5·Tus and 1/1.5·Tus to 0.1.
+    const double printed = std::strtod(tus + 4, nullptr);
+    EXPECT_NEAR(printed / 2.5, std::strtod(tas0 + 4, nullptr), 0.05 + 1e-9);
+    EXPECT_NEAR(printed / 1.5, std::strtod(tas1 + 4, nullptr), 0.05 + 1e-9);
+  }
 }
 
 }  // namespace

@@ -84,6 +84,34 @@ TEST(FormulaTerm, NegativeInParentheses) {
     EXPECT_EQ(engine::formula_term(c.v, c.decimals, c.width), c.text) << c.v;
 }
 
+// A formula's text: CFormat's, but a "%f" number right after an operator (blanks between
+// or not) is a term, in parentheses when negative and in its conversion's columns; a term
+// that rounds to zero loses its sign; numbers elsewhere, "%d", "%s" and "*" widths and
+// precisions as CFormat writes them.
+TEST(FormulaFormat, NegativeTermsAfterOperatorsInParentheses) {
+  struct Case {
+    std::string got, want;
+  };
+  const Case cases[] = {
+      {engine::formula_format("e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", 11.25, -0.206,
+                              5.831),
+       "e = B/2 - d =  11.250 / 2 - (-0.206)    =   5.831 (m)"},
+      {engine::formula_format("(%10.3f -%10.3f) /%9.3f", -1767.433, -54.555, 695.611),
+       "( -1767.433 - (-54.555)) /  695.611"},
+      {engine::formula_format("kntwtl=%1.2f×(%1.3f-%1.3f)+%1.3f=%+7.3fm", 1.05, 0.3, -0.2, -0.2,
+                              0.325),
+       "kntwtl=1.05×(0.300-(-0.200))+(-0.200)= +0.325m"},
+      {engine::formula_format("%1.3f*%1.3f + %1.3f/%1.3f", -2.0, -3.0, 4.0, -0.0004),
+       "-2.000*(-3.000) + 4.000/0.000"},
+      {engine::formula_format("%1.*f×%1.3f", 2, 0.6, -262.032), "0.60×(-262.032)"},
+      {engine::formula_format("- %-9.3f|", -1.5), "- (-1.500) |"},
+      {engine::formula_format("[%-*s] %3d - %s = %5.1f%%", 6, "T", -4, "-1", -2.5),
+       "[T     ]  -4 - -1 =  -2.5%"},
+      {engine::formula_format("tan(30-%1.1f) %e", -5.0, 1.5), "tan(30-(-5.0)) 1.500000e+00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(PageHeader, FileNamesCarryTwoDigitChapter) {
   EXPECT_EQ(engine::page_file_name(3, "JIJYU", ".PDT"), "03JIJYU.PDT");
   EXPECT_EQ(engine::page_file_name(0, "CHKLST", ".PDT"), "00CHKLST.PDT");

@@ -400,13 +400,14 @@ TEST_F(BearingCsvTest, ReactionNotFormedShowsItsReasonAndDashes) {
   bc.reaction[1] = hand().reaction[0];
   engine::bearing_csv();
   const Lines l = table();
-  EXPECT_EQ(slice(l, ",【底面反力】", 13),
-            (Lines{",【底面反力】", ",, x = (Mv-Mh)/V = (1767.433-1992.709)/695.611 = -0.324 (m)",
-                   ",, e = b/2-x = 11.250/2.0--0.324 = 5.949 (m)",
-                   ",,合力作用位置が底面の外にあるため、地盤反力を算定できません。",
-                   ",,p1 = ---- (kN/m2)", ",,p2 = ---- (kN/m2)", ",, b = ---- (m)", "",
-                   ",【支持地盤】", ",,合力作用位置が底面の外にあるため、支持地盤の検討を省略する。",
-                   ",,A断面", ",,qa = ---- (kN/m2)", ""}));
+  EXPECT_EQ(
+      slice(l, ",【底面反力】", 13),
+      (Lines{",【底面反力】", ",, x = (Mv-Mh)/V = (1767.433-1992.709)/695.611 = -0.324 (m)",
+             ",, e = b/2-x = 11.250/2.0-(-0.324) = 5.949 (m)",
+             ",,合力作用位置が底面の外にあるため、地盤反力を算定できません。",
+             ",,p1 = ---- (kN/m2)", ",,p2 = ---- (kN/m2)", ",, b = ---- (m)", "", ",【支持地盤】",
+             ",,合力作用位置が底面の外にあるため、支持地盤の検討を省略する。", ",,A断面",
+             ",,qa = ---- (kN/m2)", ""}));
   // The formed variant after it keeps its formulas.
   EXPECT_EQ(std::count(l.begin(), l.end(), ",,台形分布"), 1);
   EXPECT_EQ(std::count(l.begin(), l.end(), ",,qa = ---- (kN/m2)"), 1);

@@ -232,6 +232,31 @@ TEST_F(BearingPageTest, InclinationNamesWhatItDivides) {
   }
 }
 
+// A resultant leaning landward (H < 0) inclines the spread by a negative θ: the angle is a
+// term of "tan(30°+θ1)" and "tan(30°-θ2)", in parentheses there (and where it is shown
+// beside them). B' = b0 + h{tan(30° + θ1) + tan(30° - θ2)} by hand: 10 + 2 (tan 21.5° +
+// tan 38.5°) = 12.379.
+TEST_F(BearingPageTest, SpreadByANegativeInclination) {
+  engine::BaseReaction r = hand_reaction();
+  r.h = -300.0;
+  r.theta = r.theta1_deg = r.theta2_deg = std::round(std::atan(r.h / r.v) * 1800.0 / M_PI) / 10.0;
+  ASSERT_DOUBLE_EQ(r.theta1_deg, -8.5);
+  engine::LoadSpread ls;
+  ls.b0 = 10.0, ls.h = 2.0;
+  const double rad = M_PI / 180.0;
+  ls.b_spread = std::round((ls.b0 + ls.h * (std::tan((30.0 + r.theta1_deg) * rad) +
+                                            std::tan((30.0 - r.theta2_deg) * rad))) *
+                           1000.0) /
+                1000.0;
+  const Lines lines = write([&](engine::PageWriter& p, engine::DrawingWriter&) {
+    engine::shiji_spread(p, r, ls, engine::SectionLevels{}, 0, 0);
+  });
+  const auto at = find(lines, "$0  VQZ_SJ12.PFM");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(slice(lines, at + 1, 5),
+            (Lines{"04  (-8.5)", "13  (-8.5)", "05  10.000", "06   2.000", "07  12.379"}));
+}
+
 TEST_F(BearingPageTest, NegativeVariantKeepsItsReactionBlockOnly) {
   eng.cases.case_on[0][0] = 1;
   eng.ground_count = 1;
@@ -639,8 +664,8 @@ TEST_F(BearingPageTest, ResultantOutsideTheBaseSaysSoInOneLine) {
   const auto at = find(lines, "$0  VQZ_SJ00.PFM");
   ASSERT_GE(at, 0);
   EXPECT_EQ(slice(lines, at + 1, 11),
-            (Lines{"00    1767.433", "01    1992.709",
-                   "02    695.611", "03  -0.324", "04  11.250", "05   5.949", "$0  1行.PFM",
+            (Lines{"00    1767.433", "01    1992.709", "02    695.611", "03  (-0.324)",
+                   "04  11.250", "05   5.949", "$0  1行.PFM",
                    "00    合力作用位置が底面の外にあるため、地盤反力を算定できません。",
                    "$M2 支持地盤の検討", "$0  1行.PFM",
                    "00    合力作用位置が底面の外にあるため、支持地盤の検討を省略する。"}));

@@ -140,6 +140,36 @@ TEST_F(BodyFiles, PlainRowsAndPieceBlocks) {
   EXPECT_NE(std::find(at, b.end(), ",,,,0.000000,0.000000,10.000000,0.000000"), b.end());
 }
 
+// The design residual water level's equation with a negative level: each negative term in
+// parentheses, the result the closed form of the printed terms (head-difference form
+// WL + (RWL - WL)·γ, level form γ·RWL).
+TEST_F(BodyFiles, BuoyancyEquationWithANegativeLevel) {
+  struct Case {
+    int mode;
+    double wl, rwl, factor;
+    const char* want;
+  };
+  const Case cases[] = {
+      // -0.200 + (0.300 - (-0.200)) × 1.05 = +0.325
+      {1, -0.2, 0.3, 1.05, "kntwtl=1.05×(0.300-(-0.200))+(-0.200)= +0.325m"},
+      // 1.05 × (-0.500) = -0.525
+      {0, 0.0, -0.5, 1.05, "kntwtl=1.05×(-0.500)= -0.525m"},
+  };
+  for (const Case& c : cases) {
+    eng.cond.rwl_factor_mode = c.mode;
+    eng.tide[1].tide_level = c.wl;
+    eng.tide[1].rwl = c.rwl;
+    PieceSet& set = buoyancy_sets[0][1];
+    set.level_factor = c.factor, set.rwl = c.rwl;
+    set.design_level = c.mode == 1 ? c.wl + (c.rwl - c.wl) * c.factor : c.factor * c.rwl;
+    ASSERT_EQ(weight_csv(), 0);
+    const Lines b = read("壁体浮力.CSV");
+    const std::string head =
+        std::string("【特性値】 H.W.L時  RWL=") + plat::CFormat("%+7.3fm  ", c.rwl) + c.want;
+    EXPECT_EQ(count(b, head), 1) << head;
+  }
+}
+
 TEST_F(BodyFiles, UnwritableTableGetsItsBoxAndTheRestAreWritten) {
   std::filesystem::create_directory(folder.path() / "壁体重量.CSV");
   ASSERT_EQ(weight_csv(), 0);

@@ -166,11 +166,13 @@ TEST_F(ForceTable, InclinedPlaneConversion) {
                           "06     V  = Vv - Hv  =     80.262 -     1.302  =     78.960",
                           "07     H  = Hh + Vh  =      7.386 +    14.152  =     21.538"};
   EXPECT_EQ(Lines(got.end() - 8, got.end()), expected);
-  // A negative (or zero) Hv and Vh are shown in parentheses.
+  // A negative Hv after its minus stands in parentheses, in the ten columns of its field; a
+  // zero Vh as it is. N and T are the closed forms' 80.262 - (-1.302) and 7.386 + 0.
   f.h_sin[0][0] = -1.302, f.v_sin[0][0] = 0.0;
+  f.normal[0][0] = 80.262 - (-1.302), f.tangent[0][0] = 7.386 + 0.0;
   got = table(0, 0, 0, 0, 0, false);
-  EXPECT_EQ(got[got.size() - 2], "06     V  = Vv - Hv  =     80.262 -(  -1.302)  =     78.960");
-  EXPECT_EQ(got.back(), "07     H  = Hh + Vh  =      7.386 +(   0.000)  =     21.538");
+  EXPECT_EQ(got[got.size() - 2], "06     V  = Vv - Hv  =     80.262 -  (-1.302)  =     81.564");
+  EXPECT_EQ(got.back(), "07     H  = Hh + Vh  =      7.386 +     0.000  =      7.386");
 }
 
 }  // namespace

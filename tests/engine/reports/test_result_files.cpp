@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,72 @@ TEST_F(ResultFileTest, CaseForceTableH19InclinedLoadValues) {
   const auto at = std::find(l.begin(), l.end(), ",《偏心傾斜荷重の設計用値》 ω×");
   ASSERT_NE(at, l.end());
   EXPECT_EQ(std::vector<std::string>(at + 1, at + 6), five);
+}
+
+// The H19 inclined load with a negative term and with a loaded width of zero or less:
+// 2b' = 2(ΣV·x - ΣH·y)/ΣV by hand, the negative term in parentheses; no width, no load:
+// q and qd "----" with the page's reason, never the 0 the phase left.
+TEST_F(ResultFileTest, CaseForceTableH19InclinedLoadNegativeTermsAndNoWidth) {
+  eng.cond.PartialFactorMethod = 1;
+  auto& h = engine::stability_cases[0].eccentric_h19[0];
+  struct Case {
+    double mv, mh, v;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      // 2b' = 2 (5000 - (-1000)) / 1000 = 12.000; q = 1000 / 12 = 83.333; qd = 1.1 q
+      {5000.0,
+       -1000.0,
+       1000.0,
+       {", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(5000.000 - (-1000.000))/1000.000 = 12.000 (m)",
+        ", q   = ∑V/2b' = 1000.000/12.000 = 83.333 (kN/m2)",
+        ", qd  = γq・q = 1.100 * 83.333 = 91.666 (kN/m2)", ", Hd  = 60.000 (kN/m)", ""}},
+      // 2b' = 2 (1000 - 5000) / 1000 = -8.000: no load
+      {1000.0,
+       5000.0,
+       1000.0,
+       {", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(1000.000 - 5000.000)/1000.000 = -8.000 (m)",
+        ", q   = ∑V/2b' = ---- (kN/m2)  載荷幅が0以下のため、載荷重を算定できません。",
+        ", qd  = γq・q = ---- (kN/m2)", ", Hd  = 60.000 (kN/m)", ""}},
+  };
+  for (const Case& c : cases) {
+    h.sum_mv = c.mv, h.sum_mh = c.mh, h.v = c.v;
+    h.two_b = h.two_b_used = 2.0 * (c.mv - c.mh) / c.v;
+    h.gamma_q = 1.1;
+    h.q = h.two_b_used > 0.0 ? std::round(c.v / h.two_b_used * 1000.0) / 1000.0 : 0.0;
+    h.qd = std::round(h.gamma_q * h.q * 1000.0) / 1000.0;
+    h.hd = 60.0;
+    engine::write_case_force_csv();
+    const auto l = test_support::ReadLines(folder_ / "各ケースの外力.CSV");
+    const auto at = std::find(l.begin(), l.end(), ",《偏心傾斜荷重の設計用値》 ω×");
+    ASSERT_NE(at, l.end());
+    EXPECT_EQ(std::vector<std::string>(at + 1, at + 6), c.want);
+  }
+}
+
+// The base-reaction form with the resultant before the toe (x = (1767.433 - 1992.709) /
+// 695.611 = -0.324 on B = 11.250, e = 5.625 - (-0.324) = 5.949): no reaction was formed,
+// so no load: its reason and "----" in the seven lines, H as formed.
+TEST_F(ResultFileTest, CaseForceTableInclinedLoadOfAReactionNotFormed) {
+  auto& p = engine::stability_cases[0].eccentric_params[0];
+  auto& r = p.reaction;
+  r.v = 695.611, r.mv = 1767.433, r.mh = 1992.709, r.width = 11.25;
+  r.x = std::round((r.mv - r.mh) / r.v * 1000.0) / 1000.0;
+  r.e = r.width / 2.0 - r.x;
+  r.shape = engine::kShapeTriangleFront, r.negative = 1;
+  p.h = 120.5;
+  engine::write_case_force_csv();
+  const auto l = test_support::ReadLines(folder_ / "各ケースの外力.CSV");
+  const auto at = std::find(l.begin(), l.end(), ",《偏心傾斜荷重の設計用値》 ω×");
+  ASSERT_NE(at, l.end());
+  EXPECT_EQ(std::vector<std::string>(at + 1, at + 9),
+            (std::vector<std::string>{
+                ", x = (∑V・x - ∑H・y)/∑V = (1767.433 - 1992.709)/695.611 = -0.324 (m)",
+                ", e = B/2-x = 11.250/2.0 - (-0.324) = 5.949 (m)",
+                ", 合力作用位置が底面の外にあるため、地盤反力を算定できません。",
+                ", p1 = ---- (kN/m2)   p2 = ---- (kN/m2)   b' = ---- (m)",
+                ", q  = (p1 + p2)*b'/(4*x) = ---- (kN/m2)", ", 2b'= 2x = ---- (m)",
+                ", H  = 120.500 (kN/m)", ""}));
 }
 
 TEST_F(ResultFileTest, PointResultTableLine) {

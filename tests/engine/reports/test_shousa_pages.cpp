@@ -207,7 +207,7 @@ TEST_F(ShousaPages, H30BodyWithAnchors) {
             (Lines{"01   10702.110", "02     873.440", "04  0.90", "05  1.10", "06     -10.000",
                    "07     205.326", "08    247.500", "09  -   685.896 ", "00  -MTH"}));
   EXPECT_EQ(after(got, "$2  VQZ_AN38.PFM", 10),
-            (Lines{"01  1.00", "02    205.326", "03    -10.000", "04  -22.592",
+            (Lines{"01  1.00", "02    205.326", "03  (-10.000)", "04  -22.592",
                    "05  ≦ 1.00 ... OUT", "06   0.099", "10  作用耐力比", "$2  1行.PFM",
                    "00      ※ 抵抗項がマイナスのためOUT", "$2  1行.PFM"}));
   // The other handlings add the components: "+".
@@ -242,6 +242,74 @@ TEST_F(ShousaPages, H30Eccentricity) {
       (Lines{"01     d = (M$SV$Z-M$SH$Z)/V = ( 10702.110 -   873.440) / 2070.211  =   4.748 (m)",
              "02     e = B/2 - d =  10.000 / 2 -   4.748    =   0.252 (m)",
              "03    |e| =  0.252  ≦  B/6 =  1.667 ... OK"}));
+}
+
+// A negative term of the eccentricity's lines stands in parentheses: an overturning moment
+// below zero after the minus of d = (ΣMV - ΣMH)/V, a resultant behind the toe (d < 0)
+// after the minus of e = B/2 - d. d and e are the closed forms of the printed terms.
+TEST_F(ShousaPages, H30EccentricityNegativeTerms) {
+  eng.cond.PartialFactorMethod = 2;
+  eng.cond.eccentric_overturn = 1;
+  on(0, 0);
+  struct Case {
+    double mv, mh, v, b;
+    const char* d_text;  // d by hand, to three decimals
+    const char* e_text;  // e = B/2 - d by hand
+    Lines want;
+  };
+  const Case cases[] = {
+      // d = (1767.433 + 254.555) / 695.611 = 2.907, e = 5.625 - 2.907 = 2.718
+      {1767.433,
+       -254.555,
+       695.611,
+       11.25,
+       "2.907",
+       "2.718",
+       {"01     d = (M$SV$Z-M$SH$Z)/V = (  1767.433 -(-254.555)) /  695.611  =   2.907 (m)",
+        "02     e = B/2 - d =  11.250 / 2 -   2.907    =   2.718 (m)"}},
+      // d = (-300.250 - 142.810) / 100.250 = -4.420, e = 5.625 + 4.420 = 10.045
+      {-300.25,
+       142.81,
+       100.25,
+       11.25,
+       "-4.420",
+       "10.045",
+       {"01     d = (M$SV$Z-M$SH$Z)/V = (  -300.250 -   142.810) /  100.250  =  -4.420 (m)",
+        "02     e = B/2 - d =  11.250 / 2 - (-4.420)    =  10.045 (m)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d_text);
+    const double d = std::round((c.mv - c.mh) / c.v * 1000.0) / 1000.0;
+    const double e = std::round((c.b / 2.0 - d) * 1000.0) / 1000.0;
+    EXPECT_EQ(plat::CFormat("%.3f", d), c.d_text);
+    EXPECT_EQ(plat::CFormat("%.3f", e), c.e_text);
+    auto& h = engine::stability_cases[0].h30[0];
+    h.mr = {c.mv, 0}, h.ms = {c.mh, 0}, h.vn = {c.v, 0}, h.x = {d, 0};
+    h.width = {c.b, 0}, h.ecc = {e, 0}, h.ecc_limit = {c.b / 6.0, 0};
+    h.judge_ecc = {std::fabs(e) > c.b / 6.0 ? 1 : 0, 0};
+    engine::shousa_pdt();
+    EXPECT_EQ(after(page("13SHOUSA.PDT"), "00   [転 倒：偏心量による照査]", 2), c.want);
+  }
+}
+
+// The H19 actions γa・H and γa・MH of a horizontal force and an overturning moment below
+// zero: the negative term in parentheses, the action its product (the check not made).
+TEST_F(ShousaPages, H19NegativeActionsInParentheses) {
+  eng.cond.PartialFactorMethod = 1;
+  on(0, 0);
+  auto& f = engine::stability_cases[0].sums[0];
+  auto& r = engine::stability_cases[0].checks[0];
+  f.tangent[1][0] = -12.5, f.moment_h[2][0] = -254.555;
+  r.act_slide[1][0] = 1.2 * -12.5, r.act_over[2][0] = 1.2 * -254.555;
+  r.judge_slide[1][0] = engine::kJudgeNegativeAction;
+  r.judge_over[2][0] = engine::kJudgeNegativeAction;
+  engine::shousa_pdt();
+  const Lines got = page("13SHOUSA.PDT");
+  EXPECT_EQ(after(got, "00   [滑 動] ", 4).back(), "04     耐力作用比   水平力が0.0以下のため省略");
+  EXPECT_EQ(after(got, "00   [滑 動] ", 3).back(),
+            "03     作用 γ$Sa$Z・H = 1.20×(-12.500) = -15.000 (kN/m)");
+  EXPECT_EQ(after(got, "00   [転 倒] ", 2).back(),
+            "02     作用 γ$Sa$Z・M$SH$Z = 1.20×(-254.555) = -305.466 (kN・m/m)");
 }
 
 // Beyond its bound the relation printed is "＞" (B/6 and B/3); where there is no normal
@@ -405,6 +473,20 @@ TEST_F(ShousaPages, RoadAndRiverBlocks) {
                        "13    2", c.verdict, c.sign}));
     }
   }
+}
+
+// The road form's resultant behind the toe (x < 0): x is also the term after "B/2 -", in
+// parentheses there and as the result; e = B/2 - x = 10.000 / 2 - (-0.500) = 5.500.
+TEST_F(ShousaPages, RoadEccentricityWithTheResultantBehindTheToe) {
+  eng.cond.standard = 3;
+  eng.cond.road_overturn_mode = 0;
+  on(0, 0);
+  auto& r = engine::stability_cases[0].checks[0];
+  r.x[0] = -0.5, r.width[0] = 10.0, r.ecc[0] = 10.0 / 2.0 - (-0.5), r.ecc_limit[0] = 10.0 / 6.0;
+  engine::shousa_sf_pdt();
+  const Lines got = after(page("14SHOUSA.PDT"), "$0  VXM_AN05.PFM", 6);
+  EXPECT_EQ(got, (Lines{"00    2070.211", "07     10702.110", "08       873.440", "09  (-0.500)",
+                        "10  10.000", "11   5.500"}));
 }
 
 // After the points of a case shown without its surcharge variant: the note and the force

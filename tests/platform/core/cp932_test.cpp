@@ -386,3 +386,23 @@ TEST(Cp932, CFormatNumbersAsSnprintf) {
   // A width longer than the formatter's own buffer.
   EXPECT_EQ(plat::CFormat("%600d|", 1), std::string(599, ' ') + "1|");
 }
+
+// The formula mode: a "%f" term right after an operator (blanks between or not) that is
+// negative stands in parentheses within its width, left-aligned with "-"; everything else,
+// and every number without the mode, as CFormat writes it.
+static std::string Formula(bool terms, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string text = plat::VCFormat(fmt, ap, terms);
+  va_end(ap);
+  return text;
+}
+
+TEST(VCFormat, FormulaTermsInParentheses) {
+  const char* fmt = "%7.3f / 2 -%8.3f × %-8.2f+%1.3f = %+1.3f; -%s %d";
+  EXPECT_EQ(Formula(false, fmt, 11.25, -0.206, -1.5, -0.0004, -2.0, "x", -3),
+            plat::CFormat(fmt, 11.25, -0.206, -1.5, -0.0004, -2.0, "x", -3));
+  EXPECT_EQ(Formula(true, fmt, 11.25, -0.206, -1.5, -0.0004, -2.0, "x", -3),
+            " 11.250 / 2 -(-0.206) × (-1.50) +0.000 = -2.000; -x -3");
+  EXPECT_EQ(Formula(true, "(%1.3f-%*.*f)", -1.0, 9, 1, -12.25), "(-1.000-  (-12.2))");
+}

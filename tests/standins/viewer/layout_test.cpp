@@ -142,6 +142,32 @@ TEST(Layout, OneUnderHeadingBreaksBeforeTheHeading) {
   EXPECT_EQ(Show(s), (Sheets{{"0:a"}, {"0:0.1 ケース2", "1:b"}}));
 }
 
+// The writers put a blank line under a heading ("$0  1行.PFM") before what it heads: the
+// heading keeps with the first block that prints something, the blank lines between go
+// with them; so does a "$1" below them, and a sheet-sized drawing is shrunk under both.
+TEST(Layout, HeadingKeepsWithWhatItHeadsPastItsBlankLines) {
+  MemoryLibrary lib;
+  // 8 lines used: heading, blank and x (3) leave the sheet together.
+  auto s = Lay({Body({"$0  8行.PFM", "00  first", "$M1 節", "$0  1行.PFM", "$0  1行.PFM", "00  x",
+                      "$0  1行.PFM", "00  y"})},
+               lib);
+  EXPECT_EQ(Show(s), (Sheets{{"0:first"}, {"0:0.1 節", "1:", "2:x", "3:y"}}));
+  // Two headings with their blank lines and the first row: one group.
+  s = Lay({Body({"$0  6行.PFM", "00  first", "$M1 節", "$0  1行.PFM", "$M2 項", "$0  1行.PFM",
+                 "$0  1行.PFM", "00  x"})},
+          lib);
+  EXPECT_EQ(Show(s), (Sheets{{"0:first"}, {"0:0.1 節", "1:", "2:0.1.1 項", "3:", "4:x"}}));
+  // "$1" under the heading's blank line: the sheet begins with the heading.
+  s = Lay({Body({"$0  1行.PFM", "00  a", "$M1 ケース2", "$0  1行.PFM", "$1  1行.PFM", "00  b"})},
+          lib);
+  EXPECT_EQ(Show(s), (Sheets{{"0:a"}, {"0:0.1 ケース2", "1:", "2:b"}}));
+  // A sheet-sized drawing under a heading and its blank line takes the lines they leave.
+  s = Lay({Body({"$N0 結果一覧表", "$0  1行.PFM", "$1                  TALL.PZK"})}, lib);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(Show(s)[0], (std::vector<std::string>{"0:結果一覧表", "2:", "3:TALL.PZK"}));
+  EXPECT_EQ(s[0].items[2].height, 7);
+}
+
 TEST(Layout, TableHeadRepeatsOnAContinuedSheet) {
   MemoryLibrary lib;
   std::vector<std::string> body{"$0  2行.PFM", "00  HEAD", "$H  2行.PFM"};

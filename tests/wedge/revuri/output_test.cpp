@@ -188,6 +188,28 @@ TEST(WedgeReport, SignTextYearSeismicAndWater) {
                                                 "06   300.000", "07   0.100", "08   0.120"}));
 }
 
+// A governing plane whose δ came out negative (δ option 1, a ground falling from the wall):
+// δ follows "ω - φ -", so it stands in parentheses; Pa = W sin(ω - φ) / cos(ω - φ - δ - α)
+// by hand with δ = -3.5: 300 sin 20° / cos(20° + 3.5° - 5°) = 108.197.
+TEST(WedgeReport, NegativeDeltaStandsInParentheses) {
+  ScratchFolder dir;
+  auto s = HandWedge(5);
+  s->in.delta_option = 1;
+  GoverningWedge& g = s->gov;
+  g.delta = -3.5;
+  const double rad = 3.141592653589793 / 180.0;
+  g.Pa = std::round(g.W * std::sin((g.omega - s->in.phi) * rad) /
+                    std::cos((g.omega - s->in.phi - g.delta - s->in.alpha) * rad) * 1000.0) /
+         1000.0;
+  ASSERT_EQ(write_wedge_report(dir.path(), *s, Stamp(2026, 3, 4, 9, 5, 7)), 0);
+  const auto result = FieldsAfter(ReadLines(dir / kReportFile), "$0  REVURI05.PFM");
+  ASSERT_GE(result.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(result.begin(), result.begin() + 6),
+            (std::vector<std::string>{"06   300.000", "07  55.0", "08  35.000", "09  (-3.500)",
+                                      "10  - 5.000", "21    5.000"}));
+  EXPECT_TRUE(Contains(result, "11   108.197"));
+}
+
 TEST(WedgeReport, GroundTableSwitchesToTwoRowsPerLine) {
   ScratchFolder dir;
   auto s = HandWedge(0);

@@ -101,6 +101,12 @@ class PageWriter {
 // aligned in width columns; a value that rounds to zero has no sign.
 std::string formula_term(double v, int decimals = 3, int width = 0);
 
+// A formula's text, as CFormat writes the format and its values, except that a number
+// of a "%f" conversion that stands right after an operator (-, +, ×, *, /; blanks between
+// count not) is written by formula_term in the conversion's width and decimals:
+// formula_format("e = %1.3f / 2 - %1.3f", 11.25, -0.206) gives "e = 11.250 / 2 - (-0.206)".
+std::string formula_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 // write_pdt_header: the header line, "%4d%4d%4d%4d%4d%4d        %s" with year, month,
 // day, hour, minute, second and the data name. The one-argument form uses run_stamp and
 // pdt_header_name. Returns 0.

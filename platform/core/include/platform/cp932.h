@@ -4,6 +4,7 @@
 // half-width katakana 1.
 #pragma once
 
+#include <cstdarg>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +45,11 @@ std::string Cp932Pad(std::string_view utf8, int width, bool left_align);
 // width and precision ("%-16s", "%12s", "%.60s") count CP932 bytes. Numeric
 // conversions behave as in snprintf under the C locale.
 std::string CFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// CFormat from a va_list. With formula_terms, a "%f" number that stands right after an
+// operator of a printed formula (the text so far ends, but for blanks, with -, +, ×, * or
+// /) is a term: a negative one is written in parentheses, in the conversion's width
+// ("11.250 / 2 - (-0.206)", never "11.250 / 2 -  -0.206").
+std::string VCFormat(const char* fmt, va_list ap, bool formula_terms = false);
 
 }  // namespace plat

@@ -95,7 +95,8 @@ struct LayoutOptions {
 std::vector<std::vector<std::string>> NumberHeadings(const std::vector<const Page*>& pages);
 
 // Lays out the selected pages (selected[i] for pages[i]; empty = all). Every page begins a
-// new sheet. Headings keep with what follows; "$1" begins a sheet; "$2" keeps with the
+// new sheet. Headings keep with what follows, up to its first printed block (blank lines
+// under a heading go with both); "$1" begins a sheet; "$2" keeps with the
 // block before; "$R n" keeps the next n template lines together (a heading among them
 // keeps with them and counts one); a "$H" head is repeated at the top of a continued table;
 // "/F" draws a closing rule. A template that is not installed shows a note and then its

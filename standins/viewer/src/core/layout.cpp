@@ -241,21 +241,25 @@ struct Block {
   bool glue_prev = false;
   int head = -1;  // index of the table-head block repeated on a continued sheet
   bool is_heading = false;
+  bool heading_spacer = false;  // blank lines under a heading, before what it heads
   bool splittable = false;
   std::string template_name;
   int template_lines = 0;
 };
 
-// A sheet of nothing but blank template lines (no heading, drawing, note or rule).
-bool OnlyBlankLines(const Sheet& sheet) {
-  for (const SheetItem& item : sheet.items) {
-    if (item.kind != SheetItem::Kind::Lines || item.drawing || item.missing_note ||
-        !item.missing_drawing.empty() || item.rule_after)
-      return false;
-    for (const FilledLine& line : item.lines)
-      if (line.rule_below || line.text.find_first_not_of(' ') != std::string::npos) return false;
-  }
+// Nothing but blank template lines (no heading, drawing, note or rule): prints nothing.
+bool BlankItem(const SheetItem& item) {
+  if (item.kind != SheetItem::Kind::Lines || item.drawing || item.missing_note ||
+      !item.missing_drawing.empty() || item.rule_after)
+    return false;
+  for (const FilledLine& line : item.lines)
+    if (line.rule_below || line.text.find_first_not_of(' ') != std::string::npos) return false;
   return true;
+}
+
+// A sheet of nothing but blank template lines.
+bool OnlyBlankLines(const Sheet& sheet) {
+  return std::all_of(sheet.items.begin(), sheet.items.end(), BlankItem);
 }
 
 class Packer {
@@ -298,14 +302,14 @@ class Packer {
   }
 
  private:
-  // The lines left for the drawing of a group of headings and one unbreakable drawing that
-  // does not fit a sheet with them; 0 for any other group, or when the drawing would lose
-  // more than half its size.
+  // The lines left for the drawing of a group of headings (with their blank spacers) and
+  // one unbreakable drawing that does not fit a sheet with them; 0 for any other group, or
+  // when the drawing would lose more than half its size.
   int RoomUnderHeadings(std::size_t i, std::size_t j, int h) const {
     const Block& last = blocks_[j - 1];
     if (j - i < 2 || last.splittable || last.item.drawing == nullptr) return 0;
     for (std::size_t k = i; k + 1 < j; ++k)
-      if (!blocks_[k].is_heading) return 0;
+      if (!blocks_[k].is_heading && !blocks_[k].heading_spacer) return 0;
     const int room = P_ - (h - last.item.height);
     return room >= P_ / 2 && room < last.item.height ? room : 0;
   }
@@ -523,11 +527,16 @@ std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibr
       if (b.break_before && after_heading) {
         b.break_before = false;
         std::size_t k = blocks.size() - 1;
-        while (k > 0 && blocks[k].glue_prev && blocks[k - 1].is_heading) --k;
+        while (k > 0 && blocks[k].glue_prev &&
+               (blocks[k - 1].is_heading || blocks[k - 1].heading_spacer))
+          --k;
         blocks[k].break_before = true;
       }
       if (active_head >= 0 && !table_start) b.head = active_head;
-      after_heading = false;
+      // A heading keeps with the first block that prints something: the blank spacer lines
+      // the writers put under a heading ("$0  1行.PFM") do not begin its section.
+      b.heading_spacer = after_heading && BlankItem(b.item);
+      after_heading = b.heading_spacer;
       table_start = false;
       blocks.push_back(std::move(b));
     }
