@@ -21,14 +21,7 @@ std::string Num(double value, int width, int decimals, int plus) {
 }
 
 std::string FormulaTerm(double value, int width, int decimals) {
-  std::string text = vb::FormatFixed(value, std::max(decimals, 0));
-  if (!text.empty() && text[0] == '-') {
-    if (text.find_first_not_of("-0.") == std::string::npos)
-      text.erase(0, 1);
-    else
-      text = "(" + text + ")";
-  }
-  return plat::Cp932Pad(text, width, false);
+  return plat::FormulaTerm(vb::FormatFixed(value, std::max(decimals, 0)), width);
 }
 
 void Field(plat::TextWriter& page, int nn, std::string_view text) {

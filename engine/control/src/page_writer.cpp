@@ -97,9 +97,8 @@ bool PageWriter::Close() {
   return out_.Commit();
 }
 
-// The text a term gets right after a minus, without the minus.
 std::string formula_term(double v, int decimals, int width) {
-  return formula_format("-%*.*f", width, decimals, v).substr(1);
+  return plat::FormulaTerm(plat::CFormat("%.*f", decimals, v), width);
 }
 
 std::string formula_format(const char* fmt, ...) {

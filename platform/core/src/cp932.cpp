@@ -625,6 +625,16 @@ std::string CFormat(const char* fmt, ...) {
   return text;
 }
 
+std::string FormulaTerm(std::string number, int width) {
+  if (!number.empty() && number[0] == '-') {
+    if (number.find_first_not_of("-0.") == std::string::npos)
+      number.erase(0, 1);
+    else
+      number = "(" + number + ")";
+  }
+  return Cp932Pad(number, width, false);
+}
+
 std::string VCFormat(const char* fmt, va_list ap, bool formula_terms) {
   // The C locale only for the conversions left to snprintf (the others are locale-free).
   std::optional<CLocaleScope> c_locale;

@@ -19,18 +19,6 @@ bool AtOrigin(const WedgeInput& in, int k) {
   return std::fabs(in.x[k]) < 0.0001 && std::fabs(in.y[k]) < 0.0001;
 }
 
-// A term after an operator of a printed formula: "%.3f", in parentheses when negative
-// ("ω - φ - (-5.000)"), right-aligned in width columns; a value that rounds to zero has no
-// sign.
-std::string Term(double v, int width) {
-  std::string t = plat::CFormat("%.3f", v);
-  if (t[0] == '-')
-    t = t.find_first_not_of("-0.") == std::string::npos ? t.substr(1) : "(" + t + ")";
-  if (static_cast<int>(t.size()) < width)
-    t.insert(0, static_cast<std::size_t>(width) - t.size(), ' ');
-  return t;
-}
-
 class PageWriter {
  public:
   explicit PageWriter(plat::TextWriter& out) : out_(out) {}
@@ -167,7 +155,7 @@ int write_wedge_report(const std::filesystem::path& folder, const WedgeState& s,
   p.Field(7, plat::CFormat("%3.1lf", g.omega));
   p.Field(8, plat::CFormat("%6.3lf", in.phi));
   // δ follows "ω - φ -": the δ of a trial's plane may be negative.
-  p.Field(9, Term(g.delta, 6));
+  p.Field(9, plat::FormulaTerm(plat::CFormat("%.3f", g.delta), 6));
   // The moment arm subtracts tan(alpha) H/3, so the sign shown is the opposite of alpha's.
   p.Field(10, in.alpha > -0.0001 ? plat::CFormat("-%6.3lf", in.alpha)
                                  : plat::CFormat("+%6.3lf", std::fabs(in.alpha)));

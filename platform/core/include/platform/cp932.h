@@ -52,4 +52,10 @@ std::string CFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // ("11.250 / 2 - (-0.206)", never "11.250 / 2 -  -0.206").
 std::string VCFormat(const char* fmt, va_list ap, bool formula_terms = false);
 
+// A number's text (as a writer formats it) as a term after an operator of a printed
+// formula: a negative one in parentheses ("(-1.250)"), one that rounds to zero ("-0.000")
+// without its sign, right-aligned in width CP932 columns. The one rule for every page
+// writer whose numbers come from another formatter than VCFormat's formula mode.
+std::string FormulaTerm(std::string number, int width = 0);
+
 }  // namespace plat
