@@ -1,5 +1,7 @@
 // The main file of an older data set (.TJ2, .TJK), the order in which the set's files
 // are read, the fix-ups between them and the error steps with their boxes.
+#include <cctype>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -206,10 +208,11 @@ void ReadOtherForceCounts9(OldItems& in, DesignModel& m) {
   ForNineCases([&](int t, int s) { m.OtherForceRowCounts[t][s] = in.Count(0, kOtherForceRows, "他外力数"); });
 }
 
-void ReadGated(OldItems& in, DesignModel& m) {
+bool ReadGated(OldItems& in, DesignModel& m) {
   const int v = m.FileVersion;
   // Read only from version n and while the file goes on.
   auto gate = [&](int n) { return v >= n && !in.AtEof(); };
+  bool tidesConverted = false;
   if (v >= 2133) {
     m.DynamicPressureGroundMode = in.I();
     m.DynamicPressureGroundLevel = in.D();
@@ -285,6 +288,7 @@ void ReadGated(OldItems& in, DesignModel& m) {
     for (int i = 0; i < 3; ++i) ReadSurchargeLoad(in, m, i);
   } else {
     ConvertOldTides(m);
+    tidesConverted = true;
     // One backwash surcharge and no level A below 3005: the levels a backwash case may
     // move to take the intensities they had at L.W.L.
     for (int i = 0; i < 3; ++i) {
@@ -451,9 +455,35 @@ void ReadGated(OldItems& in, DesignModel& m) {
     m.LiquefactionValue = in.D();
   }
   if (gate(3044)) in.I(m.SingleLayerLiquefied, 16);
+  return tidesConverted;
 }
 
-void FixUpsAfterMainFile(DesignModel& m) {
+// The older editions kept every surcharge strip, used or not: an unused one from 0 to 999
+// with no load in any case. The current data set marks a strip it does not use by
+// Xmin = Xmax = 0, which the input check and the engine skip; a strip that carries no load
+// anywhere comes in that way, so that the set computes as it always did.
+// Returns whether a strip with a range was cleared.
+bool ClearUnloadedSurcharges(DesignModel& m) {
+  bool cleared = false;
+  for (int i = 0; i < 5; ++i) {
+    bool loaded = false;
+    for (const auto& tide : m.SurchargeIntensities[i])
+      for (double q : tide) loaded = loaded || q != 0.0;
+    if (loaded || (m.SurchargeXmins[i] == 0 && m.SurchargeXmaxs[i] == 0)) continue;
+    m.SurchargeXmins[i] = 0;
+    m.SurchargeXmaxs[i] = 0;
+    cleared = true;
+  }
+  return cleared;
+}
+
+// What the reading changed from the older files, for the note at the end.
+struct Conversions {
+  bool tides = false;       // ConvertOldTides ran
+  bool surcharges = false;  // unloaded strips cleared
+};
+
+void FixUpsAfterMainFile(DesignModel& m, Conversions& done) {
   if (m.SurchargeGrouping == 0)
     for (int s = 0; s < 4; ++s)
       for (int t = 1; t < 4; ++t)
@@ -463,9 +493,11 @@ void FixUpsAfterMainFile(DesignModel& m) {
     r[1] = r[2] = r[3] = r[0];
   }
   for (int c = 0; c < 9; ++c) m.EarthPressureInputCases[c / 4][c % 4].State = -1;
+  done.surcharges = ClearUnloadedSurcharges(m);
 }
 
-void ReadMainFile(OldItems& in, DesignModel& m) {
+// Returns whether the older tide levels were converted.
+bool ReadMainFile(OldItems& in, DesignModel& m) {
   ReadFirstBlock(in, m);
   if (m.FileVersion >= 2000) {
     ReadBackwashBlock(in, m);
@@ -475,7 +507,7 @@ void ReadMainFile(OldItems& in, DesignModel& m) {
     m.FileVersion = 1130;
     ReadBackwashBlock(in, m);
   }
-  ReadGated(in, m);
+  return ReadGated(in, m);
 }
 
 // The error steps of a set: each has its box.
@@ -508,15 +540,15 @@ void RunStep(const Step& step, const std::filesystem::path& path, F f) {
   }
 }
 
-void ReadSet(DesignModel& m, const std::string& path) {
+void ReadSet(DesignModel& m, const std::string& path, Conversions& done) {
   const bool tj2 = !path.empty() && path.back() == '2';
   const std::string& base = m.DataFileBase;
   m.FileVersion = tj2 ? 2000 : 1000;
   m.CrownLevelFromFigure = 0;
   RunStep(kMainStep, path, [&] {
     OldItems in{std::filesystem::path(path)};
-    ReadMainFile(in, m);
-    FixUpsAfterMainFile(m);
+    done.tides = ReadMainFile(in, m);
+    FixUpsAfterMainFile(m, done);
   });
   const int v = m.FileVersion;
   if (v >= 2200) {
@@ -551,18 +583,47 @@ void ReadSet(DesignModel& m, const std::string& path) {
   });
 }
 
+// The note an opened older set gets once: its format, what the reading converted, what the
+// engineer checks before the first run.
+std::string ConversionNote(const DesignModel& m, const std::string& path, const Conversions& done) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const int v = m.FileVersion;
+  auto any = [&](int16_t type) {
+    for (int slot = 0; slot < model::kBlockSlots; ++slot)
+      if (m.Blocks[slot].TypeCode == type) return true;
+    return false;
+  };
+  std::string text = "旧バージョンの形式 (" + ext + "、Ver." + std::to_string(v) +
+                     ") のデータを読み込み、現在の形式に変換しました。\r\n";
+  std::string lines;
+  if (v < 2000) lines += "・重力単位 (tf、tf/m2、tf/m3) の値をSI単位 (kN、kN/m2、kN/m3) に換算しました。\r\n";
+  if (done.tides) lines += "・潮位と引波時の検討ケースを、潮位ごとの設定 (L.W.L.、H.W.L.、任意潮位) に移しました。\r\n";
+  if (done.surcharges) lines += "・荷重のない上載荷重の行は空欄にしました。\r\n";
+  if (m.CrownLevelFromFigure == 1) lines += "・天端高は壁体の上端の高さとしました。\r\n";
+  if (v < kOldBlockFileGates.rebuildCaissons && any(model::kBlockCaisson))
+    lines += "・ケーソンの形状は配置基準と寸法から作り直しました。\r\n";
+  if (v < 3000 && any(model::kBlockL)) lines += "・L型ブロックの形状は寸法から作り直しました。\r\n";
+  text += lines;
+  text += "\r\n計算の前に、設計条件、壁体構成、検討点の各ページで値を確認して下さい。";
+  return text;
+}
+
 }  // namespace
 
 model::ReadStatus ReadOldDataSet(model::DesignModel& m, const std::string& path) {
   auto work = std::make_unique<DesignModel>(m);
+  Conversions done;
   try {
-    ReadSet(*work, path);
+    ReadSet(*work, path, done);
   } catch (const StepFault& f) {
     plat::MsgBox(std::string(f.step.head) + f.path + f.step.tail + "\r\n" + FaultLine(f.fault),
                  plat::Buttons::OK, plat::Icon::Exclamation, f.step.title);
     return model::ReadStatus::Failed;
   }
   m = std::move(*work);
+  plat::MsgBox(ConversionNote(m, path, done), plat::Buttons::OK, plat::Icon::Information,
+               "旧データの読み込み");
   return model::ReadStatus::Ok;
 }
 

@@ -74,6 +74,16 @@ class ImportFiles : public ::testing::Test {
     return 0;
   }
 
+  // An opened older set says one thing: the note of its reading (format, what was
+  // converted, what to check), an information box with OK.
+  void ExpectOnlyTheNote() const {
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    const auto& box = boxes_.Shown()[0];
+    EXPECT_EQ(box.title, "旧データの読み込み");
+    EXPECT_EQ(box.icon, plat::Icon::Information);
+    EXPECT_EQ(box.buttons, plat::Buttons::OK);
+  }
+
   test_support::ScratchFolder dir_{"qw_import"};
   plat::ScriptedMessageService boxes_;
 };

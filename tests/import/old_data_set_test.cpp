@@ -1,6 +1,7 @@
 // Opening the older sets of tests/data/import: the values each record lands in, the
 // upgrades by version, the damaged sets and the round trip through a .TJ3.
 #include <cmath>
+#include <sstream>
 
 #include "import_fixture.h"
 
@@ -23,7 +24,7 @@ void CutInside(const fs::path& path, int n) {
 
 TEST_F(ImportFiles, ASet3044LandsEveryRecordInItsField) {
   auto m = Open("S3044.TJ2");
-  EXPECT_TRUE(boxes_.Shown().empty());
+  ExpectOnlyTheNote();
   const DesignModel& d = *m;
   EXPECT_EQ(d.FileVersion, 3044);
   EXPECT_EQ(d.Title, "旧データ岸壁");  // trimmed
@@ -135,7 +136,7 @@ TEST_F(ImportFiles, TheVersionGatesOfTheSetFallWhereTheyAreStated) {
     SetLine("S3044.TJ2", 1, std::to_string(c.version));
     boxes_.Reset();
     auto m = Open("S3044.TJ2");
-    EXPECT_TRUE(boxes_.Shown().empty());
+    ExpectOnlyTheNote();
     EXPECT_EQ(m->FileVersion, c.version);
     EXPECT_EQ(m->CheckPoints[1].SurfaceInclination, c.face_angle);
     EXPECT_NEAR(m->Blocks[6].ShapeBlock.UnitWeights[1], c.shape_submerged, 1e-12);
@@ -147,7 +148,7 @@ TEST_F(ImportFiles, TheVersionGatesOfTheSetFallWhereTheyAreStated) {
 
 TEST_F(ImportFiles, ASetBelow3005ConvertsItsTidesAndBackwashCases) {
   auto m = Open("S3004.TJ2");
-  EXPECT_TRUE(boxes_.Shown().empty());
+  ExpectOnlyTheNote();
   const DesignModel& d = *m;
   // Older case switches L.W.L. persistent, earthquake, H.W.L. persistent.
   EXPECT_EQ(d.CaseSelection[0][0], 1);
@@ -199,7 +200,7 @@ TEST_F(ImportFiles, ASetBelow3005ConvertsItsTidesAndBackwashCases) {
 TEST_F(ImportFiles, ASet2150WithoutTd2NumbersItsBlocksAndTakesTheCrownFromTheFigure) {
   fs::remove(Path("S2150.TD2"));
   auto m = Open("S2150.TJ2");
-  EXPECT_TRUE(boxes_.Shown().empty());
+  ExpectOnlyTheNote();
   EXPECT_EQ(m->FileVersion, 2150);
   EXPECT_EQ(m->CrownLevelFromFigure, 1);
   EXPECT_EQ(m->LegacyCaseFlags[2], 0);  // the defaults of G2
@@ -214,7 +215,7 @@ TEST_F(ImportFiles, ASet2150WithoutTd2NumbersItsBlocksAndTakesTheCrownFromTheFig
 
 TEST_F(ImportFiles, ASet1130ConvertsItsGravitationalUnits) {
   auto m = Open("S1130.TJK");
-  EXPECT_TRUE(boxes_.Shown().empty());
+  ExpectOnlyTheNote();
   const DesignModel& d = *m;
   EXPECT_EQ(d.FileVersion, 1130);
   EXPECT_EQ(d.WaterUnitWeight, 10.1);
@@ -250,7 +251,7 @@ TEST_F(ImportFiles, ASet1130ConvertsItsGravitationalUnits) {
 
 TEST_F(ImportFiles, ASet1120TakesTheDefaultsItLacks) {
   auto m = Open("S1120.TJK");
-  EXPECT_TRUE(boxes_.Shown().empty());
+  ExpectOnlyTheNote();
   const DesignModel& d = *m;
   EXPECT_EQ(d.FileVersion, 1120);
   EXPECT_EQ(d.BackwashCaseOn, 2);
@@ -391,6 +392,115 @@ TEST_F(ImportFiles, AnOpenedSetSavesAndReopensAsTheSameTj3) {
     EXPECT_EQ(again->Blocks[0].Caisson.UnitWeights[0], m->Blocks[0].Caisson.UnitWeights[0]);
     EXPECT_EQ(again->TideLevels[2], m->TideLevels[2]);
   }
+}
+
+}  // namespace
+}  // namespace importer::testing
+
+namespace importer::testing {
+namespace {
+
+// The note an opened set gets names its format and version, says each conversion the
+// reading made for that version, and what to check.
+TEST_F(ImportFiles, TheNoteOfAnOpenedSetNamesItsFormatAndWhatWasConverted) {
+  const std::string units = "・重力単位 (tf、tf/m2、tf/m3) の値をSI単位 (kN、kN/m2、kN/m3) に換算しました。";
+  const std::string tides = "・潮位と引波時の検討ケースを、潮位ごとの設定 (L.W.L.、H.W.L.、任意潮位) に移しました。";
+  const std::string strips = "・荷重のない上載荷重の行は空欄にしました。";
+  const std::string crown = "・天端高は壁体の上端の高さとしました。";
+  const std::string caisson = "・ケーソンの形状は配置基準と寸法から作り直しました。";
+  struct Case {
+    const char* name;
+    const char* head;
+    bool units, tides, strips, crown, caisson;
+  } cases[] = {
+      // 3044: every record read; its unused strips 1-4 run from 0 to 999 unloaded.
+      {"S3044.TJ2", "旧バージョンの形式 (.TJ2、Ver.3044)", false, false, true, false, false},
+      // Below 3005 the tides are converted, below 3027 the caissons rebuilt.
+      {"S3004.TJ2", "旧バージョンの形式 (.TJ2、Ver.3004)", false, true, true, false, true},
+      // Below 2200 the crown level comes from the figure.
+      {"S2150.TJ2", "旧バージョンの形式 (.TJ2、Ver.2150)", false, true, true, true, true},
+      // Below 2000 the values are gravitational.
+      {"S1130.TJK", "旧バージョンの形式 (.TJK、Ver.1130)", true, true, true, true, true},
+      {"S1120.TJK", "旧バージョンの形式 (.TJK、Ver.1120)", true, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes_.Reset();
+    Open(c.name);
+    ExpectOnlyTheNote();
+    if (boxes_.Shown().size() != 1) continue;
+    const std::string& text = boxes_.Shown()[0].text;
+    EXPECT_EQ(text.rfind(std::string(c.head) + " のデータを読み込み、現在の形式に変換しました。\r\n", 0), 0u)
+        << text;
+    for (const auto& [line, expected] : {std::pair{&units, c.units}, {&tides, c.tides}, {&strips, c.strips},
+                                         {&crown, c.crown}, {&caisson, c.caisson}})
+      EXPECT_EQ(text.find(*line + "\r\n") != std::string::npos, expected) << *line;
+    EXPECT_TRUE(text.ends_with("\r\n\r\n計算の前に、設計条件、壁体構成、検討点の各ページで値を確認して下さい。"));
+  }
+}
+
+// The older editions kept all their surcharge strips; an unused one ran from 0 to 999
+// with no load. It comes in empty (Xmin = Xmax = 0), as the current data set marks a strip
+// it does not use; a loaded strip keeps its range and loads as the file holds them.
+TEST_F(ImportFiles, UnloadedSurchargeStripsComeInEmpty) {
+  struct Case {
+    const char* name;
+    int xmin_line, xmax_line;  // M27 and M28: four strips each
+  } cases[] = {{"S1130.TJK", 26, 27}, {"S2150.TJ2", 27, 28}};  // .TJK: no M1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto lines = Lines(c.name);
+    ASSERT_EQ(lines[c.xmin_line - 1], "0,0,0,0");
+    ASSERT_EQ(lines[c.xmax_line - 1], "999,999,999,999");
+    auto m = Open(c.name);
+    // Strip 0 carries 1.0 tf/m2 (1130) or 10 kN/m2 (2150) persistent: kept from 0 to 999.
+    EXPECT_EQ(m->SurchargeXmins[0], 0);
+    EXPECT_EQ(m->SurchargeXmaxs[0], 999);
+    EXPECT_GT(m->SurchargeIntensities[0][0][0], 0);
+    for (int i = 1; i < 5; ++i) {
+      EXPECT_EQ(m->SurchargeXmins[i], 0) << i;
+      EXPECT_EQ(m->SurchargeXmaxs[i], 0) << i;
+      for (int t = 0; t < 4; ++t)
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(m->SurchargeIntensities[i][t][s], 0) << i << t << s;
+    }
+  }
+  // A strip loaded in one case only (strip 2 under the earthquake) keeps its range.
+  SetLine("S1130.TJK", 28, "1,0,0,0,0.5,0,0.5,0");
+  auto m = Open("S1130.TJK");
+  EXPECT_EQ(m->SurchargeXmaxs[2], 999);
+  EXPECT_EQ(m->SurchargeXmaxs[1], 0);
+}
+
+// A caisson of a set below 3027 is rebuilt from its placement point and dimensions: it
+// stands where the file's own outline has it (S1130.TBK: footing type 5, placement
+// (0, −10), H 10, W 8; outline lines 22 and 23), and the rectangle on it keeps the corners
+// the file stores (entries 10 to 13 of lines 28 and 29).
+TEST_F(ImportFiles, AnOlderWallStandsWhereItsFilesHaveIt) {
+  const auto lines = Lines("S1130.TBK");
+  auto items = [&](int n) {
+    std::vector<double> v;
+    std::stringstream in(lines[n - 1]);
+    for (std::string item; std::getline(in, item, ',');) v.push_back(std::stod(item));
+    return v;
+  };
+  const auto xs = items(22), ys = items(23);  // count, then X; then Y
+  auto m = Open("S1130.TJK");
+  const auto& c = m->Blocks[0].Caisson;
+  ASSERT_EQ(c.OutlineCount, static_cast<int>(xs[0]));
+  for (int i = 0; i < c.OutlineCount; ++i) {
+    EXPECT_EQ(c.OutlineXs[i], xs[1 + i]) << i;
+    EXPECT_EQ(c.OutlineYs[i], ys[i]) << i;
+  }
+  const auto rx = items(28), ry = items(29);  // point count, spare, X[118]; Y[118]
+  const auto& r = m->Blocks[1].Polygon;
+  for (int k = 10; k <= 13; ++k) {
+    EXPECT_EQ(r.PointXs[k], rx[2 + k]) << k;
+    EXPECT_EQ(r.PointYs[k], ry[k]) << k;
+  }
+  // The check points stand at the caisson's sea-side toe, their earth pressure from the
+  // rectangle's top down the caisson's back.
+  EXPECT_EQ(m->CheckPoints[0].X, c.OutlineXs[0]);
+  EXPECT_EQ(m->CheckPoints[0].Y, c.OutlineYs[0]);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "fixture.h"
 #include "geometry/outline.h"
 #include "import/old_data_set.h"
+#include "mainwindow/input_check.h"
 #include "mainwindow/input_pages.h"
 #include "platform/canvas.h"
+#include "test_support/example_run.h"
+#include "test_support/program_folder.h"
 
 namespace mwtest {
 namespace {
@@ -26,14 +29,24 @@ class OlderSets : public ProgramFolder {
     ProgramFolder::TearDown();
   }
   fs::path data = root / "data";
+
+  // 開く of an older set: its one box is the note of the reading, answered OK; the boxes
+  // start empty again after it.
+  void OpenOlderSet(mainwindow::Form1& f, const std::string& name) {
+    dialogs.Expect((data / name).string());
+    boxes.Expect(Answer::OK);
+    f.open->Press();
+    ASSERT_EQ(boxes.Shown().size(), 1u) << name;
+    EXPECT_EQ(boxes.Shown()[0].title, "旧データの読み込み");
+    EXPECT_EQ(boxes.Unexpected(), 0);
+    boxes.Reset();
+  }
 };
 
 TEST_F(OlderSets, A3044SetOpensAndSavesAsTj3BesideIt) {
   mainwindow::Form1& f = OpenMainWindow();
   const std::string tb2 = ReadBytes(data / "S3044.TB2");
-  dialogs.Expect((data / "S3044.TJ2").string());
-  f.open->Press();
-  EXPECT_TRUE(boxes.Shown().empty());
+  OpenOlderSet(f, "S3044.TJ2");
   EXPECT_EQ(f.Model().FileVersion, 3044);
   EXPECT_EQ(f.Model().BlockCount, 7);
   EXPECT_EQ(f.Caption(), "Quorvin6 Ver.6.10 - S3044");
@@ -58,50 +71,53 @@ TEST_F(OlderSets, A3044SetOpensAndSavesAsTj3BesideIt) {
 
 TEST_F(OlderSets, A1130SetOpensWithItsCrownFromTheFigure) {
   mainwindow::Form1& f = OpenMainWindow();
-  dialogs.Expect((data / "S1130.TJK").string());
-  f.open->Press();
-  EXPECT_TRUE(boxes.Shown().empty());
+  OpenOlderSet(f, "S1130.TJK");
   EXPECT_EQ(f.Model().FileVersion, 1130);
   EXPECT_NEAR(f.Model().Blocks[0].Caisson.UnitWeights[0], 24.0, 1e-12);
   EXPECT_EQ(f.Model().CrownLevelFromFigure, 1);
-  EXPECT_NEAR(f.Model().CrownLevel, -8.0 + 10.0, 1e-9);  // the caisson's top
+  EXPECT_NEAR(f.Model().CrownLevel, 0.0 + 2.0, 1e-9);  // the top of the rectangle on the caisson
   f.save->Press();
   EXPECT_TRUE(fs::exists(data / "S1130.TJ3"));
   f.close_sw = 0;
 }
 
-// The older sets' surcharges: w1 loaded, the other strips zero, all from x 0 to the land
-// side. Their labels in the main window's figure (the 9-point figure font, 90 twips a
-// byte, 210 twips a line) stand apart, none printed over another, all within the figure.
+// The older sets' surcharges: w1 loaded from x 0 to the land side, the unused strips
+// come in empty, so the figure labels w1 alone. Strips typed over one another (w2 to w4
+// from 0 to 999 as well) are labelled apart. The labels in the main window's figure (the
+// 9-point figure font, 90 twips a byte, 210 twips a line) are never printed over another
+// and lie within the figure.
 TEST_F(OlderSets, TheSurchargeLabelsOfAnOlderSetStandApart) {
   for (const char* name : {"S3044.TJ2", "S1130.TJK"}) {
     SCOPED_TRACE(name);
     mainwindow::Form1& f = OpenMainWindow();
-    dialogs.Expect((data / name).string());
-    f.open->Press();
-    ASSERT_TRUE(boxes.Shown().empty());
-    plat::RecordingCanvas canvas;
-    mainwindow::InputPages().PaintFigure(f, canvas);
-    struct Label {
-      long x1, x2, y;
-      std::string text;
-    };
-    std::vector<Label> labels;
-    for (const auto& call : canvas.Calls())
-      if (call.op == "Print" && call.text.rfind('w', 0) == 0 && call.text.find('=') == 2)
-        labels.push_back({call.coords[0], call.coords[0] + 90 * static_cast<long>(call.text.size()),
-                          call.coords[1], call.text});
-    EXPECT_GE(labels.size(), 4u);
-    const geometry::FigureView& view = f.View();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Label& a = labels[i];
-      EXPECT_TRUE(a.x1 >= 0 && a.x2 <= view.PictureWidth && a.y >= 0 &&
-                  a.y + 210 <= view.PictureHeight)
-          << a.text << " at (" << a.x1 << ", " << a.y << ") lies outside the figure";
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        const Label& b = labels[j];
-        EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && std::labs(a.y - b.y) < 210)
-            << a.text << " at " << a.y << " and " << b.text << " at " << b.y;
+    OpenOlderSet(f, name);
+    for (const bool overlaid : {false, true}) {
+      SCOPED_TRACE(overlaid ? "w2-w4 from 0 to 999" : "as opened");
+      if (overlaid)
+        for (int i = 1; i <= 3; ++i) f.Model().SurchargeXmaxs[i] = 999;
+      plat::RecordingCanvas canvas;
+      mainwindow::InputPages().PaintFigure(f, canvas);
+      struct Label {
+        long x1, x2, y;
+        std::string text;
+      };
+      std::vector<Label> labels;
+      for (const auto& call : canvas.Calls())
+        if (call.op == "Print" && call.text.rfind('w', 0) == 0 && call.text.find('=') == 2)
+          labels.push_back({call.coords[0], call.coords[0] + 90 * static_cast<long>(call.text.size()),
+                            call.coords[1], call.text});
+      EXPECT_EQ(labels.size(), overlaid ? 4u : 1u);
+      const geometry::FigureView& view = f.View();
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Label& a = labels[i];
+        EXPECT_TRUE(a.x1 >= 0 && a.x2 <= view.PictureWidth && a.y >= 0 &&
+                    a.y + 210 <= view.PictureHeight)
+            << a.text << " at (" << a.x1 << ", " << a.y << ") lies outside the figure";
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const Label& b = labels[j];
+          EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && std::labs(a.y - b.y) < 210)
+              << a.text << " at " << a.y << " and " << b.text << " at " << b.y;
+        }
       }
     }
     f.close_sw = 0;
@@ -109,10 +125,39 @@ TEST_F(OlderSets, TheSurchargeLabelsOfAnOlderSetStandApart) {
   }
 }
 
+// An older set, once open, calculates as the older program computed it: S1130 passes the
+// input check without a word and ZEKCAL ends normally; S3044, which switches on every
+// option of its edition, is stopped by the input check only for the combinations the
+// current edition refuses (the anchor beside the H19 partial factors, the passive
+// resistance, the inclined check face and the cellular pull-out), each box saying what
+// to change, and never for the strips it does not use.
+TEST_F(OlderSets, AnOpenedOlderSetCalculatesOrSaysWhatToChange) {
+  {
+    mainwindow::Form1& f = OpenMainWindow();
+    OpenOlderSet(f, "S1130.TJK");
+    EXPECT_EQ(mainwindow::CheckInputData(f.Model(), f.View()), 0);
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
+    test_support::ProgramFolderCopy run;
+    model::DesignModel m = f.Model();
+    ASSERT_TRUE(test_support::RunZekcal(m, run.path(), "S1130"));
+    EXPECT_EQ(ReadBytes(run / "mode.flg").substr(0, 1), "0");
+    f.close_sw = 0;
+    form.reset();
+  }
+  mainwindow::Form1& f = OpenMainWindow();
+  OpenOlderSet(f, "S3044.TJ2");
+  EXPECT_EQ(mainwindow::CheckInputData(f.Model(), f.View()), 1);
+  ASSERT_EQ(boxes.Shown().size(), 4u);
+  for (const auto& box : boxes.Shown()) {
+    EXPECT_EQ(box.title, "アンカー工法") << box.text;
+    EXPECT_NE(box.text.find("[アンカー工法による検討] は行えません。"), std::string::npos) << box.text;
+  }
+  f.close_sw = 0;
+}
+
 TEST_F(OlderSets, ADamagedSetLeavesTheOpenDataSet) {
   mainwindow::Form1& f = OpenMainWindow();
-  dialogs.Expect((data / "S3044.TJ2").string());
-  f.open->Press();
+  OpenOlderSet(f, "S3044.TJ2");
   fs::remove(data / "S3004.TK2");
   boxes.Reset();
   dialogs.Expect((data / "S3004.TJ2").string());
@@ -127,8 +172,7 @@ TEST_F(OlderSets, ADamagedSetLeavesTheOpenDataSet) {
 
 TEST_F(OlderSets, TheMorvaneImportFillsANewUntitledDataSet) {
   mainwindow::Form1& f = OpenMainWindow();
-  dialogs.Expect((data / "S3044.TJ2").string());
-  f.open->Press();
+  OpenOlderSet(f, "S3044.TJ2");
   ASSERT_TRUE(f.mnuFileOpenVXBBLK->Enabled());
   // No at the confirmation ends the command.
   boxes.Expect(Answer::No);
