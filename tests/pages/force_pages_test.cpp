@@ -11,6 +11,7 @@
 #include <string>
 
 #include "geometry/figure_view.h"
+#include "mainwindow/runs.h"
 #include "page_window.h"
 #include "pages/check_point_moves.h"
 #include "pages/main_input_pages.h"
@@ -678,6 +679,75 @@ TEST_F(ForcePages, ScreenshotsOfTheFourPages) {
   Shot("PLOX_V6_page3_formula1.png");
   f.SelectPage(8);
   Shot("PLOX_V6_page8.png");
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+// b's row of the first case (L.W.L. 常時) in 検討点毎の結果.CSV: V, MV, MH and Fo without
+// passive resistance, ωなし.
+struct PointResult {
+  double V = 0, MV = 0, MH = 0, Fo = 0;
+};
+PointResult CaseOneAtB(const fs::path& csv) {
+  const std::string text = plat::FromCp932Lossy(ReadBytes(csv));
+  PointResult r;
+  const std::size_t row = text.find(",b点(-12.000m 面),");
+  EXPECT_NE(row, std::string::npos) << csv;
+  if (row == std::string::npos) return r;
+  std::vector<std::string> cells;
+  std::string line = text.substr(row, text.find('\n', row) - row);
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+    cells.push_back(line.substr(start, comma - start));
+  cells.push_back(line.substr(start));
+  EXPECT_GE(cells.size(), 21u);
+  if (cells.size() < 21) return r;
+  return {std::stod(cells[2]), std::stod(cells[4]), std::stod(cells[5]), std::stod(cells[20])};
+}
+
+// The engine run: a force typed into a new row of L.W.L. 常時 (W, 鉛直力 20000 at X 30,
+// Y -12, considered at a and b) adds its weight and V·x to b's resisting moment, the arm
+// from b's toe at X 0; the overturning factor is MV / MH of the sums.
+class ForceRun : public ForcePages {};
+
+TEST_F(ForceRun, ANewRowsForceTurnsAboutTheToeWithItsArm) {
+  const fs::path bin = QW_BIN_DIR;
+  if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
+  std::error_code ec;
+  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  WriteScript(folder / "ViewQEL2007", "exit 0");
+  mainwindow::Form1& f = OpenMainWindow(&pages);
+  const fs::path data = root / "data" / "caisson_quay_wall.TJ3";
+  fs::copy_file(ExampleFile(), data);
+  f.OpenNamedFile(data.string());
+  mainwindow::RunCalculation(f);
+  const PointResult without = CaseOneAtB(folder / "検討点毎の結果.CSV");
+  ASSERT_GT(without.MH, 0);
+
+  f.SelectPage(2);
+  plat::qt::InputGrid& g = Forces(0);
+  for (auto [col, text] : std::initializer_list<std::pair<int, const char*>>{
+           {1, "W"}, {2, "20000"}, {4, "30"}, {5, "-12"}, {13, "1"}, {14, "1"}})
+    ASSERT_TRUE(g.UserEdit(1, col, text));
+  f.SelectPage(4);
+  boxes.Reset();
+  boxes.Expect(plat::Answer::No);  // the save prompt before the run
+  mainwindow::RunCalculation(f);
+  const PointResult with = CaseOneAtB(folder / "検討点毎の結果.CSV");
+
+  constexpr double V = 20000, X = 30, toe_x = 0;
+  EXPECT_NEAR(with.V, without.V + V, 5e-4);
+  EXPECT_NEAR(with.MV, without.MV + V * (X - toe_x), 5e-3);
+  EXPECT_NEAR(with.MH, without.MH, 5e-4);
+  // 6.452 before the force; (13278.825 + 600000) / 2058.035 = 297.992 with it.
+  EXPECT_NEAR(with.Fo, (without.MV + V * (X - toe_x)) / without.MH, 5e-4);
+  EXPECT_GT(with.Fo, 290.0);
+  f.close_sw = 0;
 }
 
 }  // namespace
