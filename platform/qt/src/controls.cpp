@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -189,6 +191,15 @@ QString WrapText(const QFont& font, const QString& text, int width) {
     flush();
   }
   return out.join(QLatin1Char('\n'));
+}
+
+QString WrapMessageText(const QFont& font, const QString& text) {
+  // A message box wraps its text itself once it is wider than half the screen, at most 500
+  // pixels, less its icon and margins, and then breaks between any two kanji: lines laid
+  // out here to within that width leave it nothing to break.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screen_width = screen ? screen->availableGeometry().width() : 1024;
+  return WrapText(font, text, std::min(screen_width / 2, 500) - 100);
 }
 
 // As the forms' captions wrap: only where the control holds more than one line.

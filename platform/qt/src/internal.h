@@ -25,6 +25,8 @@ QFont FormFont(std::string_view name, double size_points, bool bold = false, boo
 // only when the word alone is wider than the line. Labels, buttons and the message box
 // all lay their texts out so.
 QString WrapText(const QFont& font, const QString& text, int width);
+// A message box's text laid out so, to the width the box gives it.
+QString WrapMessageText(const QFont& font, const QString& text);
 // The control a widget (or one of its inner widgets) belongs to; nullptr for none.
 Control* ControlOf(QObject* o);
 // Widget properties that mark a form's default and cancel command buttons.

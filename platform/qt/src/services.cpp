@@ -213,7 +213,7 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   QMessageBox box(QApplication::activeWindow());
   // Qt shows an empty title as the executable's name ("PLOX_V6"), not the program's.
   box.setWindowTitle(title.empty() ? g_application_title : Q(title));
-  box.setText(Q(text));
+  box.setText(WrapMessageText(box.font(), Q(text)));
   switch (icon) {
     case plat::Icon::Critical:
       box.setIcon(QMessageBox::Critical);
