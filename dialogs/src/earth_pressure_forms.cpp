@@ -39,7 +39,7 @@ FrmInpDat::FrmInpDat(model::DesignModel& m) : Form("FrmInpDat"), m_(m) {
   }
   SSTab1->Click = [this](int previous) { SSTab1_Click(previous); };
   Command2 = std::make_unique<CommandButton>(*this, "Command2");
-  Command2->Move(7080, 6600, 1155, 555);
+  Command2->Move(7080, 6600, 1695, 555);  // wide enough for its caption on one line
   Command2->SetCaption("土圧変化点初期化");
   Command2->SetFont("ＭＳ Ｐゴシック", 7);
   Command2->Click = [this] { Command2_Click(); };
@@ -69,7 +69,7 @@ FrmInpDat::FrmInpDat(model::DesignModel& m) : Form("FrmInpDat"), m_(m) {
   Label4->SetBorder(true);
   Label4->SetBackColor(kTipBack);
   static const char* const notes[2] = {
-      "※土圧強度の水平成分を入力する場合は、必ず [設計条件] の [設計-3] タブ [土圧係数] の設定を",
+      "※土圧強度の水平成分を入力する場合は、必ず [設計条件] の [土圧,残留水圧] タブ [土圧係数] の設定を",
       "  「土圧強度を水平力とし鉛直力はTANで計算」 に設定して下さい。"};
   for (int i = 0; i < 2; ++i) {
     Label& l = Label3.Load(i, *this);

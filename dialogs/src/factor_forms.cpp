@@ -45,12 +45,14 @@ FrmPSafetyFactor::FrmPSafetyFactor(model::DesignModel& m) : Form("FrmPSafetyFact
     }
   }
   // Box rows top to bottom: the twelve factor arrays, a line, the five slice rows.
-  static const char* const captions[12] = {
+  // The fourth unit-weight row (other materials) is captioned too: Lbl_Psf(12).
+  static const char* const captions[13] = {
       "摩擦係数  f", "土圧水平 PH", "土圧鉛直 PV", "残留水位 RWL", "単重",       "RC",
-      "NC",          "Sand",        "照査用震度",  "構造解析係数", "引き波波力", "負の揚圧力"};
-  static const int caption_rows[12] = {0, 1, 2, 3, 4, 4, 5, 6, 8, 9, 10, 11};
-  for (int i = 0; i < 12; ++i) {
-    const bool kind = i >= 5 && i <= 7;
+      "NC",          "Sand",        "照査用震度",  "構造解析係数", "引き波波力", "負の揚圧力",
+      "その他"};
+  static const int caption_rows[13] = {0, 1, 2, 3, 4, 4, 5, 6, 8, 9, 10, 11, 7};
+  for (int i = 0; i < 13; ++i) {
+    const bool kind = (i >= 5 && i <= 7) || i == 12;
     PlaceLabel(Lbl_Psf, i, *Fra_Psf, kind ? 840 : 120, kGridTop + caption_rows[i] * kRow + 30,
                kind ? 780 : 1400, 270, captions[i]);
   }

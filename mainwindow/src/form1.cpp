@@ -414,6 +414,8 @@ void Form1::ShowFigure(bool on) {
   pic_gm->SetVisible(on);
   vsb_gm->SetVisible(on);
   hsb_gm->SetVisible(on);
+  // The read-out belongs to the figure: a page without one shows no position.
+  if (!on && stv_gm) stv_gm->SetPanelText(2, "");
 }
 
 void InputPages::PaintFigure(Form1& form, plat::Canvas& c) {

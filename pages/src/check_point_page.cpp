@@ -367,8 +367,7 @@ void CheckPointPage::ApplyOptions(const mainwindow::ProgramOptions& o) {
     c->SetVisible(plane);
     c->SetEnabled(plane);
   }
-  liquefaction_ = o.liquefaction;
-  if (!liquefaction_) ShowLiquefiedMark(false);
+  if (!o.liquefaction) ShowLiquefiedMark(false);
 }
 
 void CheckPointPage::EnableAnchorTensionChoice(bool on) {
@@ -376,8 +375,9 @@ void CheckPointPage::EnableAnchorTensionChoice(bool on) {
   for (int i = 0; i < 2; ++i) Opt_TblKnt(i).SetEnabled(on);
 }
 
+// Page 0 decides: the mark is offered while its liquefaction option reads 考慮する, which
+// it shows without SETEKIDO.DAT only to a data set that uses it.
 void CheckPointPage::ShowLiquefiedMark(bool on) {
-  on = on && liquefaction_;
   Chk_KT3->SetVisible(on);
   Chk_KT3->SetEnabled(on);
 }

@@ -2,6 +2,7 @@
 // inputs and the pages that depend on them; the anchor check and the L.W.L.-H.W.L. pitch
 // check exclude each other. Every rule reads the controls as they stand and keeps no state.
 #include <initializer_list>
+#include <string>
 
 #include "mainwindow/form1.h"
 #include "model/design_model.h"
@@ -61,11 +62,18 @@ void DesignConditionsPage::opt_gm1_Click(int index) {
     case 1:
     case 2: {
       const bool port = index == 0;
+      const ClearableSettings was{Opt_Anka(0).Value(), Chk_TNT->Value() == 1, PushCaseTicked()};
       Fra_AGm->SetEnabled(port);
+      switching_standard_ = true;
       if (!port) Opt_AGm(0).SetValue(true);
+      switching_standard_ = false;
       Enable({&Opt_AGm(0), &Opt_AGm(1), &Opt_AGm(2)}, port);
       Enable({&fra_gm1(16), &opt_gm1(27), &opt_gm1(28)}, index == 2);
-      break;
+      UpdateSafetyFactorTable();
+      UpdateTsunamiCaseFrame();
+      UpdateAnchorFrames();
+      SayCleared(opt_gm1(index).Caption(), was);
+      return;
     }
     case 3:
     case 4:
@@ -128,6 +136,9 @@ void DesignConditionsPage::opt_gm1_Click(int index) {
 void DesignConditionsPage::Opt_AGm_Click(int index) {
   mainwindow::Form1& f = *form_;
   const bool sf = Opt_AGm(0).Value(), h19 = Opt_AGm(1).Value(), h30 = Opt_AGm(2).Value();
+  // What the method cannot use is switched off; a user's switch says which settings went.
+  const bool anchor_was = Opt_Anka(0).Value(), tnt_was = Chk_TNT->Value() == 1;
+  const bool push_was = PushCaseTicked();
   Cmd_AGm->SetEnabled(!sf);
   if (f.henshin_OLD) f.henshin_OLD->SetEnabled(sf);
   Chk_TNT->SetEnabled(h30);
@@ -137,11 +148,33 @@ void DesignConditionsPage::Opt_AGm_Click(int index) {
   Enable({&fra_e(1), &opt_e(2), &opt_e(3)}, h19);
   UpdateTsunamiCaseFrame();
   UpdateAnchorFrames();
+  if (!switching_standard_) SayCleared(Opt_AGm(index).Caption(), {anchor_was, tnt_was, push_was});
   if (f.stv_gm)
     f.stv_gm->SetPanelText(
         1, index == 0   ? "安全率法による安定計算を行います。"
            : index == 1 ? "H19港湾基準 各外力に部分係数を考慮する材料係数アプローチによる安定計算を行います。"
                         : "H30港湾基準 照査時の荷重項、抵抗項に部分係数を考慮する荷重抵抗係数アプローチによる安定計算を行います。");
+}
+
+bool DesignConditionsPage::PushCaseTicked() const {
+  for (int i = 16; i <= 18; ++i)
+    if (Chk_KntPtn(i).Value() == 1) return true;
+  return false;
+}
+
+void DesignConditionsPage::SayCleared(const std::string& choice, const ClearableSettings& was) {
+  if (showing_ || applying_shown_) return;
+  std::string cleared;
+  if (was.eccentricity_check && Chk_TNT->Value() != 1)
+    cleared += "\r\n・[基本] 偏心量ｅによる転倒照査：チェックを外しました。";
+  if (was.push_cases && !PushCaseTicked())
+    cleared += "\r\n・[基本] 津波押し波時の検討ケース：チェックを外しました。";
+  if (was.anchor && !Opt_Anka(0).Value())
+    cleared += "\r\n・[アンカー] アンカー工法による検討：「検討しない」にしました。";
+  if (cleared.empty()) return;
+  plat::MsgBox("「" + choice + "」では次の設定は使えないため、変更しました。" + cleared +
+                   "\r\n元に戻しても、これらの設定は戻りません。",
+               plat::Buttons::OK, plat::Icon::None, kCheckTitle);
 }
 
 void DesignConditionsPage::Chk_KntPtn_Click(int) {
@@ -173,9 +206,11 @@ void DesignConditionsPage::Chk_KntPtn_Click(int) {
 
 void DesignConditionsPage::Chk_TNT_Click() {
   const bool on = Chk_TNT->Value() == 1;
+  const ClearableSettings was{Opt_Anka(0).Value(), false, false};
   lbl_gm2(10).SetEnabled(on);
   for (int s = 0; s < 4; ++s) Cbo_gm1(s).SetEnabled(on);
   UpdateAnchorFrames();
+  SayCleared(Chk_TNT->Caption(), was);
 }
 
 void DesignConditionsPage::Opt_Anka_Click(int) {
@@ -187,18 +222,23 @@ void DesignConditionsPage::Opt_Anka_Click(int) {
   }
   anchor_tension_choice_ = Opt_Anka(0).Value() && Opt_Anka(3).Value();
   if (AnchorTensionChoiceChanged) AnchorTensionChoiceChanged(anchor_tension_choice_);
+  if (Opt_Anka(13).Value() && !showing_ && Opt_Anka(12).Value()) {
+    Conflict("タイブルアンカーでは「浮き上がりの考慮」は不要です。", "「考慮しない」に変更します。",
+             model::kApplicationTitle);
+    Opt_Anka(11).SetValue(true);
+  }
+  EnableUpliftFrame();
+  ShowAllowableLoadFrame(Opt_AGm(2).Value());
+}
+
+// The uplift frame follows the anchor kind, its value box the option beside it.
+void DesignConditionsPage::EnableUpliftFrame() {
   if (Opt_Anka(13).Value()) {
-    if (!showing_ && Opt_Anka(12).Value()) {
-      Conflict("タイブルアンカーでは「浮き上がりの考慮」は不要です。", "「考慮しない」に変更します。",
-               model::kApplicationTitle);
-      Opt_Anka(11).SetValue(true);
-    }
     Enable({&Fra_Anka(10), &Opt_Anka(11), &Opt_Anka(12), &lbl_Anka(27), &Txt_Anka(23)}, false);
   } else {
     Enable({&Fra_Anka(10), &Opt_Anka(11), &Opt_Anka(12), &lbl_Anka(27)}, true);
     Txt_Anka(23).SetEnabled(Opt_Anka(12).Value());
   }
-  ShowAllowableLoadFrame(Opt_AGm(2).Value());
 }
 
 void DesignConditionsPage::ShowAllowableLoadFrame(bool h30) {
@@ -261,9 +301,13 @@ void DesignConditionsPage::UpdateAnchorFrames() {
   EnableAll(Txt_Anka, 0, 48, available);
   EnableAll(lbl_Anka, 0, 49, available);
   Enable({&Fra_Anka(9), &Opt_Anka(6), &Opt_Anka(9), &Opt_Anka(10)}, false);
+  // Opened again, the frames keep the rules of their own options.
+  if (available) EnableUpliftFrame();
 }
 
 void DesignConditionsPage::ApplyRulesAfterShow() {
+  // What the rules switch off here is the data set's own combination, not a user's switch.
+  applying_shown_ = true;
   auto selected = [this](int first, int count) {
     for (int i = first; i < first + count; ++i)
       if (opt_gm1(i).Value()) return i;
@@ -282,6 +326,7 @@ void DesignConditionsPage::ApplyRulesAfterShow() {
     }
   }
   Opt_Anka_Click(Opt_Anka(12).Value() ? 12 : 11);
+  applying_shown_ = false;
 }
 
 void DesignConditionsPage::Cmd_AGm_Click() {

@@ -674,16 +674,20 @@ void DesignConditionsPage::BuildReports(Parent page) {
   AddBox(txt_gm1B, 17, push, kShortX, 240, kShortW);
 }
 
-void DesignConditionsPage::ApplyOptions(const mainwindow::ProgramOptions& options) {
-  const bool liq = options.liquefaction;
+void DesignConditionsPage::ShowLiquefactionControls(bool on) {
   for (plat::qt::Control* c : {static_cast<plat::qt::Control*>(&fra_gm1(17)),
                                static_cast<plat::qt::Control*>(&opt_gm1(29)),
                                static_cast<plat::qt::Control*>(&opt_gm1(30)),
                                static_cast<plat::qt::Control*>(&lbl_gm1(24)),
                                static_cast<plat::qt::Control*>(&txt_gm1(20))}) {
-    c->SetVisible(liq);
-    c->SetEnabled(liq);
+    c->SetVisible(on);
+    c->SetEnabled(on);
   }
+}
+
+void DesignConditionsPage::ApplyOptions(const mainwindow::ProgramOptions& options) {
+  liquefaction_option_ = options.liquefaction;
+  ShowLiquefactionControls(liquefaction_option_);
   Cmd_DtTei->SetVisible(options.force_reduction);
   Cmd_DtTei->SetEnabled(options.force_reduction);
   // The digits belong to the seismic-coefficient trial: offered only where it is.
@@ -845,6 +849,9 @@ void DesignConditionsPage::ShowDesignConditions() {
   ShowPair(opt_gm1(27), opt_gm1(28), m.OverturnByEccentricity, true);
   ShowPair(opt_gm1(29), opt_gm1(30), m.LiquefactionOn, true);
   ShowNumber(txt_gm1(20), m.LiquefactionValue, "0.000");
+  // Without SETEKIDO.DAT the setting is offered only to a data set that uses it: the run
+  // computes with it, so the user sees it and can switch it off.
+  ShowLiquefactionControls(liquefaction_option_ || m.LiquefactionOn == 1);
   // 23. Notation, rounding, division, caisson buoyancy, buoyancy line.
   ShowPair(Opt_gm1B(0), Opt_gm1B(1), m.CheckPointNotation, true);
   ShowPair(Opt_gm1B(2), Opt_gm1B(3), m.RoundingRule, true);

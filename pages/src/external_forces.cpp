@@ -112,6 +112,14 @@ bool ExternalForcesPage::CaseOn(int case_index) const {
   return CaseTicked(form_->Model(), case_index);
 }
 
+// The method as page 0 shows it: its rules settle a stored method that does not fit the
+// standard (an H19 method under the fishing-port standard reads 安全率法) before any page
+// shows, and the next store of page 0 writes that.
+bool ExternalForcesPage::FactorsUsed() const {
+  if (conditions_) return conditions_->Opt_AGm(1).Value();
+  return form_->Model().PartialFactorMethod == 1;
+}
+
 void ExternalForcesPage::Build(mainwindow::Form1& form) {
   form_ = &form;
   for (int t = 0; t < 8; ++t) {
@@ -181,11 +189,15 @@ void ExternalForcesPage::BuildGrid(int i, bool& over_limit) {
   g.InitEditing(true, 0);
   g.SetGridName("GAIRYOKU");
   g.SetFixedColsAsCells(false);
-  for (int c = 9; c <= 12; ++c) g.SetColVisible(c, m.PartialFactorMethod == 1);
+  for (int c = 9; c <= 12; ++c) g.SetColVisible(c, FactorsUsed());
   const int count = std::max<int>(m.OtherForceRowCounts[t][s], 0);
   if (count > kForceRowsShown) over_limit = true;
   for (int j = 0; j < std::min(count, kForceRowsShown); ++j)
     g.SetRowText(j + 1, RowText(m, m.OtherForceRows[j][t][s], j));
+  // A new row takes its moments from the point of action until 入力値 is chosen: a force
+  // typed into a row whose switch were blank would otherwise act without a moment.
+  for (int r = std::min(count, kForceRowsShown) + 1; r <= kForceRowsShown; ++r)
+    g.SetCellText(r, 6, kComputed);
   for (int r = 1; r <= kForceRowsShown; ++r) names_[i][r] = g.CellText(r, 1);
   g.SetRedraw(true);
 }
@@ -242,10 +254,18 @@ void ExternalForcesPage::StoreExternalForces() {
     for (int r = 1; r <= kForceRowsShown; ++r) {
       auto num = [&g, r](int c) { return vb::Val(g.CellText(r, c)); };
       const double V = num(2), H = num(3), MV = num(7), MH = num(8);
-      const bool computed = g.CellText(r, 6) == kComputed;
+      const std::string sw = g.CellText(r, 6);
+      const bool computed = sw == kComputed;
       const bool used = std::abs(V) > kUnusedLimit || std::abs(H) > kUnusedLimit ||
                         (!computed && (std::abs(MV) > kUnusedLimit || std::abs(MH) > kUnusedLimit));
       if (!used) continue;
+      if (!computed && sw != kEntered) {
+        plat::MsgBox(std::string(kCaseCaptions[i]) + " の " + std::to_string(r) +
+                         " 行目の「M計算SW」が設定されていません。\r\n" + kComputed + " or " +
+                         kEntered + " を設定して下さい。（その他外力は保存されていません）",
+                     plat::Buttons::OK, plat::Icon::None, "確認");
+        return;
+      }
       model::OtherForceRow& row = rows[n][t][s];
       row.Name = vb::TrimBlanks(g.CellText(r, 1));
       row.Values = {V, H, num(4), num(5)};

@@ -2,6 +2,8 @@
 // controls, and the example data set edited, saved and reopened.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -237,6 +239,29 @@ TEST_F(OtherDialogs, PolygonNewDialogOrderAndConversion) {
   EXPECT_EQ(p.PointXs[1], 10);  // vertex 0 first, the rest reversed
   EXPECT_EQ(p.PointYs[1], -4);
   EXPECT_EQ(m->BlockCount, 3);
+}
+
+// A point typed into a new row reads as one shown at the load: its number in No., its
+// coordinates to the right as numbers stand, before the dialog is opened again.
+TEST_F(OtherDialogs, PolygonNewRowsShowAsStoredOnes) {
+  view.CurrentBlock = 0;
+  blocks::FrmBlkNin f(*m, view, work, true);
+  f.Load();
+  plat::qt::InputGrid& g = *f.Aflg_NB;
+  const char* typed[3][2] = {{"4", "0"}, {"4", "3"}, {"0", "3"}};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(g.UserEdit(i + 2, 1, typed[i][0]));
+    ASSERT_TRUE(g.UserEdit(i + 2, 2, typed[i][1]));
+  }
+  EXPECT_EQ(work.PolygonPointCount, 4);
+  for (int r = 1; r <= 4; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(g.CellText(r, 0), std::to_string(r));
+    for (int c = 1; c <= 2; ++c)
+      EXPECT_TRUE(g.Table()->item(r, c)->textAlignment() & Qt::AlignRight) << c;
+  }
+  EXPECT_EQ(g.CellText(5, 0), "");
+  EXPECT_EQ(g.CellText(3, 1), "4.000");
 }
 
 TEST_F(OtherDialogs, PolygonFewVerticesRefused) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -177,6 +180,22 @@ TEST_F(DialogsOnExample, EarthPressureInitialisationSurvivesCancel) {
   EXPECT_EQ(m->EarthPressureInputCases[0][1].State, 1);
 }
 
+// The note names the tab the setting is on, and the initialising button shows its caption
+// on one line.
+TEST_F(DialogsOnExample, EarthPressureNoteAndButtonReadWhole) {
+  Next<dialogs::FrmInpDat>([&](dialogs::FrmInpDat& f) {
+    EXPECT_EQ(f.Label3(0).Caption(),
+              "※土圧強度の水平成分を入力する場合は、必ず [設計条件] の [土圧,残留水圧] タブ "
+              "[土圧係数] の設定を");
+    auto* button = static_cast<QPushButton*>(f.Command2->Widget());
+    EXPECT_EQ(button->text().toStdString(), "土圧変化点初期化");
+    auto* note = static_cast<QLabel*>(f.Label3(0).Widget());
+    EXPECT_FALSE(note->text().contains(QLatin1Char('\n')));
+    f.Command3->Press();
+  });
+  dialogs::OpenEarthPressure(*m, nullptr);
+}
+
 TEST_F(DialogsOnExample, EarthPressureForcesPerCheckPoint) {
   m->EarthPressureLoadInput = 1;
   Next<dialogs::FrmInpDat>([&](dialogs::FrmInpDat& f) {
@@ -268,6 +287,26 @@ void Type(dialogs::TextBox& b, const std::string& text) {
   b.GotFocus();
   b.SetText(text);
   b.LostFocus();
+}
+
+// Every row of H19 boxes has its caption: the fourth unit-weight row (other materials,
+// Txt_Psfwet) reads その他 beside its boxes, between Sand and 照査用震度.
+TEST_F(DialogsOnExample, EveryRowOfH19BoxesHasItsCaption) {
+  Next<dialogs::FrmPSafetyFactor>([&](dialogs::FrmPSafetyFactor& f) {
+    for (int a = 0; a < 12; ++a) {
+      const int top = f.Box(a, 0).Top();
+      int captions = 0;
+      for (int i = 0; f.Lbl_Psf.Exists(i); ++i)
+        if (std::abs(f.Lbl_Psf(i).Top() - top) < f.Box(a, 0).Height() / 2) ++captions;
+      EXPECT_GE(captions, 1) << "box row " << a;
+    }
+    ASSERT_TRUE(f.Lbl_Psf.Exists(12));
+    EXPECT_EQ(f.Lbl_Psf(12).Caption(), "その他");
+    EXPECT_LT(f.Lbl_Psf(7).Top(), f.Lbl_Psf(12).Top());  // below Sand
+    EXPECT_LT(f.Lbl_Psf(12).Top(), f.Lbl_Psf(8).Top());  // above 照査用震度
+    f.Cmd_End(1).Press();
+  });
+  dialogs::OpenH19Factors(*m, nullptr);
 }
 
 TEST_F(DialogsOnExample, H19BoxesStoredWithTheirDerivedRows) {

@@ -182,7 +182,49 @@ TEST_F(CheckPointPage, WithoutTheOptionFilesThePlaneAngleAndTheLiquefiedMarkStay
   EXPECT_FALSE(P().txt_KT1(2).Visible());
   EXPECT_FALSE(P().Cmd_PpInp->Visible());
   for (int k = 23; k <= 29; ++k) EXPECT_FALSE(P().lbl_gm5(k).Visible()) << k;
-  P().ShowLiquefiedMark(true);
+  EXPECT_FALSE(P().Chk_KT3->Visible());
+  EXPECT_FALSE(pages.conditions.fra_gm1(17).Visible());
+}
+
+// Without SETEKIDO.DAT a data set that computes with liquefaction shows the setting (the
+// run uses it): page 0's frame with 考慮する and the check-point page's 液状化層 box. The
+// user can switch it off; a save with nothing changed writes the file it read, byte for
+// byte; a set without it hides the frame again.
+TEST_F(CheckPointPage, ADataSetUsingLiquefactionShowsItWithoutTheOptionFile) {
+  mainwindow::Form1& f = PageWindow::OpenExample();
+  model::DesignModel liq = M();
+  liq.LiquefactionOn = 1;
+  liq.LiquefactionValue = 20;
+  liq.CheckPoints[1].LayerLiquefied[0] = 1;
+  liq.Title = "saved";  // the title line a save of saved.TJ3 writes
+  fs::create_directories(root / "liq");
+  const fs::path file = root / "liq" / "saved.TJ3";
+  ASSERT_TRUE(model::WriteDataFileTo(liq, file, 0));
+  const std::string bytes = ReadBytes(file);
+  f.OpenNamedFile(file.string());
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  pages::DesignConditionsPage& c = pages.conditions;
+  for (plat::qt::Control* shown :
+       std::initializer_list<plat::qt::Control*>{&c.fra_gm1(17), &c.opt_gm1(29), &c.opt_gm1(30),
+                                                 &c.lbl_gm1(24), &c.txt_gm1(20)}) {
+    EXPECT_TRUE(shown->Visible()) << shown->FullName();
+    EXPECT_TRUE(shown->Enabled()) << shown->FullName();
+  }
+  EXPECT_TRUE(c.opt_gm1(30).Value());
+  EXPECT_EQ(c.txt_gm1(20).Text(), "20.000");
+  EXPECT_TRUE(P().Chk_KT3->Visible());
+  EXPECT_EQ(SaveAs("liq"), bytes);
+
+  f.SelectPage(0);
+  f.tab_gm(0).SetTab(2);
+  c.opt_gm1(29).Press();
+  EXPECT_FALSE(P().Chk_KT3->Visible());
+  EXPECT_TRUE(c.fra_gm1(17).Visible());  // still there to switch back
+  f.CommitInputPages(-1);
+  EXPECT_EQ(M().LiquefactionOn, 0);
+
+  f.OpenNamedFile(ExampleFile());
+  EXPECT_FALSE(c.fra_gm1(17).Visible());
   EXPECT_FALSE(P().Chk_KT3->Visible());
 }
 

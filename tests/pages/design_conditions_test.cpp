@@ -659,7 +659,10 @@ TEST_F(ConditionsPage, TheEnablingRulesFollowTheStatedEdgeCases) {
          EXPECT_FALSE(p.Fra_Anka(13).Visible());
          EXPECT_FALSE(p.fra_gm1(16).Enabled());
        },
-       {}},
+       {{"「漁港基準」では次の設定は使えないため、変更しました。\r\n"
+         "・[基本] 偏心量ｅによる転倒照査：チェックを外しました。\r\n"
+         "元に戻しても、これらの設定は戻りません。",
+         "設定確認"}}},
       {"port after fishing port: the methods open again, the method stays",
        [this](DesignConditionsPage& p) {
          Tab(0);
@@ -700,6 +703,56 @@ TEST_F(ConditionsPage, TheEnablingRulesFollowTheStatedEdgeCases) {
          EXPECT_FALSE(p.Cbo_gm1(2).Enabled());
          EXPECT_FALSE(p.Cbo_gm1(3).Enabled());
          for (int s = 4; s < 8; ++s) EXPECT_FALSE(p.Cbo_gm1(s).Enabled()) << s;
+       },
+       {{"「道路、河川基準」では次の設定は使えないため、変更しました。\r\n"
+         "・[基本] 津波押し波時の検討ケース：チェックを外しました。\r\n"
+         "・[アンカー] アンカー工法による検討：「検討しない」にしました。\r\n"
+         "元に戻しても、これらの設定は戻りません。",
+         "設定確認"}}},
+      {"H30 to H19 clears the anchor check with a word; back at H30 each anchor control "
+       "follows its own option again",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.Opt_AGm(2).Press();
+         Tab(6);
+         p.Opt_Anka(0).Press();
+         Tab(6);
+         p.Opt_Anka(14).Press();  // a kind with uplift
+         Tab(6);
+         p.Opt_Anka(11).Press();  // uplift not considered: its value box stays closed
+         Tab(0);
+         p.Opt_AGm(1).Press();
+         Tab(0);
+         p.Opt_AGm(2).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_TRUE(p.Opt_Anka(1).Value());
+         EXPECT_TRUE(p.Opt_Anka(0).Enabled());
+         EXPECT_TRUE(p.Opt_Anka(11).Value());
+         EXPECT_TRUE(p.Opt_Anka(12).Enabled());
+         EXPECT_FALSE(p.Txt_Anka(23).Enabled());
+         EXPECT_FALSE(p.Fra_Anka(9).Enabled());
+       },
+       {{"「検討する(材料係数：H19)」では次の設定は使えないため、変更しました。\r\n"
+         "・[アンカー] アンカー工法による検討：「検討しない」にしました。\r\n"
+         "元に戻しても、これらの設定は戻りません。",
+         "設定確認"}}},
+      {"a tie-rod anchor keeps the uplift frame closed when H30 opens the anchors again",
+       [this](DesignConditionsPage& p) {
+         Tab(0);
+         p.Opt_AGm(2).Press();
+         Tab(6);
+         p.Opt_Anka(13).Press();
+         Tab(0);
+         p.Opt_AGm(1).Press();
+         Tab(0);
+         p.Opt_AGm(2).Press();
+       },
+       [this](DesignConditionsPage& p, mainwindow::Form1&) {
+         EXPECT_TRUE(p.Opt_Anka(0).Enabled());
+         EXPECT_FALSE(p.Fra_Anka(10).Enabled());
+         EXPECT_FALSE(p.Opt_Anka(12).Enabled());
+         EXPECT_FALSE(p.Txt_Anka(23).Enabled());
        },
        {}},
       {"road and river with the resultant distance: the d combos of the ticked states",
@@ -744,7 +797,10 @@ TEST_F(ConditionsPage, TheEnablingRulesFollowTheStatedEdgeCases) {
          EXPECT_EQ(f.stv_gm->PanelText(1),
                    "H19港湾基準 各外力に部分係数を考慮する材料係数アプローチによる安定計算を行います。");
        },
-       {}},
+       {{"「検討する(材料係数：H19)」では次の設定は使えないため、変更しました。\r\n"
+         "・[基本] 津波押し波時の検討ケース：チェックを外しました。\r\n"
+         "元に戻しても、これらの設定は戻りません。",
+         "設定確認"}}},
       {"port with H30 and Chk_TNT: anchors forced off; clearing it opens them again",
        [this](DesignConditionsPage& p) {
          Tab(6);
@@ -774,7 +830,10 @@ TEST_F(ConditionsPage, TheEnablingRulesFollowTheStatedEdgeCases) {
          EXPECT_TRUE(p.Fra_Anka(13).Visible());
          EXPECT_FALSE(p.Fra_Anka(12).Visible());
        },
-       {}},
+       {{"「偏心量ｅによる転倒照査」では次の設定は使えないため、変更しました。\r\n"
+         "・[アンカー] アンカー工法による検討：「検討しない」にしました。\r\n"
+         "元に戻しても、これらの設定は戻りません。",
+         "設定確認"}}},
       {"the last case of a state cleared closes its inputs, pages and row",
        [this](DesignConditionsPage& p) {
          Tab(0);

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "geometry/figure_view.h"
+#include "mainwindow/runs.h"
 #include "page_window.h"
 #include "pages/check_point_moves.h"
 #include "pages/main_input_pages.h"
+#include "platform/cp932.h"
 #include "platform/vb.h"
 
 namespace mwtest {
@@ -88,10 +90,36 @@ TEST_F(ForcePages, FactorColumnsShowOnlyUnderH19AndHiddenOnesKeepTheirValues) {
   EXPECT_EQ(M().OtherForceRows[0][0][0].Factors,
             (std::array<double, 6>{1.0, 1.1, 1.2, 1.05, 0.9, 7}));
   for (int j = 1; j <= 4; ++j) EXPECT_EQ(M().OtherForceRows[1][0][0].Factors[j], 0.0);
-  M().PartialFactorMethod = 1;
+  // The columns follow the method page 0 shows.
+  f.SelectPage(0);
+  pages.conditions.Opt_AGm(1).Press();
   f.SelectPage(2);
   for (int c = 9; c <= 12; ++c) EXPECT_TRUE(Forces(0).ColVisible(c));
   EXPECT_EQ(Forces(0).CellText(1, 11), "1.050");
+}
+
+// A set whose stored method does not fit its standard (H19 under the fishing-port standard)
+// is shown as page 0's rules settle it, from the first look after the open: no factor
+// column to type into, and the save writes the safety-factor method.
+TEST_F(ForcePages, AnOpenedSetShowsTheMethodPageZeroSettles) {
+  mainwindow::Form1& f = OpenExample();
+  // The file as another program may write it: the model written as it is.
+  model::DesignModel odd = M();
+  odd.DesignStandard = 2;
+  odd.PartialFactorMethod = 1;
+  const fs::path odd_file = root / "data" / "odd.TJ3";
+  ASSERT_TRUE(model::WriteDataFileTo(odd, odd_file, 0));
+  boxes.Reset();
+  f.OpenNamedFile(odd_file.string());
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_EQ(M().PartialFactorMethod, 1);  // as read, until page 0 is stored
+  EXPECT_TRUE(pages.conditions.Opt_AGm(0).Value());
+  f.SelectPage(2);
+  for (int i : {0, 1, 5})
+    for (int c = 9; c <= 12; ++c) EXPECT_FALSE(Forces(i).ColVisible(c)) << i << " " << c;
+  // Storing every page, as a save or a run does, writes the method shown.
+  f.CommitInputPages(-1);
+  EXPECT_EQ(M().PartialFactorMethod, 0);
 }
 
 TEST_F(ForcePages, StoreKeepsRowsInUseInGridOrder) {
@@ -115,7 +143,7 @@ TEST_F(ForcePages, StoreKeepsRowsInUseInGridOrder) {
       {{"", "", "", "", "", "入力値", "", "7", "1.5", ""}},                    // 4 MH only
       {{"", "", "", "", "", "計算値", "7", "7", "1", "1"}},                    // 5 computed
       {{"", "0.0001", "-0.0001", "", "", "", "", "", "1", "1"}},               // 6 zero
-      {{"", "0.00011", "", "", "", "", "", "", "", ""}},                       // 7 counts
+      {{"", "0.00011", "", "", "", "計算値", "", "", "", ""}},                 // 7 counts
       {{"", "", "", "", "", "", "", "", "", ""}},
       {{"", "", "", "", "", "", "", "", "", ""}},
       {{"", "", "", "", "", "", "", "", "", ""}}};
@@ -141,15 +169,104 @@ TEST_F(ForcePages, StoreKeepsRowsInUseInGridOrder) {
   EXPECT_EQ(b.CheckPointSwitches[1], 0);  // empty
   const model::OtherForceRow& c = M().OtherForceRows[2][1][0];
   EXPECT_EQ(c.Values[0], 0.00011);
-  EXPECT_EQ(c.MomentInput, 1);  // empty M-SW reads as entered
-  // After the next show the records are rows 1-3 and the empty M-SW reads 入力値.
+  EXPECT_EQ(c.MomentInput, 0);
+  // After the next show the records are rows 1-3, the rows after them new ones.
   f.SelectPage(2);
   EXPECT_EQ(g.CellText(1, 0), "1");
   EXPECT_EQ(g.CellText(1, 1), "荷重A");
   EXPECT_EQ(g.CellText(1, 2), "12.500");
-  EXPECT_EQ(g.CellText(3, 6), "入力値");
+  EXPECT_EQ(g.CellText(2, 6), "入力値");
+  EXPECT_EQ(g.CellText(3, 6), "計算値");
   EXPECT_EQ(g.CellText(3, 0), "3");
   EXPECT_EQ(g.CellText(4, 2), "");
+}
+
+// A force takes its moments from its point of action unless 入力値 is chosen: a new row
+// starts at 計算値 (its moment cells locked), and a row with a force whose switch is blank
+// is refused with the cell named, nothing stored.
+TEST_F(ForcePages, ANewRowsMomentFollowsItsPointOfAction) {
+  mainwindow::Form1& f = OpenExample();
+  M().OtherForceRowCounts = {};
+  f.SelectPage(2);
+  for (int i : {0, 7, 15})
+    for (int r = 1; r <= 10; ++r) {
+      EXPECT_EQ(Forces(i).CellText(r, 6), "計算値") << i << " " << r;
+      EXPECT_TRUE(Forces(i).CellLocked(r, 7));
+      EXPECT_TRUE(Forces(i).CellLocked(r, 8));
+    }
+  struct Case {
+    const char* name;
+    const char* sw;
+    int16_t stored;  // MomentInput; -1 refused
+  };
+  const Case cases[] = {{"as a new row starts", nullptr, 0},
+                        {"entered chosen", "入力値", 1},
+                        {"blank switch", "", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.SelectPage(4);
+    M().OtherForceRowCounts = {};
+    f.SelectPage(2);
+    boxes.Reset();
+    plat::qt::InputGrid& g = Forces(0);
+    ASSERT_TRUE(g.UserEdit(2, 1, "W"));
+    ASSERT_TRUE(g.UserEdit(2, 2, "20000"));
+    ASSERT_TRUE(g.UserEdit(2, 4, "30"));
+    ASSERT_TRUE(g.UserEdit(2, 5, "-12"));
+    if (c.sw) g.SetCellText(2, 6, c.sw);
+    boxes.Expect(plat::Answer::OK);
+    pages.StoreExternalForces();
+    if (c.stored < 0) {
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_EQ(boxes.Shown()[0].text,
+                "L.W.L. 常  時 の 2 行目の「M計算SW」が設定されていません。\r\n"
+                "計算値 or 入力値 を設定して下さい。（その他外力は保存されていません）");
+      EXPECT_EQ(boxes.Shown()[0].title, "確認");
+      EXPECT_EQ(M().OtherForceRowCounts[0][0], 0);
+      continue;
+    }
+    EXPECT_EQ(boxes.Shown().size(), 0u);
+    ASSERT_EQ(M().OtherForceRowCounts[0][0], 1);
+    const model::OtherForceRow& row = M().OtherForceRows[0][0][0];
+    EXPECT_EQ(row.Values, (std::array<double, 4>{20000, 0, 30, -12}));
+    EXPECT_EQ(row.MomentInput, c.stored);
+  }
+}
+
+// The saved data file: the new row's record carries 計算値 (0) after its four values; a
+// record stored as 入力値 with no moments, from a file saved before, keeps 入力値.
+TEST_F(ForcePages, TheSavedFileHoldsTheSwitchANewRowStartsWith) {
+  mainwindow::Form1& f = OpenExample();
+  const std::string before = SaveAs("before");
+  f.SelectPage(2);
+  plat::qt::InputGrid& g = Forces(0);
+  ASSERT_TRUE(g.UserEdit(1, 1, "W"));
+  ASSERT_TRUE(g.UserEdit(1, 2, "20000"));
+  ASSERT_TRUE(g.UserEdit(1, 4, "30"));
+  ASSERT_TRUE(g.UserEdit(1, 5, "-12"));
+  ASSERT_TRUE(g.UserEdit(1, 14, "1"));  // considered at b
+  f.SelectPage(4);
+  const std::string after = SaveAs("after");
+  // "#他外力", case 0: the count, the name, V H X Y, M計算SW 0 (計算値), MV MH, the factors
+  // (the hidden H19 cells of a new row read 0), the fifteen switches (b's set).
+  const std::string tag = *plat::ToCp932("#他外力") + "\r\n";
+  const std::string record =
+      "1\r\nW\r\n20000,0,30,-12,0,0,0,1,0,0,0,0\r\n0,1,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+  // Everything else as before the row: case 0's count line gives way to its record.
+  std::string expected = before;
+  const std::size_t at = expected.find(tag);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(expected.substr(at + tag.size(), 3), "0\r\n");
+  expected.replace(at + tag.size(), 3, record);
+  EXPECT_EQ(after, expected);
+
+  // A file saved before: its 入力値 record without moments reads back 入力値 and keeps 1.
+  f.OpenNamedFile((root / "after" / "saved.TJ3").string());
+  M().OtherForceRows[0][0][0].MomentInput = 1;
+  f.SelectPage(2);
+  EXPECT_EQ(Forces(0).CellText(1, 6), "入力値");
+  f.SelectPage(4);
+  EXPECT_EQ(M().OtherForceRows[0][0][0].MomentInput, 1);
 }
 
 TEST_F(ForcePages, AnAddedCheckPointGivesTheMessageOnceAndOnlyWithRows) {
@@ -562,6 +679,75 @@ TEST_F(ForcePages, ScreenshotsOfTheFourPages) {
   Shot("PLOX_V6_page3_formula1.png");
   f.SelectPage(8);
   Shot("PLOX_V6_page8.png");
+}
+
+}  // namespace
+}  // namespace mwtest
+
+namespace mwtest {
+namespace {
+
+// b's row of the first case (L.W.L. 常時) in 検討点毎の結果.CSV: V, MV, MH and Fo without
+// passive resistance, ωなし.
+struct PointResult {
+  double V = 0, MV = 0, MH = 0, Fo = 0;
+};
+PointResult CaseOneAtB(const fs::path& csv) {
+  const std::string text = plat::FromCp932Lossy(ReadBytes(csv));
+  PointResult r;
+  const std::size_t row = text.find(",b点(-12.000m 面),");
+  EXPECT_NE(row, std::string::npos) << csv;
+  if (row == std::string::npos) return r;
+  std::vector<std::string> cells;
+  std::string line = text.substr(row, text.find('\n', row) - row);
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+    cells.push_back(line.substr(start, comma - start));
+  cells.push_back(line.substr(start));
+  EXPECT_GE(cells.size(), 21u);
+  if (cells.size() < 21) return r;
+  return {std::stod(cells[2]), std::stod(cells[4]), std::stod(cells[5]), std::stod(cells[20])};
+}
+
+// The engine run: a force typed into a new row of L.W.L. 常時 (W, 鉛直力 20000 at X 30,
+// Y -12, considered at a and b) adds its weight and V·x to b's resisting moment, the arm
+// from b's toe at X 0; the overturning factor is MV / MH of the sums.
+class ForceRun : public ForcePages {};
+
+TEST_F(ForceRun, ANewRowsForceTurnsAboutTheToeWithItsArm) {
+  const fs::path bin = QW_BIN_DIR;
+  if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
+  std::error_code ec;
+  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  WriteScript(folder / "ViewQEL2007", "exit 0");
+  mainwindow::Form1& f = OpenMainWindow(&pages);
+  const fs::path data = root / "data" / "caisson_quay_wall.TJ3";
+  fs::copy_file(ExampleFile(), data);
+  f.OpenNamedFile(data.string());
+  mainwindow::RunCalculation(f);
+  const PointResult without = CaseOneAtB(folder / "検討点毎の結果.CSV");
+  ASSERT_GT(without.MH, 0);
+
+  f.SelectPage(2);
+  plat::qt::InputGrid& g = Forces(0);
+  for (auto [col, text] : std::initializer_list<std::pair<int, const char*>>{
+           {1, "W"}, {2, "20000"}, {4, "30"}, {5, "-12"}, {13, "1"}, {14, "1"}})
+    ASSERT_TRUE(g.UserEdit(1, col, text));
+  f.SelectPage(4);
+  boxes.Reset();
+  boxes.Expect(plat::Answer::No);  // the save prompt before the run
+  mainwindow::RunCalculation(f);
+  const PointResult with = CaseOneAtB(folder / "検討点毎の結果.CSV");
+
+  constexpr double V = 20000, X = 30, toe_x = 0;
+  EXPECT_NEAR(with.V, without.V + V, 5e-4);
+  EXPECT_NEAR(with.MV, without.MV + V * (X - toe_x), 5e-3);
+  EXPECT_NEAR(with.MH, without.MH, 5e-4);
+  // 6.452 before the force; (13278.825 + 600000) / 2058.035 = 297.992 with it.
+  EXPECT_NEAR(with.Fo, (without.MV + V * (X - toe_x)) / without.MH, 5e-4);
+  EXPECT_GT(with.Fo, 290.0);
+  f.close_sw = 0;
 }
 
 }  // namespace

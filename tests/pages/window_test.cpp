@@ -284,9 +284,34 @@ TEST_F(PagesWindow, TheReadOutShowsTheCoordinatesUnderTheMouse) {
   f.pic_gm->MouseMove(0, 0, 0, 0);
   EXPECT_EQ(f.stv_gm->PanelText(2), "X:-999.99 Y:  -3.10");
 
-  f.new_->Press();  // no block: the read-out stays
+  // New data opens page 0, which has no figure: no position; with no block a move over
+  // the figure writes none either.
+  f.new_->Press();
+  EXPECT_EQ(f.stv_gm->PanelText(2), "");
+  f.SelectPage(4);
   f.pic_gm->MouseMove(0, 0, 3000, 3000);
-  EXPECT_EQ(f.stv_gm->PanelText(2), "X:-999.99 Y:  -3.10");
+  EXPECT_EQ(f.stv_gm->PanelText(2), "");
+}
+
+// The read-out belongs to the figure: a page without it shows no position, a page with it
+// the next one the mouse gives.
+TEST_F(PagesWindow, APageWithoutTheFigureShowsNoPosition) {
+  mainwindow::Form1& f = OpenExample();
+  struct Case {
+    int page;
+    bool figure;
+  };
+  for (const Case c : {Case{0, false}, Case{4, true}, Case{2, false}, Case{5, true},
+                       Case{1, false}, Case{6, true}, Case{3, false}, Case{8, false}}) {
+    SCOPED_TRACE(c.page);
+    f.SelectPage(4);
+    f.pic_gm->MouseMove(0, 0, 0, 0);
+    ASSERT_FALSE(f.stv_gm->PanelText(2).empty());
+    const std::string shown = f.stv_gm->PanelText(2);
+    f.SelectPage(c.page);
+    EXPECT_EQ(f.FigureVisible(), c.figure);
+    EXPECT_EQ(f.stv_gm->PanelText(2), c.figure ? shown : "");
+  }
 }
 
 TEST_F(PagesWindow, WithNoBlockOnlyTheWallCompositionPageGetsClicks) {

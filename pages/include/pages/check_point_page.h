@@ -135,7 +135,6 @@ class CheckPointPage {
   model::DesignModel& Model();
   mainwindow::Form1* form_ = nullptr;
   int default_layer_button_ = -1;
-  bool liquefaction_ = false;
   int layer_skip_depth_ = 0;  // nested moves of the zero-thickness skip
 };
 

@@ -190,6 +190,15 @@ class DesignConditionsPage {
   void UpdateTsunamiCaseFrame();
   void UpdateAnchorFrames();
   void ShowAllowableLoadFrame(bool h30);
+  void ShowLiquefactionControls(bool on);
+  void EnableUpliftFrame();
+  // Settings a change of standard or method may switch off, and the box that lists those
+  // it did (nothing while the show fills the page).
+  struct ClearableSettings {
+    bool anchor, eccentricity_check, push_cases;
+  };
+  bool PushCaseTicked() const;
+  void SayCleared(const std::string& choice, const ClearableSettings& was);
   // After the show: the rules once more on the values shown, the conflicts included.
   void ApplyRulesAfterShow();
 
@@ -200,6 +209,9 @@ class DesignConditionsPage {
   bool showing_ = false;
   bool anchor_tension_choice_ = false;
   bool liquefied_mark_ = false;
+  bool liquefaction_option_ = false;
+  bool switching_standard_ = false;  // the method follows a change of standard
+  bool applying_shown_ = false;      // the rules run on the values a show filled in  // SETEKIDO.DAT in the program folder
   std::array<int, 3> figure_{};
   std::map<int, std::string> reported_;  // refused text by box (-1 the anchor angle)
 };

@@ -50,6 +50,7 @@ class ExternalForcesPage {
   // name it had.
   void CellEdited(int case_index);
   bool CaseOn(int case_index) const;
+  bool FactorsUsed() const;  // the H19 factor columns shown
   mainwindow::Form1* form_ = nullptr;
   const DesignConditionsPage* conditions_ = nullptr;
   PointList built_for_;

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,12 +23,14 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 #include <algorithm>
 #include <cmath>
 
@@ -66,64 +69,120 @@ QFont FormFont(std::string_view name, double size_points, bool bold, bool italic
   return f;
 }
 
-// The caption broken into lines of at most `width` pixels, when it is wider than that and
-// `height` holds more than one line; else as given. As the forms' captions wrap: at the
-// blanks first (the captions place blanks where their lines are to break), inside a word
-// only when the word alone is wider than the line.
-QString WrapCaption(const QFont& font, const QString& text, int width, int height) {
+namespace {
+
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
+bool IsWide(QChar c) { return c.unicode() >= 0x80; }
+bool IsHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F; }
+// Marks that never start a line: closing brackets and punctuation, small kana, the long
+// vowel and iteration marks.
+bool NeverStartsLine(QChar c) {
+  static const QString kMarks = QStringLiteral(
+      "。、，．）」』】〕〉》］｝！？・：；ー～々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ),.!?:;]}");
+  return kMarks.contains(c);
+}
+bool NeverEndsLine(QChar c) {
+  static const QString kMarks = QStringLiteral("（「『【〔〈《［｛([{");
+  return kMarks.contains(c);
+}
+bool ClosesPhrase(QChar c) {
+  static const QString kMarks = QStringLiteral("。、，．）」』】〕〉》］｝！？");
+  return kMarks.contains(c);
+}
+
+// Where a Japanese line may break between two characters of a run without blanks: after a
+// closing mark, before an opening one, and where a particle or an ending in hiragana is
+// followed by the next word (kanji, katakana, a mark). A word in kanji, or a verb with its
+// ending ("初期化", "配置される", "達しません。"), stays whole.
+bool BreakBetween(QChar before, QChar after) {
+  if (NeverStartsLine(after) || NeverEndsLine(before)) return false;
+  if (ClosesPhrase(before)) return true;
+  if (NeverEndsLine(after)) return true;
+  return IsHiragana(before) && IsWide(after) && !IsHiragana(after);
+}
+
+struct Piece {
+  QString text;  // with the blanks before it, where they are kept
+};
+
+// A paragraph cut where its lines may break. A run of blanks between two wide characters
+// is the captions' own line break for another face: it breaks here, or vanishes where the
+// line goes on.
+std::vector<Piece> BreakPieces(const QString& para) {
+  std::vector<Piece> pieces;
+  QString cur;
+  auto end_piece = [&] {
+    if (!cur.isEmpty()) pieces.push_back({cur});
+    cur.clear();
+  };
+  for (qsizetype i = 0; i < para.size();) {
+    const QChar c = para.at(i);
+    if (IsBlank(c)) {
+      qsizetype j = i;
+      while (j < para.size() && IsBlank(para.at(j))) ++j;
+      const bool between_wide = i > 0 && j < para.size() && IsWide(para.at(i - 1)) &&
+                                !IsBlank(para.at(i - 1)) && IsWide(para.at(j));
+      if (i > 0) end_piece();
+      if (!between_wide || i == 0) cur += para.mid(i, j - i);
+      i = j;
+      continue;
+    }
+    if (i > 0 && !IsBlank(para.at(i - 1)) && BreakBetween(para.at(i - 1), c)) end_piece();
+    cur += c;
+    ++i;
+  }
+  end_piece();
+  return pieces;
+}
+
+}  // namespace
+
+// The text broken into lines of at most `width` pixels where it is wider: at the blanks
+// and the places a Japanese line breaks (BreakBetween), inside a word only when the word
+// alone is wider than the line.
+QString WrapText(const QFont& font, const QString& text, int width) {
   const QFontMetricsF fm(font);
-  if (width <= 0 || text.isEmpty() || height < 2 * fm.lineSpacing()) return text;
+  if (width <= 0 || text.isEmpty()) return text;
   auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= width; };
   bool wide = false;
   for (const QString& line : text.split(QLatin1Char('\n')))
     if (!fits(line)) wide = true;
   if (!wide) return text;
   auto right_trimmed = [](QString t) {
-    while (t.endsWith(QLatin1Char(' ')) || t.endsWith(QChar(0x3000))) t.chop(1);
+    while (!t.isEmpty() && IsBlank(t.back())) t.chop(1);
     return t;
   };
   auto left_trimmed = [](QString t) {
-    while (t.startsWith(QLatin1Char(' ')) || t.startsWith(QChar(0x3000))) t.remove(0, 1);
+    while (!t.isEmpty() && IsBlank(t.front())) t.remove(0, 1);
     return t;
   };
   QStringList out;
   for (const QString& para : text.split(QLatin1Char('\n'))) {
-    // Words with the blanks before them.
-    QStringList words;
-    QString word;
-    bool in_blanks = true;
-    for (QChar c : para) {
-      const bool blank = c == QLatin1Char(' ') || c == QChar(0x3000);
-      if (blank && !in_blanks && !word.isEmpty()) {
-        words << word;
-        word.clear();
-      }
-      in_blanks = blank;
-      word += c;
+    if (fits(para)) {
+      out << para;
+      continue;
     }
-    if (!word.isEmpty()) words << word;
     QString line;
-    bool first = true;  // the paragraph's first word keeps its leading blanks
+    bool first = true;  // the paragraph's first piece keeps its leading blanks
     auto flush = [&] {
       out << right_trimmed(line);
       line.clear();
     };
-    for (const QString& w : words) {
-      if (fits(right_trimmed(line + w))) {
-        line += w;
+    for (const Piece& p : BreakPieces(para)) {
+      if (fits(right_trimmed(line + p.text))) {
+        line += p.text;
         first = false;
         continue;
       }
       if (!line.isEmpty()) flush();
-      QString rest = first ? w : left_trimmed(w);
+      QString rest = first ? p.text : left_trimmed(p.text);
       first = false;
-      // A word wider than the line breaks between its characters.
+      // A piece wider than the line breaks between its characters, never before a mark
+      // that cannot start a line.
       while (!fits(rest) && rest.size() > 1) {
         int n = 1;
         while (n < rest.size() && fits(rest.left(n + 1))) ++n;
-        // A closing mark never starts a line: the character before it goes down with it.
-        static const QString kClosing = QStringLiteral("。、，．）」』】〕！？・ー),.!?");
-        if (n > 1 && n < rest.size() && kClosing.contains(rest.at(n))) --n;
+        while (n > 1 && n < rest.size() && NeverStartsLine(rest.at(n))) --n;
         out << rest.left(n);
         rest = rest.mid(n);
       }
@@ -132,6 +191,22 @@ QString WrapCaption(const QFont& font, const QString& text, int width, int heigh
     flush();
   }
   return out.join(QLatin1Char('\n'));
+}
+
+QString WrapMessageText(const QFont& font, const QString& text) {
+  // A message box wraps its text itself once it is wider than half the screen, at most 500
+  // pixels, less its icon and margins, and then breaks between any two kanji: lines laid
+  // out here to within that width leave it nothing to break.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screen_width = screen ? screen->availableGeometry().width() : 1024;
+  return WrapText(font, text, std::min(screen_width / 2, 500) - 100);
+}
+
+// As the forms' captions wrap: only where the control holds more than one line.
+QString WrapCaption(const QFont& font, const QString& text, int width, int height) {
+  const QFontMetricsF fm(font);
+  if (height < 2 * fm.lineSpacing()) return text;
+  return WrapText(font, text, width);
 }
 
 QString Q(std::string_view s) {

@@ -673,8 +673,11 @@ void InputGrid::OnItemEdited(int row, int col) {
     table_->item(row, col)->setText(Q(n));
     filling_ = false;
   }
-  // A lock may now apply to other cells of the row.
-  if (!locks_.empty())
+  // The cell stands as its new text does (a number to the right), and a lock may now
+  // apply to other cells of the row.
+  if (locks_.empty())
+    Restyle(row, col);
+  else
     for (int c = 0; c < Cols(); ++c) Restyle(row, c);
   CellEdited();
 }

@@ -213,7 +213,10 @@ plat::Answer QtMessageService::Show(const std::string& text, plat::Buttons butto
   QMessageBox box(QApplication::activeWindow());
   // Qt shows an empty title as the executable's name ("PLOX_V6"), not the program's.
   box.setWindowTitle(title.empty() ? g_application_title : Q(title));
-  box.setText(Q(text));
+  // The forms' face: a text reads in a box as on the window that gave it (the face's
+  // backslash is its yen sign, in the hints and the boxes alike).
+  box.setFont(FormFont("ＭＳ Ｐゴシック", 9));
+  box.setText(WrapMessageText(box.font(), Q(text)));
   switch (icon) {
     case plat::Icon::Critical:
       box.setIcon(QMessageBox::Critical);

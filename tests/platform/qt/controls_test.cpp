@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -687,3 +690,116 @@ TEST_F(Controls, FormUnloadAsksQueryUnloadAndMenusAndToolbarRaiseClick) {
 }
 
 }  // namespace
+
+// ---- the Japanese line layout of captions and boxes -------------------------------------
+
+namespace {
+
+// The lines as shown, their blanks and the captions' padding dropped: what a reader reads.
+std::vector<QString> ShownLines(const QString& shown) {
+  std::vector<QString> lines;
+  for (QString line : shown.split(QLatin1Char('\n'))) {
+    line.remove(QLatin1Char('\r'));
+    lines.push_back(line);
+  }
+  return lines;
+}
+QString Unblanked(QString t) {
+  t.remove(QLatin1Char(' '));
+  t.remove(QChar(0x3000));
+  t.remove(QLatin1Char('\n'));
+  t.remove(QLatin1Char('\r'));
+  return t;
+}
+
+}  // namespace
+
+// Captions wrap where a Japanese line breaks: at blanks, after a closing mark and after a
+// particle before the next word; a word ("初期化", "配置される", "達しません。") stays whole,
+// nothing is lost, and a line never starts with a closing mark. A caption that cannot fit
+// whole is in a control wide enough for it.
+TEST_F(Controls, CaptionsWrapBetweenWordsNeverInsideOne) {
+  struct Case {
+    const char* what;
+    const char* caption;
+    int width, height;  // twips
+    const char* font;
+    double points;
+    std::vector<const char*> whole;  // words no line break may split
+    int max_lines;
+  };
+  const Case cases[] = {
+      {"the anchor tab's note", "※壁体底面にアンカーが配置    される場合が対象。", 1980, 640,
+       "ＭＳ Ｐゴシック", 9, {"アンカーが", "配置される", "場合が", "対象。"}, 3},
+      {"外力の低減's red note", "※上限高、下限高の位置で土圧作用点を", 1180, 750, "ＭＳ Ｐゴシック", 8,
+       {"上限高、", "下限高の", "位置で", "土圧作用点を"}, 4},
+      {"the padding blanks of a short label", "津波   押波時", 700, 390, "ＭＳ Ｐゴシック", 9,
+       {"津波", "押波時"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Label l(*form, "lbl_note");
+    l.SetFont(c.font, c.points);
+    l.Move(0, 0, c.width, c.height);
+    l.SetCaption(c.caption);
+    auto* q = static_cast<QLabel*>(l.Widget());
+    const QString shown = q->text();
+    EXPECT_EQ(Unblanked(shown), Unblanked(QString::fromUtf8(c.caption)));
+    const std::vector<QString> lines = ShownLines(shown);
+    EXPECT_LE(static_cast<int>(lines.size()), c.max_lines) << shown.toStdString();
+    const QFontMetricsF fm(q->font());
+    for (const QString& line : lines) {
+      EXPECT_LE(fm.horizontalAdvance(line), q->contentsRect().width()) << line.toStdString();
+      EXPECT_FALSE(line.startsWith(QStringLiteral("。")) || line.startsWith(QStringLiteral("、")));
+    }
+    const QString joined_lines = [&] {
+      QString t;
+      for (const QString& line : lines) t += Unblanked(line) + QLatin1Char('|');
+      return t;
+    }();
+    for (const char* w : c.whole)
+      EXPECT_TRUE(joined_lines.contains(QString::fromUtf8(w))) << w << " in " << joined_lines.toStdString();
+  }
+}
+
+// A word wider than its line still breaks between its characters (nothing is cut off), and
+// not before a closing mark.
+TEST_F(Controls, AWordWiderThanItsLineBreaksBetweenCharacters) {
+  Label l(*form, "lbl_narrow");
+  l.SetFont("ＭＳ Ｐゴシック", 9);
+  l.Move(0, 0, 600, 1200);
+  l.SetCaption("土圧変化点初期化。");
+  const QString shown = static_cast<QLabel*>(l.Widget())->text();
+  EXPECT_EQ(Unblanked(shown), QStringLiteral("土圧変化点初期化。"));
+  EXPECT_GT(shown.count(QLatin1Char('\n')), 0);
+  for (const QString& line : ShownLines(shown)) EXPECT_FALSE(line.startsWith(QStringLiteral("。")));
+}
+
+// The boxes lay out their texts by the same rule: the engine's stop box keeps "達しません。"
+// on one line, and the box has nothing left to break.
+TEST_F(Controls, AMessageBoxBreaksItsTextBetweenWords) {
+  const std::string text =
+      "ブロック上面をたどって検討点 b の土圧作用点 No.1 (11.000, -12.000) に達しません。(ケース: "
+      "L.W.L. 常  時)\n土圧作用点の位置を確認して下さい。";
+  QString shown;
+  int label_width = 0;
+  QFont font;
+  SetMessageBoxHook([&](QMessageBox& box) {
+    shown = box.text();
+    font = box.font();
+    for (QLabel* l : box.findChildren<QLabel*>())
+      if (l->text() == shown) label_width = l->width();
+    box.accept();
+  });
+  QtMessageService qt_boxes;
+  qt_boxes.Show(text, plat::Buttons::OK, plat::Icon::Exclamation, 0, "ZEKCAL");
+  SetMessageBoxHook(nullptr);
+  EXPECT_EQ(Unblanked(shown), Unblanked(QString::fromStdString(text)));
+  bool whole = false;
+  const QFontMetricsF fm(font);
+  for (const QString& line : ShownLines(shown)) {
+    if (line.contains(QStringLiteral("達しません。"))) whole = true;
+    EXPECT_LE(fm.horizontalAdvance(line), label_width) << line.toStdString();
+  }
+  EXPECT_TRUE(whole) << shown.toStdString();
+}
