@@ -26,6 +26,7 @@
 #include "platform/vb.h"
 #include "platform_qt/clipboard.h"
 #include "platform_qt/services.h"
+#include "results/summary_files.h"
 #include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -359,6 +360,16 @@ class FishingPort : public Harbors {
     mainwindow::henshin_OLD_Click(*form);
     opened = shown;
   }
+  // The box of a row whose point the charts give no N for, from the engine's row: tanθ =
+  // H/V and |ε| = |2e/B| to 0.001.
+  std::string PointOutsideMessage(std::size_t k) {
+    model::HskTable t;
+    EXPECT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+    const model::HskRow& r = t.Rows.at(k);
+    auto r3 = [](double v) { return vb::Format(std::round(v * 1000) / 1000, "0.000"); };
+    return "|ε| = " + r3(std::fabs(2 * r.E / r.B)) + ", tanθ = " + r3(r.H / r.V) +
+           " の点は図表の曲線の範囲外のため、Ｎ値を求められません。";
+  }
   std::vector<std::string> graphs;
 };
 
@@ -445,17 +456,21 @@ TEST_F(FishingPort, EngineTableOpensOnThe45DegreeChartAndTypedValuesStay) {
 TEST_F(FishingPort, CancelAndRowsWithoutV) {
   const std::string before = test_support::ReadBytes(hsk());
   boxes.Expect(plat::Answer::OK);
+  boxes.Expect(plat::Answer::OK);
   OpenFishing([](frmFishingPort& f) {
     f.AGridG->UserEdit(1, 4, "30");
-    f.AGridG->UserEdit(2, 4, "0");  // φ 0: no graph check
+    // φ 0: row 2's point (L.W.L. 地震時) lies above every curve of the 30° chart the
+    // extrapolation starts from; and no graph check.
+    f.AGridG->UserEdit(2, 4, "0");
     f.cmdG->Press();
     f.Command1->Press();
   });
   ASSERT_TRUE(opened);
   EXPECT_TRUE(graphs.empty());
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "φ = 0 時のグラフチェックは無効です");
-  EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, PointOutsideMessage(1));
+  EXPECT_EQ(boxes.Shown()[1].text, "φ = 0 時のグラフチェックは無効です");
+  EXPECT_EQ(boxes.Shown()[1].title, "偏心傾斜荷重");
   boxes = {};
   EXPECT_EQ(test_support::ReadBytes(hsk()), before);
   EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
@@ -494,7 +509,8 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
   } cases[] = {
       {"abc", true, 0, 0, false},  {"20", false, 0, 1, true},   {"29.9", false, 0, 1, false},
       {"30", false, 0, -1, false}, {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
-      {"2O", true, 0, 0, false},   {"", true, 0, 0, false},
+      {"2O", true, 0, 0, false},   {"", true, 0, 0, false},     {"1e308", true, 0, 0, false},
+      {"90", true, 0, 0, false},   {"-5", true, 0, 0, false},
   };
   const double phis[4] = {30, 35, 40, 45};
   OpenFishing([&](frmFishingPort& f) {
@@ -511,7 +527,10 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
       const HensinEvalRow& e = Hensin().Eval[0];
       if (c.refused) {
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.typed;
-        EXPECT_EQ(boxes.Shown()[0].text, "「φ」には数値を入力して下さい。");
+        EXPECT_EQ(boxes.Shown()[0].text, vb::WholeNumber(c.typed)
+                                             ? "「φ」には 0 以上 90 未満の数値を入力して下さい。"
+                                             : "「φ」には数値を入力して下さい。")
+            << c.typed;
         EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
         EXPECT_EQ(e.Phi, before.Phi) << c.typed;
         EXPECT_EQ(e.N, before.N) << c.typed;
@@ -524,14 +543,16 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
         continue;
       }
       const double phi = std::stod(c.typed);
-      const double n1 = checks_eccentric::ReadChartN(m, Hensin(), c.chart1, e.AbsEps, e.TanTheta);
+      const double n1 =
+          checks_eccentric::ReadChartN(m, Hensin(), c.chart1, e.AbsEps, e.TanTheta).value();
       double n = n1;
       if (c.chart2 >= 0) {
-        const double n2 = checks_eccentric::ReadChartN(m, Hensin(), c.chart2, e.AbsEps, e.TanTheta);
+        const double n2 =
+            checks_eccentric::ReadChartN(m, Hensin(), c.chart2, e.AbsEps, e.TanTheta).value();
         n = n1 + (phi - phis[c.chart1]) / 5 * (n2 - n1);
       }
       EXPECT_EQ(n <= 0, c.below) << c.typed << ": " << n;
-      EXPECT_EQ(e.BelowCharts, c.below) << c.typed;
+      EXPECT_EQ(e.OutsideCharts, c.below) << c.typed;
       if (c.below) {
         EXPECT_EQ(e.N, 0) << c.typed;
         EXPECT_EQ(e.F, 0) << c.typed;
@@ -556,6 +577,15 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "「N」には数値を入力して下さい。");
     EXPECT_EQ(g.CellText(2, 5), n_cell);
+    // ... and an N its field cannot hold: F would overflow the page, and beyond.
+    boxes = {};
+    boxes.Expect(plat::Answer::OK);
+    const std::string f_cell = g.CellText(2, 6);
+    ASSERT_TRUE(g.UserEdit(2, 5, "1e308"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "「N」には 0 から 999.99 までの数値を入力して下さい。");
+    EXPECT_EQ(g.CellText(2, 5), n_cell);
+    EXPECT_EQ(g.CellText(2, 6), f_cell);
     // Row 1 back below the charts for the page.
     boxes.Expect(plat::Answer::OK);
     ASSERT_TRUE(g.UserEdit(1, 4, "20"));
@@ -586,6 +616,80 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
   EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("HSKKJ_KEEP"))
     fs::copy(view, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+// Row 2 of the example (L.W.L. 地震時) at φ 30: its point lies above the upper end of every
+// curve of the 30° chart, where no curve is cut. N and F read "----" in the grid and the
+// chart window, the box names the point; 終了 writes N and F 0, the page shows "----" and
+// the reason in the verdict's place with no sign, and the summary finds no result for the
+// row (no F, no sign), as for a check not made.
+TEST_F(FishingPort, ARowAboveEveryCurveHasNoNAndNoVerdict) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  model::HskTable engine;
+  ASSERT_EQ(model::ReadHskTable(hsk(), engine).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(engine.Rows.size(), 2u);
+  const model::HskRow& row = engine.Rows[1];
+  ASSERT_EQ(row.CaseNo, 1);
+  {
+    auto charts = std::make_unique<checks_eccentric::HensinModule>();
+    ASSERT_EQ(checks_eccentric::ReadFaiCharts(folder.path(), *charts).Status,
+              checks_eccentric::FaiReadStatus::Ok);
+    double top = 0;
+    for (int j = 0; j < charts->Charts[0].CurveCount; ++j)
+      top = std::max(top, charts->Charts[0].Curves[j].Y[0]);
+    ASSERT_GT(std::round(row.H / row.V * 1000) / 10, top);
+    ASSERT_LE(row.H / row.V, 0.6);  // inside the 30° chart's range
+  }
+  boxes.Expect(plat::Answer::OK);
+  OpenFishing(
+      [&](frmFishingPort& f) {
+        auto& g = *f.AGridG;
+        ASSERT_TRUE(g.UserEdit(2, 4, "30"));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, PointOutsideMessage(1));
+        EXPECT_EQ(g.CellText(2, 5), "----");
+        EXPECT_EQ(g.CellText(2, 6), "----");
+        const HensinEvalRow& e = Hensin().Eval[1];
+        EXPECT_TRUE(e.OutsideCharts);
+        EXPECT_EQ(e.F, 0);
+        g.SetCurrentCell(2, 0);
+        f.cmdG->Press();
+        f.cmnClose->Press();
+      },
+      [&](plat::qt::Form& w) {
+        auto& one = static_cast<checks_eccentric::frmGraph1&>(w);
+        one.pic1_Paint();
+        EXPECT_EQ(one.lblD(7).Caption(), "----");
+      });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(graphs, std::vector<std::string>{"frmGraph1"});
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  EXPECT_EQ(back.Rows[1].N, 0);
+  EXPECT_EQ(back.Rows[1].FishingF, 0);
+  EXPECT_EQ(back.Rows[1].Phi, 30);
+  const std::vector<std::string> page = test_support::ReadLines(folder / "09HSKKJ.PDT");
+  auto at = std::find(page.begin(), page.end(), "$0  VXM_HKG1.PFM    M_HSK10.PZK");
+  ASSERT_NE(at, page.end());
+  std::vector<std::string> block;
+  for (++at; at != page.end() && at->rfind("$", 0) != 0; ++at) block.push_back(*at);
+  EXPECT_THAT(block, ::testing::IsSupersetOf({"06    ----", "08      ----", "09    ----",
+                                              "11  図表の範囲外"}));
+  EXPECT_THAT(block, ::testing::Not(::testing::Contains(::testing::StartsWith("10  "))));
+  const fs::path view = folder / "view_hskkj";
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) {
+    return n.find("HSKKJ") != std::string::npos;
+  });
+  const std::string text = test_support::PrintFolderText(view);
+  EXPECT_NE(text.find("図表の範囲外"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  // The summary reads F from the table: none for the row.
+  auto st = std::make_unique<results::SummaryState>();
+  ASSERT_EQ(results::ReadSummaryEccentricLoads(folder.path(), *st).status,
+            results::SummaryReadStatus::Read);
+  EXPECT_EQ(st->At(1, 0).EccLoadOn[0], 0);
+  EXPECT_EQ(st->At(1, 0).EccLoadF[0], 0);
+  EXPECT_EQ(st->At(0, 0).EccLoadOn[0], 1);  // the rows read from the charts have theirs
 }
 
 // An office's own charts (here small ones without the stand-in line): no note in the
