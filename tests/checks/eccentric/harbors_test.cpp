@@ -262,16 +262,145 @@ TEST_F(Harbors, MissingTableShowsTheMessageAndNoDialog) {
   EXPECT_FALSE(fs::exists(hsk()));
 }
 
-TEST_F(Harbors, ChangedDataSinceOpeningIsNoted) {
+// Data changed since the snapshot: the box says that a result entered before may no longer
+// fit, so it comes only where the grid offers one again (an F from the side file on a row
+// that takes one), never for a wall whose results were never entered.
+TEST_F(Harbors, ChangedDataSinceAResultWasEnteredIsNoted) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(t.Rows.size(), 2u);
+  auto line = [&](std::size_t k, const char* f) {
+    return std::to_string(t.Rows[k].CaseNo) + "," + std::to_string(t.Rows[k].Surcharge) + "," + f +
+           "\r\n";
+  };
+  // Row 1 without its load: an F for it is not offered.
+  model::HskTable unformed = t;
+  unformed.Rows[1].Q = unformed.Rows[1].TwoBPrime = 0;
+  struct Case {
+    const char* what;
+    std::string sbf;  // empty: no side file
+    bool unformed_row;
+    bool noted;
+  } cases[] = {
+      {"no side file", "", false, false},
+      {"only zeros", line(0, "0") + line(1, "0"), false, false},
+      {"an F for a row without its load", line(1, "1.5"), true, false},
+      {"an F entered", line(0, "0") + line(1, "1.5"), false, true},
+  };
   fs::remove(folder / "VXMJKN.EDT");
-  boxes.Expect(plat::Answer::OK);
-  Open([](frmHarbors& f) { f.Command1->Press(); });
-  EXPECT_TRUE(opened);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
-            "入力値は正しくない可能性がありますので確認して下さい。");
-  EXPECT_EQ(boxes.Shown()[0].title, "Bishop結果");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(model::SaveHskTable(hsk(), c.unformed_row ? unformed : t));
+    fs::remove(folder / "caisson.SBF");
+    if (!c.sbf.empty()) test_support::WriteBytes(folder / "caisson.SBF", c.sbf);
+    boxes.Reset();
+    if (c.noted) boxes.Expect(plat::Answer::OK);
+    Open([](frmHarbors& f) { f.Command1->Press(); });
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(boxes.Shown().size(), c.noted ? 1u : 0u);
+    if (c.noted) {
+      EXPECT_EQ(boxes.Shown()[0].text,
+                "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
+                "入力値は正しくない可能性がありますので確認して下さい。");
+      EXPECT_EQ(boxes.Shown()[0].title, "Bishop結果");
+    }
+  }
+}
+
+// The side file's lines as the dialog reads them: a line whose items cannot be a case, a
+// surcharge flag and an F of the grid (not finite, beyond the field's 99.999, negative) is
+// refused with its line and item named, the others still give their F; 終了 then writes
+// the grid's values, and the page holds no F but those.
+TEST_F(Harbors, SideFileValuesThatCannotBeAnFAreRefusedWithTheirLine) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(t.Rows.size(), 3u);
+  const std::string c0 = std::to_string(t.Rows[0].CaseNo) + ",0,";
+  const std::string c2 = std::to_string(t.Rows[2].CaseNo) + ",0,";
+  const std::string base = folder.path().string() + "/caisson.SBF の ";
+  const std::string tail = "\r\n読めない行の入力値はセットしません。";
+  struct Case {
+    std::string bad;
+    std::string box;
+  } cases[] = {
+      {c0 + "1e308", "2 行目: 3 番目の項目「1e308」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "1e309", "2 行目: 3 番目の項目「1e309」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "nan", "2 行目: 3 番目の項目「nan」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "100", "2 行目: 3 番目の項目「100」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "-1.5", "2 行目: 3 番目の項目「-1.5」が 0 から 99.999 までの数値ではありません。"},
+      {"16,0,1.5", "2 行目: 1 番目の項目「16」が 0 から 15 までの整数ではありません。"},
+      {"0.5,0,1.5", "2 行目: 1 番目の項目「0.5」が 0 から 15 までの整数ではありません。"},
+      {"0,2,1.5", "2 行目: 2 番目の項目「2」が 0 か 1 ではありません。"},
+      {c0, "2 行目: 3 番目の項目「」が 0 から 99.999 までの数値ではありません。"},
+      {"0,0", "2 行目: 項目の数が 2 です (3 項目: ケース,上載荷重,F)。"},
+      {c0 + "1.5,7", "2 行目: 項目の数が 4 です (3 項目: ケース,上載荷重,F)。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    ASSERT_TRUE(model::SaveHskTable(hsk(), t));
+    // Row 0 takes 2.5 from line 1; line 2 would overwrite it; line 3 gives row 2 its F.
+    test_support::WriteBytes(folder / "caisson.SBF", c0 + "2.5\r\n" + c.bad + "\r\n" + c2 + "1.25\r\n");
+    boxes.Reset();
+    boxes.Expect(plat::Answer::OK);
+    Open([](frmHarbors& f) {
+      EXPECT_EQ(f.AGrid1->CellText(1, 6), "2.500");
+      EXPECT_EQ(f.AGrid1->CellText(3, 6), "1.250");
+      f.cmnClose->Press();
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, base + c.box + tail);
+    EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+    model::HskTable back;
+    ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+    EXPECT_EQ(back.Rows[0].BishopF, 2.5);
+    EXPECT_EQ(back.Rows[2].BishopF, 1.25);
+    // The page: the two result blocks and no other.
+    const std::vector<std::string> page = test_support::ReadLines(folder / "09HENSIN.PDT");
+    std::vector<std::string> results;
+    for (std::size_t k = 0; k + 1 < page.size(); ++k)
+      if (page[k] == "$0  VQZ_HKK4.PFM") results.push_back(page[k + 1]);
+    EXPECT_EQ(results, (std::vector<std::string>{"00   2.500", "00   1.250"}));
+  }
+}
+
+// A typed F: empty (no result) or a number the field holds; anything else is refused, the
+// box naming the column, the cell back to its text; 終了 saves what the grid accepted.
+TEST_F(Harbors, TypedFMustFitItsField) {
+  struct Case {
+    const char* typed;
+    bool kept;
+    const char* cell;  // the cell afterwards
+  } cases[] = {
+      {"2.5", true, "2.500"},  {"1e308", false, "2.500"}, {"100", false, "2.500"},
+      {"99.9996", false, "2.500"}, {"-0.5", false, "2.500"}, {"abc", false, "2.500"},
+      {"99.999", true, "99.999"}, {"", true, ""},
+  };
+  boxes.Reset();
+  for (const Case& c : cases)
+    if (!c.kept) boxes.Expect(plat::Answer::OK);
+  Open([&](frmHarbors& f) {
+    auto& g = *f.AGrid1;
+    std::size_t shown = 0;
+    for (const Case& c : cases) {
+      ASSERT_TRUE(g.UserEdit(1, 6, c.typed)) << c.typed;
+      EXPECT_EQ(g.CellText(1, 6), c.cell) << c.typed;
+      ASSERT_EQ(boxes.Shown().size(), shown + (c.kept ? 0 : 1)) << c.typed;
+      if (!c.kept) {
+        EXPECT_EQ(boxes.Shown()[shown].text, "「安全率 F」には 0 から 99.999 までの数値を入力して下さい。");
+        EXPECT_EQ(boxes.Shown()[shown].title, "偏心傾斜荷重");
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(g.Col(), 6);
+        ++shown;
+      }
+    }
+    ASSERT_TRUE(g.UserEdit(1, 6, "1.75"));
+    f.cmnClose->Press();
+  });
+  ASSERT_TRUE(opened);
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  EXPECT_EQ(back.Rows[0].BishopF, 1.75);
 }
 
 TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {

@@ -111,12 +111,20 @@ TEST(BishopRules, SbfRoundTripAndOddLines) {
   // Unmatched, doubled (the later wins), short, out-of-range and word lines.
   test_support::WriteBytes(file, "5,0,2.5\r\n3,1,1.1\r\n3,1,1.3\r\n3,0\r\n16,0,9\r\nx,y,z\r\n\r\n12,0,1.7");
   std::vector<model::HskRow> odd = {Row(3, 0, 0.5), Row(3, 1), Row(12, 0)};
-  ReadSbfFile(file, odd);
+  const SbfRead read = ReadSbfFile(file, odd);
   EXPECT_DOUBLE_EQ(odd[0].BishopF, 0.5);
   EXPECT_DOUBLE_EQ(odd[1].BishopF, 1.3);
   EXPECT_DOUBLE_EQ(odd[2].BishopF, 1.7);
-  ReadSbfFile(dir / "none.SBF", odd);  // a missing file changes nothing
+  // The first damaged line is named; a line that matches no row is none.
+  EXPECT_EQ(read.BadLine, 4);
+  EXPECT_EQ(read.Message, file.string() +
+                              " の 4 行目: 項目の数が 2 です (3 項目: ケース,上載荷重,F)。\r\n"
+                              "読めない行の入力値はセットしません。");
+  EXPECT_EQ(ReadSbfFile(dir / "none.SBF", odd).BadLine, 0);  // a missing file changes nothing
   EXPECT_DOUBLE_EQ(odd[1].BishopF, 1.3);
+  EXPECT_EQ(ReadSbfFile(file, back).BadLine, 4);
+  ASSERT_TRUE(WriteSbfFile(file, rows));
+  EXPECT_EQ(ReadSbfFile(file, back).BadLine, 0);
   EXPECT_FALSE(WriteSbfFile(dir / "no" / "x.SBF", rows));
 }
 
