@@ -25,12 +25,16 @@ std::array<std::string, 7> BishopGridHeaders(int method, const std::string& term
 
 std::string BishopGridRowText(const model::HskRow& row, const std::string& case_name,
                               bool no_check) {
+  // H, q and 2b' are the load of the slope-stability analysis: without it they are none
+  // (the engine's zeros), as the trial's CSV writes them; i is the resultant's.
+  const bool formed = model::HskLoadFormed(row);
   auto f3 = [](double v) { return vb::Format(v, "0.000"); };
-  return case_name + "\t" + SurchargeLabel(row.Surcharge) + "\t" + f3(row.HDesign) + "\t" +
-         f3(row.Q) + "\t" + f3(row.TwoBPrime) + "\t" + f3(row.I) + "\t" +
-         (no_check                     ? std::string(kNoCheck)
-          : !model::HskLoadFormed(row) ? std::string(kNoLoad)
-                                       : f3(row.BishopF));
+  auto load = [&](double v) { return formed ? f3(v) : std::string(kNoLoad); };
+  return case_name + "\t" + SurchargeLabel(row.Surcharge) + "\t" + load(row.HDesign) + "\t" +
+         load(row.Q) + "\t" + load(row.TwoBPrime) + "\t" + f3(row.I) + "\t" +
+         (no_check  ? std::string(kNoCheck)
+          : !formed ? std::string(kNoLoad)
+                    : f3(row.BishopF));
 }
 
 double BishopCellValue(const std::string& text) {
@@ -71,11 +75,13 @@ std::string BishopClipboardText(const model::HskTable& table,
   for (const model::HskRow& r : table.Rows) {
     const std::string name = r.CaseNo >= 0 && r.CaseNo < 16 ? case_names[r.CaseNo] : "";
     const std::string with = r.Surcharge == 1 ? "あり" : "なし";
+    // The analysis's load, as the grid shows it: none where the engine formed none.
+    auto load = [&](double v) { return model::HskLoadFormed(r) ? n(v) : std::string(kNoLoad); };
     if (h19)
-      text += join({name, with, n(r.V), n(r.H), n(r.VMean), n(r.HMean), n(r.I), n(r.HDesign),
-                    n(r.Q), n(r.TwoBPrime)});
+      text += join({name, with, n(r.V), n(r.H), n(r.VMean), n(r.HMean), n(r.I), load(r.HDesign),
+                    load(r.Q), load(r.TwoBPrime)});
     else
-      text += join({name, with, n(r.V), n(r.H), n(r.I), n(r.Q), n(r.TwoBPrime)});
+      text += join({name, with, n(r.V), n(r.H), n(r.I), load(r.Q), load(r.TwoBPrime)});
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
+#include <QTableWidget>
 #include <QWidget>
 #include <cstdlib>
 
@@ -197,6 +198,66 @@ TEST_F(Harbors, ARowWithoutItsLoadTakesNoF) {
   for (const std::string& l : test_support::ReadLines(folder / "09HENSIN.PPP"))
     if (l.rfind("## HSK END", 0) != 0) want.push_back(l);
   EXPECT_EQ(test_support::ReadLines(folder / "09HENSIN.PDT"), want);
+}
+
+// The example with its L.W.L. 地震時 row (row 2) without a formed load, typed on as a user
+// does: 1.2 and Enter in L.W.L. 常時, then a click on row 2's "----" and "1.5". The locked
+// cell takes none of the keys and the selection stays there: 終了 writes the .SBF byte for
+// byte as after the 1.2 alone. Row 2's H, q and 2b' read "----", its i a number.
+TEST_F(Harbors, KeysOnALockedCellChangeNoOtherRow) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(t.Rows.size(), 3u);
+  ASSERT_EQ(t.Rows[1].CaseNo, 1);  // L.W.L. 地震時
+  t.Rows[1].Q = t.Rows[1].TwoBPrime = 0;
+  ASSERT_TRUE(model::SaveHskTable(hsk(), t));
+  // Each key goes where the keyboard's focus is; the editor commits by a queued call.
+  auto type = [](const char* keys) {
+    for (const char* k = keys; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+  };
+  auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  std::string sbf[2];
+  for (int keys_on_locked = 0; keys_on_locked < 2; ++keys_on_locked) {
+    SCOPED_TRACE(keys_on_locked);
+    fs::remove(folder / "caisson.SBF");
+    Open([&](frmHarbors& f) {
+      QTableWidget* table = f.AGrid1->Table();
+      QApplication::setActiveWindow(f.Widget());
+      table->setFocus();
+      EXPECT_EQ(f.AGrid1->CellText(2, 2), "----");
+      EXPECT_EQ(f.AGrid1->CellText(2, 3), "----");
+      EXPECT_EQ(f.AGrid1->CellText(2, 4), "----");
+      EXPECT_EQ(f.AGrid1->CellText(2, 5), vb::Format(t.Rows[1].I, "0.000"));
+      EXPECT_EQ(f.AGrid1->CellText(2, 6), "----");
+      f.AGrid1->SetCurrentCell(1, 6);
+      type("1.2");
+      enter();
+      EXPECT_EQ(f.AGrid1->CellText(1, 6), "1.200");
+      if (keys_on_locked) {
+        const QRect cell = table->visualItemRect(table->item(2, 6));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(f.AGrid1->Row(), 2);
+        type("1.5");
+        EXPECT_EQ(f.AGrid1->Row(), 2);
+        EXPECT_EQ(f.AGrid1->Col(), 6);
+        enter();
+        EXPECT_EQ(f.AGrid1->CellText(1, 6), "1.200");
+        EXPECT_EQ(f.AGrid1->CellText(2, 6), "----");
+      }
+      f.cmnClose->Press();
+    });
+    ASSERT_TRUE(opened);
+    sbf[keys_on_locked] = test_support::ReadBytes(folder / "caisson.SBF");
+  }
+  std::string want;
+  for (std::size_t k = 0; k < t.Rows.size(); ++k)
+    want += std::to_string(t.Rows[k].CaseNo) + "," + std::to_string(t.Rows[k].Surcharge) + "," +
+            (k == 0 ? "1.2" : "0") + "\r\n";
+  EXPECT_EQ(sbf[0], want);
+  EXPECT_EQ(sbf[1], sbf[0]);
 }
 
 // 取消, or Esc typed on the grid.
