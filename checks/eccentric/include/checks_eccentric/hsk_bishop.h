@@ -29,7 +29,7 @@ bool BishopNoCheck(double i, int16_t small_inclination_report);
 std::array<std::string, 7> BishopGridHeaders(int method, const std::string& term);
 
 // A grid row: case name, surcharge label, design H, q, 2b', i ("0.000") and F ("0.000"),
-// "検討不要" or, where no load was formed, "----"; tab-separated.
+// "検討不要" or, where no load was formed, "----", as H, q and 2b' then; tab-separated.
 std::string BishopGridRowText(const model::HskRow& row, const std::string& case_name,
                               bool no_check);
 
@@ -46,7 +46,8 @@ bool BishopTypedFOk(const std::string& text, const std::string& header, std::str
 std::string ClipboardButtonCaption(int method);
 
 // The load table for the slope-stability program: a header line and one line per row, cells
-// separated by tabs, CR LF after every line, numbers in the shortest decimal form.
+// separated by tabs, CR LF after every line, numbers in the shortest decimal form; the
+// analysis's load (q, 2b', and Hd under H19) "----" where the engine formed none.
 std::string BishopClipboardText(const model::HskTable& table,
                                 const std::array<std::string, 16>& case_names);
 
