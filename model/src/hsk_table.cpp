@@ -47,6 +47,8 @@ bool ParseRow(const std::string& line, HskRow& row) {
   if (v[1] != 0 && v[1] != 1) return false;
   if (!IsWhole(v[2]) || std::fabs(v[2]) > 32767) return false;
   if (!IsWhole(v[20]) || std::fabs(v[20]) > 32767) return false;
+  // A Bishop F that its field cannot hold would reach the grid, the page and the summary.
+  if (!HskBishopFFits(v[12])) return false;
   row.CaseNo = static_cast<int16_t>(v[0]);
   row.Surcharge = static_cast<int16_t>(v[1]);
   row.CaseRows = static_cast<int16_t>(v[2]);

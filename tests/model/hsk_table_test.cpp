@@ -45,6 +45,13 @@ HskRow FirstRow() {
   return r;
 }
 
+// The row line with item 13 (the Bishop F) replaced.
+std::string BishopF(const std::string& row, const std::string& f) {
+  std::size_t at = 0;
+  for (int k = 0; k < 12; ++k) at = row.find(',', at) + 1;  // the 12 items before it
+  return row.substr(0, at) + f + row.substr(row.find(',', at));
+}
+
 class HskTableTest : public ModelFolder {
  protected:
   fs::path File() const { return dir_ / model::kHskTableFile; }
@@ -65,6 +72,15 @@ TEST_F(HskTableTest, ReadsTheEnginesFormItemByItem) {
   EXPECT_DOUBLE_EQ(t.Rows[1].BPrime, -0.5);
   EXPECT_DOUBLE_EQ(t.Rows[1].X, -0.25);
   EXPECT_EQ(t.Rows[1].Reversed, 1);
+}
+
+TEST_F(HskTableTest, ABishopFUpToItsFieldIsRead) {
+  WriteLines(File(), {kEngineLines[0], kEngineLines[1], BishopF(kEngineLines[2], "99.999")});
+  HskTable t;
+  ASSERT_EQ(model::ReadHskTable(File(), t).Status, HskReadStatus::Ok);
+  EXPECT_EQ(t.Rows[0].BishopF, 99.999);
+  EXPECT_EQ(t.Rows[0].AllowableF, 1.2);  // its neighbours as they were
+  EXPECT_EQ(t.Rows[0].N, 0);
 }
 
 TEST_F(HskTableTest, RewriteIsTheStatedFormAndReadsBackAsWritten) {
@@ -104,6 +120,10 @@ TEST_F(HskTableTest, DamageIsReportedWithItsLineAndChangesNothing) {
       {"case -1", {kEngineLines[0], kEngineLines[1], "-1" + good.substr(1)}, 3},
       {"case 2.5", {kEngineLines[0], kEngineLines[1], "2.5" + good.substr(1)}, 3},
       {"flag 2", {kEngineLines[0], kEngineLines[1], "3,2" + good.substr(3)}, 3},
+      // Item 13, the Bishop F: 0 up to its page field's 99.999.
+      {"Bishop F 1e308", {kEngineLines[0], kEngineLines[1], BishopF(good, "1e308")}, 3},
+      {"Bishop F 100", {kEngineLines[0], kEngineLines[1], good, BishopF(good, "100.000")}, 4},
+      {"Bishop F -0.5", {kEngineLines[0], kEngineLines[1], BishopF(good, "-0.500")}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

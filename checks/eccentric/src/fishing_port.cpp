@@ -93,10 +93,11 @@ std::string FaiDamagedMessage(const std::string& file) {
   return "データファイル" + file + "が読めません。";
 }
 
-std::string FishingBelowChartsMessage(const HensinEvalRow& e) {
-  // Below 30 degrees φ itself lies outside the charts; within them it is the point
-  // (|ε|, tanθ) that lies beyond the lowest curve.
-  if (e.Phi < 30)
+std::string FishingOutsideChartsMessage(const HensinEvalRow& e) {
+  // Where the charts were read at the point but give no N, below 30 degrees it is φ that
+  // lies outside them; otherwise it is the point (|ε|, tanθ).
+  const bool read = e.ChartRead[0] && (e.ChartCount != 2 || e.ChartRead[1]);
+  if (e.Phi < 30 && read)
     return "φ = " + vb::Format(e.Phi, "0.0") +
            " は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。";
   return "|ε| = " + vb::Format(e.AbsEps, "0.000") + ", tanθ = " + vb::Format(e.TanTheta, "0.000") +
@@ -107,11 +108,33 @@ std::string FishingNotANumberMessage(const std::string& box) {
   return "「" + box + "」には数値を入力して下さい。";
 }
 
-std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern) {
-  return e.BelowCharts ? "----" : vb::Format(value, pattern);
+std::optional<double> FishingTypedValue(const std::string& box, const std::string& text,
+                                        std::string* message) {
+  const std::optional<double> v = vb::WholeNumber(text);
+  const bool phi = box == "φ";
+  if (!v) {
+    if (message) *message = FishingNotANumberMessage(box);
+    return std::nullopt;
+  }
+  if (*v < 0 || (phi ? *v >= 90 : *v > 999.99)) {
+    if (message)
+      *message = "「" + box + "」には " + (phi ? "0 以上 90 未満" : "0 から 999.99 まで") +
+                 "の数値を入力して下さい。";
+    return std::nullopt;
+  }
+  return v;
 }
 
-double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, double eps, double tan) {
+std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern) {
+  return e.OutsideCharts ? "----" : vb::Format(value, pattern);
+}
+
+std::string FishingChartShown(const HensinEvalRow& e, int k, const char* pattern) {
+  return k >= 0 && k < 2 && e.ChartRead[k] ? vb::Format(e.ChartN[k], pattern) : "----";
+}
+
+std::optional<double> ReadChartN(const model::DesignModel& m, HensinModule& h, int chart,
+                                 double eps, double tan) {
   FaiChart& ch = h.Charts[chart];
   const int M = ch.CurveCount;
   const double X = 100 * eps, Y = 100 * tan;
@@ -130,7 +153,7 @@ double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, doubl
       }
     }
   }
-  int first = -1, mode = -1, last_cut = 0;
+  int first = -1, mode = -1, last_cut = -1;
   double d = -0.001;
   for (int j = 0; j < M; ++j) {
     const FaiCurve& c = ch.Curves[j];
@@ -144,6 +167,9 @@ double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, doubl
     mode = j == 0 ? 0 : 1;
     break;
   }
+  // A line above every curve brackets nothing: the pair of the first two curves (N 10
+  // and 7 on the 30° chart for a point where the chart reads below 0.1) is no reading.
+  if (last_cut < 0) return std::nullopt;
   if (mode < 0) {
     if (last_cut < M - 1) {
       first = last_cut;
@@ -187,17 +213,28 @@ void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int 
   e.ChartCount = static_cast<int16_t>(pick.count);
   e.ChartIndex = {static_cast<int16_t>(pick.a), static_cast<int16_t>(pick.count == 2 ? pick.b : 0)};
   if (pick.count == 2) e.ChartPhi = {kChartPhi[pick.a], kChartPhi[pick.b]};
-  e.BelowCharts = false;
+  e.OutsideCharts = false;
+  e.ChartN = {0, 0};  // no chart value may stand for another point
+  e.ChartRead = {false, false};
   const double limit = phi <= 30 ? 0.6 : phi <= 35 ? 0.7 : 0.8;
   if (e.AbsEps > 1 || e.TanTheta < 0 || e.TanTheta > limit) {
-    // Outside the charts: no chart value may stand for another point.
     e.N = 0;
-    e.ChartN = {0, 0};
+    e.OutsideCharts = true;
     return;
   }
-  for (int k = 0; k < pick.count; ++k)
-    e.ChartN[k] = ReadChartN(m, h, e.ChartIndex[k], e.AbsEps, e.TanTheta);
+  bool read = true;
+  for (int k = 0; k < pick.count; ++k) {
+    const std::optional<double> n = ReadChartN(m, h, e.ChartIndex[k], e.AbsEps, e.TanTheta);
+    e.ChartRead[k] = n.has_value();
+    e.ChartN[k] = n.value_or(0);
+    read = read && n.has_value();
+  }
   if (recompute == 0 && e.N != 0) return;
+  if (!read) {
+    e.N = 0;
+    e.OutsideCharts = true;
+    return;
+  }
   if (pick.count == 1)
     e.N = e.ChartN[0];
   else
@@ -205,7 +242,7 @@ void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int 
   // Extrapolated past the charts: no bearing factor at all, not a negative one.
   if (e.N <= 0) {
     e.N = 0;
-    e.BelowCharts = true;
+    e.OutsideCharts = true;
   }
 }
 

@@ -201,24 +201,29 @@ HskkjFiles BuildHskkjReport(const model::DesignModel& m, const model::HskTable& 
       p.push_back("03  " + Num(r.E, 6, 3));
       p.push_back("04  " + Num(r.B, 6, 3));
       p.push_back("05  " + Num(e.AbsEps, 6, 3));
-      // Below the charts there is no N to show, nor q and F from it.
+      // Outside the charts there is no N to show, nor q and F from it, nor a verdict.
+      auto dash = [](int width) { return model::funPadStr("----", static_cast<int16_t>(width), 0); };
       auto shown = [&](double v, int width, int decimals) {
-        return e.BelowCharts ? model::funPadStr("----", static_cast<int16_t>(width), 0)
-                             : Num(v, width, decimals);
+        return e.OutsideCharts ? dash(width) : Num(v, width, decimals);
       };
       p.push_back("06  " + shown(e.N, 6, 2));
       p.push_back("07  " + Num(r.AllowableF, 5, 3));
       p.push_back("08  " + shown(e.Q, 8, 3));
       p.push_back("09  " + shown(e.F, 6, 3));
       p.push_back("13  " + Num(gamma, 6, 3));
-      const bool ok = e.F >= r.AllowableF;
-      p.push_back(ok ? "10  ≧" : "10  ＜");
-      p.push_back(ok ? "11  OK" : "11  OUT");
+      if (e.OutsideCharts) {
+        p.push_back(std::string("11  ") + kFishingOutsideVerdict);
+      } else {
+        const bool ok = e.F >= r.AllowableF;
+        p.push_back(ok ? "10  ≧" : "10  ＜");
+        p.push_back(ok ? "11  OK" : "11  OUT");
+      }
       if (e.Phi != 0 && e.ChartCount == 2) {
         p.push_back("$0" + std::string(18, ' ') + fig);
         p.push_back("$0  VXM_HKG3.PFM");
-        p.push_back("00  " + Num(e.ChartN[0], 6, 2));
-        p.push_back("01  " + Num(e.ChartN[1], 6, 2));
+        for (int k = 0; k < 2; ++k)
+          p.push_back((k == 0 ? "00  " : "01  ") +
+                      (e.ChartRead[k] ? Num(e.ChartN[k], 6, 2) : dash(6)));
       }
       if (e.Phi != 0) DrawHskkjFigure(f.Drawings, fig, static_cast<int>(k), h);
       page_has_row = true;

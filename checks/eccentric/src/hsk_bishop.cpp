@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/cp932.h"
 #include "platform/items.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
@@ -24,16 +25,28 @@ std::array<std::string, 7> BishopGridHeaders(int method, const std::string& term
 
 std::string BishopGridRowText(const model::HskRow& row, const std::string& case_name,
                               bool no_check) {
+  // H, q and 2b' are the load of the slope-stability analysis: without it they are none
+  // (the engine's zeros), as the trial's CSV writes them; i is the resultant's.
+  const bool formed = model::HskLoadFormed(row);
   auto f3 = [](double v) { return vb::Format(v, "0.000"); };
-  return case_name + "\t" + SurchargeLabel(row.Surcharge) + "\t" + f3(row.HDesign) + "\t" +
-         f3(row.Q) + "\t" + f3(row.TwoBPrime) + "\t" + f3(row.I) + "\t" +
-         (no_check                     ? std::string(kNoCheck)
-          : !model::HskLoadFormed(row) ? std::string(kNoLoad)
-                                       : f3(row.BishopF));
+  auto load = [&](double v) { return formed ? f3(v) : std::string(kNoLoad); };
+  return case_name + "\t" + SurchargeLabel(row.Surcharge) + "\t" + load(row.HDesign) + "\t" +
+         load(row.Q) + "\t" + load(row.TwoBPrime) + "\t" + f3(row.I) + "\t" +
+         (no_check  ? std::string(kNoCheck)
+          : !formed ? std::string(kNoLoad)
+                    : f3(row.BishopF));
 }
 
 double BishopCellValue(const std::string& text) {
   return text == kNoCheck || text == kNoLoad ? 0.0 : vb::Val(text);
+}
+
+bool BishopTypedFOk(const std::string& text, const std::string& header, std::string* message) {
+  if (vb::TrimBlanks(text).empty()) return true;
+  const std::optional<double> v = vb::WholeNumber(text);
+  if (v && model::HskBishopFFits(*v)) return true;
+  if (message) *message = "「" + header + "」には 0 から 99.999 までの数値を入力して下さい。";
+  return false;
 }
 
 std::string ClipboardButtonCaption(int method) {
@@ -62,11 +75,13 @@ std::string BishopClipboardText(const model::HskTable& table,
   for (const model::HskRow& r : table.Rows) {
     const std::string name = r.CaseNo >= 0 && r.CaseNo < 16 ? case_names[r.CaseNo] : "";
     const std::string with = r.Surcharge == 1 ? "あり" : "なし";
+    // The analysis's load, as the grid shows it: none where the engine formed none.
+    auto load = [&](double v) { return model::HskLoadFormed(r) ? n(v) : std::string(kNoLoad); };
     if (h19)
-      text += join({name, with, n(r.V), n(r.H), n(r.VMean), n(r.HMean), n(r.I), n(r.HDesign),
-                    n(r.Q), n(r.TwoBPrime)});
+      text += join({name, with, n(r.V), n(r.H), n(r.VMean), n(r.HMean), n(r.I), load(r.HDesign),
+                    load(r.Q), load(r.TwoBPrime)});
     else
-      text += join({name, with, n(r.V), n(r.H), n(r.I), n(r.Q), n(r.TwoBPrime)});
+      text += join({name, with, n(r.V), n(r.H), n(r.I), load(r.Q), load(r.TwoBPrime)});
   }
   return text;
 }
@@ -80,29 +95,65 @@ struct SbfLine {
   double f;
 };
 
-std::optional<SbfLine> ParseSbfLine(const std::string& line) {
-  if (line.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
-  plat::TextReader text;
-  if (!text.OpenBytes(line)) return std::nullopt;
-  plat::ItemReader in(text);
-  try {
-    SbfLine l{in.Int(), in.Int(), in.Dbl()};
-    if (l.case_no < 0 || l.case_no > 15) return std::nullopt;
-    return l;
-  } catch (const plat::ItemError&) {
+std::string Trimmed(std::string_view item) {
+  const std::size_t a = item.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return {};
+  return std::string(item.substr(a, item.find_last_not_of(" \t") - a + 1));
+}
+
+// One line's three items, or why not: the item that cannot be what it stands for.
+std::optional<SbfLine> ParseSbfLine(std::string_view line, std::string& why) {
+  std::vector<std::string> items;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = line.find(',', start);
+    items.push_back(Trimmed(line.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (items.size() != 3) {
+    why = "項目の数が " + std::to_string(items.size()) + " です (3 項目: ケース,上載荷重,F)。";
     return std::nullopt;
   }
+  double v[3] = {};
+  static const char* const kWanted[3] = {" 0 から 15 までの整数", " 0 か 1 ", " 0 から 99.999 までの数値"};
+  for (int k = 0; k < 3; ++k) {
+    const bool read = plat::ParseNumber(items[k], v[k]);
+    const bool fits = read && (k == 0   ? v[k] == std::floor(v[k]) && v[k] >= 0 && v[k] <= 15
+                               : k == 1 ? v[k] == 0 || v[k] == 1
+                                        : model::HskBishopFFits(v[k]));
+    if (!fits) {
+      why = std::to_string(k + 1) + " 番目の項目「" + plat::FromCp932Lossy(items[k]) + "」が" +
+            kWanted[k] + "ではありません。";
+      return std::nullopt;
+    }
+  }
+  return SbfLine{static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), v[2]};
 }
 
 }  // namespace
 
-void ReadSbfFile(const fs::path& file, std::vector<model::HskRow>& rows) {
+SbfRead ReadSbfFile(const fs::path& file, std::vector<model::HskRow>& rows) {
+  SbfRead result;
   std::optional<std::string> bytes = plat::ReadFileBytes(file);
-  if (!bytes) return;
-  for (std::string_view line : plat::SplitCp932Lines(*bytes))
-    if (std::optional<SbfLine> l = ParseSbfLine(std::string(line)))
-      for (model::HskRow& r : rows)
-        if (r.CaseNo == l->case_no && r.Surcharge == l->surcharge) r.BishopF = l->f;
+  if (!bytes) return result;
+  int line_no = 0;
+  for (std::string_view line : plat::SplitCp932Lines(*bytes)) {
+    ++line_no;
+    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    std::string why;
+    const std::optional<SbfLine> l = ParseSbfLine(line, why);
+    if (!l) {
+      if (result.BadLine == 0) {
+        result.BadLine = line_no;
+        result.Message = file.string() + " の " + std::to_string(line_no) + " 行目: " + why +
+                         "\r\n読めない行の入力値はセットしません。";
+      }
+      continue;
+    }
+    for (model::HskRow& r : rows)
+      if (r.CaseNo == l->case_no && r.Surcharge == l->surcharge) r.BishopF = l->f;
+  }
+  return result;
 }
 
 bool WriteSbfFile(const fs::path& file, const std::vector<model::HskRow>& rows) {

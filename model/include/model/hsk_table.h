@@ -63,6 +63,11 @@ struct HskRow {
 // 2b' of 0 (its page says 「…載荷重を算定できません。」), so no F can be checked against it.
 inline bool HskLoadFormed(const HskRow& r) { return r.TwoBPrime > 0.0001; }
 
+// Whether a Bishop F (item 13) can be one: 0 (no result) up to what its field on the
+// completed page holds, 6 places with 3 decimals.
+inline constexpr double kHskBishopFMax = 99.999;
+inline bool HskBishopFFits(double f) { return f >= 0 && f <= kHskBishopFMax; }
+
 struct HskTable {
   HskTableHead Head;
   std::vector<HskRow> Rows;  // in the order of the file, at most kHskMaxRows

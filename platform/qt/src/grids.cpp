@@ -114,6 +114,14 @@ class CellDelegate : public QStyledItemDelegate {
   }
 };
 
+// Typing on a cell that takes no typing (a locked or display cell) does nothing: Qt's
+// keyboard search would move the current cell to one whose text begins with the key, where
+// the next keys are typed ("1.5" on a locked cell put ".5" into the cell reading "1.200").
+class GridTable : public QTableWidget {
+ public:
+  void keyboardSearch(const QString&) override {}
+};
+
 // Drop-down cells of type-1 columns.
 class ComboDelegate : public CellDelegate {
  public:
@@ -148,7 +156,7 @@ class ComboDelegate : public CellDelegate {
 }  // namespace
 
 GridBase::GridBase(Parent parent, std::string name, int index, bool editable)
-    : Control(parent, std::move(name), index, new QTableWidget) {
+    : Control(parent, std::move(name), index, new GridTable) {
   table_ = static_cast<QTableWidget*>(Widget());
   table_->horizontalHeader()->hide();
   table_->verticalHeader()->hide();

@@ -74,6 +74,7 @@ class HskkjReport : public ::testing::Test {
                                                     : 1),
                       static_cast<int16_t>(k == 2 ? 2 : 0)};
       e.ChartN = {12.5, 27.25};
+      e.ChartRead = {true, true};
     }
     // Chart 1 (35°): a curve of 3 points and one of 7.
     h->Charts[1].CurveCount = 2;
@@ -135,6 +136,32 @@ TEST_F(HskkjReport, PageLinesByRow) {
   for (const std::string& f : Fields("1.100", false)) want.push_back(f);
   want.push_back("$E");
   EXPECT_EQ(p, want);
+}
+
+// A row without N from the charts (its point outside them, or N <= 0 from a φ below them):
+// N, q and F "----" in their fields' widths, the reason in the verdict's place, no sign; a
+// chart not read at the point "----" among the two charts' N, the one read as read.
+TEST_F(HskkjReport, RowsOutsideTheChartsHaveNoVerdict) {
+  for (int k : {0, 2}) h->Eval[k].OutsideCharts = true;
+  h->Eval[2].ChartRead = {false, true};
+  const std::vector<std::string> p = BuildHskkjReport(m, t, *h).Page;
+  auto block = [&](const std::string& tpl) {
+    auto it = std::find(p.begin(), p.end(), tpl);
+    EXPECT_NE(it, p.end()) << tpl;
+    std::vector<std::string> v;
+    for (++it; it != p.end() && it->rfind("$", 0) != 0; ++it) v.push_back(*it);
+    return v;
+  };
+  const std::vector<std::string> outside = {
+      "00    45.600", "01   300.000", "02   0.300", "03  -1.350",  "04  10.000", "05   0.270",
+      "06    ----",   "07  1.200",    "08      ----", "09    ----", "13  10.000", "11  図表の範囲外"};
+  EXPECT_EQ(block("$0  VXM_HKG1.PFM    M_HSK00.PZK"), outside);
+  EXPECT_EQ(block("$0  VXM_HKG2.PFM"), outside);
+  EXPECT_EQ(block("$0  VXM_HKG3.PFM"), (std::vector<std::string>{"00    ----", "01   27.25"}));
+  // The rows read from the charts keep their verdicts.
+  EXPECT_EQ(block("$0  VXM_HKG0.PFM"), Fields("1.100", false));
+  EXPECT_EQ(std::count(p.begin(), p.end(), "11  OUT"), 2);
+  EXPECT_THAT(p, Not(Contains("11  OK")));
 }
 
 TEST_F(HskkjReport, HeadingsWithHeading1AndBySituation) {

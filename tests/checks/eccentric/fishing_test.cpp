@@ -2,8 +2,11 @@
 // distances and cuts are worked by hand beside each case; q and F; the chart files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "checks_eccentric/fishing_port.h"
 #include "model/design_model.h"
@@ -87,8 +90,11 @@ TEST_F(Fishing, ChartReadingByBracketAndMode) {
       // Y = 10: curve 1 cut at 40; D0 = 5, D1 = 15; 20 - 10·5/20 = 17.5.
       {2, 0.45, 0.1, 17.5, "cut curve"},
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(ReadChartN(m, *h, c.chart, c.eps, c.tan), c.n, 1e-9) << c.why;
+  for (const Case& c : cases) {
+    const std::optional<double> n = ReadChartN(m, *h, c.chart, c.eps, c.tan);
+    ASSERT_TRUE(n) << c.why;
+    EXPECT_NEAR(*n, c.n, 1e-9) << c.why;
+  }
 }
 
 TEST_F(Fishing, ChartsByPhiAndTheRange) {
@@ -121,10 +127,13 @@ TEST_F(Fishing, ChartsByPhiAndTheRange) {
                 {40, 0.27, 0.8, true},  {40, 0.27, 0.801, false}};
   for (const Range& r : ranges) {
     h->Eval[0].ChartN = {9, 9};
+    h->Eval[0].ChartRead = {true, true};
     const HensinEvalRow e = Eval(r.phi, r.eps, r.tan, 3.25);
     EXPECT_EQ(e.N == 3.25, r.inside) << r.phi << " " << r.eps << " " << r.tan;
+    EXPECT_EQ(e.OutsideCharts, !r.inside) << r.phi << " " << r.eps << " " << r.tan;
     if (!r.inside) {
       EXPECT_EQ(e.ChartN, (std::array<double, 2>{0, 0}));
+      EXPECT_EQ(e.ChartRead, (std::array<bool, 2>{false, false}));
     }
   }
   // Opening keeps an N read from the file; a typed φ recomputes it.
@@ -226,6 +235,131 @@ TEST(FishingInstalled, InstalledChartsRead) {
   }
 }
 
+// The installed charts' own curves, read from their files here: items separated by commas
+// and line ends, up to the stand-in line.
+struct ChartCurve {
+  double n;
+  std::vector<std::pair<double, double>> points;  // from the upper end down
+};
+std::vector<ChartCurve> InstalledCurves(const char* file) {
+  std::string text = test_support::ReadBytes(fs::path(QW_BIN_DIR) / file);
+  text = text.substr(0, text.find("STAND-IN"));
+  for (char& c : text)
+    if (c == ',' || c == '\r' || c == '\n') c = ' ';
+  std::istringstream in(text);
+  int curves = 0;
+  in >> curves;
+  std::vector<ChartCurve> out(static_cast<std::size_t>(curves));
+  for (ChartCurve& c : out) {
+    int n = 0;
+    double label_x = 0, label_y = 0;
+    in >> c.n >> n >> label_x >> label_y;
+    c.points.resize(static_cast<std::size_t>(n));
+    for (auto& [x, y] : c.points) in >> x >> y;
+  }
+  return out;
+}
+
+// Where the horizontal line at y crosses the curve (nullopt above its upper end).
+std::optional<double> CutX(const ChartCurve& c, double y) {
+  if (c.points.empty() || c.points[0].second < y) return std::nullopt;
+  for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
+    const auto [x1, y1] = c.points[k];
+    const auto [x2, y2] = c.points[k + 1];
+    if (y1 >= y && y >= y2 && y1 != y2) return x1 + (y - y1) * (x2 - x1) / (y2 - y1);
+  }
+  return std::nullopt;
+}
+
+// The shortest distance from (x, y) to the curve's polyline.
+double PolylineDistance(const ChartCurve& c, double x, double y) {
+  double d = 1e9;
+  for (std::size_t k = 0; k + 1 < c.points.size(); ++k) {
+    const auto [x1, y1] = c.points[k];
+    const auto [x2, y2] = c.points[k + 1];
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double t = std::clamp(((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    d = std::min(d, std::hypot(x - (x1 + t * dx), y - (y1 + t * dy)));
+  }
+  return d;
+}
+
+// On the installed charts a point whose search line passes above every curve's upper end
+// reads nothing: the 30° chart's highest curve (N 0.1) starts at tanθ 0.523, the 35°
+// chart's at 0.654, below their range limits 0.6 and 0.7. A line just under the highest
+// upper end cuts that curve alone; the point before it reads between the last two curves
+// (mode 1), beyond it past them (mode 2), distance-weighted as before.
+TEST(FishingInstalled, APointAboveEveryCurveReadsNothing) {
+  auto h = std::make_unique<HensinModule>();
+  ASSERT_EQ(ReadFaiCharts(fs::path(QW_BIN_DIR), *h).Status, FaiReadStatus::Ok);
+  model::DesignModel m;
+  for (int g = 0; g < 4; ++g) {
+    SCOPED_TRACE(kFaiFiles[g]);
+    const std::vector<ChartCurve> curves = InstalledCurves(kFaiFiles[g]);
+    ASSERT_GE(curves.size(), 2u);
+    double top = 0;
+    for (const ChartCurve& c : curves) top = std::max(top, c.points[0].second);
+    const double limit = g == 0 ? 60 : g == 1 ? 70 : 80;
+    // Above every curve, up to the range limit: nothing, for every |ε|.
+    for (double y = std::floor(top) + 1; y <= limit; y += 1.5)
+      for (double eps : {0.0, 0.413, 1.0})
+        EXPECT_FALSE(ReadChartN(m, *h, g, eps, y / 100)) << y << " " << eps;
+    // The 40° and 45° charts' curves reach up to the range limit: no point lies above them.
+    if (g >= 2) {
+      EXPECT_EQ(top, limit);
+      continue;
+    }
+    // Just under the highest upper end only the last curve is cut.
+    const double y = top - 0.3;
+    const ChartCurve &a = curves[curves.size() - 2], &b = curves.back();
+    ASSERT_LT(a.points[0].second, y);
+    const std::optional<double> cut = CutX(b, y);
+    ASSERT_TRUE(cut);
+    for (double x : {*cut - 2, *cut + 2}) {
+      const double d0 = PolylineDistance(a, x, y), d1 = PolylineDistance(b, x, y);
+      const double n = x <= *cut ? a.n - (a.n - b.n) * d0 / (d0 + d1)
+                                 : b.n - (a.n - b.n) * d1 / (d0 - d1);
+      const double unit = b.n < 1 ? 0.01 : 0.1;
+      const std::optional<double> read = ReadChartN(m, *h, g, x / 100, y / 100);
+      ASSERT_TRUE(read) << x;
+      EXPECT_NEAR(*read, std::round(n / unit) * unit, 1e-9) << x << ": " << n;
+    }
+  }
+  // A row on such a point: no N, no chart value, whatever φ takes it there; a stored N (one
+  // the user typed) stays at the opening.
+  struct Row {
+    double phi, eps, tan, stored;
+    int recompute;
+    std::array<bool, 2> read;
+    double n;
+    bool outside;
+  } rows[] = {
+      {30, 0.413, 0.547, 0, 1, {false, false}, 0, true},     // above FAI30's N 0.1 curve
+      {35, 0.413, 0.66, 0, 1, {false, false}, 0, true},      // FAI35's gap to 0.70
+      {32.5, 0.413, 0.547, 0, 1, {false, true}, 0, true},    // the 30° chart of the pair
+      {30, 0.413, 0.547, 8.4, 0, {false, false}, 8.4, false},  // stored N kept
+      {30, 0.413, 0.547, 8.4, 1, {false, false}, 0, true},   // a typed φ reads again
+  };
+  for (const Row& r : rows) {
+    HensinEvalRow& e = h->Eval[0];
+    e = HensinEvalRow{};
+    e.Phi = r.phi;
+    e.AbsEps = r.eps;
+    e.TanTheta = r.tan;
+    e.N = r.stored;
+    EvalFishingRow(m, *h, 0, r.recompute);
+    SCOPED_TRACE(testing::Message() << r.phi << " " << r.tan << " " << r.stored);
+    EXPECT_EQ(e.ChartRead, r.read);
+    EXPECT_EQ(e.N, r.n);
+    EXPECT_EQ(e.OutsideCharts, r.outside);
+    if (!r.read[0]) {
+      EXPECT_EQ(e.ChartN[0], 0);
+    }
+    EXPECT_EQ(FishingShown(e, e.N, "0.00"), r.outside ? "----" : "8.40");
+    EXPECT_EQ(FishingChartShown(e, 0, "0.00"), "----");
+  }
+}
+
 // The installed charts are recognised as the stand-ins by their last line; charts without
 // it (an office's own, the fixture's) are not, and read the same either way.
 TEST_F(Fishing, TheInstalledChartsAreStandIns) {
@@ -264,16 +398,64 @@ namespace {
 
 // A reading below the charts names what lies outside them: φ below 30 degrees, or else the
 // point beyond the lowest curve, never a φ that is within the charts.
-TEST(FishingMessages, BelowTheChartsNamesWhatLiesOutside) {
-  HensinEvalRow e;
-  e.AbsEps = 0.53;
-  e.TanTheta = 0.563;
-  e.Phi = 20;
-  EXPECT_EQ(FishingBelowChartsMessage(e),
-            "φ = 20.0 は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。");
-  e.Phi = 30;
-  EXPECT_EQ(FishingBelowChartsMessage(e),
-            "|ε| = 0.530, tanθ = 0.563 の点は図表の曲線の範囲外のため、Ｎ値を求められません。");
+// A point the charts give no N for names what lies outside them: φ below 30 degrees where
+// both charts were read at the point (their N extrapolated to 0 or less), else the point.
+TEST(FishingMessages, OutsideTheChartsNamesWhatLiesOutside) {
+  const std::string phi20 =
+      "φ = 20.0 は図表の範囲外のため、Ｎ値を求められません。\r\nφを確認して下さい。";
+  const std::string point =
+      "|ε| = 0.530, tanθ = 0.563 の点は図表の曲線の範囲外のため、Ｎ値を求められません。";
+  struct Case {
+    double phi;
+    std::array<bool, 2> read;
+    const std::string& message;
+  } cases[] = {{20, {true, true}, phi20},
+               {20, {false, true}, point},
+               {20, {true, false}, point},
+               {30, {true, false}, point},
+               {30, {false, false}, point}};
+  for (const Case& c : cases) {
+    HensinEvalRow e;
+    e.AbsEps = 0.53;
+    e.TanTheta = 0.563;
+    e.Phi = c.phi;
+    e.ChartCount = static_cast<int16_t>(c.phi == 30 ? 1 : 2);
+    e.ChartRead = c.read;
+    EXPECT_EQ(FishingOutsideChartsMessage(e), c.message) << c.phi << " " << c.read[0] << c.read[1];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the grid's φ and N boxes take: one finite number within the field's meaning; the
+// box named in the refusal.
+TEST(FishingMessages, TypedPhiAndNWithinTheirFields) {
+  struct Case {
+    const char* box;
+    const char* text;
+    std::optional<double> value;
+    const char* message;
+  } cases[] = {
+      {"φ", "37.5", 37.5, ""},
+      {"φ", "0", 0.0, ""},  // no chart: the page's φ 0 form
+      {"φ", "89.99", 89.99, ""},
+      {"φ", "90", std::nullopt, "「φ」には 0 以上 90 未満の数値を入力して下さい。"},
+      {"φ", "-0.1", std::nullopt, "「φ」には 0 以上 90 未満の数値を入力して下さい。"},
+      {"φ", "1e308", std::nullopt, "「φ」には 0 以上 90 未満の数値を入力して下さい。"},
+      {"φ", "1e309", std::nullopt, "「φ」には数値を入力して下さい。"},
+      {"φ", "nan", std::nullopt, "「φ」には数値を入力して下さい。"},
+      {"N", "999.99", 999.99, ""},
+      {"N", "1000", std::nullopt, "「N」には 0 から 999.99 までの数値を入力して下さい。"},
+      {"N", "-2", std::nullopt, "「N」には 0 から 999.99 までの数値を入力して下さい。"},
+      {"N", "5 kN", std::nullopt, "「N」には数値を入力して下さい。"},
+  };
+  for (const Case& c : cases) {
+    std::string message;
+    EXPECT_EQ(FishingTypedValue(c.box, c.text, &message), c.value) << c.box << " " << c.text;
+    EXPECT_EQ(message, c.message) << c.box << " " << c.text;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
+#include <QTableWidget>
 #include <QWidget>
 #include <cstdlib>
 
@@ -26,6 +27,7 @@
 #include "platform/vb.h"
 #include "platform_qt/clipboard.h"
 #include "platform_qt/services.h"
+#include "results/summary_files.h"
 #include "test_support/example_run.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -198,6 +200,66 @@ TEST_F(Harbors, ARowWithoutItsLoadTakesNoF) {
   EXPECT_EQ(test_support::ReadLines(folder / "09HENSIN.PDT"), want);
 }
 
+// The example with its L.W.L. 地震時 row (row 2) without a formed load, typed on as a user
+// does: 1.2 and Enter in L.W.L. 常時, then a click on row 2's "----" and "1.5". The locked
+// cell takes none of the keys and the selection stays there: 終了 writes the .SBF byte for
+// byte as after the 1.2 alone. Row 2's H, q and 2b' read "----", its i a number.
+TEST_F(Harbors, KeysOnALockedCellChangeNoOtherRow) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(t.Rows.size(), 3u);
+  ASSERT_EQ(t.Rows[1].CaseNo, 1);  // L.W.L. 地震時
+  t.Rows[1].Q = t.Rows[1].TwoBPrime = 0;
+  ASSERT_TRUE(model::SaveHskTable(hsk(), t));
+  // Each key goes where the keyboard's focus is; the editor commits by a queued call.
+  auto type = [](const char* keys) {
+    for (const char* k = keys; *k; ++k) QTest::keyClick(QApplication::focusWidget(), *k);
+  };
+  auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  std::string sbf[2];
+  for (int keys_on_locked = 0; keys_on_locked < 2; ++keys_on_locked) {
+    SCOPED_TRACE(keys_on_locked);
+    fs::remove(folder / "caisson.SBF");
+    Open([&](frmHarbors& f) {
+      QTableWidget* table = f.AGrid1->Table();
+      QApplication::setActiveWindow(f.Widget());
+      table->setFocus();
+      EXPECT_EQ(f.AGrid1->CellText(2, 2), "----");
+      EXPECT_EQ(f.AGrid1->CellText(2, 3), "----");
+      EXPECT_EQ(f.AGrid1->CellText(2, 4), "----");
+      EXPECT_EQ(f.AGrid1->CellText(2, 5), vb::Format(t.Rows[1].I, "0.000"));
+      EXPECT_EQ(f.AGrid1->CellText(2, 6), "----");
+      f.AGrid1->SetCurrentCell(1, 6);
+      type("1.2");
+      enter();
+      EXPECT_EQ(f.AGrid1->CellText(1, 6), "1.200");
+      if (keys_on_locked) {
+        const QRect cell = table->visualItemRect(table->item(2, 6));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(f.AGrid1->Row(), 2);
+        type("1.5");
+        EXPECT_EQ(f.AGrid1->Row(), 2);
+        EXPECT_EQ(f.AGrid1->Col(), 6);
+        enter();
+        EXPECT_EQ(f.AGrid1->CellText(1, 6), "1.200");
+        EXPECT_EQ(f.AGrid1->CellText(2, 6), "----");
+      }
+      f.cmnClose->Press();
+    });
+    ASSERT_TRUE(opened);
+    sbf[keys_on_locked] = test_support::ReadBytes(folder / "caisson.SBF");
+  }
+  std::string want;
+  for (std::size_t k = 0; k < t.Rows.size(); ++k)
+    want += std::to_string(t.Rows[k].CaseNo) + "," + std::to_string(t.Rows[k].Surcharge) + "," +
+            (k == 0 ? "1.2" : "0") + "\r\n";
+  EXPECT_EQ(sbf[0], want);
+  EXPECT_EQ(sbf[1], sbf[0]);
+}
+
 // 取消, or Esc typed on the grid.
 TEST_F(Harbors, CancelWritesNothing) {
   const std::string before = test_support::ReadBytes(hsk());
@@ -261,16 +323,145 @@ TEST_F(Harbors, MissingTableShowsTheMessageAndNoDialog) {
   EXPECT_FALSE(fs::exists(hsk()));
 }
 
-TEST_F(Harbors, ChangedDataSinceOpeningIsNoted) {
+// Data changed since the snapshot: the box says that a result entered before may no longer
+// fit, so it comes only where the grid offers one again (an F from the side file on a row
+// that takes one), never for a wall whose results were never entered.
+TEST_F(Harbors, ChangedDataSinceAResultWasEnteredIsNoted) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(t.Rows.size(), 2u);
+  auto line = [&](std::size_t k, const char* f) {
+    return std::to_string(t.Rows[k].CaseNo) + "," + std::to_string(t.Rows[k].Surcharge) + "," + f +
+           "\r\n";
+  };
+  // Row 1 without its load: an F for it is not offered.
+  model::HskTable unformed = t;
+  unformed.Rows[1].Q = unformed.Rows[1].TwoBPrime = 0;
+  struct Case {
+    const char* what;
+    std::string sbf;  // empty: no side file
+    bool unformed_row;
+    bool noted;
+  } cases[] = {
+      {"no side file", "", false, false},
+      {"only zeros", line(0, "0") + line(1, "0"), false, false},
+      {"an F for a row without its load", line(1, "1.5"), true, false},
+      {"an F entered", line(0, "0") + line(1, "1.5"), false, true},
+  };
   fs::remove(folder / "VXMJKN.EDT");
-  boxes.Expect(plat::Answer::OK);
-  Open([](frmHarbors& f) { f.Command1->Press(); });
-  EXPECT_TRUE(opened);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text,
-            "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
-            "入力値は正しくない可能性がありますので確認して下さい。");
-  EXPECT_EQ(boxes.Shown()[0].title, "Bishop結果");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(model::SaveHskTable(hsk(), c.unformed_row ? unformed : t));
+    fs::remove(folder / "caisson.SBF");
+    if (!c.sbf.empty()) test_support::WriteBytes(folder / "caisson.SBF", c.sbf);
+    boxes.Reset();
+    if (c.noted) boxes.Expect(plat::Answer::OK);
+    Open([](frmHarbors& f) { f.Command1->Press(); });
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(boxes.Shown().size(), c.noted ? 1u : 0u);
+    if (c.noted) {
+      EXPECT_EQ(boxes.Shown()[0].text,
+                "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
+                "入力値は正しくない可能性がありますので確認して下さい。");
+      EXPECT_EQ(boxes.Shown()[0].title, "Bishop結果");
+    }
+  }
+}
+
+// The side file's lines as the dialog reads them: a line whose items cannot be a case, a
+// surcharge flag and an F of the grid (not finite, beyond the field's 99.999, negative) is
+// refused with its line and item named, the others still give their F; 終了 then writes
+// the grid's values, and the page holds no F but those.
+TEST_F(Harbors, SideFileValuesThatCannotBeAnFAreRefusedWithTheirLine) {
+  model::HskTable t;
+  ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(t.Rows.size(), 3u);
+  const std::string c0 = std::to_string(t.Rows[0].CaseNo) + ",0,";
+  const std::string c2 = std::to_string(t.Rows[2].CaseNo) + ",0,";
+  const std::string base = folder.path().string() + "/caisson.SBF の ";
+  const std::string tail = "\r\n読めない行の入力値はセットしません。";
+  struct Case {
+    std::string bad;
+    std::string box;
+  } cases[] = {
+      {c0 + "1e308", "2 行目: 3 番目の項目「1e308」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "1e309", "2 行目: 3 番目の項目「1e309」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "nan", "2 行目: 3 番目の項目「nan」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "100", "2 行目: 3 番目の項目「100」が 0 から 99.999 までの数値ではありません。"},
+      {c0 + "-1.5", "2 行目: 3 番目の項目「-1.5」が 0 から 99.999 までの数値ではありません。"},
+      {"16,0,1.5", "2 行目: 1 番目の項目「16」が 0 から 15 までの整数ではありません。"},
+      {"0.5,0,1.5", "2 行目: 1 番目の項目「0.5」が 0 から 15 までの整数ではありません。"},
+      {"0,2,1.5", "2 行目: 2 番目の項目「2」が 0 か 1 ではありません。"},
+      {c0, "2 行目: 3 番目の項目「」が 0 から 99.999 までの数値ではありません。"},
+      {"0,0", "2 行目: 項目の数が 2 です (3 項目: ケース,上載荷重,F)。"},
+      {c0 + "1.5,7", "2 行目: 項目の数が 4 です (3 項目: ケース,上載荷重,F)。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    ASSERT_TRUE(model::SaveHskTable(hsk(), t));
+    // Row 0 takes 2.5 from line 1; line 2 would overwrite it; line 3 gives row 2 its F.
+    test_support::WriteBytes(folder / "caisson.SBF", c0 + "2.5\r\n" + c.bad + "\r\n" + c2 + "1.25\r\n");
+    boxes.Reset();
+    boxes.Expect(plat::Answer::OK);
+    Open([](frmHarbors& f) {
+      EXPECT_EQ(f.AGrid1->CellText(1, 6), "2.500");
+      EXPECT_EQ(f.AGrid1->CellText(3, 6), "1.250");
+      f.cmnClose->Press();
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, base + c.box + tail);
+    EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+    model::HskTable back;
+    ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+    EXPECT_EQ(back.Rows[0].BishopF, 2.5);
+    EXPECT_EQ(back.Rows[2].BishopF, 1.25);
+    // The page: the two result blocks and no other.
+    const std::vector<std::string> page = test_support::ReadLines(folder / "09HENSIN.PDT");
+    std::vector<std::string> results;
+    for (std::size_t k = 0; k + 1 < page.size(); ++k)
+      if (page[k] == "$0  VQZ_HKK4.PFM") results.push_back(page[k + 1]);
+    EXPECT_EQ(results, (std::vector<std::string>{"00   2.500", "00   1.250"}));
+  }
+}
+
+// A typed F: empty (no result) or a number the field holds; anything else is refused, the
+// box naming the column, the cell back to its text; 終了 saves what the grid accepted.
+TEST_F(Harbors, TypedFMustFitItsField) {
+  struct Case {
+    const char* typed;
+    bool kept;
+    const char* cell;  // the cell afterwards
+  } cases[] = {
+      {"2.5", true, "2.500"},  {"1e308", false, "2.500"}, {"100", false, "2.500"},
+      {"99.9996", false, "2.500"}, {"-0.5", false, "2.500"}, {"abc", false, "2.500"},
+      {"99.999", true, "99.999"}, {"", true, ""},
+  };
+  boxes.Reset();
+  for (const Case& c : cases)
+    if (!c.kept) boxes.Expect(plat::Answer::OK);
+  Open([&](frmHarbors& f) {
+    auto& g = *f.AGrid1;
+    std::size_t shown = 0;
+    for (const Case& c : cases) {
+      ASSERT_TRUE(g.UserEdit(1, 6, c.typed)) << c.typed;
+      EXPECT_EQ(g.CellText(1, 6), c.cell) << c.typed;
+      ASSERT_EQ(boxes.Shown().size(), shown + (c.kept ? 0 : 1)) << c.typed;
+      if (!c.kept) {
+        EXPECT_EQ(boxes.Shown()[shown].text, "「安全率 F」には 0 から 99.999 までの数値を入力して下さい。");
+        EXPECT_EQ(boxes.Shown()[shown].title, "偏心傾斜荷重");
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(g.Col(), 6);
+        ++shown;
+      }
+    }
+    ASSERT_TRUE(g.UserEdit(1, 6, "1.75"));
+    f.cmnClose->Press();
+  });
+  ASSERT_TRUE(opened);
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  EXPECT_EQ(back.Rows[0].BishopF, 1.75);
 }
 
 TEST_F(Harbors, MoundInputsAndTheBelmossButtons) {
@@ -359,6 +550,16 @@ class FishingPort : public Harbors {
     mainwindow::henshin_OLD_Click(*form);
     opened = shown;
   }
+  // The box of a row whose point the charts give no N for, from the engine's row: tanθ =
+  // H/V and |ε| = |2e/B| to 0.001.
+  std::string PointOutsideMessage(std::size_t k) {
+    model::HskTable t;
+    EXPECT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
+    const model::HskRow& r = t.Rows.at(k);
+    auto r3 = [](double v) { return vb::Format(std::round(v * 1000) / 1000, "0.000"); };
+    return "|ε| = " + r3(std::fabs(2 * r.E / r.B)) + ", tanθ = " + r3(r.H / r.V) +
+           " の点は図表の曲線の範囲外のため、Ｎ値を求められません。";
+  }
   std::vector<std::string> graphs;
 };
 
@@ -445,17 +646,21 @@ TEST_F(FishingPort, EngineTableOpensOnThe45DegreeChartAndTypedValuesStay) {
 TEST_F(FishingPort, CancelAndRowsWithoutV) {
   const std::string before = test_support::ReadBytes(hsk());
   boxes.Expect(plat::Answer::OK);
+  boxes.Expect(plat::Answer::OK);
   OpenFishing([](frmFishingPort& f) {
     f.AGridG->UserEdit(1, 4, "30");
-    f.AGridG->UserEdit(2, 4, "0");  // φ 0: no graph check
+    // φ 0: row 2's point (L.W.L. 地震時) lies above every curve of the 30° chart the
+    // extrapolation starts from; and no graph check.
+    f.AGridG->UserEdit(2, 4, "0");
     f.cmdG->Press();
     f.Command1->Press();
   });
   ASSERT_TRUE(opened);
   EXPECT_TRUE(graphs.empty());
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "φ = 0 時のグラフチェックは無効です");
-  EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, PointOutsideMessage(1));
+  EXPECT_EQ(boxes.Shown()[1].text, "φ = 0 時のグラフチェックは無効です");
+  EXPECT_EQ(boxes.Shown()[1].title, "偏心傾斜荷重");
   boxes = {};
   EXPECT_EQ(test_support::ReadBytes(hsk()), before);
   EXPECT_FALSE(fs::exists(folder / "09HSKKJ.PDT"));
@@ -494,7 +699,8 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
   } cases[] = {
       {"abc", true, 0, 0, false},  {"20", false, 0, 1, true},   {"29.9", false, 0, 1, false},
       {"30", false, 0, -1, false}, {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
-      {"2O", true, 0, 0, false},   {"", true, 0, 0, false},
+      {"2O", true, 0, 0, false},   {"", true, 0, 0, false},     {"1e308", true, 0, 0, false},
+      {"90", true, 0, 0, false},   {"-5", true, 0, 0, false},
   };
   const double phis[4] = {30, 35, 40, 45};
   OpenFishing([&](frmFishingPort& f) {
@@ -511,7 +717,10 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
       const HensinEvalRow& e = Hensin().Eval[0];
       if (c.refused) {
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.typed;
-        EXPECT_EQ(boxes.Shown()[0].text, "「φ」には数値を入力して下さい。");
+        EXPECT_EQ(boxes.Shown()[0].text, vb::WholeNumber(c.typed)
+                                             ? "「φ」には 0 以上 90 未満の数値を入力して下さい。"
+                                             : "「φ」には数値を入力して下さい。")
+            << c.typed;
         EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
         EXPECT_EQ(e.Phi, before.Phi) << c.typed;
         EXPECT_EQ(e.N, before.N) << c.typed;
@@ -524,14 +733,16 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
         continue;
       }
       const double phi = std::stod(c.typed);
-      const double n1 = checks_eccentric::ReadChartN(m, Hensin(), c.chart1, e.AbsEps, e.TanTheta);
+      const double n1 =
+          checks_eccentric::ReadChartN(m, Hensin(), c.chart1, e.AbsEps, e.TanTheta).value();
       double n = n1;
       if (c.chart2 >= 0) {
-        const double n2 = checks_eccentric::ReadChartN(m, Hensin(), c.chart2, e.AbsEps, e.TanTheta);
+        const double n2 =
+            checks_eccentric::ReadChartN(m, Hensin(), c.chart2, e.AbsEps, e.TanTheta).value();
         n = n1 + (phi - phis[c.chart1]) / 5 * (n2 - n1);
       }
       EXPECT_EQ(n <= 0, c.below) << c.typed << ": " << n;
-      EXPECT_EQ(e.BelowCharts, c.below) << c.typed;
+      EXPECT_EQ(e.OutsideCharts, c.below) << c.typed;
       if (c.below) {
         EXPECT_EQ(e.N, 0) << c.typed;
         EXPECT_EQ(e.F, 0) << c.typed;
@@ -556,6 +767,15 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "「N」には数値を入力して下さい。");
     EXPECT_EQ(g.CellText(2, 5), n_cell);
+    // ... and an N its field cannot hold: F would overflow the page, and beyond.
+    boxes = {};
+    boxes.Expect(plat::Answer::OK);
+    const std::string f_cell = g.CellText(2, 6);
+    ASSERT_TRUE(g.UserEdit(2, 5, "1e308"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "「N」には 0 から 999.99 までの数値を入力して下さい。");
+    EXPECT_EQ(g.CellText(2, 5), n_cell);
+    EXPECT_EQ(g.CellText(2, 6), f_cell);
     // Row 1 back below the charts for the page.
     boxes.Expect(plat::Answer::OK);
     ASSERT_TRUE(g.UserEdit(1, 4, "20"));
@@ -586,6 +806,80 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
   EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
   if (const char* keep = std::getenv("HSKKJ_KEEP"))
     fs::copy(view, keep, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+// Row 2 of the example (L.W.L. 地震時) at φ 30: its point lies above the upper end of every
+// curve of the 30° chart, where no curve is cut. N and F read "----" in the grid and the
+// chart window, the box names the point; 終了 writes N and F 0, the page shows "----" and
+// the reason in the verdict's place with no sign, and the summary finds no result for the
+// row (no F, no sign), as for a check not made.
+TEST_F(FishingPort, ARowAboveEveryCurveHasNoNAndNoVerdict) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  model::HskTable engine;
+  ASSERT_EQ(model::ReadHskTable(hsk(), engine).Status, model::HskReadStatus::Ok);
+  ASSERT_GE(engine.Rows.size(), 2u);
+  const model::HskRow& row = engine.Rows[1];
+  ASSERT_EQ(row.CaseNo, 1);
+  {
+    auto charts = std::make_unique<checks_eccentric::HensinModule>();
+    ASSERT_EQ(checks_eccentric::ReadFaiCharts(folder.path(), *charts).Status,
+              checks_eccentric::FaiReadStatus::Ok);
+    double top = 0;
+    for (int j = 0; j < charts->Charts[0].CurveCount; ++j)
+      top = std::max(top, charts->Charts[0].Curves[j].Y[0]);
+    ASSERT_GT(std::round(row.H / row.V * 1000) / 10, top);
+    ASSERT_LE(row.H / row.V, 0.6);  // inside the 30° chart's range
+  }
+  boxes.Expect(plat::Answer::OK);
+  OpenFishing(
+      [&](frmFishingPort& f) {
+        auto& g = *f.AGridG;
+        ASSERT_TRUE(g.UserEdit(2, 4, "30"));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, PointOutsideMessage(1));
+        EXPECT_EQ(g.CellText(2, 5), "----");
+        EXPECT_EQ(g.CellText(2, 6), "----");
+        const HensinEvalRow& e = Hensin().Eval[1];
+        EXPECT_TRUE(e.OutsideCharts);
+        EXPECT_EQ(e.F, 0);
+        g.SetCurrentCell(2, 0);
+        f.cmdG->Press();
+        f.cmnClose->Press();
+      },
+      [&](plat::qt::Form& w) {
+        auto& one = static_cast<checks_eccentric::frmGraph1&>(w);
+        one.pic1_Paint();
+        EXPECT_EQ(one.lblD(7).Caption(), "----");
+      });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(graphs, std::vector<std::string>{"frmGraph1"});
+  model::HskTable back;
+  ASSERT_EQ(model::ReadHskTable(hsk(), back).Status, model::HskReadStatus::Ok);
+  EXPECT_EQ(back.Rows[1].N, 0);
+  EXPECT_EQ(back.Rows[1].FishingF, 0);
+  EXPECT_EQ(back.Rows[1].Phi, 30);
+  const std::vector<std::string> page = test_support::ReadLines(folder / "09HSKKJ.PDT");
+  auto at = std::find(page.begin(), page.end(), "$0  VXM_HKG1.PFM    M_HSK10.PZK");
+  ASSERT_NE(at, page.end());
+  std::vector<std::string> block;
+  for (++at; at != page.end() && at->rfind("$", 0) != 0; ++at) block.push_back(*at);
+  EXPECT_THAT(block, ::testing::IsSupersetOf({"06    ----", "08      ----", "09    ----",
+                                              "11  図表の範囲外"}));
+  EXPECT_THAT(block, ::testing::Not(::testing::Contains(::testing::StartsWith("10  "))));
+  const fs::path view = folder / "view_hskkj";
+  test_support::CopyFiles(folder.path(), view, [](const std::string& n) {
+    return n.find("HSKKJ") != std::string::npos;
+  });
+  const std::string text = test_support::PrintFolderText(view);
+  EXPECT_NE(text.find("図表の範囲外"), std::string::npos);
+  EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+  // The summary reads F from the table: none for the row.
+  auto st = std::make_unique<results::SummaryState>();
+  ASSERT_EQ(results::ReadSummaryEccentricLoads(folder.path(), *st).status,
+            results::SummaryReadStatus::Read);
+  EXPECT_EQ(st->At(1, 0).EccLoadOn[0], 0);
+  EXPECT_EQ(st->At(1, 0).EccLoadF[0], 0);
+  EXPECT_EQ(st->At(0, 0).EccLoadOn[0], 1);  // the rows read from the charts have theirs
 }
 
 // An office's own charts (here small ones without the stand-in line): no note in the

@@ -62,13 +62,14 @@ TEST(BishopRules, HeadersCellsAndRowText) {
             "H.W.L. 常時\t上載あり\t45.600\t30.000\t5.000\t0.304\t1.250");
   EXPECT_EQ(BishopGridRowText(Row(3, 0), "H.W.L. 常時", true),
             "H.W.L. 常時\t上載なし\t45.600\t30.000\t5.000\t0.304\t検討不要");
-  // No load formed (q and 2b' 0): no F to type, whatever the side file restored.
+  // No load formed (q and 2b' 0): no F to type, whatever the side file restored, and no H,
+  // q or 2b' of the analysis; i is the resultant's.
   model::HskRow unformed = Row(1, 0, 1.5);
   unformed.Q = unformed.TwoBPrime = 0;
   EXPECT_EQ(BishopGridRowText(unformed, "L.W.L. 地震時", false),
-            "L.W.L. 地震時\t上載なし\t45.600\t0.000\t0.000\t0.304\t----");
+            "L.W.L. 地震時\t上載なし\t----\t----\t----\t0.304\t----");
   EXPECT_EQ(BishopGridRowText(unformed, "L.W.L. 地震時", true),
-            "L.W.L. 地震時\t上載なし\t45.600\t0.000\t0.000\t0.304\t検討不要");
+            "L.W.L. 地震時\t上載なし\t----\t----\t----\t0.304\t検討不要");
   EXPECT_EQ(ClipboardButtonCaption(1), "クリップボードへ\r\nHd，qd，2b'd をコピー");
   EXPECT_EQ(ClipboardButtonCaption(2), "クリップボードへ\r\nH，q，2b' をコピー");
 }
@@ -95,6 +96,14 @@ TEST(BishopRules, ClipboardByMethod) {
             "H(平均値)\ti(平均値)\tHd(設計用値)\tqd(設計用値)\t2b'd(設計用値)");
   EXPECT_NE(h19.find("L.W.L. 地震時\tあり\t1.5\t45.6\t140.25\t40\t0.304\t45.6\t30\t5\r\n"),
             std::string::npos);
+  // A row without its load: the analysis's values "----", the forces' as they are.
+  t.Rows[0].Q = t.Rows[0].TwoBPrime = 0;
+  EXPECT_NE(BishopClipboardText(t, names)
+                .find("L.W.L. 地震時\tなし\t150\t45.6\t0\t0\t0.304\t----\t----\t----\r\n"),
+            std::string::npos);
+  t.Head.Method = 0;
+  EXPECT_NE(BishopClipboardText(t, names).find("L.W.L. 地震時\tなし\t150\t45.6\t0.304\t----\t----\r\n"),
+            std::string::npos);
 }
 
 TEST(BishopRules, SbfRoundTripAndOddLines) {
@@ -111,12 +120,20 @@ TEST(BishopRules, SbfRoundTripAndOddLines) {
   // Unmatched, doubled (the later wins), short, out-of-range and word lines.
   test_support::WriteBytes(file, "5,0,2.5\r\n3,1,1.1\r\n3,1,1.3\r\n3,0\r\n16,0,9\r\nx,y,z\r\n\r\n12,0,1.7");
   std::vector<model::HskRow> odd = {Row(3, 0, 0.5), Row(3, 1), Row(12, 0)};
-  ReadSbfFile(file, odd);
+  const SbfRead read = ReadSbfFile(file, odd);
   EXPECT_DOUBLE_EQ(odd[0].BishopF, 0.5);
   EXPECT_DOUBLE_EQ(odd[1].BishopF, 1.3);
   EXPECT_DOUBLE_EQ(odd[2].BishopF, 1.7);
-  ReadSbfFile(dir / "none.SBF", odd);  // a missing file changes nothing
+  // The first damaged line is named; a line that matches no row is none.
+  EXPECT_EQ(read.BadLine, 4);
+  EXPECT_EQ(read.Message, file.string() +
+                              " の 4 行目: 項目の数が 2 です (3 項目: ケース,上載荷重,F)。\r\n"
+                              "読めない行の入力値はセットしません。");
+  EXPECT_EQ(ReadSbfFile(dir / "none.SBF", odd).BadLine, 0);  // a missing file changes nothing
   EXPECT_DOUBLE_EQ(odd[1].BishopF, 1.3);
+  EXPECT_EQ(ReadSbfFile(file, back).BadLine, 4);
+  ASSERT_TRUE(WriteSbfFile(file, rows));
+  EXPECT_EQ(ReadSbfFile(file, back).BadLine, 0);
   EXPECT_FALSE(WriteSbfFile(dir / "no" / "x.SBF", rows));
 }
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -135,6 +136,62 @@ TEST_F(Grids, ALockFollowsAKeyCellSetByCode) {
   EXPECT_FALSE(editor_opens(1, 1));
   grid->Clear();
   EXPECT_TRUE(editor_opens(1, 1));
+}
+
+// Keys typed on a cell that takes no typing, a locked cell of the input grid or any cell of
+// the display grid, change no cell and move nothing: no search jumps to a cell whose text
+// begins with the key, where the following keys would be typed.
+TEST_F(Grids, KeysOnALockedCellTakeNothingAndMoveNothing) {
+  QApplication::setActiveWindow(form->Widget());
+  grid->SetColFormat(3, "0.000");
+  grid->SetRowText(1, "1\t\t\t1.200");
+  grid->SetRowText(2, "2\t\t\t----");
+  grid->SetRowText(3, "3\t\t\t10.000");
+  grid->LockColumnWhen(3, 3, "----");
+  int edited = 0;
+  grid->CellEdited = [&] { ++edited; };
+  auto texts = [&] {
+    std::vector<std::string> v;
+    for (int r = 0; r < grid->Rows(); ++r)
+      for (int c = 0; c < grid->Cols(); ++c) v.push_back(grid->CellText(r, c));
+    return v;
+  };
+  // Each key goes where the keyboard's focus is, as typing does.
+  auto type = [](const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      QTest::keyClick(QApplication::focusWidget(), *k);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits by a queued call
+  };
+  const std::vector<std::string> before = texts();
+  grid->Table()->setFocus();
+  for (const char* keys : {"1.5", "2", "10", "-"}) {
+    grid->SetCurrentCell(2, 3);
+    type(keys);
+    EXPECT_EQ(grid->Row(), 2) << keys;
+    EXPECT_EQ(grid->Col(), 3) << keys;
+  }
+  EXPECT_EQ(texts(), before);
+  EXPECT_EQ(edited, 0);
+  // An open cell still takes its keys.
+  grid->SetCurrentCell(1, 3);
+  type("1.5");
+  EXPECT_EQ(grid->CellText(1, 3), "1.500");
+  EXPECT_EQ(edited, 1);
+
+  FlexGrid flex(*form, "MSFlexGrid1");
+  flex.SetRows(4);
+  flex.SetCols(2);
+  flex.SetRowText(1, "1\t1.200");
+  flex.SetRowText(2, "2\t----");
+  flex.SetRowText(3, "3\t10.000");
+  flex.Table()->setFocus();
+  flex.SetCurrentCell(2, 1);
+  QTest::keyClicks(flex.Table(), "1");
+  EXPECT_EQ(flex.Row(), 2);
+  EXPECT_EQ(flex.Col(), 1);
 }
 
 TEST_F(Grids, HintsColumnsAndScroll) {

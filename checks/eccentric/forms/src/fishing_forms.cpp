@@ -145,12 +145,12 @@ void frmFishingPort::OnFishingGridEdit() {
   HensinEvalRow& e = h.Eval[slot];
   if (c == 4 || c == 5) {
     // The cell shows the text in its column's pattern: that is the value used. Anything
-    // else is refused, the row keeps what it had.
-    const std::optional<double> v = vb::WholeNumber(g.CellText(r, c));
+    // else, or a value its field cannot mean, is refused, the row keeps what it had.
+    std::string refusal;
+    const std::optional<double> v = FishingTypedValue(c == 4 ? "φ" : "N", g.CellText(r, c), &refusal);
     if (!v) {
       g.SetCellText(r, c, c == 4 ? vb::Format(e.Phi, "0.0") : FishingShown(e, e.N, "0.00"));
-      plat::MsgBox(FishingNotANumberMessage(c == 4 ? "φ" : "N"), plat::Buttons::OK,
-                   plat::Icon::Exclamation, model::kHskTitle);
+      plat::MsgBox(refusal, plat::Buttons::OK, plat::Icon::Exclamation, model::kHskTitle);
       g.SetCurrentCell(r, c);
       g.SetFocus();
       return;
@@ -160,7 +160,7 @@ void frmFishingPort::OnFishingGridEdit() {
       EvalFishingRow(m_, h, slot, 1);
     } else {
       e.N = *v;
-      e.BelowCharts = false;
+      e.OutsideCharts = false;  // the typed N stands for the charts
     }
   } else if (c != 6) {
     return;
@@ -171,8 +171,8 @@ void frmFishingPort::OnFishingGridEdit() {
   g.SetCellText(r, 6, FishingShown(e, e.F, "0.000"));  // a text typed into F gives way to F
   g.SetRedraw(true);
   g.SetCurrentCell(r, c);
-  if (c == 4 && e.BelowCharts)
-    plat::MsgBox(FishingBelowChartsMessage(e), plat::Buttons::OK, plat::Icon::Exclamation,
+  if (c == 4 && e.OutsideCharts)
+    plat::MsgBox(FishingOutsideChartsMessage(e), plat::Buttons::OK, plat::Icon::Exclamation,
                  model::kHskTitle);
 }
 
@@ -288,7 +288,7 @@ void frmGraph1::pic1_Paint() {
   lblD(4).SetCaption(vb::Format(e.Phi, "0.0"));
   lblD(5).SetCaption(vb::Format(e.TanTheta, "0.000"));
   lblD(6).SetCaption(vb::Format(e.AbsEps, "0.000"));
-  lblD(7).SetCaption(vb::Format(e.N, "0.00"));
+  lblD(7).SetCaption(FishingShown(e, e.N, "0.00"));
 }
 
 frmGraph2::frmGraph2(const model::DesignModel& m) : Form("frmGraph2"), m_(m) {
@@ -368,13 +368,13 @@ void frmGraph2::pic1_Paint() {
   lblD(4).SetCaption(vb::Format(kChartPhi[g0], "0.0"));
   lblD(5).SetCaption(vb::Format(e.TanTheta, "0.000"));
   lblD(6).SetCaption(vb::Format(e.AbsEps, "0.000"));
-  lblD(7).SetCaption(vb::Format(e.ChartN[0], "0.00"));
+  lblD(7).SetCaption(FishingChartShown(e, 0, "0.00"));
   lblD(8).SetCaption(vb::Format(e.Phi, "0.0"));
-  lblD(9).SetCaption(vb::Format(e.N, "0.00"));
+  lblD(9).SetCaption(FishingShown(e, e.N, "0.00"));
   lblD(10).SetCaption(vb::Format(kChartPhi[g1], "0.0"));
   lblD(11).SetCaption(vb::Format(e.TanTheta, "0.000"));
   lblD(12).SetCaption(vb::Format(e.AbsEps, "0.000"));
-  lblD(13).SetCaption(vb::Format(e.ChartN[1], "0.00"));
+  lblD(13).SetCaption(FishingChartShown(e, 1, "0.00"));
   painting_ = false;
 }
 

@@ -78,6 +78,7 @@ frmHarbors::frmHarbors(model::DesignModel& m, const geometry::FigureView& view, 
   ResizeClient(11325, 9135);
   AGrid1 = std::make_unique<InputGrid>(*this, "AGrid1");
   AGrid1->Move(180, 120, 9855, 4335);
+  AGrid1->CellEdited = [this] { OnBishopGridEdit(); };
   cmnClose = std::make_unique<CommandButton>(*this, "cmnClose");
   cmnClose->Move(10140, 3240, 1065, 480);
   cmnClose->SetCaption("終了");
@@ -167,13 +168,21 @@ void frmHarbors::Form_Load() {
     plat::MsgBox(model::SbbDamagedMessage(model::SbbPath(m_)), plat::Buttons::OK,
                  plat::Icon::Exclamation, model::kHskTitle);
   for (int k = 0; k < model::kSbbCount; ++k) Txt_Sbr(k).SetText(vb::Format(sbb[k], "0.000"));
-  if (model::CompareJknFiles(m_, "ORG", "EDT"))
+  // The typed values of an untitled data set are never another data set's.
+  if (m_.DataFileTitle != "無題") {
+    const SbfRead sbf = ReadSbfFile(SbfPath(m_), table_.Rows);
+    if (!sbf.Message.empty())
+      plat::MsgBox(sbf.Message, plat::Buttons::OK, plat::Icon::Exclamation, model::kHskTitle);
+  }
+  // The data changed since a result was entered: only where the grid offers one again.
+  bool entered = false;
+  for (const model::HskRow& r : table_.Rows)
+    entered = entered || (r.BishopF != 0 && !NoCheck(r) && model::HskLoadFormed(r));
+  if (entered && model::CompareJknFiles(m_, "ORG", "EDT"))
     plat::MsgBox(
         "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
         "入力値は正しくない可能性がありますので確認して下さい。",
         plat::Buttons::OK, plat::Icon::Information, "Bishop結果");
-  // The typed values of an untitled data set are never another data set's.
-  if (m_.DataFileTitle != "無題") ReadSbfFile(SbfPath(m_), table_.Rows);
   Command2->SetCaption(ClipboardButtonCaption(table_.Head.Method));
   case_names_ = BuildCaseNames(m_, false, table_.Head.Method);
   Command3(1).SetCaption("Belmoss６用\r\nBishopデータ(VRN)作成");
@@ -205,6 +214,25 @@ void frmHarbors::SetupBishopGrid() {
   g.LockColumnWhen(6, 6, kNoCheck);
   g.LockColumnWhen(6, 6, kNoLoad);
   g.SetRedraw(true);
+  f_cells_.clear();
+  for (std::size_t k = 0; k < table_.Rows.size(); ++k)
+    f_cells_.push_back(g.CellText(static_cast<int>(k) + 1, 6));
+}
+
+void frmHarbors::OnBishopGridEdit() {
+  InputGrid& g = *AGrid1;
+  const int r = g.Row(), c = g.Col();
+  const int slot = r - 1;
+  if (c != 6 || slot < 0 || slot >= static_cast<int>(f_cells_.size())) return;
+  std::string message;
+  if (BishopTypedFOk(g.CellText(r, c), g.CellText(0, c), &message)) {
+    f_cells_[slot] = g.CellText(r, c);
+    return;
+  }
+  g.SetCellText(r, c, f_cells_[slot]);
+  plat::MsgBox(message, plat::Buttons::OK, plat::Icon::Exclamation, model::kHskTitle);
+  g.SetCurrentCell(r, c);
+  g.SetFocus();
 }
 
 std::vector<double> frmHarbors::CollectBishopGrid() {

@@ -23,12 +23,21 @@ inline constexpr const char* kFaiFiles[kFaiCharts] = {"FAI30.CSV", "FAI35.CSV", 
 inline constexpr const char* kFaiStandInMark = "STAND-IN";
 // The note of the dialog and of the page while a stand-in chart is in use.
 inline constexpr const char* kFaiStandInNote = "※ Ｎ値は近似の代用図表(FAI30～45.CSV)による値です。";
-// φ typed below the charts' range.
-std::string FishingBelowChartsMessage(const HensinEvalRow& e);
+// The page's verdict field of a row without N: the reason, no judgement.
+inline constexpr const char* kFishingOutsideVerdict = "図表の範囲外";
+// A row whose N the charts do not give: φ below their range, or the point outside them.
+std::string FishingOutsideChartsMessage(const HensinEvalRow& e);
 // "「φ」には数値を入力して下さい。" and the like, for a grid box that holds no number.
 std::string FishingNotANumberMessage(const std::string& box);
-// The row's N, q and F as the dialog and the page show them: "----" below the charts.
+// A value typed into the grid's φ box ("φ") or N box ("N"): one finite number, φ from 0 to
+// below 90 degrees, N from 0 to 999.99 (its field on the page holds 6 places with 2
+// decimals). nullopt, with the box's message in *message, for anything else.
+std::optional<double> FishingTypedValue(const std::string& box, const std::string& text,
+                                        std::string* message);
+// The row's N, q and F as the dialog and the page show them: "----" outside the charts.
 std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern);
+// Chart N[k] of the row in the pattern, "----" where that chart was not read.
+std::string FishingChartShown(const HensinEvalRow& e, int k, const char* pattern);
 
 enum class FaiReadStatus { Ok, Missing, Damaged };
 struct FaiReadResult {
@@ -47,13 +56,16 @@ std::string FaiDamagedMessage(const std::string& file);
 
 // ReadChartN: N of chart 0-3 at (|ε|, tanθ): the two curves that bracket the point on the
 // horizontal line y = 100·tanθ, distance-weighted, rounded to 0.1 (0.01 when the second
-// curve's N is below 1). The curves' cut values are left set.
-double ReadChartN(const model::DesignModel& m, HensinModule& h, int chart, double eps, double tan);
+// curve's N is below 1). nullopt when the line cuts no curve: the point lies above every
+// curve of the chart, where it reads nothing. The curves' cut values are left set.
+std::optional<double> ReadChartN(const model::DesignModel& m, HensinModule& h, int chart,
+                                 double eps, double tan);
 
-// EvalFishingRow: the chart(s) for the row's φ and its N. recompute 0 (opening) keeps a
-// non-zero N read from the file; a point outside the charts (|ε| > 1, tanθ < 0 or above
-// 0.6/0.7/0.8 by φ) gets N = 0 and chart N 0. An N of 0 or less from the charts (φ below
-// their range) becomes 0 with BelowCharts set; the chart N stay as read.
+// EvalFishingRow: the chart(s) for the row's φ and its N. A point beyond the charts' range
+// (|ε| > 1, tanθ < 0 or above 0.6/0.7/0.8 by φ) gets N = 0 and chart N 0, none read.
+// recompute 0 (opening) then keeps a non-zero N read from the file. A chart that reads
+// nothing at the point, or an N of 0 or less from the charts (φ below their range), gives
+// N = 0. Each of these sets OutsideCharts.
 void EvalFishingRow(const model::DesignModel& m, HensinModule& h, int slot, int recompute);
 
 // FishingQF: q = γ·B·N/2 rounded to 0.001 and F = q·B/V cut to 0.001 into the slot.

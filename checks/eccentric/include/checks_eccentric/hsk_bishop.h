@@ -29,7 +29,7 @@ bool BishopNoCheck(double i, int16_t small_inclination_report);
 std::array<std::string, 7> BishopGridHeaders(int method, const std::string& term);
 
 // A grid row: case name, surcharge label, design H, q, 2b', i ("0.000") and F ("0.000"),
-// "検討不要" or, where no load was formed, "----"; tab-separated.
+// "検討不要" or, where no load was formed, "----", as H, q and 2b' then; tab-separated.
 std::string BishopGridRowText(const model::HskRow& row, const std::string& case_name,
                               bool no_check);
 
@@ -37,21 +37,35 @@ std::string BishopGridRowText(const model::HskRow& row, const std::string& case_
 // none).
 double BishopCellValue(const std::string& text);
 
+// A text typed into the F column: empty (no result, F 0) or one number that fits the field
+// (model::HskBishopFFits). False otherwise, with the box naming the column's header in
+// *message.
+bool BishopTypedFOk(const std::string& text, const std::string& header, std::string* message);
+
 // The caption of the clipboard button by the table's method.
 std::string ClipboardButtonCaption(int method);
 
 // The load table for the slope-stability program: a header line and one line per row, cells
-// separated by tabs, CR LF after every line, numbers in the shortest decimal form.
+// separated by tabs, CR LF after every line, numbers in the shortest decimal form; the
+// analysis's load (q, 2b', and Hd under H19) "----" where the engine formed none.
 std::string BishopClipboardText(const model::HskTable& table,
                                 const std::array<std::string, 16>& case_names);
 
 // <side-file base>.SBF.
 std::filesystem::path SbfPath(const model::DesignModel& m);
 
+// What ReadSbfFile found.
+struct SbfRead {
+  int BadLine = 0;      // the first line refused (from 1), 0 when none was
+  std::string Message;  // the box naming it, empty when none was refused
+};
+
 // ReadSbfFile: every line "case,surcharge,F" gives F to the rows of that case and surcharge
-// state (a later line wins). Lines without three numbers, with a case outside 0-15 or matching
-// no row are skipped; a missing file changes nothing.
-void ReadSbfFile(const std::filesystem::path& file, std::vector<model::HskRow>& rows);
+// state (a later line wins); a line matching no row changes nothing, a missing file nothing.
+// A line is refused, and gives nothing, unless it holds three items: a case 0-15, a flag 0
+// or 1 and an F that fits its field (model::HskBishopFFits); the first refused names its
+// line and item in Message.
+SbfRead ReadSbfFile(const std::filesystem::path& file, std::vector<model::HskRow>& rows);
 
 // WriteSbfFile: one line per row, F = 0 too, written atomically. False when it cannot be
 // written (the old file kept).

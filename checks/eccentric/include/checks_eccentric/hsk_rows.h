@@ -23,12 +23,16 @@ struct HensinEvalRow {
   std::array<int16_t, 2> ChartIndex{};
   std::array<double, 2> ChartPhi{};
   std::array<double, 2> ChartN{};
+  // Whether chart N[k] was read: not for a point beyond the charts' range, nor on a chart
+  // whose search line cuts no curve (the point lies above all of them).
+  std::array<bool, 2> ChartRead{};
   double N = 0;  // item 14
   double Q = 0;  // γ·B·N/2
   double F = 0;  // item 15: q·B/V
-  // The charts would give N <= 0 (a φ below their range): N, q and F are 0 and shown
-  // as "----".
-  bool BelowCharts = false;
+  // No N from the charts: the point lies outside them (beyond their range, or above every
+  // curve of a chart used), or they give N <= 0 (a φ below their range). N, q and F are 0,
+  // shown as "----", and the page judges nothing.
+  bool OutsideCharts = false;
 };
 
 inline constexpr int kEvalSlots = 33;

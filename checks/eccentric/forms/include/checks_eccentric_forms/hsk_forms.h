@@ -35,6 +35,7 @@ class frmHarbors : public plat::qt::Form {
   void Command3_Click(int index);
   void Txt_Sbr_GotFocus(int index);
   void Txt_Sbr_LostFocus(int index);
+  void OnBishopGridEdit();  // a typed F: kept when it fits its field, else refused
 
   // False when the table could not be read: the dialog is not shown.
   bool Readable() const { return readable_; }
@@ -65,6 +66,7 @@ class frmHarbors : public plat::qt::Form {
   double base_level_ = 0;
   model::HskTable table_;
   std::array<std::string, 16> case_names_;
+  std::vector<std::string> f_cells_;  // the F column's texts last accepted, per row
   bool readable_ = false;
 };
 
