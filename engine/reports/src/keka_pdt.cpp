@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_checks/anchor.h"
 #include "engine_checks/bearing.h"
 #include "engine_checks/infill.h"
 #include "engine_checks/stability.h"
@@ -194,11 +195,12 @@ AnchorShare anchor_share(int method, const PointForceSums& f) {
   if (h_mode == 0) a.h = term(-f.th[0]);
   if (h_mode == 1 && std::fabs(f.th[0]) >= 0.0001) a.after_mu = CFormat("TH=%1.3f", f.th[0]);
   if (h_mode == 2) a.v += term(f.th[0]);
+  // M(TH) where the check takes it (anchored_moments).
   a.mv = term(f.m_tv[0]);
-  if (m_mode == 0)
-    a.mh = term(-f.m_th[0]);
-  else
+  if (anchor_mth_resists(m_mode))
     a.mv += term(f.m_th[0]);
+  else
+    a.mh = term(-f.m_th[0]);
   return a;
 }
 
@@ -493,7 +495,7 @@ std::string summary_over_text(int method, const PointCheckResults& r, const H30C
                               int width) {
   // The road standard shows e or d, which no normal force leaves unformed.
   if (eng.cond.standard == 3)
-    return r.judge_ecc[v] == 2 ? CFormat("%*s", width, "----")
+    return r.judge_ecc[v] == kEccentricityNotFormed ? CFormat("%*s", width, "----")
                                : CFormat("%*.3f", width, summary_over_value(method, r, h, v));
   const int code = method == 0   ? r.judge_over[0][v]
                    : method == 1 ? r.judge_over[2][v]

@@ -404,7 +404,7 @@ int tsu_tentou_pdt() {
       if (o.anchor == 1) {
         // The moment switch puts M(TH) on the overturning side (0) or among the resisting
         // moments (1), so that the rows sum to the totals the factor is formed with.
-        const bool resisting = eng.anchor.anchor_m_mode != 0;
+        const bool resisting = anchor_mth_resists(eng.anchor.anchor_m_mode);
         page.TemplateLast(0, "VXM_TSUAN02.PFM");
         page.Field(1, "アンカー張力");
         page.Field(2, CFormat("%11.3f", resisting ? o.mtv + o.mth : o.mtv));
