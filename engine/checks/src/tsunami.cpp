@@ -426,10 +426,10 @@ void clear_tsunami_overturning() {
 
 int tsunami_judge(double mr, double mo, double fa, double& f) {
   f = 0.0;
-  if (std::fabs(mo) < kTol) return 2;
-  if (mo < kTol) return 3;
+  if (std::fabs(mo) < kTol) return kJudgeNoAction;
+  if (mo < kTol) return kJudgeNegativeAction;
   f = round_unit(mr / mo, 0.001, kRoundDown);
-  return fa - f >= kTol ? 1 : 0;
+  return fa - f >= kTol ? kJudgeOut : kJudgeOk;
 }
 
 int tsunami_overturning() {
@@ -505,9 +505,12 @@ int tsunami_anchor() {
                    "アンカー工法による検討");
       } else if (den > 0.0) {
         t = round_unit(num / den, 0.01, kRoundUp);
+      } else {
+        // With a denominator below zero the anchor lowers the factor: such a point asks
+        // for no tension (its root is where the tension would make it fail); its page
+        // says why.
+        a.lowers[k][i] = 1;
       }
-      // With a denominator below zero the anchor lowers the factor: such a point asks
-      // for no tension (its root is where the tension would make it fail).
       if (t < kTol) t = 0.0;
       a.point[k][i] = t;
       t_max = std::max(t_max, t);
