@@ -298,9 +298,11 @@ void sf_road_block(PageWriter& page, int s, int v, const PointForceSums& f,
   page.Line("00  " + formula_term(f.normal[0][v], 3, 10));
   page.Line(CFormat("07  %12.3f", f.moment_v[0][v]));
   page.Line("08  " + formula_term(f.moment_h[0][v], 3, 12));
-  // x is also the term after "B/2 -" of the eccentricity's line.
-  page.Line("09  " + (mode_e ? formula_term(r.x[v], 3, 6) : CFormat("%6.3f", r.x[v])));
+  // x as the result after "=" and, in a field of its own, as the term after "B/2 -" of the
+  // eccentricity's line.
+  page.Line(CFormat("09  %6.3f", r.x[v]));
   page.Line(CFormat("10  %6.3f", r.width[v]));
+  if (mode_e) page.Line("17  " + formula_term(r.x[v], 3, 6));
   const double limit = r.ecc_limit[v];
   if (mode_e) {
     page.Line(CFormat("11  %6.3f", r.ecc[v]));
