@@ -35,7 +35,9 @@ def templates():
         "  鉛直力        V   = %s %s" % (f(2, 9), KN),
         "  抵抗モーメント ΣMv = %s %s   転倒モーメント ΣMh = %s %s" % (f(0, 10), KNM, f(1, 10), KNM),
         "  合力作用位置  x   = (ΣMv - ΣMh) / V = %s (m)" % f(3, 6),
-        "  偏心量        e   = B/2 - x = %s / 2 - %s = %s (m)" % (f(4, 6), f(3, 6), f(5, 6)),
+        # x after "B/2 -" is a term (field 06, a negative one in parentheses); field 03 is
+        # the result after "=".
+        "  偏心量        e   = B/2 - x = %s / 2 - %s = %s (m)" % (f(4, 6), f(6, 6), f(5, 6)),
     ]
     t["VQZ_SJ01"] = [
         "  |e| = %s (m) ≦ B/6 = %s (m) : 台形分布" % (f(0, 6), f(10, 6)),

@@ -124,6 +124,7 @@ int merge_member(MemberWorkList& list, const MemberEntry& m) {
     }
   }
   if (list.count >= kWorkEntries) return 2;
+  if (static_cast<int>(list.entry.size()) <= list.count) list.entry.resize(list.count + 1);
   MemberEntry& e = list.entry[list.count++];
   e = m;
   e.sum_x = m.x;
@@ -133,7 +134,11 @@ int merge_member(MemberWorkList& list, const MemberEntry& m) {
 }
 
 void merge_or_stop(int slot, MemberWorkList& list, const MemberEntry& m) {
-  if (merge_member(list, m) == 2) stop_block_data(slot, "部材の集計リストの件数が上限 (100) を超えます。");
+  if (merge_member(list, m) == 2) {
+    char what[96];
+    std::snprintf(what, sizeof what, "部材の集計リストの件数が上限 (%d) を超えます。", kWorkEntries);
+    stop_block_data(slot, what);
+  }
 }
 
 void average_positions(MemberWorkList& list) {

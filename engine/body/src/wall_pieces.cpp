@@ -62,8 +62,7 @@ namespace {
 // One piece to its cleared values; elements and lines at or beyond its counts were never
 // written since it was last cleared.
 void clear_piece(WallPiece& p) {
-  const int elements = std::clamp(p.count, 0, kPieceElements);
-  if (elements > 0) std::memset(p.element.data(), 0, sizeof(WallElement) * elements);
+  p.element.clear();
   const int lines = std::clamp(p.line_count, 0, kPieceLines);
   for (int j = 0; j < lines; ++j) p.line_x1[j] = p.line_y1[j] = p.line_x2[j] = p.line_y2[j] = 0.0;
   p.block = p.weight_kind = -1;

@@ -60,17 +60,28 @@ double tension(double num, double den, int c, int j, const char* check) {
 }
 
 // The closed form floored at 0.00001, rounded up to 0.01 and refined when it asks for
-// more than 0.001.
+// more than 0.001; a refinement that does not settle stops the run naming case c, point j
+// and the check.
 double required(double closed, int kind, double alpha, double mu, double n, double h, double mv,
-                double mh, double dx, double dy, double f, double gr, double gs, int method) {
+                double mh, double dx, double dy, double f, double gr, double gs, int method, int c,
+                int j, const char* check) {
   if (closed < 0.00001) return 0.0;
   double t = up(closed, 0.01);
-  if (t > 0.001)
-    refine_anchor_tension(kind, t, alpha, mu, n, h, mv, mh, dx, dy, f, gr, gs, method, t);
+  if (t > 0.001 &&
+      refine_anchor_tension(kind, t, alpha, mu, n, h, mv, mh, dx, dy, f, gr, gs, method, t) != 0)
+    anchor_tension_unsettled(CFormat("%s %s  %s  %s", eng.tide[c / 4].tide_name.c_str(),
+                                     situation_name(method, c % 4).sit_short.c_str(),
+                                     check_point_name(j).c_str(), check));
   return t;
 }
 
 }  // namespace
+
+void anchor_tension_unsettled(const std::string& what) {
+  stop_run(what + CFormat("\n\nアンカー張力が定まりません。\n張力を%d回増しても照査を満足しません。",
+                          kTensionSteps),
+           kTitle);
+}
 
 int clear_anchor_demand() {
   const int tsunami = anchor_demand.tsunami_needed;
@@ -83,7 +94,7 @@ int refine_anchor_tension(int kind, double t, double alpha, double mu, double n,
                           double sum_mv, double sum_mh, double dx, double dy, double f,
                           double gamma_r, double gamma_s, int method, double& out) {
   const int h_mode = eng.anchor.anchor_h_mode, m_mode = eng.anchor.anchor_m_mode;
-  for (int attempt = 0; attempt < 1000; ++attempt, t += 0.001) {
+  for (int attempt = 0; attempt < kTensionSteps; ++attempt, t += 0.001) {
     const double tv = r3(t * std::sin(alpha)), th = r3(t * std::cos(alpha));
     double resist, act;
     if (kind == 0) {
@@ -96,23 +107,27 @@ int refine_anchor_tension(int kind, double t, double alpha, double mu, double n,
       act = r3((h_mode == 0 ? h - th : h) * gamma_s);
       if (method == 2) resist = r3(resist);
     } else {
-      const double mtv = r3(tv * dx), mth = r3(th * dy);
-      resist = r3((m_mode == 0 ? sum_mv + mtv : sum_mv + mtv + mth) * gamma_r);
-      act = r3((m_mode == 0 ? sum_mh - mth : sum_mh) * gamma_s);
+      const AnchoredMoments am = anchored_moments(m_mode, sum_mv, sum_mh, r3(tv * dx), r3(th * dy));
+      resist = r3(am.resisting * gamma_r);
+      act = r3(am.overturning * gamma_s);
     }
     // No acting force left passes, as the check judges it.
-    if (act < 0.0001) break;
-    if (method == 2) {
+    bool passes = act < 0.0001;
+    if (!passes && method == 2) {
       if (resist < 0.0001) continue;
       const double ratio = up(f * act / resist, 0.001);
-      if (ratio < 1.0 || std::fabs(ratio - 1.0) < 0.0001) break;
-    } else {
+      passes = ratio < 1.0 || std::fabs(ratio - 1.0) < 0.0001;
+    } else if (!passes) {
       const double ratio = round_unit(resist / act, 0.001, kRoundDown);
-      if (ratio > f || std::fabs(ratio - f) < 0.0001) break;
+      passes = ratio > f || std::fabs(ratio - f) < 0.0001;
+    }
+    if (passes) {
+      out = t;
+      return 0;
     }
   }
   out = t;
-  return 0;
+  return 1;
 }
 
 int anchor_tension(int method) {
@@ -154,12 +169,11 @@ int anchor_tension(int method) {
         else
           den_s = sn * gr_s * mu + cs * gs_s * fs;
         const double ts = required(tension(num_s, den_s, c, j, "滑動"), 0, alpha, mu, n, t, mv, mh,
-                                   dx, dy, fs, gr_s, gs_s, method);
+                                   dx, dy, fs, gr_s, gs_s, method, c, j, "滑動");
         const double num_o = fo * gs_o * mh - gr_o * mv;
-        const double den_o = a.anchor_m_mode == 0 ? sn * dx * gr_o + cs * dy * gs_o * fo
-                                                  : sn * dx * gr_o + cs * dy * gr_o;
+        const double den_o = anchored_moment_rate(a.anchor_m_mode, sn * dx, cs * dy, gr_o, gs_o, fo);
         const double to = required(tension(num_o, den_o, c, j, "転倒"), 1, alpha, mu, n, t, mv, mh,
-                                   dx, dy, fo, gr_o, gs_o, method);
+                                   dx, dy, fo, gr_o, gs_o, method, c, j, "転倒");
         d.t_point[c][j][v] = {ts, to};
         t_max[s] = std::max({t_max[s], ts, to});
       }

@@ -59,18 +59,19 @@ void check_point_h30(int s, int j, const PointForceSums& f, H30Check& h) {
     h.sd_slide[v] = r3(h_mode == 0 ? (t - th) * h.gs_slide : t * h.gs_slide);
     judge_h30(h.rd_slide[v], h.sd_slide[v], h.m_slide, h.ratio_slide[v], h.judge_slide[v]);
 
-    h.rd_over[v] = r3(m_mode == 0 ? (mv + mtv) * h.gr_over : (mv + mtv + mth) * h.gr_over);
-    h.sd_over[v] = r3(m_mode == 0 ? (mh - mth) * h.gs_over : mh * h.gs_over);
+    const AnchoredMoments am = anchored_moments(m_mode, mv, mh, mtv, mth);
+    h.rd_over[v] = r3(am.resisting * h.gr_over);
+    h.sd_over[v] = r3(am.overturning * h.gs_over);
     judge_h30(h.rd_over[v], h.sd_over[v], h.m_over, h.ratio_over[v], h.judge_over[v]);
 
-    h.mr[v] = mv + mtv + (m_mode == 1 ? mth : 0.0);
-    h.ms[v] = m_mode == 0 ? mh - mth : mh;
+    h.mr[v] = am.resisting;
+    h.ms[v] = am.overturning;
     h.vn[v] = h_mode == 0 ? n + tv : n + tv + th;
     // Without a normal force the resultant has no position: x stays 0.
     h.x[v] = h.vn[v] < 0.00001 ? 0.0 : r3((h.mr[v] - h.ms[v]) / h.vn[v]);
     if (h.ms[v] < 0.00001 || h.vn[v] < 0.00001) {
       h.ecc[v] = 0.0;
-      h.judge_ecc[v] = 2;
+      h.judge_ecc[v] = kEccentricityNotFormed;
       continue;
     }
     const double b = base_width(j);
@@ -80,7 +81,8 @@ void check_point_h30(int s, int j, const PointForceSums& f, H30Check& h) {
     // |e| against its bound, as the page states it and the safety-factor check judges it:
     // a resultant far behind the middle is as eccentric as one before it.
     const double e = std::fabs(h.ecc[v]);
-    h.judge_ecc[v] = (std::fabs(e - h.ecc_limit[v]) < 0.00001 || e < h.ecc_limit[v]) ? 0 : 1;
+    h.judge_ecc[v] =
+        (std::fabs(e - h.ecc_limit[v]) < 0.00001 || e < h.ecc_limit[v]) ? kJudgeOk : kJudgeOut;
   }
 }
 
@@ -135,7 +137,10 @@ int run_stability_h30() {
     const int s = c % 4;
     for (int j = 0; j < n; ++j) {
       H30Check& h = stability_cases[c].h30[j];
-      h.mu = eng.check_point[j].friction;
+      // μ to the friction digits, as the page prints it and the safety-factor check takes
+      // it: Rd is formed with the μ the reader sees.
+      h.mu = round_unit(eng.check_point[j].friction,
+                        eng.cond.friction_digits == 2 ? 0.01 : 0.001, kRoundUser);
       h.gr_slide = eng.h30.sliding[s].gamma_r;
       h.gs_slide = eng.h30.sliding[s].gamma_s;
       h.m_slide = eng.h30.sliding[s].m;

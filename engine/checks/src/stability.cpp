@@ -58,13 +58,9 @@ void check_point_groups(const PointForceSums& f, PointCheckResults& r) {
       }
       r.resist_slide[g][v] = round_r ? r3(rs) : rs;
       r.act_slide[g][v] = r3(ss);
-      if (m_mode == 0) {
-        r.resist_over[g][v] = r3(mv + f.m_tv[g]);
-        r.act_over[g][v] = r3((mh - f.m_th[g]) * r.gamma_a[g]);
-      } else {
-        r.resist_over[g][v] = r3(mv + f.m_tv[g] + f.m_th[g]);
-        r.act_over[g][v] = r3(mh * r.gamma_a[g]);
-      }
+      const AnchoredMoments am = anchored_moments(m_mode, mv, mh, f.m_tv[g], f.m_th[g]);
+      r.resist_over[g][v] = r3(am.resisting);
+      r.act_over[g][v] = r3(am.overturning * r.gamma_a[g]);
       judge(r.resist_slide[g][v], r.act_slide[g][v], r.fs_slide[g], r.f_slide[g][v],
             r.judge_slide[g][v]);
       judge(r.resist_over[g][v], r.act_over[g][v], r.fs_over[g], r.f_over[g][v],
@@ -93,11 +89,11 @@ void eccentricity(int s, int j, const PointForceSums& f, PointCheckResults& r) {
       limit = eng.safety.d_limit[s] == 1 ? b / 3.0 : b / 2.0;
     r.ecc_limit[v] = r3(limit);
     if (n < 0.00001)
-      r.judge_ecc[v] = 2;
+      r.judge_ecc[v] = kEccentricityNotFormed;
     else if (eng.cond.road_overturn_mode == 0)
-      r.judge_ecc[v] = std::fabs(r.ecc[v]) <= r.ecc_limit[v] + 0.00001 ? 0 : 1;
+      r.judge_ecc[v] = std::fabs(r.ecc[v]) <= r.ecc_limit[v] + 0.00001 ? kJudgeOk : kJudgeOut;
     else
-      r.judge_ecc[v] = r.x[v] > r.ecc_limit[v] ? 0 : 1;
+      r.judge_ecc[v] = r.x[v] > r.ecc_limit[v] ? kJudgeOk : kJudgeOut;
   }
 }
 

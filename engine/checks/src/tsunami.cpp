@@ -426,10 +426,10 @@ void clear_tsunami_overturning() {
 
 int tsunami_judge(double mr, double mo, double fa, double& f) {
   f = 0.0;
-  if (std::fabs(mo) < kTol) return 2;
-  if (mo < kTol) return 3;
+  if (std::fabs(mo) < kTol) return kJudgeNoAction;
+  if (mo < kTol) return kJudgeNegativeAction;
   f = round_unit(mr / mo, 0.001, kRoundDown);
-  return fa - f >= kTol ? 1 : 0;
+  return fa - f >= kTol ? kJudgeOut : kJudgeOk;
 }
 
 int tsunami_overturning() {
@@ -492,8 +492,8 @@ int tsunami_anchor() {
       const double dx = eng.tsunami_point[i].x - ac.anchor_x,
                    dy = eng.tsunami_point[i].y - ac.anchor_y;
       const double num = fa * o.mo - o.mr;
-      const double den = ac.anchor_m_mode == 0 ? std::sin(th) * dx + fa * std::cos(th) * dy
-                                               : std::sin(th) * dx + std::cos(th) * dy;
+      const double den =
+          anchored_moment_rate(ac.anchor_m_mode, std::sin(th) * dx, std::cos(th) * dy, 1.0, 1.0, fa);
       double t = 0.0;
       if (std::fabs(den) < kTol) {
         // The anchor method's stop: case, point and check named, no anchor there can help.
@@ -505,9 +505,12 @@ int tsunami_anchor() {
                    "アンカー工法による検討");
       } else if (den > 0.0) {
         t = round_unit(num / den, 0.01, kRoundUp);
+      } else {
+        // With a denominator below zero the anchor lowers the factor: such a point asks
+        // for no tension (its root is where the tension would make it fail); its page
+        // says why.
+        a.lowers[k][i] = 1;
       }
-      // With a denominator below zero the anchor lowers the factor: such a point asks
-      // for no tension (its root is where the tension would make it fail).
       if (t < kTol) t = 0.0;
       a.point[k][i] = t;
       t_max = std::max(t_max, t);
@@ -523,8 +526,9 @@ int tsunami_anchor() {
     return 0;
   }
   // The check with the anchor by the moment switch, as the ordinary overturning check
-  // takes it: 0 M(TH) on the overturning side, 1 among the resisting moments. Returns
-  // whether every point the tension was sized for passes.
+  // takes it (anchored_moments). Returns whether every point the tension was sized for
+  // passes; the first that does not is kept for the stop of a tension that does not settle.
+  int short_k = 0, short_i = 0;
   auto check_with = [&](double t_m) {
     a.tv = r(std::sin(th) * t_m);
     a.th = r(std::cos(th) * t_m);
@@ -541,18 +545,32 @@ int tsunami_anchor() {
         o.th = a.th;
         o.mth = r(a.th * dy);
         o.anchor = 1;
-        o.mr_a = ac.anchor_m_mode == 0 ? o.mr + o.mtv : o.mr + o.mtv + o.mth;
-        o.mo_a = ac.anchor_m_mode == 0 ? o.mo - o.mth : o.mo;
+        const AnchoredMoments am = anchored_moments(ac.anchor_m_mode, o.mr, o.mo, o.mtv, o.mth);
+        o.mr_a = am.resisting;
+        o.mo_a = am.overturning;
         o.judge_a = tsunami_judge(o.mr_a, o.mo_a, o.fa, o.f_a);
-        if (a.point[k][i] > kTol && o.judge_a == 1) sized_pass = false;
+        if (a.point[k][i] > kTol && o.judge_a == 1 && sized_pass) {
+          sized_pass = false;
+          short_k = k;
+          short_i = i;
+        }
       }
     }
     return sized_pass;
   };
   // A sized tension passes the check it was sized for: where the rounding of TV, TH and
   // their moments leaves a point short, T rises by whole units, as the ordinary tensions
-  // are refined.
-  for (int attempt = 0; !check_with(a.t_m) && !entered && attempt < 1000; ++attempt) a.t_m += 1.0;
+  // are refined; a tension that does not settle within its steps stops the run.
+  bool passed = check_with(a.t_m);
+  for (int step = 0; !passed && !entered; ++step) {
+    if (step == kTensionSteps)
+      anchor_tension_unsettled(
+          tcase(short_k).tt_name + "  " +
+          eng.situation_names.name[std::clamp(eng.cond.PartialFactorMethod, 0, 2)][4].sit_short +
+          "  " + check_point_name(short_i) + "  転倒");
+    a.t_m += 1.0;
+    passed = check_with(a.t_m);
+  }
   a.t = round_unit(a.t_m * ac.anchor_spacing, 0.001, kRoundUp);
   copy_to_anchor_demand(a);
   return 0;

@@ -1,6 +1,7 @@
 // Input check list, sections 1 to 8: the design conditions.
 #include "checklist_tables.h"
 #include "engine_control/checklist.h"
+#include "engine_control/run_driver.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -178,6 +179,17 @@ void section_earth(ChecklistOut& o) {
   o << " ◎ 土圧計算                           "
     << pick(c.ep_input_mode, {{0, "計算する\n"}, {1, "土圧強度入力値を使用\n"}},
             "土圧入力値を使用\n");
+  // A run with liquefaction names it, its layers and the dynamic water's γ; a run without
+  // keeps its list as it was.
+  if (c.liquefaction_sw == 1) {
+    o << " ◎ 液状化土圧、動水圧                 考慮する\n";
+    o << CFormat("  ◇ 動水圧用γ (kN/m3)                %8.3f\n", c.liquefaction_gamma);
+    const std::vector<std::string> layers = liquefied_layers();
+    if (layers.empty()) o << "  ◇ 液状化層                         なし\n";
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      o << (i == 0 ? "  ◇ 液状化層                         " : "                                      ")
+        << layers[i] << "\n";
+  }
   o << "\n";
   o << " ◎ 残留水圧下端                       "
     << (c.rwp_bottom_mode == 0 ? "検討面まで作用\n" : "最下土圧作用点まで作用\n");
@@ -415,6 +427,24 @@ void checklist_conditions(ChecklistOut& out) {
   section_wall(out);
   section_anchor(out);
   section_other(out);
+}
+
+std::vector<std::string> liquefied_layers() {
+  std::vector<std::string> layers;
+  const EngineConditions& c = eng.cond;
+  if (c.backfill_layers == 1) {
+    if (c.backfill_liquefied != 0) layers.push_back("背面土(単層)");
+    return layers;
+  }
+  for (int i = 0; i < eng.check_points_in_use(); ++i) {
+    const EngineCheckPoint& p = eng.check_point[i];
+    const int n = cl::limit(p.ep_count, kActionPoints);
+    for (int j = 0; j + 1 < n; ++j)
+      if (p.soil_liquefied[j] != 0)
+        layers.push_back(check_point_name(i) + CFormat(" 第%d層 (%+7.3fm～%+7.3fm)", j + 1,
+                                                       p.ep_y[j], p.ep_y[j + 1]));
+  }
+  return layers;
 }
 
 }  // namespace engine

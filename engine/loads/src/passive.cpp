@@ -121,8 +121,6 @@ void factor(double resist, double act, double required, double& f, int& judge) {
   judge = (std::fabs(f - required) < 0.0001 || f > required) ? kJudgeOk : kJudgeOut;
 }
 
-std::string factor_cell(bool formed, double f) { return formed ? CFormat("%f", f) : "----"; }
-
 // A point without a resistance of its own (kind 0) formed no factors with one; its sums are
 // the wall's all the same.
 std::string csv_row(int p, const PassiveResult& r, const PassiveWallSums& w, int k) {
@@ -130,9 +128,9 @@ std::string csv_row(int p, const PassiveResult& r, const PassiveWallSums& w, int
   return CFormat(",%c点(%+7.3fm 面)", static_cast<char>('a' + p), eng.check_point[p].pos_y) +
          CFormat(",%f,%f,%f,%f,,%f,%f,%f,,", w.v[k], w.h[k], w.mv[k], w.mh[k], r.resistance,
                  r.lever, r.moment) +
-         factor_cell(w.fs_formed[k], w.fs[k]) + "," + factor_cell(w.fo_formed[k], w.fo[k]) + ",," +
-         factor_cell(with && !judge_not_made(r.fs_judge[k]), r.fs[k]) + "," +
-         factor_cell(with && !judge_not_made(r.fo_judge[k]), r.fo[k]);
+         formed_cell(w.fs_formed[k], w.fs[k]) + "," + formed_cell(w.fo_formed[k], w.fo[k]) + ",," +
+         formed_cell(with && !judge_not_made(r.fs_judge[k]), r.fs[k]) + "," +
+         formed_cell(with && !judge_not_made(r.fo_judge[k]), r.fo[k]);
 }
 
 }  // namespace

@@ -124,24 +124,26 @@ void finite_lines(Lines& out, const BaseReaction& r, const SectionLevels& lv,
   out.push_back(formula_format(",,qR = γ2・D = %1.3f*%1.3f + %1.3f*%1.3f = %1.3f (kN/m2)", fm.ga,
                                fm.d_above, fm.ga_sub, fm.d_below, fm.gamma_d));
   out.push_back(
-      formula_format(",,LR1 = B/2 + l1 + s1/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (kN/m2)", r.width,
+      formula_format(",,LR1 = B/2 + l1 + s1/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)", r.width,
                      fm.l1, fm.s1, fm.a1));
   out.push_back(
-      formula_format(",,LR2 = B/2 + l2 + s2/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (kN/m2)", r.width,
+      formula_format(",,LR2 = B/2 + l2 + s2/2 = %1.3f/2 + %1.3f + %1.3f/2 = %1.3f (m)", r.width,
                      fm.l2, fm.s2, fm.a2));
   out.push_back(formula_format(
-      ",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = %1.3f*(%1.3f+%1.3f) + %1.3f*(%1.3f+%1.3f) = %1.3f (kN/m2)",
+      ",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = %1.3f*(%1.3f+%1.3f) + %1.3f*(%1.3f+%1.3f) = %1.3f (kN/m)",
       fm.q2, fm.b1, fm.b2, fm.gamma_d, fm.a1, fm.a2, fm.v2));
   out.push_back(
       formula_format(",,M1 = 1/2・q'・Lf1^2 + 1/2・qR(LR1-e)^2 = 1/2*%1.3f*%1.3f^2 + "
-                     "1/2*%1.3f*(%1.3f-%1.3f)^2 = %1.3f (kN・m/m2)",
+                     "1/2*%1.3f*(%1.3f-%1.3f)^2 = %1.3f (kN・m/m)",
                      fm.q2, fm.b1, fm.gamma_d, fm.a1, r.e_used, fm.m1));
   out.push_back(
       formula_format(",,M2 = 1/2・q'・Lf2^2 + 1/2・qR(LR2+e)^2 = 1/2*%1.3f*%1.3f^2 + "
-                     "1/2*%1.3f*(%1.3f+%1.3f)^2 = %1.3f (kN・m/m2)",
+                     "1/2*%1.3f*(%1.3f+%1.3f)^2 = %1.3f (kN・m/m)",
                      fm.q2, fm.b2, fm.gamma_d, fm.a2, r.e_used, fm.m2));
-  out.push_back(CFormat(",,qG = P^2/( 2(√M1 + √M2)^2 ) = %1.3f^2 / 2*(sqrt(%1.3f)+sqrt(%1.3f))^2 = %1.3f (kN/m2)",
-                        fm.v2, fm.m1, fm.m2, fm.q_e));
+  // The denominator in parentheses: the line reads as it is computed.
+  out.push_back(CFormat(
+      ",,qG = P^2/( 2(√M1 + √M2)^2 ) = %1.3f^2 / (2*(sqrt(%1.3f)+sqrt(%1.3f))^2) = %1.3f (kN/m2)",
+      fm.v2, fm.m1, fm.m2, fm.q_e));
   out.push_back(
       formula_format(",,L1 = 2/P・√M1・( √M1 + √M2 ) = 2/%1.3f * sqrt(%1.3f) * ( sqrt(%1.3f) + "
                      "sqrt(%1.3f) ) = %1.3f (m)",

@@ -38,14 +38,12 @@ std::string values(std::initializer_list<double> v) {
 
 // A value of the safety-factor check: "----" where it did not run (an H30 run without its
 // safety-factor pages), whose cleared 0 would read as computed.
-std::string checked_value(double v) {
-  return safety_factor_checked ? CFormat("%f", v) : std::string("----");
-}
+std::string checked_value(double v) { return formed_cell(safety_factor_checked, v); }
 
 // A safety factor of the safety-factor method: "----" where the check was not made (its
 // action zero or less, or the check not run), whose 0 would read as a failure.
 std::string factor_cell(double f, int code) {
-  return !safety_factor_checked || judge_not_made(code) ? "----" : CFormat("%f", f);
+  return formed_cell(safety_factor_checked && !judge_not_made(code), f);
 }
 
 // The passive resistance at a check point: R, MR and the two safety factors with it;
@@ -61,11 +59,9 @@ PassiveValues passive_values(const StabilityCase& sc, int j, int v) {
     return {0.0, 0.0, factor_cell(r.f_slide[0][v], r.judge_slide[0][v]),
             factor_cell(r.f_over[0][v], r.judge_over[0][v])};
   // The factors with the resistance are formed whatever the method, where their action is.
-  auto with = [](double f, int code) {
-    return judge_not_made(code) ? std::string("----") : CFormat("%f", f);
-  };
-  return {p.resistance, p.moment, with(p.fs[size_t(v)], p.fs_judge[size_t(v)]),
-          with(p.fo[size_t(v)], p.fo_judge[size_t(v)])};
+  return {p.resistance, p.moment,
+          formed_cell(!judge_not_made(p.fs_judge[size_t(v)]), p.fs[size_t(v)]),
+          formed_cell(!judge_not_made(p.fo_judge[size_t(v)]), p.fo[size_t(v)])};
 }
 
 }  // namespace
@@ -111,10 +107,9 @@ void write_moment_line(plat::TextWriter& out, int j, int g, int v, const Stabili
   line += ",,";
   // Without a normal force the resultant has no place: d and e were not formed.
   if (g == 0) {
-    const bool placed = safety_factor_checked && r.judge_ecc[v] != 2;
-    for (const std::string& cell :
-         {checked_value(r.width[v]), placed ? CFormat("%f", r.x[v]) : std::string("----"),
-          placed ? CFormat("%f", r.ecc[v]) : std::string("----"), checked_value(r.ecc_limit[v])})
+    const bool placed = safety_factor_checked && r.judge_ecc[v] != kEccentricityNotFormed;
+    for (const std::string& cell : {checked_value(r.width[v]), formed_cell(placed, r.x[v]),
+                                    formed_cell(placed, r.ecc[v]), checked_value(r.ecc_limit[v])})
       line += cell, line += ",";
     line.pop_back();
   }

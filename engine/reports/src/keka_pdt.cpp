@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_checks/anchor.h"
 #include "engine_checks/bearing.h"
 #include "engine_checks/infill.h"
 #include "engine_checks/stability.h"
@@ -194,11 +195,12 @@ AnchorShare anchor_share(int method, const PointForceSums& f) {
   if (h_mode == 0) a.h = term(-f.th[0]);
   if (h_mode == 1 && std::fabs(f.th[0]) >= 0.0001) a.after_mu = CFormat("TH=%1.3f", f.th[0]);
   if (h_mode == 2) a.v += term(f.th[0]);
+  // M(TH) where the check takes it (anchored_moments).
   a.mv = term(f.m_tv[0]);
-  if (m_mode == 0)
-    a.mh = term(-f.m_th[0]);
-  else
+  if (anchor_mth_resists(m_mode))
     a.mv += term(f.m_th[0]);
+  else
+    a.mh = term(-f.m_th[0]);
   return a;
 }
 
@@ -392,29 +394,31 @@ void bearing_block(Sheet& s, int y_t, int c) {
         std::string t = CFormat(format, 0.0);  // the face's name with "----" for its level
         return t.substr(0, t.find('(')) + "(    ----)";
       };
+      // A blank after each "=" and before each unit: a value of its field's full width
+      // stands clear of both.
       put(level(plane, lv.first_plane));
       if (lv.finite_flag != 0) {
         const FiniteMoundLoad& fm = bc.finite[p][i];
-        put(CFormat("     L1 =%s (m)       L2 = %s (m)", v8(fm.b1e).c_str(), v8(fm.b2e).c_str()));
-        put(CFormat("     q\\DG =%s (kN/m\\U2)", v8(fm.q_e).c_str()));
+        put(CFormat("     L1 = %s (m)       L2 = %s (m)", v8(fm.b1e).c_str(), v8(fm.b2e).c_str()));
+        put(CFormat("     q\\DG = %s (kN/m\\U2)", v8(fm.q_e).c_str()));
       } else {
         const LoadSpread& ls = bc.spread[p][i][0];
-        put(CFormat("     b' =%s (m)", v8(ls.b_spread).c_str()));
-        put(CFormat("    P1' =%s (kN/m\\U2)   P2' =%s(kN/m\\U2)", v8(ls.p1s).c_str(),
+        put(CFormat("     b' = %s (m)", v8(ls.b_spread).c_str()));
+        put(CFormat("    P1' = %s (kN/m\\U2)   P2' = %s (kN/m\\U2)", v8(ls.p1s).c_str(),
                     v8(ls.p2s).c_str()));
       }
       const double qa = type == 3   ? bc.clay[p][i].qa
                         : type == 5 ? bc.scp[p][i].qa
                         : type == 6 ? bc.rock[p][i].qa
                                     : bc.sand[p][i].qa;
-      put(CFormat("     qa =%s (kN/m\\U2)", v8(qa).c_str()));
+      put(CFormat("     qa = %s (kN/m\\U2)", v8(qa).c_str()));
       if (type == 2 || type == 4) {
         const LoadSpread& ls = bc.spread[p][i][1];
         put(level(type == 2 ? "   粘性土面(%+7.3fm)" : "   SCP改良面(%+7.3fm)", lv.second_plane));
-        put(CFormat("     b' =%s (m)", v8(ls.b_spread).c_str()));
-        put(CFormat("    P1' =%s (kN/m\\U2)   P2' =%s(kN/m\\U2)", v8(ls.p1s).c_str(),
+        put(CFormat("     b' = %s (m)", v8(ls.b_spread).c_str()));
+        put(CFormat("    P1' = %s (kN/m\\U2)   P2' = %s (kN/m\\U2)", v8(ls.p1s).c_str(),
                     v8(ls.p2s).c_str()));
-        put(CFormat("     qa =%s (kN/m\\U2)",
+        put(CFormat("     qa = %s (kN/m\\U2)",
                     v8(type == 2 ? bc.clay[p][i].qa : bc.scp[p][i].qa).c_str()));
       }
       y += kRow;
@@ -493,7 +497,7 @@ std::string summary_over_text(int method, const PointCheckResults& r, const H30C
                               int width) {
   // The road standard shows e or d, which no normal force leaves unformed.
   if (eng.cond.standard == 3)
-    return r.judge_ecc[v] == 2 ? CFormat("%*s", width, "----")
+    return r.judge_ecc[v] == kEccentricityNotFormed ? CFormat("%*s", width, "----")
                                : CFormat("%*.3f", width, summary_over_value(method, r, h, v));
   const int code = method == 0   ? r.judge_over[0][v]
                    : method == 1 ? r.judge_over[2][v]

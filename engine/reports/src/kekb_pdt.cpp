@@ -278,9 +278,9 @@ void bearing_rows(PageWriter& page, int c) {
   }
   // A reaction not formed: "----" for what was not computed, not the zeros left.
   auto formed = [&](int p) { return unformed_reaction(bc.reaction[p]) == nullptr; };
-  auto value = [&](int p, int nn, const char* format, double v) {
-    if (formed(p)) return CFormat(format, nn, v);
-    return CFormat("%02d      ----", nn);
+  // "----" in its field's width, as the value would stand.
+  auto value = [&](int p, int nn, int width, double v) {
+    return formed(p) ? CFormat("%02d  %*.3f", nn, width, v) : CFormat("%02d  %*s", nn, width, "----");
   };
   // Without a vertical force neither x nor e was computed; θ neither, nor for a resultant
   // outside the base that formed no reaction.
@@ -290,9 +290,9 @@ void bearing_rows(PageWriter& page, int c) {
   for (int p = 0; p < variants; ++p) {
     const BaseReaction& r = bc.reaction[p];
     const bool has_v = std::fabs(r.v) >= 0.0001;
-    page.Line(value(p, 10 * p + 1, "%02d  %8.3f", r.p1));
-    page.Line(value(p, 10 * p + 2, "%02d  %8.3f", r.p2));
-    page.Line(value(p, 10 * p + 3, "%02d  %7.3f", r.b_loaded));
+    page.Line(value(p, 10 * p + 1, 8, r.p1));
+    page.Line(value(p, 10 * p + 2, 8, r.p2));
+    page.Line(value(p, 10 * p + 3, 7, r.b_loaded));
     page.Line(computed(has_v, 10 * p + 4, "%02d  %7.3f", r.e));
     page.Line(computed(has_v, 10 * p + 5, "%02d  %7.3f", r.x));
     page.Line(computed(resultant_placed(r), 10 * p + 6, "%02d  %7.1f", spread_theta(r)));
@@ -319,10 +319,11 @@ void bearing_rows(PageWriter& page, int c) {
     const std::string t = CFormat(format, nn, 0.0);
     return t.substr(0, t.find('(')) + "(    ----)";
   };
+  // A blank after each "=", so that a value of the field's full width stands clear of it.
   auto spread_lines = [&](int p, const LoadSpread& ls) {
-    page.Line(CFormat("%02d    b' =%s (m)", 10 * p + 2, v8(p, ls.b_spread).c_str()));
-    page.Line(CFormat("%02d    P1'=%s (kN/m$U2$Z)", 10 * p + 3, v8(p, ls.p1s).c_str()));
-    page.Line(CFormat("%02d    P2'=%s (kN/m$U2$Z)", 10 * p + 4, v8(p, ls.p2s).c_str()));
+    page.Line(CFormat("%02d    b' = %s (m)", 10 * p + 2, v8(p, ls.b_spread).c_str()));
+    page.Line(CFormat("%02d    P1'= %s (kN/m$U2$Z)", 10 * p + 3, v8(p, ls.p1s).c_str()));
+    page.Line(CFormat("%02d    P2'= %s (kN/m$U2$Z)", 10 * p + 4, v8(p, ls.p2s).c_str()));
   };
   for (int i = 0; i < sections; ++i) {
     const int type = eng.ground[i].ground_type;
@@ -349,9 +350,9 @@ void bearing_rows(PageWriter& page, int c) {
         page.Line(face(p, "%02d   岩盤面(%+7.3fm)", f1, plane));
       if (finite(p)) {
         const FiniteMoundLoad& fm = bc.finite[p][i];
-        page.Line(CFormat("%02d    L1 =%s (m)", 10 * p + 2, v8(p, fm.b1e).c_str()));
-        page.Line(CFormat("%02d    L2 =%s (m)", 10 * p + 3, v8(p, fm.b2e).c_str()));
-        page.Line(CFormat("%02d    qG =%s (kN/m$U2$Z)", 10 * p + 4, v8(p, fm.q_e).c_str()));
+        page.Line(CFormat("%02d    L1 = %s (m)", 10 * p + 2, v8(p, fm.b1e).c_str()));
+        page.Line(CFormat("%02d    L2 = %s (m)", 10 * p + 3, v8(p, fm.b2e).c_str()));
+        page.Line(CFormat("%02d    qG = %s (kN/m$U2$Z)", 10 * p + 4, v8(p, fm.q_e).c_str()));
       } else {
         spread_lines(p, bc.spread[p][i][0]);
       }
@@ -361,7 +362,7 @@ void bearing_rows(PageWriter& page, int c) {
                         : type == 6 ? bc.rock[p][i].qa
                                     : bc.sand[p][i].qa;
       if (type >= 1 && type <= 6)
-        page.Line(CFormat("%02d    qa =%s (kN/m$U2$Z)", f5, v8(p, qa).c_str()));
+        page.Line(CFormat("%02d    qa = %s (kN/m$U2$Z)", f5, v8(p, qa).c_str()));
     }
     if (type == 2 || type == 4) {
       page.Template(0, variants == 2 ? "VXM_KE62.PFM" : "VXM_KE64.PFM");
@@ -369,7 +370,7 @@ void bearing_rows(PageWriter& page, int c) {
         page.Line(face(p, type == 2 ? "%02d   粘性土面(%+7.3fm)" : "%02d   SCP改良面(%+7.3fm)",
                        10 * p + 1, bc.levels[p][i].second_plane));
         spread_lines(p, bc.spread[p][i][1]);
-        page.Line(CFormat("%02d    qa =%s (kN/m$U2$Z)", 10 * p + 5,
+        page.Line(CFormat("%02d    qa = %s (kN/m$U2$Z)", 10 * p + 5,
                           v8(p, type == 2 ? bc.clay[p][i].qa : bc.scp[p][i].qa).c_str()));
       }
     }

@@ -119,9 +119,11 @@ int reaction_distribution(PageWriter& page, const BaseReaction& r) {
     field(page, 0, "%10.3f", r.mv);
     field(page, 1, "%10.3f", r.mh);
     field(page, 2, "%9.3f", r.v);
-    page.Field(3, formula_term(r.x, 3, 6));  // also the term of "B/2 - x"
+    // x as the result after "=" and, in its own field, as the term of "B/2 - x".
+    field(page, 3, "%6.3f", r.x);
     field(page, 4, "%6.3f", r.width);
     field(page, 5, "%6.3f", r.e);
+    page.Field(6, formula_term(r.x, 3, 6));
   }
   if (unformed) {
     page.Template(0, "1行.PFM");

@@ -225,7 +225,8 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   h30_result(page, "VQZ_AN19.PFM", "VQZ_AN20.PFM", anchor, h.m_slide, h.sd_slide[v], h.rd_slide[v],
              h.ratio_slide[v], h.judge_slide[v], h.ratio_slide_plain[v], h.judge_slide_plain[v],
              kSlideOmitted);
-  page.Template(0, anchor ? (m_mode == 0 ? "VQZ_AN32.PFM" : "VQZ_AN33.PFM") : "VQZ_AN31.PFM");
+  page.Template(0, anchor ? (anchor_mth_resists(m_mode) ? "VQZ_AN33.PFM" : "VQZ_AN32.PFM")
+                          : "VQZ_AN31.PFM");
   page.Line("01  " + formula_term(f.moment_v[0][v], 3, 10));
   page.Line("02  " + formula_term(f.moment_h[0][v], 3, 10));
   page.Line(CFormat("04  %4.2f", h.gr_over));
@@ -234,7 +235,7 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   page.Line(CFormat("07  %10.3f", h.sd_over[v]));
   if (anchor) {
     page.Line("08  " + formula_term(f.m_tv[0], 3, 9));
-    anchor_term(page, "%9.3f", f.m_th[0], m_mode == 0, "MTH");
+    anchor_term(page, "%9.3f", f.m_th[0], !anchor_mth_resists(m_mode), "MTH");
   }
   h30_result(page, "VQZ_AN37.PFM", "VQZ_AN38.PFM", anchor, h.m_over, h.sd_over[v], h.rd_over[v],
              h.ratio_over[v], h.judge_over[v], h.ratio_over_plain[v], h.judge_over_plain[v],
@@ -242,7 +243,7 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
   if (ecc) {
     // No resultant to place (no vertical force) or no overturning moment: no width was
     // formed and there is nothing to check; the block keeps its blank lines after it.
-    const bool not_made = h.judge_ecc[v] == 2;
+    const bool not_made = h.judge_ecc[v] == kEccentricityNotFormed;
     page.Template(0, not_made ? "4行.PFM" : "6行.PFM");
     page.Line("00   [転 倒：偏心量による照査]");
     if (not_made) {
@@ -254,7 +255,7 @@ void h30_point(PageWriter& page, int t, int s, int v, int variants, int j, bool 
                              h.mr[v], h.ms[v], h.vn[v], h.x[v]));
     page.Line(formula_format("02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", h.width[v],
                              h.x[v], h.ecc[v]));
-    const bool out = h.judge_ecc[v] == 1;
+    const bool out = h.judge_ecc[v] == kJudgeOut;
     std::string line =
         CFormat("03    |e| =%7.3f  %s  B/%d =%7.3f ", std::fabs(h.ecc[v]), out ? "＞" : "≦",
                 eng.safety.e_limit[s] == 1 ? 3 : 6, h.ecc_limit[v]);
@@ -297,9 +298,11 @@ void sf_road_block(PageWriter& page, int s, int v, const PointForceSums& f,
   page.Line("00  " + formula_term(f.normal[0][v], 3, 10));
   page.Line(CFormat("07  %12.3f", f.moment_v[0][v]));
   page.Line("08  " + formula_term(f.moment_h[0][v], 3, 12));
-  // x is also the term after "B/2 -" of the eccentricity's line.
-  page.Line("09  " + (mode_e ? formula_term(r.x[v], 3, 6) : CFormat("%6.3f", r.x[v])));
+  // x as the result after "=" and, in a field of its own, as the term after "B/2 -" of the
+  // eccentricity's line.
+  page.Line(CFormat("09  %6.3f", r.x[v]));
   page.Line(CFormat("10  %6.3f", r.width[v]));
+  if (mode_e) page.Line("17  " + formula_term(r.x[v], 3, 6));
   const double limit = r.ecc_limit[v];
   if (mode_e) {
     page.Line(CFormat("11  %6.3f", r.ecc[v]));
@@ -389,7 +392,8 @@ int shousa_sf_body(PageWriter& page, int tide, int situation, int variant, int v
       terms += CFormat("   M(TV) = %1.3f   M(TH) = %1.3f (kN・m/m)", f.m_tv[0], f.m_th[0]);
     sf_omitted(page, "   [転 倒]", terms, kOverturnOmitted);
   } else {
-    page.Template(0, anchor ? (eng.anchor.anchor_m_mode == 0 ? "VXM_AN21.PFM" : "VXM_AN23.PFM")
+    page.Template(0, anchor ? (anchor_mth_resists(eng.anchor.anchor_m_mode) ? "VXM_AN23.PFM"
+                                                                             : "VXM_AN21.PFM")
                             : "VXM_AN04.PFM");
     page.Line(CFormat("07  %12.3f", f.moment_v[0][v]));
     page.Line("08  " + formula_term(f.moment_h[0][v], 3, 12));

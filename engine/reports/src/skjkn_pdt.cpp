@@ -102,6 +102,29 @@ void seismic_section(PageWriter& page) {
   page.Line(CFormat("01    地震時動水圧用                                             %6.3f", kh[3]));
 }
 
+// A run with liquefaction in the earthquake names it: the liquefied layers and the unit
+// weight the dynamic water is then formed with (from the residual water level). A run
+// without prints nothing here.
+void liquefaction_section(PageWriter& page) {
+  if (eng.cond.liquefaction_sw != 1 || situation_any[1] != 1) return;
+  page.Heading(1, "液状化土圧、動水圧");
+  page.Template(0, "2行.PFM");
+  page.Line("01    液状化層 (地震時、残留水位以下)");
+  const std::vector<std::string> layers = liquefied_layers();
+  if (layers.empty()) {
+    page.Template(0, "1行.PFM");
+    page.Line("00          なし");
+  }
+  for (const std::string& layer : layers) {
+    page.Template(0, "1行.PFM");
+    page.Line("00          " + layer);
+  }
+  page.Template(0, "2行.PFM");
+  page.Line(CFormat("01    動水圧用γ (残留水位から算定)                              %6.3f (kN/m3)",
+                    eng.cond.liquefaction_gamma));
+  page.Template(2, "3行.PFM");
+}
+
 void friction_section(PageWriter& page) {
   page.Heading(1, "検討点毎の摩擦係数");
   page.Template(0, "1行.PFM");
@@ -276,6 +299,7 @@ int skjkn_pdt() {
   tide_sections(page);
   skjkn_surcharge(page);
   seismic_section(page);
+  liquefaction_section(page);
   friction_section(page);
   switch (eng.cond.PartialFactorMethod) {
     case 0:

@@ -44,6 +44,11 @@ class LineOut {
 
 bool open_or_box(plat::TextWriter& out, const char* file) { return open_report_table(out, file); }
 
+// F of Mr / Mo: "----" where Mo of zero or less formed none, whose 0 would read as a failure.
+std::string factor_cell(double f, int judge) {
+  return judge_not_made(judge) ? std::string("----") : CFormat("%1.3f", f);
+}
+
 std::string plane_label(int i) {
   return check_point_name(i) + CFormat("<%+7.3fm 面>", eng.tsunami_point[i].y);
 }
@@ -175,14 +180,20 @@ int tsunami_csv() {
       const TsunamiTideRecord& tc = eng.tsunami.tide[k];
       o << CFormat("%s %+7.3fm  [%d]", tc.tt_name.c_str(), tc.tt_level, k) +
                tsunami_formula_label(tc.tt_formula, tc.tt_overflow) + "\n";
-      o << ",,W,Pu,Wf,Ph,MR,MD,F,sw,,TV,TH,MR,MD,F,sw\n";
+      // The anchor's columns hold its moments M(TV), M(TH).
+      o << ",,W,Pu,Wf,Ph,MR,MD,F,sw,,MTV,MTH,MR,MD,F,sw\n";
       for (int i = 0; i < tsunami_points(); ++i) {
         const TsunamiOverturning& v = tsunami_overturning_rec[k][i];
         o << ",\"" + check_point_name(i) + " " +
                  CFormat("<%+7.3f,%+7.3f>", eng.tsunami_point[i].x, eng.tsunami_point[i].y) + "\"" +
-                 CFormat(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%2d,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%d\n",
-                         v.mw, v.mu, v.mb, v.mp, v.mr, v.mo, v.f, v.judge, v.mtv, v.mth, v.mr_a, v.mo_a,
-                         v.f_a, v.judge_a);
+                 CFormat(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,", v.mw, v.mu, v.mb, v.mp, v.mr, v.mo) +
+                 factor_cell(v.f, v.judge) + CFormat(",%2d,,", v.judge);
+        // Without the anchor at this point there is no check with it: its cells are "----".
+        if (v.anchor == 1)
+          o << CFormat("%1.3f,%1.3f,%1.3f,%1.3f,", v.mtv, v.mth, v.mr_a, v.mo_a) +
+                   factor_cell(v.f_a, v.judge_a) + CFormat(",%d\n", v.judge_a);
+        else
+          o << "----,----,----,----,----,----\n";
       }
       o << "\n";
     }

@@ -23,6 +23,11 @@ namespace {
 
 bool method1() { return eng.cond.PartialFactorMethod == 1; }
 
+// An overturning moment of zero or less forms no factor (tsunami_judge's codes 2 and 3).
+constexpr const char* kOverturnNotFormed = "転倒モーメントが0.0以下のため省略";
+// A point where the anchor would lower the factor is sized no tension.
+constexpr const char* kAnchorLowers = "※アンカーにより転倒安全率が低下するため張力を考慮しない";
+
 std::string case_line(int k) {
   const TsunamiTideRecord& tc = eng.tsunami.tide[k];
   return CFormat("%s %+7.3fm [%s]", tc.tt_name.c_str(), tc.tt_level, tsunami_formula_name(tc.tt_formula));
@@ -238,12 +243,12 @@ int tsu_matome_pdt() {
       page.Field(1, std::string(" ") + plane_line(i));
       const int judge = o.anchor == 1 ? o.judge_a : o.judge;
       const double f = o.anchor == 1 ? o.f_a : o.f;
-      if (judge == 0)
+      if (judge == kJudgeOk)
         page.Field(2, CFormat("  %8.3f ≧ %4.2f", f, o.fa));
-      else if (judge == 1)
+      else if (judge == kJudgeOut)
         page.Field(2, CFormat("  %8.3f ＜ %4.2f", f, o.fa));
-      else
-        page.Field(2, CFormat("      ---- ≧ %4.2f", o.fa));
+      else  // a moment of zero or less forms no factor: no relation to the allowable either
+        page.Field(2, std::string("    ----  ") + kOverturnNotFormed);
     }
     page.Template(0, "2行.PFM");
   }
@@ -328,8 +333,10 @@ int tsu_anchor_pdt() {
     page.Line("00    " + case_line(k));
     for (int i = 0; i < tsunami_points(); ++i) {
       page.Template(2, "1行.PFM");
-      page.Line("00      " + check_point_name(i) + "   " +
-                CFormat(" %7.3f (kN/m)", anchor_demand.t_tsunami_point[k][i]));
+      std::string line = "00      " + check_point_name(i) + "   " +
+                         CFormat(" %7.3f (kN/m)", anchor_demand.t_tsunami_point[k][i]);
+      if (tsunami_anchor_rec.lowers[k][i] == 1) line += std::string("  ") + kAnchorLowers;
+      page.Line(line);
     }
     page.Template(2, "1行.PFM");
   }
@@ -404,7 +411,7 @@ int tsu_tentou_pdt() {
       if (o.anchor == 1) {
         // The moment switch puts M(TH) on the overturning side (0) or among the resisting
         // moments (1), so that the rows sum to the totals the factor is formed with.
-        const bool resisting = eng.anchor.anchor_m_mode != 0;
+        const bool resisting = anchor_mth_resists(eng.anchor.anchor_m_mode);
         page.TemplateLast(0, "VXM_TSUAN02.PFM");
         page.Field(1, "アンカー張力");
         page.Field(2, CFormat("%11.3f", resisting ? o.mtv + o.mth : o.mtv));
@@ -424,17 +431,17 @@ int tsu_tentou_pdt() {
       page.Template(0, "VXM_TSUAN03.PFM");
       page.Field(1, CFormat("%11.3f", a ? o.mr_a : o.mr));
       page.Field(2, CFormat("%11.3f", a ? o.mo_a : o.mo));
-      page.Field(3, CFormat("%8.3f ", a ? o.f_a : o.f));
-      page.Field(4, CFormat("%4.2f", o.fa));
-      if (judge == 0) {
-        page.Field(5, "... OK ");
-        page.Field(6, "≧ ");
-      } else if (judge == 1) {
-        page.Field(5, "... OUT");
-        page.Field(6, "＜ ");
-      } else {
-        page.Field(5, "");
+      if (judge_not_made(judge)) {
+        // Mo of zero or less forms no F: "----" and why, no relation to the allowable.
+        page.Field(3, "    ----");
+        page.Field(4, "");
+        page.Field(5, kOverturnNotFormed);
         page.Field(6, "");
+      } else {
+        page.Field(3, CFormat("%8.3f ", a ? o.f_a : o.f));
+        page.Field(4, CFormat("%4.2f", o.fa));
+        page.Field(5, judge == kJudgeOk ? "... OK " : "... OUT");
+        page.Field(6, judge == kJudgeOk ? "≧ " : "＜ ");
       }
       page.Template(0, "2行.PFM");
     }

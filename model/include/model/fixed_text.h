@@ -21,9 +21,11 @@ std::string funFmtNum(double value, int16_t width, int16_t decimals, int16_t plu
 // front of a positive value when plus = 1.
 std::string Num(double value, int width, int decimals, int plus = 0);
 
-// FormulaTerm: a number as a term after an operator of a printed formula, funFmtNum's text
-// in parentheses when it is negative ("5.000×(-1.250)", never "5.000×-1.250"), right-
-// aligned in width bytes; a value that rounds to zero has no sign.
+// FormulaTerm: a number as a term after an operator of a printed formula: rounded as the
+// main program rounds its figures (VB's Format, vb::FormatFixed: -987.65 to one decimal is
+// -987.7), then plat::FormulaTerm, the one rule of a negative term: in parentheses
+// ("5.000×(-1.250)", never "5.000×-1.250"), right-aligned in width bytes; a value that
+// rounds to zero has no sign.
 std::string FormulaTerm(double value, int width, int decimals);
 
 // Field: a field line of a report page, the two-digit field number, two blanks and the

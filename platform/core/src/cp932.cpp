@@ -415,7 +415,9 @@ class FormatOut {
     const std::size_t n = t.find_last_not_of(' ');
     if (n == std::string_view::npos) return false;
     if (t[n] == '-' || t[n] == '+' || t[n] == '*' || t[n] == '/') return true;
-    return n >= 1 && t.substr(n - 1, 2) == "\xC3\x97";  // ×
+    if (n >= 1 && t.substr(n - 1, 2) == "\xC3\x97") return true;  // ×
+    // The full-width plus and minus of a formula ("＋", "－") are operators as "+" and "-".
+    return n >= 2 && (t.substr(n - 2, 3) == "\xEF\xBC\x8B" || t.substr(n - 2, 3) == "\xEF\xBC\x8D");
   }
 
  private:
@@ -625,14 +627,14 @@ std::string CFormat(const char* fmt, ...) {
   return text;
 }
 
-std::string FormulaTerm(std::string number, int width) {
+std::string FormulaTerm(std::string number, int width, bool left_align) {
   if (!number.empty() && number[0] == '-') {
     if (number.find_first_not_of("-0.") == std::string::npos)
       number.erase(0, 1);
     else
       number = "(" + number + ")";
   }
-  return Cp932Pad(number, width, false);
+  return Cp932Pad(number, width, left_align);
 }
 
 std::string VCFormat(const char* fmt, va_list ap, bool formula_terms) {
@@ -776,13 +778,11 @@ std::string VCFormat(const char* fmt, va_list ap, bool formula_terms) {
           double v = va_arg(ap, double);
           if (std::signbit(v) && std::isfinite(v) && RoundsToZero(v, precision >= 0 ? precision : 6))
             v = 0.0;
-          // A negative term after an operator: in parentheses, in the conversion's width.
+          // A negative term after an operator: FormulaTerm's form, in the conversion's width.
           if (formula_terms && v < 0.0 && !refused && out.EndsWithOperator()) {
             FormatOut number;
-            number.push_back('(');
             if (AppendFixed(number, v, {}, false, -1, precision)) {
-              number.push_back(')');
-              dst.append(Cp932Pad(number.str(), width, left));
+              dst.append(FormulaTerm(number.str(), width, left));
               break;
             }
           }

@@ -470,8 +470,16 @@ TEST_F(CaissonPieces, InputErrorsAndLimitsStopNamingTheBlock) {
   CaissonPart& c = caisson();
   c.length = 0.0;
   EXPECT_EQ(stop_text([] { build(0); }), "ブロックA の延長 L が 0 です。\nデータを確認して下さい。");
-  // 10 x 10 cells all of other sizes and depths: 100 boxes and 10 haunch heights.
-  caisson(10, 10);
+}
+
+// A caisson a user can enter: 10 x 10 cells all of other sizes and depths. Its fill gives
+// 100 boxes cw_j x d_k x h_j and 10 vertical haunch deductions (4 a cell, hv x hv x h_j / 2,
+// alike along the wall: 40 of them a row), 110 members where a list of 100 once stopped the
+// run; by hand each member's volume as its row prints it (to 0.001, a half to the even
+// digit, the rounding rule A of the condition file), summed:
+// V = Σj Σk r(cw_j d_k h_j) − Σj r(40 hv² h_j / 2), the weight Σ r(20 V_i) over L = 10.
+TEST_F(CaissonPieces, EveryCellOfItsOwnSizeIsWeighed) {
+  CaissonPart& c = caisson(10, 10);
   c.haunch_width = c.haunch_height = 0.1;
   layer(c, 0, "砂", 5.0, 20.0, 10.0);
   for (int j = 0; j < 10; ++j) {
@@ -479,8 +487,31 @@ TEST_F(CaissonPieces, InputErrorsAndLimitsStopNamingTheBlock) {
     c.cell_along[j] = 0.6 + 0.01 * j;
     c.fill_thickness[0][j] = 5.0 + 0.1 * j;
   }
-  EXPECT_EQ(stop_text([] { build(0); }),
-            "ブロックA の部材の集計リストの件数が上限 (100) を超えます。\nデータを確認して下さい。");
+  auto r = [](double v) {
+    const double q = std::fabs(v) * 1000.0, whole = std::floor(q + 1e-9);
+    const double n = std::fabs(q - whole - 0.5) < 1e-6 ? whole + std::fmod(whole, 2.0)
+                                                      : std::floor(q + 0.5);
+    return std::copysign(n / 1000.0, v);
+  };
+  double volume = 0.0, weight = 0.0;
+  for (int j = 0; j < 10; ++j) {
+    const double h = 5.0 + 0.1 * j;
+    for (int k = 0; k < 10; ++k) {
+      const double box = r((0.5 + 0.01 * j) * (0.6 + 0.01 * k) * h);
+      volume += box;
+      weight += r(box * 20.0);
+    }
+    const double haunches = -r(40 * 0.1 * 0.1 * h / 2);
+    volume += haunches;
+    weight += r(haunches * 20.0);
+  }
+  const PieceSet& set = build(0);
+  ASSERT_EQ(set.count, 2);
+  const WallPiece& f = set.pieces[1];
+  EXPECT_EQ(f.count, 110);
+  EXPECT_NEAR(f.sum_volume, volume, 1e-6);
+  EXPECT_NEAR(f.weight_per_m, r(weight / 10.0), 1e-6);
+  EXPECT_NEAR(volume, 181.217, 0.0005);  // the 181.21325 of the unrounded members, to 0.001 each
 }
 
 TEST(MergeMember, LikeMembersMergeAndLowOnesAreRefused) {

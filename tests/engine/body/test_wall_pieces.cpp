@@ -374,8 +374,9 @@ TEST_F(WallWeight, TablesBeyondTheirCapacityStopTheRunNamingTheBlock) {
             }),
             "ブロックC の重量計算の部材数が上限 (40) を超えます。\nデータを確認して下さい。");
   EXPECT_EQ(set.count, kSetPieces);
-  EXPECT_EQ(stop_text([&] { check_piece_elements(3, 101); }),
-            "ブロックC の部材の要素数が上限 (100) を超えます。\nデータを確認して下さい。");
+  EXPECT_NO_THROW(check_piece_elements(3, kPieceElements));
+  EXPECT_EQ(stop_text([&] { check_piece_elements(3, kPieceElements + 1); }),
+            "ブロックC の部材の要素数が上限 (2602) を超えます。\nデータを確認して下さい。");
   EXPECT_EQ(stop_text([&] { check_piece_lines(3, 301); }),
             "ブロックC の部材の分割線数が上限 (300) を超えます。\nデータを確認して下さい。");
   EXPECT_EQ(stop_text([&] {

@@ -172,11 +172,30 @@ TEST_F(AnchorTest, UpliftTension) {
 // H = 41.68: S = r3(H − T) must reach 41.666 (50 / 41.667 = 1.19999 rounds down to 1.199).
 TEST_F(AnchorTest, RefinementStepsUntilTheRoundedCheckPasses) {
   double out = 0.0;
-  engine::refine_anchor_tension(0, 0.01, 0.0, 0.5, 100.0, 41.68, 0, 0, 0, 0, 1.2, 1, 1, 0, out);
+  EXPECT_EQ(
+      engine::refine_anchor_tension(0, 0.01, 0.0, 0.5, 100.0, 41.68, 0, 0, 0, 0, 1.2, 1, 1, 0, out),
+      0);
   EXPECT_NEAR(out, 0.014, 1e-9);
-  // Never more than 1000 steps.
-  engine::refine_anchor_tension(0, 0.01, 0.0, 0.0, 100.0, 41.68, 0, 0, 0, 0, 1.2, 1, 1, 0, out);
-  EXPECT_NEAR(out, 1.01, 1e-6);
+  // Without friction the check never passes: the 1000 steps end short and say so (the run
+  // then stops), where they used to hand on the last tension as if it passed.
+  EXPECT_EQ(
+      engine::refine_anchor_tension(0, 0.01, 0.0, 0.0, 100.0, 41.68, 0, 0, 0, 0, 1.2, 1, 1, 0, out),
+      1);
+  EXPECT_NEAR(out, 0.01 + engine::kTensionSteps * 0.001, 1e-6);
+}
+
+// A tension the steps do not settle stops the run in the anchor method's box, naming what
+// the caller names (case, situation, point and check) and why.
+TEST_F(AnchorTest, UnsettledTensionStopsTheRun) {
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService guard(boxes);
+  const auto stop = stop_of([] { engine::anchor_tension_unsettled("L.W.L. 常時  a点  転倒"); });
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->code, -1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "アンカー工法による検討");
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "L.W.L. 常時  a点  転倒\n\nアンカー張力が定まりません。\n張力を1000回増しても照査を満足しません。");
 }
 
 struct ClosedFormRow {

@@ -106,5 +106,37 @@ TEST_F(ChecksTest, H30RatioOfTheHandCase) {
   EXPECT_DOUBLE_EQ(h.mu, kMu);
 }
 
+// H30 sliding with μ entered to more digits than the friction digits: Rd is formed with the
+// μ to those digits, the one the page prints (γR 0.87, N = W + PV):
+// rule B (half up) 0.785 → 0.79, Rd = 0.87 × 0.79 × N; rule A (half to even) 0.785 → 0.78;
+// three digits keep 0.785.
+TEST_F(ChecksTest, H30SlidingTakesTheMuOfTheFrictionDigits) {
+  test_support::WorkingScratchFolder work("qw_h30_mu");
+  eng.cond.PartialFactorMethod = 2;
+  eng.check_point[0].friction = 0.785;
+  for (int s = 0; s < 4; ++s) eng.h30.sliding[s] = {0.87, 1.0, 1.0};
+  struct Row {
+    int digits, rule;
+    double mu;
+  };
+  for (const Row& row : {Row{2, 1, 0.79}, Row{2, 0, 0.78}, Row{3, 1, 0.785}}) {
+    SCOPED_TRACE(row.digits * 10 + row.rule);
+    eng.cond.friction_digits = row.digits;
+    eng.cond.rounding_rule = row.rule;
+    case_on(0);
+    hand_loads(0, false);
+    sum_case_forces();
+    engine::run_stability_h30();
+    const EarthResultant e = earth(coulomb_ka(30.0, 15.0));
+    const double n = kW + r3(e.pv);
+    const auto& h = rec(0).h30[0];
+    EXPECT_DOUBLE_EQ(h.mu, row.mu);
+    EXPECT_NEAR(h.rd_slide[0], r3(0.87 * row.mu * n), 1e-9);
+    // m·Sd/Rd of the printed terms, rounded up.
+    EXPECT_NEAR(h.ratio_slide[0], std::ceil(1.0 * r3(e.ph) / r3(0.87 * row.mu * n) * 1000 - 1e-6) / 1000,
+                1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace checks_test

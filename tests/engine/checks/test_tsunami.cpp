@@ -387,6 +387,19 @@ TEST_F(TsunamiTest, PointTheAnchorWeakensAsksForNoTension) {
   ASSERT_EQ(engine::tsunami_anchor(), 0);
   EXPECT_EQ(engine::tsunami_anchor_rec.point[0][0], 0.0);
   EXPECT_EQ(engine::tsunami_anchor_rec.needed, 0);
+  // The point is marked, so that its page can say why it asks for none.
+  EXPECT_EQ(engine::tsunami_anchor_rec.lowers[0][0], 1);
+  // Failing without the anchor (Fa·Mo − Mr = 1200 − 1100 > 0) it still asks for none.
+  o.mr = 1100.0;
+  ASSERT_EQ(engine::tsunami_anchor(), 0);
+  EXPECT_EQ(engine::tsunami_anchor_rec.point[0][0], 0.0);
+  EXPECT_EQ(engine::tsunami_anchor_rec.lowers[0][0], 1);
+  // A vertical anchor with dx = 2 (sin90·dx = 2 > 0) helps: (1.2·1000 − 1100) / 2 = 50,
+  // and no mark.
+  anchor_at(90.0, 2.0, 0.0, 1.0).anchor_m_mode = 1;
+  ASSERT_EQ(engine::tsunami_anchor(), 0);
+  EXPECT_NEAR(engine::tsunami_anchor_rec.point[0][0], 50.0, 1e-9);
+  EXPECT_EQ(engine::tsunami_anchor_rec.lowers[0][0], 0);
 }
 
 TEST_F(TsunamiTest, ChainedSumsAboutTheReferenceAndTheOrigin) {

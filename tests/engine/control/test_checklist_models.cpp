@@ -208,6 +208,46 @@ TEST_F(ChecklistModel, FishingPortSafetyFactors) {
   EXPECT_FALSE(Has(pdt, "$E"));
 }
 
+// 「液状化土圧、動水圧」 on: the list names it with the unit weight of the dynamic water and
+// the liquefied layers (per check point between its action points, or the single backfill
+// layer, or none); off, the earth-pressure lines go on as before with no such line.
+TEST_F(ChecklistModel, LiquefactionListsTheUnitWeightAndTheLayers) {
+  auto& c = eng.cond;
+  c.standard = 1;
+  c.liquefaction_gamma = 20.0;
+  const Lines earth = {" ◎ 土圧計算                           計算する"};
+  const Lines on = {" ◎ 液状化土圧、動水圧                 考慮する",
+                    "  ◇ 動水圧用γ (kN/m3)                  20.000"};
+  struct Row {
+    const char* what;
+    int sw, layers, single_flag, layer_flag;
+    Lines lines;
+  };
+  const Row rows[] = {
+      {"first layer of b", 1, 2, 0, 1,
+       {"  ◇ 液状化層                         b点 第1層 ( +2.000m～-10.000m)", ""}},
+      {"the single layer", 1, 1, 1, 0, {"  ◇ 液状化層                         背面土(単層)", ""}},
+      {"none flagged", 1, 2, 0, 0, {"  ◇ 液状化層                         なし", ""}},
+      {"off", 0, 2, 1, 1, {""}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    c.liquefaction_sw = row.sw;
+    c.backfill_layers = row.layers;
+    c.backfill_liquefied = row.single_flag;
+    eng.check_point[1].soil_liquefied[0] = row.layer_flag;
+    engine::checklist_make();
+    const Lines txt = Read(engine::kChecklistText);
+    Lines want = earth;
+    if (row.sw == 1) want.insert(want.end(), on.begin(), on.end());
+    want.insert(want.end(), row.lines.begin(), row.lines.end());
+    ExpectRun(txt, want);
+    if (row.sw == 0) {
+      for (const std::string& line : txt) EXPECT_EQ(line.find("液状化"), std::string::npos) << line;
+    }
+  }
+}
+
 // H19 partial factors, port standard: a caisson of 3 x 5 cells without fill and a
 // cellular block with two fill layers.
 TEST_F(ChecklistModel, PortH19) {

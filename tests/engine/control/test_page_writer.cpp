@@ -80,7 +80,11 @@ TEST(FormulaTerm, NegativeInParentheses) {
   for (const Case& c : {Case{1.0, 3, 0, "1.000"}, Case{-1.0, 3, 0, "(-1.000)"},
                         Case{-0.0004, 3, 0, "0.000"}, Case{-0.324, 3, 10, "  (-0.324)"},
                         Case{7.838, 3, 7, "  7.838"}, Case{-12.25, 1, 0, "(-12.2)"},
-                        Case{-123.456, 3, 7, "(-123.456)"}})
+                        Case{-123.456, 3, 7, "(-123.456)"},
+                        // Rounded as printf rounds, on the binary value -987.6499...: the
+                        // main program's model::FormulaTerm rounds the decimal digits,
+                        // (-987.7).
+                        Case{-987.65, 1, 0, "(-987.6)"}})
     EXPECT_EQ(engine::formula_term(c.v, c.decimals, c.width), c.text) << c.v;
 }
 

@@ -230,7 +230,13 @@ TEST_F(BearingCsvTest, SandFormulaOfEachMethod) {
   }
 }
 
-// A finite upper layer: the fifteen lines of the equivalent load replace the rubble base.
+// A finite upper layer: the fifteen lines of the equivalent load replace the rubble base,
+// each giving its result as it reads (the denominator of qG in parentheses), with the units
+// of what it is: LR1, LR2 lengths, P a force and M1, M2 moments per metre. The values from
+// the closed forms: q' = 2·4/(5.5 + 4.5)·250 = 200, qR = 10·2 = 20, LR1 = 10/2 + 5 + 4/2 =
+// 12, LR2 = 10/2 + 3 + 2/2 = 9, P = 200·10 + 20·21 = 2420, M1 = 200·5.5²/2 + 20·11²/2 =
+// 4235, M2 = 200·4.5²/2 + 20·10²/2 = 3025, qG = P²/(2(√M1 + √M2)²) = 203.087,
+// L1 = 2/P·√M1·(√M1 + √M2) = 6.458, L2 = 5.458.
 TEST_F(BearingCsvTest, FiniteMoundLines) {
   eng.cases.case_on[0][0] = 1;
   engine::BearingCase bc = hand();
@@ -242,22 +248,25 @@ TEST_F(BearingCsvTest, FiniteMoundLines) {
   engine::FiniteMoundLoad& fm = bc.finite[0][0];
   fm.b1 = 5.5;
   fm.b2 = 4.5;
-  fm.q2 = 200.0;
+  fm.q2 = 2.0 * 4.0 / (5.5 + 4.5) * 250.0;
   fm.ga_sub = 10.0;
   fm.d_below = 2.0;
-  fm.gamma_d = 20.0;
+  fm.gamma_d = 10.0 * 2.0;
   fm.l1 = 5.0;
   fm.s1 = 4.0;
   fm.l2 = 3.0;
   fm.s2 = 2.0;
-  fm.a1 = 12.0;
-  fm.a2 = 9.0;
-  fm.v2 = 2420.0;
-  fm.m1 = 4465.0;
-  fm.m2 = 3035.0;
-  fm.q_e = 141.5;
-  fm.b1e = 9.1;
-  fm.b2e = 7.5;
+  fm.a1 = 10.0 / 2 + 5.0 + 4.0 / 2;
+  fm.a2 = 10.0 / 2 + 3.0 + 2.0 / 2;
+  fm.v2 = fm.q2 * (fm.b1 + fm.b2) + fm.gamma_d * (fm.a1 + fm.a2);
+  fm.m1 = fm.q2 * fm.b1 * fm.b1 / 2 + fm.gamma_d * (fm.a1 - 1.0) * (fm.a1 - 1.0) / 2;
+  fm.m2 = fm.q2 * fm.b2 * fm.b2 / 2 + fm.gamma_d * (fm.a2 + 1.0) * (fm.a2 + 1.0) / 2;
+  const double roots = std::sqrt(fm.m1) + std::sqrt(fm.m2);
+  fm.q_e = fm.v2 * fm.v2 / (2 * roots * roots);
+  fm.b1e = 2 / fm.v2 * std::sqrt(fm.m1) * roots;
+  fm.b2e = 2 / fm.v2 * std::sqrt(fm.m2) * roots;
+  EXPECT_NEAR(fm.m1, 4235.0, 1e-9);
+  EXPECT_NEAR(fm.q_e, 203.0869, 1e-4);
   engine::bearing_cases[0] = bc;
   engine::bearing_csv();
   const Lines expected = {
@@ -267,21 +276,21 @@ TEST_F(BearingCsvTest, FiniteMoundLines) {
       ",,Lf2 = x+D・tan(30°-θ) = 4.000 + 2.000*tan(30°-8.5) = 4.500 (m)",
       ",,q' = 2・x/(Lf1+Lf2)・q = 2.0*4.000/(5.500+4.500)*250.000 = 200.000 (kN/m2)",
       ",,qR = γ2・D = 0.000*0.000 + 10.000*2.000 = 20.000 (kN/m2)",
-      ",,LR1 = B/2 + l1 + s1/2 = 10.000/2 + 5.000 + 4.000/2 = 12.000 (kN/m2)",
-      ",,LR2 = B/2 + l2 + s2/2 = 10.000/2 + 3.000 + 2.000/2 = 9.000 (kN/m2)",
+      ",,LR1 = B/2 + l1 + s1/2 = 10.000/2 + 5.000 + 4.000/2 = 12.000 (m)",
+      ",,LR2 = B/2 + l2 + s2/2 = 10.000/2 + 3.000 + 2.000/2 = 9.000 (m)",
       ",,P = q'(Lf1+Lf2) + qR(LR1+LR2) = 200.000*(5.500+4.500) + 20.000*(12.000+9.000) = 2420.000 "
-      "(kN/m2)",
+      "(kN/m)",
       ",,M1 = 1/2・q'・Lf1^2 + 1/2・qR(LR1-e)^2 = 1/2*200.000*5.500^2 + 1/2*20.000*(12.000-1.000)^2 "
-      "= 4465.000 (kN・m/m2)",
+      "= 4235.000 (kN・m/m)",
       ",,M2 = 1/2・q'・Lf2^2 + 1/2・qR(LR2+e)^2 = 1/2*200.000*4.500^2 + 1/2*20.000*(9.000+1.000)^2 "
-      "= 3035.000 (kN・m/m2)",
-      ",,qG = P^2/( 2(√M1 + √M2)^2 ) = 2420.000^2 / 2*(sqrt(4465.000)+sqrt(3035.000))^2 = 141.500 "
+      "= 3025.000 (kN・m/m)",
+      ",,qG = P^2/( 2(√M1 + √M2)^2 ) = 2420.000^2 / (2*(sqrt(4235.000)+sqrt(3025.000))^2) = 203.087 "
       "(kN/m2)",
-      ",,L1 = 2/P・√M1・( √M1 + √M2 ) = 2/2420.000 * sqrt(4465.000) * ( sqrt(4465.000) + "
-      "sqrt(3035.000) ) = 9.100 (m)",
-      ",,L2 = 2/P・√M2・( √M1 + √M2 ) = 2/2420.000 * sqrt(3035.000) * ( sqrt(4465.000) + "
-      "sqrt(3035.000) ) = 7.500 (m)",
-      ",,L1+L2 = 9.100 + 7.500 = 16.600 (m)",
+      ",,L1 = 2/P・√M1・( √M1 + √M2 ) = 2/2420.000 * sqrt(4235.000) * ( sqrt(4235.000) + "
+      "sqrt(3025.000) ) = 6.458 (m)",
+      ",,L2 = 2/P・√M2・( √M1 + √M2 ) = 2/2420.000 * sqrt(3025.000) * ( sqrt(4235.000) + "
+      "sqrt(3025.000) ) = 5.458 (m)",
+      ",,L1+L2 = 6.458 + 5.458 = 11.916 (m)",
   };
   const Lines l = table();
   EXPECT_EQ(slice(l, ",,合成地盤反力", 15), expected);

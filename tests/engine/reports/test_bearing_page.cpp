@@ -30,6 +30,7 @@ TEST_F(BearingPageTest, ReactionBlockOfTheHandCase) {
       "03   4.000",
       "04  10.000",
       "05   1.000",
+      "06   4.000",  // x as the term of "B/2 - x"
       "$0  VQZ_SJ01.PFM    VQZ_SJ01.PZK",
       "00   1.000",
       "01  10.000",
@@ -69,7 +70,7 @@ TEST_F(BearingPageTest, ReactionFormsAndTheToePressure) {
       engine::base_reaction_table(p, r);
     });
     EXPECT_EQ(lines[0], "$M2 壁体底面における地盤反力");
-    EXPECT_EQ(slice(lines, 8, 20), c.tail) << "shape " << c.shape;
+    EXPECT_EQ(slice(lines, 9, 20), c.tail) << "shape " << c.shape;
   }
 
   // The toe pressure: equal is ≦ OK, above is OUT; the switch text is fixed.
@@ -663,13 +664,14 @@ TEST_F(BearingPageTest, ResultantOutsideTheBaseSaysSoInOneLine) {
   const Lines lines = shiji_page();
   const auto at = find(lines, "$0  VQZ_SJ00.PFM");
   ASSERT_GE(at, 0);
-  EXPECT_EQ(slice(lines, at + 1, 11),
-            (Lines{"00    1767.433", "01    1992.709", "02    695.611", "03  (-0.324)",
-                   "04  11.250", "05   5.949", "$0  1行.PFM",
+  // x as the result after "=" reads "-0.324", as the term after "B/2 -" "(-0.324)".
+  EXPECT_EQ(slice(lines, at + 1, 12),
+            (Lines{"00    1767.433", "01    1992.709", "02    695.611", "03  -0.324",
+                   "04  11.250", "05   5.949", "06  (-0.324)", "$0  1行.PFM",
                    "00    合力作用位置が底面の外にあるため、地盤反力を算定できません。",
                    "$M2 支持地盤の検討", "$0  1行.PFM",
                    "00    合力作用位置が底面の外にあるため、支持地盤の検討を省略する。"}));
-  EXPECT_EQ(lines[at + 12], "$E");
+  EXPECT_EQ(lines[at + 13], "$E");
   EXPECT_TRUE(pza.size() <= 1u);
   // Behind the heel the same reason holds.
   r.x = 11.3, r.e = r.width / 2.0 - r.x, r.shape = engine::kShapeTriangleBack;

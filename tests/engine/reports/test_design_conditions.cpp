@@ -128,6 +128,56 @@ TEST_F(DesignConditions, SeismicSectionByTheCoefficients) {
                 "01    地震時動水圧用                                              0.100"}));
 }
 
+// A run with 「液状化土圧、動水圧」 in the earthquake names its liquefied layers (those
+// flagged, between their action points; the single backfill layer as one) and the unit
+// weight of the dynamic water, after the seismic coefficients; without the switch or
+// without the earthquake the page has no such section.
+TEST_F(DesignConditions, LiquefactionNamesItsLayersAndTheDynamicWatersUnitWeight) {
+  on(0, 1);
+  auto& p = eng.check_point[0];
+  p.ep_count = 3;
+  p.ep_y[0] = 2.0, p.ep_y[1] = 0.3, p.ep_y[2] = -10.0;
+  eng.cond.liquefaction_gamma = 20.0;
+  eng.cond.kh = {0.15, 0, 0.15, 0.1};
+  using Lines = std::vector<std::string>;
+  const Lines head = {"$0  2行.PFM", "01    液状化層 (地震時、残留水位以下)"};
+  const Lines tail = {"$0  2行.PFM",
+                      "01    動水圧用γ (残留水位から算定)                              20.000 (kN/m3)",
+                      "$2  3行.PFM"};
+  struct Row {
+    const char* what;
+    int sw, layers, single_flag, layer_flag;
+    Lines names;
+  };
+  const Row rows[] = {
+      {"second layer of a", 1, 2, 0, 1, {"$0  1行.PFM", "00          a点 第2層 ( +0.300m～-10.000m)"}},
+      {"the single backfill layer", 1, 1, 1, 0, {"$0  1行.PFM", "00          背面土(単層)"}},
+      {"no layer flagged", 1, 2, 0, 0, {"$0  1行.PFM", "00          なし"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    eng.cond.liquefaction_sw = row.sw;
+    eng.cond.backfill_layers = row.layers;
+    eng.cond.backfill_liquefied = row.single_flag;
+    p.soil_liquefied[1] = row.layer_flag;
+    const Lines l = page();
+    Lines want = head;
+    want.insert(want.end(), row.names.begin(), row.names.end());
+    want.insert(want.end(), tail.begin(), tail.end());
+    EXPECT_EQ(section(l, "$M1 液状化土圧、動水圧"), want);
+    // Right after the seismic section, before the friction.
+    const auto at = std::find(l.begin(), l.end(), "$M1 液状化土圧、動水圧");
+    ASSERT_NE(at, l.end());
+    EXPECT_EQ(*(at - 1), "01    地震時動水圧用                                              0.100");
+  }
+  eng.cond.liquefaction_sw = 0;
+  for (const std::string& line : page()) EXPECT_EQ(line.find("液状化"), std::string::npos) << line;
+  eng.cond.liquefaction_sw = 1;
+  eng.cases.case_on[0][1] = 0, situation_any[1] = 0;
+  on(0, 0);
+  for (const std::string& line : page()) EXPECT_EQ(line.find("液状化"), std::string::npos) << line;
+}
+
 TEST_F(DesignConditions, SurchargeListByLoadAndByCase) {
   on(0, 0);
   on(1, 1);

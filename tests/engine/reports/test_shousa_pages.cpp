@@ -462,9 +462,10 @@ TEST_F(ShousaPages, RoadAndRiverBlocks) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(keep_counts(got), (std::vector<int>{c.mode == 0 ? 25 : 22}));
     if (c.mode == 0) {
-      EXPECT_EQ(after(got, "$0  VXM_AN05.PFM", 11),
+      EXPECT_EQ(after(got, "$0  VXM_AN05.PFM", 12),
                 (Lines{"00    2070.211", "07     10702.110", "08       873.440", "09   4.748",
-                       "10  10.000", "11  " + plat_format(c.e), "12  " + plat_format(c.limit),
+                       "10  10.000", "17   4.748", "11  " + plat_format(c.e),
+                       "12  " + plat_format(c.limit),
                        "13    6", c.verdict, c.sign, "16  " + plat_format(std::fabs(c.e))}));
     } else {
       EXPECT_EQ(after(got, "$0  VXM_AN06.PFM", 9),
@@ -476,7 +477,8 @@ TEST_F(ShousaPages, RoadAndRiverBlocks) {
 }
 
 // The road form's resultant behind the toe (x < 0): x is also the term after "B/2 -", in
-// parentheses there and as the result; e = B/2 - x = 10.000 / 2 - (-0.500) = 5.500.
+// parentheses there (its own field 17) and not as the result after "=";
+// e = B/2 - x = 10.000 / 2 - (-0.500) = 5.500.
 TEST_F(ShousaPages, RoadEccentricityWithTheResultantBehindTheToe) {
   eng.cond.standard = 3;
   eng.cond.road_overturn_mode = 0;
@@ -484,9 +486,9 @@ TEST_F(ShousaPages, RoadEccentricityWithTheResultantBehindTheToe) {
   auto& r = engine::stability_cases[0].checks[0];
   r.x[0] = -0.5, r.width[0] = 10.0, r.ecc[0] = 10.0 / 2.0 - (-0.5), r.ecc_limit[0] = 10.0 / 6.0;
   engine::shousa_sf_pdt();
-  const Lines got = after(page("14SHOUSA.PDT"), "$0  VXM_AN05.PFM", 6);
-  EXPECT_EQ(got, (Lines{"00    2070.211", "07     10702.110", "08       873.440", "09  (-0.500)",
-                        "10  10.000", "11   5.500"}));
+  const Lines got = after(page("14SHOUSA.PDT"), "$0  VXM_AN05.PFM", 7);
+  EXPECT_EQ(got, (Lines{"00    2070.211", "07     10702.110", "08       873.440", "09  -0.500",
+                        "10  10.000", "17  (-0.500)", "11   5.500"}));
 }
 
 // After the points of a case shown without its surcharge variant: the note and the force

@@ -244,7 +244,8 @@ TEST_F(Summaries, VariantsInfillBearingAndTheTallHead) {
   bc.levels[0][0].finite_flag = 1;
   bc.levels[0][0].first_plane = -14.0;
   bc.finite[0][0].b1e = 3.0, bc.finite[0][0].b2e = 4.0, bc.finite[0][0].q_e = 150.0;
-  bc.sand[0][1].qa = 600.0, bc.clay[0][1].qa = 300.0;
+  bc.sand[0][1].qa = 600.0, bc.clay[0][1].qa = 1019.302;
+  bc.spread[0][1][0].p1s = 139.846, bc.spread[0][1][0].p2s = 15.0;
   ASSERT_EQ(keka_pdt(0), 0);
   const Drawing d = drawing("25KEKA.PZA", "KEKKA000.PZK");
   int y = 8 * 95 + 475 + 190 + 95 + 95 + 95;  // the first result row
@@ -275,13 +276,16 @@ TEST_F(Summaries, VariantsInfillBearingAndTheTallHead) {
   EXPECT_EQ(d.at(10, b - 5), "  地盤支持力");
   EXPECT_EQ(d.at(10, b + 95 - 5), "   A断面");
   EXPECT_EQ(d.at(10, b + 190 - 5), "   砂質土面(-14.000m)");
-  EXPECT_EQ(d.at(10, b + 285 - 5), "     L1 =   3.000 (m)       L2 =    4.000 (m)");
-  EXPECT_EQ(d.at(10, b + 380 - 5), "     q\\DG = 150.000 (kN/m\\U2)");
+  // A blank after every "=" and before every unit: a value of its field's full width
+  // (qa 1019.302) stands clear of both.
+  EXPECT_EQ(d.at(10, b + 285 - 5), "     L1 =    3.000 (m)       L2 =    4.000 (m)");
+  EXPECT_EQ(d.at(10, b + 380 - 5), "     q\\DG =  150.000 (kN/m\\U2)");
   b += 5 * 95 + 95;  // qa, then the blank row
   EXPECT_EQ(d.at(10, b + 95 - 5), "   B断面");
-  EXPECT_EQ(d.at(10, b + 5 * 95 - 5), "     qa = 600.000 (kN/m\\U2)");
+  EXPECT_EQ(d.at(10, b + 4 * 95 - 5), "    P1' =  139.846 (kN/m\\U2)   P2' =   15.000 (kN/m\\U2)");
+  EXPECT_EQ(d.at(10, b + 5 * 95 - 5), "     qa =  600.000 (kN/m\\U2)");
   EXPECT_EQ(d.at(10, b + 6 * 95 - 5), "   粘性土面( +0.000m)");
-  EXPECT_EQ(d.at(10, b + 9 * 95 - 5), "     qa = 300.000 (kN/m\\U2)");
+  EXPECT_EQ(d.at(10, b + 9 * 95 - 5), "     qa = 1019.302 (kN/m\\U2)");
   EXPECT_EQ(d.head, "46  65");
 
   // fifteen points of two variants do not fit the usual head
@@ -542,17 +546,17 @@ TEST_F(TableSummary, RoadFieldsSectionsAndTheFiniteMound) {
   EXPECT_TRUE(has(l, "22    2.500"));
   EXPECT_TRUE(has(l, "03    4.321"));
   EXPECT_TRUE(has(l, "$0  VXM_KE63.PFM"));
-  EXPECT_TRUE(has(l, "02    L1 =   3.000 (m)"));
-  EXPECT_TRUE(has(l, "12    L1 =   3.500 (m)"));
+  EXPECT_TRUE(has(l, "02    L1 =    3.000 (m)"));
+  EXPECT_TRUE(has(l, "12    L1 =    3.500 (m)"));
   EXPECT_TRUE(has(l, "11   粘性土面( +0.000m)"));
   for (const std::string& s : l) EXPECT_EQ(s.find("断面"), std::string::npos) << s;  // one section
   // Each variant's rows follow its own flag: a spread where it has no finite mound.
   struct Flags {
     int v0, v1;
     const char *pfm, *row0, *row1;
-  } flags[] = {{1, 0, "$0  VXM_KE63.PFM", "02    L1 =   3.000 (m)", "12    b' =  13.500 (m)"},
-               {0, 1, "$0  VXM_KE63.PFM", "02    b' =  12.982 (m)", "12    L1 =   3.500 (m)"},
-               {0, 0, "$0  VXM_KE62.PFM", "02    b' =  12.982 (m)", "12    b' =  13.500 (m)"}};
+  } flags[] = {{1, 0, "$0  VXM_KE63.PFM", "02    L1 =    3.000 (m)", "12    b' =   13.500 (m)"},
+               {0, 1, "$0  VXM_KE63.PFM", "02    b' =   12.982 (m)", "12    L1 =    3.500 (m)"},
+               {0, 0, "$0  VXM_KE62.PFM", "02    b' =   12.982 (m)", "12    b' =   13.500 (m)"}};
   for (const Flags& f : flags) {
     bearing_cases[0].levels[0][0].finite_flag = f.v0;
     bearing_cases[0].levels[1][0].finite_flag = f.v1;
@@ -585,14 +589,17 @@ TEST_F(TableSummary, ReactionNotFormedShowsDashes) {
   bc.reaction[0].v = 695.611, bc.reaction[0].negative = 1;
   bc.reaction[1].p1 = 300.0, bc.reaction[1].x = 2.0, bc.reaction[1].width = 11.25;
   bc.reaction[1].v = 1687.5, bc.reaction[1].theta = 12.3;
-  bc.sand[1][0].qa = 469.723;
+  bc.sand[1][0].qa = 1019.302;
   std::vector<std::string> l = page();
+  // Each "----" in its field's width (b's 7, P1's 8), each value clear of its "=" even at
+  // its field's full width.
   for (const char* s :
-       {"01      ----", "02      ----", "03      ----", "04    5.949", "05   -0.324", "06     ----",
-        "16     12.3", "11   300.000", "01   砂質土面(    ----)", "02    b' =    ---- (m)",
-        "03    P1'=    ---- (kN/m$U2$Z)", "05    qa =    ---- (kN/m$U2$Z)",
-        "01   粘性土面(    ----)", "15    qa = 469.723 (kN/m$U2$Z)", "11   砂質土面( +0.000m)"})
+       {"01      ----", "02      ----", "03     ----", "04    5.949", "05   -0.324", "06     ----",
+        "16     12.3", "11   300.000", "01   砂質土面(    ----)", "02    b' =     ---- (m)",
+        "03    P1'=     ---- (kN/m$U2$Z)", "05    qa =     ---- (kN/m$U2$Z)",
+        "01   粘性土面(    ----)", "15    qa = 1019.302 (kN/m$U2$Z)", "11   砂質土面( +0.000m)"})
     EXPECT_TRUE(has(l, s)) << s;
+  EXPECT_EQ(std::string("03     ----").size(), CFormat("03  %7.3f", 9.843).size());
   bc.reaction[0].v = 0.0, bc.reaction[0].x = bc.reaction[0].e = 0.0;
   l = page();
   for (const char* s : {"04     ----", "05     ----", "06     ----"}) EXPECT_TRUE(has(l, s)) << s;
@@ -658,8 +665,8 @@ TEST_F(Summaries, ReactionNotFormedShowsDashesInTheFigure) {
        {"    P1 =    ---- (kN/m\\U2)    偏心量 e = 5.949 (m)",
         "    P2 =    ---- (kN/m\\U2)           x =-0.324 (m)",
         "     b =    ---- (m)               θ=  ---- (度)", "   砂質土面(    ----)",
-        "     b' =    ---- (m)", "    P1' =    ---- (kN/m\\U2)   P2' =    ----(kN/m\\U2)",
-        "     qa =    ---- (kN/m\\U2)"})
+        "     b' =     ---- (m)", "    P1' =     ---- (kN/m\\U2)   P2' =     ---- (kN/m\\U2)",
+        "     qa =     ---- (kN/m\\U2)"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_checks/anchor.h"
 #include "engine_checks/tsunami.h"
 #include "engine_control/block_points.h"
 #include "engine_control/drawing_records.h"
@@ -118,7 +119,8 @@ TEST_F(TsunamiReport, CsvSections) {
   EXPECT_TRUE(has(csv, ",,,,,,,,,山と港外,,谷と港内,,,Kh=0.000,山と港外,,谷と港内,"));
   EXPECT_TRUE(has(csv, ",1,B,矩形,2400.000,1.000,2400.000,1.000,2400.000,5.000,12000.000,0.000,0.000,,0.000,0.000,0.000,0.000,0.000"));
   EXPECT_TRUE(has(csv, ",a点 <  +0.000m 面 >,,,,,,,2400.000,,12000.000,,0.000,,0.000,,0.000,,0.000"));
-  EXPECT_TRUE(has(csv, ",\"a点 <+10.000, +0.000>\",12000.000,0.000,0.000,0.000,12000.000,9280.027,1.293, 0,,0.000,0.000,0.000,0.000,0.000,0"));
+  // No anchor at the point: no check with it, its cells "----" (not a 0 and a code 0 of OK).
+  EXPECT_TRUE(has(csv, ",\"a点 <+10.000, +0.000>\",12000.000,0.000,0.000,0.000,12000.000,9280.027,1.293, 0,,----,----,----,----,----,----"));
   EXPECT_TRUE(has(csv, ",a点< +0.000m 面>,,0.5,0.000,0.000,0.000,0.000,0.000"));
   // A broken chain: the heads under every point's label.
   engine::tsunami_chain.ok = 0;
@@ -162,10 +164,72 @@ TEST_F(TsunamiReport, PagesAndKeepTogetherCounts) {
   // No buoyancy, no anchor: neither page.
   EXPECT_FALSE(std::filesystem::exists(work / "33TSU_FURYOK.PDT"));
   EXPECT_FALSE(std::filesystem::exists(work / "34TSU_ANCHOR.PDT"));
-  // Judgement 2: the summary's dashes.
-  engine::tsunami_overturning_rec[2][0].judge = 2;
-  engine::tsu_matome_pdt();
-  EXPECT_TRUE(has(test_support::ReadLines(work / "30TSU_MATOME.PDT"), "02        ---- ≧ 1.20"));
+}
+
+// An overturning moment of zero or less forms no factor (codes 2 and 3): the summary, the
+// overturning page and the table show "----" and the reason other pages give, with no
+// relation to the allowable and no verdict; with the anchor it is the anchored check's.
+TEST_F(TsunamiReport, MomentOfZeroOrLessFormsNoFactor) {
+  test_support::WorkingScratchFolder work("qw_tsu_not_formed");
+  const std::string reason = "転倒モーメントが0.0以下のため省略";
+  struct Row {
+    const char* what;
+    double mo;
+    int judge, anchor;
+  };
+  for (const Row& row : {Row{"no moment", 0.0, 2, 0}, Row{"negative", -105.554, 3, 0},
+                         Row{"anchored, negative", -105.554, 3, 1}}) {
+    SCOPED_TRACE(row.what);
+    one_point();
+    auto& o = engine::tsunami_overturning_rec[2][0];
+    o.mo = row.mo;
+    o.f = 0.0;
+    o.judge = row.judge;
+    o.anchor = row.anchor;
+    o.mo_a = row.mo;
+    o.mr_a = o.mr;
+    o.judge_a = row.judge;
+    o.f_a = 0.0;
+    ASSERT_EQ(engine::tsunami_pdts(0), 0);
+    const Lines mp = test_support::ReadLines(work / "30TSU_MATOME.PDT");
+    EXPECT_TRUE(has(mp, "02      ----  " + reason));
+    const Lines tp = test_support::ReadLines(work / "35TSU_TENTOU.PDT");
+    const auto at = std::find(tp.begin(), tp.end(), "$0  VXM_TSUAN03.PFM");
+    ASSERT_NE(at, tp.end());
+    EXPECT_EQ(Lines(at + 1, std::min(at + 7, tp.end())),
+              (Lines{"01    12000.000", plat::CFormat("02  %11.3f", row.mo), "03      ----",
+                     "04  ", "05  " + reason, "06  "}));
+    for (const std::string& l : mp) EXPECT_EQ(l.find("≧"), std::string::npos) << l;
+    ASSERT_EQ(engine::tsunami_csv(), 0);
+    const Lines csv = test_support::ReadLines(work / engine::kTsunamiCsv);
+    const std::string head = ",\"a点 <+10.000,-10.000>\",12000.000,0.000,0.000,0.000,12000.000," +
+                             plat::CFormat("%1.3f", row.mo) + ",----," +
+                             plat::CFormat("%2d", row.judge) + ",,";
+    EXPECT_TRUE(has(csv, head + (row.anchor == 1 ? "0.000,0.000,12000.000," +
+                                                       plat::CFormat("%1.3f", row.mo) +
+                                                       ",----," + std::to_string(row.judge)
+                                                 : std::string("----,----,----,----,----,----"))))
+        << ::testing::PrintToString(csv);
+  }
+}
+
+// The anchor page says why a point the anchor would weaken is sized no tension.
+TEST_F(TsunamiReport, AnchorPageSaysWhereTheAnchorLowersTheFactor) {
+  test_support::WorkingScratchFolder work("qw_tsu_anchor_lowers");
+  one_point();
+  eng.anchor.anchor_sw = 1;
+  engine::anchor_demand.tsunami_needed = 1;
+  engine::anchor_demand.needed = 1;
+  engine::anchor_demand.t_tsunami_m = 130.0;
+  engine::tsunami_anchor_rec = engine::TsunamiAnchorTension{};
+  engine::tsunami_anchor_rec.lowers[2][0] = 1;
+  ASSERT_EQ(engine::tsu_anchor_pdt(), 0);
+  EXPECT_TRUE(has(test_support::ReadLines(work / "34TSU_ANCHOR.PDT"),
+                  "00      a点      0.000 (kN/m)  ※アンカーにより転倒安全率が低下するため張力を考慮しない"));
+  engine::tsunami_anchor_rec.lowers[2][0] = 0;
+  ASSERT_EQ(engine::tsu_anchor_pdt(), 0);
+  EXPECT_TRUE(has(test_support::ReadLines(work / "34TSU_ANCHOR.PDT"), "00      a点      0.000 (kN/m)"));
+  engine::anchor_demand = engine::AnchorDemand{};
 }
 
 // The wave-pressure strength by Tanimoto's formula prints hc and p2 with its terms, each

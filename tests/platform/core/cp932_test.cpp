@@ -405,4 +405,32 @@ TEST(VCFormat, FormulaTermsInParentheses) {
   EXPECT_EQ(Formula(true, fmt, 11.25, -0.206, -1.5, -0.0004, -2.0, "x", -3),
             " 11.250 / 2 -(-0.206) × (-1.50) +0.000 = -2.000; -x -3");
   EXPECT_EQ(Formula(true, "(%1.3f-%*.*f)", -1.0, 9, 1, -12.25), "(-1.000-  (-12.2))");
+  // The full-width plus and minus are operators as "+" and "-"; a full-width letter ending
+  // in the same lead bytes is not.
+  EXPECT_EQ(Formula(true, "%6.3f×%6.3f＋%6.3f×%6.3f", 18.0, 2.0, 10.0, -1.5),
+            "18.000× 2.000＋10.000×(-1.500)");
+  EXPECT_EQ(Formula(true, "%6.3f＋%6.3f", 18.0, -1.5), "18.000＋(-1.500)");
+  EXPECT_EQ(Formula(true, "%6.3f－%6.3f", 18.0, -1.5), "18.000－(-1.500)");
+  EXPECT_EQ(Formula(true, "Ａ%6.3f", -1.5), "Ａ-1.500");
+}
+
+// The one rule of a negative term: VCFormat's formula mode writes what FormulaTerm makes
+// of the number's own text, right- or left-aligned in the conversion's width.
+TEST(FormulaTerm, OneRuleForTheFormulaModeAndTheTerm) {
+  struct Case {
+    double v;
+    const char* right;  // "%9.3f" after "-"
+    const char* left;   // "%-9.3f" after "-"
+  };
+  for (const Case& c : {Case{-1.25, " (-1.250)", "(-1.250) "}, Case{-0.0004, "    0.000", "0.000    "},
+                        Case{2.5, "    2.500", "2.500    "}, Case{-12345.5, "(-12345.500)", "(-12345.500)"}}) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(Formula(true, "-%9.3f", c.v), std::string("-") + c.right);
+    EXPECT_EQ(Formula(true, "-%-9.3f", c.v), std::string("-") + c.left);
+    if (c.v < -0.001) {
+      EXPECT_EQ(plat::FormulaTerm(plat::CFormat("%.3f", c.v), 9), c.right);
+      EXPECT_EQ(plat::FormulaTerm(plat::CFormat("%.3f", c.v), 9, true), c.left);
+    }
+  }
+  EXPECT_EQ(plat::FormulaTerm("-0.000", 6), " 0.000");
 }

@@ -10,13 +10,18 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine_body/wall_pieces.h"
 
 namespace engine {
 
 inline constexpr int kListMembers = 100;  // members of a CaissonMemberList
-inline constexpr int kWorkEntries = 100;  // entries of a MemberWorkList
+// Entries of a MemberWorkList: every member a caisson fill layer can give unmerged, 26 a
+// cell (the fill, its vertical haunch and the band's pieces of each height zone, the band
+// haunch with its corners, the slab haunches and corners) over the data model's 10 by 10
+// cells, and the room above a lowered band.
+inline constexpr int kWorkEntries = kPieceElements;
 
 // The members of a caisson (or cellular block) between two levels. gamma is left to the
 // builder.
@@ -48,7 +53,7 @@ struct MemberEntry {
 
 struct MemberWorkList {
   int count = 0;
-  std::array<MemberEntry, kWorkEntries> entry;
+  std::vector<MemberEntry> entry;  // the first count in use
 };
 
 // A member with its labels (cut to 23 bytes) and the rest left to the caller.

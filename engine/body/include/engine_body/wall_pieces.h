@@ -18,6 +18,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine_control/tables.h"
 
@@ -25,7 +26,9 @@ namespace engine {
 
 inline constexpr int kTides = 4;
 inline constexpr int kSetPieces = 40;
-inline constexpr int kPieceElements = 100;
+// The elements a piece may hold: as many as a merging list of members (kWorkEntries, the
+// most a caisson fill layer of the data model's cells gives).
+inline constexpr int kPieceElements = kCells * kCells * 26 + 2;
 inline constexpr int kPieceLines = 300;
 inline constexpr int kSumRows = 40;
 inline constexpr int kNameField = 24;      // names of elements and pieces (23 bytes)
@@ -54,6 +57,28 @@ struct WallElement {
   double moment_x, moment_y;
 };
 
+// The elements of a piece, as many as its builder writes: held apart from the piece, so
+// that a set of pieces stays small whatever its blocks hold. An element is made, cleared,
+// when the builder first writes it; one never written reads as a cleared element.
+class PieceElements {
+ public:
+  WallElement& operator[](int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (k >= items_.size()) items_.resize(k + 1, WallElement{});
+    return items_[k];
+  }
+  const WallElement& operator[](int i) const {
+    static const WallElement kCleared{};
+    const std::size_t k = static_cast<std::size_t>(i);
+    return k < items_.size() ? items_[k] : kCleared;
+  }
+  // Every element back to never written (the storage is kept for the next run).
+  void clear() { items_.clear(); }
+
+ private:
+  std::vector<WallElement> items_;
+};
+
 // One block, or one part of a block (the part below water, one fill layer).
 // The piece's own figures come first, together, and the tables after them: a piece with
 // few elements and lines touches few pages of its record.
@@ -71,7 +96,7 @@ struct WallPiece {
   double length;    // 1.0 cleared
   double weight_per_m;
   int line_count;
-  std::array<WallElement, kPieceElements> element;
+  PieceElements element;
   std::array<double, kPieceLines> line_x1, line_y1, line_x2, line_y2;
 };
 

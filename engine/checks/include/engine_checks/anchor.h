@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine_control/tables.h"
 
@@ -41,6 +42,34 @@ extern AnchorDemand anchor_demand;
 // its place is no length.
 inline bool anchor_bond_stress_given(double tau) { return tau >= 0.0001; }
 
+// The overturning check with the anchor, the one form every check, tension and page takes
+// it in: M(TV) resists; M(TH) is taken off the overturning moment under the moment switch 0
+// and resists under any other.
+inline bool anchor_mth_resists(int m_mode) { return m_mode != 0; }
+struct AnchoredMoments {
+  double resisting = 0.0, overturning = 0.0;
+};
+inline AnchoredMoments anchored_moments(int m_mode, double mv, double mh, double m_tv,
+                                        double m_th) {
+  if (anchor_mth_resists(m_mode)) return {mv + m_tv + m_th, mh};
+  return {mv + m_tv, mh - m_th};
+}
+// The denominator of the closed form of the overturning tension, the check's growth per
+// unit of T in the same form: the lever of TV (sinα·dx) weighed by γR, that of TH (cosα·dy)
+// by γR where it resists, by γS·F where it is taken off the action.
+inline double anchored_moment_rate(int m_mode, double tv_lever, double th_lever, double gamma_r,
+                                   double gamma_s, double f) {
+  if (anchor_mth_resists(m_mode)) return tv_lever * gamma_r + th_lever * gamma_r;
+  return tv_lever * gamma_r + th_lever * gamma_s * f;
+}
+
+// The tension loops raise T by whole steps as the rounding of its components asks, at most
+// this many: a tension still short then stops the run (anchor_tension_unsettled).
+inline constexpr int kTensionSteps = 1000;
+// The stop of a tension that kTensionSteps steps did not settle: what names the case, the
+// check point and the check.
+[[noreturn]] void anchor_tension_unsettled(const std::string& what);
+
 // clear_anchor_demand: needed 0, selected -1, every tension and length 0; tsunami_needed
 // is kept. Returns 0.
 int clear_anchor_demand();
@@ -51,8 +80,9 @@ int clear_anchor_demand();
 // place can give stops the run.
 int anchor_tension(int method);
 
-// refine_anchor_tension: raises t by 0.001 (at most 1000 times) until the check of kind
-// (0 sliding, 1 overturning) with the anchor passes; writes the tension to out. Returns 0.
+// refine_anchor_tension: raises t by 0.001 (at most kTensionSteps times) until the check of
+// kind (0 sliding, 1 overturning) with the anchor passes; writes the tension to out.
+// Returns 0, or 1 when the last step still fails (out then holds the tension of that step).
 int refine_anchor_tension(int kind, double t, double alpha, double mu, double n, double h,
                           double sum_mv, double sum_mh, double dx, double dy, double f,
                           double gamma_r, double gamma_s, int method, double& out);

@@ -92,6 +92,9 @@ struct TsunamiOverturning {
 struct TsunamiAnchorTension {
   int needed = 0;
   std::array<std::array<double, kTsunamiPoints>, kTsunamiCases> point{};  // kN/m
+  // 1 where the anchor would lower the point's factor (the closed form's denominator below
+  // zero): the point is sized no tension.
+  std::array<std::array<int, kTsunamiPoints>, kTsunamiCases> lowers{};
   double t_m = 0.0;   // governing T, kN/m
   double tv = 0.0, th = 0.0;
   double t = 0.0;     // per anchor, kN
@@ -137,7 +140,8 @@ int tsunami_buoyancy();
 
 int tsunami_overturning();
 void clear_tsunami_overturning();
-// Judgement (0 OK, 1 OUT, 2 no overturning moment, 3 negative) and F of Mr / Mo.
+// Judgement (kJudgeOk, kJudgeOut, kJudgeNoAction without an overturning moment,
+// kJudgeNegativeAction for a negative one; those two form no F) and F of Mr / Mo.
 int tsunami_judge(double mr, double mo, double fa, double& f);
 // tsunami_anchor: the required tensions, T and its components, the with-anchor check;
 // sets the driver's tsunami_anchor_needed. A point needing tension against a zero

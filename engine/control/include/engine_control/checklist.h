@@ -52,6 +52,12 @@ bool write_checklist_pdt();
 // partial-factor list of the method in force and the anchor table.
 bool write_checklist_txt();
 
+// The layers a run with 「液状化土圧、動水圧」 on takes as liquefied (in the earthquake,
+// below the residual water level), as the design-conditions page and the check list name
+// them: "背面土(単層)" for the single backfill layer, else "a点 第2層 ( +0.300m～ -5.000m)",
+// one a layer; none when no layer is flagged.
+std::vector<std::string> liquefied_layers();
+
 // A line of CHKLIST.TMP as its readers take it: pieces of at most 255 CP932 bytes, cut at a
 // character boundary (an empty line is one empty piece).
 std::vector<std::string> checklist_line_pieces(std::string_view line);

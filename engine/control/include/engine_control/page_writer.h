@@ -96,14 +96,17 @@ class PageWriter {
   plat::TextWriter out_;
 };
 
-// A number as a term after an operator of a printed formula: "%.<decimals>f", in
-// parentheses when it is negative ("0.700 - (-1.000)", never "0.700 - -1.000"), right-
-// aligned in width columns; a value that rounds to zero has no sign.
+// A number as a term after an operator of a printed formula, for a template field that
+// stands after the template's operator: "%.<decimals>f" (rounded as printf rounds) given to
+// plat::FormulaTerm, the one rule of a negative term: in parentheses ("0.700 - (-1.000)",
+// never "0.700 - -1.000"), right-aligned in width columns; a value that rounds to zero has
+// no sign.
 std::string formula_term(double v, int decimals = 3, int width = 0);
 
 // A formula's text, as CFormat writes the format and its values, except that a number
-// of a "%f" conversion that stands right after an operator (-, +, ×, *, /; blanks between
-// count not) is written by formula_term in the conversion's width and decimals:
+// of a "%f" conversion that stands right after an operator (-, +, ×, *, /, ＋, －; blanks
+// between count not) is a term: plat::VCFormat's formula mode gives it to
+// plat::FormulaTerm in the conversion's width and decimals (the rule formula_term follows):
 // formula_format("e = %1.3f / 2 - %1.3f", 11.25, -0.206) gives "e = 11.250 / 2 - (-0.206)".
 std::string formula_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 

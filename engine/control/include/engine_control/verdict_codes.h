@@ -5,6 +5,10 @@
 // the two together.
 #pragma once
 
+#include <string>
+
+#include "platform/cp932.h"
+
 namespace engine {
 
 inline constexpr int kJudgeOk = 0;
@@ -29,5 +33,16 @@ inline bool judge_ratio_formed(int code) {
 }
 // Not satisfied: OUT, or under H30 a resistance of zero or below against an action.
 inline bool judge_fails(int code) { return code == kJudgeOut || judge_fails_by_resistance(code); }
+
+// The eccentricity check (e against its bound, or the road standard's d) judges kJudgeOk or
+// kJudgeOut, or forms nothing: no resultant to place without a vertical force (nor, under
+// H30, without an overturning moment). Its e, d and verdict are then "----".
+inline constexpr int kEccentricityNotFormed = 2;
+
+// A table cell of a value that may not have been formed: "%f", or "----" for one that was
+// not, whose 0 would read as computed.
+inline std::string formed_cell(bool formed, double v) {
+  return formed ? plat::CFormat("%f", v) : std::string("----");
+}
 
 }  // namespace engine

@@ -11,12 +11,19 @@
 //                 sized; the push wave's bond stress left 0, as a new data set leaves it
 //   <name>_h30    any of these under the H30 partial factors with the eccentricity check
 //                 of overturning on and no safety-factor pages beside them
-// The example is read from the source tree's examples folder, given by the caller.
+// The example is read from the source tree's examples folder, given by the caller. Every
+// data set is what a save and an open give it: written as a data file and read back, so
+// that what the file does not carry is derived as a user who opens it has it (the case
+// switches among them: the tsunami check follows its tide levels).
 #pragma once
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "model/design_model.h"
 #include "model/testing/rich_model.h"
@@ -49,9 +56,28 @@ inline void AddExampleTsunamiCase(DesignModel& m) {
   }
 }
 
-// nullptr for a name that is no data set, or when the example does not read.
-inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
-                                                const std::filesystem::path& source_dir) {
+// The model as a save and an open give it: written as a data file into the temporary
+// folder, read into a fresh model (InitAllData, LoadDataFile) and the file removed; nullptr
+// when it does not write or read back.
+inline std::unique_ptr<DesignModel> SavedAndOpened(std::unique_ptr<DesignModel> m) {
+  if (!m) return m;
+  static std::atomic<int> count{0};
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("qw_data_set_" + std::to_string(::getpid()) + "_" + std::to_string(count++) + ".TJ3");
+  auto opened = std::make_unique<DesignModel>();
+  InitAllData(*opened);
+  opened->ProgramFolder = m->ProgramFolder;
+  const bool ok = WriteDataFileTo(*m, file, 0) && LoadDataFile(*opened, file.string()) == ReadStatus::Ok;
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  if (!ok) return nullptr;
+  return opened;
+}
+
+// The data set of that name as it stands in memory (MakeDataSet saves and opens it).
+inline std::unique_ptr<DesignModel> BuildDataSet(const std::string& name,
+                                                 const std::filesystem::path& source_dir) {
   auto example = [&]() -> std::unique_ptr<DesignModel> {
     auto m = std::make_unique<DesignModel>();
     InitAllData(*m);
@@ -61,7 +87,7 @@ inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
   };
   const std::string h30 = "_h30";
   if (name.size() > h30.size() && name.compare(name.size() - h30.size(), h30.size(), h30) == 0) {
-    auto m = MakeDataSet(name.substr(0, name.size() - h30.size()), source_dir);
+    auto m = BuildDataSet(name.substr(0, name.size() - h30.size()), source_dir);
     if (m) {
       m->PartialFactorMethod = 2;
       m->H19SafetyFactorReport = 0;
@@ -99,6 +125,13 @@ inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
   if (name.size() == 7 && name.compare(0, 6, "lblock") == 0 && name[6] >= '1' && name[6] <= '4')
     return MakeLBlockModel(static_cast<int16_t>(name[6] - '0'));
   return nullptr;
+}
+
+// nullptr for a name that is no data set, or when the example does not read, or the set
+// does not save and open again.
+inline std::unique_ptr<DesignModel> MakeDataSet(const std::string& name,
+                                                const std::filesystem::path& source_dir) {
+  return SavedAndOpened(BuildDataSet(name, source_dir));
 }
 
 }  // namespace model::fixtures

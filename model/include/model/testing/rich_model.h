@@ -514,9 +514,9 @@ inline std::unique_ptr<DesignModel> MakeRichModel(int16_t earth_pressure_mode = 
 }
 
 // The rich model as ZEKCAL can compute it whole: every count within the engine's tables
-// and the tsunami check on. The caisson's ten cells across by four along, each filled to
-// its own depth, give more fill members than a piece holds (a stop naming the block), so
-// its cells are of one size, as a weighable caisson has; the dimension lines keep the 50
+// and the tsunami check on. The caisson's ten cells across by four along are of one size
+// here (the L-block sets keep cells of their own sizes, each filled to its own depth, and
+// weigh them in their tsunami check); the dimension lines keep the 50
 // points the pages allow; entered design tensions that a catalogue anchor carries let the
 // anchor phase select one; the action points stand on the caisson's back, where the
 // ground line over the wall ends.
@@ -532,12 +532,12 @@ inline std::unique_ptr<DesignModel> MakeRichModelWithinLimits(int16_t earth_pres
 
 // The rich model (computed earth pressure) whose two check points relate the rectangle and
 // the L-shaped block of slot 6, of the shape given (1 to 4), as ZEKCAL computes it whole:
-// the tsunami check off (its points relate block A, the caisson these runs leave out),
+// the tsunami check on, as its tide levels give it (its points relate block A, the caisson
+// of ten cells across by four along, each of its own size and filled to its own depth),
 // entered design tensions that a catalogue anchor carries, the dimension lines within 50
 // points. The water levels of the tides (0.3 to 1.8) lie inside the block (-4 to 1).
 inline std::unique_ptr<DesignModel> MakeLBlockModel(int16_t shape) {
   auto m = MakeRichModel(0);
-  m->TsunamiOn = 0;
   m->AnchorDesignTensions = {50.0, 50.0, 50.0, 50.0, 0.0};
   for (auto& n : m->DimensionLineCounts) n = std::min<int16_t>(n, 50);
   LBlockPart& l = m->Blocks[6].LBlock;

@@ -47,15 +47,16 @@ std::string Cp932Pad(std::string_view utf8, int width, bool left_align);
 std::string CFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // CFormat from a va_list. With formula_terms, a "%f" number that stands right after an
-// operator of a printed formula (the text so far ends, but for blanks, with -, +, ×, * or
-// /) is a term: a negative one is written in parentheses, in the conversion's width
+// operator of a printed formula (the text so far ends, but for blanks, with -, +, ×, *, /
+// or the full-width ＋ and －) is a term, written by FormulaTerm in the conversion's width
 // ("11.250 / 2 - (-0.206)", never "11.250 / 2 -  -0.206").
 std::string VCFormat(const char* fmt, va_list ap, bool formula_terms = false);
 
-// A number's text (as a writer formats it) as a term after an operator of a printed
-// formula: a negative one in parentheses ("(-1.250)"), one that rounds to zero ("-0.000")
-// without its sign, right-aligned in width CP932 columns. The one rule for every page
-// writer whose numbers come from another formatter than VCFormat's formula mode.
-std::string FormulaTerm(std::string number, int width = 0);
+// The one rule for a number standing as a term after an operator of a printed formula:
+// its text (as the writer's own formatter rounded it) in parentheses when negative
+// ("(-1.250)"), without its sign when it rounds to zero ("-0.000" gives "0.000"), padded
+// to width CP932 columns (right-aligned unless left_align). VCFormat's formula mode, the
+// engine's formula_term and the main program's model::FormulaTerm all write it.
+std::string FormulaTerm(std::string number, int width = 0, bool left_align = false);
 
 }  // namespace plat
