@@ -1,6 +1,7 @@
-// The report folder: which pages are listed, where templates and drawings are found, and
-// that a damaged file is still shown.
+// The report folder: which pages are listed (and what stands for one that is no file), where
+// templates and drawings are found, that a damaged file is still shown, and the title of a set.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,66 @@ TEST_F(Folder, PagesInFileNameOrderOnlyPdt) {
   EXPECT_EQ(f.Pages()[0].file_name, "00CHKLST.pdt");
   EXPECT_EQ(f.Pages()[1].page.title, "自重の算定");
   EXPECT_EQ(f.Pages()[2].file_name, "10DOSUI.PDT");
+}
+
+// An entry named like a page that is no file (a folder, a FIFO, a link to nothing) is not
+// read: it stands in its place with a sheet that says so, as a page that cannot be read.
+TEST_F(Folder, APageThatIsNoFileGetsANoteSheet) {
+  Write("01A.PDT", {"土圧の算定", "h", "$0  1行.PFM", "00  a", "$E"});
+  fs::create_directory(dir_ / "02B.PDT");
+  ASSERT_EQ(mkfifo((dir_ / "03C.PDT").c_str(), 0600), 0);
+  fs::create_symlink(dir_ / "gone.PDT", dir_ / "04D.PDT");
+  Write("05E.PDT", {"支持力の検討", "h", "$0  1行.PFM", "00  e", "$E"});
+  ReportFolder f(dir_);
+  struct Case {
+    const char* name;
+    const char* problem;  // empty: read
+  } cases[] = {{"01A.PDT", ""},
+               {"02B.PDT", "フォルダです"},
+               {"03C.PDT", "ファイルではありません"},
+               {"04D.PDT", "リンク先がありません"},
+               {"05E.PDT", ""}};
+  ASSERT_EQ(f.Pages().size(), std::size(cases));
+  std::vector<const Page*> pages;
+  for (const auto& pf : f.Pages()) pages.push_back(&pf.page);
+  const auto sheets = LayoutPages(pages, f);
+  ASSERT_EQ(sheets.size(), std::size(cases));  // one sheet each, the notes among them
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const ReportFolder::PageFile& pf = f.Pages()[i];
+    EXPECT_EQ(pf.file_name, c.name);
+    EXPECT_EQ(pf.problem, c.problem) << c.name;
+    if (*c.problem == '\0') continue;
+    EXPECT_EQ(pf.page.title, c.name);
+    ASSERT_EQ(sheets[i].items.size(), 1u) << c.name;
+    const SheetItem& note = sheets[i].items[0];
+    EXPECT_TRUE(note.missing_note) << c.name;
+    ASSERT_EQ(note.lines.size(), 1u);
+    EXPECT_EQ(note.lines[0].text,
+              std::string("※ 帳票ファイル ") + c.name + " を読めません(" + c.problem + ")。");
+  }
+}
+
+// A printed set is titled by what it holds: the one page's title, or the first with how
+// many more, after the data name of the first page's header.
+TEST(DocumentTitle, ByWhatTheSetHolds) {
+  Page check = ParsePage({"入力データチェックリスト", "  26   3   5   9   7   2        岸壁A  "});
+  Page bearing = ParsePage({"支持力の検討", "  26   3   5   9   7   2        岸壁A"});
+  Page unnamed = ParsePage({"試行くさび法 土圧算定", "  26   3   5   9   7   2        "});
+  Page no_header = ParsePage({"動水圧の算定"});
+  struct Case {
+    std::vector<const Page*> pages;
+    std::string title;
+  } cases[] = {
+      {{&check}, "岸壁A - 入力データチェックリスト"},
+      {{&bearing}, "岸壁A - 支持力の検討"},
+      {{&check, &bearing}, "岸壁A - 入力データチェックリスト ほか 1 帳票"},
+      {{&bearing, &check, &unnamed}, "岸壁A - 支持力の検討 ほか 2 帳票"},
+      {{&unnamed, &check}, "試行くさび法 土圧算定 ほか 1 帳票"},
+      {{&no_header}, "動水圧の算定"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DocumentTitle(c.pages), c.title) << c.title;
 }
 
 TEST_F(Folder, TemplatesFromThePagesFolderFirstThenInstalled) {
