@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/textfile.h"
 #include "test_support/scratch.h"
@@ -144,6 +145,46 @@ TEST_F(Folder, ADamagedByteDoesNotHideThePage) {
   EXPECT_NE(p.title.find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD in place of the bad byte
   ASSERT_EQ(p.items.size(), 1u);
   EXPECT_EQ(std::get<Placement>(p.items[0]).template_name, "1行.PFM");
+}
+
+// The summary page's heads as it fills them: a case without the with-surcharge column
+// (VQZ_MT04, its point rows VQZ_MT05) still heads the column where its rows' dashes stand,
+// with the texts and at the columns of the two-column head (VQZ_MT00, VQZ_MT01).
+TEST(InstalledTemplates, TheSummarysOneColumnHeadNamesItsDashedColumn) {
+  ReportFolder f(fs::temp_directory_path() / "viewer_no_such_folder",
+                 {fs::path(QW_SOURCE_DIR) / "data" / "templates"});
+  const std::map<int, std::string> heads{{1, " 壁体上の上載荷重を     "},
+                                         {2, "       考慮しない場合   "},
+                                         {3, " 壁体上の上載荷重を     "},
+                                         {4, "       考慮した場合     "}};
+  const std::map<int, std::string> row{{1, "滑  動"}, {2, "a点"}, {3, "    1.500 ≧ 1.200    "},
+                                       {4, "    ────────"}};
+  auto filled = [&](const char* name, const std::map<int, std::string>& fields) {
+    const Template* t = f.FindTemplate(name, nullptr);
+    EXPECT_NE(t, nullptr) << name;
+    std::vector<std::string> out;
+    if (t)
+      for (const FilledLine& l : FillTemplate(*t, fields)) out.push_back(l.text);
+    return out;
+  };
+  const auto both = filled("VQZ_MT00.PFM", heads);
+  const auto one = filled("VQZ_MT04.PFM", {{1, heads.at(1)}, {2, heads.at(2)}});
+  ASSERT_EQ(both.size(), 2u);
+  ASSERT_EQ(one.size(), 2u);
+  auto trimmed = [](std::string s) { return s.substr(0, s.find_last_not_of(' ') + 1); };
+  EXPECT_EQ(trimmed(one[0]), trimmed(both[0]));
+  EXPECT_EQ(trimmed(one[1]), trimmed(both[1]));
+  const auto rows_one = filled("VQZ_MT05.PFM", row), rows_both = filled("VQZ_MT01.PFM", row);
+  ASSERT_EQ(rows_one.size(), 1u);
+  EXPECT_EQ(rows_one, rows_both);
+  // The dashes stand in the second head's column.
+  const auto column = [](const std::string& line, const std::string& what, std::size_t from) {
+    return DisplayColumns(line.substr(0, line.find(what, from)));
+  };
+  const int head = column(one[0], "壁体上の上載荷重を", one[0].find("壁体上の上載荷重を") + 1);
+  const int dashes = column(rows_one[0], "────────", 0);
+  EXPECT_GE(dashes, head - 1);
+  EXPECT_LT(dashes, head + 18);
 }
 
 // The installed generic templates as the writers fill them: field k of "n行.PFM" on line
