@@ -27,9 +27,9 @@
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QSpacerItem>
-#include <QStyle>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
