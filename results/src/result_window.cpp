@@ -246,18 +246,21 @@ void frmDispResult::FillTsunamiTab() {
     const TsunamiResultCase& k = tsunami_.Cases[m];
     const int c = 3 * m + 3;
     for (int j = 0; j < n; ++j) {
-      const int f = k.AnchorApplied[j] == 1 ? k.JudgementAnchored[j] : k.Judgement[j];
+      const bool with_anchor = k.AnchorApplied[j] == 1;
+      const int f = with_anchor ? k.JudgementAnchored[j] : k.Judgement[j];
+      // Each factor by its own code: one not formed (a moment of 0 or below) is no 0.000.
+      auto factor = [](double value, int code) {
+        return model::VerdictValueFormed(code) ? vb::Format(value, "0.000") : std::string("----");
+      };
       std::string value;
-      if (f != 0 && f != 1) {
-        value = "----";  // no factor was formed: its 0.000 is no result
-      } else if (k.AnchorApplied[j] == 1) {
-        value = vb::Format(k.SafetyFactorAnchored[j], "0.000");
-        value += '(';
-        value += vb::Format(k.SafetyFactor[j], "0.000");
-        value += ')';
+      if (!model::VerdictValueFormed(f)) {
+        value = "----";
+      } else if (with_anchor) {
+        value = factor(k.SafetyFactorAnchored[j], k.JudgementAnchored[j]) + '(' +
+                factor(k.SafetyFactor[j], k.Judgement[j]) + ')';
         anchored = true;
       } else {
-        value = vb::Format(k.SafetyFactor[j], "0.000");
+        value = factor(k.SafetyFactor[j], k.Judgement[j]);
       }
       g.SetCellText(j + 2, c, value);
       g.SetCellText(j + 2, c + 1, vb::Format(k.RequiredFactor[j], "0.000"));
@@ -498,8 +501,7 @@ void frmDispResult::FillGrd3(int c) {
       g.SetCellText(row, 5, "---");
       g.SetCellForeColor(row, 5, plat::QBColor(0));
     } else if (!ReactionFormed(w, v)) {
-      g.SetCellText(row, 5, "---");
-      g.SetCellForeColor(row, 5, plat::QBColor(12));
+      Judge(g, row, 5, kNearZero);  // no check made: no verdict's colour
     } else {
       OkOut(g, row, 5, !(w.P1[v] > allow));
       MarkBehindHeel(g, row, 5, c, v);

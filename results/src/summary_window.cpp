@@ -27,11 +27,15 @@ const char* const kCaseTabs[kSummaryCases] = {
 const char* const kSectionTabs[kSummaryTabsB] = {"A断面", "B断面", "C断面", "D断面", "E断面"};
 
 constexpr int kLabelHeight = 240;  // the form's 180 clips this platform's face
-// This platform's face has wider digits than the form's: each result column is 2730
-// twips (the form's 2580), its rules moved right to 6120 and 8850 (from 5970 and 8520),
+// This platform's face has wider digits than the form's: each result column is 2820
+// twips (the form's 2580), its rules moved right to 6210 and 9030 (from 5970 and 8520),
 // so that a bearing row's widest texts ("9999.999" kN/m2, "b=99.999" a blank after the
-// unit) read whole.
-constexpr int kColumn0 = 3390, kColumnWidth = 2730;
+// unit) read whole, the width a few pixels clear of the rule.
+constexpr int kColumn0 = 3390, kColumnWidth = 2820;
+// A bearing row: its upper line (the captions, the unit, the width) at 180 + 660 i; a
+// second reaction puts the two 105 twips above and below that line, so that the two (and
+// the qa line 300 under it) stand a line's height apart; one reaction stands on the line.
+constexpr int kBearingTop = 180, kBearingPitch = 660, kReactionShift = 105;
 constexpr int kColumn1 = kColumnWidth;  // column 1 stands this far right of column 0
 constexpr int kRight = kColumn0 + 2 * kColumnWidth;
 constexpr int kRules[5] = {1080, 1800, kColumn0, kColumn0 + kColumnWidth, kRight};
@@ -207,7 +211,7 @@ void frmMatom::BuildFrames() {
     Array<Label>& sr = side == 0 ? LblLSR : LblRSR;
     Array<Label>& ss = side == 0 ? LblLSSign : LblRSSign;
     for (int i = 0; i < kSummaryRows; ++i) {
-      const int y = 180 + 660 * i;
+      const int y = kBearingTop + kBearingPitch * i;
       // Upper line: "P =", the two reactions one above the other, their unit and the
       // width; lower line: the sign, "qa = ", the allowable and its unit.
       const char* texts[6] = {"P =", "kN/m", "2", "qa = ", "kN/m", "2"};
@@ -220,8 +224,8 @@ void frmMatom::BuildFrames() {
         l.SetCaption(texts[c]);
         if (c == 2 || c == 5) l.SetFont("ＭＳ Ｐゴシック", 7.5);
       }
-      value(sl, i, *Frame2, 3765 + dx, y - 60, 855, Align::Right);
-      value(sl, i + 4, *Frame2, 3765 + dx, y + 120, 855, Align::Right);
+      value(sl, i, *Frame2, 3765 + dx, y - kReactionShift, 855, Align::Right);
+      value(sl, i + 4, *Frame2, 3765 + dx, y + kReactionShift, 855, Align::Right);
       // A blank's width clear of the raised "2" before it ("kN/m2 b=11.250"), up to the rule.
       value(sl, i + 7, *Frame2, 5280 + dx, y, 840, Align::Left);
       value(ss, i, *Frame2, 3765 + dx, y + 300, 150, Align::Left);
@@ -457,13 +461,14 @@ void frmMatom::ShowSummaryBearing() {
       }
       const BearingCellTexts t = SummaryBearingCell(rec, i, side);
       heel(i).SetVisible(t.behind_heel);
+      const int y = kBearingTop + kBearingPitch * i;
       sl(i).SetCaption(t.p1);
-      sl(i).SetTop((t.single ? 180 : 120) + 630 * i);
+      sl(i).SetTop(t.single ? y : y - kReactionShift);
       sl(i + 4).SetVisible(!t.single);
       sl(i + 7).SetVisible(!t.single);
       if (!t.single) {
         sl(i + 4).SetCaption(t.p2);
-        sl(i + 4).SetTop(300 + 630 * i);
+        sl(i + 4).SetTop(y + kReactionShift);
         sl(i + 7).SetCaption(t.width);
       }
       sr(i).SetCaption(t.qa);

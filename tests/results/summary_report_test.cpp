@@ -103,6 +103,44 @@ TEST_F(SummaryReport, GoldensOfOneSectionWithBothColumns) {
             test_support::ReadBytes(golden / "summary_both_columns.CSV"));
 }
 
+// A case without the with-surcharge column still writes that column's dashes on its point
+// rows ("04      ────────"): printed, the column has its own heading "壁体上の上載荷重を /
+// 考慮した場合" beside the first, as in a case that has the column (the viewer's tests
+// hold the installed templates' columns to each other).
+TEST_F(SummaryReport, TheDashedColumnOfACaseWithoutItHasItsHeading) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  SummaryCaseRecord& r = R();
+  r.CaseNo[1] = -1;
+  r.PointColumnOn[0][1] = r.PointColumnOn[1][1] = 0;
+  r.BearingColumnOn[1] = 0;
+  r.EccLoadOn[1] = 0;
+  ASSERT_TRUE(results::WriteSummaryReport(dir.path(), m, *st));
+  ASSERT_TRUE(Has(Page(), "$0  VQZ_MT04.PFM"));
+  ASSERT_TRUE(Has(Page(), "04      ────────"));
+  const std::string text = test_support::PrintFolderText(dir.path());
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(text.substr(at, end - at));
+  // The column (in CP932 columns) where `what` stands in the line, from `from` on.
+  const auto col = [](const std::string& line, const char* what, std::size_t from = 0) {
+    const auto at = line.find(what, from);
+    return at == std::string::npos ? -1 : plat::Cp932Length(line.substr(0, at));
+  };
+  int heads = 0;
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    const int without = col(lines[i], "考慮しない場合");
+    if (without < 0) continue;
+    ++heads;
+    EXPECT_GT(col(lines[i], "考慮した場合"), without) << lines[i];
+    const std::string& above = lines[i - 1];
+    const auto first = above.find("壁体上の上載荷重を");
+    ASSERT_NE(first, std::string::npos) << above;
+    EXPECT_GT(col(above, "壁体上の上載荷重を", first + 1), without) << above;
+    EXPECT_GT(col(lines[i + 2], "────────"), without) << lines[i + 2];  // the first point row
+  }
+  EXPECT_EQ(heads, 1) << text;
+}
+
 TEST_F(SummaryReport, PageRules) {
   struct Row {
     const char* name;

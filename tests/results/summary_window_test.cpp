@@ -268,7 +268,7 @@ TEST_F(SummaryWindow, WhatIsShownAndHidden) {
   w->RefreshSummaryView();
   EXPECT_EQ(w->LblL(6).Caption(), "qg=");
   EXPECT_EQ(w->LblR(6).Caption(), "qg=");
-  EXPECT_EQ(w->LblLSL(1).Top(), 810);
+  EXPECT_EQ(w->LblLSL(1).Top(), 840);  // on its row's line, beside "qg="
   EXPECT_FALSE(w->LblLSL(5).Visible());
   EXPECT_FALSE(w->LblLSL(8).Visible());
   EXPECT_TRUE(w->LblLSR(1).Visible());
@@ -305,8 +305,10 @@ TEST_F(SummaryWindow, WhatIsShownAndHidden) {
 }
 
 // A bearing row's width text stands a blank clear of the unit's raised "2" before it, as
-// the pages write "kN/m2 b=…", and ends before the column's rule (the widest, "b=99.999").
-// Measured in each label's own font, as Qt draws it.
+// the pages write "kN/m2 b=…", and ends a blank clear of the column's rule (the widest,
+// "b=99.999"). The two reactions of a row stand one above the other, their lines apart,
+// clear of the rule above and of the qa line below, in every row. Measured in each label's
+// own font, as Qt draws it.
 TEST_F(SummaryWindow, TheWidthTextStandsABlankClearOfTheUnit) {
   WriteFiles({0}, 2, 0, 1);
   auto w = Open();
@@ -317,8 +319,8 @@ TEST_F(SummaryWindow, TheWidthTextStandsABlankClearOfTheUnit) {
     plat::qt::ControlArray<plat::qt::Label>& captions;
     plat::qt::ControlArray<plat::qt::Label>& values;
     int rule;  // twips: the column's right-hand rule
-  } sides[] = {{"column 0", w->LblL, w->LblLSL, 3390 + 2730},
-               {"column 1", w->LblR, w->LblRSL, 3390 + 2 * 2730}};
+  } sides[] = {{"column 0", w->LblL, w->LblLSL, 3390 + 2820},
+               {"column 1", w->LblR, w->LblRSL, 3390 + 2 * 2820}};
   auto text_left = [](QLabel* l, const QString& t) {
     const QRect r = l->contentsRect();
     const int free =
@@ -341,7 +343,22 @@ TEST_F(SummaryWindow, TheWidthTextStandsABlankClearOfTheUnit) {
       const double b_start = text_left(width, widest);
       EXPECT_GE(b_start - two_end, fm.horizontalAdvance(' '))
           << "\"2\" ends at " << two_end << " px, \"b=\" starts at " << b_start;
-      EXPECT_LE(b_start + fm.horizontalAdvance(widest), s.rule / 15.0);
+      EXPECT_LE(b_start + fm.horizontalAdvance(widest) + fm.horizontalAdvance(' '), s.rule / 15.0);
+      // The line boxes of the two reactions and of the qa line, top to bottom.
+      auto* p1 = static_cast<QLabel*>(s.values(i).Widget());
+      auto* p2 = static_cast<QLabel*>(s.values(i + 4).Widget());
+      auto* qa = static_cast<QLabel*>(s.captions(6 * i + 3).Widget());
+      ASSERT_TRUE(p1->isVisible() && p2->isVisible());
+      auto box = [](QLabel* l) {
+        const double h = QFontMetricsF(l->font()).height();
+        const double top = l->y() + (l->height() - h) / 2;  // centred in the label
+        return std::pair<double, double>{top, top + h};
+      };
+      const double rule_above = (i == 0 ? 60 + 15 : 720 + 660 * (i - 1) + 15) / 15.0;
+      EXPECT_GE(box(p1).first, rule_above);
+      EXPECT_LE(box(p1).second, box(p2).first) << p1->text().toStdString() << " over "
+                                               << p2->text().toStdString();
+      EXPECT_LE(box(p2).second, box(qa).first + 0.5);
     }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "model/design_model.h"
 #include "platform/canvas.h"
@@ -81,6 +83,45 @@ TEST_F(ResultWindow, EnterPressesTheEndButton) {
   w->grd1->SetFocus();
   QTest::keyClick(w->grd1->Widget(), Qt::Key_Enter);
   EXPECT_FALSE(w->Loaded());
+}
+
+// Tab goes from each grid to the window's next control, as it goes round the window: every
+// enabled case button and 終了 are reached, and the focus comes back to where it began.
+// Tab and Ctrl+Tab on a grid leave its current cell where it was.
+TEST_F(ResultWindow, TabReachesEveryButton) {
+  FileSpec f;
+  f.cases = {Case(0), Case(1), Case(5)};
+  auto w = Open(f);
+  w->Show();
+  QApplication::setActiveWindow(w->Widget());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->Widget()));
+  std::vector<QWidget*> buttons{w->cmdClose->Widget()};
+  for (QAbstractButton* b : w->SSTabA->Widget()->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
+  ASSERT_GE(buttons.size(), 4u);  // 終了 and the three cases' buttons
+  for (Qt::KeyboardModifiers back : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    w->grd1->SetFocus();
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_EQ(start, w->grd1->Widget());
+    w->grd1->SetCurrentCell(4, 3);
+    std::set<QWidget*> reached;
+    int presses = 0;
+    do {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back);
+      reached.insert(QApplication::focusWidget());
+      ++presses;
+    } while (QApplication::focusWidget() != start && presses < 200);
+    EXPECT_LT(presses, 200) << "the focus never came back";
+    EXPECT_GT(presses, 1);
+    for (QWidget* b : buttons)
+      EXPECT_EQ(reached.count(b), 1u) << b->metaObject()->className() << " "
+                                      << b->objectName().toStdString();
+    EXPECT_EQ(w->grd1->Row(), 4);
+    EXPECT_EQ(w->grd1->Col(), 3);
+  }
+  QTest::keyClick(w->grd1->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(w->grd1->Row(), 4);
+  EXPECT_EQ(w->grd1->Col(), 3);
 }
 
 TEST_F(ResultWindow, MissingOrDamagedFileDisablesTheCaseTabs) {
@@ -337,7 +378,8 @@ TEST_F(ResultWindow, WallBaseAndBearingGrids) {
   w->Widget()->grab().save(QString::fromStdString((shots / "results_window.png").string()));
 }
 
-// Grd3's judgement: allowable 0, P1 0, P1 at the allowable.
+// Grd3's judgement: allowable 0, P1 0 (no reaction formed: "---" in black, a check not
+// made, not OUT's red), P1 at the allowable.
 TEST_F(ResultWindow, WallBaseJudgement) {
   struct Row {
     double p1, allow;
@@ -345,7 +387,7 @@ TEST_F(ResultWindow, WallBaseJudgement) {
     const char* judge;
     int colour;
   };
-  const Row rows[] = {{300, 0, "----- ", "---", 0}, {0, 500, "500.000", "---", 12},
+  const Row rows[] = {{300, 0, "----- ", "---", 0}, {0, 500, "500.000", "---", 0},
                       {500, 500, "500.000", "OK", 9}, {500.001, 500, "500.000", "OUT", 12}};
   for (const Row& r : rows) {
     FileSpec f;
@@ -450,6 +492,31 @@ TEST_F(ResultWindow, TsunamiTabAlone) {
   const fs::path shots = fs::path(QW_BIN_DIR).parent_path() / "tests";
   fs::create_directories(shots);
   w.Widget()->grab().save(QString::fromStdString((shots / "results_tsunami_tab.png").string()));
+}
+
+// An anchored point whose factor without the anchor was not formed (its overturning
+// moment -238.984, code 3): the brackets read "----", not the 0.000 of the file. A point
+// without anchor tension (its anchored factor 0) shows the factor without it alone.
+TEST_F(ResultWindow, TsunamiFactorNotFormedReadsDashesInItsBrackets) {
+  WriteLines(dir / "VXMRES_T.DAT",
+             {"   3,   1,   0,\"t\"", "   0", "   3.000 , \"津波1\"", " [修正谷本式]",
+              "1.000,-2.000,500.000,-238.984,0.000,3,700.000,3.035,230.652,0,1.200",
+              "2.000,-4.000,500.000,600.000,0.833,1,0.000,-5.000,0.00005,3,1.200",
+              "3.000,-6.000,500.000,-10.000,0.000,2,700.000,600.000,1.167,1,1.200"});
+  m->TsunamiTideLevels[0].Checked = 1;
+  frmDispResult w(*m, dir.path());
+  w.Load();
+  const auto& g = *w.AGridT;
+  struct Row {
+    int row;
+    const char* value;
+    const char* judge;
+  } rows[] = {{2, "230.652(----)", "OK"}, {3, "0.833", "OUT"}, {4, "1.167(----)", "OUT"}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(g.CellText(r.row, 3), r.value) << r.row;
+    EXPECT_EQ(g.CellText(r.row, 5), r.judge) << r.row;
+  }
+  EXPECT_TRUE(w.Lbl_AnkT->Visible());
 }
 
 TEST_F(ResultWindow, BothFilesOpenTheFirstCase) {

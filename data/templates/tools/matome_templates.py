@@ -6,7 +6,8 @@ Run from anywhere: python3 data/templates/tools/matome_templates.py
 Four columns as the page fills them: field 01 the check (滑動, 転倒, 支持力, 直線すべり,
 円形すべり), 02 the row's subject (check point, eccentric-load or slip caption), 03 the
 result without and 04 with the surcharge on the wall. VQZ_MT00/MT04 the column heads (with
-and without column 1), MT01/MT05 a row, MT21/MT25 an overturning row followed by its infill
+and without column 1; MT04 heads column 1 with its own texts, over the dash lines the page
+writes there), MT01/MT05 a row, MT21/MT25 an overturning row followed by its infill
 row, MT03/MT07 a slip row; the templates without column 1 keep field 04 where the page
 still writes a dash line there (rows of check points). Bearing rows take 03 and 04 for the
 two caption lines, 05, 09, 11 and 06 for P1, P2, b and the comparison with qa of column 0,
@@ -26,11 +27,20 @@ def row(col1, slip=False):
     return [l]
 
 
+# The texts the page gives the heads of column 1 (fields 03, 04 of VQZ_MT00).
+HEAD_WITH = (" 壁体上の上載荷重を", "       考慮した場合")
+
+
 def heads(col1):
     top, bottom = Line().field(COL0, 1, RESULT_W), Line().field(COL0, 2, RESULT_W)
     if col1:
         top.field(COL1, 3, RESULT_W)
         bottom.field(COL1, 4, RESULT_W)
+    else:
+        # The page still writes column 1's dash lines on the check points' rows: the
+        # column keeps its heading, where and as the two-column head has it.
+        top.at(COL1, HEAD_WITH[0])
+        bottom.at(COL1, HEAD_WITH[1])
     return [top, bottom]
 
 

@@ -443,10 +443,18 @@ void GridBase::OnCurrentChanged(int row, int col) {
   if (row >= 0 && col >= 0) EnterCell();
 }
 
+namespace {
+// A display grid is one stop of its window's Tab order, as a list is: Tab and Shift+Tab go
+// on to the next control (the arrow keys move within the grid). Qt's table took them from
+// cell to cell, so that no button after the grid could be reached by keyboard.
+void TabLeavesTheGrid(QTableWidget& table) { table.setTabKeyNavigation(false); }
+}  // namespace
+
 FlexGrid::FlexGrid(Parent parent, std::string name, int index)
     : GridBase(parent, std::move(name), index, false) {
   // The display grid wraps only when asked to; the input grid wraps its headings.
   table_->setWordWrap(false);
+  TabLeavesTheGrid(*table_);
 }
 
 void FlexGrid::SetMergeCells(int mode) {

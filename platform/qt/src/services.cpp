@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -28,6 +29,7 @@
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
@@ -38,6 +40,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 
 #include "internal.h"
 #include "platform/process.h"
@@ -108,6 +111,50 @@ bool EnsureApplication() {
   return true;
 }
 
+QString SupplementaryJapanese(const char* context, const char* source) {
+  struct Text {
+    const char* context;
+    const char* source;
+    const char* japanese;
+  };
+  static const Text kTexts[] = {
+      {"QPrintSettingsOutput", "Pages", "ページ指定"},
+      {"QPrintSettingsOutput",
+       "Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+       "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+       "印刷するページをカンマで区切って指定します。範囲は二つの数字をハイフンで結びます。"
+       "例: 3,5-7,9 は 3, 5, 6, 7, 9 ページを印刷します。"},
+      {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+      {"QPrintSettingsOutput", "Off", "しない"},
+      {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
+      {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+      {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+      {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+       "矛盾する設定があります。設定を直して下さい。"},
+      {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+      {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+  };
+  if (!context || !source) return {};
+  for (const Text& t : kTexts)
+    if (std::strcmp(t.context, context) == 0 && std::strcmp(t.source, source) == 0)
+      return QString::fromUtf8(t.japanese);
+  return {};
+}
+
+namespace {
+// Asked before Qt's own translation (the last installed is asked first); an empty answer
+// leaves the text to it.
+class SupplementaryTranslator : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    return SupplementaryJapanese(context, source);
+  }
+  bool isEmpty() const override { return false; }
+};
+}  // namespace
+
 bool InstallJapaneseTranslation() {
   static QTranslator* installed = nullptr;
   if (QCoreApplication::instance()) RestoreLocaleVariables();
@@ -120,7 +167,32 @@ bool InstallJapaneseTranslation() {
     return false;
   }
   installed = t;
+  QCoreApplication::installTranslator(
+      new SupplementaryTranslator(QCoreApplication::instance()));
   return true;
+}
+
+void FitToScreen(QWidget& window, int width, int height) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) {
+    window.resize(width, height);
+    return;
+  }
+  const QRect free = screen->availableGeometry();
+  // The frame the window system adds: known once the window has been shown; before that
+  // a title bar of the style's height and a border of a few pixels.
+  QSize frame = window.frameGeometry().size() - window.geometry().size();
+  if (!window.isVisible() || frame.isEmpty()) {
+    const int border = 4;
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    frame = QSize(2 * border, std::max(title, window.fontMetrics().height() + 10) + 2 * border);
+  }
+  const QSize least = window.minimumSize();
+  const int w = std::max(least.width(), std::min(width, free.width() - frame.width()));
+  const int h = std::max(least.height(), std::min(height, free.height() - frame.height()));
+  window.resize(w, h);
+  window.move(free.x() + std::max(0, (free.width() - w - frame.width()) / 2),
+              free.y() + std::max(0, (free.height() - h - frame.height()) / 2));
 }
 
 bool HasDisplay() {
@@ -469,6 +541,8 @@ void SetSettingsFolder(const std::filesystem::path& folder) { g_settings_folder 
 namespace {
 ShellOpenHook g_shell_hook;
 std::filesystem::path g_opener_program;
+std::chrono::milliseconds g_open_grace = kShellOpenGrace;
+std::function<void(int)> g_open_end_hook;
 
 bool IsWebPage(std::string_view target) {
   const QString t = Q(target);
@@ -545,8 +619,13 @@ bool ShellOpen(std::string_view target, std::function<void()> failed) {
   }
   if (g_shell_hook) return g_shell_hook(resolved);
   const std::string handed = IsWebPage(resolved) ? U(url.toString(QUrl::FullyEncoded)) : resolved;
-  auto report = [failed = std::move(failed)](int code) {
-    if (code != 0 && failed) failed();
+  // A failure to open shows within the start-up; a later end is that of the program the
+  // document opened in (xdg-open runs it itself under a desktop it does not know).
+  QElapsedTimer started;
+  started.start();
+  auto report = [failed = std::move(failed), started, grace = g_open_grace](int code) {
+    if (code != 0 && std::chrono::milliseconds(started.elapsed()) < grace && failed) failed();
+    if (g_open_end_hook) g_open_end_hook(code);
   };
   if (!g_opener_program.empty()) return StartAndWatch(g_opener_program, {handed}, report);
   if (!HasDisplay()) return false;
@@ -571,6 +650,12 @@ bool StartAndWatch(const std::filesystem::path& program, const std::vector<std::
 }
 
 void SetShellOpenerProgram(const std::filesystem::path& program) { g_opener_program = program; }
+
+void SetShellOpenGrace(std::chrono::milliseconds grace) {
+  g_open_grace = grace.count() < 0 ? kShellOpenGrace : grace;
+}
+
+void SetShellOpenEndHook(std::function<void(int)> hook) { g_open_end_hook = std::move(hook); }
 
 void SetShellOpenHook(ShellOpenHook hook) { g_shell_hook = std::move(hook); }
 

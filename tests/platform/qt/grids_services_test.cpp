@@ -9,6 +9,9 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -356,6 +359,49 @@ TEST(FileDialog, StandardDialogsAndButtonsAreJapanese) {
   EXPECT_EQ(file_name->text().toStdString(), "ファイル名(&N):");
 }
 
+// Texts Qt's own translation leaves in English come in Japanese too: the file dialog's
+// type of a folder (the print dialog's are read in the viewer's tests, where it is used).
+TEST(FileDialog, TheTextsQtLeavesInEnglishAreJapanese) {
+  ASSERT_TRUE(EnsureApplication());
+  test_support::ScratchFolder dir;
+  const QString folder = QFileIconProvider().type(QFileInfo(QString::fromStdString(dir.path().string())));
+  EXPECT_EQ(folder.toStdString(), "フォルダー");
+  // What the supplement does not hold stays Qt's own.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+  EXPECT_TRUE(SupplementaryJapanese("QPlatformTheme", "Cancel").isEmpty());
+}
+
+// A main window asks for a size; it gets that size when the screen's free area holds it
+// with its frame, else as much as the area leaves, and stands centred in it.
+TEST(Windows, AWindowFitsTheScreenItOpensOn) {
+  ASSERT_TRUE(EnsureApplication());
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    int width, height;
+    bool fits;  // the size asked for fits
+  } cases[] = {{300, 200, true}, {free.width() - 100, 200, true}, {1200, 900, false},
+               {free.width() + 500, free.height() + 500, false}, {200, free.height(), false}};
+  for (const Case& c : cases) {
+    QWidget window;
+    FitToScreen(window, c.width, c.height);
+    window.show();
+    const std::string asked = std::to_string(c.width) + "x" + std::to_string(c.height);
+    if (c.fits) {
+      EXPECT_EQ(window.size(), QSize(c.width, c.height)) << asked;
+    } else {
+      EXPECT_LE(window.width(), std::min(c.width, free.width())) << asked;
+      EXPECT_LT(window.height(), free.height()) << asked;  // a title bar's room above it
+      // Cut no more than a frame needs.
+      EXPECT_GE(window.height(), std::min(c.height, free.height()) - 80) << asked;
+      EXPECT_GE(window.width(), std::min(c.width, free.width()) - 40) << asked;
+    }
+    EXPECT_TRUE(free.contains(window.frameGeometry())) << asked;
+    const QPoint centre = window.frameGeometry().center() - free.center();
+    EXPECT_LE(std::abs(centre.x()), 40) << asked;
+    EXPECT_LE(std::abs(centre.y()), 40) << asked;
+  }
+}
+
 TEST(Settings, SectionsWithBlanksRoundTripInTheTemporaryFolder) {
   ASSERT_TRUE(EnsureApplication());
   const test_support::ScratchFolder scratch("qw_platform_qt_settings");
@@ -623,6 +669,61 @@ TEST(Services, TheOpenerIsWatchedUntilItEnds) {
     EXPECT_EQ(ended[k], cases[k].code) << cases[k].script;
   EXPECT_FALSE(called);
   EXPECT_GT(ticks, 0);
+}
+
+// ShellOpen reports a failure to open: an opener that ends non-zero within its start-up
+// grace. A later end is that of the program that opened the document (xdg-open runs it
+// itself under a desktop it does not know, and passes on its exit): nothing is said,
+// however it ended. The openers stand in for xdg-open; one is held until the test lets it
+// go, and each grace makes its end fall within the start-up or after it, whatever the
+// clock says. The test waits for the openers' ends.
+TEST(Services, ShellOpenReportsAFailureToOpenNotTheEndOfWhatOpened) {
+  ASSERT_TRUE(EnsureApplication());
+  test_support::ScratchFolder dir;
+  const fs::path document = dir / "manual.pdf";
+  std::ofstream(document) << "%PDF-1.4\n";
+  const std::string held = test_support::ShellWaitFor(dir / "release");
+  using std::chrono::hours;
+  using std::chrono::milliseconds;
+  struct Case {
+    std::string script;
+    milliseconds grace;
+    bool reported;
+  } cases[] = {
+      {"exit 1", hours(1), true},           // refused at once: a bad call
+      {"exit 3", hours(1), true},           // nothing to open it with
+      {"exit 0", hours(1), false},          // opened
+      {held + "exit 1", milliseconds(0), false},  // ran, then ended with an error
+      {held + "exit 4", milliseconds(0), false},  // a viewer closed with an error or killed
+      {held + "kill -9 $$", milliseconds(0), false},
+      {held + "exit 4", hours(1), true},    // the same end, within the start-up
+      {"exit 0", milliseconds(0), false},
+  };
+  for (const Case& c : cases) {
+    const fs::path opener = dir / "opener";
+    std::error_code ec;
+    fs::remove(dir / "release", ec);
+    std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenerProgram(opener);
+    SetShellOpenGrace(c.grace);
+    int failed = 0;
+    int code = -1;
+    QEventLoop loop;
+    SetShellOpenEndHook([&](int end) {
+      code = end;
+      loop.quit();
+    });
+    ASSERT_TRUE(ShellOpen(document.string(), [&] { ++failed; })) << c.script;
+    test_support::WriteBytes(dir / "release", "");
+    QTimer::singleShot(std::chrono::minutes(2), &loop, &QEventLoop::quit);  // a guard only
+    if (code < 0) loop.exec();
+    EXPECT_GE(code, 0) << c.script;
+    EXPECT_EQ(failed, c.reported ? 1 : 0) << c.script;
+  }
+  SetShellOpenEndHook(nullptr);
+  SetShellOpenGrace(milliseconds(-1));
+  SetShellOpenerProgram({});
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST_F(BatchPdf, PageSetWithBreakMissingTemplateAndDrawings) {
   EXPECT_NE(fourth.find(std::string("すべり面")), std::string::npos) << fourth;
 }
 
+// A page file that is a folder, among readable ones: its sheet says so in its place, the
+// run goes on and ends normally, and the PDF is titled by the set it holds.
+TEST_F(BatchPdf, APageThatIsAFolderGetsItsNoteSheet) {
+  const std::string stamp = "  26   3   5   9   7   2        岸壁A";
+  Write("01DOATSU.PDT", {"土圧の算定", stamp, "$0  1行.PFM", "00  土圧の表", "$E"});
+  fs::create_directory(dir_ / "02ZANSUI.PDT");
+  Write("03HAATSU.PDT", {"波力の算定", stamp, "$0  1行.PFM", "00  波力の表", "$E"});
+  ASSERT_EQ(Run("out.pdf"), 0);
+  ASSERT_EQ(PageCount(), 3);
+  const std::string texts[3] = {Text(1), Text(2), Text(3)};
+  EXPECT_NE(texts[0].find("土圧の表"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("帳票ファイル 02ZANSUI.PDT を読めません(フォルダです)。"), std::string::npos)
+      << texts[1];
+  EXPECT_NE(texts[2].find("波力の表"), std::string::npos) << texts[2];
+  const std::string info = Capture("pdfinfo '" + (dir_ / "out.pdf").string() + "'");
+  EXPECT_NE(info.find("岸壁A - 土圧の算定 ほか 2 帳票"), std::string::npos) << info;
+}
+
 TEST_F(BatchPdf, NoPagesOrNoWritableTargetFailsWithoutAFile) {
   EXPECT_EQ(Run("out.pdf"), 1);
   EXPECT_FALSE(fs::exists(dir_ / "out.pdf"));

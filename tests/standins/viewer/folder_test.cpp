@@ -1,9 +1,11 @@
-// The report folder: which pages are listed, where templates and drawings are found, and
-// that a damaged file is still shown.
+// The report folder: which pages are listed (and what stands for one that is no file), where
+// templates and drawings are found, that a damaged file is still shown, and the title of a set.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/textfile.h"
 #include "test_support/scratch.h"
@@ -37,6 +39,66 @@ TEST_F(Folder, PagesInFileNameOrderOnlyPdt) {
   EXPECT_EQ(f.Pages()[0].file_name, "00CHKLST.pdt");
   EXPECT_EQ(f.Pages()[1].page.title, "自重の算定");
   EXPECT_EQ(f.Pages()[2].file_name, "10DOSUI.PDT");
+}
+
+// An entry named like a page that is no file (a folder, a FIFO, a link to nothing) is not
+// read: it stands in its place with a sheet that says so, as a page that cannot be read.
+TEST_F(Folder, APageThatIsNoFileGetsANoteSheet) {
+  Write("01A.PDT", {"土圧の算定", "h", "$0  1行.PFM", "00  a", "$E"});
+  fs::create_directory(dir_ / "02B.PDT");
+  ASSERT_EQ(mkfifo((dir_ / "03C.PDT").c_str(), 0600), 0);
+  fs::create_symlink(dir_ / "gone.PDT", dir_ / "04D.PDT");
+  Write("05E.PDT", {"支持力の検討", "h", "$0  1行.PFM", "00  e", "$E"});
+  ReportFolder f(dir_);
+  struct Case {
+    const char* name;
+    const char* problem;  // empty: read
+  } cases[] = {{"01A.PDT", ""},
+               {"02B.PDT", "フォルダです"},
+               {"03C.PDT", "ファイルではありません"},
+               {"04D.PDT", "リンク先がありません"},
+               {"05E.PDT", ""}};
+  ASSERT_EQ(f.Pages().size(), std::size(cases));
+  std::vector<const Page*> pages;
+  for (const auto& pf : f.Pages()) pages.push_back(&pf.page);
+  const auto sheets = LayoutPages(pages, f);
+  ASSERT_EQ(sheets.size(), std::size(cases));  // one sheet each, the notes among them
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const ReportFolder::PageFile& pf = f.Pages()[i];
+    EXPECT_EQ(pf.file_name, c.name);
+    EXPECT_EQ(pf.problem, c.problem) << c.name;
+    if (*c.problem == '\0') continue;
+    EXPECT_EQ(pf.page.title, c.name);
+    ASSERT_EQ(sheets[i].items.size(), 1u) << c.name;
+    const SheetItem& note = sheets[i].items[0];
+    EXPECT_TRUE(note.missing_note) << c.name;
+    ASSERT_EQ(note.lines.size(), 1u);
+    EXPECT_EQ(note.lines[0].text,
+              std::string("※ 帳票ファイル ") + c.name + " を読めません(" + c.problem + ")。");
+  }
+}
+
+// A printed set is titled by what it holds: the one page's title, or the first with how
+// many more, after the data name of the first page's header.
+TEST(DocumentTitle, ByWhatTheSetHolds) {
+  Page check = ParsePage({"入力データチェックリスト", "  26   3   5   9   7   2        岸壁A  "});
+  Page bearing = ParsePage({"支持力の検討", "  26   3   5   9   7   2        岸壁A"});
+  Page unnamed = ParsePage({"試行くさび法 土圧算定", "  26   3   5   9   7   2        "});
+  Page no_header = ParsePage({"動水圧の算定"});
+  struct Case {
+    std::vector<const Page*> pages;
+    std::string title;
+  } cases[] = {
+      {{&check}, "岸壁A - 入力データチェックリスト"},
+      {{&bearing}, "岸壁A - 支持力の検討"},
+      {{&check, &bearing}, "岸壁A - 入力データチェックリスト ほか 1 帳票"},
+      {{&bearing, &check, &unnamed}, "岸壁A - 支持力の検討 ほか 2 帳票"},
+      {{&unnamed, &check}, "試行くさび法 土圧算定 ほか 1 帳票"},
+      {{&no_header}, "動水圧の算定"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DocumentTitle(c.pages), c.title) << c.title;
 }
 
 TEST_F(Folder, TemplatesFromThePagesFolderFirstThenInstalled) {
@@ -83,6 +145,46 @@ TEST_F(Folder, ADamagedByteDoesNotHideThePage) {
   EXPECT_NE(p.title.find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD in place of the bad byte
   ASSERT_EQ(p.items.size(), 1u);
   EXPECT_EQ(std::get<Placement>(p.items[0]).template_name, "1行.PFM");
+}
+
+// The summary page's heads as it fills them: a case without the with-surcharge column
+// (VQZ_MT04, its point rows VQZ_MT05) still heads the column where its rows' dashes stand,
+// with the texts and at the columns of the two-column head (VQZ_MT00, VQZ_MT01).
+TEST(InstalledTemplates, TheSummarysOneColumnHeadNamesItsDashedColumn) {
+  ReportFolder f(fs::temp_directory_path() / "viewer_no_such_folder",
+                 {fs::path(QW_SOURCE_DIR) / "data" / "templates"});
+  const std::map<int, std::string> heads{{1, " 壁体上の上載荷重を     "},
+                                         {2, "       考慮しない場合   "},
+                                         {3, " 壁体上の上載荷重を     "},
+                                         {4, "       考慮した場合     "}};
+  const std::map<int, std::string> row{{1, "滑  動"}, {2, "a点"}, {3, "    1.500 ≧ 1.200    "},
+                                       {4, "    ────────"}};
+  auto filled = [&](const char* name, const std::map<int, std::string>& fields) {
+    const Template* t = f.FindTemplate(name, nullptr);
+    EXPECT_NE(t, nullptr) << name;
+    std::vector<std::string> out;
+    if (t)
+      for (const FilledLine& l : FillTemplate(*t, fields)) out.push_back(l.text);
+    return out;
+  };
+  const auto both = filled("VQZ_MT00.PFM", heads);
+  const auto one = filled("VQZ_MT04.PFM", {{1, heads.at(1)}, {2, heads.at(2)}});
+  ASSERT_EQ(both.size(), 2u);
+  ASSERT_EQ(one.size(), 2u);
+  auto trimmed = [](std::string s) { return s.substr(0, s.find_last_not_of(' ') + 1); };
+  EXPECT_EQ(trimmed(one[0]), trimmed(both[0]));
+  EXPECT_EQ(trimmed(one[1]), trimmed(both[1]));
+  const auto rows_one = filled("VQZ_MT05.PFM", row), rows_both = filled("VQZ_MT01.PFM", row);
+  ASSERT_EQ(rows_one.size(), 1u);
+  EXPECT_EQ(rows_one, rows_both);
+  // The dashes stand in the second head's column.
+  const auto column = [](const std::string& line, const std::string& what, std::size_t from) {
+    return DisplayColumns(line.substr(0, line.find(what, from)));
+  };
+  const int head = column(one[0], "壁体上の上載荷重を", one[0].find("壁体上の上載荷重を") + 1);
+  const int dashes = column(rows_one[0], "────────", 0);
+  EXPECT_GE(dashes, head - 1);
+  EXPECT_LT(dashes, head + 18);
 }
 
 // The installed generic templates as the writers fill them: field k of "n行.PFM" on line

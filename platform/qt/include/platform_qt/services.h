@@ -3,6 +3,7 @@
 // child program, and the per-user single-instance lock.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "platform/message.h"
 #include "platform/process.h"
 
+class QString;
 class QWidget;
 class QMessageBox;
 class QFileDialog;
@@ -38,6 +40,15 @@ bool InstallJapaneseTranslation();
 // there; InstallJapaneseTranslation, once the application exists, gives the environment
 // and the C library the machine's own again (for the programs this one starts).
 void UseJapaneseSystemLocale();
+// Qt's own translation leaves some texts of its dialogs in English (the print dialog's
+// "Pages" and double-sided choices, the file dialog's "Folder"): the Japanese ones for
+// them, put in by InstallJapaneseTranslation; empty for any other text.
+QString SupplementaryJapanese(const char* context, const char* source);
+// Sizes a main window for the screen it opens on: the size asked for (pixels), cut so
+// that the window with its frame fits the screen's free area (the frame as the window
+// system draws it once the window has been shown, else estimated from the title bar),
+// and centred there.
+void FitToScreen(QWidget& window, int width, int height);
 // True when a real display is in use (not Qt's offscreen or minimal platform).
 bool HasDisplay();
 // Installs the Qt message service when a display is in use (or a box hook is set), else
@@ -252,11 +263,21 @@ std::filesystem::path SettingsFile(std::string_view app);
 // Opens a document (an existing local file) or a web page (http, https) with the
 // program the desktop associates with it. Anything else is refused (false). A local
 // file is handed over by its absolute path (ShellTarget). False also when the opener
-// cannot be started: the caller says so at once. Otherwise the opener is watched until it
-// ends, without holding the caller (the window goes on), and when it ends with a failure
-// (xdg-open's 3: nothing opens the file; 4: the program refused to start) `failed` is
-// called from the event loop, however long the opener took.
+// cannot be started: the caller says so at once. Otherwise the opener is watched without
+// holding the caller (the window goes on), and `failed` is called from the event loop when
+// it reports a failure to open: a non-zero end within kShellOpenGrace of its start
+// (xdg-open's 1 to 4: a bad call, no such file, nothing to open it with, the program
+// refused to start). A later end is the end of the program that opened the document:
+// under a desktop it does not know, xdg-open runs that program itself and passes on its
+// exit (4 for a viewer that was closed with an error or killed, hours later), which says
+// nothing about the opening.
 bool ShellOpen(std::string_view target, std::function<void()> failed = {});
+inline constexpr std::chrono::milliseconds kShellOpenGrace{5000};
+// Tests: the grace in place of kShellOpenGrace; a negative one restores it.
+void SetShellOpenGrace(std::chrono::milliseconds grace);
+// Tests: called with the exit code of every watched opener when it ends, after `failed`
+// (if that was called); an empty hook removes it.
+void SetShellOpenEndHook(std::function<void(int)> hook);
 // What ShellOpen hands over: a web page as given, a local path made absolute against
 // the current folder.
 std::string ShellTarget(std::string_view target);

@@ -36,14 +36,17 @@ QString LoadReportFonts(const std::filesystem::path& folder);
 // What a sheet's header and footer show.
 struct SheetFrame {
   const Page* page = nullptr;
-  int number = 0;  // 1-based within the printed set
-  int count = 0;
+  int number = 0;  // 1-based within the printed set; 0: a sheet that does not print
+  int count = 0;   // sheets of the printed set
 };
 
-// The frame of sheet i of the set: the page it shows (none for an index without a page),
-// its number and the set's count.
+// The frame of sheet i of a printed set: the page it shows (none for an index without a
+// page), its number and the set's count.
 SheetFrame FrameOf(const std::vector<Sheet>& sheets, const std::vector<const Page*>& pages,
                    std::size_t i);
+
+// The footer of a sheet: "- n / N -", or for a sheet shown but not printed "- 印刷しない -".
+QString FooterText(const SheetFrame& frame);
 
 // Paints one sheet; the painter's coordinates must be 0.01 mm units (see ScaleToSheet).
 void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetFrame& frame);
@@ -51,15 +54,16 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, const SheetFrame& frame);
 // Scales the painter so that 0.01 mm units fill a device of the given pixel width.
 void ScaleToSheet(QPainter& painter, double device_width);
 
-// Paints every sheet onto a paged device (printer or PDF writer), one page each.
-// False when the device cannot be painted on.
+// Paints the sheets of a printed set onto a paged device (printer or PDF writer), one page
+// each, numbered within the set: all of them, or only those whose number (1-based)
+// `numbers` holds, in its order. False when the device cannot be painted on.
 bool PaintSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
-                 const std::vector<const Page*>& pages);
+                 const std::vector<const Page*>& pages, const std::vector<int>& numbers = {});
 
-// Writes the sheets to a PDF file, through a temporary file renamed over the target when
-// complete. False with a message when it fails.
+// Writes the sheets to a PDF file titled `title`, through a temporary file renamed over
+// the target when complete. False with a message when it fails.
 bool WritePdf(const QString& path, const std::vector<Sheet>& sheets,
-              const std::vector<const Page*>& pages, QString* error);
+              const std::vector<const Page*>& pages, const QString& title, QString* error);
 
 // The line-layout options that match the painting.
 LayoutOptions SheetLayoutOptions();

@@ -24,7 +24,9 @@ class ReportLibrary {
 };
 
 // The report pages of a folder with the templates and drawings they name. Pages are the
-// .PDT files of the folder in file-name order; templates and drawings are looked up in
+// .PDT files of the folder in file-name order (an entry of that name that is no file, a
+// folder or a FIFO, is not read: it stands as a page that says so); templates and drawings
+// are looked up in
 // the folder first, then in each extra folder (the installed templates), names matched
 // without regard to letter case. A name is a plain file name: one with a folder part or
 // ".." is not looked up (not installed). A template or drawing file that is no regular
@@ -35,7 +37,7 @@ class ReportFolder : public ReportLibrary {
   struct PageFile {
     std::string file_name;
     Page page;
-    std::string problem;  // set when the file could not be read
+    std::string problem;  // why the file could not be read ("フォルダです"), else empty
   };
 
   ReportFolder(std::filesystem::path folder, std::vector<std::filesystem::path> extra = {});
@@ -104,6 +106,11 @@ std::vector<std::vector<std::string>> NumberHeadings(const std::vector<const Pag
 std::vector<Sheet> LayoutPages(const std::vector<const Page*>& pages, ReportLibrary& library,
                                const std::vector<bool>& selected = {},
                                const LayoutOptions& options = {});
+
+// The title of a printed or exported set, by what it holds: the one page's title, or the
+// first page's with how many more ("入力データチェックリスト ほか 27 帳票"), after the first
+// page's data name when it has one ("岸壁A - 支持力の検討"). Empty for no pages.
+std::string DocumentTitle(const std::vector<const Page*>& pages);
 
 // Text of the note shown in place of a missing template.
 std::string MissingTemplateNote(const std::string& name, const std::string& problem);

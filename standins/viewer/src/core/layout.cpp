@@ -82,6 +82,17 @@ std::string MissingDrawingNote(const std::string& name) {
   return "※ 図 " + name + " がありません。";
 }
 
+std::string DocumentTitle(const std::vector<const Page*>& pages) {
+  if (pages.empty() || !pages.front()) return {};
+  const Page& first = *pages.front();
+  std::string title = first.title;
+  if (pages.size() > 1) title += " ほか " + std::to_string(pages.size() - 1) + " 帳票";
+  std::string data = first.header.data_name;
+  const auto b = data.find_first_not_of(' ');
+  data = b == std::string::npos ? std::string() : data.substr(b, data.find_last_not_of(' ') - b + 1);
+  return data.empty() ? title : data + " - " + title;
+}
+
 // ---- folder ----
 
 ReportFolder::ReportFolder(fs::path folder, std::vector<fs::path> extra)
@@ -89,20 +100,34 @@ ReportFolder::ReportFolder(fs::path folder, std::vector<fs::path> extra)
   std::vector<fs::path> files;
   std::error_code ec;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec) && HasExtension(it->path(), ".PDT")) files.push_back(it->path());
+    if (HasExtension(it->path(), ".PDT")) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end(),
             [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
   for (const fs::path& f : files) {
     PageFile pf;
     pf.file_name = f.filename().string();
-    auto lines = ReadLines(f);
+    // Only a regular file is opened: a folder gives no lines, and a FIFO would hold the
+    // viewer until someone writes to it.
+    std::error_code kind;
+    const fs::file_status st = fs::status(f, kind);
+    std::optional<std::vector<std::string>> lines;
+    std::string why;
+    if (fs::is_directory(st))
+      why = "フォルダです";
+    else if (!fs::exists(st))
+      why = "リンク先がありません";  // a link to nothing, or gone since it was listed
+    else if (!fs::is_regular_file(st))
+      why = "ファイルではありません";
+    else if (!(lines = ReadLines(f)))
+      why = "ファイルを開けません";
     if (lines) {
       pf.page = ParsePage(*lines);
     } else {
-      pf.problem = "読めません";
+      pf.problem = why;
       pf.page.title = pf.file_name;
-      pf.page.items.push_back(StrayLine{"帳票ファイル " + pf.file_name + " を読めません。", 0});
+      pf.page.items.push_back(
+          StrayLine{"帳票ファイル " + pf.file_name + " を読めません(" + why + ")。", 0});
     }
     pages_.push_back(std::move(pf));
   }

@@ -82,14 +82,16 @@ int RunViewer(int argc, char** argv) {
     std::vector<const Page*> pages;
     for (const auto& pf : reports.Pages()) {
       if (!pf.problem.empty())
-        std::fprintf(stderr, "ViewQEL2007: %s を読めません。\n", pf.file_name.c_str());
+        std::fprintf(stderr, "ViewQEL2007: %s を読めません(%s)。\n", pf.file_name.c_str(),
+                     pf.problem.c_str());
       pages.push_back(&pf.page);
     }
     auto sheets = LayoutPages(pages, reports, {}, SheetLayoutOptions());
     for (const std::string& p : reports.DrawingProblems())
       std::fprintf(stderr, "ViewQEL2007: 図 %s\n", p.c_str());
     QString error;
-    if (!WritePdf(QString::fromStdString(a.pdf), sheets, pages, &error)) {
+    if (!WritePdf(QString::fromStdString(a.pdf), sheets, pages,
+                  QString::fromStdString(DocumentTitle(pages)), &error)) {
       std::fprintf(stderr, "ViewQEL2007: %s\n", error.toStdString().c_str());
       return 1;
     }

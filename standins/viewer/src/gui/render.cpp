@@ -309,13 +309,13 @@ void PaintSheet(QPainter& p, const Sheet& sheet, const SheetFrame& frame) {
   }
 
   // Footer: the sheet number within the printed set.
-  if (frame.count > 0) {
+  const QString footer = FooterText(frame);
+  if (!footer.isEmpty()) {
     QFont f = MakeFont(280);
     p.setFont(f);
-    p.setPen(Qt::black);
-    QString n = QString("- %1 / %2 -").arg(frame.number).arg(frame.count);
-    double w = QFontMetricsF(f).horizontalAdvance(n);
-    p.drawText(QPointF((G::kWidth - w) / 2, 29000), n);
+    p.setPen(frame.number > 0 ? QColor(Qt::black) : QColor(128, 128, 128));
+    double w = QFontMetricsF(f).horizontalAdvance(footer);
+    p.drawText(QPointF((G::kWidth - w) / 2, 29000), footer);
   }
   p.restore();
 }
@@ -330,25 +330,39 @@ SheetFrame FrameOf(const std::vector<Sheet>& sheets, const std::vector<const Pag
   return frame;
 }
 
+QString FooterText(const SheetFrame& frame) {
+  if (frame.count <= 0) return {};
+  if (frame.number <= 0) return QString::fromUtf8("- 印刷しない -");
+  return QString("- %1 / %2 -").arg(frame.number).arg(frame.count);
+}
+
 bool PaintSheets(QPagedPaintDevice& device, const std::vector<Sheet>& sheets,
-                 const std::vector<const Page*>& pages) {
+                 const std::vector<const Page*>& pages, const std::vector<int>& numbers) {
+  std::vector<std::size_t> which;
+  if (numbers.empty()) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) which.push_back(i);
+  } else {
+    for (int n : numbers)
+      if (n >= 1 && static_cast<std::size_t>(n) <= sheets.size())
+        which.push_back(static_cast<std::size_t>(n - 1));
+  }
   QPainter p;
   if (!p.begin(&device)) return false;
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    if (i > 0 && !device.newPage()) {
+  for (std::size_t k = 0; k < which.size(); ++k) {
+    if (k > 0 && !device.newPage()) {
       p.end();
       return false;
     }
     p.save();
     ScaleToSheet(p, device.width());
-    PaintSheet(p, sheets[i], FrameOf(sheets, pages, i));
+    PaintSheet(p, sheets[which[k]], FrameOf(sheets, pages, which[k]));
     p.restore();
   }
   return p.end();
 }
 
 bool WritePdf(const QString& path, const std::vector<Sheet>& sheets,
-              const std::vector<const Page*>& pages, QString* error) {
+              const std::vector<const Page*>& pages, const QString& title, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = QString::fromUtf8("PDFファイル[%1]を作成できません。").arg(path);
@@ -360,7 +374,7 @@ bool WritePdf(const QString& path, const std::vector<Sheet>& sheets,
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(600);
     writer.setCreator(QString::fromLatin1("ViewQEL2007"));
-    if (!pages.empty() && pages.front()) writer.setTitle(Q(pages.front()->title));
+    writer.setTitle(title);
     if (!PaintSheets(writer, sheets, pages)) {
       file.cancelWriting();
       if (error) *error = QString::fromUtf8("PDFファイル[%1]に書けません。").arg(path);
