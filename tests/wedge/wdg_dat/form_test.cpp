@@ -576,9 +576,11 @@ TEST_F(Form1Test, EnterCalculatesAndTheResultViewHasItsOwnKeys) {
   EXPECT_TRUE(f->cmd_cal.Default());
   f->txt_jk(kPhi).SetFocus();
   QApplication::processEvents();
+  f->txt_jk(kPhi).SetText("35");  // typed, the box not left
   QTest::keyClick(f->txt_jk(kPhi).Widget(), Qt::Key_Return);
   ASSERT_TRUE(f->fra_ans.Visible());
   EXPECT_EQ(f->lbl_ans(9).Caption(), "106.270(kN/m)");
+  EXPECT_EQ(f->lbl_ans(3).Caption(), "35.000");  // shown as a box left shows it
   EXPECT_TRUE(f->cmd_ans.Default());
   EXPECT_TRUE(f->cmd_ans.Cancel());
   QTest::keyClick(f->form.Widget(), Qt::Key_Escape);

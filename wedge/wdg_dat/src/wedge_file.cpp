@@ -375,15 +375,16 @@ bool PitchAccepted(const std::string& text) {
 
 ResultTexts BuildResultTexts(const WedgeFields& f, const WedgeAnswer& a) {
   ResultTexts t;
-  t.ans[0] = f.jk[kH];
-  t.ans[11] = f.jk[kB];
-  t.ans[1] = f.jk[kAlpha];
-  t.ans[3] = f.jk[kPhi];
-  t.ans[4] = f.jk[kGamma];
-  t.ans[5] = f.jk[kGammaSub];
-  t.ans[6] = f.jk[kHw];
-  t.ans[10] = f.jk[kKh];
-  t.ans[14] = f.jk[kGammaSat];
+  // The boxes' texts as leaving them shows them (Enter calculates from a box not yet left).
+  t.ans[0] = FormatBox(kH, f.jk[kH]);
+  t.ans[11] = FormatBox(kB, f.jk[kB]);
+  t.ans[1] = FormatBox(kAlpha, f.jk[kAlpha]);
+  t.ans[3] = FormatBox(kPhi, f.jk[kPhi]);
+  t.ans[4] = FormatBox(kGamma, f.jk[kGamma]);
+  t.ans[5] = FormatBox(kGammaSub, f.jk[kGammaSub]);
+  t.ans[6] = FormatBox(kHw, f.jk[kHw]);
+  t.ans[10] = FormatBox(kKh, f.jk[kKh]);
+  t.ans[14] = FormatBox(kGammaSat, f.jk[kGammaSat]);
   t.ans[2] = vb::Format(a.delta, kValueFormat);
   t.ans[7] = vb::Format(a.W, kValueFormat) + "(kN/m)";
   t.ans[8] = vb::Format(a.omega, kPitchFormat) + "(°)  ";

@@ -113,8 +113,8 @@ std::string FormatValue(const std::string& text);
 bool PitchAccepted(const std::string& text);
 inline constexpr const char* kPitchMessage = "計算ピッチは0.1～10.0の範囲";
 
-// The result view's value labels lbl_ans(i), i = 0 to 14, from the input texts and the
-// answer.
+// The result view's value labels lbl_ans(i), i = 0 to 14, from the input texts (each as
+// leaving its box shows it, FormatBox) and the answer.
 struct ResultTexts {
   std::string ans[15];
 };
