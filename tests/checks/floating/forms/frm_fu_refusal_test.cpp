@@ -117,8 +117,13 @@ TEST_F(FloatingRefusals, EachNumberBoxRefusesTextNegativeAndTooLargeValues) {
   }
   // The ends of the ranges pass.
   FloatingBoxTexts t = FloatingBoxTextsOf(DefaultFloatingSideInputs());
-  for (const auto& [box, text] : {std::pair{0, "11.5"}, {6, "10"}, {8, "12"}, {17, "100000"},
-                                  {18, "-1000"}, {19, "1000"}, {1, "100"}}) {
+  for (const auto& [box, text] : {std::pair{0, "11.5"},
+                                  {6, "10"},
+                                  {8, "12"},
+                                  {17, "100000"},
+                                  {18, "-1000"},
+                                  {19, "1000"},
+                                  {1, "100"}}) {
     FloatingBoxTexts one = t;
     one[static_cast<std::size_t>(box)] = text;
     EXPECT_FALSE(CheckFloatingBoxes(one, FloatingLimitsOf(*m, 0), 0)) << box;
@@ -132,9 +137,10 @@ TEST_F(FloatingRefusals, FillsThatDoNotFitTheRoomTogether) {
   w->Txt_Inp(3).SetText("5.0");
   w->Txt_Inp(10).SetText("0.6");
   w->Command1->Press();
-  EXPECT_EQ(Boxes(), std::vector<std::string>{
-                         "バラスト材・安定材１・安定材２の厚さの合計 11.600m がケーソンA の隔室高さ "
-                         "H－ts = 11.500m を超えます。"});
+  EXPECT_EQ(Boxes(),
+            std::vector<std::string>{
+                "バラスト材・安定材１・安定材２の厚さの合計 11.600m がケーソンA の隔室高さ "
+                "H－ts = 11.500m を超えます。"});
   ExpectNothingDone(*w);
   FloatingBoxTexts t = FloatingBoxTextsOf(DefaultFloatingSideInputs());
   t[0] = "6.0";
@@ -164,10 +170,11 @@ TEST_F(FloatingRefusals, ARunWhoseCaissonSinksStoresAndPrintsNothing) {
     w->Txt_Inp(18).SetText(k.x);
     w->Txt_Inp(19).SetText("12.0");
     w->Command1->Press();
-    EXPECT_EQ(Boxes(), std::vector<std::string>{
-                           "きっ水 d = 12.276m がケーソンの高さ 12.000m（マット厚を含む）以上となり、"
-                           "ケーソンが浮きません。\r\nバラスト材・安定材の厚さと単重、摩擦増大マット、"
-                           "任意荷重を見直して下さい。"});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{
+                  "きっ水 d = 12.276m がケーソンの高さ 12.000m（マット厚を含む）以上となり、"
+                  "ケーソンが浮きません。\r\nバラスト材・安定材の厚さと単重、摩擦増大マット、"
+                  "任意荷重を見直して下さい。"});
     ExpectNothingDone(*w);
   }
 }
@@ -183,7 +190,8 @@ TEST_F(FloatingRefusals, TheNoteSaysWhereTheBallastGoes) {
   w->Command1->Press();
   EXPECT_EQ(Boxes(), std::vector<std::string>{});
   EXPECT_EQ(w->Lbl_Kek(7).Caption(), "0.470");
-  EXPECT_EQ(w->Lbl_Fill->Caption(), "※ バラスト材は A室 のみに投入します。安定材は全室に投入します。");
+  EXPECT_EQ(w->Lbl_Fill->Caption(),
+            "※ バラスト材は A室 のみに投入します。安定材は全室に投入します。");
   // The note lies inside the result frame, below the last row.
   w->Show();
   const QRect frame = w->Frame1(3).Widget()->rect();
@@ -201,7 +209,8 @@ TEST_F(FloatingRefusals, TheNoteSaysWhereTheBallastGoes) {
   FloatingCase half;
   half.fillColumn = 1;
   half.halfRoomSide = 2;
-  EXPECT_EQ(FloatingFillNote(half, true), "※ バラスト材は A室港内側 のみに投入します。安定材は全室に投入します。");
+  EXPECT_EQ(FloatingFillNote(half, true),
+            "※ バラスト材は A室港内側 のみに投入します。安定材は全室に投入します。");
 }
 
 // Enter in a box presses 計算, the dialog's default button, as the other dialogs do.
@@ -219,7 +228,8 @@ TEST_F(FloatingRefusals, EnterInABoxCalculates) {
   boxes.Reset();
   w->Txt_Inp(1).SetText("-5");
   QTest::keyClick(w->Txt_Inp(1).Widget(), Qt::Key_Enter);
-  EXPECT_EQ(Boxes(), std::vector<std::string>{"「バラスト材単重 (kN/m3)」に負の値は入力できません。"});
+  EXPECT_EQ(Boxes(),
+            std::vector<std::string>{"「バラスト材単重 (kN/m3)」に負の値は入力できません。"});
   EXPECT_EQ(Files(), now);
   EXPECT_EQ(m->FloatingReportMade, 0);
 }
