@@ -67,7 +67,55 @@ bool LoadIsOffCentre(const model::DesignModel& m, int slot, const FloatingInputs
   return std::fabs(in[14] - centre) > 0.0001;
 }
 
-std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts) {
+FloatingLimits FloatingLimitsOf(const model::DesignModel& m, int slot) {
+  const model::CaissonPart& c = m.Blocks[static_cast<std::size_t>(slot)].Caisson;
+  FloatingLimits l;
+  l.letter = static_cast<char>('A' + slot);
+  l.height = c.HeightDims[0];
+  l.roomHeight = c.HeightDims[0] - c.HeightDims[1];
+  l.width = c.WidthDims[0];
+  return l;
+}
+
+namespace {
+
+// The range a number box accepts: [lo, hi], hi either fixed or a size of the caisson
+// (then named in the message).
+struct BoxRange {
+  double lo = 0, hi = 0;
+  std::string hiText;  // how the message writes hi
+};
+
+BoxRange RangeOf(int box, const FloatingLimits& k) {
+  const std::string letter(1, k.letter);
+  auto caisson = [&](double v, const char* what) {
+    return BoxRange{0, v, vb::Format(v, "0.000") + "（ケーソン" + letter + " の" + what + "）"};
+  };
+  auto fixed = [](double lo, double hi) { return BoxRange{lo, hi, vb::GeneralNumber(hi)}; };
+  switch (box) {
+    case 0:
+    case 3:
+    case 7:
+    case 10: return caisson(k.roomHeight, "隔室高さ H－ts");
+    case 6: return caisson(k.width, "幅 B");
+    case 8:
+    case 13:
+    case 14: return caisson(k.height, "高さ H");
+    case 1:
+    case 4:
+    case 9:
+    case 11:
+    case 15: return fixed(0, 100);
+    case 17: return fixed(0, 100000);
+    default: return fixed(-1000, 1000);  // the load's X and Y
+  }
+}
+
+}  // namespace
+
+std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts,
+                                             const FloatingLimits& limits, int16_t seaWater) {
+  std::array<double, kInputBoxes> v{};
   for (int box = 0; box < kInputBoxes; ++box) {
     const std::string& t = texts[static_cast<std::size_t>(box)];
     const std::string label = FloatingBoxLabel(box);
@@ -75,13 +123,22 @@ std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts) {
       if (!plat::ToCp932(t)) return BoxProblem{box, "「" + label + "」に使用できない文字があります。"};
       continue;
     }
-    std::optional<double> v = vb::WholeNumber(t);
-    if (t.find_first_not_of(' ') == std::string::npos) v = 0.0;  // an empty box counts 0
-    if (!v) return BoxProblem{box, "「" + label + "」には数値を入力して下さい。"};
-    const int input = kInputOf[static_cast<std::size_t>(box)];
-    if (*v < 0 && input != 14 && input != 15)
-      return BoxProblem{box, "「" + label + "」に負の値は入力できません。"};
+    std::optional<double> n = vb::WholeNumber(t);
+    if (t.find_first_not_of(' ') == std::string::npos) n = 0.0;  // an empty box counts 0
+    if (!n) return BoxProblem{box, "「" + label + "」には数値を入力して下さい。"};
+    const BoxRange r = RangeOf(box, limits);
+    if (*n < 0 && r.lo >= 0) return BoxProblem{box, "「" + label + "」に負の値は入力できません。"};
+    if (*n < r.lo || *n > r.hi)
+      return BoxProblem{box, "「" + label + "」は " + vb::GeneralNumber(r.lo) + "～" + r.hiText +
+                                 " の範囲で入力して下さい。"};
+    v[static_cast<std::size_t>(box)] = *n;
   }
+  // The fills stand one on another in a room (the ballast column holds all three).
+  const double total = v[0] + v[3] + (seaWater == 1 ? 0.0 : v[10]);
+  if (total > limits.roomHeight)
+    return BoxProblem{0, "バラスト材・安定材１・安定材２の厚さの合計 " + vb::Format(total, "0.000") +
+                             "m がケーソン" + std::string(1, limits.letter) + " の隔室高さ H－ts = " +
+                             vb::Format(limits.roomHeight, "0.000") + "m を超えます。"};
   return std::nullopt;
 }
 
@@ -114,6 +171,16 @@ FloatingBoxTexts FloatingBoxTextsOf(const FloatingSideInputs& in) {
 std::string ReformatFloatingBox(int box, const std::string& text) {
   if (!StartsWithNumber(text)) return text;
   return vb::Format(vb::Val(text), box == 6 ? "#0.0000" : "#0.000");
+}
+
+std::string FloatingFillNote(const FloatingCase& fc, bool eccentric) {
+  if (!eccentric) return "※ 対称なケーソンのためバラスト材は投入しません。安定材は全室に投入します。";
+  if (fc.fillColumn < 1) return "※ 重心が中央にあるためバラスト材は投入しません。安定材は全室に投入します。";
+  std::string room(1, static_cast<char>('A' + fc.fillColumn - 1));
+  room += "室";
+  if (fc.halfRoomSide == 1) room += "港外側";
+  if (fc.halfRoomSide == 2) room += "港内側";
+  return "※ バラスト材は " + room + " のみに投入します。安定材は全室に投入します。";
 }
 
 std::string FloatingPageName(const model::DesignModel& m, int listIndex) {

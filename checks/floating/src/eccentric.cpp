@@ -170,8 +170,14 @@ FloatingRun CalcFloatingEccentric(const model::DesignModel& m, FloatingCase& fc,
   // Completion: the last complete evaluation goes to the outputs and the page.
   FloatingRun run;
   run.status = 2;
-  if (!success) run.message = fixed ? kFixedFailed : kSearchFailed;
   if (!evaluated) return {-1, kNoDisplacement};  // cannot happen: the first step evaluates
+  if (std::string why = NotFloating(last.result, k.H + tm); !why.empty()) return {-1, why};
+  if (!success) {
+    const std::string unmet = UnmetConditions(last.totals.gx, last.buoyancy.gx, fc.tolerance,
+                                              true, last.result);
+    run.message = fixed ? std::string(kFixedFailed) + "\r\n" + unmet + "\r\n" + kFixedHint
+                        : std::string(kSearchFailed) + "\r\n" + unmet;
+  }
   fc.ballast = last.ballast;
   fc.stabiliser1 = last.stabiliser1;
   fc.stabiliser2 = last.stabiliser2;

@@ -1,6 +1,7 @@
 #include "checks_floating/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -281,6 +282,58 @@ class Sheet {
   double xmin_, ymax_, S_;
 };
 
+// The boxes the marks of G, M and C and their lines take on the sheet (x1, y1, x2, y2,
+// y down): a room label that would stand over one of them moves up the room.
+struct Box {
+  int x1, y1, x2, y2;
+};
+struct Marks {
+  std::vector<Box> boxes;
+};
+
+Marks MarksOf(const Sheet& s, double Gx, double Gy, double GM, double Cx, double Cy, int xR) {
+  constexpr int xL = 440;
+  const int xG = s.x(Gx), yG = s.y(Gy), yM = s.y(Gy + GM), xC = s.x(Cx), yC = s.y(Cy);
+  Marks k;
+  k.boxes = {
+      {xG - 10, yG - 30, xG + 50, yG + 30},          // G and its text
+      {std::min(xL - 25, xG), yG - 1, xG, yG + 1},   // its height line
+      {xG - 10, yM - 66, xG + 50, yM + 10},          // M and its text
+      {std::min(xL - 25, xG), yM - 1, xG, yM + 1},   // its line
+      {xC - 10, yC - 66, xC + 50, yC + 10},          // C and its text
+      {xC, yC - 1, std::max(xC, xR + 25), yC + 1},   // its height line
+  };
+  // The Gx and Cx dimensions below them: the line down from each point, the arrow and its
+  // text over it (step 13).
+  const int t1 = s.y(std::min(Gy, Cy)) + 120;
+  const bool two = std::fabs(Gx - Cx) > 0.0001;
+  const int tG = two && Gx >= Cx ? t1 + 120 : t1, tC = two && Gx < Cx ? t1 + 120 : t1;
+  for (const auto& [x, y, t] : {std::array<int, 3>{xG, yG, tG}, std::array<int, 3>{xC, yC, tC}}) {
+    k.boxes.push_back({x - 1, std::min(y, t + 30), x + 1, std::max(y, t + 30)});
+    k.boxes.push_back({std::min(500, x), t - 66, std::max(500, x), t + 1});
+  }
+  return k;
+}
+
+// The baseline of a room label (three bytes, 90 x 60 units from lx): the middle of the room
+// (mid) unless that covers a mark, else the nearest free baseline higher up the room (top:
+// its upper end), then lower down (floor: its floor); the middle when none is free.
+int RoomLabelY(const Marks& k, int lx, int mid, int top, int floor) {
+  constexpr int kMargin = 15, kStep = 30;
+  auto free = [&](int yb) {
+    for (const Box& b : k.boxes)
+      if (lx - kMargin < b.x2 && b.x1 < lx + 90 + kMargin && yb - 60 - kMargin < b.y2 &&
+          b.y1 < yb + kMargin)
+        return false;
+    return true;
+  };
+  for (int yb = mid; yb - 60 >= top + kMargin; yb -= kStep)
+    if (free(yb)) return yb;
+  for (int yb = mid + kStep; yb <= floor - kMargin; yb += kStep)
+    if (free(yb)) return yb;
+  return mid;
+}
+
 }  // namespace
 
 bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter& page,
@@ -335,6 +388,8 @@ bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter
     s.Line(s.x(X[0]), s.y(Y[0] - tm), s.x(X[0] + w), s.y(Y[0] - tm));
     s.Line(s.x(X[0] + w), s.y(Y[0] - tm), s.x(X[0] + w), s.y(Y[0]));
   }
+  // Where G, M and C go (steps 10-13), so that no room label is written over them.
+  const Marks marks = MarksOf(s, Gx, Gy, GM, Cx, Cy, s.x(xmax) + 108);
   // 8-9. Rooms with their fill levels.
   const bool joined = c.HasHeadBand == 1 && c.PartitionsLowered == 1;
   const int rooms = k.nB;
@@ -351,7 +406,8 @@ bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter
     const auto Y0 = Y[static_cast<std::size_t>(P(0))];
     std::string label(1, static_cast<char>('A' + r));
     label += "室";
-    s.Text(s.x((X5 + X8) / 2) - 45, s.y((Y0 + Y6) / 2) + 30, 0, label);
+    const int lx = s.x((X5 + X8) / 2) - 45;
+    s.Text(lx, RoomLabelY(marks, lx, s.y((Y0 + Y6) / 2) + 30, s.y(Y0), s.y(Y6)), 0, label);
     const bool ballastRoom = r + 1 == fc.fillColumn;
     if (fc.halfRoomSide == 0) {
       const int xD = s.x(X6) + 25;

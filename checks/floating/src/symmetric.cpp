@@ -7,6 +7,7 @@
 #include "checks_floating/body.h"
 #include "checks_floating/fills.h"
 #include "checks_floating/report.h"
+#include "platform/vb.h"
 
 namespace floating {
 
@@ -67,6 +68,29 @@ double HeelAngle(double gx, double cx, double gm) {
   return std::atan(e / gm);
 }
 
+
+std::string NotFloating(const FloatingResult& r, double height) {
+  if (r.freeboard > 0) return {};
+  return "きっ水 d = " + vb::Format(r.draft, "0.000") + "m がケーソンの高さ " +
+         vb::Format(height, "0.000") +
+         "m（マット厚を含む）以上となり、ケーソンが浮きません。\r\n"
+         "バラスト材・安定材の厚さと単重、摩擦増大マット、任意荷重を見直して下さい。";
+}
+
+std::string UnmetConditions(double gx, double cx, double tolerance, bool checkOffset,
+                            const FloatingResult& r) {
+  std::string why;
+  const double offset = std::fabs(gx - cx);
+  if (checkOffset && offset > tolerance)
+    why += "|Gx－Cx| = " + vb::Format(offset, "0.0000") + "m が Gx，Cx 許容幅 " +
+           vb::Format(tolerance, "0.0000") + "m を超えています。";
+  if (!(r.gm > r.gmRequired)) {
+    if (!why.empty()) why += "\r\n";
+    why += "GM = " + vb::Format(r.gm, "0.000") + "m が 0.05d = " + vb::Format(r.gmRequired, "0.000") +
+           "m 以下です。";
+  }
+  return why;
+}
 
 std::string CheckFloatingCaisson(const model::DesignModel& m, int slot, int16_t seaWater,
                                  bool symmetric) {
@@ -172,26 +196,32 @@ FloatingRun CalcFloatingSymmetric(const model::DesignModel& m, FloatingCase& fc,
   FloatingTotals t0;
   FloatingPartList b0;
   if (!evaluate(t0, b0, r0)) return {-1, kNoDisplacement};
+  if (std::string why = NotFloating(r0, k.H + tm); !why.empty()) return {-1, why};
   r0.heelAngle = R3(m, HeelAngle(t0.gx, b0.gx, r0.gm));
   before = outputs(t0, b0, r0);
-  FloatingResult r1 = r0;
-  FloatingTotals t1 = t0;
-  FloatingPartList b1 = b0;
-  if (!WriteFloatingReport(m, slot, page, fc.body, fc.ballast, fc.stabiliser1, t1, b1, r1, fc,
-                           names, fc.mat, matOption, 0))
-    run.message = "図ファイル " + FloatingDrawingName(slot, 0) + " を作成できません。";
+  auto writeStage0 = [&](const FloatingCase& c0) {
+    if (!WriteFloatingReport(m, slot, page, c0.body, c0.ballast, c0.stabiliser1, t0, b0, r0, c0,
+                             names, c0.mat, matOption, 0))
+      run.message = "図ファイル " + FloatingDrawingName(slot, 0) + " を作成できません。";
+  };
   if (r0.gm > r0.gmRequired) {
+    writeStage0(fc);
     run.status = 0;
     return run;
   }
 
-  // Stage 1.
+  // Stage 1, on the case as stage 0 left it; stage 0 is written once stage 1 floats.
+  const FloatingCase stage0 = fc;
+  FloatingResult r1 = r0;
+  FloatingTotals t1 = t0;
+  FloatingPartList b1 = b0;
   const bool fixed = in[2] != 0;
   r1.inertia = CalcWaterplaneInertia(m, k.B, k.L);
   r1.freeSurfaceApplied = 0;
   if (seaWater == 1) SymmetricFreeSurface(m, slot, r1);
   SetFillInputs(fc, in);
   const double room = k.H - k.ts;  // the fills stay inside the rooms
+  std::string unmet;
   for (int step = 0;; ++step) {
     BuildFillLayerParts(m, slot, fc.stabiliser1, fc.stabiliser1Thickness, names[1],
                         fc.stabiliser1UnitWeight, 0.0, fc.roomCentreX, fc.meanRoomCentreX);
@@ -204,11 +234,20 @@ FloatingRun CalcFloatingSymmetric(const model::DesignModel& m, FloatingCase& fc,
     if (fixed || r1.gm > r1.gmRequired) break;
     const double next = fc.stabiliser1Thickness + fc.pitch;
     if (next + fc.stabiliser2Thickness > room || step >= 10000) {
-      run.message = kSearchFailed;
+      unmet = UnmetConditions(0, 0, 0, false, r1) + "\r\n";
+      unmet += step >= 10000 ? "安定材１を 10000 回増やしても条件を満たしません。"
+                             : "安定材１・２の厚さ（" +
+                                   vb::Format(fc.stabiliser1Thickness, "0.000") + "m、" +
+                                   vb::Format(fc.stabiliser2Thickness, "0.000") +
+                                   "m）が隔室高さ H－ts = " + vb::Format(room, "0.000") +
+                                   "m に達しました。";
       break;
     }
     fc.stabiliser1Thickness = next;
   }
+  if (std::string why = NotFloating(r1, k.H + tm); !why.empty()) return {-1, why};
+  writeStage0(stage0);
+  if (!unmet.empty()) run.message = std::string(kSearchFailed) + "\r\n" + unmet;
   after = outputs(t1, b1, r1);
   r1.heelAngle = HeelAngle(t1.gx, b1.gx, r1.gm);
   if (!WriteFloatingReport(m, slot, page, fc.body, fc.ballast, fc.stabiliser1, t1, b1, r1, fc,

@@ -110,12 +110,12 @@ void DrawSlidingFigure(plat::TextWriter& out, const SlidingRecords& src, int i,
   if (r.BlockWidth > 0.0001) {
     L(x[P11], d1 + 50, x[P11], d1 - 30);
     Y18(x[P11], d1, x[P12], d1, 2);
-    const std::string bw = Label("B=", r.BlockWidth, 2);
+    const std::string bw = Label("Bf=", r.BlockWidth, 2);
     K(Chars(bw) * 30 > std::abs(x[P11] - x[P12]) ? x[P11] + 30 : Centred(x[P11], x[P12], bw),
       d1 - 10, 0, bw);
     L(x[P12] + 20, y[P12], x[P12] + 100, y[P12]);
     Y18(x[P12] + 80, y[P13], x[P12] + 80, y[P12], 2);
-    const std::string bh = Label("H=", r.BlockHeight, 2);
+    const std::string bh = Label("Hf=", r.BlockHeight, 2);
     K(x[P12] + 70, Round((y[P12] + y[P13]) / 2.0 + Chars(bh) * 15), 90, bh);
   }
   Y18(x[P13], d1, x[P9], d1, 2);

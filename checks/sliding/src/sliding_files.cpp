@@ -1,6 +1,7 @@
 #include "checks_sliding/sliding_files.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/hsk_table.h"
 #include "platform/items.h"
@@ -128,6 +129,91 @@ bool WriteSlidingResults(const fs::path& file, const SlidingRecords& r) {
         .EndLine();
   }
   return out.Commit();
+}
+
+namespace {
+
+const char* const kBoxCaptions[23] = {
+    "壁体底面高",         "捨石天端高（陸側）",   "捨石下端高（陸側）",   "法肩幅（陸側）",
+    "捨石法勾配（陸側）", "捨石 φ",               "捨石 γ （飽和）",      "捨石 γ’（水中）",
+    "設計震度",           "捨石天端高（海側）",   "捨石下端高（海側）",   "法肩幅（海側）",
+    "捨石法勾配（海側）", "",                     "",                     "根固ブロックB（陸側）",
+    "根固ブロックH（陸側）", "根固ブロックB（海側）", "根固ブロックH（海側）", "根固ブロック γ （飽和）",
+    "根固ブロック γ’（水中）", "",                 ""};
+const char* const kSituations[4] = {"常時", "地震時", "波圧時", "津波時"};
+
+// The situation of a factor box (13, 14, 21-30), -1 for the other boxes.
+int FactorSituation(int k) {
+  if (k == 13 || k == 14) return k - 13;
+  if (k == 21 || k == 22) return k - 19;
+  if (k >= 23 && k <= 30) return (k - 23) % 4;
+  return -1;
+}
+
+struct Range {
+  double lo, hi;
+};
+Range BoxRange(int k) {
+  switch (k) {
+    case 0: case 1: case 2: case 9: case 10: return {-100, 100};  // levels
+    case 4: case 12: return {0, 20};                               // slopes 1:n
+    case 5: return {0, 90};                                        // φ (0 and 90: later)
+    case 6: case 7: case 19: case 20: return {0, 100};             // unit weights
+    case 8: return {0, 1};                                         // kh
+    default: return FactorSituation(k) >= 0 ? Range{0, 10} : Range{0, 100};  // sizes
+  }
+}
+
+std::string RangeText(const Range& r) {
+  return vb::GeneralNumber(r.lo) + "～" + vb::GeneralNumber(r.hi);
+}
+
+// A box's or cell's number: an empty text counts 0, any other must be one number.
+std::optional<double> TextNumber(const std::string& t) {
+  if (t.find_first_not_of(' ') == std::string::npos) return 0.0;
+  return vb::WholeNumber(t);
+}
+
+}  // namespace
+
+std::string SlidingBoxLabel(int k, int method) {
+  const int s = FactorSituation(k);
+  if (s < 0) return k >= 0 && k < 23 ? kBoxCaptions[k] : "";
+  const std::string situation = std::string("（") + kSituations[s] + "）";
+  if (method == 0) return "許容安全率 Fa" + situation;
+  if (method == 1) return "部分係数(H19) γR" + situation;
+  const char* column = k >= 27 ? "γS" : k >= 23 ? "γR" : "m";
+  return std::string("部分係数(H30) ") + column + situation;
+}
+
+std::optional<SlidingTextProblem> CheckSlidingTexts(
+    const std::array<std::string, 31>& boxes,
+    const std::vector<std::array<std::string, 2>>& loads, const SlidingRecords& r) {
+  const int method = r.header.Method == 0 || r.header.Method == 1 ? r.header.Method : 2;
+  for (int k = 0; k < 31; ++k) {
+    if (k >= 23 && method != 2) continue;  // hidden and unused
+    const std::string label = "「" + SlidingBoxLabel(k, method) + "」";
+    const std::optional<double> v = TextNumber(boxes[k]);
+    if (!v) return SlidingTextProblem{k, 0, 0, label + "には数値を入力して下さい。"};
+    const Range range = BoxRange(k);
+    if (*v < 0 && range.lo >= 0) return SlidingTextProblem{k, 0, 0, label + "に負の値は入力できません。"};
+    if (*v < range.lo || *v > range.hi)
+      return SlidingTextProblem{k, 0, 0, label + "は " + RangeText(range) + " の範囲で入力して下さい。"};
+  }
+  const int rows = std::min<int>(static_cast<int>(loads.size()), r.count);
+  for (int i = 0; i < rows; ++i) {
+    const SlidingCase& c = r.rows[i];
+    const std::string row = r.labels[std::clamp<int>(c.CaseNo, 0, 15)] + " " +
+                            (c.Surcharge == 0 ? "上載なし" : "上載あり");
+    for (int j = 0; j < 2; ++j) {
+      const std::string what = row + "：" + (j == 0 ? "Ｖ" : "Ｈ");
+      const std::optional<double> v = TextNumber(loads[static_cast<std::size_t>(i)][j]);
+      if (!v) return SlidingTextProblem{-1, i + 1, 2 + j, what + " には数値を入力して下さい。"};
+      if (std::fabs(*v) > 100000)
+        return SlidingTextProblem{-1, i + 1, 2 + j, what + " は -100000～100000 の範囲で入力して下さい。"};
+    }
+  }
+  return std::nullopt;
 }
 
 bool MoundLayersThick(const std::array<double, 31>& b) {

@@ -168,8 +168,8 @@ std::vector<std::string> WriteSlidingReport(const std::filesystem::path& folder,
 
   pdt.WriteLine("直線すべり");
   std::string head;
-  for (int16_t v : src.header.Date) head += Num(v, 4, 0);
-  for (int16_t v : src.header.Time) head += Num(v, 4, 0);
+  for (int16_t v : src.CheckedDate) head += Num(v, 4, 0);
+  for (int16_t v : src.CheckedTime) head += Num(v, 4, 0);
   pdt.WriteLine(head + std::string(8, ' ') + src.header.FileName);
   pdt.WriteLine("$M0 直線すべりに対する検討");
   pdt.WriteLine("$0  1行.PFM");

@@ -13,6 +13,7 @@
 #include "checks_floating/report_eccentric.h"
 #include "floating_fixture.h"
 #include "model/rounding.h"
+#include "platform/vb.h"
 #include "test_support/scratch.h"
 
 namespace {
@@ -223,7 +224,22 @@ TEST(FloatingEccentric, EdgeCasesOfTheSearch) {
     floating_test::Rebuild(*e.m);
     e.Go(in, k.seaWater);
     EXPECT_EQ(e.run.status, 2);
-    EXPECT_EQ(e.run.message, k.message ? k.message : "");
+    // Without success the box says which condition the shown row misses, with its values.
+    std::string expected;
+    if (k.message) {
+      expected = std::string(k.message) + "\r\n";
+      const double offset = std::fabs(e.out[3] - e.out[5]);
+      const bool far = offset > 0.005, low = !(e.out[0] > e.out[1]);
+      EXPECT_TRUE(far || low);
+      if (far)
+        expected += "|Gx－Cx| = " + vb::Format(offset, "0.0000") + "m が Gx，Cx 許容幅 0.0050m を超えています。";
+      if (far && low) expected += "\r\n";
+      if (low)
+        expected += "GM = " + vb::Format(e.out[0], "0.000") + "m が 0.05d = " +
+                    vb::Format(e.out[1], "0.000") + "m 以下です。";
+      if (std::string(k.message) == kFixedFailed) expected += std::string("\r\n") + kFixedHint;
+    }
+    EXPECT_EQ(e.run.message, expected);
     EXPECT_EQ(e.fc.fillColumn, k.ballastColumn);
     EXPECT_EQ(e.fc.halfRoomSide, k.halfRoomSide);
     EXPECT_DOUBLE_EQ(e.out[9], 0.0);  // stabiliser 2 as typed
@@ -238,7 +254,7 @@ TEST(FloatingEccentric, DraughtGuardShowsTheEvaluatedThicknesses) {
   FloatingInputs in = CraneInputs();
   in[0] = 5.0;
   e.Go(in);
-  EXPECT_EQ(e.run.message, kFixedFailed);
+  EXPECT_EQ(e.run.message.rfind(std::string(kFixedFailed) + "\r\n|Gx－Cx| = ", 0), 0u);
   EXPECT_DOUBLE_EQ(e.out[7], 5.0);
   EXPECT_GT(e.out[2], 11.0);
   EXPECT_GE(FindLine(e.page, "01   バラスト材 重量・重心    A室に コンクリート を 5.000m 投入する  γ=22.60 (kN/m$U3$Z)"), 0);

@@ -268,3 +268,51 @@ TEST(FloatingReport, HandCasePageAndDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room label moves up its room when M, its line or G would cover it. The hand caisson,
+// S = min(3000 / 10, 2000 / 12) = 166.667: room A's label at x = Fix(2.6875 S) + 500 - 45
+// = 902, its middle baseline y((12 + 0.5) / 2) + 30 = Fix(5.75 S) + 200 + 30 = 1188 (text
+// 1128 to 1188). G at (3.0, 5.9) and GM 0.35 put M at y(6.25) = 1158, x(3.0) = 1000: M's
+// circle and text (990..1050, 1092..1168 with its line at 1158 from 415) lie on it. Moving
+// up in 30s with a margin of 15: 1158 and 1128 and 1098 still meet M; 1068 (text 1008 to
+// 1068, 1083 with the margin) is clear of M (from 1092) and of G (1186 and below). Room B's
+// label (x = Fix(7.3125 S) + 500 - 45 = 1673) meets nothing and keeps the middle.
+TEST(FloatingDrawing, ARoomLabelMovesOffTheMetacentre) {
+  test_support::ScratchFolder folder("floating_labels");
+  auto m = HandModel(folder.path());
+  FloatingCase fc;
+  FloatingTotals totals;
+  totals.gx = 3.0;
+  totals.gy = 5.9;
+  FloatingPartList buoyancy;
+  buoyancy.gx = 3.0;
+  buoyancy.gy = 3.5;
+  FloatingResult r;
+  r.gm = 0.35;
+  r.draft = 7.0;
+  FloatingPartList mat;
+  plat::TextWriter page;
+  ASSERT_TRUE(page.Open(folder.path() / "page.pdt"));
+  ASSERT_TRUE(DrawFloatingCaisson(*m, 0, page, totals, buoyancy, fc, r, mat, 1));
+  ASSERT_TRUE(page.Commit());
+  const auto pzk = FileLines(folder.path() / "M_FU001.PZK");
+  const int a = FindLine(pzk, "A室"), b = FindLine(pzk, "B室"), mText = FindLine(pzk, "M");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  ASSERT_GT(mText, 0);
+  EXPECT_EQ(pzk[static_cast<std::size_t>(a) - 1], "K  902 1068  60  60   0 2");
+  EXPECT_EQ(pzk[static_cast<std::size_t>(b) - 1], "K 1673 1188  60  60   0 2");
+  EXPECT_EQ(pzk[static_cast<std::size_t>(mText) - 1], "K 1020 1152  60  60   0 2");
+  // Without a mark near it a label stays in the middle of its room (G and M low, left).
+  totals.gy = 2.0;
+  r.gm = 0.5;
+  ASSERT_TRUE(page.Open(folder.path() / "page.pdt"));
+  ASSERT_TRUE(DrawFloatingCaisson(*m, 0, page, totals, buoyancy, fc, r, mat, 1));
+  ASSERT_TRUE(page.Commit());
+  const auto low = FileLines(folder.path() / "M_FU001.PZK");
+  EXPECT_EQ(low[static_cast<std::size_t>(FindLine(low, "A室")) - 1], "K  902 1188  60  60   0 2");
+}
+
+}  // namespace

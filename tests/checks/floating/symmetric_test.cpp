@@ -9,6 +9,7 @@
 #include "checks_floating/symmetric.h"
 #include "floating_fixture.h"
 #include "model/rounding.h"
+#include "platform/vb.h"
 #include "test_support/scratch.h"
 
 namespace {
@@ -184,8 +185,17 @@ TEST(FloatingSymmetric, SearchBoundEndsUnsuccessfulWithTheLastEvaluation) {
   in[5] = 0.5;
   r.Go(in);
   EXPECT_EQ(r.result.status, 1);
-  EXPECT_EQ(r.result.message, kSearchFailed);
   EXPECT_DOUBLE_EQ(r.after[8], 11.5);
+  // 11.5 m of a 0.001 kN/m3 fill weighs 1.4 kN: GM stays that of the body alone
+  // (-0.542 <= 0.05 d = 0.350, the dialog test's upper row). The box says what was not
+  // reached, with the values the lower row shows, and where the search stopped.
+  EXPECT_NEAR(r.after[0], -0.542, 0.002);
+  EXPECT_NEAR(r.after[1], 0.350, 0.001);
+  EXPECT_EQ(r.result.message, std::string(kSearchFailed) + "\r\nGM = " +
+                                  vb::Format(r.after[0], "0.000") + "m が 0.05d = " +
+                                  vb::Format(r.after[1], "0.000") +
+                                  "m 以下です。\r\n安定材１・２の厚さ（11.500m、0.000m）が隔室高さ "
+                                  "H－ts = 11.500m に達しました。");
   EXPECT_GE(FindLine(r.page, "$0                  M_FU001.PZK"), 0);
 }
 

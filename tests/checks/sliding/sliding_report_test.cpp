@@ -50,8 +50,11 @@ SlidingRecords Records(int method = 0) {
   in.GammaS = {1, 1, 1, 1};
   in.BlockGammaSat = 22.6, in.BlockGammaSub = 12.5;
   r.header.Method = static_cast<int16_t>(method);
-  r.header.Date = {26, 12, 19};
-  r.header.Time = {9, 5, 7};
+  // The engine ran a day earlier; the page's head carries the time of the check.
+  r.header.Date = {26, 12, 18};
+  r.header.Time = {17, 40, 2};
+  r.CheckedDate = {26, 12, 19};
+  r.CheckedTime = {9, 5, 7};
   r.header.FileName = "岸壁.TJ3";
   return r;
 }
@@ -362,7 +365,7 @@ TEST(SlidingFigure, BlockAndStep) {
   ASSERT_GE(records.size(), 2u);
   EXPECT_EQ(records[1], "45  16");
   EXPECT_EQ(Texts(records),
-            (std::vector<std::string>{"L3=20.000", "b1=2.000", "B=2.00", "H=1.50", "b2=10.000",
+            (std::vector<std::string>{"L3=20.000", "b1=2.000", "Bf=2.00", "Hf=1.50", "b2=10.000",
                                       "L1=3.500", "L2=15.500", "-13.000", "-9.000", "-10.000",
                                       "h=3.000", "h2=1.000", "1:1.5", "α=8.531(度)",
                                       "W1=1000.000 (kN/m)", "H1=300.000 (kN/m)"}));
@@ -471,8 +474,8 @@ TEST(SlidingReport, ThroughTheViewer) {
 // The page and its figure read back through the viewer name every length once: each of
 // L1, L2, L3 and the wedge's area A stands before one value only, on the page and in the
 // figure, no length goes by a bare "L", and each value is the one the formula of its name
-// gives (the figure's labels: without a step L1 is the base length b1 + b2 + B and L2 the
-// plane's; with one, L1 = h2 n + b1, L2 = L1 + b2 + B and L3 = L2 + h n).
+// gives (the figure's labels: without a step L1 is the base length b1 + b2 + Bf and L2 the
+// plane's; with one, L1 = h2 n + b1, L2 = L1 + b2 + Bf and L3 = L2 + h n).
 TEST(SlidingReport, EachLengthUnderOneName) {
   if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   const double b1 = 2, n = 1.5, h = 3, b2 = 10;
@@ -515,6 +518,39 @@ TEST(SlidingReport, EachLengthUnderOneName) {
       expected[name].insert(buf);
     }
     EXPECT_EQ(printed, expected);
+  }
+}
+
+// The page's text and its figure call each length by the same name: b2 the distance from
+// the wall's toe to the start of the plane (b2 = B = 10 here, shown as "b2=10.000" in the
+// figure), Bf and Hf the block (2 x 1.5); no bare "B" or "H" stands for the block, which the
+// grid's Ｂ (the wall's base width) and the loads' H would contradict.
+TEST(SlidingReport, TextAndFigureNameTheBlockAndB2Alike) {
+  if (!test_support::HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const double h2 : {0.0, 1.0}) {
+    SCOPED_TRACE(h2);
+    test_support::ScratchFolder folder("sliding_b2");
+    model::DesignModel m = Model();
+    m.CaseSelection[0][1] = 1;  // the earthquake row prints the block's inertia too
+    SlidingRecords r = Records();
+    r.inputs.SeaTop = r.inputs.WallBase + h2;
+    r.inputs.SeaBlockB = 2, r.inputs.SeaBlockH = 1.5;
+    AddRow(r, 1);
+    Calc(m, r);
+    ASSERT_THAT(sliding::WriteSlidingReport(folder.path(), m, r), ::testing::IsEmpty());
+    const std::string text = test_support::PrintFolderText(folder.path());
+    ASSERT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+    EXPECT_NE(text.find(h2 > 0 ? "L1 + b2 + Bf" : "b1 + b2 + Bf"), std::string::npos);
+    EXPECT_NE(text.find("b2：すべり開始位置までの幅 = B または b'"), std::string::npos);
+    EXPECT_NE(text.find("Bf：根固ブロック幅"), std::string::npos);
+    EXPECT_NE(text.find("W3 = Bf・Hf・γ'"), std::string::npos);
+    EXPECT_NE(text.find("H3 = Bf・Hf・γ・kh"), std::string::npos);
+    EXPECT_NE(text.find("b2=10.000"), std::string::npos);
+    EXPECT_NE(text.find("Bf=2.00"), std::string::npos);
+    EXPECT_NE(text.find("Hf=1.50"), std::string::npos);
+    // (ΣH and H1, the loads, are other names.)
+    std::smatch hit;
+    EXPECT_FALSE(std::regex_search(text, hit, std::regex("(^|[ \t\n(])[BH] *= *[0-9]"))) << hit.str();
   }
 }
 

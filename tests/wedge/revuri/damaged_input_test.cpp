@@ -1,6 +1,6 @@
-// REVURI on inputs that once gave "nan" answers, ran out of the drawing's integer range or
-// wrote drawings of gigabytes: each is refused with a message or answered with finite
-// values and a small drawing. The REVURI.DAT reproducers are the fuzz target's own.
+// REVURI on inputs that once gave "nan" answers, ran out of the drawing's integer range,
+// wrote drawings of gigabytes or took a damaged value as 0: each is refused with a message
+// or answered with finite values and a small drawing. The REVURI.DAT reproducers are the fuzz target's own.
 
 #include <gtest/gtest.h>
 
@@ -47,10 +47,11 @@ TEST(DamagedWedgeInput, RefusedWithAMessageAndNothingWritten) {
       // gamma = gamma' = gamma_t = 0 with the apparent coefficient: W'/W = 0/0
       {"weightless-apparent-coefficient.DAT",
        "くさびの重量が0のため見かけの震度が求められません。単位体積重量を確認してください。"},
-      // unit weights of 1E+308 (the wedge weights overflow), H of 1E+308 (the moment lines
-      // of the page overflow): beyond any wall, refused before the search
+      // unit weights of 1E+308 (the wedge weights overflow): beyond any wall, refused before
+      // the search
       {"overflowing-weight.DAT", "入力データの値が大きすぎます（絶対値が1E+12を超えます）。"},
-      {"overflowing-moment.DAT", "入力データの値が大きすぎます（絶対値が1E+12を超えます）。"},
+      // the fuzzer's damaged lines around an H of 1E+308: its line 5 is no number
+      {"overflowing-moment.DAT", "REVURI.DAT の 5 行目（壁面摩擦角 δ）が数値として読めません。"},
   };
   for (const Case& c : cases) {
     ScratchFolder dir;
@@ -62,6 +63,21 @@ TEST(DamagedWedgeInput, RefusedWithAMessageAndNothingWritten) {
     for (const char* f : {kAnswerFile, kResultListFile, kReportFile, kDrawingFile})
       EXPECT_FALSE(std::filesystem::exists(dir / f)) << c.reproducer << ": " << f;
   }
+}
+
+// H of 1E+308 on a clean file: the moment lines of the page would overflow; refused
+// before the search.
+TEST(DamagedWedgeInput, AnOverflowingHeightIsRefused) {
+  auto lines = *plat::ReadAllLines(kReproducers / "seed-default-ground.DAT");
+  lines[1] = "1E+308";
+  ScratchFolder dir;
+  ASSERT_TRUE(plat::WriteAllLines(dir / kInputFile, lines));
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scoped(boxes);
+  EXPECT_EQ(trial_wedge(dir.path()), 1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "入力データの値が大きすぎます（絶対値が1E+12を超えます）。");
+  EXPECT_FALSE(std::filesystem::exists(dir / kAnswerFile));
 }
 
 TEST(DamagedWedgeInput, RoundingBeyondTheDoubleRangeKeepsTheValue) {
@@ -98,22 +114,61 @@ TEST(DamagedWedgeInput, ResultsThatAreNotFiniteAreFound) {
   EXPECT_FALSE(wedge_results_finite(*s));
 }
 
-TEST(DamagedWedgeInput, NanAndInfAreNoNumbers) {
+// A value line that is not its number stops the run with the line and the item, before
+// anything is written: "nan", "inf", "-infinity", a number of a million digits (beyond the
+// double range), text after the number, a profile point short of an item. Before, such a
+// line kept its value 0 and the run answered (Pa 493.084 for 106.270 with φ 0).
+TEST(DamagedWedgeInput, ALineThatIsNoNumberStopsTheRunWithItsLineAndItem) {
+  {
+    ScratchFolder dir;
+    plat::ScriptedMessageService boxes;
+    EXPECT_EQ(RunOn("nan-and-inf-items.DAT", dir, boxes), 1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "REVURI.DAT の 8 行目（空中重量 γ）が数値として読めません。");
+    EXPECT_EQ(boxes.Shown()[0].title, "error");
+    for (const char* f : {kAnswerFile, kResultListFile, kReportFile, kDrawingFile})
+      EXPECT_FALSE(std::filesystem::exists(dir / f)) << f;
+  }
+  const auto lines = *plat::ReadAllLines(kReproducers / "seed-default-ground.DAT");
+  const struct {
+    int line;
+    std::string text;
+    std::string item;
+  } cases[] = {
+      {7, "nan", "内部摩擦角 φ"},
+      {7, std::string(1000000, '3'), "内部摩擦角 φ"},
+      {7, "35abc", "内部摩擦角 φ"},
+      {2, "--5", "土圧作用高 Ｈ"},
+      {6, "0.5", "δ値の選択"},
+      {14, "", "計算ピッチ"},
+      {16, "0,0", "地表面形状の点 1"},
+      {17, "3,2.5,inf", "地表面形状の点 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScratchFolder dir;
+    std::vector<std::string> l = lines;
+    l[static_cast<std::size_t>(c.line - 1)] = c.text;
+    ASSERT_TRUE(plat::WriteAllLines(dir / kInputFile, l));
+    plat::ScriptedMessageService boxes;
+    plat::ScopedMessageService scoped(boxes);
+    EXPECT_EQ(trial_wedge(dir.path()), 1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "REVURI.DAT の " + std::to_string(c.line) + " 行目（" + c.item + "）が数値として読めません。");
+    EXPECT_FALSE(std::filesystem::exists(dir / kAnswerFile));
+  }
+  // Blanks around a number are no damage.
   ScratchFolder dir;
+  std::vector<std::string> l = lines;
+  l[6] = " 35 ";
+  l[15] = "0 , 0 , 0";
+  ASSERT_TRUE(plat::WriteAllLines(dir / kInputFile, l));
   plat::ScriptedMessageService boxes;
-  // gamma "nan", gamma' "inf", Kh "-infinity", point 2 "nan,2,0": each keeps its value (0)
-  // as any item that does not parse; the run answers with finite values.
-  ASSERT_EQ(RunOn("nan-and-inf-items.DAT", dir, boxes), 0);
+  plat::ScopedMessageService scoped(boxes);
   WedgeInput in;
-  ASSERT_EQ(read_wedge_input(dir.path(), in), 0);
-  EXPECT_EQ(in.gamma, 0);
-  EXPECT_EQ(in.gamma_sub, 0);
-  EXPECT_EQ(in.Kh, 0);
-  EXPECT_EQ(in.x[2], 0);  // the point stops at its first item
-  EXPECT_EQ(in.y[2], 0);
+  EXPECT_EQ(read_wedge_input(dir.path(), in), 0);
   EXPECT_EQ(in.phi, 35);
-  EXPECT_TRUE(NoNumberWord(ReadLines(dir / kAnswerFile)));
-  EXPECT_TRUE(NoNumberWord(ReadLines(dir / kResultListFile)));
 }
 
 TEST(DamagedWedgeInput, BetaDashAtTheHeelSkipsThatPlane) {

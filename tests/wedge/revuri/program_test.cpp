@@ -107,19 +107,21 @@ TEST(RevuriProgram, NoAngleBelowTheLimitIsAnAnswerOfZeros) {
   EXPECT_TRUE(Exists(dir, kDrawingFile));
 }
 
-TEST(WedgeInputReader, ReadsTheLayoutAndKeepsWhatDoesNotParse) {
+// The numbers as "%lf" takes them (a leading blank or plus sign, no zero before the point);
+// what is not a number stops the run (damaged_input_test).
+TEST(WedgeInputReader, ReadsTheLayout) {
   ScratchFolder dir;
-  std::vector<std::string> l = {"\"Ver\",2", "5",  "abc", "10",  "15", "1", " 35",
+  std::vector<std::string> l = {"\"Ver\",2", "5",  "0", "10",  "15", "1", " 35",
                                 "18",        "10", ".5",  "0.1", "20", "1", "+0.5"};
   l.push_back("0.87,-5,0");
   l.push_back("0,0,0");
   l.push_back("3, 2.5,7");
-  l.push_back("4;2");  // only x parses
+  l.push_back("4,0,0");
   for (int k = 4; k < 30; ++k) l.push_back("0,0,0");
   l.push_back(std::string(300, '9'));  // lines after the profile are not read
   plat::WriteAllLines(dir / kInputFile, l);
   WedgeInput in;
-  in.B = 0;
+  in.B = 7;
   plat::ScriptedMessageService msgs;
   plat::ScopedMessageService guard(msgs);
   ASSERT_EQ(read_wedge_input(dir.path(), in), 0);
@@ -145,14 +147,13 @@ TEST(WedgeInputReader, ReadsTheLayoutAndKeepsWhatDoesNotParse) {
   EXPECT_TRUE(msgs.Shown().empty());
 }
 
-// As C's "%d" and "%lf": one sign, then digits; a second sign fails the item, which then
-// keeps its value.
+// As C's "%d" and "%lf": one sign, then digits; a second sign fails the item, and the run
+// stops naming its line (before, the item kept its value).
 TEST(WedgeInputReader, ASecondSignFailsTheItem) {
   const struct {
     const char* item;
-    int kh_option;
-    double H;
-  } kCases[] = {{"-1", -1, -1}, {"--1", 7, 9}, {"+-1", 7, 9}, {"-+1", 7, 9}};
+    bool read;
+  } kCases[] = {{"-1", true}, {"--1", false}, {"+-1", false}, {"-+1", false}};
   for (const auto& c : kCases) {
     ScratchFolder dir;
     std::vector<std::string> l = {"\"Ver\",2", c.item, "2", "0", "15", "0",    "35",
@@ -160,13 +161,17 @@ TEST(WedgeInputReader, ASecondSignFailsTheItem) {
     for (int k = 0; k < 30; ++k) l.push_back("0,0,0");
     plat::WriteAllLines(dir / kInputFile, l);
     WedgeInput in;
-    in.H = 9;
-    in.kh_option = 7;
     plat::ScriptedMessageService msgs;
     plat::ScopedMessageService guard(msgs);
-    ASSERT_EQ(read_wedge_input(dir.path(), in), 0) << c.item;
-    EXPECT_EQ(in.kh_option, c.kh_option) << c.item;
-    EXPECT_EQ(in.H, c.H) << c.item;
+    if (!c.read) msgs.Expect(plat::Answer::OK);
+    ASSERT_EQ(read_wedge_input(dir.path(), in), c.read ? 0 : 1) << c.item;
+    if (c.read) {
+      EXPECT_EQ(in.kh_option, -1);
+      EXPECT_EQ(in.H, -1);
+    } else {
+      ASSERT_EQ(msgs.Shown().size(), 1u);
+      EXPECT_EQ(msgs.Shown()[0].text, "REVURI.DAT の 2 行目（土圧作用高 Ｈ）が数値として読めません。");
+    }
   }
 }
 

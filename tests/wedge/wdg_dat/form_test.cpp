@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -295,7 +296,7 @@ TEST_F(Form1Test, DamagedFileChangesNothingAndSaysSo) {
 TEST_F(Form1Test, RevuriErrorKeepsTheInputView) {
   auto f = Open();
   // No ground a failure plane can reach: REVURI ends with code 1 after its message.
-  Type(f->txt_tky(0), "200", f->txt_tkj(0));
+  Type(f->txt_tky(0), "100", f->txt_tkj(0));
   msgs.Expect(plat::Answer::OK);
   f->cmd_cal.Press();
   ASSERT_EQ(msgs.Shown().size(), 1u);
@@ -312,7 +313,7 @@ TEST_F(Form1Test, ARevuriWithoutItsScreenModuleIsSaidByTheModule) {
   std::filesystem::remove(dir / "REVURI");
   std::filesystem::copy_file(kBin / "REVURI", dir / "REVURI");  // its program folder: dir
   auto f = Open();
-  Type(f->txt_tky(0), "200", f->txt_tkj(0));  // REVURI stops with its message
+  Type(f->txt_tky(0), "100", f->txt_tkj(0));  // REVURI stops with its message
   // A display named for REVURI, so that it looks for its module; this process keeps its own.
   std::vector<std::pair<const char*, std::optional<std::string>>> kept;
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
@@ -355,7 +356,7 @@ TEST_F(Form1Test, AFolderInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsARepor
   EXPECT_TRUE(f->fra_ans.Visible());
 
   f->cmd_ans.Press();
-  Type(f->txt_tky(0), "200", f->txt_tkj(0));  // REVURI stops with its message
+  Type(f->txt_tky(0), "100", f->txt_tkj(0));  // REVURI stops with its message
   std::vector<std::pair<const char*, std::optional<std::string>>> kept;
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
     const char* value = std::getenv(name);
@@ -415,6 +416,178 @@ TEST_F(Form1Test, PrintHandsThePageToTheViewer) {
   EXPECT_NE(text.find("試行くさび法 土圧算定"), std::string::npos) << text;
   EXPECT_NE(text.find("【設計条件】"), std::string::npos);
   EXPECT_NE(text.find(vb::Format(f->answer.Pa, "0.000")), std::string::npos) << text;
+}
+
+// The files a run leaves and a refusal must leave alone.
+std::vector<std::string> RunFiles(const std::filesystem::path& dir) {
+  std::vector<std::string> v;
+  for (const char* name : {"REVURI.DAT", "REVURI.ANS", "REVURI.PDT", "REVURI1.PZK"})
+    v.push_back(plat::ReadFileBytes(dir / name).value_or("(none)"));
+  return v;
+}
+
+// A value that is no number or out of its range is named in a box, the focus goes to its
+// box, and nothing is written or run: REVURI.DAT and the last run's answer and page stay
+// byte for byte. A text that is no number stays as typed when the focus leaves its box.
+TEST_F(Form1Test, ARefusedValueComputesAndWritesNothing) {
+  auto f = Open();
+  f->cmd_cal.Press();  // a run with the defaults: Pa 106.270 (the figure)
+  ASSERT_TRUE(f->fra_ans.Visible());
+  EXPECT_EQ(f->lbl_ans(9).Caption(), "106.270(kN/m)");
+  f->cmd_ans.Press();
+  const std::vector<std::string> before = RunFiles(dir.path());
+  struct Case {
+    plat::qt::TextBox* box;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&f->txt_jk(kPhi), "abc", "「内部摩擦角(°)」には数値を入力して下さい。"},
+      {&f->txt_jk(kGamma), "-18", "「空中重量(kN/m³)」に負の値は入力できません。"},
+      {&f->txt_jk(kH), "999999999", "「土圧作用高(m)」は 0 より大きく 100 以下の値を入力して下さい。"},
+      {&f->txt_tkx(4), "x", "地表面形状 5 行目の「⊿X(m)」には数値を入力して下さい。"},
+      {&f->txt_tkj(1), "-10", "地表面形状 2 行目の「ｑ(kN/m2)」に負の値は入力できません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string kept = c.box->Text();
+    Type(*c.box, c.text, f->txt_jk(kPitch));
+    EXPECT_EQ(c.box->Text(), c.text == std::string("abc") || c.text == std::string("x")
+                                 ? std::string(c.text)
+                                 : FormatBox(kH, c.text));  // the text stays, a number is reformatted
+    msgs.Reset();
+    msgs.Expect(plat::Answer::OK);
+    f->cmd_cal.Press();
+    ASSERT_EQ(msgs.Shown().size(), 1u);
+    EXPECT_EQ(msgs.Shown()[0].text, c.message);
+    EXPECT_EQ(msgs.Shown()[0].title, "試行くさび");
+    EXPECT_FALSE(f->fra_ans.Visible());
+    EXPECT_EQ(RunFiles(dir.path()), before);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), c.box->Widget());
+    Type(*c.box, kept, f->txt_jk(kPitch));
+  }
+}
+
+// A run REVURI cannot answer (no failure plane meets a ground rising 100 m at once) puts
+// REVURI.DAT back as the last run that did answer left it.
+TEST_F(Form1Test, ARunWithoutAnswerLeavesTheInputOfTheLastRun) {
+  auto f = Open();
+  f->cmd_cal.Press();
+  ASSERT_TRUE(f->fra_ans.Visible());
+  f->cmd_ans.Press();
+  const std::vector<std::string> before = RunFiles(dir.path());
+  Type(f->txt_tky(0), "100", f->txt_tkj(0));
+  msgs.Expect(plat::Answer::OK);
+  f->cmd_cal.Press();
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(RunFiles(dir.path()), before);
+  // Without an earlier run there is no REVURI.DAT afterwards either.
+  f.reset();
+  for (const char* name : {"REVURI.DAT", "REVURI.ANS", "REVURI.PDT", "REVURI1.PZK"})
+    std::filesystem::remove(dir / name);
+  msgs.Reset();
+  auto g = Open();
+  Type(g->txt_tky(0), "100", g->txt_tkj(0));
+  msgs.Expect(plat::Answer::OK);
+  g->cmd_cal.Press();
+  EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.DAT"));
+  msgs.Expect(plat::Answer::No);  // closing: the input was not calculated
+  g->cmd_end.Press();
+}
+
+// 終了 (and the close box, and Esc) with input that was not calculated asks whether to keep
+// it for the next start: Cancel stays, No drops it, Yes stores it in REVURI.DAT, unless the
+// window refuses a value; the same values as stored, however typed, ask nothing.
+TEST_F(Form1Test, EndingWithInputNotCalculatedAsks) {
+  const char* question = "計算していない入力があります。\n次回の起動時に表示するよう、入力を保存しますか？";
+  auto f = Open();
+  f->form.Show();
+  Type(f->txt_jk(kPhi), "30", f->txt_jk(kGamma));
+  msgs.Expect(plat::Answer::Cancel);
+  f->cmd_end.Press();
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(msgs.Shown()[0].text, question);
+  EXPECT_EQ(msgs.Shown()[0].buttons, plat::Buttons::YesNoCancel);
+  EXPECT_TRUE(f->form.Loaded());
+  // No: closed, nothing stored; the next start shows the defaults.
+  msgs.Expect(plat::Answer::No);
+  f->cmd_end.Press();
+  EXPECT_FALSE(f->form.Loaded());
+  EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.DAT"));
+  f.reset();
+  f = Open();
+  EXPECT_EQ(f->txt_jk(kPhi).Text(), "35.000");
+  // Yes with a refused value: its box, the window stays, nothing stored.
+  f->form.Show();
+  Type(f->txt_jk(kPhi), "30", f->txt_jk(kGamma));
+  Type(f->txt_jk(kGamma), "-18", f->txt_jk(kGammaSub));
+  msgs.Reset();
+  msgs.Expect(plat::Answer::Yes);
+  msgs.Expect(plat::Answer::OK);
+  f->cmd_end.Press();
+  ASSERT_EQ(msgs.Shown().size(), 2u);
+  EXPECT_EQ(msgs.Shown()[1].text, "「空中重量(kN/m³)」に負の値は入力できません。");
+  EXPECT_TRUE(f->form.Loaded());
+  EXPECT_FALSE(std::filesystem::exists(dir / "REVURI.DAT"));
+  // Yes: REVURI.DAT holds the input (φ on line 7), which the next start shows.
+  Type(f->txt_jk(kGamma), "18", f->txt_jk(kGammaSub));
+  msgs.Reset();
+  msgs.Expect(plat::Answer::Yes);
+  f->cmd_end.Press();
+  EXPECT_FALSE(f->form.Loaded());
+  const auto dat = plat::ReadAllLines(dir / "REVURI.DAT");
+  ASSERT_TRUE(dat);
+  EXPECT_EQ((*dat)[6], "30");
+  f.reset();
+  msgs.Reset();
+  f = Open();
+  EXPECT_EQ(f->txt_jk(kPhi).Text(), "30.000");
+  // The case: H 999999999 refused, H back to what is stored: nothing to ask, and
+  // REVURI.DAT keeps what it held.
+  f->form.Show();
+  const auto stored = plat::ReadFileBytes(dir / "REVURI.DAT");
+  Type(f->txt_jk(kH), "999999999", f->txt_jk(kB));
+  msgs.Expect(plat::Answer::OK);
+  f->cmd_cal.Press();
+  Type(f->txt_jk(kH), "5", f->txt_jk(kB));
+  f->cmd_end.Press();
+  EXPECT_FALSE(f->form.Loaded());
+  EXPECT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(plat::ReadFileBytes(dir / "REVURI.DAT"), stored);
+  // Esc in a box is 終了: the question again once something was typed.
+  f.reset();
+  msgs.Reset();
+  f = Open();
+  f->form.Show();
+  Type(f->txt_jk(kKh), "0.2", f->txt_jk(kPitch));
+  msgs.Expect(plat::Answer::Cancel);
+  QTest::keyClick(f->txt_jk(kPitch).Widget(), Qt::Key_Escape);
+  ASSERT_EQ(msgs.Shown().size(), 1u);
+  EXPECT_EQ(msgs.Shown()[0].text, question);
+  EXPECT_TRUE(f->form.Loaded());
+}
+
+// Enter in a box presses 計算, the input view's default button; in the result view Enter
+// and Esc go back to the input (条件設定).
+TEST_F(Form1Test, EnterCalculatesAndTheResultViewHasItsOwnKeys) {
+  auto f = Open();
+  f->form.Show();
+  EXPECT_TRUE(f->cmd_cal.Default());
+  f->txt_jk(kPhi).SetFocus();
+  QApplication::processEvents();
+  f->txt_jk(kPhi).SetText("35");  // typed, the box not left
+  QTest::keyClick(f->txt_jk(kPhi).Widget(), Qt::Key_Return);
+  ASSERT_TRUE(f->fra_ans.Visible());
+  EXPECT_EQ(f->lbl_ans(9).Caption(), "106.270(kN/m)");
+  EXPECT_EQ(f->lbl_ans(3).Caption(), "35.000");  // shown as a box left shows it
+  EXPECT_TRUE(f->cmd_ans.Default());
+  EXPECT_TRUE(f->cmd_ans.Cancel());
+  QTest::keyClick(f->form.Widget(), Qt::Key_Escape);
+  EXPECT_FALSE(f->fra_ans.Visible());
+  EXPECT_TRUE(f->cmd_cal.Default());
+  EXPECT_TRUE(f->cmd_end.Cancel());
+  EXPECT_TRUE(msgs.Shown().empty());
 }
 
 }  // namespace

@@ -157,29 +157,128 @@ TEST(WedgeFile, HigherVersionReadsAsTwoAndDamagedFilesFail) {
   EXPECT_TRUE(ReadWedgeFile(dir / "v3.ksb", g));
   EXPECT_EQ(g.jk[kPitch], "1.0");
 
+  // Each damaged file is named by its line and item, in Japanese, as the window shows it.
+  auto with = [&](int line, const std::string& text) {
+    std::vector<std::string> v = lines;
+    v[static_cast<std::size_t>(line - 1)] = text;
+    return v;
+  };
   struct Case {
     const char* name;
     std::vector<std::string> lines;
+    std::string error;
   } cases[] = {
-      {"negative version", {"\"Ver\",-1", "5"}},
-      {"short", std::vector<std::string>(lines.begin(), lines.begin() + 30)},
-      {"not a number", {"\"Ver\",2", "5", "x2"}},
-      {"no version and no number", {"abc"}},
+      {"negative version", {"\"Ver\",-1", "5"}, "1 行目の版番号が正しくありません。"},
+      {"short", std::vector<std::string>(lines.begin(), lines.begin() + 30),
+       "31 行目（地表面形状の点 16 の x）がありません（ファイルが途中で終わっています）。"},
+      {"not a number", {"\"Ver\",2", "5", "x2"}, "3 行目（壁体底面幅 Ｂ）が数値として読めません。"},
+      {"no version and no number", {"abc"}, "1 行目（土圧作用高 Ｈ）が数値として読めません。"},
       // Only finite numbers are numbers: a version-0 file starting with "nan" or "inf",
-      // and such an item anywhere later.
-      {"version 0 starting with nan", {"nan", "2"}},
-      {"version 0 starting with inf", {"-inf", "2"}},
-      {"infinite item", {"\"Ver\",2", "5", "infinity"}},
-      {"nan item", {"\"Ver\",2", "5", "2", "NaN"}},
+      // and such an item anywhere later; a number of a million digits leaves the range.
+      {"version 0 starting with nan", {"nan", "2"}, "1 行目（土圧作用高 Ｈ）が数値として読めません。"},
+      {"version 0 starting with inf", {"-inf", "2"}, "1 行目（土圧作用高 Ｈ）が数値として読めません。"},
+      {"infinite item", {"\"Ver\",2", "5", "infinity"}, "3 行目（壁体底面幅 Ｂ）が数値として読めません。"},
+      {"nan item", {"\"Ver\",2", "5", "2", "NaN"}, "4 行目（壁面傾斜角 α）が数値として読めません。"},
+      {"φ nan", with(7, "nan"), "7 行目（内部摩擦角 φ）が数値として読めません。"},
+      {"φ of a million digits", with(7, std::string(1000000, '9')),
+       "7 行目（内部摩擦角 φ）が数値として読めません。"},
+      // A number no window accepts.
+      {"φ 95", with(7, "95"),
+       "7 行目の値が使えません。「内部摩擦角(°)」は 0 より大きく 90 より小さい値を入力して下さい。"},
+      {"H negative", with(2, "-5"), "2 行目の値が使えません。「土圧作用高(m)」に負の値は入力できません。"},
+      {"a ground row's ⊿X negative", with(47, "-1,0,0"),
+       "47 行目の値が使えません。地表面形状 3 行目の「⊿X(m)」に負の値は入力できません。"},
   };
   for (const Case& c : cases) {
     plat::WriteAllLines(dir / "bad.ksb", c.lines);
     std::string error;
     WedgeFields h;
     EXPECT_FALSE(ReadWedgeFile(dir / "bad.ksb", h, &error)) << c.name;
-    EXPECT_FALSE(error.empty()) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
   }
   EXPECT_FALSE(ReadWedgeFile(dir / "missing.ksb", g));
+}
+
+// What the window refuses, field by field, in its order; an empty box counts 0.
+TEST(WedgeFields, EachFieldRefusesTextNegativeAndOutOfRangeValues) {
+  struct Case {
+    int box;  // -1: the ground row's column col of row 2 (the third)
+    int col;
+    const char* text;
+    std::string message;
+  };
+  const std::string table = "地表面形状 3 行目の";
+  const Case cases[] = {
+      {kH, 0, "abc", "「土圧作用高(m)」には数値を入力して下さい。"},
+      {kH, 0, "-5", "「土圧作用高(m)」に負の値は入力できません。"},
+      {kH, 0, "0", "「土圧作用高(m)」は 0 より大きく 100 以下の値を入力して下さい。"},
+      {kH, 0, "999999999", "「土圧作用高(m)」は 0 より大きく 100 以下の値を入力して下さい。"},
+      {kB, 0, "-1", "「壁体底面幅(m)」に負の値は入力できません。"},
+      {kB, 0, "100.5", "「壁体底面幅(m)」は 0～100 の範囲で入力して下さい。"},
+      {kAlpha, 0, "90", "「壁面傾斜角(°)」は -90 より大きく 90 より小さい値を入力して下さい。"},
+      {kAlpha, 0, "-90", "「壁面傾斜角(°)」は -90 より大きく 90 より小さい値を入力して下さい。"},
+      {kDelta, 0, "1e3", "「壁面摩擦角(°)」は -90 より大きく 90 より小さい値を入力して下さい。"},
+      {kPhi, 0, "abc", "「内部摩擦角(°)」には数値を入力して下さい。"},
+      {kPhi, 0, "-1", "「内部摩擦角(°)」に負の値は入力できません。"},
+      {kPhi, 0, "0", "「内部摩擦角(°)」は 0 より大きく 90 より小さい値を入力して下さい。"},
+      {kPhi, 0, "90", "「内部摩擦角(°)」は 0 より大きく 90 より小さい値を入力して下さい。"},
+      {kGamma, 0, "-18", "「空中重量(kN/m³)」に負の値は入力できません。"},
+      {kGamma, 0, "101", "「空中重量(kN/m³)」は 0～100 の範囲で入力して下さい。"},
+      {kGammaSub, 0, "x", "「水中重量(kN/m³)」には数値を入力して下さい。"},
+      {kGammaSat, 0, "-0.1", "「飽和重量(kN/m³)」に負の値は入力できません。"},
+      {kHw, 0, "-2", "「水位WL(m)」に負の値は入力できません。"},
+      {kHw, 0, "100.001", "「水位WL(m)」は 0～100 の範囲で入力して下さい。"},
+      {kKh, 0, "1.5", "「設計水平震度」は 0～1 の範囲で入力して下さい。"},
+      {kKh, 0, "-0.1", "「設計水平震度」に負の値は入力できません。"},
+      {kPitch, 0, "abc", "「計算ピッチ(0.1～1.0°)」には数値を入力して下さい。"},
+      {kPitch, 0, "0.05", "計算ピッチは0.1～10.0の範囲"},
+      {-1, 0, "abc", table + "「⊿X(m)」には数値を入力して下さい。"},
+      {-1, 0, "-1", table + "「⊿X(m)」に負の値は入力できません。"},
+      {-1, 0, "1000.5", table + "「⊿X(m)」は 0～1000 の範囲で入力して下さい。"},
+      {-1, 1, "-100.5", table + "「⊿Y(m)」は -100～100 の範囲で入力して下さい。"},
+      {-1, 2, "-10", table + "「ｑ(kN/m2)」に負の値は入力できません。"},
+      {-1, 2, "1e9", table + "「ｑ(kN/m2)」は 0～1000 の範囲で入力して下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    WedgeFields f = DefaultFields();
+    std::string* cell = c.box >= 0 ? &f.jk[c.box] : c.col == 0 ? &f.tkx[2] : c.col == 1 ? &f.tky[2] : &f.tkj[2];
+    *cell = c.text;
+    const auto problem = CheckWedgeFields(f);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->message, c.message);
+    EXPECT_EQ(problem->box, c.box);
+    if (c.box < 0) {
+      EXPECT_EQ(problem->row, 2);
+      EXPECT_EQ(problem->col, c.col);
+    }
+  }
+  // The defaults, the ends of the ranges and empty boxes pass; α and δ are not looked at
+  // when δ = β'.
+  WedgeFields f = DefaultFields();
+  EXPECT_FALSE(CheckWedgeFields(f));
+  f.jk[kH] = "100", f.jk[kAlpha] = "-89.999", f.jk[kKh] = "1", f.jk[kPitch] = "10";
+  f.tky[3] = "-100", f.tkx[3] = "1000", f.tkj[3] = "", f.jk[kHw] = "";
+  EXPECT_FALSE(CheckWedgeFields(f));
+  f.jk[kDelta] = "abc";
+  f.delta_option = 1;
+  EXPECT_FALSE(CheckWedgeFields(f));
+}
+
+TEST(WedgeFields, SameInputComparesValuesNotTheirTexts) {
+  WedgeFields a = DefaultFields(), b = DefaultFields();
+  EXPECT_TRUE(SameInput(a, b));
+  b.jk[kPhi] = "35";  // as typed before leaving the box
+  b.tkx[0] = "3";
+  EXPECT_TRUE(SameInput(a, b));
+  b.jk[kPhi] = "30";
+  EXPECT_FALSE(SameInput(a, b));
+  b = a;
+  b.tkj[19] = "abc";
+  EXPECT_FALSE(SameInput(a, b));
+  b = a;
+  b.kh_option = 1;
+  EXPECT_FALSE(SameInput(a, b));
 }
 
 TEST(WedgeAnswerFile, ReadsTheSevenLines) {
@@ -205,7 +304,8 @@ TEST(WindowTexts, BoxesPitchAndResults) {
     int box;
     const char* typed;
     const char* shown;
-  } boxes[] = {{kH, "3", "3.000"},          {kH, "abc", "0.000"},    {kPhi, "35.4567", "35.457"},
+    // A text that is no number stays as typed: 計算 names it, it never becomes 0.000.
+  } boxes[] = {{kH, "3", "3.000"},          {kH, "abc", "abc"},      {kPhi, "35.4567", "35.457"},
                {kPitch, "1", "1.0"},        {kPitch, "0.25", "0.3"}, {kHw, "-2.5", "-2.500"},
                {kB, "12345.6", "12345.600"}};
   for (const Case& c : boxes) EXPECT_EQ(FormatBox(c.box, c.typed), c.shown) << c.typed;

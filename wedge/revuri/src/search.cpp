@@ -52,19 +52,39 @@ bool ScanNumber(std::string_view s, std::size_t& pos, T& value) {
   return true;
 }
 
-// "%lf,%lf,%lf": assigns in order up to the first item that does not match.
-void ScanPoint(std::string_view s, double& x, double& y, double& q) {
+// A line that holds exactly its number (blanks around it aside).
+template <class T>
+bool ScanWhole(std::string_view s, T& value) {
   std::size_t pos = 0;
-  double* targets[3] = {&x, &y, &q};
+  T v{};
+  if (!ScanNumber(s, pos, v)) return false;
+  SkipBlanks(s, pos);
+  if (pos != s.size()) return false;
+  value = v;
+  return true;
+}
+
+// "x,y,q": three numbers and nothing else; false (nothing assigned) otherwise.
+bool ScanPoint(std::string_view s, double& x, double& y, double& q) {
+  std::size_t pos = 0;
+  double v[3];
   for (int i = 0; i < 3; ++i) {
     if (i > 0) {
-      if (pos >= s.size() || s[pos] != ',') return;
+      SkipBlanks(s, pos);
+      if (pos >= s.size() || s[pos] != ',') return false;
       ++pos;
     }
-    double v;
-    if (!ScanNumber(s, pos, v)) return;
-    *targets[i] = v;
+    if (!ScanNumber(s, pos, v[i])) return false;
   }
+  SkipBlanks(s, pos);
+  if (pos != s.size()) return false;
+  x = v[0], y = v[1], q = v[2];
+  return true;
+}
+
+// A value line that is not its number: the run stops, naming the line and the item.
+void ShowUnreadable(int line, const std::string& item) {
+  ShowError("REVURI.DAT の " + std::to_string(line) + " 行目（" + item + "）が数値として読めません。");
 }
 
 // The number of profile points that form the real ground: up to the last point that is
@@ -145,15 +165,18 @@ int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in) {
                      &in.gamma_sub, &in.Hw, &in.Kh,    &in.gamma_sat, nullptr, &in.pitch};
   int* ints[] = {nullptr, nullptr, nullptr, nullptr, &in.delta_option, nullptr, nullptr,
                  nullptr, nullptr, nullptr, nullptr, &in.kh_option,    nullptr};
+  static const char* const names[] = {
+      "土圧作用高 Ｈ", "壁体底面幅 Ｂ", "壁面傾斜角 α", "壁面摩擦角 δ", "δ値の選択",
+      "内部摩擦角 φ",  "空中重量 γ",    "水中重量 γ’",  "水位 Ｈｗ",     "設計水平震度 Ｋh",
+      "飽和重量 γt",   "地震時水位以下慣性力の選択", "計算ピッチ"};
+  // Each value line holds its number whole: "nan", "inf", a number beyond the double range
+  // or any other text is damage, never a value of 0.
   for (int i = 0; i < 13; ++i) {
-    std::size_t pos = 0;
     const std::string& line = lines[1 + i];
-    if (reals[i]) {
-      double v;
-      if (ScanNumber(line, pos, v)) *reals[i] = v;
-    } else {
-      int v;
-      if (ScanNumber(line, pos, v)) *ints[i] = v;
+    const bool read = reals[i] ? ScanWhole(line, *reals[i]) : ScanWhole(line, *ints[i]);
+    if (!read) {
+      ShowUnreadable(2 + i, names[i]);
+      return 1;
     }
   }
   // With the converted ground angle as delta the wall back counts as vertical.
@@ -161,7 +184,12 @@ int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in) {
     in.alpha = 0;
     in.delta = 0;
   }
-  for (int k = 0; k < kProfileRead; ++k) ScanPoint(lines[14 + k], in.x[k], in.y[k], in.q[k]);
+  for (int k = 0; k < kProfileRead; ++k) {
+    if (!ScanPoint(lines[14 + k], in.x[k], in.y[k], in.q[k])) {
+      ShowUnreadable(15 + k, "地表面形状の点 " + std::to_string(k));
+      return 1;
+    }
+  }
   return 0;
 }
 

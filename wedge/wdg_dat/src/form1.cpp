@@ -12,6 +12,7 @@
 #include "platform/message.h"
 #include "platform/process.h"
 #include "platform/screen_module.h"
+#include "platform/textfile.h"
 #include "platform/vb.h"
 
 namespace wdg {
@@ -21,6 +22,8 @@ constexpr const char* kTitle = "試行くさび";
 constexpr const char* kRevuriStopped =
     "試行くさびの計算ができませんでした。入力データを確認してください。";
 constexpr const char* kKsbFilter = "試行くさびファイル (*.ksb)|*.ksb";
+constexpr const char* kKeepQuestion =
+    "計算していない入力があります。\n次回の起動時に表示するよう、入力を保存しますか？";
 
 // The condition boxes in the order of the first column, with caption and symbol.
 struct BoxRow {
@@ -72,6 +75,7 @@ Form1::Form1(Options options)
       lock_folder_(options.lock_folder.empty() ? folder_ : options.lock_folder) {
   BuildControls();
   ConnectEvents();
+  stored_ = Fields();
 }
 
 void Form1::BuildControls() {
@@ -101,6 +105,10 @@ void Form1::BuildControls() {
     b.b.SetCaption(b.caption);
     b.b.Move(b.left, 5580, 930, 375);
   }
+  // Enter in a box calculates; Esc ends the program, as 終了 (asking for what was not
+  // calculated). The result view marks its own (ShowResultView).
+  cmd_cal.SetDefault(true);
+  cmd_end.SetCancel(true);
 
   fra_jkn.Move(4380, 240, 5595, 5835);
   fra_jkn.SetBorder(false);
@@ -219,6 +227,7 @@ void Form1::BuildControls() {
 
 void Form1::ConnectEvents() {
   form.LoadEvent = [this] { form1_Load(); };
+  form.QueryUnload = [this](bool& cancel, int mode) { form1_QueryUnload(cancel, mode); };
   cmd_cal.Click = [this] { cmd_cal_Click(); };
   cmd_ans.Click = [this] { cmd_ans_Click(); };
   Cmd_Open.Click = [this] { Cmd_Open_Click(); };
@@ -290,6 +299,9 @@ void Form1::ShowResultView(bool on) {
                          static_cast<pq::Control*>(&Cmd_Open), static_cast<pq::Control*>(&Cmd_Save),
                          static_cast<pq::Control*>(&cmd_end), static_cast<pq::Control*>(&cmd_cal)})
     c->SetVisible(!on);
+  // Enter and Esc go to the buttons of the view shown.
+  (on ? cmd_ans : cmd_cal).SetDefault(true);
+  (on ? cmd_ans : cmd_end).SetCancel(true);
   if (on) pic_ans.Refresh();
 }
 
@@ -324,19 +336,72 @@ void Form1::form1_Load() {
       ShowMessage("前回の入力 REVURI.DAT を読み込めません。初期値で始めます。\n" + error);
     }
   }
+  stored_ = Fields();
   fra_ans.SetVisible(false);
+}
+
+bool Form1::RefuseFields(const WedgeFields& f) {
+  const auto problem = CheckWedgeFields(f);
+  if (!problem) return false;
+  ShowMessage(problem->message);
+  if (problem->box >= 0) {
+    txt_jk(problem->box).SetFocus();
+  } else {
+    pq::ControlArray<pq::TextBox>* cols[] = {&txt_tkx, &txt_tky, &txt_tkj};
+    (*cols[problem->col])(problem->row).SetFocus();
+  }
+  return true;
+}
+
+// Closing with input that was not calculated asks whether REVURI.DAT keeps it for the
+// next start (what the program shows when it starts again); a value the window refuses
+// is never stored.
+void Form1::form1_QueryUnload(bool& cancel, int) {
+  if (end_now) return;
+  const WedgeFields f = Fields();
+  if (SameInput(f, stored_)) return;
+  const plat::Answer a = plat::MsgBox(kKeepQuestion, plat::Buttons::YesNoCancel,
+                                      plat::Icon::Question, kTitle);
+  if (a == plat::Answer::No) return;
+  if (a != plat::Answer::Yes || RefuseFields(f)) {
+    cancel = true;
+    return;
+  }
+  if (!WriteWedgeFile(folder_ / kInputFile, f, BuildGroundProfile(f))) {
+    ShowMessage("REVURI.DAT を書き込めません。", plat::Icon::Critical);
+    cancel = true;
+    return;
+  }
+  stored_ = f;
 }
 
 void Form1::cmd_cal_Click() {
   MakeFolderCurrent();
   const WedgeFields f = Fields();
-  profile = BuildGroundProfile(f);
-  if (!WriteWedgeFile(folder_ / kInputFile, f, profile)) {
+  // Nothing is written or run on a value that cannot be used.
+  if (RefuseFields(f)) return;
+  const std::filesystem::path input = folder_ / kInputFile;
+  // REVURI reads its input from REVURI.DAT; a run that gives no answer puts back what the
+  // file held, so that it keeps the input of the last run that did.
+  const std::optional<std::string> before = plat::ReadFileBytes(input);
+  const GroundProfile built = BuildGroundProfile(f);
+  if (!WriteWedgeFile(input, f, built)) {
     ShowMessage("REVURI.DAT を書き込めません。", plat::Icon::Critical);
     return;
   }
+  auto put_back = [&] {
+    if (before) {
+      plat::TextWriter w;
+      if (w.Open(input, plat::TextWriter::Mode::Atomic) && w.WriteRaw(*before) && w.Commit()) return;
+      ShowMessage("REVURI.DAT を元に戻せません。", plat::Icon::Critical);
+    } else {
+      std::error_code ec;
+      plat::RemoveFile(input, ec);
+    }
+  };
   plat::ClearScreenModuleReport(folder_);
   const int code = pq::RunAndWaitDisabled(form.Widget(), folder_ / kCalculator, {}, folder_);
+  if (code != 0) put_back();
   // Without its screen module REVURI said everything on its console: the module and what
   // REVURI said are the message, not the input.
   if (const auto report = plat::TakeScreenModuleReport(folder_)) {
@@ -362,9 +427,12 @@ void Form1::cmd_cal_Click() {
   }
   const auto a = ReadWedgeAnswer(folder_);
   if (!a) {
+    put_back();
     ShowMessage("計算結果 REVURI.ANS を読み込めません。", plat::Icon::Critical);
     return;
   }
+  profile = built;
+  stored_ = f;
   answer = *a;
   const ResultTexts t = BuildResultTexts(f, answer);
   for (int i : lbl_ans.Indices()) lbl_ans(i).SetCaption(t.ans[i]);

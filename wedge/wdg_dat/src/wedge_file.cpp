@@ -104,55 +104,238 @@ bool WriteWedgeFile(const std::filesystem::path& path, const WedgeFields& f,
   return out.Commit();
 }
 
+namespace {
+
+// The items of the file under the names its messages give them.
+const char* ItemName(int box) {
+  switch (box) {
+    case kH: return "土圧作用高 Ｈ";
+    case kB: return "壁体底面幅 Ｂ";
+    case kAlpha: return "壁面傾斜角 α";
+    case kDelta: return "壁面摩擦角 δ";
+    case kPhi: return "内部摩擦角 φ";
+    case kGamma: return "空中重量 γ";
+    case kGammaSub: return "水中重量 γ’";
+    case kHw: return "水位 Ｈｗ";
+    case kKh: return "設計水平震度 Ｋh";
+    case kGammaSat: return "飽和重量 γt";
+    default: return "計算ピッチ";
+  }
+}
+
+// A file that cannot be used: the message names the line and the item.
+struct Unusable {
+  std::string message;
+};
+
+// The item reader with the name of each item, for the message of the line that fails.
+class Items {
+ public:
+  explicit Items(plat::ItemReader& r) : r_(r) {}
+  double Dbl(const std::string& name) {
+    try {
+      const double v = r_.Dbl();
+      line_ = r_.LineNo();
+      return v;
+    } catch (const plat::ItemError& e) {
+      Fail(e, name);
+    }
+  }
+  int Int(const std::string& name) {
+    try {
+      const int v = r_.Int();
+      line_ = r_.LineNo();
+      return v;
+    } catch (const plat::ItemError& e) {
+      Fail(e, name);
+    }
+  }
+  std::string Str(const std::string& name) {
+    try {
+      std::string v = r_.Str();
+      line_ = r_.LineNo();
+      return v;
+    } catch (const plat::ItemError& e) {
+      Fail(e, name);
+    }
+  }
+  int Line() const { return line_; }  // the line of the item read last
+
+ private:
+  [[noreturn]] static void Fail(const plat::ItemError& e, const std::string& name) {
+    const std::string where = std::to_string(e.LineNo()) + " 行目（" + name + "）";
+    if (e.ItemNo() == 0) throw Unusable{where + "がありません（ファイルが途中で終わっています）。"};
+    throw Unusable{where + "が数値として読めません。"};
+  }
+  plat::ItemReader& r_;
+  int line_ = 0;
+};
+
+const char* const kColumns[3] = {"⊿X(m)", "⊿Y(m)", "ｑ(kN/m2)"};
+
+}  // namespace
+
 bool ReadWedgeFile(const std::filesystem::path& path, WedgeFields& f, std::string* error) {
   plat::TextReader in;
   if (!in.Open(path)) {
     if (error) *error = in.Error().empty() ? "ファイルを開けません。" : in.Error();
     return false;
   }
-  plat::ItemReader r(in);
+  plat::ItemReader reader(in);
+  Items r(reader);
+  int box_line[kConditionBoxes] = {};
+  int row_line[kGroundRows] = {};
   try {
     int version = 0;
     double H = 0;
-    const std::string first = r.Str();
+    const std::string first = r.Str("版番号または土圧作用高 Ｈ");
     if (first == "Ver") {
-      version = r.Int();
-      if (version < 0) {
-        if (error) *error = "版番号が正しくありません。";
-        return false;
-      }
-      H = r.Dbl();
+      version = r.Int("版番号");
+      if (version < 0) throw Unusable{std::to_string(r.Line()) + " 行目の版番号が正しくありません。"};
+      H = r.Dbl(ItemName(kH));
     } else if (!ParseNumber(first, H)) {
-      if (error) *error = "1行目が数値ではありません。";
-      return false;
+      throw Unusable{"1 行目（土圧作用高 Ｈ）が数値として読めません。"};
     }
+    box_line[kH] = r.Line();
     f.jk[kH] = vb::Format(H, kValueFormat);
-    for (int box : {kB, kAlpha, kDelta}) f.jk[box] = vb::Format(r.Dbl(), kValueFormat);
-    f.delta_option = r.Int() == 0 ? 0 : 1;
-    for (int box : {kPhi, kGamma, kGammaSub, kHw, kKh})
-      f.jk[box] = vb::Format(r.Dbl(), kValueFormat);
+    for (int box : {kB, kAlpha, kDelta}) {
+      f.jk[box] = vb::Format(r.Dbl(ItemName(box)), kValueFormat);
+      box_line[box] = r.Line();
+    }
+    f.delta_option = r.Int("δ値の選択") == 0 ? 0 : 1;
+    for (int box : {kPhi, kGamma, kGammaSub, kHw, kKh}) {
+      f.jk[box] = vb::Format(r.Dbl(ItemName(box)), kValueFormat);
+      box_line[box] = r.Line();
+    }
     if (version < 2) {
       f.jk[kGammaSat] = vb::Format(Num(f.jk[kGammaSub]) + 10, kValueFormat);
+      box_line[kGammaSat] = box_line[kGammaSub];
       f.kh_option = 0;
       f.jk[kPitch] = "1.0";
     } else {
-      f.jk[kGammaSat] = vb::Format(r.Dbl(), kValueFormat);
-      f.kh_option = r.Int() == 0 ? 0 : 1;
-      f.jk[kPitch] = vb::Format(r.Dbl(), kPitchFormat);
+      f.jk[kGammaSat] = vb::Format(r.Dbl(ItemName(kGammaSat)), kValueFormat);
+      box_line[kGammaSat] = r.Line();
+      f.kh_option = r.Int("地震時水位以下慣性力の選択") == 0 ? 0 : 1;
+      f.jk[kPitch] = vb::Format(r.Dbl(ItemName(kPitch)), kPitchFormat);
+      box_line[kPitch] = r.Line();
     }
     const int profile_lines = version == 0 ? 20 : 30;
-    for (int k = 0; k < profile_lines * 3; ++k) r.Dbl();
+    for (int k = 0; k < profile_lines * 3; ++k)
+      r.Dbl("地表面形状の点 " + std::to_string(k / 3) + " の " + (k % 3 == 0 ? "x" : k % 3 == 1 ? "y" : "q"));
     const int rows = version == 0 ? 10 : 20;  // version 0 leaves rows 11 to 20 as they are
     for (int i = 0; i < rows; ++i) {
-      f.tkx[i] = vb::Format(r.Dbl(), kValueFormat);
-      f.tky[i] = vb::Format(r.Dbl(), kValueFormat);
-      f.tkj[i] = vb::Format(r.Dbl(), kValueFormat);
+      const std::string row = "地表面形状 " + std::to_string(i + 1) + " 行目の";
+      f.tkx[i] = vb::Format(r.Dbl(row + kColumns[0]), kValueFormat);
+      f.tky[i] = vb::Format(r.Dbl(row + kColumns[1]), kValueFormat);
+      f.tkj[i] = vb::Format(r.Dbl(row + kColumns[2]), kValueFormat);
+      row_line[i] = r.Line();
     }
-  } catch (const plat::ItemError& e) {
-    if (error) *error = e.what();
+    // A value no window accepts is no input either.
+    if (const auto problem = CheckWedgeFields(f)) {
+      const int line = problem->box >= 0 ? box_line[problem->box] : row_line[problem->row];
+      throw Unusable{(line > 0 ? std::to_string(line) + " 行目の値が使えません。" : std::string()) +
+                     problem->message};
+    }
+  } catch (const Unusable& e) {
+    if (error) *error = e.message;
     return false;
   }
   return true;
+}
+
+const char* BoxCaption(int box) {
+  switch (box) {
+    case kH: return "土圧作用高(m)";
+    case kB: return "壁体底面幅(m)";
+    case kAlpha: return "壁面傾斜角(°)";
+    case kDelta: return "壁面摩擦角(°)";
+    case kPhi: return "内部摩擦角(°)";
+    case kGamma: return "空中重量(kN/m³)";
+    case kGammaSub: return "水中重量(kN/m³)";
+    case kGammaSat: return "飽和重量(kN/m³)";
+    case kHw: return "水位WL(m)";
+    case kKh: return "設計水平震度";
+    default: return "計算ピッチ(0.1～1.0°)";
+  }
+}
+
+namespace {
+
+// A box's or cell's number: an empty text counts 0, any other must be one number.
+std::optional<double> TextNumber(const std::string& t) {
+  if (t.find_first_not_of(' ') == std::string::npos) return 0.0;
+  return vb::WholeNumber(t);
+}
+
+// How a value may lie: [lo, hi], the ends open where said.
+struct Range {
+  double lo, hi;
+  bool open_lo = false, open_hi = false;
+};
+
+// The message for a value outside its range, nullopt when it lies inside.
+std::optional<std::string> OutOfRange(const std::string& label, double v, const Range& r) {
+  const bool below = r.open_lo ? !(v > r.lo) : !(v >= r.lo);
+  const bool above = r.open_hi ? !(v < r.hi) : !(v <= r.hi);
+  if (!below && !above) return std::nullopt;
+  if (v < 0 && r.lo >= 0) return label + "に負の値は入力できません。";
+  const std::string lo = vb::GeneralNumber(r.lo), hi = vb::GeneralNumber(r.hi);
+  if (r.open_lo && r.open_hi) return label + "は " + lo + " より大きく " + hi + " より小さい値を入力して下さい。";
+  if (r.open_lo) return label + "は " + lo + " より大きく " + hi + " 以下の値を入力して下さい。";
+  return label + "は " + lo + "～" + hi + " の範囲で入力して下さい。";
+}
+
+Range BoxRange(int box) {
+  switch (box) {
+    case kH: return {0, 100, true, false};
+    case kAlpha:
+    case kDelta: return {-90, 90, true, true};
+    case kPhi: return {0, 90, true, true};
+    case kKh: return {0, 1};
+    case kPitch: return {0.1, 10};
+    default: return {0, 100};  // B, the unit weights, Hw
+  }
+}
+
+constexpr int kWindowOrder[] = {kH,        kB,  kAlpha, kDelta, kPhi,  kGamma,
+                                kGammaSub, kGammaSat, kHw, kKh, kPitch};
+
+}  // namespace
+
+std::optional<WedgeProblem> CheckWedgeFields(const WedgeFields& f) {
+  for (int box : kWindowOrder) {
+    if (f.delta_option == 1 && (box == kAlpha || box == kDelta)) continue;  // hidden, unused
+    const std::string label = std::string("「") + BoxCaption(box) + "」";
+    const std::optional<double> v = TextNumber(f.jk[box]);
+    if (!v) return WedgeProblem{box, 0, 0, label + "には数値を入力して下さい。"};
+    if (box == kPitch && !PitchAccepted(f.jk[box])) return WedgeProblem{box, 0, 0, kPitchMessage};
+    if (auto why = OutOfRange(label, *v, BoxRange(box))) return WedgeProblem{box, 0, 0, *why};
+  }
+  const Range ranges[3] = {{0, 1000}, {-100, 100}, {0, 1000}};
+  for (int i = 0; i < kGroundRows; ++i) {
+    const std::string* cells[3] = {&f.tkx[i], &f.tky[i], &f.tkj[i]};
+    for (int c = 0; c < 3; ++c) {
+      const std::string label =
+          "地表面形状 " + std::to_string(i + 1) + " 行目の「" + kColumns[c] + "」";
+      const std::optional<double> v = TextNumber(*cells[c]);
+      if (!v) return WedgeProblem{-1, i, c, label + "には数値を入力して下さい。"};
+      if (auto why = OutOfRange(label, *v, ranges[c])) return WedgeProblem{-1, i, c, *why};
+    }
+  }
+  return std::nullopt;
+}
+
+bool SameInput(const WedgeFields& a, const WedgeFields& b) {
+  auto same = [](const std::string& x, const std::string& y) {
+    const std::optional<double> u = TextNumber(x), v = TextNumber(y);
+    return u && v ? *u == *v : x == y;
+  };
+  for (int i = 0; i < kConditionBoxes; ++i)
+    if (!same(a.jk[i], b.jk[i])) return false;
+  for (int i = 0; i < kGroundRows; ++i)
+    if (!same(a.tkx[i], b.tkx[i]) || !same(a.tky[i], b.tky[i]) || !same(a.tkj[i], b.tkj[i]))
+      return false;
+  return a.delta_option == b.delta_option && a.kh_option == b.kh_option;
 }
 
 std::optional<WedgeAnswer> ReadWedgeAnswer(const std::filesystem::path& folder) {
@@ -175,10 +358,14 @@ std::optional<WedgeAnswer> ReadWedgeAnswer(const std::filesystem::path& folder) 
   return a;
 }
 
-std::string FormatValue(const std::string& text) { return vb::Format(Num(text), kValueFormat); }
+std::string FormatValue(const std::string& text) {
+  const std::optional<double> v = TextNumber(text);
+  return v ? vb::Format(*v, kValueFormat) : text;
+}
 
 std::string FormatBox(int box, const std::string& text) {
-  return vb::Format(Num(text), box == kPitch ? kPitchFormat : kValueFormat);
+  const std::optional<double> v = TextNumber(text);
+  return v ? vb::Format(*v, box == kPitch ? kPitchFormat : kValueFormat) : text;
 }
 
 bool PitchAccepted(const std::string& text) {
@@ -188,15 +375,16 @@ bool PitchAccepted(const std::string& text) {
 
 ResultTexts BuildResultTexts(const WedgeFields& f, const WedgeAnswer& a) {
   ResultTexts t;
-  t.ans[0] = f.jk[kH];
-  t.ans[11] = f.jk[kB];
-  t.ans[1] = f.jk[kAlpha];
-  t.ans[3] = f.jk[kPhi];
-  t.ans[4] = f.jk[kGamma];
-  t.ans[5] = f.jk[kGammaSub];
-  t.ans[6] = f.jk[kHw];
-  t.ans[10] = f.jk[kKh];
-  t.ans[14] = f.jk[kGammaSat];
+  // The boxes' texts as leaving them shows them (Enter calculates from a box not yet left).
+  t.ans[0] = FormatBox(kH, f.jk[kH]);
+  t.ans[11] = FormatBox(kB, f.jk[kB]);
+  t.ans[1] = FormatBox(kAlpha, f.jk[kAlpha]);
+  t.ans[3] = FormatBox(kPhi, f.jk[kPhi]);
+  t.ans[4] = FormatBox(kGamma, f.jk[kGamma]);
+  t.ans[5] = FormatBox(kGammaSub, f.jk[kGammaSub]);
+  t.ans[6] = FormatBox(kHw, f.jk[kHw]);
+  t.ans[10] = FormatBox(kKh, f.jk[kKh]);
+  t.ans[14] = FormatBox(kGammaSat, f.jk[kGammaSat]);
   t.ans[2] = vb::Format(a.delta, kValueFormat);
   t.ans[7] = vb::Format(a.W, kValueFormat) + "(kN/m)";
   t.ans[8] = vb::Format(a.omega, kPitchFormat) + "(°)  ";

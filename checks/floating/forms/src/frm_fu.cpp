@@ -88,7 +88,7 @@ FrmFU::FrmFU(model::DesignModel& m, FloatingCase& fc) : Form("FrmFU"), m_(m), fc
   // Results as the caption says: each value in two rows, the upper before and the lower
   // after adding stabiliser, its judgement beside it; six values a column, two columns.
   Frame& res = Frame1.Load(3, *this);
-  res.Move(5760, 2400, 5760, 4320);
+  res.Move(5760, 2400, 5760, 4440);
   res.SetCaption("計算結果   上段：投入前  下段：投入後");
   constexpr int kGroupWidth = 2820, kNameWidth = 1260, kValueWidth = 900, kJudgeWidth = 600;
   constexpr int kFirstRow = 570, kPairStep = 600, kRowHeight = 270;
@@ -121,9 +121,13 @@ FrmFU::FrmFU(model::DesignModel& m, FloatingCase& fc) : Form("FrmFU"), m_(m), fc
     l.Move(left(i) + kNameWidth + kValueWidth, upper(i) + kRowHeight, kJudgeWidth, kRowHeight);
     l.SetAlignment(Align::Center);
   }
+  // Where the fills of the last run went, as the page says it.
+  Lbl_Fill = std::make_unique<Label>(res, "Lbl_Fill");
+  Lbl_Fill->Move(120, 4140, 5520, 240);
   Command1 = std::make_unique<CommandButton>(*this, "Command1");
   Command1->Move(6960, 6900, 1920, 495);
   Command1->SetCaption("計   算");
+  Command1->SetDefault(true);  // Enter in a box calculates
   Command1->Click = [this] { Command1_Click(); };
   Command2 = std::make_unique<CommandButton>(*this, "Command2");
   Command2->Move(9240, 6900, 1920, 495);
@@ -217,19 +221,19 @@ void FrmFU::ShowFloatingResults(const FloatingOutputs& values, bool upper, const
 
 void FrmFU::Command1_Click() {
   if (caissonSlots.empty()) return;
+  const auto cur = static_cast<std::size_t>(currentCaisson);
+  const int slot = caissonSlots[cur];
   // 1-2. The boxes: nothing runs on a box that cannot be used.
   FloatingBoxTexts texts;
   for (int i = 0; i < kInputBoxes; ++i) texts[static_cast<std::size_t>(i)] = Txt_Inp(i).Text();
-  if (const auto problem = CheckFloatingBoxes(texts)) {
+  const int16_t matOption = Opt_Mat(0).Value() ? 0 : 1;
+  const int16_t seaWater = Check1->Value() == 1 ? 1 : 0;
+  if (const auto problem = CheckFloatingBoxes(texts, FloatingLimitsOf(m_, slot), seaWater)) {
     Say(problem->message);
     Txt_Inp(problem->box).SetFocus();
     return;
   }
-  const int16_t matOption = Opt_Mat(0).Value() ? 0 : 1;
-  const int16_t seaWater = Check1->Value() == 1 ? 1 : 0;
   const FloatingSideInputs side = ReadFloatingBoxes(texts, matOption, seaWater);
-  const auto cur = static_cast<std::size_t>(currentCaisson);
-  const int slot = caissonSlots[cur];
   // 3. An off-centre load sends the caisson to the eccentric calculation from now on.
   if (!asymmetricFlags[cur] && LoadIsOffCentre(m_, slot, side.inputs)) asymmetricFlags[cur] = 1;
   const bool eccentric = asymmetricFlags[cur] != 0;
@@ -268,6 +272,7 @@ void FrmFU::Command1_Click() {
   const bool pageWritten = page.Commit();
   if (!run.message.empty()) Say(run.message);
   if (!pageWritten) Say("帳票ファイル " + name + " を作成できません。");
+  Lbl_Fill->SetCaption(FloatingFillNote(fc_, eccentric));
   // 6. The rows by status.
   if (run.status == 0) {
     ShowDashes(false);

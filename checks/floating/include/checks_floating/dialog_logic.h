@@ -31,13 +31,26 @@ bool IsAsymmetricCaisson(const model::DesignModel& m, int slot);
 // footing length for footing types below 5).
 bool LoadIsOffCentre(const model::DesignModel& m, int slot, const FloatingInputs& in);
 
+// The caisson's sizes that bound the boxes: the letter of its block, the room height
+// H - ts (what a fill can fill), its width B and its height H.
+struct FloatingLimits {
+  char letter = 'A';
+  double roomHeight = 0, width = 0, height = 0;
+};
+FloatingLimits FloatingLimitsOf(const model::DesignModel& m, int slot);
+
 // The first box whose text cannot be used: a number box that is no number (empty counts
-// 0) or negative (the load's X and Y may be), a name without a CP932 form.
+// 0), negative (the load's X and Y may be) or beyond its range (a thickness or the pitch
+// above the room height, the Gx/Cx allowance above B, the mat and the two allowances
+// above H, a unit weight above 100 kN/m3, the mound depth above 100 m, the load above
+// 100000 kN or its X, Y beyond 1000 m), a name without a CP932 form; then the three fill
+// thicknesses (stabiliser 2 not with sea water) together above the room height (box 0).
 struct BoxProblem {
   int box = 0;
   std::string message;
 };
-std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts);
+std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts,
+                                             const FloatingLimits& limits, int16_t seaWater);
 
 // The inputs as the boxes give them (each by its leading number); with sea water the
 // stabiliser-2 thickness and unit weight are 0.
@@ -48,6 +61,11 @@ FloatingBoxTexts FloatingBoxTextsOf(const FloatingSideInputs& in);
 // A box on losing the focus: "#0.0000" for box 6, "#0.000" for the others (names too);
 // a text that does not read as a number stays.
 std::string ReformatFloatingBox(int box, const std::string& text);
+
+// The dialog's note on where the fills of the last run went, as the page says it: the
+// ballast room of an eccentric run ("A室", or a half room), or that a symmetric caisson
+// takes no ballast; the stabilisers always fill every room.
+std::string FloatingFillNote(const FloatingCase& fc, bool eccentric);
 
 // <NN>FYJ<kk>.PDT: NN the page-number entry 22, kk the caisson's place in the list.
 std::string FloatingPageName(const model::DesignModel& m, int listIndex);

@@ -11,15 +11,19 @@
 namespace floating {
 
 inline constexpr const char* kFixedFailed = "指定層厚で計算できませんでした。設定を見直して下さい。";
+inline constexpr const char* kFixedHint =
+    "バラスト材厚さ・安定材１厚さ（0 とすると自動計算）または Gx，Cx 許容幅を変えて下さい。";
 
 // The search's evaluations at most (i = 0 to 10 000).
 inline constexpr int kEccentricEvaluations = 10001;
 
 // CalcFloatingEccentric: runs the search on fc (given thicknesses, inputs 0 or 2 not 0:
 // one evaluation), fills outputs from the last complete evaluation and writes its section
-// to the page. Status 2; without success the message kFixedFailed or kSearchFailed. A
-// refused caisson (CheckFloatingCaisson) or a displaced volume of 0.0001 or less: status
-// -1 with its message and nothing written. The draught and GM are not rounded.
+// to the page. Status 2; without success the message kFixedFailed (with the conditions
+// not met and kFixedHint) or kSearchFailed (with the conditions not met). A refused
+// caisson (CheckFloatingCaisson), a displaced volume of 0.0001 or less, or a last
+// evaluation whose caisson does not float (NotFloating): status -1 with its message and
+// nothing written. The draught and GM are not rounded.
 FloatingRun CalcFloatingEccentric(const model::DesignModel& m, FloatingCase& fc, int slot,
                                   plat::TextWriter& page, const FloatingInputs& inputs,
                                   const FloatingInputNames& names, FloatingOutputs& outputs,

@@ -31,7 +31,10 @@ void WriteFloatingTotalsTable(plat::TextWriter& page, const FloatingTotals& tota
 
 // DrawFloatingCaisson: writes the drawing M_FU<slot "00"><stage>.PZK into the model's
 // program folder (replacing it) and its reference line into the page. False when the
-// drawing file cannot be written (the reference line is written all the same).
+// drawing file cannot be written (the reference line is written all the same). A room's
+// label stands in the middle of the room unless G, M or C, their lines or the Gx/Cx
+// dimensions would cover it: then at the nearest clear height up the room (down when
+// none is clear above).
 bool DrawFloatingCaisson(const model::DesignModel& m, int slot, plat::TextWriter& page,
                          const FloatingTotals& totals, const FloatingPartList& buoyancy,
                          const FloatingCase& fc, const FloatingResult& result,

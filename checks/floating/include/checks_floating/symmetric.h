@@ -22,6 +22,15 @@ struct FloatingRun {
 inline constexpr const char* kSearchFailed = "自動計算できませんでした。手動で計算して下さい。";
 inline constexpr const char* kNoDisplacement = "排水容積が 0 以下のため浮遊時の計算ができません。";
 
+// NotFloating: the refusal of an evaluation whose draught reaches the caisson's top (the
+// freeboard H + mat - d is 0 or less): the caisson sinks, so no GM or judgement of it
+// means anything. Empty when it floats.
+std::string NotFloating(const FloatingResult& r, double height);
+// The line that says why a fill did not satisfy the check: |Gx - Cx| beyond the allowance
+// (when checked) and GM not above 0.05 d, each with its values.
+std::string UnmetConditions(double gx, double cx, double tolerance, bool checkOffset,
+                            const FloatingResult& r);
+
 // CheckFloatingCaisson: the first reason the caisson in slot cannot be calculated, empty
 // when it can: not a caisson, footing type outside 1-7, room counts outside 1-10, a room
 // size, B, L, H or the unit weight of water not above 0, room widths less their haunches
@@ -34,8 +43,10 @@ std::string CheckFloatingCaisson(const model::DesignModel& m, int slot, int16_t 
 // CalcFloatingSymmetric: runs the check of the caisson in slot on fc, writing outputsBefore
 // always and outputsAfter when stage 1 ran. The stage-1 search stops unsuccessful when the
 // next thickness would raise stabiliser 1 and 2 above H - ts, or after 10 000 steps
-// (status 1, the last evaluated thickness on the page and in the outputs, kSearchFailed).
-// A refused caisson or a displaced volume of 0.0001 or less: status -1 and its message.
+// (status 1, the last evaluated thickness on the page and in the outputs, kSearchFailed
+// followed by the GM that was not reached). A refused caisson, a displaced volume of
+// 0.0001 or less, or a stage whose caisson does not float (NotFloating): status -1 and
+// its message, nothing written (the page of stage 0 is written only once stage 1 floats).
 FloatingRun CalcFloatingSymmetric(const model::DesignModel& m, FloatingCase& fc, int slot,
                                   plat::TextWriter& page, const FloatingInputs& inputs,
                                   const FloatingInputNames& names, FloatingOutputs& outputsAfter,

@@ -1,7 +1,10 @@
 // frmSuberi: the straight-line sliding dialog.
 #include "checks_sliding_forms/frm_suberi.h"
 
+#include <QFontMetrics>
+#include <QTableWidget>
 #include <algorithm>
+#include <ctime>
 
 #include "checks_sliding/sliding_files.h"
 #include "checks_sliding/sliding_report.h"
@@ -66,6 +69,8 @@ constexpr FactorRow kFactorRows[] = {{13, "常　時", {13, 23, 27}},
                                      {22, "津波時", {22, 26, 30}}};
 
 constexpr int kGridWidths[kGridCols] = {2280, 840, 900, 900, 840, 840, 900, 900, 840, 1080};
+// Pixels a cell keeps free beside its text (the frame and both margins).
+constexpr int kCellPadding = 10;
 
 void Warn(const std::string& text, const std::string& title) {
   plat::MsgBox(text, plat::Buttons::OK, plat::Icon::Exclamation, title);
@@ -163,6 +168,7 @@ frmSuberi::frmSuberi(const model::DesignModel& m, const geometry::FigureView& vi
   Command2 = std::make_unique<CommandButton>(*this, "Command2");
   Command2->Move(9540, 7200, 1200, 555);
   Command2->SetCaption("計  算");
+  Command2->SetDefault(true);  // Enter in a box calculates
   Command2->Click = [this] { Command2_Click(); };
   Command1 = std::make_unique<CommandButton>(*this, "Command1");
   Command1->Move(9540, 8040, 1200, 555);
@@ -244,7 +250,31 @@ void frmSuberi::FillSlidingGrid() {
       for (int c = 0; c < kGridCols; ++c) QELGrd->SetCellText(r, c, "");
     }
   }
+  FitGridColumns();
   QELGrd->SetRedraw(true);
+}
+
+// A column keeps its width unless a value needs more: then it widens to the widest one,
+// so that every number shows whole; the label column gives back what the grid then lacks,
+// down to the width of its own longest label.
+void frmSuberi::FitGridColumns() {
+  const QFontMetrics fm(QELGrd->Table()->font());
+  auto need = [&](int c) {
+    int px = 0;
+    for (int r = 0; r <= kSlidingRows; ++r)
+      px = std::max(px, fm.horizontalAdvance(QString::fromStdString(QELGrd->CellText(r, c))));
+    return plat::qt::PixelsToTwips(px + kCellPadding);
+  };
+  int total = 0;
+  for (int c = 1; c < kGridCols; ++c) {
+    const int w = c >= 2 ? std::max(kGridWidths[c], need(c)) : kGridWidths[c];
+    QELGrd->SetColWidth(c, w);
+    total += w;
+  }
+  const int room = plat::qt::PixelsToTwips(QELGrd->Table()->viewport()->width());
+  int first = kGridWidths[0];
+  if (room > 0 && total + first > room) first = std::max(need(0), room - total);
+  QELGrd->SetColWidth(0, std::min(first, kGridWidths[0]));
 }
 
 void frmSuberi::TakeGridLoads() {
@@ -256,6 +286,22 @@ void frmSuberi::TakeGridLoads() {
 }
 
 void frmSuberi::Command2_Click() {
+  // Texts first: a box or a typed V or H that is no number or out of its range is named,
+  // before anything is calculated or written.
+  QELGrd->EndEdit();
+  std::array<std::string, 31> texts;
+  for (int k = 0; k < 31; ++k) texts[k] = Txt_Sbr(k).Text();
+  std::vector<std::array<std::string, 2>> loads;
+  for (int i = 0; i < records_.count; ++i)
+    loads.push_back({QELGrd->CellText(i + 1, 2), QELGrd->CellText(i + 1, 3)});
+  if (const auto problem = CheckSlidingTexts(texts, loads, records_)) {
+    Warn(problem->message, kInputCheckTitle);
+    if (problem->box >= 0)
+      Txt_Sbr(problem->box).SetFocus();
+    else
+      QELGrd->SetCurrentCell(problem->row, problem->col);
+    return;
+  }
   std::array<double, 31> boxes{};
   for (int k = 0; k < 31; ++k) boxes[k] = vb::Val(Txt_Sbr(k).Text());
   if (!MoundLayersThick(boxes)) {
@@ -280,6 +326,13 @@ void frmSuberi::Command2_Click() {
   records_.inputs = trial.inputs;
   CalcStraightSliding(m_, records_.inputs, records_.rows, records_.count, records_.header.Method,
                       records_.results);
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  records_.CheckedDate = {static_cast<int16_t>(t.tm_year % 100), static_cast<int16_t>(t.tm_mon + 1),
+                          static_cast<int16_t>(t.tm_mday)};
+  records_.CheckedTime = {static_cast<int16_t>(t.tm_hour), static_cast<int16_t>(t.tm_min),
+                          static_cast<int16_t>(t.tm_sec)};
   FillSlidingGrid();
   for (const std::string& file : WriteSlidingReport(folder_, m_, records_))
     Warn(CannotWriteMessage(file), kSlidingTitle);

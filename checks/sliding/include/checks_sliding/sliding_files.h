@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,28 @@ bool WriteSlidingInputs(const std::filesystem::path& file, const SlidingInputs& 
 // WriteSlidingResults: VXMSBL.DAT of the rows in use, written whole or not at all.
 bool WriteSlidingResults(const std::filesystem::path& file, const SlidingRecords& r);
 
-// The calculate button's first check, on the numbers of the boxes: both rubble layers
+// The caption a message names box k by (its label without the padding blanks; a factor
+// box by its frame, column and situation under the method).
+std::string SlidingBoxLabel(int k, int method);
+
+// CheckSlidingTexts: the calculate button's first check, on the texts: the first box
+// (in box order; boxes 23-30 only under H30) that is no number (an empty box counts 0),
+// negative where it cannot be (every box but the levels 0-2, 9, 10) or beyond its range
+// (levels -100 to 100 m, widths, heights and the block sizes 0 to 100 m, slopes n 0 to
+// 20, unit weights 0 to 100 kN/m3, kh 0 to 1, factors 0 to 10); then the V and H typed
+// into the grid row by row (no number, or beyond ±100000 kN/m). φ between 0 and 90 and
+// factors above 0 are CheckSlidingInputs'. box is the box refused, or -1 with row and col
+// (grid row 1.., column 2 or 3) for a grid cell.
+struct SlidingTextProblem {
+  int box = -1;
+  int row = 0, col = 0;
+  std::string message;
+};
+std::optional<SlidingTextProblem> CheckSlidingTexts(
+    const std::array<std::string, 31>& boxes,
+    const std::vector<std::array<std::string, 2>>& loads, const SlidingRecords& r);
+
+// The calculate button's mound check, on the numbers of the boxes: both rubble layers
 // (boxes 1-2 land side, 9-10 sea side) at least 0.0001 thick.
 bool MoundLayersThick(const std::array<double, 31>& boxes);
 inline constexpr const char* kMoundWarning =

@@ -19,7 +19,8 @@ std::string SlidingPageName(const model::DesignModel& m, const std::string& ext)
 std::string SlidingFigureName(const SlidingCase& c);
 
 // WriteSlidingReport: the page and the collection in folder, each written whole
-// (atomically) from the records as the last calculation left them. Returns the names of
+// (atomically) from the records as the last calculation left them; the head carries the
+// time of that calculation (CheckedDate, CheckedTime) and the run's data file name. Returns the names of
 // the files that could not be written (none when both were); a file that fails keeps
 // what it held.
 std::vector<std::string> WriteSlidingReport(const std::filesystem::path& folder,

@@ -80,6 +80,9 @@ struct SlidingRecords {
   int16_t count = 0;  // LoadRows: the rows in use
   SlidingResults results{};
   SlidingCaseLabels labels;
+  // When this check was calculated (year of two digits, month, day; hour, minute,
+  // second): the page's head carries it, not the engine run's time.
+  std::array<int16_t, 3> CheckedDate{}, CheckedTime{};
 };
 
 // BuildSlidingCaseLabels: per case c, the name of tide level c / 4 and the short name of

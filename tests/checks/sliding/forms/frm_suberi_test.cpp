@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 
 #include "../../../mainwindow/fixture.h"
@@ -284,8 +287,16 @@ TEST_F(Suberi, CalculateShowsWritesAndColours) {
                       1000;
   EXPECT_EQ(g.CellText(1, 9), vb::Format(F980, "0.000"));
   EXPECT_EQ(g.CellText(1, 6), "980.000");
-  // "abc" counts 0: with H 0, F = tan φ / tan α.
+  // A V that is no number is named and nothing is calculated (the rows keep ΣW 980).
   EXPECT_TRUE(g.UserEdit(1, 2, "abc"));
+  boxes.Expect(plat::Answer::OK);
+  f->Command2->Press();
+  EXPECT_EQ(Texts(), std::vector<std::string>{f->Records().labels[0] +
+                                              " 上載なし：Ｖ には数値を入力して下さい。"});
+  EXPECT_EQ(g.CellText(1, 6), "980.000");
+  boxes.Reset();
+  // V 0 and H 0: F = tan φ / tan α.
+  EXPECT_TRUE(g.UserEdit(1, 2, "0"));
   EXPECT_TRUE(g.UserEdit(1, 3, "0"));
   f->Command2->Press();
   EXPECT_EQ(g.CellText(1, 6), "180.000");
@@ -315,7 +326,7 @@ TEST_F(Suberi, WarningsAndRefusalsWriteNothing) {
        "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。"},
       {"sea layer", 10, "-9",
        "マウンド厚が0.0以下となります。\r\n捨石天端、下端高を確認して下さい。"},
-      {"φ", 5, "abc",
+      {"φ", 5, "0",
        "捨石 φ が0以下または90以上です。\r\n0より大きく90より小さい値を入力して下さい。"},
       {"γS of the earthquake", 28, "0",
        "部分係数(H30) γS（地震時）が0以下です。\r\n0より大きい値を入力して下さい。"},
@@ -507,6 +518,160 @@ TEST_F(SuberiOnExample, FromTheMenuAfterARun) {
   EXPECT_NE(text.find("直線すべりに対する検討"), std::string::npos);
   EXPECT_NE(text.find("すべり面の傾斜角"), std::string::npos);
   EXPECT_THAT(test_support::ViewerNotes(text), ::testing::IsEmpty());
+}
+
+// Each box of the dialog refuses a text that is no number, a negative value where the
+// box cannot hold one and a value beyond its range, each with its own message; the typed
+// V and H of the grid likewise. A refusal computes nothing and leaves the .SBL, VXMSBL.DAT,
+// the page and its drawings byte for byte as they were.
+TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
+  auto f = Open(2);  // H30: the γR and γS boxes 23-30 are in use
+  TypeMound(*f);
+  const std::vector<std::string> files = {"data.SBL", "VXMSBL.DAT", "09SUBERIL.PDT", "09SUBERIL.PZA"};
+  for (const std::string& name : files) test_support::WriteBytes(dir / name, "old\r\n");
+  struct Box {
+    int k;
+    const char* label;
+    bool levels;        // may be negative
+    const char* large;  // just beyond the range
+    const char* range;
+  };
+  const Box table[] = {
+      {0, "壁体底面高", true, "100.001", "-100～100"},
+      {1, "捨石天端高（陸側）", true, "-100.5", "-100～100"},
+      {2, "捨石下端高（陸側）", true, "-101", "-100～100"},
+      {3, "法肩幅（陸側）", false, "100.001", "0～100"},
+      {4, "捨石法勾配（陸側）", false, "20.001", "0～20"},
+      {5, "捨石 φ", false, "90.5", "0～90"},
+      {6, "捨石 γ （飽和）", false, "100.1", "0～100"},
+      {7, "捨石 γ’（水中）", false, "101", "0～100"},
+      {8, "設計震度", false, "1.01", "0～1"},
+      {9, "捨石天端高（海側）", true, "999999999", "-100～100"},
+      {10, "捨石下端高（海側）", true, "-1e6", "-100～100"},
+      {11, "法肩幅（海側）", false, "999999999", "0～100"},
+      {12, "捨石法勾配（海側）", false, "21", "0～20"},
+      {13, "部分係数(H30) m（常時）", false, "10.01", "0～10"},
+      {14, "部分係数(H30) m（地震時）", false, "11", "0～10"},
+      {15, "根固ブロックB（陸側）", false, "100.5", "0～100"},
+      {16, "根固ブロックH（陸側）", false, "101", "0～100"},
+      {17, "根固ブロックB（海側）", false, "1000", "0～100"},
+      {18, "根固ブロックH（海側）", false, "100.01", "0～100"},
+      {19, "根固ブロック γ （飽和）", false, "200", "0～100"},
+      {20, "根固ブロック γ’（水中）", false, "100.1", "0～100"},
+      {21, "部分係数(H30) m（波圧時）", false, "12", "0～10"},
+      {22, "部分係数(H30) m（津波時）", false, "10.5", "0～10"},
+      {23, "部分係数(H30) γR（常時）", false, "99", "0～10"},
+      {26, "部分係数(H30) γR（津波時）", false, "10.001", "0～10"},
+      {28, "部分係数(H30) γS（地震時）", false, "15", "0～10"},
+      {30, "部分係数(H30) γS（津波時）", false, "10.2", "0～10"},
+  };
+  for (const Box& b : table) {
+    const std::string label = std::string("「") + b.label + "」";
+    std::vector<std::pair<std::string, std::string>> entries = {
+        {"abc", label + "には数値を入力して下さい。"},
+        {"1,5", label + "には数値を入力して下さい。"},
+        {b.large, label + "は " + b.range + " の範囲で入力して下さい。"}};
+    if (!b.levels) entries.push_back({"-10", label + "に負の値は入力できません。"});
+    for (const auto& [text, message] : entries) {
+      SCOPED_TRACE(label + " " + text);
+      const std::string before = f->Txt_Sbr(b.k).Text();
+      f->Txt_Sbr(b.k).SetText(text);
+      boxes.Reset();
+      boxes.Expect(plat::Answer::OK);
+      f->Command2->Press();
+      EXPECT_EQ(Texts(), std::vector<std::string>{message});
+      EXPECT_EQ(boxes.Shown().size() == 1 ? boxes.Shown()[0].title : "", "入力確認");
+      for (const std::string& name : files)
+        EXPECT_EQ(test_support::ReadBytes(dir / name), "old\r\n") << name;
+      EXPECT_EQ(f->QELGrd->CellText(1, 6), "");
+      f->Txt_Sbr(b.k).SetText(before);
+    }
+  }
+  // The typed V and H of the grid.
+  const std::string row3 = f->Records().labels[1] + " 上載あり";
+  const std::pair<std::pair<int, const char*>, std::string> cells[] = {
+      {{2, "x"}, row3 + "：Ｖ には数値を入力して下さい。"},
+      {{3, "100000.5"}, row3 + "：Ｈ は -100000～100000 の範囲で入力して下さい。"},
+      {{2, "-1e9"}, row3 + "：Ｖ は -100000～100000 の範囲で入力して下さい。"},
+  };
+  for (const auto& [cell, message] : cells) {
+    SCOPED_TRACE(message);
+    EXPECT_TRUE(f->QELGrd->UserEdit(3, cell.first, cell.second));
+    boxes.Reset();
+    boxes.Expect(plat::Answer::OK);
+    f->Command2->Press();
+    EXPECT_EQ(Texts(), std::vector<std::string>{message});
+    for (const std::string& name : files)
+      EXPECT_EQ(test_support::ReadBytes(dir / name), "old\r\n") << name;
+    EXPECT_TRUE(f->QELGrd->UserEdit(3, cell.first, cell.first == 2 ? "1000" : "300"));
+  }
+  // The boxes γR and γS are not looked at when the run's method does not use them.
+  auto safety = Open(0);
+  TypeMound(*safety);
+  safety->Txt_Sbr(27).SetText("abc");
+  boxes.Reset();
+  safety->Command2->Press();
+  EXPECT_EQ(Texts(), std::vector<std::string>{});
+  EXPECT_NE(test_support::ReadBytes(dir / "VXMSBL.DAT"), "old\r\n");
+}
+
+// The page's head carries the time of the check's own calculation, not the engine run's
+// (26/12/19 09:05:07 in VXMHSK.DAT), and the run's data file name.
+TEST_F(Suberi, ThePageHeadCarriesTheTimeOfTheCheck) {
+  auto f = Open();
+  TypeMound(*f);
+  auto stamp = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char s[32];
+    std::snprintf(s, sizeof s, "%4d%4d%4d%4d%4d%4d", t.tm_year % 100, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return std::string(s);
+  };
+  const std::string before = stamp();
+  f->Command2->Press();
+  const std::string after = stamp();
+  const auto page = test_support::ReadLines(dir / "09SUBERIL.PDT");
+  ASSERT_GE(page.size(), 2u);
+  const std::string head = page[1].substr(0, 24);
+  EXPECT_TRUE(head == before || head == after) << page[1];
+  EXPECT_NE(head, "  26  12  19   9   5   7");
+  EXPECT_EQ(page[1].substr(24), "        data.TJ3");
+}
+
+// Enter in a box presses 計  算, the default button; a number too wide for its grid column
+// widens the column, so that every result shows whole.
+TEST_F(Suberi, EnterCalculatesAndEveryResultFitsItsCell) {
+  auto f = Open();
+  f->Show();
+  TypeMound(*f);
+  EXPECT_TRUE(f->Command2->Default());
+  EXPECT_TRUE(f->QELGrd->UserEdit(1, 2, "98765.432"));
+  f->Txt_Sbr(5).SetFocus();
+  QTest::keyClick(f->Txt_Sbr(5).Widget(), Qt::Key_Return);
+  auto& g = *f->QELGrd;
+  // ΣW = V + A γ': no step (h2 = 0), L2 = b1 + B = 2 + 10, A = 12 x 3 / 2 = 18, 180 kN.
+  EXPECT_EQ(g.CellText(1, 6), "98945.432");
+  const QFontMetrics fm(g.Table()->font());
+  for (int c = 2; c < 10; ++c)
+    for (int r = 0; r <= 3; ++r) {
+      const int text = fm.horizontalAdvance(QString::fromStdString(g.CellText(r, c)));
+      EXPECT_LE(text + 6, g.Table()->columnWidth(c)) << r << "," << c << " " << g.CellText(r, c);
+    }
+  // Every column still in view: the label column gave back what the grid lacked.
+  int sum = 0;
+  for (int c = 0; c < 10; ++c) sum += g.Table()->columnWidth(c);
+  EXPECT_LE(sum, g.Table()->viewport()->width());
+  EXPECT_GE(g.Table()->columnWidth(0),
+            fm.horizontalAdvance(QString::fromStdString(g.CellText(2, 0))));
+  // Back to small values the columns narrow again, not below their own widths.
+  const int wide = g.ColWidth(6);
+  EXPECT_TRUE(g.UserEdit(1, 2, "100"));
+  f->Command2->Press();
+  EXPECT_LT(g.ColWidth(6), wide);
+  EXPECT_GE(g.ColWidth(6), 900);
+  EXPECT_EQ(g.ColWidth(8), 840);  // α of 7 characters fits its own width
 }
 
 }  // namespace

@@ -116,9 +116,10 @@ double rounded_area_centroid(const double* x, const double* y, int count);
 
 // --- the run -----------------------------------------------------------------------------
 
-// read_wedge_input: fills `in` from REVURI.DAT in `folder`. A value line that does not
-// parse (or holds "nan" or "inf") keeps its value. Returns 0, or 1 after a message box (missing, unreadable or
-// short file).
+// read_wedge_input: fills `in` from REVURI.DAT in `folder`. Returns 0, or 1 after a message
+// box: a missing, unreadable or short file, or a value line that is not its number whole
+// ("nan", "inf", a number beyond the double range, a second sign, text after the number):
+// "REVURI.DAT の 8 行目（空中重量 γ）が数値として読めません。".
 int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in);
 
 // Checks what the search relies on: every value within kMaxInputMagnitude, a pitch above 0

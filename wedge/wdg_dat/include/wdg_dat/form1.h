@@ -80,6 +80,7 @@ class Form1 {
 
   // Event reactions.
   void form1_Load();
+  void form1_QueryUnload(bool& cancel, int mode);
   void cmd_cal_Click();
   void cmd_ans_Click();
   void Cmd_Open_Click();
@@ -101,6 +102,10 @@ class Form1 {
   void ConnectEvents();
   void ShowResultView(bool on);
   void MakeFolderCurrent();
+  // Shows the first field CheckWedgeFields refuses and puts the focus there; false when
+  // every field can be used.
+  bool RefuseFields(const WedgeFields& f);
+  WedgeFields stored_;  // what REVURI.DAT holds: the last run, the start, or kept on closing
   std::filesystem::path folder_;
   std::filesystem::path lock_folder_;
   pq::SingleInstanceLock lock_;

@@ -67,10 +67,32 @@ bool WriteWedgeFile(const std::filesystem::path& path, const WedgeFields& f,
 
 // ReadWedgeFile: reads a file of version 0, 1 or 2 (a higher version as 2) into f, each
 // value reformatted as the boxes show it; the profile in the file is read past. On a
-// read error (short file, an item that is no number, a negative version) returns false
-// with error describing it; f may then hold part of the file, so the caller applies it
-// only on success.
+// read error (short file, an item that is no number, "nan", "inf" or a number beyond the
+// double range, a negative version) or a value CheckWedgeFields refuses, returns false
+// with error naming the line and the item ("7 行目（内部摩擦角 φ）が数値ではありません。");
+// f may then hold part of the file, so the caller applies it only on success.
 bool ReadWedgeFile(const std::filesystem::path& path, WedgeFields& f, std::string* error = nullptr);
+
+// The captions of the condition boxes txt_jk(i), as the window shows them.
+const char* BoxCaption(int box);
+
+// CheckWedgeFields: the first field of the window whose text cannot be used, in the
+// window's order (the first column, Kh, the pitch, then the ground rows): no number (an
+// empty box counts 0), negative where it cannot be, or out of its range: H above 0 up to
+// 100 m, B 0 to 100 m, α and δ between -90 and 90 (not looked at with δ = β'), φ between
+// 0 and 90, the unit weights 0 to 100 kN/m3, Hw 0 to 100 m, Kh 0 to 1, the pitch 0.1 to
+// 10; a ground row's ⊿X 0 to 1000 m, ⊿Y -100 to 100 m, q 0 to 1000 kN/m2. box is the
+// txt_jk index, or -1 with row (0-19) and col (0 ⊿X, 1 ⊿Y, 2 q) for a ground row.
+struct WedgeProblem {
+  int box = -1;
+  int row = 0, col = 0;
+  std::string message;
+};
+std::optional<WedgeProblem> CheckWedgeFields(const WedgeFields& f);
+
+// SameInput: the two hold the same input (texts compared by their numbers when both are
+// numbers, as the reformatting on leaving a box changes the text but not the value).
+bool SameInput(const WedgeFields& a, const WedgeFields& b);
 
 // The seven results of REVURI.ANS.
 struct WedgeAnswer {
@@ -82,7 +104,8 @@ struct WedgeAnswer {
 std::optional<WedgeAnswer> ReadWedgeAnswer(const std::filesystem::path& folder);
 
 // The text a box shows after it loses the focus: its numeric value as "###0.000", the
-// pitch box as "###0.0".
+// pitch box as "###0.0"; a text that is not one number stays as typed (it is refused by
+// CheckWedgeFields, not turned into 0).
 std::string FormatBox(int box, const std::string& text);
 std::string FormatValue(const std::string& text);
 
@@ -90,8 +113,8 @@ std::string FormatValue(const std::string& text);
 bool PitchAccepted(const std::string& text);
 inline constexpr const char* kPitchMessage = "計算ピッチは0.1～10.0の範囲";
 
-// The result view's value labels lbl_ans(i), i = 0 to 14, from the input texts and the
-// answer.
+// The result view's value labels lbl_ans(i), i = 0 to 14, from the input texts (each as
+// leaving its box shows it, FormatBox) and the answer.
 struct ResultTexts {
   std::string ans[15];
 };

@@ -40,6 +40,7 @@ class FrmFU : public plat::qt::Form {
   ControlArray<plat::qt::Label> Lbl_KekName{"Lbl_KekName"}, Lbl_KekOrg{"Lbl_KekOrg"},
       Lbl_Kek{"Lbl_Kek"}, Lbl_HanOrg{"Lbl_HanOrg"}, Lbl_Han{"Lbl_Han"}, Lbl_Head{"Lbl_Head"};
   std::unique_ptr<plat::qt::Label> Label1, Label2, Label3;
+  std::unique_ptr<plat::qt::Label> Lbl_Fill;  // where the fills of the last run went
   ControlArray<plat::qt::CommandButton> cmdFU{"cmdFU"};
   std::unique_ptr<plat::qt::CommandButton> Command1, Command2;
 

@@ -62,6 +62,7 @@ class frmSuberi : public plat::qt::Form {
   SlidingInputs StoreInputs() const;
   void TakeGridLoads();
   void LayOutFrame1();
+  void FitGridColumns();
 
   const model::DesignModel& m_;
   double base_level_ = 0;
