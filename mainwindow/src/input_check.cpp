@@ -445,9 +445,10 @@ void CheckBearingInputs(const model::DesignModel& m, int16_t& result) {
     const int rows = std::clamp<int>(g.TableRowCount, 0, static_cast<int>(g.TableColumns.size()));
     for (int r = 0; r < rows; ++r)
       if (g.TableColumns[r][1] < 0)
-        values += head + "N値表 " + std::to_string(r + 1) + " 行目のN値 = " +
-                  vb::GeneralNumber(g.TableColumns[r][1]);
-    if (g.TableValuesB[1] < 0) values += head + "N値表の平均N値 = " + vb::GeneralNumber(g.TableValuesB[1]);
+        values += head + "N値表 " + std::to_string(r + 1) +
+                  " 行目のN値 = " + vb::GeneralNumber(g.TableColumns[r][1]);
+    if (g.TableValuesB[1] < 0)
+      values += head + "N値表の平均N値 = " + vb::GeneralNumber(g.TableValuesB[1]);
   }
   if (!values.empty()) {
     ErrorBox("地盤条件に計算できない値が設定されています。" + values + kCrLf +

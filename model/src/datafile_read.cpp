@@ -69,8 +69,8 @@ class In {
   int16_t RowsUpTo(int capacity, const char* what) {
     int16_t n = I();
     if (n > capacity)
-      Fail(std::string(what) + "の数 " + std::to_string(n) + " が上限 (" + std::to_string(capacity) +
-           ") を超えています。");
+      Fail(std::string(what) + "の数 " + std::to_string(n) + " が上限 (" +
+           std::to_string(capacity) + ") を超えています。");
     return n;
   }
   static std::string OutOfTable(const char* what, int n, int low, int high) {
@@ -97,8 +97,9 @@ ReadFault FaultOf(const plat::ItemError& e) {
     case plat::ItemFault::OutOfRange: {
       double v = 0;
       // A number that reads but not into its 16-bit field, or one no double holds.
-      reason = plat::ParseNumber(e.Item(), v) ? item + "は整数の範囲 (-32768～32767) を超えています。"
-                                              : item + "は数値の範囲を超えています。";
+      reason = plat::ParseNumber(e.Item(), v)
+                   ? item + "は整数の範囲 (-32768～32767) を超えています。"
+                   : item + "は数値の範囲を超えています。";
       break;
     }
     case plat::ItemFault::NotQuoted:

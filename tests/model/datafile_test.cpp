@@ -384,7 +384,8 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
        [](DesignModel& m) { m.Blocks[4].WaveBlock.UnitWeights[0] = NAN; }},
       {"an infinite number in a header table",
        [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; }},
-      {"a negative caisson height", [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; }},
+      {"a negative caisson height",
+       [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; }},
       {"a negative cell width past the eighth cell",
        [](DesignModel& m) { m.Blocks[0].Caisson.CellWidths[9] = -0.1; }},
       {"a negative unit weight of a ground section",
@@ -617,7 +618,7 @@ TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
     const char* after_tag;  // "" for the header
     int offset;             // line after the tag (or header line index)
     const char* text;
-    int item;               // the item named
+    int item;  // the item named
     const char* reason;
   };
   const Edit edits[] = {
@@ -668,7 +669,7 @@ TEST_F(DamagedFiles, ValuesThatCannotBeWhatTheirFieldMeans) {
   auto good = Good();
   const int wall = Find(good, "#壁体構成");
   const int ground = Find(good, "#地盤条件");
-  ASSERT_EQ(good[wall + 8], "12,0.6,0.5,11.4");  // the caisson's height, slab, footing, inner
+  ASSERT_EQ(good[wall + 8], "12,0.6,0.5,11.4");    // the caisson's height, slab, footing, inner
   ASSERT_EQ(good[ground + 7], "1,2,3,4,5,6,7,8");  // section A's mound and excavation widths
   struct Edit {
     const char* what;

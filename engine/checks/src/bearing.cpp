@@ -287,8 +287,7 @@ int sand_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
                        : eng.safety.sf[2][situation];
   // The H19 resistance factor multiplies; the safety factor and mB divide.
   if (method != 1)
-    dividing_factor(sb.f,
-                    method == 2 ? "調整係数 mB（砂質土）" : "安全率「支持力（砂質土地盤）」",
+    dividing_factor(sb.f, method == 2 ? "調整係数 mB（砂質土）" : "安全率「支持力（砂質土地盤）」",
                     section, situation);
   sb.beta = g.shape_beta;
   sb.phi_formula = g.phi_formula;
@@ -390,8 +389,7 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
          : method == 2 ? eng.h30.mb_clayey[situation]
                        : eng.safety.sf[3][situation];
   if (method != 1)
-    dividing_factor(cb.f,
-                    method == 2 ? "調整係数 mB（粘性土）" : "安全率「支持力（粘性土地盤）」",
+    dividing_factor(cb.f, method == 2 ? "調整係数 mB（粘性土）" : "安全率「支持力（粘性土地盤）」",
                     section, situation);
   const double z =
       g.ground_type == 2 ? lv.base_level - g.ds1 - g.dn1 : lv.base_level - g.dn1;

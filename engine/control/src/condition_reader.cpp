@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine_control/anchor_catalogue.h"
+#include "engine_control/run_files.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
@@ -199,7 +200,12 @@ class CalFile {
   int line_no() const { return static_cast<int>(next_); }
 
   void tag() { line(); }  // tag lines are read over, never compared
-  std::string text(std::size_t n) { return cut_text(line(), n); }
+  // A text of the user's, as the run writes it.
+  std::string text(std::size_t n) {
+    std::string t = cut_text(line(), n);
+    allow_user_text(t);
+    return t;
+  }
   // A "%d,%lf,..." line: each item there must be a whole number of its field's kind.
   void scan(const std::vector<ScanField>& fields) { scan_line(numbers(fields), fields); }
   const std::string& numbers(const std::vector<ScanField>& fields) {
@@ -290,8 +296,8 @@ class CalFile {
   }
   // "<file>の <line> 行目: <k> 番目の項目「<item>」<reason>" and the stop.
   [[noreturn]] void item_fault(int k, std::string_view item, const std::string& reason) {
-    stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) + " 行目: " +
-             std::to_string(k) + " 番目の項目「" + std::string(item) + "」" + reason +
+    stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) +
+             " 行目: " + std::to_string(k) + " 番目の項目「" + std::string(item) + "」" + reason +
              "\nデータを確認して下さい。");
   }
   // The text of item k (1-based) of the line read last, blanks around it dropped.
@@ -722,8 +728,8 @@ void read_ground(CalFile& f) {
     f.scan({&s.gamma_a, &s.gamma_a_sub, &s.gamma_b, &s.gamma_b_sub, &s.gamma_c, &s.gamma_c_sub,
             &s.ds1, &s.ds2, &s.dn1, &s.dn2, &s.d3});
     {
-      const double g[6] = {s.gamma_a, s.gamma_a_sub, s.gamma_b, s.gamma_b_sub, s.gamma_c,
-                           s.gamma_c_sub};
+      const double g[6] = {s.gamma_a,     s.gamma_a_sub, s.gamma_b,
+                           s.gamma_b_sub, s.gamma_c,     s.gamma_c_sub};
       f.sizes(1, g, 6, kUnitWeight);
       const double d[5] = {s.ds1, s.ds2, s.dn1, s.dn2, s.d3};
       f.sizes(7, d, 5, kGroundDepth);

@@ -9,6 +9,7 @@
 
 #include "engine_control/condition_reader.h"
 #include "engine_control/page_writer.h"
+#include "engine_control/run_files.h"
 #include "engine_control/status.h"
 #include "file_lines.h"
 #include "platform/cp932.h"
@@ -80,6 +81,7 @@ void read_setting_files(const std::filesystem::path& folder) {
     std::string term = (*l)[0];
     sjis_truncate(term, term.size() + 1, 31);
     s.ratio_term = plat::FromCp932Lossy(term);
+    allow_user_text(s.ratio_term);
   }
   if (auto l = file_byte_lines(folder / "KH_TRIAL.CAL")) {
     s.kh_trial_switch = line_int(*l, 0, std::string::npos);
@@ -141,10 +143,13 @@ std::optional<std::string> read_dt_path(const std::filesystem::path& file) {
   // The line is read into 512 bytes: a longer path would be cut, and the files named after
   // it would go to another folder.
   if (first.size() > kDtPathBytes)
-    stop_run("データパスファイル (DT_PATH) のパスが長すぎます (" + std::to_string(first.size()) +
-             " バイト、" + std::to_string(kDtPathBytes) +
-             " バイトまで)。\nデータファイルをパスの短いフォルダに保存して下さい。\n処理を中止します。");
-  return plat::FromCp932Lossy(first);
+    stop_run(
+        "データパスファイル (DT_PATH) のパスが長すぎます (" + std::to_string(first.size()) +
+        " バイト、" + std::to_string(kDtPathBytes) +
+        " バイトまで)。\nデータファイルをパスの短いフォルダに保存して下さい。\n処理を中止します。");
+  std::string path = plat::FromCp932Lossy(first);
+  allow_user_text(path);
+  return path;
 }
 
 std::string chapter_file(int entry, std::string_view stem) {

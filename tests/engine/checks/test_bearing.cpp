@@ -516,9 +516,9 @@ TEST_F(BearingTest, AFactorThatDividesStopsAtZero) {
     eng.cond.PartialFactorMethod = c.method;
     c.zero();
     engine::BearingCase bc;
-    ASSERT_EQ(engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0],
-                                    sums(2000.0, 300.0, 8000.0, 0.0)),
-              0);
+    ASSERT_EQ(
+        engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0], sums(2000.0, 300.0, 8000.0, 0.0)),
+        0);
     plat::ScriptedMessageService boxes;
     plat::ScopedMessageService use(boxes);
     if (c.factor[0] == '\0') {

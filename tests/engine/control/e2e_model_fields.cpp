@@ -68,7 +68,9 @@ class Bindings {
     for (auto& b : dbl_) {
       if (!done.insert(b.m).second) continue;
       const double v = own_value(next, k++);
-      *b.m = b.kind == Kind::kSize ? std::fabs(v) : b.kind == Kind::kAngle ? std::fmod(next, 90.0) : v;
+      *b.m = b.kind == Kind::kSize    ? std::fabs(v)
+             : b.kind == Kind::kAngle ? std::fmod(next, 90.0)
+                                      : v;
       next += 1.25;
     }
     int16_t n = 101;

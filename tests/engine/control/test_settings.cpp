@@ -3,8 +3,8 @@
 
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
-#include "platform/message.h"
 #include "engine_test_util.h"
+#include "platform/message.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
