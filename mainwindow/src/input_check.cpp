@@ -397,6 +397,67 @@ void CheckFishingPortGround(const model::DesignModel& m, int16_t& result) {
   result = 1;
 }
 
+// The bearing capacity's inputs that the engine cannot compute with: a factor that divides
+// it set to 0 or less for a design state in use, and in any ground section a mean N or an
+// N value below 0 or an angle of internal friction outside 0 to below 90 (the engine's
+// reader refuses these whatever the ground type).
+void CheckBearingInputs(const model::DesignModel& m, int16_t& result) {
+  const int sections =
+      std::clamp<int>(m.GroundSectionCount, 0, static_cast<int>(m.GroundSections.size()));
+  bool sandy = false, clayey = false, scp = false;
+  for (int i = 0; i < sections; ++i) {
+    const int type = m.GroundSections[i].GroundType;
+    sandy = sandy || type == 1 || type == 2 || type == 4;
+    clayey = clayey || type == 2 || type == 3;
+    scp = scp || type == 4 || type == 5;
+  }
+  // The H19 resistance factors γR multiply: only the safety factors and mB divide.
+  static const char* const kStates[4] = {"常時", "地震時", "波圧時", "津波時"};
+  std::string factors;
+  for (int s = 0; s <= 3; ++s) {
+    if (!SituationSelected(m, s)) continue;
+    auto add = [&](bool used, double f, const char* name) {
+      if (used && !(f > 0)) factors += std::string(kCrLf) + "  " + name + "  " + kStates[s];
+    };
+    if (m.PartialFactorMethod == 0) {
+      add(sandy, m.SafetyFactors[s][2], "安全率 支持力（砂質土地盤）");
+      add(clayey, m.SafetyFactors[s][3], "安全率 支持力（粘性土地盤）");
+    } else if (m.PartialFactorMethod == 2) {
+      add(sandy, m.PsfH30.PsfH30MbSand[s], "調整係数 mB（砂質土）");
+      add(clayey, m.PsfH30.PsfH30MbClay[s], "調整係数 mB（粘性土）");
+    }
+    add(scp, m.SafetyFactors[s][4], "安全率 支持力（SCP地盤：砂）");
+    add(scp, m.SafetyFactors[s][5], "安全率 支持力（SCP地盤：粘）");
+  }
+  if (!factors.empty()) {
+    ErrorBox("以下の支持力の係数が0.0以下に設定されています。" + factors + kCrLf +
+                 "値を確認して下さい。",
+             "設計条件－支持力");
+    result = 1;
+  }
+  std::string values;
+  for (int i = 0; i < sections; ++i) {
+    const auto& g = m.GroundSections[i];
+    const std::string head = std::string(kCrLf) + "  " + static_cast<char>('A' + i) + "断面  ";
+    if (g.MeanN < 0) values += head + "平均N値 = " + vb::GeneralNumber(g.MeanN);
+    if (!(g.Phi >= 0 && g.Phi < 90))
+      values += head + "内部摩擦角 φ = " + vb::GeneralNumber(g.Phi) + " (0 以上 90 未満)";
+    const int rows = std::clamp<int>(g.TableRowCount, 0, static_cast<int>(g.TableColumns.size()));
+    for (int r = 0; r < rows; ++r)
+      if (g.TableColumns[r][1] < 0)
+        values += head + "N値表 " + std::to_string(r + 1) +
+                  " 行目のN値 = " + vb::GeneralNumber(g.TableColumns[r][1]);
+    if (g.TableValuesB[1] < 0)
+      values += head + "N値表の平均N値 = " + vb::GeneralNumber(g.TableValuesB[1]);
+  }
+  if (!values.empty()) {
+    ErrorBox("地盤条件に計算できない値が設定されています。" + values + kCrLf +
+                 "N値は0以上、内部摩擦角 φ は0以上90未満の値として下さい。",
+             "地盤条件");
+    result = 1;
+  }
+}
+
 // 22 and 23; 23 stores the related-block count of every tsunami check point.
 void CheckTsunami(model::DesignModel& m, int16_t& result) {
   if (m.TsunamiOn != 1) return;
@@ -642,6 +703,7 @@ int16_t CheckInputData(model::DesignModel& m, const geometry::FigureView& view) 
   CheckWallInclination(m, result);
   CheckEnteredIntensities(m, result);
   CheckFishingPortGround(m, result);
+  CheckBearingInputs(m, result);
   CheckTsunami(m, result);
   CheckAnchor(m, result);
   if (result == 1) return 1;

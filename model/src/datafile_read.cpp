@@ -2,6 +2,8 @@
 // and type across line ends; text lines whole. Every count and index read is checked
 // against the table it sizes or names.
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "datafile_internal.h"
@@ -9,11 +11,28 @@
 #include "platform/items.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
+#include "platform/vb.h"
 
 namespace model {
 namespace {
 
 using namespace detail;
+
+// What a size is, as the box names it.
+constexpr const char* kBlockSize = "ブロックの寸法";
+constexpr const char* kBlockWeight = "ブロックの重量";
+constexpr const char* kUnitWeight = "単位体積重量";
+constexpr const char* kLayerThickness = "層厚";
+constexpr const char* kGroundDepth = "地盤条件の根入れ深さ・層厚";
+constexpr const char* kMoundWidth = "マウンド・床掘りの肩幅";
+
+// A refusal of the file, said where it was found: the line and item (0 when the fault
+// belongs to no one item) and the reason in the words of the box.
+struct ReadFault {
+  int line = 0;
+  int item = 0;
+  std::string reason;
+};
 
 class In {
  public:
@@ -28,28 +47,81 @@ class In {
   void IntArray(std::span<int16_t> a, int n) { ReadIntArray(a, n, items_); }
   plat::ItemReader& Items() { return items_; }
 
+  // A size (a length, a thickness, a width, a weight): a negative one cannot be what the
+  // field means, and is refused on its item.
+  double Size(const char* what) {
+    const double v = D();
+    if (v < 0) Fail("「" + vb::GeneralNumber(v) + "」: " + what + "に負の値は使えません。");
+    return v;
+  }
+  void SizeArray(std::span<double> a, int n, const char* what) {
+    if (n < 0 || static_cast<std::size_t>(n) > a.size()) throw std::out_of_range("size line");
+    for (int i = 0; i < n; ++i) a[i] = Size(what);
+  }
+
   // A count read into a table of the given capacity: 0 to capacity.
   int16_t Count(int capacity, const char* what) {
     int16_t n = I();
-    if (n < 0 || n > capacity)
-      Fail(std::string(what) + " " + std::to_string(n) + " is outside 0 to " +
-           std::to_string(capacity));
+    if (n < 0 || n > capacity) Fail(OutOfTable(what, n, 0, capacity));
     return n;
   }
   // A count that may be negative (no rows) but not above the table.
   int16_t RowsUpTo(int capacity, const char* what) {
     int16_t n = I();
     if (n > capacity)
-      Fail(std::string(what) + " " + std::to_string(n) + " exceeds " + std::to_string(capacity));
+      Fail(std::string(what) + "の数 " + std::to_string(n) + " が上限 (" +
+           std::to_string(capacity) + ") を超えています。");
     return n;
   }
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw DataFileFault("line " + std::to_string(items_.LineNo()) + ": " + what);
+  static std::string OutOfTable(const char* what, int n, int low, int high) {
+    return std::string(what) + "の数 " + std::to_string(n) + " が範囲 (" + std::to_string(low) +
+           "～" + std::to_string(high) + ") を超えています。";
+  }
+  // Refuses the file at the item read last.
+  [[noreturn]] void Fail(const std::string& reason) const {
+    throw ReadFault{items_.LineNo(), items_.ItemNo(), reason};
   }
 
  private:
   plat::ItemReader& items_;
 };
+
+// The reason of an item the item reader refused, in the words of the box.
+ReadFault FaultOf(const plat::ItemError& e) {
+  const std::string item = "「" + e.Item() + "」";
+  std::string reason;
+  switch (e.Fault()) {
+    case plat::ItemFault::NotANumber:
+      reason = item + "は数値ではありません。";
+      break;
+    case plat::ItemFault::OutOfRange: {
+      double v = 0;
+      // A number that reads but not into its 16-bit field, or one no double holds.
+      reason = plat::ParseNumber(e.Item(), v)
+                   ? item + "は整数の範囲 (-32768～32767) を超えています。"
+                   : item + "は数値の範囲を超えています。";
+      break;
+    }
+    case plat::ItemFault::NotQuoted:
+      reason = item + "が引用符 (\") で囲まれていません。";
+      break;
+    case plat::ItemFault::EndOfFile:
+      reason = "ファイルが途中で終わっています。";
+      break;
+    case plat::ItemFault::Malformed:
+      reason = "引用符 (\") で囲まれた文字列が正しくありません。";
+      break;
+  }
+  return ReadFault{e.LineNo(), e.ItemNo(), reason};
+}
+
+// "ReadFileError" and, below it, where the file was refused and why.
+std::string FaultText(const ReadFault& f) {
+  std::string where;
+  if (f.line > 0) where = std::to_string(f.line) + " 行目";
+  if (f.line > 0 && f.item > 0) where += " " + std::to_string(f.item) + " 番目の項目";
+  return "ReadFileError\r\n\r\n" + (where.empty() ? std::string() : where + ": ") + f.reason;
+}
 
 void Placement(In& in, BlockPlacement& p) {
   p.ReferenceX = in.D();
@@ -121,16 +193,17 @@ void ReadHeader(In& in, DesignModel& m) {
     for (int t = 0; t <= 3; ++t) {
       for (int s = 0; s <= 3; ++s) {
         t = in.I();
+        if (t < 0 || t > 4)
+          in.Fail("土圧入力の潮位番号 " + std::to_string(t) + " が範囲 (0～4) を超えています。");
         s = in.I();
-        if (t < 0 || t > 4 || s < 0 || s > 4)
-          in.Fail("earth-pressure case (" + std::to_string(t) + ", " + std::to_string(s) +
-                  ") is outside 0 to 4");
+        if (s < 0 || s > 4)
+          in.Fail("土圧入力の状態番号 " + std::to_string(s) + " が範囲 (0～4) を超えています。");
         EarthPressureInputCase& e = m.EarthPressureInputCases[t][s];
         e.State = in.I();
-        e.CheckPointCount = in.RowsUpTo(kMaxEpCheckPoints, "entered earth-pressure check points");
+        e.CheckPointCount = in.RowsUpTo(kMaxEpCheckPoints, "土圧入力の検討点");
         for (int p = 0; p < e.CheckPointCount; ++p) {
           if (m.EarthPressureMode == 1) {
-            e.LevelCounts[p] = in.RowsUpTo(kMaxEpLevels, "entered earth-pressure levels");
+            e.LevelCounts[p] = in.RowsUpTo(kMaxEpLevels, "土圧強度の入力行");
             for (int j = 0; j < e.LevelCounts[p]; ++j) {
               e.IntensityTables[2][p][j] = in.D();
               e.IntensityTables[3][p][j] = in.D();
@@ -166,7 +239,7 @@ void ReadHeader(In& in, DesignModel& m) {
   m.CellularEarthPressureFactor = in.D();
   m.CellularFrictionFactor = in.D();
   m.CellularSurcharge = in.D();
-  m.CellularLoadLayerCount = in.RowsUpTo(kMaxCellularLayers, "cellular load layers");
+  m.CellularLoadLayerCount = in.RowsUpTo(kMaxCellularLayers, "セルラー抜出しの荷重層");
   for (int i = 0; i < m.CellularLoadLayerCount; ++i) {
     m.CellularLayerTops[i] = in.D();
     m.CellularLayerBottoms[i] = in.D();
@@ -227,61 +300,63 @@ void ReadHeader(In& in, DesignModel& m) {
 void ReadShape(In& in, ShoBlkShape& e) {
   e.Name = in.Text();
   e.Kind = in.Text();
-  e.Width = in.D();
-  e.Height = in.D();
-  e.Length = in.D();
-  e.Volume = in.D();
+  e.Width = in.Size(kBlockSize);
+  e.Height = in.Size(kBlockSize);
+  e.Length = in.Size(kBlockSize);
+  e.Volume = in.Size(kBlockSize);
   e.CentroidX = in.D();
   e.CentroidY = in.D();
   e.LayerSwitch = in.I();
-  e.LayerCount = in.RowsUpTo(kMaxShapeLayers, "shape layer rows");
+  e.LayerCount = in.RowsUpTo(kMaxShapeLayers, "消波ブロック形状の層");
   for (int r = 0; r < e.LayerCount; ++r) in.DblArray(e.LayerRows[r], 4);
-  e.PointCount = in.RowsUpTo(kMaxShapePoints, "shape points");
+  e.PointCount = in.RowsUpTo(kMaxShapePoints, "消波ブロック形状の点");
   for (int p = 1; p <= e.PointCount; ++p) {
     e.PointXs[p] = in.D();
     e.PointYs[p] = in.D();
   }
-  e.EdgeCount = in.RowsUpTo(kMaxShapeEdges, "shape edges");
+  e.EdgeCount = in.RowsUpTo(kMaxShapeEdges, "消波ブロック形状の辺");
   for (int g = 1; g <= e.EdgeCount; ++g) {
-    e.EdgeStarts[g] = in.I();
-    e.EdgeEnds[g] = in.I();
+    // Each end names a point of the shape, said on its own item.
+    for (int16_t* end : {&e.EdgeStarts[g], &e.EdgeEnds[g]}) {
+      *end = in.I();
+      if (*end < 1 || *end > e.PointCount)
+        in.Fail("消波ブロック形状の辺 " + std::to_string(g) + " の点 " + std::to_string(*end) +
+                " がありません (点の数 " + std::to_string(e.PointCount) + ")。");
+    }
     e.EdgeStyles[g] = in.I();
-    for (int16_t point : {e.EdgeStarts[g], e.EdgeEnds[g]})
-      if (point < 1 || point > e.PointCount)
-        in.Fail("shape edge " + std::to_string(g) + " names point " + std::to_string(point) +
-                " outside 1 to " + std::to_string(e.PointCount));
   }
 }
 
 void ReadWallBody(In& in, DesignModel& m) {
-  m.BlockCount = in.Count(kBlockSlots, "block count");
+  m.BlockCount = in.Count(kBlockSlots, "ブロック");
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     BlockRecord& b = m.Blocks[slot];
     b.TypeCode = in.I();
-    if (!IsBlockType(b.TypeCode)) in.Fail("unknown block type " + std::to_string(b.TypeCode));
+    if (!IsBlockType(b.TypeCode))
+      in.Fail("ブロックの種類 " + std::to_string(b.TypeCode) + " は読み込めません。");
     switch (b.TypeCode) {
       case kBlockPolygon:
       case kBlockRectangle: {
         PolygonPart& p = b.Polygon;
         p.Name = in.Text();
-        in.DblArray(p.UnitWeights, 6);
+        in.SizeArray(p.UnitWeights, 6, kUnitWeight);
         Placement(in, p);
-        p.WeightLength = in.D();
-        p.EquivalentLength = in.D();
+        p.WeightLength = in.Size(kBlockSize);
+        p.EquivalentLength = in.Size(kBlockSize);
         p.WeightKind = in.I();
         m.BlockNos[slot] = in.I();
         p.Volume = in.D();
         p.PolygonSpare = in.I();
         if (b.TypeCode == kBlockPolygon) {
-          p.PointCount = in.RowsUpTo(kMaxPolygonPoints, "polygon vertices");
+          p.PointCount = in.RowsUpTo(kMaxPolygonPoints, "任意形状ブロックの頂点");
           for (int k = 0; k < p.PointCount; ++k) {
             p.PointXs[k] = in.D();
             p.PointYs[k] = in.D();
           }
         } else {
           p.PointCount = in.I();
-          p.PointXs[0] = in.D();
-          p.PointYs[0] = in.D();
+          p.PointXs[0] = in.Size(kBlockSize);
+          p.PointYs[0] = in.Size(kBlockSize);
         }
         break;
       }
@@ -290,57 +365,57 @@ void ReadWallBody(In& in, DesignModel& m) {
         CaissonPart& c = b.Caisson;
         c.Name = in.Text();
         c.FootingType = in.I();
-        in.DblArray(c.UnitWeights, 6);
+        in.SizeArray(c.UnitWeights, 6, kUnitWeight);
         Placement(in, c);
         c.WeightKind = in.I();
         m.BlockNos[slot] = in.I();
-        in.DblArray(c.HeightDims, 4);
-        in.DblArray(c.WidthDims, 4);
-        in.DblArray(c.LengthDims, 4);
-        in.DblArray(c.HaunchDims, 4);
+        in.SizeArray(c.HeightDims, 4, kBlockSize);
+        in.SizeArray(c.WidthDims, 4, kBlockSize);
+        in.SizeArray(c.LengthDims, 4, kBlockSize);
+        in.SizeArray(c.HaunchDims, 4, kBlockSize);
         c.CellsAcross = in.I();
         c.CellsAlong = in.I();
-        in.DblArray(c.CellWidths, 8);
-        in.DblArray(c.CellLengths, 8);
+        in.SizeArray(c.CellWidths, 8, kBlockSize);
+        in.SizeArray(c.CellLengths, 8, kBlockSize);
         c.FillThicknessMode = in.I();
-        c.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "infill layers");
+        c.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "中詰め材の層");
         for (int i = 0; i < c.FillLayerCount; ++i) {
           c.FillLayerNames[i] = in.Text();
-          in.DblArray(c.FillLayerThicknesses[i], 8);
-          c.FillUnitWeightsSaturated[i] = in.D();
-          c.FillUnitWeightsWet[i] = in.D();
-          c.FillUnitWeightsSubmerged[i] = in.D();
+          in.SizeArray(c.FillLayerThicknesses[i], 8, kLayerThickness);
+          c.FillUnitWeightsSaturated[i] = in.Size(kUnitWeight);
+          c.FillUnitWeightsWet[i] = in.Size(kUnitWeight);
+          c.FillUnitWeightsSubmerged[i] = in.Size(kUnitWeight);
           c.FillWeightKinds[i] = in.I();
           c.FillPullOutSwitches[i] = in.I();
         }
         c.SideWallMode = in.I();
         for (SlitShape& s : c.SlitShapes) {
           s.HasSlit = in.I();
-          s.SlitDepth = in.D();
-          s.SlitHeight = in.D();
-          in.DblArray(s.SlitWidths, 8);
+          s.SlitDepth = in.Size(kBlockSize);
+          s.SlitHeight = in.Size(kBlockSize);
+          in.SizeArray(s.SlitWidths, 8, kBlockSize);
         }
         c.HasHeadBand = in.I();
         c.PartitionsLowered = in.I();
-        c.HeadBandHeight = in.D();
-        c.HeadBandDepth = in.D();
-        c.HeadBandHaunchHeight = in.D();
-        c.HeadBandWallThickness = in.D();
-        c.HeadBandPartitionThickness = in.D();
+        c.HeadBandHeight = in.Size(kBlockSize);
+        c.HeadBandDepth = in.Size(kBlockSize);
+        c.HeadBandHaunchHeight = in.Size(kBlockSize);
+        c.HeadBandWallThickness = in.Size(kBlockSize);
+        c.HeadBandPartitionThickness = in.Size(kBlockSize);
         c.PitchCount = in.I();
-        in.DblArray(c.Pitches, 8);
+        in.SizeArray(c.Pitches, 8, kBlockSize);
         break;
       }
       case kBlockWave: {
         WaveBlockPart& w = b.WaveBlock;
         w.Name = in.Text();
-        in.DblArray(w.UnitWeights, 6);
+        in.SizeArray(w.UnitWeights, 6, kUnitWeight);
         Placement(in, w);
-        w.Weight = in.D();
-        w.Volume = in.D();
-        w.Width = in.D();
-        w.Height = in.D();
-        w.Length = in.D();
+        w.Weight = in.Size(kBlockWeight);
+        w.Volume = in.Size(kBlockSize);
+        w.Width = in.Size(kBlockSize);
+        w.Height = in.Size(kBlockSize);
+        w.Length = in.Size(kBlockSize);
         w.FaceSlope = in.D();
         w.WeightKind = in.I();
         m.BlockNos[slot] = in.I();
@@ -350,24 +425,24 @@ void ReadWallBody(In& in, DesignModel& m) {
         LBlockPart& l = b.LBlock;
         l.Name = in.Text();
         l.ShapeType = in.I();
-        in.DblArray(l.UnitWeights, 6);
+        in.SizeArray(l.UnitWeights, 6, kUnitWeight);
         Placement(in, l);
         l.WeightKind = in.I();
         m.BlockNos[slot] = in.I();
         l.CounterfortCount = in.I();
-        in.DblArray(l.HeightDims, 4);
-        in.DblArray(l.DepthDims, 4);
-        in.DblArray(l.WidthDims, 4);
-        in.DblArray(l.HaunchDims, 4);
+        in.SizeArray(l.HeightDims, 4, kBlockSize);
+        in.SizeArray(l.DepthDims, 4, kBlockSize);
+        in.SizeArray(l.WidthDims, 4, kBlockSize);
+        in.SizeArray(l.HaunchDims, 4, kBlockSize);
         in.DblArray(l.CounterfortValues, 8);
         in.DblArray(l.CounterfortOffsets, 8);
-        l.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "backfill layers");
+        l.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "裏込め材の層");
         for (int i = 0; i < l.FillLayerCount; ++i) {
           l.FillLayerNames[i] = in.Text();
-          l.FillLayerThicknesses[i] = in.D();
-          l.FillUnitWeightsSaturated[i] = in.D();
-          l.FillUnitWeightsWet[i] = in.D();
-          l.FillUnitWeightsSubmerged[i] = in.D();
+          l.FillLayerThicknesses[i] = in.Size(kLayerThickness);
+          l.FillUnitWeightsSaturated[i] = in.Size(kUnitWeight);
+          l.FillUnitWeightsWet[i] = in.Size(kUnitWeight);
+          l.FillUnitWeightsSubmerged[i] = in.Size(kUnitWeight);
           l.FillWeightKinds[i] = in.I();
         }
         break;
@@ -375,13 +450,13 @@ void ReadWallBody(In& in, DesignModel& m) {
       case kBlockShape: {
         ShapeBlockPart& s = b.ShapeBlock;
         s.Name = in.Text();
-        in.DblArray(s.UnitWeights, 6);
+        in.SizeArray(s.UnitWeights, 6, kUnitWeight);
         Placement(in, s);
-        s.Weight = in.D();
-        s.Volume = in.D();
-        s.Width = in.D();
-        s.Height = in.D();
-        s.Length = in.D();
+        s.Weight = in.Size(kBlockWeight);
+        s.Volume = in.Size(kBlockSize);
+        s.Width = in.Size(kBlockSize);
+        s.Height = in.Size(kBlockSize);
+        s.Length = in.Size(kBlockSize);
         s.FaceSlope = in.D();
         s.WeightKind = in.I();
         m.BlockNos[slot] = in.I();
@@ -393,7 +468,7 @@ void ReadWallBody(In& in, DesignModel& m) {
         break;
     }
   }
-  m.ShoBlkShapeCount = in.Count(kShoBlkShapeSlots, "shape catalogue entries");
+  m.ShoBlkShapeCount = in.Count(kShoBlkShapeSlots, "消波ブロック形状");
   for (int e = 0; e < m.ShoBlkShapeCount; ++e) ReadShape(in, m.ShoBlkShapes[e]);
 }
 
@@ -404,14 +479,15 @@ void ReadWallComposition(In& in, DesignModel& m) {
 
 // Every catalogue block must name an entry the catalogue holds. Checked after the whole
 // file, since "#ケーソン室数増加分" reads the block types once more.
-void CheckCatalogueIndices(In& in, const DesignModel& m) {
+void CheckCatalogueIndices(const DesignModel& m) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
     if (b.TypeCode == kBlockShape &&
         (b.ShapeBlock.CatalogueIndex < 0 || b.ShapeBlock.CatalogueIndex >= m.ShoBlkShapeCount))
-      in.Fail("block " + std::to_string(slot + 1) + " names shape entry " +
-              std::to_string(b.ShapeBlock.CatalogueIndex) + " of a catalogue of " +
-              std::to_string(m.ShoBlkShapeCount));
+      throw ReadFault{0, 0,
+                      "ブロック" + std::to_string(slot + 1) + " の消波ブロック形状 " +
+                          std::to_string(b.ShapeBlock.CatalogueIndex) + " がありません (形状の数 " +
+                          std::to_string(m.ShoBlkShapeCount) + ")。"};
   }
 }
 
@@ -419,7 +495,7 @@ void CheckCatalogueIndices(In& in, const DesignModel& m) {
 
 void ReadCheckPoints(In& in, DesignModel& m) {
   in.Tag();
-  m.CheckPointCount = in.Count(kMaxCheckPoints, "check-point count");
+  m.CheckPointCount = in.Count(kMaxCheckPoints, "検討点");
   for (int c = 0; c < 15; ++c) {
     CheckPoint& p = m.CheckPoints[c];
     p.State = in.I();
@@ -429,7 +505,7 @@ void ReadCheckPoints(In& in, DesignModel& m) {
     p.Friction = in.D();
     p.RelatedBlockCount = in.I();
     in.IntArray(p.RelatedBlocks, 20);
-    p.ActionPointCount = in.Count(kMaxActionPoints, "earth-pressure action points");
+    p.ActionPointCount = in.Count(kMaxActionPoints, "土圧作用点");
     for (int k = 0; k < p.ActionPointCount; ++k) {
       p.ActionPointXs[k] = in.D();
       p.ActionPointYs[k] = in.D();
@@ -470,13 +546,13 @@ void ReadCheckPoints(In& in, DesignModel& m) {
 
 void ReadGroundConditions(In& in, DesignModel& m) {
   in.Tag();
-  m.GroundSectionCount = in.Count(kMaxGroundSections, "ground sections");
+  m.GroundSectionCount = in.Count(kMaxGroundSections, "地盤条件の断面");
   for (int i = 0; i < m.GroundSectionCount; ++i) {
     GroundSection& g = m.GroundSections[i];
     g.GroundType = in.I();
-    for (double* v : {&g.GammaA, &g.GammaASub, &g.GammaB, &g.GammaBSub, &g.GammaC, &g.GammaCSub,
-                      &g.Ds1, &g.Ds2, &g.Dn1, &g.Dn2, &g.D3})
-      *v = in.D();
+    for (double* v : {&g.GammaA, &g.GammaASub, &g.GammaB, &g.GammaBSub, &g.GammaC, &g.GammaCSub})
+      *v = in.Size(kUnitWeight);
+    for (double* v : {&g.Ds1, &g.Ds2, &g.Dn1, &g.Dn2, &g.D3}) *v = in.Size(kGroundDepth);
     g.ShapeFactor = in.D();
     g.NGamma = in.D();
     g.Nq = in.D();
@@ -488,12 +564,12 @@ void ReadGroundConditions(In& in, DesignModel& m) {
     g.ClayCohesion = in.D();
     g.ClayReferenceLevel = in.D();
     in.DblArray(g.ScpValues, 8);
-    in.DblArray(g.FishingPortDistances, 4);
-    in.DblArray(g.FishingPortTs, 4);
+    in.SizeArray(g.FishingPortDistances, 4, kMoundWidth);
+    in.SizeArray(g.FishingPortTs, 4, kMoundWidth);
     g.FishingPortBearingMethod = in.I();
     g.NqGammaRule = in.I();
     g.RockBearingCapacities[0] = in.D();
-    g.TableRowCount = in.Count(kMaxTableRows, "friction-angle table rows");
+    g.TableRowCount = in.Count(kMaxTableRows, "N値表の行");
     for (int r = 0; r < g.TableRowCount; ++r) in.DblArray(g.TableColumns[r], 6);
     g.TableSwitch = in.I();
     g.TableValueA = in.D();
@@ -505,7 +581,7 @@ void ReadGroundConditions(In& in, DesignModel& m) {
 
 void ReadGroundConditions2(In& in, DesignModel& m) {
   in.Tag();
-  m.GroundSectionCount = in.Count(kMaxGroundSections, "ground sections");
+  m.GroundSectionCount = in.Count(kMaxGroundSections, "地盤条件の断面");
   for (int i = 0; i < m.GroundSectionCount; ++i) {
     auto& r = m.GroundSections[i].RockBearingCapacities;
     r[1] = in.D();
@@ -520,7 +596,7 @@ void ReadOtherForces(In& in, DesignModel& m) {
   in.Tag();
   for (int c = 0; c < 16; ++c) {
     int t = c / 4, s = c % 4;
-    m.OtherForceRowCounts[t][s] = in.Count(kMaxOtherForceRows, "other-force rows");
+    m.OtherForceRowCounts[t][s] = in.Count(kMaxOtherForceRows, "他外力");
     for (int j = 0; j < m.OtherForceRowCounts[t][s]; ++j) {
       OtherForceRow& f = m.OtherForceRows[j][t][s];
       f.Name = in.Text();
@@ -558,7 +634,7 @@ void ReadWaveConditions(In& in, DesignModel& m) {
 void ReadDimensionLines(In& in, DesignModel& m) {
   in.Tag();
   for (int k = 0; k < 5; ++k) {
-    m.DimensionLineCounts[k] = in.Count(kMaxDimensionPoints, "dimension-line points");
+    m.DimensionLineCounts[k] = in.Count(kMaxDimensionPoints, "寸法線の構成点");
     for (int j = 0; j < m.DimensionLineCounts[k]; ++j) {
       m.DimensionLineXs[k][j] = in.D();
       m.DimensionLineYs[k][j] = in.D();
@@ -568,14 +644,14 @@ void ReadDimensionLines(In& in, DesignModel& m) {
 
 void ReadEmbankment(In& in, DesignModel& m) {
   in.Tag();
-  m.EmbankmentPointCount = in.Count(kMaxEmbankmentPoints, "embankment points");
+  m.EmbankmentPointCount = in.Count(kMaxEmbankmentPoints, "盛土形状の点");
   for (int i = 0; i < m.EmbankmentPointCount; ++i) {
     m.EmbankmentXs[i] = in.D();
     m.EmbankmentYs[i] = in.D();
     m.EmbankmentValuesA[i] = in.D();
     m.EmbankmentValuesB[i] = in.D();
   }
-  m.EmbankmentLayerCount = in.Count(kMaxEmbankmentLayers, "embankment layers");
+  m.EmbankmentLayerCount = in.Count(kMaxEmbankmentLayers, "盛土の層");
   for (int i = 0; i < m.EmbankmentLayerCount; ++i) {
     m.EmbankmentLayerTops[i] = in.D();
     m.EmbankmentLayerWeights[i] = in.D();
@@ -599,7 +675,7 @@ void ReadTsunamiPush(In& in, DesignModel& m) {
     for (double& v : l.Values) v = in.D();
     for (double& v : l.OverflowValues) v = in.D();
   }
-  m.TsunamiCheckPointCount = in.Count(kMaxTsunamiCheckPoints, "tsunami check points");
+  m.TsunamiCheckPointCount = in.Count(kMaxTsunamiCheckPoints, "津波押し波時の検討点");
   for (int k = 0; k < m.TsunamiCheckPointCount; ++k) {
     TsunamiCheckPoint& p = m.TsunamiCheckPoints[k];
     p.State = in.I();
@@ -642,17 +718,18 @@ void ReadCaissonRoomIncrease(In& in, DesignModel& m) {
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     BlockRecord& b = m.Blocks[slot];
     b.TypeCode = in.I();
-    if (!IsBlockType(b.TypeCode)) in.Fail("unknown block type " + std::to_string(b.TypeCode));
+    if (!IsBlockType(b.TypeCode))
+      in.Fail("ブロックの種類 " + std::to_string(b.TypeCode) + " は読み込めません。");
     if (b.TypeCode != kBlockCaisson) continue;
     CaissonPart& c = b.Caisson;
-    c.CellWidths[8] = in.D();
-    c.CellWidths[9] = in.D();
-    c.CellLengths[8] = in.D();
-    c.CellLengths[9] = in.D();
-    c.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "infill layers");
+    c.CellWidths[8] = in.Size(kBlockSize);
+    c.CellWidths[9] = in.Size(kBlockSize);
+    c.CellLengths[8] = in.Size(kBlockSize);
+    c.CellLengths[9] = in.Size(kBlockSize);
+    c.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "中詰め材の層");
     for (int j = 0; j < c.FillLayerCount; ++j) {
-      c.FillLayerThicknesses[j][8] = in.D();
-      c.FillLayerThicknesses[j][9] = in.D();
+      c.FillLayerThicknesses[j][8] = in.Size(kLayerThickness);
+      c.FillLayerThicknesses[j][9] = in.Size(kLayerThickness);
     }
   }
 }
@@ -774,7 +851,7 @@ void ReadAll(In& in, DesignModel& m) {
       }
     }
   }
-  CheckCatalogueIndices(in, m);
+  CheckCatalogueIndices(m);
 }
 
 }  // namespace
@@ -783,12 +860,12 @@ bool ReadWallBlocks(plat::ItemReader& items, DesignModel& m, std::string* error)
   In in(items);
   try {
     ReadWallBody(in, m);
-    CheckCatalogueIndices(in, m);
+    CheckCatalogueIndices(m);
     return true;
   } catch (const plat::ItemError& e) {
-    if (error) *error = e.what();
-  } catch (const DataFileFault& e) {
-    if (error) *error = e.what();
+    if (error) *error = FaultText(FaultOf(e));
+  } catch (const ReadFault& f) {
+    if (error) *error = FaultText(f);
   }
   return false;
 }
@@ -797,21 +874,25 @@ ReadStatus ReadDataFile(DesignModel& m, const std::string& path) {
   auto bytes = plat::ReadFileBytes(path);
   if (!bytes) return ReadStatus::CannotOpen;
   auto work = std::make_unique<DesignModel>(m);
-  bool ok = false;
+  std::optional<ReadFault> fault;
   plat::TextReader text;
-  if (text.OpenBytes(std::move(*bytes))) {
+  if (!text.OpenBytes(std::move(*bytes))) {
+    fault = ReadFault{0, 0, "ファイルが壊れています (" + text.Error() + ")。"};
+  } else {
     try {
       plat::ItemReader items(text);
       In in(items);
       ReadAll(in, *work);
-      ok = true;
-    } catch (const plat::ItemError&) {
-    } catch (const DataFileFault&) {
+    } catch (const plat::ItemError& e) {
+      fault = FaultOf(e);
+    } catch (const ReadFault& f) {
+      fault = f;
     } catch (const std::out_of_range&) {
+      fault = ReadFault{0, 0, "ファイルを読み込めません。"};
     }
   }
-  if (!ok) {
-    plat::MsgBox("ReadFileError", plat::Buttons::OK, plat::Icon::None, kApplicationTitle);
+  if (fault) {
+    plat::MsgBox(FaultText(*fault), plat::Buttons::OK, plat::Icon::None, kApplicationTitle);
     return ReadStatus::Failed;
   }
   m = std::move(*work);

@@ -77,6 +77,15 @@ class Out {
     for (int i = 0; i < n && i < static_cast<int>(a.size()); ++i) Finite(a[i]);
     WriteDblArray(a, n, items_);
   }
+  // A size (a length, a thickness, a width, a weight), which the reader refuses negative.
+  Out& S(double v) {
+    NotNegative(v);
+    return D(v);
+  }
+  void SizeArray(std::span<const double> a, int n) {
+    for (int i = 0; i < n && i < static_cast<int>(a.size()); ++i) NotNegative(a[i]);
+    DblArray(a, n);
+  }
   void IntArray(std::span<const int16_t> a, int n) { WriteIntArray(a, n, items_); }
   plat::ItemWriter& Items() { return items_; }
 
@@ -85,6 +94,9 @@ class Out {
   // written as a file that no longer opens.
   static void Finite(double v) {
     if (!std::isfinite(v)) throw DataFileFault("a number without a finite value");
+  }
+  static void NotNegative(double v) {
+    if (v < 0) throw DataFileFault("a negative size");
   }
 
   plat::ItemWriter items_;
@@ -312,10 +324,10 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
 void WriteShape(Out& o, const ShoBlkShape& e) {
   o.Text(e.Name);
   o.Text(e.Kind);
-  o.D(e.Width)
-      .D(e.Height)
-      .D(e.Length)
-      .D(e.Volume)
+  o.S(e.Width)
+      .S(e.Height)
+      .S(e.Length)
+      .S(e.Volume)
       .D(e.CentroidX)
       .D(e.CentroidY)
       .I(e.LayerSwitch)
@@ -361,9 +373,9 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
       case kBlockRectangle: {
         const PolygonPart& p = b.Polygon;
         o.Text(p.Name);
-        o.DblArray(p.UnitWeights, 6);
+        o.SizeArray(p.UnitWeights, 6);
         Placement(o, p);
-        o.D(p.WeightLength).D(p.EquivalentLength).End();
+        o.S(p.WeightLength).S(p.EquivalentLength).End();
         o.I(p.WeightKind).I(no).End();
         o.D(p.Volume).I(p.PolygonSpare).End();
         o.Line(p.PointCount);
@@ -371,7 +383,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
           int n = RowsUpTo(p.PointCount, kMaxPolygonPoints, "polygon vertices");
           for (int k = 0; k < n; ++k) o.D(p.PointXs[k]).D(p.PointYs[k]).End();
         } else {
-          o.D(p.PointXs[0]).D(p.PointYs[0]).End();
+          o.S(p.PointXs[0]).S(p.PointYs[0]).End();
         }
         break;
       }
@@ -380,52 +392,52 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         const CaissonPart& c = b.Caisson;
         o.Text(c.Name);
         o.Line(c.FootingType);
-        o.DblArray(c.UnitWeights, 6);
+        o.SizeArray(c.UnitWeights, 6);
         Placement(o, c);
         o.I(c.WeightKind).I(no).End();
-        o.DblArray(c.HeightDims, 4);
-        o.DblArray(c.WidthDims, 4);
-        o.DblArray(c.LengthDims, 4);
-        o.DblArray(c.HaunchDims, 4);
+        o.SizeArray(c.HeightDims, 4);
+        o.SizeArray(c.WidthDims, 4);
+        o.SizeArray(c.LengthDims, 4);
+        o.SizeArray(c.HaunchDims, 4);
         o.I(c.CellsAcross).I(c.CellsAlong).End();
-        o.DblArray(c.CellWidths, 8);
-        o.DblArray(c.CellLengths, 8);
+        o.SizeArray(c.CellWidths, 8);
+        o.SizeArray(c.CellLengths, 8);
         o.Line(c.FillThicknessMode);
         o.Line(c.FillLayerCount);
         int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
         for (int i = 0; i < layers; ++i) {
           o.Text(c.FillLayerNames[i]);
-          o.DblArray(c.FillLayerThicknesses[i], 8);
-          o.D(c.FillUnitWeightsSaturated[i])
-              .D(c.FillUnitWeightsWet[i])
-              .D(c.FillUnitWeightsSubmerged[i])
+          o.SizeArray(c.FillLayerThicknesses[i], 8);
+          o.S(c.FillUnitWeightsSaturated[i])
+              .S(c.FillUnitWeightsWet[i])
+              .S(c.FillUnitWeightsSubmerged[i])
               .I(c.FillWeightKinds[i])
               .I(c.FillPullOutSwitches[i])
               .End();
         }
         o.Line(c.SideWallMode);
         for (const SlitShape& s : c.SlitShapes) {
-          o.I(s.HasSlit).D(s.SlitDepth).D(s.SlitHeight).End();
-          o.DblArray(s.SlitWidths, 8);
+          o.I(s.HasSlit).S(s.SlitDepth).S(s.SlitHeight).End();
+          o.SizeArray(s.SlitWidths, 8);
         }
         o.I(c.HasHeadBand).I(c.PartitionsLowered).End();
-        o.D(c.HeadBandHeight)
-            .D(c.HeadBandDepth)
-            .D(c.HeadBandHaunchHeight)
-            .D(c.HeadBandWallThickness)
-            .D(c.HeadBandPartitionThickness)
+        o.S(c.HeadBandHeight)
+            .S(c.HeadBandDepth)
+            .S(c.HeadBandHaunchHeight)
+            .S(c.HeadBandWallThickness)
+            .S(c.HeadBandPartitionThickness)
             .End();
         o.Line(c.PitchCount);
-        o.DblArray(c.Pitches, 8);
+        o.SizeArray(c.Pitches, 8);
         break;
       }
       case kBlockWave: {
         const WaveBlockPart& w = b.WaveBlock;
         o.Text(w.Name);
-        o.DblArray(w.UnitWeights, 6);
+        o.SizeArray(w.UnitWeights, 6);
         Placement(o, w);
-        o.D(w.Weight).D(w.Volume).End();
-        o.D(w.Width).D(w.Height).D(w.Length).D(w.FaceSlope).End();
+        o.S(w.Weight).S(w.Volume).End();
+        o.S(w.Width).S(w.Height).S(w.Length).D(w.FaceSlope).End();
         o.I(w.WeightKind).I(no).End();
         break;
       }
@@ -433,24 +445,24 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         const LBlockPart& l = b.LBlock;
         o.Text(l.Name);
         o.Line(l.ShapeType);
-        o.DblArray(l.UnitWeights, 6);
+        o.SizeArray(l.UnitWeights, 6);
         Placement(o, l);
         o.I(l.WeightKind).I(no).End();
         o.Line(l.CounterfortCount);
-        o.DblArray(l.HeightDims, 4);
-        o.DblArray(l.DepthDims, 4);
-        o.DblArray(l.WidthDims, 4);
-        o.DblArray(l.HaunchDims, 4);
+        o.SizeArray(l.HeightDims, 4);
+        o.SizeArray(l.DepthDims, 4);
+        o.SizeArray(l.WidthDims, 4);
+        o.SizeArray(l.HaunchDims, 4);
         o.DblArray(l.CounterfortValues, 8);
         o.DblArray(l.CounterfortOffsets, 8);
         o.Line(l.FillLayerCount);
         int layers = RowsUpTo(l.FillLayerCount, kMaxFillLayers, "backfill layers");
         for (int i = 0; i < layers; ++i) {
           o.Text(l.FillLayerNames[i]);
-          o.D(l.FillLayerThicknesses[i])
-              .D(l.FillUnitWeightsSaturated[i])
-              .D(l.FillUnitWeightsWet[i])
-              .D(l.FillUnitWeightsSubmerged[i])
+          o.S(l.FillLayerThicknesses[i])
+              .S(l.FillUnitWeightsSaturated[i])
+              .S(l.FillUnitWeightsWet[i])
+              .S(l.FillUnitWeightsSubmerged[i])
               .I(l.FillWeightKinds[i])
               .End();
         }
@@ -459,10 +471,10 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
       case kBlockShape: {
         const ShapeBlockPart& s = b.ShapeBlock;
         o.Text(s.Name);
-        o.DblArray(s.UnitWeights, 6);
+        o.SizeArray(s.UnitWeights, 6);
         Placement(o, s);
-        o.D(s.Weight).D(s.Volume).End();
-        o.D(s.Width).D(s.Height).D(s.Length).D(s.FaceSlope).End();
+        o.S(s.Weight).S(s.Volume).End();
+        o.S(s.Width).S(s.Height).S(s.Length).D(s.FaceSlope).End();
         o.I(s.WeightKind).I(no).End();
         o.I(s.Facing).I(s.CatalogueIndex).End();
         break;
@@ -553,17 +565,17 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
   for (int i = 0; i < count; ++i) {
     const GroundSection& g = m.GroundSections[i];
     o.Line(g.GroundType);
-    o.D(g.GammaA)
-        .D(g.GammaASub)
-        .D(g.GammaB)
-        .D(g.GammaBSub)
-        .D(g.GammaC)
-        .D(g.GammaCSub)
-        .D(g.Ds1)
-        .D(g.Ds2)
-        .D(g.Dn1)
-        .D(g.Dn2)
-        .D(g.D3)
+    o.S(g.GammaA)
+        .S(g.GammaASub)
+        .S(g.GammaB)
+        .S(g.GammaBSub)
+        .S(g.GammaC)
+        .S(g.GammaCSub)
+        .S(g.Ds1)
+        .S(g.Ds2)
+        .S(g.Dn1)
+        .S(g.Dn2)
+        .S(g.D3)
         .End();
     o.D(g.ShapeFactor)
         .D(g.NGamma)
@@ -575,8 +587,8 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
         .End();
     o.D(g.ClayCohesionGrowth).D(g.ClayCohesion).D(g.ClayReferenceLevel).End();
     o.DblArray(g.ScpValues, 8);
-    for (double v : g.FishingPortDistances) o.D(v);
-    for (double v : g.FishingPortTs) o.D(v);
+    for (double v : g.FishingPortDistances) o.S(v);
+    for (double v : g.FishingPortTs) o.S(v);
     o.End();
     o.I(g.FishingPortBearingMethod).I(g.NqGammaRule).End();
     o.D(g.RockBearingCapacities[0]).End();
@@ -746,12 +758,12 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(b.TypeCode);
     if (b.TypeCode != kBlockCaisson) continue;
     const CaissonPart& c = b.Caisson;
-    o.D(c.CellWidths[8]).D(c.CellWidths[9]).End();
-    o.D(c.CellLengths[8]).D(c.CellLengths[9]).End();
+    o.S(c.CellWidths[8]).S(c.CellWidths[9]).End();
+    o.S(c.CellLengths[8]).S(c.CellLengths[9]).End();
     o.Line(c.FillLayerCount);
     int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
     for (int j = 0; j < layers; ++j)
-      o.D(c.FillLayerThicknesses[j][8]).D(c.FillLayerThicknesses[j][9]).End();
+      o.S(c.FillLayerThicknesses[j][8]).S(c.FillLayerThicknesses[j][9]).End();
   }
 
   WriteGroundConditions2(o, m, mode);

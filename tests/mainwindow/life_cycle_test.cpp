@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
 
 #include "fixture.h"
 #include "platform/cp932.h"
@@ -200,12 +201,16 @@ TEST_F(LifeCycle, CommandLineOpenReportsADamagedFileAsTheOpenCommandDoes) {
   dialogs.Expect((root / "data" / "good.TJ3").string());
   f.add_save->Press();
   const std::string bad = (root / "data" / "bad.TJ3").string();
-  WriteText(bad, ReadBytes(root / "data" / "good.TJ3").substr(0, 40));
+  const std::string cut = ReadBytes(root / "data" / "good.TJ3").substr(0, 40);
+  WriteText(bad, cut);
+  // The file ends on the line after the last one the 40 bytes hold (whole or begun).
+  const auto lines = std::count(cut.begin(), cut.end(), '\n') + (cut.back() == '\n' ? 0 : 1);
 
   boxes.Reset();
   f.OpenCommandLineFile(bad);
   ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[0].text, "ReadFileError");
+  EXPECT_EQ(boxes.Shown()[0].text, "ReadFileError\r\n\r\n" + std::to_string(lines + 1) +
+                                       " 行目: ファイルが途中で終わっています。");
   EXPECT_EQ(boxes.Shown()[1].text, "ファイルを読み込めませんでした。\r\n [" + bad +
                                        "]\r\n\r\n現在のデータはそのまま残ります。");
   EXPECT_EQ(boxes.Shown()[1].title, "開く エラー");

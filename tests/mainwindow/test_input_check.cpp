@@ -486,6 +486,55 @@ std::vector<Case> Cases() {
               "マウンド幅（B断面）\r\n  床掘り幅（B断面）\r\n")},
        {},
        1},
+      {"bearing: a factor that divides set to 0 for a state in use and a ground that uses it",
+       [](model::DesignModel& m) {
+         m.GroundSectionCount = 2;
+         m.GroundSections[0].GroundType = 1;  // sandy
+         m.GroundSections[1].GroundType = 5;  // SCP-improved
+         m.SafetyFactors[0][2] = 0;           // sandy, persistent: in use
+         m.SafetyFactors[1][2] = 0;           // sandy, seismic: no seismic case
+         m.SafetyFactors[0][3] = 0;           // clay: no clay ground
+         m.SafetyFactors[0][5] = -1;          // SCP clay, persistent
+       },
+       {Error("設計条件－支持力",
+              "以下の支持力の係数が0.0以下に設定されています。\r\n  安全率 支持力（砂質土地盤）  "
+              "常時\r\n  安全率 支持力（SCP地盤：粘）  常時\r\n値を確認して下さい。")},
+       {},
+       1},
+      {"bearing: under H30 mB divides, the safety factor is not used",
+       [](model::DesignModel& m) {
+         m.GroundSectionCount = 1;
+         m.GroundSections[0].GroundType = 3;  // clay
+         m.CaseSelection[0][1] = 1;           // a seismic case too
+         m.SeismicCaseOn = 1;
+         m.PartialFactorMethod = 2;
+         m.PsfH30.PsfH30MbClay[1] = 0;
+         m.SafetyFactors[1][3] = 0;  // the safety factor is not used under H30
+       },
+       {Error("設計条件－支持力",
+              "以下の支持力の係数が0.0以下に設定されています。\r\n  調整係数 mB（粘性土）  "
+              "地震時\r\n値を確認して下さい。")},
+       {},
+       1},
+      {"bearing: N below 0 and φ outside 0 to below 90 in any section; N 0 and φ 89.9 pass",
+       [](model::DesignModel& m) {
+         m.GroundSectionCount = 3;
+         for (auto& g : m.GroundSections) g.GroundType = 1;
+         m.GroundSections[0].MeanN = -20;
+         m.GroundSections[1].Phi = 90;
+         m.GroundSections[1].TableRowCount = 2;
+         m.GroundSections[1].TableColumns[1][1] = -1;
+         m.GroundSections[2].GroundType = 3;  // φ is refused whatever the ground
+         m.GroundSections[2].Phi = -5;
+         m.GroundSections[0].Phi = 89.9;
+       },
+       {Error("地盤条件",
+              "地盤条件に計算できない値が設定されています。\r\n  A断面  平均N値 = -20\r\n  B断面  "
+              "内部摩擦角 φ = 90 (0 以上 90 未満)\r\n  B断面  N値表 2 行目のN値 = -1\r\n  C断面  "
+              "内部摩擦角 φ = -5 (0 以上 90 未満)\r\nN値は0以上、内部摩擦角 φ "
+              "は0以上90未満の値として下さい。")},
+       {},
+       1},
       {"check 22: no tsunami check point, a box without icon",
        [](model::DesignModel& m) { m.TsunamiOn = 1; },
        {{"津波押波時：検討点", "津波押波時用の検討点が設定されていません。\r\n", Buttons::OK,

@@ -384,6 +384,12 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
        [](DesignModel& m) { m.Blocks[4].WaveBlock.UnitWeights[0] = NAN; }},
       {"an infinite number in a header table",
        [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; }},
+      {"a negative caisson height",
+       [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; }},
+      {"a negative cell width past the eighth cell",
+       [](DesignModel& m) { m.Blocks[0].Caisson.CellWidths[9] = -0.1; }},
+      {"a negative unit weight of a ground section",
+       [](DesignModel& m) { m.GroundSections[1].GammaBSub = -1; }},
   };
   for (const Case& c : cases) {
     auto m = fixtures::MakeRichModel();
@@ -553,8 +559,10 @@ TEST_F(DataFileVersions, LoadDataFileChoosesTheReaderByTheLastCharacter) {
 
 class DamagedFiles : public DataFileVersions {
  protected:
-  // Reads the file into a prepared model; expects "ReadFileError" and no change.
-  void ExpectRefused(const std::vector<std::string>& lines, const std::string& what) {
+  // Reads the file into a prepared model; expects "ReadFileError" with the place and the
+  // reason below it, and no change.
+  void ExpectRefused(const std::vector<std::string>& lines, const std::string& what,
+                     const std::string& place_and_reason) {
     WriteLines(dir_ / "BAD.TJ3", lines);
     auto m = fixtures::MakeRichModel(1);
     m->ProgramFolder = dir_.string();
@@ -570,12 +578,16 @@ class DamagedFiles : public DataFileVersions {
     EXPECT_TRUE(*m == *before) << what << ": the model is left as it was";
     ASSERT_EQ(boxes_.Shown().size(), 1u) << what;
     const auto& box = boxes_.Shown()[0];
-    EXPECT_EQ(box.text, "ReadFileError");
+    EXPECT_EQ(box.text, "ReadFileError\r\n\r\n" + place_and_reason) << what;
     EXPECT_EQ(box.title, "Quorvin6");  // the program title
     EXPECT_EQ(box.buttons, plat::Buttons::OK);
     EXPECT_EQ(box.icon, plat::Icon::None);
   }
   std::vector<std::string> Good() { return Lines(Variant(6008)); }
+  // "<n> 行目 <k> 番目の項目: " of the line at index (0-based) and item k.
+  static std::string At(int index, int item) {
+    return std::to_string(index + 1) + " 行目 " + std::to_string(item) + " 番目の項目: ";
+  }
 };
 
 TEST_F(DamagedFiles, TruncatedAnywhereInsideTheHeaderOrASection) {
@@ -583,15 +595,20 @@ TEST_F(DamagedFiles, TruncatedAnywhereInsideTheHeaderOrASection) {
   for (std::size_t keep : {std::size_t{1}, std::size_t{40}, std::size_t{120}}) {
     auto lines = good;
     lines.resize(keep);
-    ExpectRefused(lines, "cut after line " + std::to_string(keep));
+    // The end comes where line keep + 1 was expected.
+    ExpectRefused(lines, "cut after line " + std::to_string(keep),
+                  std::to_string(keep + 1) + " 行目: ファイルが途中で終わっています。");
   }
   auto lines = good;
-  lines.resize(Find(lines, "#アンカー条件その４") + 2);  // inside section 20
-  ExpectRefused(lines, "cut inside section 20");
+  const int s20 = Find(lines, "#アンカー条件その４");
+  lines.resize(s20 + 2);  // inside section 20
+  ExpectRefused(lines, "cut inside section 20",
+                std::to_string(s20 + 3) + " 行目: ファイルが途中で終わっています。");
   lines = good;
-  lines.resize(Find(lines, "#アンカー条件その４"));
+  lines.resize(s20);
   lines.push_back("");  // an empty line is not the end of the file
-  ExpectRefused(lines, "empty line where section 20 should start");
+  ExpectRefused(lines, "empty line where section 20 should start",
+                std::to_string(s20 + 2) + " 行目: ファイルが途中で終わっています。");
 }
 
 TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
@@ -601,35 +618,99 @@ TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
     const char* after_tag;  // "" for the header
     int offset;             // line after the tag (or header line index)
     const char* text;
+    int item;  // the item named
+    const char* reason;
   };
   const Edit edits[] = {
-      {"damaged number", "", 42, "10.1x"},
-      {"16-bit item out of range", "", 3, "40000,0"},
-      {"unknown block type", "#壁体構成", 2, "7"},
-      {"block count beyond the table", "#壁体構成", 1, "21"},
-      {"other-force rows beyond the table", "#他外力", 1, "12"},
-      {"check-point count beyond the table", "#検討点", 1, "17"},
-      {"dimension line of 52 points", "#寸法", 1, "52"},
-      {"earth-pressure case outside its table", "", 64, "5,0"},
-      {"infill layers beyond the table", "#ケーソン室数増加分", 4, "10"},
-      {"an empty slot turned into a catalogue block without an entry", "#ケーソン室数増加分", 12,
-       "8"},
+      {"damaged number", "", 42, "10.1x", 1, "「10.1x」は数値ではありません。"},
+      {"16-bit item out of range", "", 3, "40000,0", 1,
+       "「40000」は整数の範囲 (-32768～32767) を超えています。"},
+      {"unknown block type", "#壁体構成", 2, "7", 1, "ブロックの種類 7 は読み込めません。"},
+      {"block count beyond the table", "#壁体構成", 1, "21", 1,
+       "ブロックの数 21 が範囲 (0～20) を超えています。"},
+      {"other-force rows beyond the table", "#他外力", 1, "12", 1,
+       "他外力の数 12 が範囲 (0～11) を超えています。"},
+      {"check-point count beyond the table", "#検討点", 1, "17", 1,
+       "検討点の数 17 が範囲 (0～16) を超えています。"},
+      {"dimension line of 52 points", "#寸法", 1, "52", 1,
+       "寸法線の構成点の数 52 が範囲 (0～51) を超えています。"},
+      {"earth-pressure tide level outside its table", "", 64, "5,0", 1,
+       "土圧入力の潮位番号 5 が範囲 (0～4) を超えています。"},
+      {"earth-pressure state outside its table", "", 64, "0,-1", 2,
+       "土圧入力の状態番号 -1 が範囲 (0～4) を超えています。"},
+      {"infill layers beyond the table", "#ケーソン室数増加分", 4, "10", 1,
+       "中詰め材の層の数 10 が上限 (9) を超えています。"},
   };
   for (const Edit& e : edits) {
     auto lines = good;
     int at = e.after_tag[0] ? Find(lines, e.after_tag) + e.offset : e.offset;
     lines[at] = e.text;
-    ExpectRefused(lines, e.what);
+    ExpectRefused(lines, e.what, At(at, e.item) + e.reason);
   }
-  // A catalogue block naming an entry the catalogue does not hold.
+  // A catalogue block naming an entry the catalogue does not hold: said of the block once
+  // the whole file was read (its slot's type is read twice).
   auto lines = good;
   int shape_block = Find(lines, "A-1");
   lines[shape_block + 6] = "1,2";
-  ExpectRefused(lines, "catalogue index 2 of 2 entries");
-  // A shape edge naming a point the shape does not have.
+  ExpectRefused(lines, "catalogue index 2 of 2 entries",
+                "ブロック8 の消波ブロック形状 2 がありません (形状の数 2)。");
+  // A shape edge naming a point the shape does not have: said on the end that names it.
   lines = good;
-  lines[Find(lines, "1,2,0")] = "1,9,0";
-  ExpectRefused(lines, "edge to point 9 of 4");
+  const int edge = Find(lines, "1,2,0");
+  lines[edge] = "1,9,0";
+  ExpectRefused(lines, "edge to point 9 of 4",
+                At(edge, 2) + "消波ブロック形状の辺 1 の点 9 がありません (点の数 4)。");
+}
+
+// A value that cannot be what its field means is refused on its item: a number no double
+// holds, "nan" and "inf", a negative size, thickness, width or weight. 1E308 is a number
+// its field holds: it reads (what it gives in a calculation is the engine's to refuse).
+TEST_F(DamagedFiles, ValuesThatCannotBeWhatTheirFieldMeans) {
+  auto good = Good();
+  const int wall = Find(good, "#壁体構成");
+  const int ground = Find(good, "#地盤条件");
+  ASSERT_EQ(good[wall + 8], "12,0.6,0.5,11.4");    // the caisson's height, slab, footing, inner
+  ASSERT_EQ(good[ground + 7], "1,2,3,4,5,6,7,8");  // section A's mound and excavation widths
+  struct Edit {
+    const char* what;
+    int at;
+    const char* text;
+    int item;
+    const char* reason;
+  };
+  const Edit edits[] = {
+      {"caisson height beyond the double range", wall + 8, "1e309,0.6,0.5,11.4", 1,
+       "「1e309」は数値の範囲を超えています。"},
+      {"caisson height nan", wall + 8, "nan,0.6,0.5,11.4", 1, "「nan」は数値ではありません。"},
+      {"caisson footing inf", wall + 8, "12,0.6,inf,11.4", 3, "「inf」は数値ではありません。"},
+      {"negative caisson height", wall + 8, "-10.5,0.6,0.5,11.4", 1,
+       "「-10.5」: ブロックの寸法に負の値は使えません。"},
+      {"negative caisson unit weight", wall + 5, "24.5,-14.2,0,1,2,3", 2,
+       "「-14.2」: 単位体積重量に負の値は使えません。"},
+      {"negative cell width", wall + 13, "0.8,-0.81,0.82,0.83,0.84,0.85,0.86,0.87", 2,
+       "「-0.81」: ブロックの寸法に負の値は使えません。"},
+      {"negative infill thickness", wall + 18, "0.5,0.51,-0.52,0.53,0.54,0.55,0.56,0.57", 3,
+       "「-0.52」: 層厚に負の値は使えません。"},
+      {"negative DS1", ground + 3, "20,10,18,10,18,10,-1.5,0,0,0,0.5", 7,
+       "「-1.5」: 地盤条件の根入れ深さ・層厚に負の値は使えません。"},
+      {"negative mound width", ground + 7, "1,2,3,4,5,-6,7,8", 6,
+       "「-6」: マウンド・床掘りの肩幅に負の値は使えません。"},
+  };
+  for (const Edit& e : edits) {
+    auto lines = good;
+    lines[e.at] = e.text;
+    ExpectRefused(lines, e.what, At(e.at, e.item) + e.reason);
+  }
+
+  auto lines = good;
+  lines[wall + 8] = "1e308,0.6,0.5,11.4";
+  WriteLines(dir_ / "BIG.TJ3", lines);
+  auto m = NewModel();
+  boxes_.Reset();
+  ASSERT_EQ(ReadDataFile(*m, (dir_ / "BIG.TJ3").string()), ReadStatus::Ok);
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(m->Blocks[0].Caisson.HeightDims[0], 1e308);
+  EXPECT_EQ(m->Blocks[0].Caisson.HeightDims[1], 0.6);
 }
 
 TEST_F(DamagedFiles, MissingFileChangesNothingAndShowsNothing) {

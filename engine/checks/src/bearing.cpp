@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine_control/rounding.h"
@@ -254,6 +255,19 @@ int spread_first_layer(int section, int tide, int /*level_sel*/, int point, Load
   return 0;
 }
 
+// A factor that divides the capacity: one of 0 or less gives no capacity to compare, and
+// the run stops naming the factor, its design state and the section.
+void dividing_factor(double f, const char* name, int section, int situation) {
+  if (f > 0.0) return;
+  static const char* const kStates[4] = {"常時", "地震時", "波圧時", "津波時"};
+  const std::string text = std::string(1, static_cast<char>('A' + section)) +
+                           "断面の許容支持力を計算できません。\n" + name + " (" +
+                           kStates[situation & 3] +
+                           ") が0.0以下に設定されています。\nデータを確認して下さい。\n"
+                           "処理を中止します。";
+  stop_run(text, "支持力の検討");
+}
+
 double bearing_factor_phi(double phi_deg) { return phi_deg > 40.0 ? 40.0 : phi_deg; }
 
 void bearing_factors(double phi_deg, double& n_gamma, double& n_q) {
@@ -271,6 +285,10 @@ int sand_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   sb.f = method == 1   ? eng.h19.gamma_r_sandy[situation]
          : method == 2 ? eng.h30.mb_sandy[situation]
                        : eng.safety.sf[2][situation];
+  // The H19 resistance factor multiplies; the safety factor and mB divide.
+  if (method != 1)
+    dividing_factor(sb.f, method == 2 ? "調整係数 mB（砂質土）" : "安全率「支持力（砂質土地盤）」",
+                    section, situation);
   sb.beta = g.shape_beta;
   sb.phi_formula = g.phi_formula;
   static constexpr int kD[5] = {12, 12, 12, 20, 15}, kE[5] = {15, 20, 25, 15, 15};
@@ -370,6 +388,9 @@ int clay_bearing(int section, int tide, int situation, int /*level_sel*/, int /*
   cb.f = method == 1   ? eng.h19.gamma_r_clayey[situation]
          : method == 2 ? eng.h30.mb_clayey[situation]
                        : eng.safety.sf[3][situation];
+  if (method != 1)
+    dividing_factor(cb.f, method == 2 ? "調整係数 mB（粘性土）" : "安全率「支持力（粘性土地盤）」",
+                    section, situation);
   const double z =
       g.ground_type == 2 ? lv.base_level - g.ds1 - g.dn1 : lv.base_level - g.dn1;
   cb.k = g.clay_k;
@@ -458,6 +479,8 @@ int scp_bearing(int section, int tide, int situation, int /*level_sel*/, int poi
   sc = ScpBearing{};
   sc.fs = eng.safety.sf[4][situation];
   sc.fc = eng.safety.sf[5][situation];
+  dividing_factor(sc.fs, "安全率「支持力（SCP地盤：砂）」", section, situation);
+  dividing_factor(sc.fc, "安全率「支持力（SCP地盤：粘）」", section, situation);
   sc.as = g.scp_as;
   sc.gs = g.scp_gamma;
   sc.nr = g.scp_nr;

@@ -7,10 +7,12 @@
 #include <system_error>
 
 #include "engine_control/anchor_catalogue.h"
+#include "engine_control/run_files.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
 #include "platform/cp932.h"
+#include "platform/items.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -142,28 +144,41 @@ namespace {
 
 const char* kFileError = "条件設定ファイル (VXMJKN.CAL) ";
 
-// True when the item, blanks around it dropped, is one whole number of the kind: what
-// the writer writes. An empty item is left to the reading, as the writer writes some.
-bool whole_number(std::string_view item, bool integer) {
+// Whether an item, blanks around it dropped, is one whole number of the kind, as the
+// writer writes it. An empty item is left to the reading, as the writer writes some.
+enum class ItemRead { kNumber, kNoNumber, kBeyondField };
+
+ItemRead read_item(std::string_view item, bool integer) {
   while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
   while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
-  if (item.empty()) return true;
-  if (item.front() == '+') item.remove_prefix(1);
-  const char* first = item.data();
-  const char* last = first + item.size();
-  std::from_chars_result r{};
+  if (item.empty()) return ItemRead::kNumber;
   if (integer) {
+    if (item.front() == '+') item.remove_prefix(1);
     long long v = 0;
-    r = std::from_chars(first, last, v);
-  } else {
-    // from_chars also reads "nan" and "inf", which the writer never writes: only finite
-    // numbers are numbers.
-    double v = 0.0;
-    r = std::from_chars(first, last, v);
-    if (r.ec == std::errc{} && !std::isfinite(v)) return false;
+    const auto r = std::from_chars(item.data(), item.data() + item.size(), v);
+    if (r.ptr != item.data() + item.size() || r.ptr == item.data()) return ItemRead::kNoNumber;
+    // An int field holds 32 bits: a larger integer would be read as another number.
+    if (r.ec == std::errc::result_out_of_range || v < INT32_MIN || v > INT32_MAX)
+      return ItemRead::kBeyondField;
+    return r.ec == std::errc{} ? ItemRead::kNumber : ItemRead::kNoNumber;
   }
-  return r.ptr == last && r.ptr != first &&
-         (r.ec == std::errc{} || r.ec == std::errc::result_out_of_range);
+  // The number rule of every item reader ("nan" and "inf" are no numbers, 1E309 no double),
+  // less the exponent D, which the C conversions of the reading do not take.
+  if (item.find_first_of("Dd") != std::string_view::npos) return ItemRead::kNoNumber;
+  double v = 0.0;
+  switch (plat::ReadNumber(item, v)) {
+    case plat::NumberRead::Ok:
+      return ItemRead::kNumber;
+    case plat::NumberRead::OutOfRange:
+      return ItemRead::kBeyondField;
+    case plat::NumberRead::NotANumber:
+      break;
+  }
+  return ItemRead::kNoNumber;
+}
+
+bool whole_number(std::string_view item, bool integer) {
+  return read_item(item, integer) == ItemRead::kNumber;
 }
 
 // VXMJKN.CAL as lines, with the checks that keep the reading in step with the writer.
@@ -185,7 +200,12 @@ class CalFile {
   int line_no() const { return static_cast<int>(next_); }
 
   void tag() { line(); }  // tag lines are read over, never compared
-  std::string text(std::size_t n) { return cut_text(line(), n); }
+  // A text of the user's, as the run writes it.
+  std::string text(std::size_t n) {
+    std::string t = cut_text(line(), n);
+    allow_user_text(t);
+    return t;
+  }
   // A "%d,%lf,..." line: each item there must be a whole number of its field's kind.
   void scan(const std::vector<ScanField>& fields) { scan_line(numbers(fields), fields); }
   const std::string& numbers(const std::vector<ScanField>& fields) {
@@ -253,10 +273,46 @@ class CalFile {
     return v;
   }
   void check_item(std::string_view item, std::size_t index, bool integer) {
-    if (whole_number(item, integer)) return;
-    stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) + " 行目: " +
-             std::to_string(index + 1) + " 番目の項目「" + std::string(item) + "」が" +
-             (integer ? "整数" : "数値") + "ではありません。\nデータを確認して下さい。");
+    const ItemRead read = read_item(item, integer);
+    if (read == ItemRead::kNumber) return;
+    item_fault(static_cast<int>(index) + 1, item,
+               read == ItemRead::kBeyondField
+                   ? std::string("が") + (integer ? "整数" : "数値") + "の範囲を超えています。"
+                   : std::string("が") + (integer ? "整数" : "数値") + "ではありません。");
+  }
+  // Item k (1-based) of the line read last holds a size (a length, a thickness, a width, a
+  // weight): a negative one cannot be what the field means.
+  void size(int k, double value, const char* what) {
+    if (value < 0) item_fault(k, item_text(k), std::string(": ") + what + "に負の値は使えません。");
+  }
+  // Items first to first + n - 1 are sizes.
+  void sizes(int first, const double* v, int n, const char* what) {
+    for (int k = 0; k < n; ++k) size(first + k, v[k], what);
+  }
+  // Item k is an angle of internal friction: 0 or more and below 90 degrees.
+  void friction_angle(int k, double phi) {
+    if (!(phi >= 0.0 && phi < 90.0))
+      item_fault(k, item_text(k), ": 内部摩擦角 φ は 0 以上 90 未満の値でなければなりません。");
+  }
+  // "<file>の <line> 行目: <k> 番目の項目「<item>」<reason>" and the stop.
+  [[noreturn]] void item_fault(int k, std::string_view item, const std::string& reason) {
+    stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) +
+             " 行目: " + std::to_string(k) + " 番目の項目「" + std::string(item) + "」" + reason +
+             "\nデータを確認して下さい。");
+  }
+  // The text of item k (1-based) of the line read last, blanks around it dropped.
+  std::string item_text(int k) const {
+    const std::string& l = lines_[next_ - 1];
+    std::size_t start = 0;
+    for (int i = 1; i < k && start <= l.size(); ++i) {
+      const std::size_t comma = l.find(',', start);
+      start = comma == std::string::npos ? l.size() + 1 : comma + 1;
+    }
+    if (start > l.size()) return {};
+    std::string item = l.substr(start, l.find(',', start) - start);
+    const std::size_t a = item.find_first_not_of(" \t");
+    const std::size_t b = item.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : item.substr(a, b - a + 1);
   }
   [[noreturn]] void bad_value(const char* what, int value) {
     char text[384];
@@ -270,6 +326,14 @@ class CalFile {
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
 };
+
+// What a size is, as the stop names it (the words of PLOX_V6's data-file box).
+constexpr const char* kBlockSize = "ブロックの寸法";
+constexpr const char* kBlockWeight = "ブロックの重量";
+constexpr const char* kUnitWeight = "単位体積重量";
+constexpr const char* kLayerThickness = "層厚";
+constexpr const char* kGroundDepth = "地盤条件の根入れ深さ・層厚";
+constexpr const char* kMoundWidth = "マウンド・床掘りの肩幅";
 
 // Field widths in CP932 bytes, without the terminator.
 constexpr std::size_t kTitleBytes = 279;
@@ -420,8 +484,11 @@ void read_wall_composition(CalFile& f) {
         PolygonPart& p = b.polygon;
         p.name = f.text(kNameBytes);
         f.doubles(p.gamma.data(), 6);
+        f.sizes(1, p.gamma.data(), 6, kUnitWeight);
         f.scan({&p.place_x, &p.place_y, &p.label_x, &p.label_y, &d_unused, &d_unused});
         f.scan({&p.weight_length, &p.length_per_metre});
+        f.size(1, p.weight_length, kBlockSize);
+        f.size(2, p.length_per_metre, kBlockSize);
         f.scan({&p.psf_class, &label});
         f.scan({&d_unused, &i_unused});
         if (b.type == 0) {
@@ -430,6 +497,8 @@ void read_wall_composition(CalFile& f) {
         } else {
           p.point_count = f.integer();  // the corners replace it when the outline is built
           f.scan({&p.point_x[0], &p.point_y[0]});
+          f.size(1, p.point_x[0], kBlockSize);
+          f.size(2, p.point_y[0], kBlockSize);
         }
         break;
       }
@@ -439,18 +508,23 @@ void read_wall_composition(CalFile& f) {
         k.name = f.text(kNameBytes);
         k.footing_kind = f.integer();
         f.doubles(k.gamma.data(), 6);
+        f.sizes(1, k.gamma.data(), 6, kUnitWeight);
         f.scan({&k.place_x, &k.place_y, &k.label_x, &k.label_y, &d_unused, &d_unused});
         f.scan({&k.psf_class, &label});
         double v[4];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         k.height = v[0], k.bottom_slab = v[1], k.footing_height = v[2];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         k.width = v[0], k.footing_width = v[1], k.side_wall_across = v[2],
         k.partition_across = v[3];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         k.length = v[0], k.side_wall_along = v[1], k.partition_along = v[2],
         k.length_per_metre = v[3];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         k.haunch_width = v[0], k.haunch_height = v[1], k.footing_haunch = v[2];
         {
           f.scan({&k.cells_across, &k.cells_along});
@@ -465,34 +539,55 @@ void read_wall_composition(CalFile& f) {
           }
         }
         f.doubles(k.cell_across.data(), 8);
+        f.sizes(1, k.cell_across.data(), 8, kBlockSize);
         f.doubles(k.cell_along.data(), 8);
+        f.sizes(1, k.cell_along.data(), 8, kBlockSize);
         k.fill_mode = f.integer();
         k.fill_count = f.count("中詰め材の層", kFillLayers);
         for (int j = 0; j < k.fill_count; ++j) {
           k.fill_name[j] = f.text(kLayerNameBytes);
           f.doubles(k.fill_thickness[j].data(), 8);
+          f.sizes(1, k.fill_thickness[j].data(), 8, kLayerThickness);
           f.scan({&k.fill_saturated[j], &k.fill_wet[j], &k.fill_submerged[j], &k.fill_psf_class[j],
                   &k.fill_pullout[j]});
+          f.size(1, k.fill_saturated[j], kUnitWeight);
+          f.size(2, k.fill_wet[j], kUnitWeight);
+          f.size(3, k.fill_submerged[j], kUnitWeight);
         }
         k.side_walls = f.integer();
         for (auto& s : k.slit) {
           f.scan({&s.slit_on, &s.depth, &s.height});
+          f.size(2, s.depth, kBlockSize);
+          f.size(3, s.height, kBlockSize);
           f.doubles(s.slit_width.data(), 8);
+          f.sizes(1, s.slit_width.data(), 8, kBlockSize);
         }
         f.scan({&k.band_sw, &k.band_partition_lowered});
         f.scan({&k.band_height, &k.band_depth, &k.band_haunch, &k.band_side_width,
                 &k.band_partition_width});
+        {
+          const double band[5] = {k.band_height, k.band_depth, k.band_haunch, k.band_side_width,
+                                  k.band_partition_width};
+          f.sizes(1, band, 5, kBlockSize);
+        }
         k.pitch_count = f.count("断面", 8);  // lifts of the quantity page
         f.doubles(k.pitch.data(), 8);
+        f.sizes(1, k.pitch.data(), 8, kBlockSize);
         break;
       }
       case 4: {
         WaveBlockPart& w = b.wave;
         w.name = f.text(kNameBytes);
         f.doubles(w.gamma.data(), 6);
+        f.sizes(1, w.gamma.data(), 6, kUnitWeight);
         f.scan({&w.place_x, &w.place_y, &w.label_x, &w.label_y, &w.centroid_x, &w.centroid_y});
         f.scan({&w.wab_piece_weight, &w.volume});
+        f.size(1, w.wab_piece_weight, kBlockWeight);
+        f.size(2, w.volume, kBlockSize);
         f.scan({&w.size_across, &w.size_vertical, &w.size_along, &w.face_slope});
+        f.size(1, w.size_across, kBlockSize);
+        f.size(2, w.size_vertical, kBlockSize);
+        f.size(3, w.size_along, kBlockSize);
         f.scan({&w.psf_class, &label});
         break;
       }
@@ -501,18 +596,23 @@ void read_wall_composition(CalFile& f) {
         l.name = f.text(kNameBytes);
         l.lshape = f.integer();
         f.doubles(l.gamma.data(), 6);
+        f.sizes(1, l.gamma.data(), 6, kUnitWeight);
         f.scan({&l.place_x, &l.place_y, &l.label_x, &l.label_y, &d_unused, &d_unused});
         f.scan({&l.psf_class, &label});
         l.counterforts = f.integer();
         double v[4];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         l.total_height = v[0], l.bottom_slab = v[1], l.rib_back_height = v[2],
         l.footing_height = v[3];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         l.total_depth = v[0], l.front_wall = v[1], l.rib_top_length = v[2], l.footing_length = v[3];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         l.total_width = v[0], l.rib_thickness = v[1];
         f.doubles(v, 4);
+        f.sizes(1, v, 4, kBlockSize);
         l.haunch_width = v[0], l.footing_haunch = v[1];
         f.doubles(l.rib_list1.data(), 8);
         f.doubles(l.rib_list2.data(), 8);
@@ -521,6 +621,10 @@ void read_wall_composition(CalFile& f) {
           l.backfill_name[j] = f.text(kLayerNameBytes);
           f.scan({&l.backfill_thickness[j], &l.backfill_saturated[j], &l.backfill_wet[j],
                   &l.backfill_submerged[j], &l.backfill_psf_class[j]});
+          f.size(1, l.backfill_thickness[j], kLayerThickness);
+          f.size(2, l.backfill_saturated[j], kUnitWeight);
+          f.size(3, l.backfill_wet[j], kUnitWeight);
+          f.size(4, l.backfill_submerged[j], kUnitWeight);
         }
         break;
       }
@@ -528,9 +632,15 @@ void read_wall_composition(CalFile& f) {
         ShapeBlockPart& s = b.shape;
         s.name = f.text(kNameBytes);
         f.doubles(s.gamma.data(), 6);
+        f.sizes(1, s.gamma.data(), 6, kUnitWeight);
         f.scan({&s.place_x, &s.place_y, &s.label_x, &s.label_y, &s.centroid_x, &s.centroid_y});
         f.scan({&d_unused, &s.volume});
+        f.size(1, d_unused, kBlockWeight);
+        f.size(2, s.volume, kBlockSize);
         f.scan({&s.size_across, &s.size_vertical, &s.size_along, &d_unused});
+        f.size(1, s.size_across, kBlockSize);
+        f.size(2, s.size_vertical, kBlockSize);
+        f.size(3, s.size_along, kBlockSize);
         f.scan({&s.psf_class, &label});
         f.scan({&s.facing, &s.shape_index});
         break;
@@ -549,6 +659,10 @@ void read_wall_composition(CalFile& f) {
     s.kind = f.text(kShapeTextBytes);
     f.scan(
         {&s.width, &s.height, &s.depth, &s.volume, &s.centroid_x, &s.centroid_y, &s.centroid_mode});
+    f.size(1, s.width, kBlockSize);
+    f.size(2, s.height, kBlockSize);
+    f.size(3, s.depth, kBlockSize);
+    f.size(4, s.volume, kBlockSize);
     s.layer_count = f.count("消波ブロック形状の層", kShapeLayers);
     for (int j = 0; j < s.layer_count; ++j)
       f.scan({&s.layer_height[j], &s.layer_dv[j], &s.layer_v[j], &s.layer_gx[j]});
@@ -613,19 +727,35 @@ void read_ground(CalFile& f) {
     s.ground_type = f.integer();
     f.scan({&s.gamma_a, &s.gamma_a_sub, &s.gamma_b, &s.gamma_b_sub, &s.gamma_c, &s.gamma_c_sub,
             &s.ds1, &s.ds2, &s.dn1, &s.dn2, &s.d3});
+    {
+      const double g[6] = {s.gamma_a,     s.gamma_a_sub, s.gamma_b,
+                           s.gamma_b_sub, s.gamma_c,     s.gamma_c_sub};
+      f.sizes(1, g, 6, kUnitWeight);
+      const double d[5] = {s.ds1, s.ds2, s.dn1, s.dn2, s.d3};
+      f.sizes(7, d, 5, kGroundDepth);
+    }
     f.scan({&s.shape_beta, &s.n_gamma, &s.n_q, &s.nq_mode, &s.phi, &s.n_value, &s.phi_formula});
+    f.friction_angle(5, s.phi);
+    f.size(6, s.n_value, "平均N値");
     f.scan({&s.clay_k, &s.clay_c, &s.clay_level});
     f.scan({&s.scp_as, &s.scp_phi, &s.scp_gamma, &s.scp_nr, &s.scp_nq, &s.scp_k, &s.scp_c,
             &s.scp_level});
     f.scan({&s.l1, &s.s1, &s.l2, &s.s2, &s.tl1, &s.ts1, &s.tl2, &s.ts2});
+    {
+      const double w[8] = {s.l1, s.s1, s.l2, s.s2, s.tl1, s.ts1, s.tl2, s.ts2};
+      f.sizes(1, w, 8, kMoundWidth);
+    }
     f.scan({&s.bearing_method, &s.nq_gamma_mode});
     s.rock_qa[0] = f.real();
     s.n_count = f.count("N値表の行", kNRows);
-    for (int r = 0; r < s.n_count; ++r)
+    for (int r = 0; r < s.n_count; ++r) {
       f.scan({&s.n_level[r], &s.n_n[r], &s.n_thickness[r], &s.n_gamma_row[r], &s.n_pvo[r],
               &s.n_phi[r]});
+      f.size(2, s.n_n[r], "N値");
+    }
     double d1 = 0.0, d2 = 0.0, d3 = 0.0;
     f.scan({&s.n_unit_mode, &d1, &d2, &s.n_mean});
+    f.size(4, s.n_mean, "平均N値");
     f.scan({&d3, &s.phi_mean, &d1});
   }
 }
@@ -713,10 +843,14 @@ void read_later_sections(CalFile& f) {
     if (b.type != 2) continue;
     CaissonPart& k = b.caisson;
     f.scan({&k.cell_across[8], &k.cell_across[9]});
+    f.sizes(1, &k.cell_across[8], 2, kBlockSize);
     f.scan({&k.cell_along[8], &k.cell_along[9]});
+    f.sizes(1, &k.cell_along[8], 2, kBlockSize);
     k.fill_count = f.count("中詰め材の層", kFillLayers);
-    for (int j = 0; j < k.fill_count; ++j)
+    for (int j = 0; j < k.fill_count; ++j) {
       f.scan({&k.fill_thickness[j][8], &k.fill_thickness[j][9]});
+      f.sizes(1, &k.fill_thickness[j][8], 2, kLayerThickness);
+    }
   }
 
   f.tag();  // 13 #地盤条件その２

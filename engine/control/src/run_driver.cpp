@@ -12,6 +12,7 @@
 #include "engine_control/condition_reader.h"
 #include "engine_control/outlines.h"
 #include "engine_control/page_writer.h"
+#include "engine_control/run_files.h"
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_control/tables.h"
@@ -106,7 +107,7 @@ int show_progress(int line, double value) {
 namespace {
 
 // One phase call: skipped when the routine is not part of this build; a result other
-// than 0 stops the run with the phase's name.
+// than 0 stops the run with the phase's name, and so does a file it could not write.
 void call(const Phase& phase, const char* name) {
   if (!phase) return;
   if (phase() != 0) {
@@ -114,6 +115,7 @@ void call(const Phase& phase, const char* name) {
         std::string("計算処理 (") + name + ") が正常に終了しませんでした。\n処理を中止します。",
         "error");
   }
+  stop_at_failed_write();
 }
 
 #define PHASE(p, name) call(p.name, #name)
@@ -248,6 +250,8 @@ int dispatch_reports(const EnginePhases& phases) {
   for (const ReportCall& c : report_calls()) {
     auto it = phases.reports.find(c.writer);
     if (it != phases.reports.end() && it->second) it->second(c.method);
+    // A file the writer could not make ends the report set there.
+    stop_at_failed_write();
   }
   return 0;
 }
@@ -434,8 +438,10 @@ int run_engine(const EnginePhases& phases) {
   delete_previous_reports();
   // 16. The input check list pages and texts (checklist_make).
   checklist_make();
+  stop_at_failed_write();
   // 17.
   write_psf_csv();
+  stop_at_failed_write();
   // 18-19. The seismic-coefficient trial.
   earth_warning_answered = 0;
   if (engine_settings.kh_trial_switch == 1) {
@@ -456,6 +462,7 @@ int run_engine(const EnginePhases& phases) {
   missing_drawings.clear();
   run_main_phases(phases);
   // 24.
+  stop_at_failed_write();
   closing_messages();
   return 0;
 }
@@ -482,19 +489,34 @@ bool display_available() {
 }
 
 int engine_main(const std::vector<std::string>& args, const EnginePhases& phases) {
-  try {
-    sptrial_mode = is_sptrial(args) ? 1 : 0;
-    run_engine(phases);
-    mode_flg_exit(0);
-  } catch (const EngineStop& stop) {
-    return finish_process(stop);
-  } catch (const std::exception& e) {
+  // Every file of the run is watched: a figure that is no number is never written, and
+  // the first write that fails is the run's stop.
+  watch_run_files();
+  EngineStop end;
+  std::string fault;
+  {
+    RunMessageService messages(plat::Messages());
+    plat::ScopedMessageService run_boxes(messages);
+    try {
+      sptrial_mode = is_sptrial(args) ? 1 : 0;
+      run_engine(phases);
+      mode_flg_exit(0);
+    } catch (const EngineStop& stop) {
+      end = stop;
+    } catch (const std::exception& e) {
+      fault = e.what();
+      end = EngineStop{-1, true};
+    }
+  }
+  if (!fault.empty()) {
     // A fault of the program itself: said as such, and the run counts as stopped.
     plat::MsgBox(
-        std::string("計算中に内部エラーが発生しました。\n") + e.what() + "\n処理を中止します。",
+        std::string("計算中に内部エラーが発生しました。\n") + fault + "\n処理を中止します。",
         plat::Buttons::OK, plat::Icon::Critical, "error");
-    return finish_process(EngineStop{-1, true});
   }
+  const int code = finish_process(end);
+  unwatch_run_files();
+  return code;
 }
 
 }  // namespace engine

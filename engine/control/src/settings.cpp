@@ -9,6 +9,8 @@
 
 #include "engine_control/condition_reader.h"
 #include "engine_control/page_writer.h"
+#include "engine_control/run_files.h"
+#include "engine_control/status.h"
 #include "file_lines.h"
 #include "platform/cp932.h"
 
@@ -40,14 +42,22 @@ int leading_int(std::string_view text, std::size_t n) {
 }
 
 double leading_double(std::string_view text) {
+  double v = 0.0;
+  return leading_finite(text, v) ? v : 0.0;
+}
+
+bool leading_finite(std::string_view text, double& value) {
+  value = 0.0;
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
   if (i < text.size() && text[i] == '+') ++i;
   double v = 0.0;
   auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
-  // "nan" and "inf" are no numbers.
-  if (r.ec != std::errc{} || !std::isfinite(v)) return 0.0;
-  return v;
+  if (r.ec == std::errc::invalid_argument) return true;  // no number: 0, as atof gives
+  // "nan" and "inf" are no numbers, and 1E309 none a double holds.
+  if (r.ec != std::errc{} || !std::isfinite(v)) return false;
+  value = v;
+  return true;
 }
 
 namespace {
@@ -71,12 +81,21 @@ void read_setting_files(const std::filesystem::path& folder) {
     std::string term = (*l)[0];
     sjis_truncate(term, term.size() + 1, 31);
     s.ratio_term = plat::FromCp932Lossy(term);
+    allow_user_text(s.ratio_term);
   }
   if (auto l = file_byte_lines(folder / "KH_TRIAL.CAL")) {
     s.kh_trial_switch = line_int(*l, 0, std::string::npos);
-    s.kh_trial_from = l->size() > 1 ? leading_double((*l)[1]) : 0.0;
-    s.kh_trial_to = l->size() > 2 ? leading_double((*l)[2]) : 0.0;
-    s.kh_trial_step = l->size() > 3 ? leading_double((*l)[3]) : 0.0;
+    double* values[3] = {&s.kh_trial_from, &s.kh_trial_to, &s.kh_trial_step};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::size_t line = k + 1;
+      if (line >= l->size()) continue;
+      // A coefficient the trial would run with must be a number; the values of a trial
+      // that is switched off are not looked at.
+      if (!leading_finite((*l)[line], *values[k]) && s.kh_trial_switch == 1)
+        stop_run("設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の " + std::to_string(line + 1) +
+                 " 行目「" + plat::FromCp932Lossy((*l)[line]) +
+                 "」が数値ではありません。\nデータを確認して下さい。");
+    }
   }
   if (auto l = file_byte_lines(folder / "PDT_NO.DAT")) {
     s.page_no.fill(0);
@@ -120,9 +139,17 @@ WindowPlace engine_window_place(const std::optional<FormPos>& form, int screen_w
 std::optional<std::string> read_dt_path(const std::filesystem::path& file) {
   auto l = file_byte_lines(file);
   if (!l) return std::nullopt;
-  std::string first = l->empty() ? std::string() : (*l)[0];
-  sjis_truncate(first, 512, 511);
-  return plat::FromCp932Lossy(first);
+  const std::string first = l->empty() ? std::string() : (*l)[0];
+  // The line is read into 512 bytes: a longer path would be cut, and the files named after
+  // it would go to another folder.
+  if (first.size() > kDtPathBytes)
+    stop_run(
+        "データパスファイル (DT_PATH) のパスが長すぎます (" + std::to_string(first.size()) +
+        " バイト、" + std::to_string(kDtPathBytes) +
+        " バイトまで)。\nデータファイルをパスの短いフォルダに保存して下さい。\n処理を中止します。");
+  std::string path = plat::FromCp932Lossy(first);
+  allow_user_text(path);
+  return path;
 }
 
 std::string chapter_file(int entry, std::string_view stem) {

@@ -20,7 +20,7 @@ bool HasLineBreak(std::string_view text) { return text.find('\n') != std::string
 
 }  // namespace
 
-bool ParseNumber(std::string_view item, double& value) {
+NumberRead ReadNumber(std::string_view item, double& value) {
   std::string num;
   std::size_t i = 0, n = item.size();
   if (i < n && (item[i] == '+' || item[i] == '-')) {
@@ -33,21 +33,28 @@ bool ParseNumber(std::string_view item, double& value) {
     num += item[i++];
     while (i < n && item[i] >= '0' && item[i] <= '9') num += item[i++], digits = true;
   }
-  if (!digits) return false;
+  if (!digits) return NumberRead::NotANumber;
   if (i < n && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
     num += 'e';
     ++i;
     if (i < n && (item[i] == '+' || item[i] == '-')) num += item[i++];
     bool exp_digits = false;
     while (i < n && item[i] >= '0' && item[i] <= '9') num += item[i++], exp_digits = true;
-    if (!exp_digits) return false;
+    if (!exp_digits) return NumberRead::NotANumber;
   }
-  if (i != n) return false;
-  auto r = std::from_chars(num.data(), num.data() + num.size(), value);
-  if (r.ec != std::errc() || r.ptr != num.data() + num.size() || !std::isfinite(value))
-    return false;
-  if (value == 0) value = 0;  // no negative zero
-  return true;
+  if (i != n) return NumberRead::NotANumber;
+  double v = 0;
+  auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+  // The text is a number's: a value it cannot give is one the field cannot hold.
+  if (r.ec == std::errc::result_out_of_range) return NumberRead::OutOfRange;
+  if (r.ec != std::errc() || r.ptr != num.data() + num.size() || !std::isfinite(v))
+    return NumberRead::NotANumber;
+  value = v == 0 ? 0.0 : v;  // no negative zero
+  return NumberRead::Ok;
+}
+
+bool ParseNumber(std::string_view item, double& value) {
+  return ReadNumber(item, value) == NumberRead::Ok;
 }
 
 // ---- writer
@@ -105,10 +112,10 @@ int ItemWriter::PendingBytes() const { return Cp932Length(line_); }
 
 // ---- reader
 
-void ItemReader::Fail(const std::string& what) const {
+void ItemReader::Fail(const std::string& what, ItemFault fault, const std::string& item) const {
   throw ItemError(
       "line " + std::to_string(line_no_) + ", item " + std::to_string(item_no_) + ": " + what,
-      line_no_, item_no_);
+      line_no_, item_no_, fault, item);
 }
 
 bool ItemReader::FillLine() {
@@ -129,7 +136,7 @@ std::string ItemReader::NextRaw(bool& quoted) {
     ++item_no_;
     throw ItemError("line " + std::to_string(in_.LineNo() + 1) +
                         ": unexpected end of file (another item was expected)",
-                    in_.LineNo() + 1, 0);
+                    in_.LineNo() + 1, 0, ItemFault::EndOfFile);
   }
   ++item_no_;
   while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
@@ -162,7 +169,10 @@ double ItemReader::Number(std::string& item) {
   item = NextRaw(quoted);
   if (item.empty() && !quoted) return 0;
   double v = 0;
-  if (quoted || !ParseNumber(item, v)) Fail("not a number: \"" + item + "\"");
+  const NumberRead read = quoted ? NumberRead::NotANumber : ReadNumber(item, v);
+  if (read == NumberRead::OutOfRange)
+    Fail("beyond the range of a number: " + item, ItemFault::OutOfRange, item);
+  if (read != NumberRead::Ok) Fail("not a number: \"" + item + "\"", ItemFault::NotANumber, item);
   return v;
 }
 
@@ -177,7 +187,7 @@ int16_t ItemReader::Int() {
   try {
     return vb::CInt(v);
   } catch (const std::overflow_error&) {
-    Fail("out of the range -32768 to 32767: " + item);
+    Fail("out of the range -32768 to 32767: " + item, ItemFault::OutOfRange, item);
   }
 }
 
@@ -187,7 +197,7 @@ int32_t ItemReader::Long() {
   try {
     return vb::CLng(v);
   } catch (const std::overflow_error&) {
-    Fail("out of the range -2147483648 to 2147483647: " + item);
+    Fail("out of the range -2147483648 to 2147483647: " + item, ItemFault::OutOfRange, item);
   }
 }
 
@@ -201,7 +211,7 @@ std::string ItemReader::Str(bool& quoted) { return NextRaw(quoted); }
 std::string ItemReader::QuotedStr() {
   bool quoted = false;
   std::string item = NextRaw(quoted);
-  if (!quoted) Fail("not a text in double quotes: " + item);
+  if (!quoted) Fail("not a text in double quotes: " + item, ItemFault::NotQuoted, item);
   return item;
 }
 
@@ -215,7 +225,7 @@ std::string ItemReader::TextLine() {
   if (!FillLine()) {
     throw ItemError("line " + std::to_string(in_.LineNo() + 1) +
                         ": unexpected end of file (a text line was expected)",
-                    in_.LineNo() + 1, 0);
+                    in_.LineNo() + 1, 0, ItemFault::EndOfFile);
   }
   have_line_ = false;
   return line_;

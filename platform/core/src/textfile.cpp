@@ -19,6 +19,7 @@
 
 #include "ascii.h"
 #include "platform/cp932.h"
+#include "platform/write_watch.h"
 
 namespace plat {
 
@@ -119,8 +120,10 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::Fail(std::string message) {
-  if (!failed_) error_ = std::move(message);
+  if (failed_) return;
+  error_ = std::move(message);
   failed_ = true;
+  NotifyWriteFailure(target_, error_);
 }
 
 void TextWriter::MarkFailed(std::string message) { Fail(std::move(message)); }
@@ -202,6 +205,10 @@ bool TextWriter::WriteRaw(std::string_view bytes) {
 
 bool TextWriter::Write(std::string_view utf8) {
   if (failed_) return false;
+  if (std::optional<std::string> refused = CheckLine(target_, utf8)) {
+    Fail(std::move(*refused));
+    return false;
+  }
   std::optional<std::string> bytes = ToCp932(utf8);
   if (!bytes) {
     Fail("text without a CP932 form: \"" + std::string(utf8) + "\"");
@@ -212,6 +219,10 @@ bool TextWriter::Write(std::string_view utf8) {
 
 bool TextWriter::WriteLine(std::string_view utf8) {
   if (failed_) return false;
+  if (std::optional<std::string> refused = CheckLine(target_, utf8)) {
+    Fail(std::move(*refused));
+    return false;
+  }
   // ASCII is its own CP932 (most lines of the pages, drawings and tables): written as it
   // stands, without a converted copy.
   if (IsAscii(utf8)) {

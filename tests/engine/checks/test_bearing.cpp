@@ -479,6 +479,66 @@ TEST_F(BearingTest, ClayOutsideThePracticalFormulaStops) {
   EXPECT_EQ(boxes.Shown()[0].title, "粘性土許容支持力");
 }
 
+// A factor that divides the capacity, set to 0 (or below) for the case's design state, gives
+// no capacity: the run stops naming the factor, the state and the section, before any
+// capacity is formed. The H19 resistance factor multiplies: 0 gives the cover alone.
+TEST_F(BearingTest, AFactorThatDividesStopsAtZero) {
+  struct Case {
+    const char* what;
+    int type, method;
+    void (*zero)();
+    const char* factor;  // "" when the run goes on
+  };
+  const Case cases[] = {
+      {"sandy, safety factor", 1, 0, [] { eng.safety.sf[2][0] = 0.0; },
+       "安全率「支持力（砂質土地盤）」"},
+      {"sandy, mB", 1, 2, [] { eng.h30.mb_sandy[0] = 0.0; }, "調整係数 mB（砂質土）"},
+      {"clay, negative safety factor", 3, 0, [] { eng.safety.sf[3][0] = -1.0; },
+       "安全率「支持力（粘性土地盤）」"},
+      {"clay, mB", 3, 2, [] { eng.h30.mb_clayey[0] = 0.0; }, "調整係数 mB（粘性土）"},
+      {"SCP sand", 5, 1, [] { eng.safety.sf[4][0] = 0.0; }, "安全率「支持力（SCP地盤：砂）」"},
+      {"SCP clay", 5, 2, [] { eng.safety.sf[5][0] = 0.0; }, "安全率「支持力（SCP地盤：粘）」"},
+      {"sandy, H19 γR", 1, 1, [] { eng.h19.gamma_r_sandy[0] = 0.0; }, ""},
+  };
+  test_support::WorkingScratchFolder work("qw_bearing_factor");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scp_section(5, -2.0);
+    auto& g = eng.ground[0];
+    g.ground_type = c.type;
+    g.dn1 = 2.0;
+    g.clay_level = -2.0;
+    g.clay_c = 20.0;
+    eng.safety.sf[3] = {2.5, 2.0, 2.0, 2.0};
+    eng.h30.mb_sandy[0] = 1.2;
+    eng.h30.mb_clayey[0] = 1.0;
+    eng.h19.gamma_r_sandy[0] = 0.9;
+    eng.cond.PartialFactorMethod = c.method;
+    c.zero();
+    engine::BearingCase bc;
+    ASSERT_EQ(
+        engine::base_reaction(0, 0, 1, 0, 0, 0, bc.reaction[0], sums(2000.0, 300.0, 8000.0, 0.0)),
+        0);
+    plat::ScriptedMessageService boxes;
+    plat::ScopedMessageService use(boxes);
+    if (c.factor[0] == '\0') {
+      engine::bearing_items(0, 0, 1, 0, 0, bc);
+      EXPECT_TRUE(boxes.Shown().empty());
+      // qa = γR (...) + cover: with γR 0 the soil cover DS2 γc' alone.
+      EXPECT_DOUBLE_EQ(bc.sand[0][0].qa, 8.0);
+      continue;
+    }
+    boxes.Expect(plat::Answer::OK);
+    EXPECT_THROW(engine::bearing_items(0, 0, 1, 0, 0, bc), engine::EngineStop);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, std::string("A断面の許容支持力を計算できません。\n") +
+                                         c.factor +
+                                         " (常時) が0.0以下に設定されています。\n"
+                                         "データを確認して下さい。\n処理を中止します。");
+    EXPECT_EQ(boxes.Shown()[0].title, "支持力の検討");
+  }
+}
+
 TEST_F(BearingTest, SandyOverClaySpreadsFromTheFirstLayer) {
   sandy_section();
   auto& g = eng.ground[0];

@@ -1,12 +1,14 @@
 // Every field that the data-file writer puts into VXMJKN.CAL, compared with the engine
 // table that holds it after the engine's reader. Each field is bound once to its engine
 // field; the test runs on the rich model as it is and again with every number given a
-// value of its own (some negative, some in exponent form), so that an item read one place
-// early or late shows up wherever it is.
+// value of its own (some negative, some in exponent form; sizes not negative and angles of
+// friction below 90, which the readers refuse), so that an item read one place early or late
+// shows up wherever it is.
 #include <gtest/gtest.h>
 
 #ifdef QW_HAVE_MODEL
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -32,7 +34,12 @@ class Bindings {
  public:
   std::string at;  // where the fields bound next belong, for the failure messages
 
-  void d(const char* what, double& m, const double& e) { dbl_.push_back({label(what), &m, &e}); }
+  // What a salted number may be: any, a size (not negative: the readers refuse a negative
+  // one), or an angle of internal friction (0 to below 90).
+  enum class Kind { kAny, kSize, kAngle };
+  void d(const char* what, double& m, const double& e, Kind kind = Kind::kAny) {
+    dbl_.push_back({label(what), &m, &e, kind});
+  }
   // salt: the value may be replaced by any other (not a count, type or code that
   // decides what the file holds next).
   void i(const char* what, int16_t& m, const int& e, bool salt = true) {
@@ -42,9 +49,9 @@ class Bindings {
     text_.push_back({label(what), &m, &e, bytes});
   }
   template <class M, class E>
-  void ds(const char* what, M& m, const E& e, int n, int from = 0) {
-    for (int k = from; k < n; ++k) d((std::string(what) + "[" + std::to_string(k) + "]").c_str(),
-                                     m[k], e[k]);
+  void ds(const char* what, M& m, const E& e, int n, Kind kind = Kind::kAny) {
+    for (int k = 0; k < n; ++k)
+      d((std::string(what) + "[" + std::to_string(k) + "]").c_str(), m[k], e[k], kind);
   }
   template <class M, class E>
   void is(const char* what, M& m, const E& e, int n) {
@@ -60,7 +67,10 @@ class Bindings {
     int k = 0;
     for (auto& b : dbl_) {
       if (!done.insert(b.m).second) continue;
-      *b.m = own_value(next, k++);
+      const double v = own_value(next, k++);
+      *b.m = b.kind == Kind::kSize    ? std::fabs(v)
+             : b.kind == Kind::kAngle ? std::fmod(next, 90.0)
+                                      : v;
       next += 1.25;
     }
     int16_t n = 101;
@@ -106,6 +116,7 @@ class Bindings {
     std::string what;
     double* m;
     const double* e;
+    Kind kind;
   };
   struct I {
     std::string what;
@@ -129,6 +140,8 @@ class Bindings {
 #define IC(m, e) b.i(#m, m, e, false)
 #define S(m, e, n) b.s(#m, m, e, n)
 #define DS(m, e, n) b.ds(#m, m, e, n)
+#define Z(m, e) b.d(#m, m, e, Bindings::Kind::kSize)
+#define ZS(m, e, n) b.ds(#m, m, e, n, Bindings::Kind::kSize)
 #define IS(m, e, n) b.is(#m, m, e, n)
 
 std::string at(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
@@ -324,18 +337,22 @@ void bind_blocks(Bindings& b, DesignModel& m) {
         auto& mp = mb.Polygon;
         auto& p = e.polygon;
         S(mp.Name, p.name, 27);
-        DS(mp.UnitWeights, p.gamma, 6);
+        ZS(mp.UnitWeights, p.gamma, 6);
         D(mp.ReferenceX, p.place_x);
         D(mp.ReferenceY, p.place_y);
         D(mp.LabelX, p.label_x);
         D(mp.LabelY, p.label_y);
-        D(mp.WeightLength, p.weight_length);
-        D(mp.EquivalentLength, p.length_per_metre);
+        Z(mp.WeightLength, p.weight_length);
+        Z(mp.EquivalentLength, p.length_per_metre);
         I(mp.WeightKind, p.psf_class);
         IC(mp.PointCount, p.point_count);
-        const int n = mb.TypeCode == 0 ? mp.PointCount : 1;
-        DS(mp.PointXs, p.point_x, n);
-        DS(mp.PointYs, p.point_y, n);
+        if (mb.TypeCode == 0) {  // vertices, relative to the reference point
+          DS(mp.PointXs, p.point_x, mp.PointCount);
+          DS(mp.PointYs, p.point_y, mp.PointCount);
+        } else {  // the rectangle's width and height
+          Z(mp.PointXs[0], p.point_x[0]);
+          Z(mp.PointYs[0], p.point_y[0]);
+        }
         break;
       }
       case 2:
@@ -346,39 +363,39 @@ void bind_blocks(Bindings& b, DesignModel& m) {
         const int cells = mb.TypeCode == 2 ? 10 : 8;
         S(mc.Name, k.name, 27);
         I(mc.FootingType, k.footing_kind);
-        DS(mc.UnitWeights, k.gamma, 6);
+        ZS(mc.UnitWeights, k.gamma, 6);
         D(mc.ReferenceX, k.place_x);
         D(mc.ReferenceY, k.place_y);
         D(mc.LabelX, k.label_x);
         D(mc.LabelY, k.label_y);
         I(mc.WeightKind, k.psf_class);
-        D(mc.HeightDims[0], k.height);
-        D(mc.HeightDims[1], k.bottom_slab);
-        D(mc.HeightDims[2], k.footing_height);
-        D(mc.WidthDims[0], k.width);
-        D(mc.WidthDims[1], k.footing_width);
-        D(mc.WidthDims[2], k.side_wall_across);
-        D(mc.WidthDims[3], k.partition_across);
-        D(mc.LengthDims[0], k.length);
-        D(mc.LengthDims[1], k.side_wall_along);
-        D(mc.LengthDims[2], k.partition_along);
-        D(mc.LengthDims[3], k.length_per_metre);
-        D(mc.HaunchDims[0], k.haunch_width);
-        D(mc.HaunchDims[1], k.haunch_height);
-        D(mc.HaunchDims[2], k.footing_haunch);
+        Z(mc.HeightDims[0], k.height);
+        Z(mc.HeightDims[1], k.bottom_slab);
+        Z(mc.HeightDims[2], k.footing_height);
+        Z(mc.WidthDims[0], k.width);
+        Z(mc.WidthDims[1], k.footing_width);
+        Z(mc.WidthDims[2], k.side_wall_across);
+        Z(mc.WidthDims[3], k.partition_across);
+        Z(mc.LengthDims[0], k.length);
+        Z(mc.LengthDims[1], k.side_wall_along);
+        Z(mc.LengthDims[2], k.partition_along);
+        Z(mc.LengthDims[3], k.length_per_metre);
+        Z(mc.HaunchDims[0], k.haunch_width);
+        Z(mc.HaunchDims[1], k.haunch_height);
+        Z(mc.HaunchDims[2], k.footing_haunch);
         IC(mc.CellsAcross, k.cells_across);
         IC(mc.CellsAlong, k.cells_along);
-        DS(mc.CellWidths, k.cell_across, cells);
-        DS(mc.CellLengths, k.cell_along, cells);
+        ZS(mc.CellWidths, k.cell_across, cells);
+        ZS(mc.CellLengths, k.cell_along, cells);
         I(mc.FillThicknessMode, k.fill_mode);
         IC(mc.FillLayerCount, k.fill_count);
         for (int j = 0; j < mc.FillLayerCount; ++j) {
           b.at = at("block slot", slot) + " fill layer " + std::to_string(j);
           S(mc.FillLayerNames[j], k.fill_name[j], 23);
-          DS(mc.FillLayerThicknesses[j], k.fill_thickness[j], cells);
-          D(mc.FillUnitWeightsSaturated[j], k.fill_saturated[j]);
-          D(mc.FillUnitWeightsWet[j], k.fill_wet[j]);
-          D(mc.FillUnitWeightsSubmerged[j], k.fill_submerged[j]);
+          ZS(mc.FillLayerThicknesses[j], k.fill_thickness[j], cells);
+          Z(mc.FillUnitWeightsSaturated[j], k.fill_saturated[j]);
+          Z(mc.FillUnitWeightsWet[j], k.fill_wet[j]);
+          Z(mc.FillUnitWeightsSubmerged[j], k.fill_submerged[j]);
           I(mc.FillWeightKinds[j], k.fill_psf_class[j]);
           I(mc.FillPullOutSwitches[j], k.fill_pullout[j]);
         }
@@ -387,38 +404,38 @@ void bind_blocks(Bindings& b, DesignModel& m) {
         for (int s = 0; s < 5; ++s) {
           b.at = at("block slot", slot) + " slit " + std::to_string(s);
           I(mc.SlitShapes[s].HasSlit, k.slit[s].slit_on);
-          D(mc.SlitShapes[s].SlitDepth, k.slit[s].depth);
-          D(mc.SlitShapes[s].SlitHeight, k.slit[s].height);
-          DS(mc.SlitShapes[s].SlitWidths, k.slit[s].slit_width, 8);
+          Z(mc.SlitShapes[s].SlitDepth, k.slit[s].depth);
+          Z(mc.SlitShapes[s].SlitHeight, k.slit[s].height);
+          ZS(mc.SlitShapes[s].SlitWidths, k.slit[s].slit_width, 8);
         }
         b.at = at("block slot", slot);
         I(mc.HasHeadBand, k.band_sw);
         I(mc.PartitionsLowered, k.band_partition_lowered);
-        D(mc.HeadBandHeight, k.band_height);
-        D(mc.HeadBandDepth, k.band_depth);
-        D(mc.HeadBandHaunchHeight, k.band_haunch);
-        D(mc.HeadBandWallThickness, k.band_side_width);
-        D(mc.HeadBandPartitionThickness, k.band_partition_width);
+        Z(mc.HeadBandHeight, k.band_height);
+        Z(mc.HeadBandDepth, k.band_depth);
+        Z(mc.HeadBandHaunchHeight, k.band_haunch);
+        Z(mc.HeadBandWallThickness, k.band_side_width);
+        Z(mc.HeadBandPartitionThickness, k.band_partition_width);
         IC(mc.PitchCount, k.pitch_count);  // a count: 0-8
-        DS(mc.Pitches, k.pitch, 8);
+        ZS(mc.Pitches, k.pitch, 8);
         break;
       }
       case 4: {
         auto& mw = mb.WaveBlock;
         auto& w = e.wave;
         S(mw.Name, w.name, 27);
-        DS(mw.UnitWeights, w.gamma, 6);
+        ZS(mw.UnitWeights, w.gamma, 6);
         D(mw.ReferenceX, w.place_x);
         D(mw.ReferenceY, w.place_y);
         D(mw.LabelX, w.label_x);
         D(mw.LabelY, w.label_y);
         D(mw.CentroidX, w.centroid_x);
         D(mw.CentroidY, w.centroid_y);
-        D(mw.Weight, w.wab_piece_weight);
-        D(mw.Volume, w.volume);
-        D(mw.Width, w.size_across);
-        D(mw.Height, w.size_vertical);
-        D(mw.Length, w.size_along);
+        Z(mw.Weight, w.wab_piece_weight);
+        Z(mw.Volume, w.volume);
+        Z(mw.Width, w.size_across);
+        Z(mw.Height, w.size_vertical);
+        Z(mw.Length, w.size_along);
         D(mw.FaceSlope, w.face_slope);
         I(mw.WeightKind, w.psf_class);
         break;
@@ -428,35 +445,35 @@ void bind_blocks(Bindings& b, DesignModel& m) {
         auto& l = e.lblock;
         S(ml.Name, l.name, 27);
         I(ml.ShapeType, l.lshape);
-        DS(ml.UnitWeights, l.gamma, 6);
+        ZS(ml.UnitWeights, l.gamma, 6);
         D(ml.ReferenceX, l.place_x);
         D(ml.ReferenceY, l.place_y);
         D(ml.LabelX, l.label_x);
         D(ml.LabelY, l.label_y);
         I(ml.WeightKind, l.psf_class);
         I(ml.CounterfortCount, l.counterforts);
-        D(ml.HeightDims[0], l.total_height);
-        D(ml.HeightDims[1], l.bottom_slab);
-        D(ml.HeightDims[2], l.rib_back_height);
-        D(ml.HeightDims[3], l.footing_height);
-        D(ml.DepthDims[0], l.total_depth);
-        D(ml.DepthDims[1], l.front_wall);
-        D(ml.DepthDims[2], l.rib_top_length);
-        D(ml.DepthDims[3], l.footing_length);
-        D(ml.WidthDims[0], l.total_width);
-        D(ml.WidthDims[1], l.rib_thickness);
-        D(ml.HaunchDims[0], l.haunch_width);
-        D(ml.HaunchDims[1], l.footing_haunch);
+        Z(ml.HeightDims[0], l.total_height);
+        Z(ml.HeightDims[1], l.bottom_slab);
+        Z(ml.HeightDims[2], l.rib_back_height);
+        Z(ml.HeightDims[3], l.footing_height);
+        Z(ml.DepthDims[0], l.total_depth);
+        Z(ml.DepthDims[1], l.front_wall);
+        Z(ml.DepthDims[2], l.rib_top_length);
+        Z(ml.DepthDims[3], l.footing_length);
+        Z(ml.WidthDims[0], l.total_width);
+        Z(ml.WidthDims[1], l.rib_thickness);
+        Z(ml.HaunchDims[0], l.haunch_width);
+        Z(ml.HaunchDims[1], l.footing_haunch);
         DS(ml.CounterfortValues, l.rib_list1, 8);
         DS(ml.CounterfortOffsets, l.rib_list2, 8);
         IC(ml.FillLayerCount, l.backfill_count);
         for (int j = 0; j < ml.FillLayerCount; ++j) {
           b.at = at("block slot", slot) + " backfill layer " + std::to_string(j);
           S(ml.FillLayerNames[j], l.backfill_name[j], 23);
-          D(ml.FillLayerThicknesses[j], l.backfill_thickness[j]);
-          D(ml.FillUnitWeightsSaturated[j], l.backfill_saturated[j]);
-          D(ml.FillUnitWeightsWet[j], l.backfill_wet[j]);
-          D(ml.FillUnitWeightsSubmerged[j], l.backfill_submerged[j]);
+          Z(ml.FillLayerThicknesses[j], l.backfill_thickness[j]);
+          Z(ml.FillUnitWeightsSaturated[j], l.backfill_saturated[j]);
+          Z(ml.FillUnitWeightsWet[j], l.backfill_wet[j]);
+          Z(ml.FillUnitWeightsSubmerged[j], l.backfill_submerged[j]);
           I(ml.FillWeightKinds[j], l.backfill_psf_class[j]);
         }
         break;
@@ -465,17 +482,17 @@ void bind_blocks(Bindings& b, DesignModel& m) {
         auto& ms = mb.ShapeBlock;
         auto& s = e.shape;
         S(ms.Name, s.name, 27);
-        DS(ms.UnitWeights, s.gamma, 6);
+        ZS(ms.UnitWeights, s.gamma, 6);
         D(ms.ReferenceX, s.place_x);
         D(ms.ReferenceY, s.place_y);
         D(ms.LabelX, s.label_x);
         D(ms.LabelY, s.label_y);
         D(ms.CentroidX, s.centroid_x);
         D(ms.CentroidY, s.centroid_y);
-        D(ms.Volume, s.volume);
-        D(ms.Width, s.size_across);
-        D(ms.Height, s.size_vertical);
-        D(ms.Length, s.size_along);
+        Z(ms.Volume, s.volume);
+        Z(ms.Width, s.size_across);
+        Z(ms.Height, s.size_vertical);
+        Z(ms.Length, s.size_along);
         I(ms.WeightKind, s.psf_class);
         I(ms.Facing, s.facing);
         IC(ms.CatalogueIndex, s.shape_index);
@@ -493,10 +510,10 @@ void bind_blocks(Bindings& b, DesignModel& m) {
     engine::EngineShoBlkShape& s = eng.sho_catalogue.entry[n];
     S(ms.Name, s.name, 63);
     S(ms.Kind, s.kind, 63);
-    D(ms.Width, s.width);
-    D(ms.Height, s.height);
-    D(ms.Length, s.depth);
-    D(ms.Volume, s.volume);
+    Z(ms.Width, s.width);
+    Z(ms.Height, s.height);
+    Z(ms.Length, s.depth);
+    Z(ms.Volume, s.volume);
     D(ms.CentroidX, s.centroid_x);
     D(ms.CentroidY, s.centroid_y);
     I(ms.LayerSwitch, s.centroid_mode);
@@ -581,23 +598,23 @@ void bind_points_and_ground(Bindings& b, DesignModel& m) {
     model::GroundSection& ms = m.GroundSections[g];
     engine::EngineGroundSection& s = eng.ground[g];
     I(ms.GroundType, s.ground_type);
-    D(ms.GammaA, s.gamma_a);
-    D(ms.GammaASub, s.gamma_a_sub);
-    D(ms.GammaB, s.gamma_b);
-    D(ms.GammaBSub, s.gamma_b_sub);
-    D(ms.GammaC, s.gamma_c);
-    D(ms.GammaCSub, s.gamma_c_sub);
-    D(ms.Ds1, s.ds1);
-    D(ms.Ds2, s.ds2);
-    D(ms.Dn1, s.dn1);
-    D(ms.Dn2, s.dn2);
-    D(ms.D3, s.d3);
+    Z(ms.GammaA, s.gamma_a);
+    Z(ms.GammaASub, s.gamma_a_sub);
+    Z(ms.GammaB, s.gamma_b);
+    Z(ms.GammaBSub, s.gamma_b_sub);
+    Z(ms.GammaC, s.gamma_c);
+    Z(ms.GammaCSub, s.gamma_c_sub);
+    Z(ms.Ds1, s.ds1);
+    Z(ms.Ds2, s.ds2);
+    Z(ms.Dn1, s.dn1);
+    Z(ms.Dn2, s.dn2);
+    Z(ms.D3, s.d3);
     D(ms.ShapeFactor, s.shape_beta);
     D(ms.NGamma, s.n_gamma);
     D(ms.Nq, s.n_q);
     I(ms.NFactorSource, s.nq_mode);
-    D(ms.Phi, s.phi);
-    D(ms.MeanN, s.n_value);
+    b.d("ms.Phi", ms.Phi, s.phi, Bindings::Kind::kAngle);
+    Z(ms.MeanN, s.n_value);
     I(ms.PhiFormula, s.phi_formula);
     D(ms.ClayCohesionGrowth, s.clay_k);
     D(ms.ClayCohesion, s.clay_c);
@@ -610,28 +627,28 @@ void bind_points_and_ground(Bindings& b, DesignModel& m) {
     D(ms.ScpValues[5], s.scp_k);
     D(ms.ScpValues[6], s.scp_c);
     D(ms.ScpValues[7], s.scp_level);
-    D(ms.FishingPortDistances[0], s.l1);
-    D(ms.FishingPortDistances[1], s.s1);
-    D(ms.FishingPortDistances[2], s.l2);
-    D(ms.FishingPortDistances[3], s.s2);
-    D(ms.FishingPortTs[0], s.tl1);
-    D(ms.FishingPortTs[1], s.ts1);
-    D(ms.FishingPortTs[2], s.tl2);
-    D(ms.FishingPortTs[3], s.ts2);
+    Z(ms.FishingPortDistances[0], s.l1);
+    Z(ms.FishingPortDistances[1], s.s1);
+    Z(ms.FishingPortDistances[2], s.l2);
+    Z(ms.FishingPortDistances[3], s.s2);
+    Z(ms.FishingPortTs[0], s.tl1);
+    Z(ms.FishingPortTs[1], s.ts1);
+    Z(ms.FishingPortTs[2], s.tl2);
+    Z(ms.FishingPortTs[3], s.ts2);
     I(ms.FishingPortBearingMethod, s.bearing_method);
     I(ms.NqGammaRule, s.nq_gamma_mode);
     DS(ms.RockBearingCapacities, s.rock_qa, 4);
     IC(ms.TableRowCount, s.n_count);
     for (int r = 0; r < ms.TableRowCount; ++r) {
       D(ms.TableColumns[r][0], s.n_level[r]);
-      D(ms.TableColumns[r][1], s.n_n[r]);
+      Z(ms.TableColumns[r][1], s.n_n[r]);
       D(ms.TableColumns[r][2], s.n_thickness[r]);
       D(ms.TableColumns[r][3], s.n_gamma_row[r]);
       D(ms.TableColumns[r][4], s.n_pvo[r]);
       D(ms.TableColumns[r][5], s.n_phi[r]);
     }
     I(ms.TableSwitch, s.n_unit_mode);
-    D(ms.TableValuesB[1], s.n_mean);
+    Z(ms.TableValuesB[1], s.n_mean);
     D(ms.TableValuesC[1], s.phi_mean);
   }
   b.at.clear();
@@ -797,6 +814,8 @@ void bind_forces_to_end(Bindings& b, DesignModel& m) {
 #undef IC
 #undef S
 #undef DS
+#undef Z
+#undef ZS
 #undef IS
 
 void bind_all(Bindings& b, DesignModel& m) {

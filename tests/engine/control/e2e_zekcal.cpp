@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine_test_util.h"
+#include "platform/cp932.h"
 #include "platform/textfile.h"
 #include "test_support/files.h"
 #include "test_support/program_folder.h"
@@ -231,7 +234,94 @@ TEST_F(ZekcalProgram, StopsWriteMinusOneAndExitWithOne) {
   EXPECT_NE(err().find("検討点の数 16"), std::string::npos) << err();
 }
 
+// The text files a run left in the folder and below it that hold a figure that is no
+// number, as printf writes it ("inf", "-nan"), set off from the words around it.
+std::vector<std::string> files_with_non_finite_figures(const fs::path& folder) {
+  static const std::regex figure(R"((^|[^A-Za-z0-9_])[-+]?(inf|nan)([^A-Za-z0-9_]|$))");
+  std::vector<std::string> found;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    const std::string bytes = ReadBytes(e.path());
+    if (bytes.find('\0') != std::string::npos) continue;  // a program, a picture, a manual
+    const auto text = plat::FromCp932(bytes);
+    if (text && std::regex_search(*text, figure)) found.push_back(e.path().string());
+  }
+  return found;
+}
+
+// The boxes the console service said, by their titles.
+int boxes_said(const std::string& err) {
+  int n = 0;
+  for (std::size_t p = 0; (p = err.find('[', p)) != std::string::npos; ++p)
+    if (p == 0 || err[p - 1] == '\n') ++n;
+  return n;
+}
+
+// A number no double holds is refused where it is read, not read as 0.
+TEST_F(ZekcalProgram, ANumberBeyondTheDoubleRangeIsRefusedWhereItIsRead) {
+  auto lines = *plat::ReadAllLines(folder.path() / "VXMJKN.CAL");
+  lines[238] = "1e309,20.5,0,0,0,0";
+  ASSERT_TRUE(plat::WriteAllLines(folder.path() / "VXMJKN.CAL", lines));
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  EXPECT_EQ(err(),
+            "[error] 条件設定ファイル (VXMJKN.CAL) の 239 行目: 1 番目の項目「1e309」が数値の範囲を"
+            "超えています。\nデータを確認して下さい。\n");
+}
+
+// The first write that fails stops the run with one message naming the file (a folder
+// stands where the wall-weight table goes, as a full disk refuses it): no later writer
+// runs, so the report set says nothing more and the results are not written.
+TEST_F(ZekcalProgram, TheFirstFailedWriteStopsTheRunWithOneMessage) {
+  fs::create_directories(folder.path() / "壁体重量.CSV");
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  // The fixture's anchor selection says its anchor before the report set; then only the stop.
+  const std::string said = err();
+  const std::string stop =
+      "[error] ファイル[壁体重量.CSV]を書き込めません。\nディスクの空き容量と書き込みの権限を確認し"
+      "て下さい。\n処理を中止します。\n";
+  ASSERT_GE(said.size(), stop.size());
+  EXPECT_EQ(said.substr(said.size() - stop.size()), stop) << said;
+  EXPECT_EQ(said.find("[error]"), said.size() - stop.size()) << said;
+  EXPECT_EQ(boxes_said(said), 2) << said;
+  EXPECT_TRUE(fs::is_directory(folder.path() / "壁体重量.CSV"));
+  for (const char* later : {"03JIJYU.PDT", "11SHIJI.PDT", "VXMRES.DAT", "VXMHSK.DAT"})
+    EXPECT_FALSE(fs::exists(folder.path() / later)) << later;
+}
+
 #ifdef QW_HAVE_MODEL
+// The example with a caisson unit weight of 1E308: the number reads, but the caisson
+// weighs more than a double holds (1E308 × its volume). The figure that is no number stops
+// the run at the first file it would stand in, the wall-weight table that opens the report
+// set, with one message naming the file and the figure; no file of the run holds it, and
+// no normal end is said.
+TEST_F(ZekcalProgram, TheExampleWithAUnitWeightOf1E308StopsAtItsFirstFigureThatIsNoNumber) {
+  auto m = test_support::LoadExampleModel();
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->Blocks[0].TypeCode, model::kBlockCaisson);
+  m->Blocks[0].Caisson.UnitWeights[0] = 1e308;
+  m->ProgramFolder = folder.path().string();
+  ASSERT_TRUE(model::WriteDataFile(*m, "CAL", 1));
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(mode_flg(), "-1\r\n");
+  const std::string said = err();
+  EXPECT_EQ(boxes_said(said), 1) << said;
+  const std::string head =
+      "[error] "
+      "計算結果に数値として表せない値「inf」が現れたため、ファイル[壁体重量.CSV]を作成できま"
+      "せん。\n  ";
+  const std::string tail = "\n入力データを確認して下さい。\n処理を中止します。\n";
+  ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+  ASSERT_GT(said.size(), head.size() + tail.size());
+  EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+  // The line is named by the part around its figure: a cell of the table.
+  const std::string line = said.substr(head.size(), said.size() - head.size() - tail.size());
+  EXPECT_NE(line.find(",inf,"), std::string::npos) << line;
+  EXPECT_FALSE(fs::exists(folder.path() / "壁体重量.CSV"));
+  EXPECT_EQ(files_with_non_finite_figures(folder.path()), std::vector<std::string>{});
+}
+
 // The hand-over as PLOX_V6 makes it: the model written by its data-file writer. The rich
 // model within the engine's limits runs every phase, the tsunami check among them.
 TEST_F(ZekcalProgram, RunOnTheModelsHandOverFile) {

@@ -438,6 +438,72 @@ TEST_F(ConditionFile, ItemsThatAreNoWholeNumberStop) {
   EXPECT_EQ(eng.cond.kh[1], 0.16);
 }
 
+// A value that cannot be what its field means stops the run, naming the line and the item:
+// a number no double holds, an integer beyond 32 bits, a negative size, thickness, width or
+// unit weight, a mean N below 0, φ outside 0 to below 90. 1E308 is a number its field holds
+// and is read; what it gives in the calculation is refused where a figure is written.
+TEST_F(ConditionFile, ValuesThatCannotBeWhatTheirFieldMeansStop) {
+  struct Case {
+    std::size_t line;     // 1-based line of the fixture
+    const char* damaged;  // what stands there instead
+    const char* names;    // what the message must say
+  } cases[] = {
+      {242, "1e309,0.6,1,0", "の 242 行目: 1 番目の項目「1e309」が数値の範囲を超えています。"},
+      {242, "12,0.6,nan,0", "の 242 行目: 3 番目の項目「nan」が数値ではありません。"},
+      {242, "12,0.6,1,1D3", "の 242 行目: 4 番目の項目「1D3」が数値ではありません。"},
+      {45, "99999999999", "の 45 行目: 1 番目の項目「99999999999」が整数の範囲を超えています。"},
+      {242, "-12,0.6,1,0",
+       "の 242 行目: 1 番目の項目「-12」: ブロックの寸法に負の値は使えません。"},
+      {239, "24.5,-20.5,0,0,0,0",
+       "の 239 行目: 2 番目の項目「-20.5」: 単位体積重量に負の値は使えません。"},
+      {247, "0.7,0.7,-0.7,0.7,0.7,0.7,0.7,0.7",
+       "の 247 行目: 3 番目の項目「-0.7」: ブロックの寸法に負の値は使えません。"},
+      {252, "9,9,9,-9,9,9,9,9", "の 252 行目: 4 番目の項目「-9」: 層厚に負の値は使えません。"},
+      {441, "18,10,19,11,17,9,-1,2,3,4,0.5",
+       "の 441 行目: 7 番目の項目「-1」: 地盤条件の根入れ深さ・層厚に負の値は使えません。"},
+      {442, "0.5,10,20,1,90,12,3",
+       "の 442 行目: 5 番目の項目「90」: 内部摩擦角 φ は 0 以上 90 未満の値でなければなりません。"},
+      {442, "0.5,10,20,1,-0.5,12,3",
+       "の 442 行目: 5 番目の項目「-0.5」: 内部摩擦角 φ は 0 以上 90 "
+       "未満の値でなければなりません。"},
+      {442, "0.5,10,20,1,35,-20,3",
+       "の 442 行目: 6 番目の項目「-20」: 平均N値に負の値は使えません。"},
+      {445, "1,2,3,4,5,-6,7,8",
+       "の 445 行目: 6 番目の項目「-6」: マウンド・床掘りの肩幅に負の値は使えません。"},
+      {449, "-10,-1,0,10,0,0", "の 449 行目: 2 番目の項目「-1」: N値に負の値は使えません。"},
+      {452, "0,10,30,-15", "の 452 行目: 4 番目の項目「-15」: 平均N値に負の値は使えません。"},
+  };
+  const auto good = fixture_lines();
+  ASSERT_EQ(good[241], "12,0.6,1,0");           // the caisson's height line
+  ASSERT_EQ(good[441], "0.5,10,20,1,35,12,3");  // section A: β, Nγ, Nq, mode, φ, N, formula
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    boxes.Reset();
+    reset_engine_tables();
+    auto lines = good;
+    lines[c.line - 1] = c.damaged;
+    write_cal(lines);
+    const std::string text = stop_text();
+    EXPECT_EQ(text, std::string("条件設定ファイル (VXMJKN.CAL) ") + c.names +
+                        "\nデータを確認して下さい。");
+  }
+
+  // The ends that read: 1E308, a size of 0, φ of 0 and of 89.9, a mean N of 0.
+  boxes.Reset();
+  reset_engine_tables();
+  auto lines = good;
+  lines[241] = "1e308,0,1,0";
+  lines[441] = "0.5,10,20,1,89.9,0,3";
+  lines[451] = "0,10,30,0";
+  write_cal(lines);
+  read_expecting_no_box();
+  EXPECT_EQ(eng.block[0].caisson.height, 1e308);
+  EXPECT_EQ(eng.block[0].caisson.bottom_slab, 0.0);
+  EXPECT_EQ(eng.ground[0].phi, 89.9);
+  EXPECT_EQ(eng.ground[0].n_value, 0.0);
+  EXPECT_EQ(eng.ground[0].n_mean, 0.0);
+}
+
 TEST_F(ConditionFile, FileEndingEarlyStops) {
   auto lines = fixture_lines();
   lines.resize(lines.size() - 3);

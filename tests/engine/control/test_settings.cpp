@@ -4,6 +4,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/status.h"
 #include "engine_test_util.h"
+#include "platform/message.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -69,6 +70,43 @@ TEST_F(SettingFiles, TrialRangeAndRatioTerm) {
   EXPECT_DOUBLE_EQ(engine_settings.kh_trial_to, 0.25);
   EXPECT_DOUBLE_EQ(engine_settings.kh_trial_step, 0.05);
   EXPECT_EQ(engine_settings.ratio_term, "作用力");
+}
+
+// A coefficient the trial runs with that is no finite number stops the run with its line; a
+// text without a number reads as 0, as it always did, and a trial switched off reads its
+// values without a word.
+TEST_F(SettingFiles, TrialCoefficientsThatAreNoNumbersStop) {
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService use(boxes);
+  struct Case {
+    const char* bytes;
+    const char* stop;  // "" when the file reads
+  } cases[] = {
+      {"1\r\n0.1\r\nnan\r\n0.05\r\n",
+       "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 3 行目「nan」が数値ではありません。"},
+      {"1\r\n0.1\r\n0.2\r\n1e309\r\n",
+       "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 4 行目「1e309」が数値ではありません。"},
+      {"1\r\n-inf\r\n0.2\r\n0.05\r\n",
+       "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 2 行目「-inf」が数値ではありません。"},
+      {"1\r\nabc\r\n0.2\r\n0.05\r\n", ""},
+      {"0\r\nnan\r\n0.2\r\n0.05\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    boxes.Reset();
+    WriteBytes("KH_TRIAL.CAL", c.bytes);
+    auto stop = engine_test::stop_of([] { read_setting_files(); });
+    if (c.stop[0] == '\0') {
+      EXPECT_FALSE(stop);
+      EXPECT_TRUE(boxes.Shown().empty());
+      EXPECT_EQ(engine_settings.kh_trial_from, 0.0);
+      continue;
+    }
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->code, -1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, std::string(c.stop) + "\nデータを確認して下さい。");
+  }
 }
 
 TEST_F(SettingFiles, PageNumbers) {
@@ -143,6 +181,26 @@ TEST(DtPath, FirstLine) {
   EXPECT_FALSE(read_dt_path());
   WriteBytes("DT_PATH", "/data/\x8a\xdd\x95\xc7\r\nignored\r\n");  // 岸壁
   EXPECT_EQ(read_dt_path().value_or(""), "/data/岸壁");
+}
+
+// A path of 511 bytes is read whole; one byte more would be cut by the engine's buffer and
+// name files in another folder: the run stops and says so.
+TEST(DtPath, ALineThatDoesNotFitStops) {
+  test_support::WorkingScratchFolder folder;
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService use(boxes);
+  const std::string fits = "/" + std::string(510, 'a');
+  WriteBytes("DT_PATH", fits + "\r\n");
+  EXPECT_EQ(read_dt_path().value_or(""), fits);
+  WriteBytes("DT_PATH", fits + "b\r\n");
+  auto stop = engine_test::stop_of([] { read_dt_path(); });
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->code, -1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "データパスファイル (DT_PATH) のパスが長すぎます (512 バイト、511 バイトまで)。\n"
+            "データファイルをパスの短いフォルダに保存して下さい。\n処理を中止します。");
+  EXPECT_EQ(boxes.Shown()[0].title, "error");
 }
 
 TEST(StatusExit, ModeFlagAndExitCodes) {

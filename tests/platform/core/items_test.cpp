@@ -166,6 +166,56 @@ TEST(ItemReader, TheNumberRuleOfOneItem) {
   EXPECT_FALSE(std::signbit(z));
 }
 
+// A reader names what is wrong with an item: a number's text whose value no double holds is
+// beyond the field ("1E309" reads as nothing, never as 0 or inf), a word or "nan" is no
+// number; 1E308 is the last power of ten that reads.
+TEST(ItemReader, AnItemBeyondItsFieldIsToldFromOneThatIsNoNumber) {
+  struct Case {
+    const char* text;
+    plat::NumberRead read;
+  };
+  const Case cases[] = {
+      {"1e308", plat::NumberRead::Ok},          {"-1.7976931348623157E308", plat::NumberRead::Ok},
+      {"1e309", plat::NumberRead::OutOfRange},  {"-1D309", plat::NumberRead::OutOfRange},
+      {"1E-400", plat::NumberRead::OutOfRange}, {"nan", plat::NumberRead::NotANumber},
+      {"inf", plat::NumberRead::NotANumber},    {"-inf", plat::NumberRead::NotANumber},
+      {"1e", plat::NumberRead::NotANumber},
+  };
+  for (const Case& c : cases) {
+    double v = -1;
+    EXPECT_EQ(plat::ReadNumber(c.text, v), c.read) << c.text;
+    if (c.read != plat::NumberRead::Ok) {
+      EXPECT_EQ(v, -1) << c.text << ": the value is left";
+    }
+  }
+  double v = 0;
+  ASSERT_EQ(plat::ReadNumber("1e308", v), plat::NumberRead::Ok);
+  EXPECT_EQ(v, 1e308);
+
+  struct ItemCase {
+    const char* line;
+    int reads;  // items read before the failing one
+    plat::ItemFault fault;
+    const char* item;
+  };
+  const ItemCase items[] = {
+      {"1,1e309\r\n", 1, plat::ItemFault::OutOfRange, "1e309"},
+      {"nan\r\n", 0, plat::ItemFault::NotANumber, "nan"},
+      {"1,\"2\"\r\n", 1, plat::ItemFault::NotANumber, "2"},
+      {"1,70000\r\n", 1, plat::ItemFault::OutOfRange, "70000"},
+      {"1\r\n", 1, plat::ItemFault::EndOfFile, ""},
+  };
+  for (const ItemCase& c : items) {
+    Fixture f(c.line);
+    auto e = ErrorOf([&] {
+      for (int k = 0; k < c.reads; ++k) f.items.Dbl();
+      f.items.Int();
+    });
+    EXPECT_EQ(e.Fault(), c.fault) << c.line;
+    EXPECT_EQ(e.Item(), c.item) << c.line;
+  }
+}
+
 // The ends of the integer ranges after rounding half to even: -32768.5 rounds to the even
 // -32768 and is read, 32767.5 rounds to 32768 and is not; likewise for 32-bit items.
 TEST(ItemReader, IntegerItemsAtTheEndsOfTheirRanges) {

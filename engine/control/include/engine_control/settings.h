@@ -44,9 +44,13 @@ int leading_int(std::string_view text, std::size_t n = std::string_view::npos);
 // The decimal real at the start of text (as atof); 0.0 when there is none or it is not
 // finite.
 double leading_double(std::string_view text);
+// The same into value, false (value 0.0) for a start that reads as no finite number:
+// "nan", "inf" or a number beyond the double range. Text without a number gives 0.0, true.
+bool leading_finite(std::string_view text, double& value);
 
 // Reads the seven setting files from folder into engine_settings, in the order of the
-// run, each with its default when it is missing. Never fails.
+// run, each with its default when it is missing. Stops the run (mode.flg -1) only when
+// KH_TRIAL.CAL switches the trial on with a coefficient that is no finite number.
 void read_setting_files(const std::filesystem::path& folder = ".");
 
 // FORMPOS.DAT as PLOX_V6 writes it: top, left, height and width of its main window in
@@ -69,7 +73,9 @@ WindowPlace engine_window_place(const std::optional<FormPos>& form, int screen_w
                                 int screen_height);
 
 // The first line of DT_PATH (the data file's path without extension); nullopt when the
-// file does not open.
+// file does not open. A line longer than the engine's 511 bytes stops the run (mode.flg
+// -1) with a message: cut, it would name files in another folder.
+inline constexpr std::size_t kDtPathBytes = 511;
 std::optional<std::string> read_dt_path(const std::filesystem::path& file = "DT_PATH");
 
 // The chapter file name "%02d<stem>" of a report page or drawing from its page_no entry.

@@ -7,24 +7,44 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/textfile.h"
 
 namespace plat {
 
-// A malformed item, a 16-bit item out of range or an unexpected end of file.
-// what() says which item on which line.
+// What is wrong with an item, for a reader that names it in its own words.
+enum class ItemFault {
+  Malformed,   // a quoted text without its closing quote, or text after it
+  NotANumber,  // a number item that is no number ("abc", "nan", "inf", a quoted text)
+  OutOfRange,  // a number beyond its field: a 16-bit or 32-bit integer, or the double range
+  NotQuoted,   // an unquoted item where the layout quotes a text
+  EndOfFile,   // the file ends where another item or line was expected
+};
+
+// A malformed item, an item beyond its field or an unexpected end of file. what() says
+// which item on which line (in English, for logs and tests); Fault() and Item() give a
+// reader what it needs to say it to the user.
 class ItemError : public std::runtime_error {
  public:
-  ItemError(const std::string& message, int line_no, int item_no)
-      : std::runtime_error(message), line_no_(line_no), item_no_(item_no) {}
+  ItemError(const std::string& message, int line_no, int item_no,
+            ItemFault fault = ItemFault::Malformed, std::string item = {})
+      : std::runtime_error(message),
+        line_no_(line_no),
+        item_no_(item_no),
+        fault_(fault),
+        item_(std::move(item)) {}
   int LineNo() const { return line_no_; }
-  int ItemNo() const { return item_no_; }
+  int ItemNo() const { return item_no_; }  // 0 for an end of file
+  ItemFault Fault() const { return fault_; }
+  const std::string& Item() const { return item_; }  // the item's text as read
 
  private:
   int line_no_;
   int item_no_;
+  ItemFault fault_;
+  std::string item_;
 };
 
 // Collects items and writes them as one comma-separated line. Numbers use the general
@@ -67,14 +87,17 @@ class ItemReader {
   std::string TextLine();   // the rest of the current line (or the next whole line)
   bool AtEof() const;
 
+  // The line and the place on it of the item read last (1 for the first item of a line).
   int LineNo() const { return line_no_; }
+  int ItemNo() const { return item_no_; }
 
  private:
   std::string NextRaw(bool& quoted);
   // The next item as a number (its text in item): 0 when empty, Fail when quoted or no
   // number.
   double Number(std::string& item);
-  [[noreturn]] void Fail(const std::string& what) const;
+  [[noreturn]] void Fail(const std::string& what, ItemFault fault = ItemFault::Malformed,
+                         const std::string& item = {}) const;
   bool FillLine();
 
   TextReader& in_;
@@ -87,7 +110,11 @@ class ItemReader {
 
 // The number rule of every item reader, on one item's text without its blanks: sign,
 // digits, at most one point, an optional exponent (E or D); ".5", "-.5", "1E-05", "1D3" read.
-// False for anything else, and for a value beyond the double range ("nan" and "inf" too).
+// NotANumber for anything else ("nan" and "inf" too); OutOfRange for a number of that form
+// whose value a double cannot hold ("1E309", "1E-400"). value is set only with Ok.
+enum class NumberRead { Ok, NotANumber, OutOfRange };
+NumberRead ReadNumber(std::string_view item, double& value);
+// ReadNumber(item, value) == NumberRead::Ok.
 bool ParseNumber(std::string_view item, double& value);
 
 // The number items of one CP932 line on its own (items never run on into a next line):

@@ -111,7 +111,9 @@ TEST_F(TrialDialog, AnUnreadableSnapshotGivesBackTheModelAsTheDialogFoundIt) {
   WriteBytes(folder / "VXMJKN.STR", "6008\r\nbroken\r\n");
   boxes.Expect(Answer::OK);
   d.CmdEnd(1).Press();
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"ReadFileError"});
+  // The snapshot ends after its title: the job-name line 3 is missing.
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "ReadFileError\r\n\r\n3 行目: ファイルが途中で終わっています。"});
   EXPECT_EQ(Bytes(*m), before);
 
   fs::remove(folder / "VXMJKN.STR");
