@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include "fixture.h"
 #include "mainwindow/help.h"
@@ -494,9 +497,12 @@ TEST_F(Runs, AFolderNamedAsTheScreenReportIsNoReport) {
   f.close_sw = 0;
 }
 
-// A data set whose path has a character without a CP932 form cannot be named to the
-// engine, which reads DT_PATH in that code page: the box says which character, in which
-// name, and what to do; nothing is handed over and the previous results stay.
+// A data set whose path has a character without a CP932 form, or a line break, cannot be
+// named to the engine, which reads DT_PATH as one line in that code page (a folder "a
+// newline b" made it write its files into the parent folder, over a user's files there):
+// the box says which character, in which name, and what to do; nothing is handed over and
+// the previous results stay. A name that is not UTF-8 has its damaged byte named alone,
+// not swallowed with the character after it.
 TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
   const fs::path data = root / "data";
   struct Case {
@@ -513,6 +519,21 @@ TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
       {"a file", data / "wäll ö.TJ3",
        "データファイルの名前に、計算プログラムに渡せない文字「äö」があります。\r\n [" +
            (data / "wäll ö.TJ3").string() +
+           "]\r\n[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから"
+           "計算して下さい。"},
+      {"a folder with a line break", data / "a\nb" / "wall01.TJ3",
+       "データファイルのフォルダの名前に、計算プログラムに渡せない改行があります。\r\n [" +
+           (data / "a\nb").string() +
+           "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
+           "計算して下さい。"},
+      {"a folder with a line break and an umlaut", data / "für\r\nx" / "wall01.TJ3",
+       "データファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」と改行があります。\r\n [" +
+           (data / "für\r\nx").string() +
+           "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
+           "計算して下さい。"},
+      {"a file whose name is not UTF-8", data / "w\xC3" "all.TJ3",
+       "データファイルの名前に、計算プログラムに渡せない文字「\xC3」があります。\r\n [" +
+           (data / "w\xC3" "all.TJ3").string() +
            "]\r\n[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから"
            "計算して下さい。"},
   };
@@ -533,6 +554,7 @@ TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
     EXPECT_FALSE(Seen("listing")) << "the engine was started";
     EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "old\r\n");
     EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+    EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
   }
   f.close_sw = 0;
 }
@@ -770,56 +792,90 @@ TEST_F(RealEngine, TheReportOfAnEngineInAFolderNamedWithUmlautIsSaid) {
   f.close_sw = 0;
 }
 
-// The real engine beside a folder named SCREEN.ERR with a file inside, which a user left
-// there: a run that needs no module ends well and shows its results without a box; one
-// without its module on a display it cannot reach cannot hand its report over, and the one
-// box says why and names the folder, which stays.
-TEST_F(RealEngine, AFolderInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAReportOut) {
+// The real engine beside something a user left in the report's place: a folder with a
+// file inside, a link to a file of the user's, a FIFO. A run that needs no module ends
+// well and shows its results without a box. One without its module, on a display it
+// cannot reach, cannot hand its report over: it ends with 2, and the one box says why and
+// names what stands there, which stays as it was. The engine writes no report through a
+// link (its atomic write would go into the file the link names, which the main window
+// never reads as a report), nor over a FIFO (which a rename would replace).
+TEST_F(RealEngine, WhatStandsInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAReportOut) {
   const fs::path bin = QW_BIN_DIR;
   if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
-  folder = root / "Quorvin6";
-  std::error_code ec;
-  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  ASSERT_FALSE(ec) << ec.message();
-  fs::remove(folder / "ZEKCAL_QT.so");
-  fs::rename(folder / "ZEKCAL", folder / "ZEKCAL.real");
-  WriteScript(folder / "ZEKCAL",
-              "[ -f on_display ] && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "
-              "DISPLAY=:87999 ./ZEKCAL.real \"$@\"\n"
-              "exec ./ZEKCAL.real \"$@\"");
-  WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
-  const fs::path in_place = folder / "SCREEN.ERR";
-  fs::create_directories(in_place);
-  WriteText(in_place / "memo.txt", "kept\r\n");
-  mainwindow::Form1& f = OpenMainWindow();
-  const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  fs::copy_file(example, root / "data" / example.filename());
-  f.OpenNamedFile((root / "data" / example.filename()).string());
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // makes SCREEN.ERR
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a folder with a file inside",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         WriteText(p / "memo.txt", "kept\r\n");
+       },
+       "フォルダ"},
+      {"a link to a file of the user's",
+       [this](const fs::path& p) {
+         WriteText(root / "memo.txt", "kept\r\n");
+         fs::create_symlink(root / "memo.txt", p);
+       },
+       "リンク"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "特殊ファイル"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder = root / "Quorvin6";
+    fs::remove_all(folder);
+    std::error_code ec;
+    fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::remove(folder / "ZEKCAL_QT.so");
+    fs::rename(folder / "ZEKCAL", folder / "ZEKCAL.real");
+    WriteScript(folder / "ZEKCAL",
+                "[ -f on_display ] && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "
+                "DISPLAY=:87999 ./ZEKCAL.real \"$@\"\n"
+                "exec ./ZEKCAL.real \"$@\"");
+    WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
+    const fs::path in_place = folder / "SCREEN.ERR";
+    c.make(in_place);
+    const auto type = fs::symlink_status(in_place).type();
+    mainwindow::Form1& f = OpenMainWindow();
+    const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+    fs::copy_file(example, root / "data" / example.filename(), fs::copy_options::overwrite_existing);
+    f.OpenNamedFile((root / "data" / example.filename()).string());
 
-  boxes.Reset();
-  mainwindow::RunCalculation(f);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
-  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+    boxes.Reset();
+    mainwindow::RunCalculation(f);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
 
-  fs::remove(folder / "viewer_args");
-  WriteText(folder / "on_display", "");
-  boxes.Reset();
-  boxes.Expect(Answer::OK);
-  mainwindow::RunCalculation(f);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(
-      boxes.Shown()[0].text,
-      "計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
-      "途中までの計算結果と帳票は削除しました。\r\n\r\n"
-      "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。\r\n"
-      "メッセージを受け渡すファイル[" +
-          in_place.string() +
-          "]の名前でフォルダがあるため、書き込めません。\r\n"
-          "このフォルダを削除するか名前を変えてから、もう一度実行して下さい。");
-  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
-  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
-  EXPECT_EQ(ReadBytes(in_place / "memo.txt"), "kept\r\n");
-  f.close_sw = 0;
+    fs::remove(folder / "viewer_args");
+    WriteText(folder / "on_display", "");
+    boxes.Reset();
+    boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
+              "途中までの計算結果と帳票は削除しました。\r\n\r\n"
+              "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。"
+              "\r\nメッセージを受け渡すファイル[" +
+                  in_place.string() + "]の名前で" + c.named +
+                  "があるため、書き込めません。\r\nこの" + c.named +
+                  "を削除するか名前を変えてから、もう一度実行して下さい。");
+    EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
+    EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+    EXPECT_EQ(fs::symlink_status(in_place).type(), type) << "what stood there was replaced";
+    if (type == fs::file_type::directory) {
+      EXPECT_EQ(ReadBytes(in_place / "memo.txt"), "kept\r\n");
+    }
+    if (type == fs::file_type::symlink) {
+      EXPECT_EQ(ReadBytes(root / "memo.txt"), "kept\r\n");
+    }
+    f.close_sw = 0;
+    form.reset();
+  }
 }
 
 }  // namespace
