@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "fixture.h"
@@ -644,6 +646,96 @@ TEST_F(LifeCycle, LeavingADataSetAsksBeforeTheSummarysTypedValuesGo) {
   boxes.Reset();
   f.new_->Press();
   EXPECT_EQ(boxes.Shown().size(), 0u);
+  f.close_sw = 0;
+}
+
+// A data set opened through a symbolic link (a shared folder's file linked into one's
+// own) and saved with 上書き保存: the link stays a link and the file it points to holds the
+// saved data; nothing else appears beside either.
+TEST_F(LifeCycle, ASaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
+  mainwindow::Form1& f = Open();
+  fs::create_directories(root / "shared");
+  Type("共有の岸壁");
+  const fs::path target = root / "shared" / "wall.TJ3";
+  dialogs.Expect(target.string());
+  f.add_save->Press();
+  const fs::path link = root / "data" / "wall.TJ3";
+  fs::create_symlink(fs::path("..") / "shared" / "wall.TJ3", link);
+  f.new_->Press();
+  f.OpenNamedFile(link.string());
+  ASSERT_EQ(f.Model().JobName, "共有の岸壁");
+  f.SelectPage(0);
+  Type("共有の岸壁2");
+  boxes.Reset();
+  f.save->Press();
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link was replaced by a file";
+  EXPECT_NE(Saved(target).find("共有の岸壁2"), std::string::npos);
+  EXPECT_FALSE(f.DataModified());
+  std::vector<std::string> in_data, in_shared;
+  for (const auto& e : fs::directory_iterator(root / "data")) in_data.push_back(e.path().filename());
+  for (const auto& e : fs::directory_iterator(root / "shared"))
+    in_shared.push_back(e.path().filename());
+  EXPECT_EQ(in_data, std::vector<std::string>{"wall.TJ3"});
+  EXPECT_EQ(in_shared, std::vector<std::string>{"wall.TJ3"});
+  f.close_sw = 0;
+}
+
+// A folder or a FIFO named x.TJ3, opened from the recent list, the command line or the
+// open dialog, is said as what it is, not as missing, before anything is asked or read
+// (reading a FIFO would wait for ever); only a name that is not there is called missing.
+// The data set stays as it was.
+TEST_F(LifeCycle, AFolderOrAFifoNamedAsADataFileIsSaidAsWhatItIs) {
+  mainwindow::Form1& f = Open();
+  Type("開いたまま");
+  const std::string kept = (root / "data" / "kept.TJ3").string();
+  dialogs.Expect(kept);
+  f.add_save->Press();
+  Type("変更中");  // modified: a save prompt would come before an open that could go on
+  const fs::path folder_named = root / "data" / "folder.TJ3";
+  const fs::path fifo = root / "data" / "fifo.TJ3";
+  fs::create_directories(folder_named);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string tail = "\r\n\r\n現在のデータはそのまま残ります。";
+  struct Case {
+    const char* what;
+    fs::path path;
+    std::function<void(const std::string&)> open;
+    std::string text;
+    const char* title;
+  };
+  const std::string as_folder = "指定された名前はフォルダのため、データファイルとして読み込めません。";
+  const std::string as_fifo = "指定された名前は通常のファイルではないため、データファイルとして読み込めません。";
+  const Case cases[] = {
+      {"a folder from the recent list", folder_named,
+       [&](const std::string& p) { f.OpenNamedFile(p); }, as_folder, "開く エラー"},
+      {"a FIFO from the command line", fifo,
+       [&](const std::string& p) { f.OpenCommandLineFile(p); }, as_fifo, "開く エラー"},
+      {"a FIFO from the open dialog", fifo,
+       [&](const std::string& p) {
+         boxes.Expect(Answer::No);  // the save prompt
+         dialogs.Expect(p);
+         f.open->Press();
+       },
+       as_fifo, "開く エラー"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Reset();
+    c.open(c.path.string());
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().text, c.text + "\r\n [" + c.path.string() + "]" + tail);
+    EXPECT_EQ(boxes.Shown().back().title, c.title);
+    EXPECT_EQ(boxes.Shown().back().icon, plat::Icon::Exclamation);
+    EXPECT_EQ(page.txt->Text(), "変更中");
+    EXPECT_EQ(f.Model().DataFilePath, kept);
+  }
+  // Missing is missing.
+  boxes.Reset();
+  const std::string none = (root / "data" / "none.TJ3").string();
+  f.OpenNamedFile(none);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"指定されたファイルが見つかりません。\r\n [" + none +
+                                                 "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。"});
   f.close_sw = 0;
 }
 

@@ -192,6 +192,43 @@ TEST_F(TrialDialog, ResultButtonOpensTheTableOrSaysThereIsNone) {
   EXPECT_EQ(opened, std::vector<std::string>{(folder / "wall_SPTrial.CSV").string()});
 }
 
+// The trial's engine runs replace the results of the program folder as a run of the main
+// window does: what the user typed into the summary is asked about first (No preselected;
+// No runs and writes nothing), and on Yes every file of the last run goes before the first
+// step, the summary's values, page and table with the results, so that nothing of that run
+// is read with the trial's results afterwards.
+TEST_F(TrialDialog, TheRunsAskAboutTheSummarysValuesAndClearTheLastRunFirst) {
+  InstallFakeEngine("printf '0\\r\\n' > mode.flg\n");
+  const char* const last_run[] = {"VXMMTM.DAT", "12MATOM.PDT", "結果のまとめ.CSV", "VXMSBL.DAT",
+                                  "検討点毎の結果.CSV", "01DOATSU.PDT"};
+  trials::FrmTrialSp& d = Open();
+  d.Session.Elements.Records[0].Kinds[0] = trials::kMemberDeform;
+  d.Text1(0).SetText("0");
+  for (const Answer a : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(a == Answer::Yes ? "yes" : "no");
+    for (const char* name : last_run) WriteBytes(folder / name, "last run\r\n");
+    boxes.Reset();
+    boxes.Expect(a);
+    if (a == Answer::Yes) boxes.Expect(Answer::OK);  // the step without results
+    d.CmdTrial->Press();
+    ASSERT_GE(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "「検討結果のまとめ」で入力した値（すべりの安全率、見出し）は、計算を行うと、前回の"
+              "計算結果とともに削除されます。\r\n\r\n計算を続けますか？");
+    EXPECT_EQ(boxes.Shown()[0].title, "寸法トライアル");
+    EXPECT_EQ(boxes.Shown()[0].default_button, 1);
+    EXPECT_EQ(Seen("listing"), a == Answer::Yes);
+    EXPECT_EQ(fs::exists(folder / "wall_SPTrial.CSV"), a == Answer::Yes);
+    for (const char* name : last_run) {
+      if (a == Answer::No) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+      } else {
+        EXPECT_FALSE(Listed(name)) << name << " was there for the first step";
+      }
+    }
+  }
+}
+
 // As a user does it: a click into 試行回数 or ピッチ selects its text, so that what is
 // typed replaces it; a second click places the caret.
 TEST_F(TrialDialog, AClickIntoACountOrPitchBoxAndTypingReplacesItsText) {
