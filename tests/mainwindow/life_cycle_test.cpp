@@ -569,6 +569,7 @@ TEST_F(LifeCycle, AfterANewOrAnotherDataSetNoCommandOpensThePreviousSetsResults)
   }
   mainwindow::SetShellOpener(nullptr);
   mainwindow::ResultWindows() = {};
+  mainwindow::RunWindows() = {};  // ConnectResultCommands set the run's results window
   f.close_sw = 0;
 }
 

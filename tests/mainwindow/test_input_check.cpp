@@ -527,7 +527,8 @@ std::vector<Case> Cases() {
       {"check 29: the four situations in use, two without τa",
        [](model::DesignModel& m) {
          NoCases(m);
-         for (int s = 0; s < 4; ++s) m.CaseSelection[s][s] = 1;
+         for (int s = 0; s < 4; ++s) m.CaseSelection[0][s] = 1;
+         m.UpliftSwitches[0] = 1;  // the backwash case without the uplift: no toe points
          m.AnchorCheckOn = 1;
          m.AnchorUplift = 0;
          m.AnchorBondStresses = {0.0001, 0.00009, 0.5, 0, 0};
