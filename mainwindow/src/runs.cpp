@@ -46,25 +46,34 @@ namespace {
 
 bool IsLineBreak(std::string_view c) { return c == "\r" || c == "\n"; }
 
-// What of text cannot be handed to the engine in DT_PATH, as the box says it: the
-// characters without a CP932 form, each once in the order met, in 「」, and a line break
-// (DT_PATH is one line); empty when text can be handed over.
-std::string WhatCannotBeHanded(std::string_view text) {
-  std::vector<std::string_view> found;
+// What of a text cannot be handed to the engine in DT_PATH: the characters without a
+// CP932 form, each once in the order met, and whether it breaks the line (DT_PATH is one).
+struct NotHanded {
+  std::string characters;
   bool line_break = false;
+  bool Any() const { return !characters.empty() || line_break; }
+  // As the box names them: 文字「ü」, 改行, 文字「ü」と改行.
+  std::string Named() const {
+    const std::string chars = characters.empty() ? "" : "文字「" + characters + "」";
+    return chars + (line_break ? (chars.empty() ? "改行" : "と改行") : "");
+  }
+  // As the advice names them: この文字, 改行, この文字と改行.
+  std::string Avoided() const {
+    const std::string chars = characters.empty() ? "" : "この文字";
+    return chars + (line_break ? (chars.empty() ? "改行" : "と改行") : "");
+  }
+};
+
+NotHanded WhatCannotBeHanded(std::string_view text) {
+  NotHanded what;
+  std::vector<std::string_view> found;
   for (std::string_view c : plat::Utf8Characters(text)) {
     if (IsLineBreak(c))
-      line_break = true;
+      what.line_break = true;
     else if (!plat::IsCp932Encodable(c) && std::find(found.begin(), found.end(), c) == found.end())
       found.push_back(c);
   }
-  std::string what;
-  if (!found.empty()) {
-    what = "文字「";
-    for (std::string_view c : found) what += c;
-    what += "」";
-  }
-  if (line_break) what += found.empty() ? "改行" : "と改行";
+  for (std::string_view c : found) what.characters += c;
   return what;
 }
 
@@ -73,7 +82,8 @@ std::string WhatCannotBeHanded(std::string_view text) {
 void ShowDtPathFailure(const model::DesignModel& m, const fs::path& program_folder,
                        const char* title) {
   const std::string line = DtPathLine(m, program_folder);
-  if (WhatCannotBeHanded(line).empty()) {
+  const NotHanded what = WhatCannotBeHanded(line);
+  if (!what.Any()) {
     ShowHandOverFailure(program_folder / kDtPathFile, title);
     return;
   }
@@ -82,21 +92,21 @@ void ShowDtPathFailure(const model::DesignModel& m, const fs::path& program_fold
   const fs::path path(line);
   const bool untitled = IsUntitled(m);
   const std::string folder = path.parent_path().string();
-  const bool in_folder = !WhatCannotBeHanded(folder).empty();
-  std::string why, remedy;
+  const bool in_folder = WhatCannotBeHanded(folder).Any();
+  std::string why, remedy = "[名前を付けて保存] で、" + what.Avoided() + "を含まない名前";
   if (untitled) {
     why = "プログラムフォルダの名前";
-    remedy = "[名前を付けて保存] で、この文字を含まない名前のフォルダにデータを保存してから";
+    remedy += "のフォルダにデータを保存してから";
   } else if (in_folder) {
     why = "データファイルのフォルダの名前";
-    remedy = "[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから";
+    remedy += "のフォルダに保存し直してから";
   } else {
     why = "データファイルの名前";
-    remedy = "[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから";
+    remedy += "を付けて保存し直してから";
   }
   plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" +
                    (program_folder / kDtPathFile).string() + "]\r\n\r\n" + why +
-                   "に、計算プログラムに渡せない" + WhatCannotBeHanded(line) +
+                   "に、計算プログラムに渡せない" + what.Named() +
                    "があります。\r\n [" + (untitled || in_folder ? folder : m.DataFilePath) +
                    "]\r\n" + remedy + "計算して下さい。\r\n\r\n処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);

@@ -618,12 +618,12 @@ TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
       {"a folder with a line break", data / "a\nb" / "wall01.TJ3",
        "データファイルのフォルダの名前に、計算プログラムに渡せない改行があります。\r\n [" +
            (data / "a\nb").string() +
-           "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
+           "]\r\n[名前を付けて保存] で、改行を含まない名前のフォルダに保存し直してから"
            "計算して下さい。"},
       {"a folder with a line break and an umlaut", data / "für\r\nx" / "wall01.TJ3",
        "データファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」と改行があります。\r\n [" +
            (data / "für\r\nx").string() +
-           "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
+           "]\r\n[名前を付けて保存] で、この文字と改行を含まない名前のフォルダに保存し直してから"
            "計算して下さい。"},
       {"a file whose name is not UTF-8", data / "w\xC3" "all.TJ3",
        "データファイルの名前に、計算プログラムに渡せない文字「\xC3」があります。\r\n [" +
