@@ -83,8 +83,9 @@ const std::array<const char*, 31> kRunOutputFiles{
     "検討点毎の上載荷重.CSV", "検討点毎の他外力.CSV", "検討点毎の動水圧.CSV",
     "検討点毎の波圧・揚圧力.CSV", "検討点毎の残留水圧.CSV",
     // the tables of the checks
-    "各ケースの外力.CSV", "検討点毎の結果.CSV", "各ケースの外力(H30港湾).CSV", "必要アンカー張力.CSV",
-    "各ケースの支持力.CSV", "(津波押波時)各外力算定および転倒照査.CSV", "型枠の算定.CSV",
+    "各ケースの外力.CSV", "検討点毎の結果.CSV", "各ケースの外力(H30港湾).CSV",
+    "必要アンカー張力.CSV", "各ケースの支持力.CSV", "(津波押波時)各外力算定および転倒照査.CSV",
+    "型枠の算定.CSV",
     // the summary's table
     "結果のまとめ.CSV"};
 
@@ -155,8 +156,7 @@ bool ConfirmRemovingSummaryValues(const fs::path& folder, bool for_run, const ch
   const std::string go_on = for_run ? "計算を続けますか？" : "続けますか？";
   return plat::MsgBox("「検討結果のまとめ」で入力した値（すべりの安全率、見出し）は、" + when +
                           "\r\n\r\n" + go_on,
-                      plat::Buttons::YesNo, plat::Icon::Exclamation, title,
-                      1) == plat::Answer::Yes;
+                      plat::Buttons::YesNo, plat::Icon::Exclamation, title, 1) == plat::Answer::Yes;
 }
 
 void DeleteLeftOverFiles(const fs::path& folder) {

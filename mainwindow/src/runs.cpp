@@ -106,9 +106,9 @@ void ShowDtPathFailure(const model::DesignModel& m, const fs::path& program_fold
   }
   plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" +
                    (program_folder / kDtPathFile).string() + "]\r\n\r\n" + why +
-                   "に、計算プログラムに渡せない" + what.Named() +
-                   "があります。\r\n [" + (untitled || in_folder ? folder : m.DataFilePath) +
-                   "]\r\n" + remedy + "計算して下さい。\r\n\r\n処理を中止します。",
+                   "に、計算プログラムに渡せない" + what.Named() + "があります。\r\n [" +
+                   (untitled || in_folder ? folder : m.DataFilePath) + "]\r\n" + remedy +
+                   "計算して下さい。\r\n\r\n処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
 

@@ -2,11 +2,10 @@
 // menus, buttons and a page's text box, as a user would.
 #include "mainwindow/life_cycle.h"
 
-#include <QKeyEvent>
-#include <QTest>
-
 #include <sys/stat.h>
 
+#include <QKeyEvent>
+#include <QTest>
 #include <functional>
 
 #include "fixture.h"
@@ -524,11 +523,13 @@ TEST_F(LifeCycle, AfterANewOrAnotherDataSetNoCommandOpensThePreviousSetsResults)
   };
   const Case cases[] = {
       {"新規作成", [&] { f.new_->Press(); }},
-      {"開く", [&] {
+      {"開く",
+       [&] {
          dialogs.Expect(first + ".TJ3");
          f.open->Press();
        }},
-      {"Morvaneの壁体構成インポート", [&] {
+      {"Morvaneの壁体構成インポート",
+       [&] {
          boxes.Expect(Answer::Yes);
          dialogs.Expect((root / "import" / "WALL.CJ3").string());
          f.mnuFileOpenVXBBLK->Press();
@@ -552,9 +553,10 @@ TEST_F(LifeCycle, AfterANewOrAnotherDataSetNoCommandOpensThePreviousSetsResults)
     mainwindow::matome_Click(f);
     mainwindow::PrintReports(f);
     const std::string none = "計算結果データがありません。\r\n計算を実行してください。";
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                              none, none, "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。",
-                              none, none, none, none, "未計算の為、印刷する帳票はありません。"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{
+                  none, none, "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。",
+                  none, none, none, none, "未計算の為、印刷する帳票はありません。"}));
     EXPECT_EQ(opened, std::vector<std::string>{});
     EXPECT_EQ(windows, 0);
     // The set's own run is found again after its next run (DT_PATH names it).
@@ -598,18 +600,21 @@ TEST_F(LifeCycle, LeavingADataSetAsksBeforeTheSummarysTypedValuesGo) {
     std::size_t before;                 // boxes before the question
   };
   const Case cases[] = {
-      {"新規作成", [&](Answer a) {
+      {"新規作成",
+       [&](Answer a) {
          boxes.Expect(a);
          f.new_->Press();
        },
        0},
-      {"開く", [&](Answer a) {
+      {"開く",
+       [&](Answer a) {
          dialogs.Expect(other);
          boxes.Expect(a);
          f.open->Press();
        },
        0},
-      {"Morvaneの壁体構成インポート", [&](Answer a) {
+      {"Morvaneの壁体構成インポート",
+       [&](Answer a) {
          boxes.Expect(Answer::Yes);
          dialogs.Expect((root / "import" / "WALL.CJ3").string());
          boxes.Expect(a);
@@ -674,7 +679,8 @@ TEST_F(LifeCycle, ASaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
   EXPECT_NE(Saved(target).find("共有の岸壁2"), std::string::npos);
   EXPECT_FALSE(f.DataModified());
   std::vector<std::string> in_data, in_shared;
-  for (const auto& e : fs::directory_iterator(root / "data")) in_data.push_back(e.path().filename());
+  for (const auto& e : fs::directory_iterator(root / "data"))
+    in_data.push_back(e.path().filename());
   for (const auto& e : fs::directory_iterator(root / "shared"))
     in_shared.push_back(e.path().filename());
   EXPECT_EQ(in_data, std::vector<std::string>{"wall.TJ3"});
@@ -705,8 +711,10 @@ TEST_F(LifeCycle, AFolderOrAFifoNamedAsADataFileIsSaidAsWhatItIs) {
     std::string text;
     const char* title;
   };
-  const std::string as_folder = "指定された名前はフォルダのため、データファイルとして読み込めません。";
-  const std::string as_fifo = "指定された名前は通常のファイルではないため、データファイルとして読み込めません。";
+  const std::string as_folder =
+      "指定された名前はフォルダのため、データファイルとして読み込めません。";
+  const std::string as_fifo =
+      "指定された名前は通常のファイルではないため、データファイルとして読み込めません。";
   const Case cases[] = {
       {"a folder from the recent list", folder_named,
        [&](const std::string& p) { f.OpenNamedFile(p); }, as_folder, "開く エラー"},
@@ -735,8 +743,9 @@ TEST_F(LifeCycle, AFolderOrAFifoNamedAsADataFileIsSaidAsWhatItIs) {
   boxes.Reset();
   const std::string none = (root / "data" / "none.TJ3").string();
   f.OpenNamedFile(none);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"指定されたファイルが見つかりません。\r\n [" + none +
-                                                 "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "指定されたファイルが見つかりません。\r\n [" + none +
+                            "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。"});
   f.close_sw = 0;
 }
 

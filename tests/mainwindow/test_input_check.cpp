@@ -519,7 +519,8 @@ std::vector<Case> Cases() {
         Error("アンカー工法",
               "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。\r\n"),
         Error(kAnchorTitle,
-              "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。\r\n  常時\r\n  地震時\r\n"),
+              "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。\r\n  常時\r\n  "
+              "地震時\r\n"),
         Error(kAnchorTitle, "アンカー定着長検討時の「周面の摩擦抵抗τ」を設定して下さい。")},
        {},
        1},
@@ -535,7 +536,8 @@ std::vector<Case> Cases() {
          m.AnchorSkinFriction = 0.5;
        },
        {Error(kAnchorTitle,
-              "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。\r\n  地震時\r\n  津波時\r\n")},
+              "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。\r\n  地震時\r\n  "
+              "津波時\r\n")},
        {},
        1},
       {"check 31: an anchor behind the base with the uplift considered",

@@ -3,11 +3,11 @@
 // code), the window disabled while it waits, the exit-code branch, the seismic trial's
 // cancel, printing's preconditions, the dimension-trial entry, and one run of the real
 // ZEKCAL on the example data set.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -621,13 +621,18 @@ TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
            "]\r\n[名前を付けて保存] で、改行を含まない名前のフォルダに保存し直してから"
            "計算して下さい。"},
       {"a folder with a line break and an umlaut", data / "für\r\nx" / "wall01.TJ3",
-       "データファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」と改行があります。\r\n [" +
+       "データファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」と改行があります。\r\n "
+       "[" +
            (data / "für\r\nx").string() +
            "]\r\n[名前を付けて保存] で、この文字と改行を含まない名前のフォルダに保存し直してから"
            "計算して下さい。"},
-      {"a file whose name is not UTF-8", data / "w\xC3" "all.TJ3",
+      {"a file whose name is not UTF-8",
+       data / "w\xC3"
+              "all.TJ3",
        "データファイルの名前に、計算プログラムに渡せない文字「\xC3」があります。\r\n [" +
-           (data / "w\xC3" "all.TJ3").string() +
+           (data / "w\xC3"
+                   "all.TJ3")
+               .string() +
            "]\r\n[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから"
            "計算して下さい。"},
   };
@@ -991,7 +996,8 @@ TEST_F(RealEngine, WhatStandsInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAR
     const auto type = fs::symlink_status(in_place).type();
     mainwindow::Form1& f = OpenMainWindow();
     const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-    fs::copy_file(example, root / "data" / example.filename(), fs::copy_options::overwrite_existing);
+    fs::copy_file(example, root / "data" / example.filename(),
+                  fs::copy_options::overwrite_existing);
     f.OpenNamedFile((root / "data" / example.filename()).string());
 
     boxes.Reset();

@@ -437,8 +437,7 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
   // next run, and the dialog's close, start from the wall the user had, not from a step
   // of a run that did not end (blocks and earth-pressure points are all a step changes).
   const auto wall_before = std::make_unique<std::array<model::BlockRecord, 21>>(m.Blocks);
-  const auto points_before =
-      std::make_unique<std::array<model::CheckPoint, 16>>(m.CheckPoints);
+  const auto points_before = std::make_unique<std::array<model::CheckPoint, 16>>(m.CheckPoints);
   // Every box of the run is said while the grid still shows the rows it is about, and
   // before the picture goes back to the wall the run began with.
   auto stop = [&](const std::string& text) {

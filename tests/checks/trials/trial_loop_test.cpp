@@ -613,8 +613,9 @@ TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) 
     for (std::size_t k = 0; k < c.widths.size(); ++k)
       EXPECT_NEAR(h.widths_seen[k], c.widths[k], 1e-9) << k;
     const bool stopped = c.end == trials::TrialRunEnd::PointsLeftBehind;
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                              stopped ? c.box + "\r\n壁体はトライアルを始める前の状態に戻します。" : c.box});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  stopped ? c.box + "\r\n壁体はトライアルを始める前の状態に戻します。" : c.box});
     if (stopped) {
       EXPECT_TRUE(*fresh == *before) << "the stopped run's wall was kept";
     }

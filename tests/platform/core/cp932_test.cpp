@@ -107,10 +107,10 @@ TEST(Cp932, Utf8CharactersKeepADamagedByteApart) {
       {"", {}},
       {"aü壁", {"a", "ü", "壁"}},
       {"x😀", {"x", "😀"}},
-      {"\xC3" "A", {"\xC3", "A"}},            // a lead byte followed by no continuation
-      {"\xE5\xA3" "b", {"\xE5", "\xA3", "b"}},  // a sequence cut short
-      {"\x80z", {"\x80", "z"}},                // a stray continuation byte
-      {"a\xC3", {"a", "\xC3"}},                // cut at the end of the text
+      {"\xC3\x41", {"\xC3", "A"}},          // a lead byte followed by no continuation ("A")
+      {"\xE5\xA3\x62", {"\xE5", "\xA3", "b"}},  // a sequence cut short (by "b")
+      {"\x80z", {"\x80", "z"}},  // a stray continuation byte
+      {"a\xC3", {"a", "\xC3"}},  // cut at the end of the text
       {"a\nb", {"a", "\n", "b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::Utf8Characters(c.text), c.chars) << c.text;

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "checks_trials/trial_settings.h"
-#include "checks_trials_forms/trial_engine.h"
 #include "checks_trials/trial_view.h"
+#include "checks_trials_forms/trial_engine.h"
 #include "geometry/block_points.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help.h"

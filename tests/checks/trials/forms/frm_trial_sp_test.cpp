@@ -199,8 +199,8 @@ TEST_F(TrialDialog, ResultButtonOpensTheTableOrSaysThereIsNone) {
 // is read with the trial's results afterwards.
 TEST_F(TrialDialog, TheRunsAskAboutTheSummarysValuesAndClearTheLastRunFirst) {
   InstallFakeEngine("printf '0\\r\\n' > mode.flg\n");
-  const char* const last_run[] = {"VXMMTM.DAT", "12MATOM.PDT", "結果のまとめ.CSV", "VXMSBL.DAT",
-                                  "検討点毎の結果.CSV", "01DOATSU.PDT"};
+  const char* const last_run[] = {"VXMMTM.DAT", "12MATOM.PDT",        "結果のまとめ.CSV",
+                                  "VXMSBL.DAT", "検討点毎の結果.CSV", "01DOATSU.PDT"};
   trials::FrmTrialSp& d = Open();
   d.Session.Elements.Records[0].Kinds[0] = trials::kMemberDeform;
   d.Text1(0).SetText("0");
@@ -740,8 +740,9 @@ TEST(TrialOnTheExample, AStoppedTrialGivesBackTheWallAndTheNextStartsFromTheData
   boxes.Expect(Answer::OK);
   d.CmdTrial->Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_NE(boxes.Shown()[0].text.find("[ブロック移動] で、作用点のあったブロックB も移動させて下さい。"),
-            std::string::npos);
+  EXPECT_NE(
+      boxes.Shown()[0].text.find("[ブロック移動] で、作用点のあったブロックB も移動させて下さい。"),
+      std::string::npos);
   EXPECT_EQ(Bytes(*m), opened) << "the stopped trial's wall was kept";
 
   // As the box says: block B moves with a.
@@ -750,7 +751,8 @@ TEST(TrialOnTheExample, AStoppedTrialGivesBackTheWallAndTheNextStartsFromTheData
   boxes.Expect(Answer::OK);
   d.CmdTrial->Press();
   EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"トライアル終了"});
-  const std::vector<std::string> csv = test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
+  const std::vector<std::string> csv =
+      test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
   ASSERT_EQ(csv.size(), 5u);
   const char* const widths[3] = {",10,", ",10.1,", ",10.2,"};
   for (int h = 0; h < 3; ++h) {
