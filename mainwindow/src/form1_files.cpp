@@ -71,11 +71,12 @@ void Form1::ReportSaveFailure(const std::string& path, const char* title) {
 void Form1::DeleteWorkFiles() {
   std::error_code ec;
   fs::current_path(program_folder_, ec);
-  mainwindow::DeleteWorkFiles(program_folder_);
+  DeleteFilesOfDataSetLeft(program_folder_);
 }
 
 void Form1::NewData(int mode) {
   if (mode == 0 && ConfirmSaveIfModified() == 2) return;
+  if (mode == 0 && !ConfirmRemovingSummaryValues(program_folder_, false, "新規作成")) return;
   SetDataFileName(model_, "");
   const fs::path initial = program_folder_ / (std::string(model::kInitialValuesName) + ".TJ3");
   std::error_code ec;
@@ -95,10 +96,44 @@ void Form1::NewData(int mode) {
   DeleteWorkFiles();
 }
 
+namespace {
+
+// What stands at the path chosen to open, when it is no file that can be read as a data
+// file: the box's first line; empty for a regular file (or a link to one). Reading a FIFO
+// would wait for a writer that never comes.
+std::string NoDataFileReason(const std::string& path) {
+  std::error_code ec;
+  switch (fs::status(path, ec).type()) {
+    case fs::file_type::regular:
+    case fs::file_type::none:  // no telling (no permission): the read says it
+      return {};
+    case fs::file_type::not_found:
+      return "指定されたファイルが見つかりません。";
+    case fs::file_type::directory:
+      return "指定された名前はフォルダのため、データファイルとして読み込めません。";
+    default:
+      return "指定された名前は通常のファイルではないため、データファイルとして読み込めません。";
+  }
+}
+
+// The open's box for what cannot be read as a data file; false for a regular file.
+bool RefuseNoDataFile(const std::string& path) {
+  const std::string reason = NoDataFileReason(path);
+  if (reason.empty()) return false;
+  plat::MsgBox(reason + "\r\n [" + path + "]\r\n\r\n現在のデータはそのまま残ります。",
+               plat::Buttons::OK, plat::Icon::Exclamation, "開く エラー");
+  return true;
+}
+
+}  // namespace
+
 bool Form1::OpenDataFile(const std::string& name, int mode) {
+  const bool ask = mode == 0 || mode == 2;
+  // A name given is looked at before the save prompt: nothing is asked for what cannot open.
+  if (!ask && RefuseNoDataFile(name)) return false;
   if (ConfirmSaveIfModified() == 2) return true;
   std::string path = name;
-  if (mode == 0 || mode == 2) {
+  if (ask) {
     dlg1.InitDir = mode == 0 ? model_.DataFolder : name;
     dlg1.Filter = kOpenFilter;
     dlg1.FilterIndex = 1;
@@ -109,6 +144,7 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
     dlg1.DialogTitle.clear();
     if (!dlg1.ShowOpen()) return true;
     path = dlg1.FileName;
+    if (RefuseNoDataFile(path)) return false;
   }
   if (PathTooLong(path)) {
     plat::MsgBox(LongPathMessage(false), plat::Buttons::OK, plat::Icon::None, "開く エラー");
@@ -124,12 +160,13 @@ bool Form1::OpenDataFile(const std::string& name, int mode) {
   SetDataFileName(work, path);
   const bool ok = model::LoadDataFile(work, path) == model::ReadStatus::Ok;
   if (!ok) {
-    if (mode != 1)
-      plat::MsgBox("ファイルを読み込めませんでした。\r\n [" + path + "]\r\n\r\n" +
-                       "現在のデータはそのまま残ります。",
-                   plat::Buttons::OK, plat::Icon::Exclamation, "開く エラー");
+    plat::MsgBox("ファイルを読み込めませんでした。\r\n [" + path + "]\r\n\r\n" +
+                     "現在のデータはそのまま残ります。",
+                 plat::Buttons::OK, plat::Icon::Exclamation, "開く エラー");
     return false;
   }
+  // Asked once the file has been read: a refusal leaves the data set open as it was.
+  if (!ConfirmRemovingSummaryValues(program_folder_, false, "開く")) return true;
   model_ = std::move(work);
   model::WriteDataFile(model_, "ORG", 1);
   SetCaptionFromModel();
@@ -165,6 +202,7 @@ void Form1::mnuFileOpenVXBBLK_Click() {
   dlg1.FileName.clear();
   dlg1.DialogTitle.clear();
   if (!dlg1.ShowOpen()) return;
+  if (!ConfirmRemovingSummaryValues(program_folder_, false, "Morvaneの壁体構成インポート")) return;
   // The import fills a reset copy: a file it cannot read leaves the open data set.
   if (!importer::ImportWallComposition(model_, dlg1.FileName)) return;
   SetDataFileName(model_, "");
@@ -285,7 +323,12 @@ void Form1::mnuRecentFile_Click(int index) { OpenNamedFile(recent_files_.Caption
 
 void Form1::OpenNamedFile(const std::string& caption) {
   std::error_code ec;
-  if (fs::is_regular_file(caption, ec) && OpenDataFile(caption, 1)) return;
+  // Only a name that is not there is called missing; what stands there otherwise (a
+  // folder, a FIFO, a damaged file) is said by the open itself.
+  if (fs::exists(caption, ec)) {
+    OpenDataFile(caption, 1);
+    return;
+  }
   plat::MsgBox("指定されたファイルが見つかりません。\r\n [" + caption + "]\r\n\r\n" +
                    "ファイル名およびファイルの保存場所を確認して下さい。",
                plat::Buttons::OK, plat::Icon::Exclamation, "確認");
@@ -293,7 +336,7 @@ void Form1::OpenNamedFile(const std::string& caption) {
 
 void Form1::OpenCommandLineFile(const std::string& path) {
   std::error_code ec;
-  if (fs::is_regular_file(path, ec)) {
+  if (fs::exists(path, ec)) {
     OpenDataFile(path, 3);
     return;
   }

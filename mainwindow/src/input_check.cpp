@@ -507,11 +507,20 @@ void CheckAnchor(model::DesignModel& m, int16_t& result) {
   refuse(inclined, "検討面に傾斜がある場合、[アンカー工法による検討] は行えません。");
   refuse(m.CellularPullOutOn == 1,
          "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。");
-  // 29: one box per situation in use.
-  for (int s = 0; s <= 3; ++s) {
-    if (!SituationSelected(m, s) || !(m.AnchorBondStresses[s] < 0.0001)) continue;
-    ErrorBox("アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。", kAnchor);
-    result = 1;
+  // 29: one box naming every situation in use whose τa is missing, as the anchor page
+  // names its rows (one box per situation said the same sentence four times over).
+  {
+    constexpr const char* kStates[4] = {"常時", "地震時", "波圧時", "津波時"};
+    std::string items;
+    for (int s = 0; s <= 3; ++s)
+      if (SituationSelected(m, s) && !(m.AnchorBondStresses[s] >= 0.0001))
+        items += std::string("  ") + kStates[s] + kCrLf;
+    if (!items.empty()) {
+      ErrorBox("アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。" + std::string(kCrLf) +
+                   items,
+               kAnchor);
+      result = 1;
+    }
   }
   // 30
   if (m.AnchorSkinFriction < 0.0001) {

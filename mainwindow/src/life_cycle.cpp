@@ -1,12 +1,14 @@
 // File-name values, the path limit, work files and side files of the data-file life cycle.
 #include "mainwindow/life_cycle.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/cp932.h"
+#include "platform/message.h"
 #include "platform/textfile.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +71,24 @@ const std::array<const char*, 41> kWorkFilePatterns{
     "VXMKHBSP.DAT",  "*TSU_HAATSU.PZA", "*TSU_JIJYUU.PZA", "*TSU_FURYOK.PZA", "KSN_XYZ_*.CSV",
     "LBLK_XYZ_*.CSV"};
 
+const std::array<const char*, 31> kRunOutputFiles{
+    // the engine's finished mark, check list, plot hand-over to the converter
+    "mode.flg", "CHECKLIST.TXT", "PSF.CSV", "寸法図.PLT", "DXF_CONV.TMP",
+    // the eccentric-load page's companion, the infill pull-out text
+    "*HENSIN.PPP", "中詰め抜け出し.TXT",
+    // the tables of the wall body and of the loads
+    "関連ブロックチェック.csv", "壁体重量.CSV", "壁体浮力.CSV", "検討点毎の自重.CSV",
+    "検討点毎の自重(中詰め控除).CSV", "検討点毎の浮力(通常).CSV", "検討点毎の浮力(中詰め控除).CSV",
+    "地表面形状.CSV", "検討点毎の土圧.CSV", "地表面形状の座標.CSV", "受働土圧抵抗.CSV",
+    "検討点毎の上載荷重.CSV", "検討点毎の他外力.CSV", "検討点毎の動水圧.CSV",
+    "検討点毎の波圧・揚圧力.CSV", "検討点毎の残留水圧.CSV",
+    // the tables of the checks
+    "各ケースの外力.CSV", "検討点毎の結果.CSV", "各ケースの外力(H30港湾).CSV",
+    "必要アンカー張力.CSV", "各ケースの支持力.CSV", "(津波押波時)各外力算定および転倒照査.CSV",
+    "型枠の算定.CSV",
+    // the summary's table
+    "結果のまとめ.CSV"};
+
 const std::array<const char*, 13> kLeftOverFiles{
     "VXMJKN.CAL", "VXMBLK.CAL", "VXMKNT.CAL",  "VXMDAP.CAL", "VXMJKN.ORG",
     "VXMBLK.ORG", "VXMKNT.ORG", "VXMDAP.ORG",  "VXMJKN.EDT", "VXMBLK.EDT",
@@ -99,19 +119,44 @@ bool WildcardMatch(std::string_view p, std::string_view n) {
   return pi == p.size();
 }
 
+bool IsRunFile(std::string_view name) {
+  auto matches = [name](const char* pattern) { return WildcardMatch(pattern, name); };
+  return std::any_of(kWorkFilePatterns.begin(), kWorkFilePatterns.end(), matches) ||
+         std::any_of(kRunOutputFiles.begin(), kRunOutputFiles.end(), matches);
+}
+
 int DeleteWorkFiles(const fs::path& folder) {
-  int deleted = 0;
+  // One listing for the whole list: a dimension trial clears before its runs too.
+  std::vector<fs::path> hits;
   std::error_code ec;
-  for (const char* pattern : kWorkFilePatterns) {
-    std::vector<fs::path> hits;
-    for (const auto& e : fs::directory_iterator(folder, ec)) {
-      if (!e.is_regular_file(ec)) continue;
-      if (WildcardMatch(pattern, e.path().filename().string())) hits.push_back(e.path());
-    }
-    for (const auto& h : hits)
-      if (fs::remove(h, ec)) ++deleted;
-  }
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && IsRunFile(it->path().filename().string()))
+      hits.push_back(it->path());
+  int deleted = 0;
+  for (const auto& h : hits)
+    if (fs::remove(h, ec)) ++deleted;
   return deleted;
+}
+
+void DeleteFilesOfDataSetLeft(const fs::path& folder) {
+  DeleteWorkFiles(folder);
+  std::error_code ec;
+  fs::remove(folder / "DT_PATH", ec);
+  // The tables an untitled data set's runs and trials left in the program folder, named
+  // after it: the next untitled set would find them under its own name.
+  for (const char* table : {"_KhTrl.CSV", "_SPTrial.CSV", "_TRH.CSV", "_TRV.CSV"})
+    fs::remove(folder / (std::string(kUntitledBase) + table), ec);
+}
+
+bool ConfirmRemovingSummaryValues(const fs::path& folder, bool for_run, const char* title) {
+  std::error_code ec;
+  if (!fs::is_regular_file(folder / kSummaryValuesFile, ec)) return true;
+  const std::string when = for_run ? "計算を行うと、前回の計算結果とともに削除されます。"
+                                   : "現在のデータの計算結果とともに削除されます。";
+  const std::string go_on = for_run ? "計算を続けますか？" : "続けますか？";
+  return plat::MsgBox("「検討結果のまとめ」で入力した値（すべりの安全率、見出し）は、" + when +
+                          "\r\n\r\n" + go_on,
+                      plat::Buttons::YesNo, plat::Icon::Exclamation, title, 1) == plat::Answer::Yes;
 }
 
 void DeleteLeftOverFiles(const fs::path& folder) {

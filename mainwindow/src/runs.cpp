@@ -1,6 +1,7 @@
 // The run, the seismic-coefficient trial run, printing and the dimension-trial entry.
 #include "mainwindow/runs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <memory>
@@ -43,17 +44,37 @@ void ShowHandOverFailure(const fs::path& path, const char* title) {
 
 namespace {
 
-// The characters of text, each once in the order met, that have no CP932 form.
-std::string CharactersWithoutCp932Form(const std::string& text) {
-  std::string found;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string c = text.substr(i, n);
-    i += n;
-    if (!plat::IsCp932Encodable(c) && found.find(c) == std::string::npos) found += c;
+bool IsLineBreak(std::string_view c) { return c == "\r" || c == "\n"; }
+
+// What of a text cannot be handed to the engine in DT_PATH: the characters without a
+// CP932 form, each once in the order met, and whether it breaks the line (DT_PATH is one).
+struct NotHanded {
+  std::string characters;
+  bool line_break = false;
+  bool Any() const { return !characters.empty() || line_break; }
+  // As the box names them: 文字「ü」, 改行, 文字「ü」と改行.
+  std::string Named() const {
+    const std::string chars = characters.empty() ? "" : "文字「" + characters + "」";
+    return chars + (line_break ? (chars.empty() ? "改行" : "と改行") : "");
   }
-  return found;
+  // As the advice names them: この文字, 改行, この文字と改行.
+  std::string Avoided() const {
+    const std::string chars = characters.empty() ? "" : "この文字";
+    return chars + (line_break ? (chars.empty() ? "改行" : "と改行") : "");
+  }
+};
+
+NotHanded WhatCannotBeHanded(std::string_view text) {
+  NotHanded what;
+  std::vector<std::string_view> found;
+  for (std::string_view c : plat::Utf8Characters(text)) {
+    if (IsLineBreak(c))
+      what.line_break = true;
+    else if (!plat::IsCp932Encodable(c) && std::find(found.begin(), found.end(), c) == found.end())
+      found.push_back(c);
+  }
+  for (std::string_view c : found) what.characters += c;
+  return what;
 }
 
 }  // namespace
@@ -61,32 +82,33 @@ std::string CharactersWithoutCp932Form(const std::string& text) {
 void ShowDtPathFailure(const model::DesignModel& m, const fs::path& program_folder,
                        const char* title) {
   const std::string line = DtPathLine(m, program_folder);
-  if (plat::IsCp932Encodable(line)) {
+  const NotHanded what = WhatCannotBeHanded(line);
+  if (!what.Any()) {
     ShowHandOverFailure(program_folder / kDtPathFile, title);
     return;
   }
-  // The engine takes the data set's path in its own code page: a name with a character it
-  // lacks cannot be handed over, and only another name helps.
+  // The engine takes the data set's path as one line in its own code page: a name with a
+  // character it lacks, or a line break, cannot be handed over, and only another name helps.
   const fs::path path(line);
   const bool untitled = IsUntitled(m);
   const std::string folder = path.parent_path().string();
-  const bool in_folder = !plat::IsCp932Encodable(folder);
-  std::string why, remedy;
+  const bool in_folder = WhatCannotBeHanded(folder).Any();
+  std::string why, remedy = "[名前を付けて保存] で、" + what.Avoided() + "を含まない名前";
   if (untitled) {
     why = "プログラムフォルダの名前";
-    remedy = "[名前を付けて保存] で、この文字を含まない名前のフォルダにデータを保存してから";
+    remedy += "のフォルダにデータを保存してから";
   } else if (in_folder) {
     why = "データファイルのフォルダの名前";
-    remedy = "[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから";
+    remedy += "のフォルダに保存し直してから";
   } else {
     why = "データファイルの名前";
-    remedy = "[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから";
+    remedy += "を付けて保存し直してから";
   }
   plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" +
                    (program_folder / kDtPathFile).string() + "]\r\n\r\n" + why +
-                   "に、計算プログラムに渡せない文字「" + CharactersWithoutCp932Form(line) +
-                   "」があります。\r\n [" + (untitled || in_folder ? folder : m.DataFilePath) +
-                   "]\r\n" + remedy + "計算して下さい。\r\n\r\n処理を中止します。",
+                   "に、計算プログラムに渡せない" + what.Named() + "があります。\r\n [" +
+                   (untitled || in_folder ? folder : m.DataFilePath) + "]\r\n" + remedy +
+                   "計算して下さい。\r\n\r\n処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
 
@@ -94,11 +116,17 @@ namespace {
 
 // The input check on the present model, with the wall's base level of the present
 // blocks (a copy of the view is fitted, so the user's zoom and the model stay as they are).
+// What the check mends (the tsunami planes' related-block counts, the anchor's crossing
+// with the base) is derived and no change of the user's: a data set unchanged before the
+// check stays so, whether the run goes on or stops.
 int16_t CheckForRun(Form1& f) {
+  const bool unchanged = !f.DataModified();
   geometry::FigureView view = f.View();
   auto copy = std::make_unique<model::DesignModel>(f.Model());
   geometry::SetFigureExtents(view, *copy);
-  return CheckInputData(f.Model(), view);
+  const int16_t result = CheckInputData(f.Model(), view);
+  if (unchanged) model::WriteDataFile(f.Model(), "ORG", 1);
+  return result;
 }
 
 void ShowResults(Form1& f) {
@@ -134,7 +162,11 @@ std::string DtPathLine(const model::DesignModel& m, const fs::path& program_fold
 }
 
 bool WriteDtPath(const model::DesignModel& m, const fs::path& program_folder) {
-  return plat::WriteAllLines(program_folder / kDtPathFile, {DtPathLine(m, program_folder)},
+  const std::string line = DtPathLine(m, program_folder);
+  // The engine reads the first line only: a line break would name another file, in another
+  // folder, for every file it writes beside the data set.
+  if (line.find_first_of("\r\n") != std::string::npos) return false;
+  return plat::WriteAllLines(program_folder / kDtPathFile, {line},
                              plat::TextWriter::Mode::AtomicNoSync);
 }
 
@@ -297,6 +329,7 @@ void RunCalculation(Form1& f) {
   if (f.ConfirmSaveIfModified() == 2) return;
   // Nothing is written or deleted for an engine that cannot start.
   if (!CanStart(folder, kEngineProgram, kRunTitle)) return;
+  if (!ConfirmRemovingSummaryValues(folder, true, kRunTitle)) return;
   if (!WriteHandOverFiles(f.Model(), folder, false, kRunTitle)) return;
   if (RunEngine(f, folder, {}, kRunTitle) == EngineEnd::Finished) ShowResults(f);
 }
@@ -312,6 +345,7 @@ void RunSeismicTrial(Form1& f) {
   if (cancel == -1) return;
   WriteFormPos(folder, f.Top(), f.Left(), f.Height(), f.Width());
   if (!CanStart(folder, kEngineProgram, kTrialTitle)) return;
+  if (!ConfirmRemovingSummaryValues(folder, true, kTrialTitle)) return;
   // The table goes before the hand-over, which deletes the previous results: a table that
   // cannot be removed ends the command with those results still there.
   const fs::path table = SeismicTrialTable(DtPathLine(f.Model(), folder));

@@ -2,11 +2,18 @@
 // menus, buttons and a page's text box, as a user would.
 #include "mainwindow/life_cycle.h"
 
+#include <sys/stat.h>
+
 #include <QKeyEvent>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "fixture.h"
+#include "geometry/outline.h"
+#include "mainwindow/help.h"
+#include "mainwindow/result_commands.h"
+#include "mainwindow/runs.h"
 #include "platform/cp932.h"
 
 namespace mwtest {
@@ -459,6 +466,292 @@ TEST_F(LifeCycle, UnloadWritesTheShapeFolderAndTheVersionCheckSwitch) {
   EXPECT_EQ(boxes.Shown().size(), 0u);
   EXPECT_EQ(plat::qt::GetSetting("ZEK_WIN6", "Settings", "VerCheckFlag"), "True");
   EXPECT_TRUE(fs::exists(folder / "SHDTPATH"));
+}
+
+// A finished run's files as the engine and the examinations leave them in the program
+// folder, one for each name of the run's list (a pattern's "*" as "12", "?" as "X"), and
+// what names the run's data set: DT_PATH, its seismic-trial table beside it, and an
+// untitled set's tables in the program folder. The summary's typed values are left out
+// (their question has its own test).
+std::vector<fs::path> LeaveRunOf(const fs::path& folder, const std::string& base) {
+  std::vector<fs::path> made;
+  auto make = [&](const fs::path& p) {
+    WriteText(p, "of the previous run\r\n");
+    made.push_back(p);
+  };
+  auto concrete = [](std::string name) {
+    for (char& c : name)
+      if (c == '?') c = 'X';
+    for (std::size_t at; (at = name.find('*')) != std::string::npos;) name.replace(at, 1, "12");
+    return name;
+  };
+  for (const char* p : mainwindow::kWorkFilePatterns)
+    if (std::string(p) != mainwindow::kSummaryValuesFile) make(folder / concrete(p));
+  for (const char* p : mainwindow::kRunOutputFiles) make(folder / concrete(p));
+  for (const char* table : {"untitled_KhTrl.CSV", "untitled_SPTrial.CSV", "untitled_TRH.CSV"})
+    make(folder / table);
+  WriteText(folder / "DT_PATH", base + "\r\n");
+  made.push_back(folder / "DT_PATH");
+  WriteText(base + "_KhTrl.CSV", "the previous set's seismic trial\r\n");
+  return made;
+}
+
+// After 新規作成, 開く of another data set or the Morvane import, no command opens a result
+// of the data set that was open: every file of its run is gone (the engine's CSV tables and
+// check list, the summary's table and page, DT_PATH that named it), so the results, the
+// per-check-point table, the seismic-trial table, the examinations and printing each say
+// there is nothing; the previous set's own table beside its data file stays its own.
+TEST_F(LifeCycle, AfterANewOrAnotherDataSetNoCommandOpensThePreviousSetsResults) {
+  geometry::RegisterGeometryWithModel();
+  test_support::CopyFiles(fs::path(QW_TEST_DATA) / "import", root / "import",
+                          [](const std::string& n) { return n != "README.md"; });
+  std::vector<std::string> opened;
+  mainwindow::SetShellOpener([&](std::string_view t) {
+    opened.emplace_back(t);
+    return true;
+  });
+  int windows = 0;
+  auto window = [&](mainwindow::Form1&) { ++windows; };
+  mainwindow::ResultWindows() = {window, window, window, window, window, window, window, window};
+  mainwindow::Form1& f = Open();
+  mainwindow::ConnectResultCommands(f);
+  Type("前のデータ");
+  const std::string first = (root / "data" / "first").string();
+  dialogs.Expect(first + ".TJ3");
+  f.add_save->Press();
+  Type("次のデータ");
+  dialogs.Expect((root / "data" / "second.TJ3").string());
+  f.add_save->Press();
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"新規作成", [&] { f.new_->Press(); }},
+      {"開く",
+       [&] {
+         dialogs.Expect(first + ".TJ3");
+         f.open->Press();
+       }},
+      {"Morvaneの壁体構成インポート",
+       [&] {
+         boxes.Expect(Answer::Yes);
+         dialogs.Expect((root / "import" / "WALL.CJ3").string());
+         f.mnuFileOpenVXBBLK->Press();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<fs::path> made = LeaveRunOf(folder, (root / "data" / "second").string());
+    boxes.Reset();
+    c.leave();
+    for (const fs::path& p : made) EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(root / "data" / "second_KhTrl.CSV"));
+    boxes.Reset();
+    for (int k = 0; k < 8; ++k) boxes.Expect(Answer::OK);
+    mainwindow::ShowResults(f);
+    mainwindow::mnuDispResultP_Click(f);
+    mainwindow::mnuDispResultKh_Click(f);
+    mainwindow::henshin_Click(f);
+    mainwindow::henshin_OLD_Click(f);
+    mainwindow::mnuSuberi_Click(f);
+    mainwindow::matome_Click(f);
+    mainwindow::PrintReports(f);
+    const std::string none = "計算結果データがありません。\r\n計算を実行してください。";
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{
+                  none, none, "震度トライアル計算結果が見つかりません。\r\n計算を実行して下さい。",
+                  none, none, none, none, "未計算の為、印刷する帳票はありません。"}));
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    EXPECT_EQ(windows, 0);
+    // The set's own run is found again after its next run (DT_PATH names it).
+    if (f.Model().DataFilePath == first + ".TJ3") {
+      WriteText(folder / "DT_PATH", first + "\r\n");
+      WriteText(first + "_KhTrl.CSV", "this set's seismic trial\r\n");
+      mainwindow::mnuDispResultKh_Click(f);
+      EXPECT_EQ(opened, std::vector<std::string>{first + "_KhTrl.CSV"});
+      opened.clear();
+      fs::remove(folder / "DT_PATH");
+    }
+  }
+  mainwindow::SetShellOpener(nullptr);
+  mainwindow::ResultWindows() = {};
+  mainwindow::RunWindows() = {};  // ConnectResultCommands set the run's results window
+  f.close_sw = 0;
+}
+
+// What the user typed into the summary (VXMMTM.DAT, kept by its 帳票作成) goes with the
+// results of the data set that is left: new, open and the import say so first and ask,
+// No preselected. No leaves the data set and the values; Yes goes on and removes them.
+TEST_F(LifeCycle, LeavingADataSetAsksBeforeTheSummarysTypedValuesGo) {
+  geometry::RegisterGeometryWithModel();
+  test_support::CopyFiles(fs::path(QW_TEST_DATA) / "import", root / "import",
+                          [](const std::string& n) { return n != "README.md"; });
+  mainwindow::Form1& f = Open();
+  const std::string other = (root / "data" / "other.TJ3").string();
+  Type("他のデータ");
+  dialogs.Expect(other);
+  f.add_save->Press();
+  Type("まとめのデータ");
+  const std::string set = (root / "data" / "set.TJ3").string();
+  dialogs.Expect(set);
+  f.add_save->Press();
+  const std::string question =
+      "「検討結果のまとめ」で入力した値（すべりの安全率、見出し）は、現在のデータの計算結果と"
+      "ともに削除されます。\r\n\r\n続けますか？";
+  struct Case {
+    const char* what;
+    std::function<void(Answer)> leave;  // the answer to the question
+    std::size_t before;                 // boxes before the question
+  };
+  const Case cases[] = {
+      {"新規作成",
+       [&](Answer a) {
+         boxes.Expect(a);
+         f.new_->Press();
+       },
+       0},
+      {"開く",
+       [&](Answer a) {
+         dialogs.Expect(other);
+         boxes.Expect(a);
+         f.open->Press();
+       },
+       0},
+      {"Morvaneの壁体構成インポート",
+       [&](Answer a) {
+         boxes.Expect(Answer::Yes);
+         dialogs.Expect((root / "import" / "WALL.CJ3").string());
+         boxes.Expect(a);
+         f.mnuFileOpenVXBBLK->Press();
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+      SCOPED_TRACE(std::string(c.what) + (a == Answer::Yes ? " yes" : " no"));
+      // The set open again, unmodified, with the summary's values and a result.
+      if (f.Model().DataFilePath != set || mainwindow::IsUntitled(f.Model())) {
+        dialogs.Expect(set);
+        f.open->Press();
+      }
+      ASSERT_EQ(f.Model().JobName, "まとめのデータ");
+      WriteText(folder / "VXMMTM.DAT", "typed\r\n");
+      WriteText(folder / "VXMRES.DAT", "result\r\n");
+      boxes.Reset();
+      c.leave(a);
+      ASSERT_EQ(boxes.Shown().size(), c.before + 1);
+      const auto& q = boxes.Shown()[c.before];
+      EXPECT_EQ(q.text, question);
+      EXPECT_EQ(q.title, c.what);
+      EXPECT_EQ(q.buttons, plat::Buttons::YesNo);
+      EXPECT_EQ(q.default_button, 1);
+      EXPECT_EQ(fs::exists(folder / "VXMMTM.DAT"), a == Answer::No);
+      EXPECT_EQ(fs::exists(folder / "VXMRES.DAT"), a == Answer::No);
+      EXPECT_EQ(f.Model().JobName == "まとめのデータ", a == Answer::No);
+      EXPECT_EQ(f.Model().DataFilePath == set && !mainwindow::IsUntitled(f.Model()),
+                a == Answer::No);
+    }
+  }
+  // Without the summary's file nothing is asked.
+  boxes.Reset();
+  f.new_->Press();
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  f.close_sw = 0;
+}
+
+// A data set opened through a symbolic link (a shared folder's file linked into one's
+// own) and saved with 上書き保存: the link stays a link and the file it points to holds the
+// saved data; nothing else appears beside either.
+TEST_F(LifeCycle, ASaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
+  mainwindow::Form1& f = Open();
+  fs::create_directories(root / "shared");
+  Type("共有の岸壁");
+  const fs::path target = root / "shared" / "wall.TJ3";
+  dialogs.Expect(target.string());
+  f.add_save->Press();
+  const fs::path link = root / "data" / "wall.TJ3";
+  fs::create_symlink(fs::path("..") / "shared" / "wall.TJ3", link);
+  f.new_->Press();
+  f.OpenNamedFile(link.string());
+  ASSERT_EQ(f.Model().JobName, "共有の岸壁");
+  f.SelectPage(0);
+  Type("共有の岸壁2");
+  boxes.Reset();
+  f.save->Press();
+  EXPECT_EQ(boxes.Shown().size(), 0u);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link was replaced by a file";
+  EXPECT_NE(Saved(target).find("共有の岸壁2"), std::string::npos);
+  EXPECT_FALSE(f.DataModified());
+  std::vector<std::string> in_data, in_shared;
+  for (const auto& e : fs::directory_iterator(root / "data"))
+    in_data.push_back(e.path().filename());
+  for (const auto& e : fs::directory_iterator(root / "shared"))
+    in_shared.push_back(e.path().filename());
+  EXPECT_EQ(in_data, std::vector<std::string>{"wall.TJ3"});
+  EXPECT_EQ(in_shared, std::vector<std::string>{"wall.TJ3"});
+  f.close_sw = 0;
+}
+
+// A folder or a FIFO named x.TJ3, opened from the recent list, the command line or the
+// open dialog, is said as what it is, not as missing, before anything is asked or read
+// (reading a FIFO would wait for ever); only a name that is not there is called missing.
+// The data set stays as it was.
+TEST_F(LifeCycle, AFolderOrAFifoNamedAsADataFileIsSaidAsWhatItIs) {
+  mainwindow::Form1& f = Open();
+  Type("開いたまま");
+  const std::string kept = (root / "data" / "kept.TJ3").string();
+  dialogs.Expect(kept);
+  f.add_save->Press();
+  Type("変更中");  // modified: a save prompt would come before an open that could go on
+  const fs::path folder_named = root / "data" / "folder.TJ3";
+  const fs::path fifo = root / "data" / "fifo.TJ3";
+  fs::create_directories(folder_named);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string tail = "\r\n\r\n現在のデータはそのまま残ります。";
+  struct Case {
+    const char* what;
+    fs::path path;
+    std::function<void(const std::string&)> open;
+    std::string text;
+    const char* title;
+  };
+  const std::string as_folder =
+      "指定された名前はフォルダのため、データファイルとして読み込めません。";
+  const std::string as_fifo =
+      "指定された名前は通常のファイルではないため、データファイルとして読み込めません。";
+  const Case cases[] = {
+      {"a folder from the recent list", folder_named,
+       [&](const std::string& p) { f.OpenNamedFile(p); }, as_folder, "開く エラー"},
+      {"a FIFO from the command line", fifo,
+       [&](const std::string& p) { f.OpenCommandLineFile(p); }, as_fifo, "開く エラー"},
+      {"a FIFO from the open dialog", fifo,
+       [&](const std::string& p) {
+         boxes.Expect(Answer::No);  // the save prompt
+         dialogs.Expect(p);
+         f.open->Press();
+       },
+       as_fifo, "開く エラー"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Reset();
+    c.open(c.path.string());
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().text, c.text + "\r\n [" + c.path.string() + "]" + tail);
+    EXPECT_EQ(boxes.Shown().back().title, c.title);
+    EXPECT_EQ(boxes.Shown().back().icon, plat::Icon::Exclamation);
+    EXPECT_EQ(page.txt->Text(), "変更中");
+    EXPECT_EQ(f.Model().DataFilePath, kept);
+  }
+  // Missing is missing.
+  boxes.Reset();
+  const std::string none = (root / "data" / "none.TJ3").string();
+  f.OpenNamedFile(none);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "指定されたファイルが見つかりません。\r\n [" + none +
+                            "]\r\n\r\nファイル名およびファイルの保存場所を確認して下さい。"});
+  f.close_sw = 0;
 }
 
 }  // namespace

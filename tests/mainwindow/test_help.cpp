@@ -112,10 +112,18 @@ TEST_F(Help, AnOpenerThatFailsLateIsSaidWhenItEnds) {
       loop.quit();
       return a;
     }
-    void Await(std::size_t count) {
-      QTimer::singleShot(std::chrono::minutes(2), &loop, &QEventLoop::quit);  // a guard only
-      while (Shown().size() < count && loop.exec() == 0 && Shown().size() < count) {
-      }
+    // Waits for the boxes themselves; false once the deadline has passed without them, so
+    // that the test fails instead of waiting for ever. The deadline leaves the loop with
+    // its own code: a box leaves it with 0, and a guard that quit as a box does could not
+    // be told from one.
+    bool Await(std::size_t count, std::chrono::milliseconds deadline) {
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, &loop, [this] { loop.exit(1); });
+      guard.start(deadline);
+      while (Shown().size() < count)
+        if (loop.exec() != 0) break;
+      return Shown().size() >= count;
     }
     QEventLoop loop;
   } late_boxes;
@@ -131,8 +139,9 @@ TEST_F(Help, AnOpenerThatFailsLateIsSaidWhenItEnds) {
   mainwindow::OpenManual(folder, mainwindow::kManualFile);
   mainwindow::OpenQuestionsPage();
   EXPECT_TRUE(late_boxes.Shown().empty());  // both handed on, nothing said yet
-  late_boxes.Await(2);
+  const bool came = late_boxes.Await(2, std::chrono::minutes(2));
   plat::qt::SetShellOpenerProgram({});
+  ASSERT_TRUE(came) << "the openers' boxes did not come within two minutes";
   // The file names are UTF-8 on disk, as the openers got them.
   const std::string bytes = ReadBytes(root / "handed");
   std::vector<std::string> handed;

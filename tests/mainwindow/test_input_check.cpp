@@ -541,7 +541,7 @@ std::vector<Case> Cases() {
          Icon::None, 0}},
        {},
        1},
-      {"checks 24 to 28, 29 per situation and 30",
+      {"checks 24 to 28, 29 naming the situations in use without τa, and 30",
        [](model::DesignModel& m) {
          NoCases(m);
          m.CaseSelection[0][0] = 1;
@@ -567,9 +567,26 @@ std::vector<Case> Cases() {
               "検討面に傾斜がある場合、[アンカー工法による検討] は行えません。\r\n"),
         Error("アンカー工法",
               "セルラー抜出し検討を行う場合、[アンカー工法による検討] は行えません。\r\n"),
-        Error(kAnchorTitle, "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。"),
-        Error(kAnchorTitle, "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。"),
+        Error(kAnchorTitle,
+              "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。\r\n  常時\r\n  "
+              "地震時\r\n"),
         Error(kAnchorTitle, "アンカー定着長検討時の「周面の摩擦抵抗τ」を設定して下さい。")},
+       {},
+       1},
+      // One box for every situation, however many lack τa: 0.0001 is set, just below is not.
+      {"check 29: the four situations in use, two without τa",
+       [](model::DesignModel& m) {
+         NoCases(m);
+         for (int s = 0; s < 4; ++s) m.CaseSelection[0][s] = 1;
+         m.UpliftSwitches[0] = 1;  // the backwash case without the uplift: no toe points
+         m.AnchorCheckOn = 1;
+         m.AnchorUplift = 0;
+         m.AnchorBondStresses = {0.0001, 0.00009, 0.5, 0, 0};
+         m.AnchorSkinFriction = 0.5;
+       },
+       {Error(kAnchorTitle,
+              "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。\r\n  地震時\r\n  "
+              "津波時\r\n")},
        {},
        1},
       {"check 31: an anchor behind the base with the uplift considered",

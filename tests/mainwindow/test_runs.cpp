@@ -3,10 +3,14 @@
 // code), the window disabled while it waits, the exit-code branch, the seismic trial's
 // cancel, printing's preconditions, the dimension-trial entry, and one run of the real
 // ZEKCAL on the example data set.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "fixture.h"
 #include "mainwindow/help.h"
@@ -14,6 +18,7 @@
 #include "mainwindow/result_commands.h"
 #include "mainwindow/runs.h"
 #include "model/design_model.h"
+#include "test_support/example_run.h"
 #include "test_support/program_folder.h"
 
 namespace mwtest {
@@ -494,9 +499,104 @@ TEST_F(Runs, AFolderNamedAsTheScreenReportIsNoReport) {
   f.close_sw = 0;
 }
 
-// A data set whose path has a character without a CP932 form cannot be named to the
-// engine, which reads DT_PATH in that code page: the box says which character, in which
-// name, and what to do; nothing is handed over and the previous results stay.
+// What the user typed into the summary (VXMMTM.DAT, its slip factors and captions) goes
+// with the results a run replaces, and is not removed without a word: the run and the
+// seismic trial ask first, No preselected. No starts nothing and removes nothing; Yes
+// clears the summary's values together with its page and table (12MATOM.PDT and
+// 結果のまとめ.CSV, which the seismic trial once left behind) before the engine starts.
+TEST_F(Runs, TheSummarysTypedValuesAreAskedAboutBeforeARunRemovesThem) {
+  const std::string question =
+      "「検討結果のまとめ」で入力した値（すべりの安全率、見出し）は、計算を行うと、前回の計算結果と"
+      "ともに削除されます。\r\n\r\n計算を続けますか？";
+  struct Case {
+    const char* title;
+    void (*command)(mainwindow::Form1&);
+  };
+  const Case cases[] = {{"計算・帳票作成", mainwindow::RunCalculation},
+                        {"震度トライアル計算", mainwindow::RunSeismicTrial}};
+  mainwindow::Form1& f = Ready();
+  mainwindow::RunWindows().seismic_trial = [](mainwindow::Form1&) -> int16_t { return 0; };
+  const char* const summary[] = {"VXMMTM.DAT", "12MATOM.PDT", "結果のまとめ.CSV", "VXMRES.DAT"};
+  for (const Case& c : cases)
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+      SCOPED_TRACE(std::string(c.title) + (a == Answer::Yes ? " yes" : " no"));
+      fs::remove_all(folder / "seen");
+      for (const char* name : summary) WriteText(folder / name, "before\r\n");
+      boxes.Reset();
+      boxes.Expect(Answer::No);  // the save prompt
+      boxes.Expect(a);
+      c.command(f);
+      ASSERT_EQ(boxes.Shown().size(), 2u);
+      EXPECT_EQ(boxes.Shown()[1].text, question);
+      EXPECT_EQ(boxes.Shown()[1].title, c.title);
+      EXPECT_EQ(boxes.Shown()[1].buttons, plat::Buttons::YesNo);
+      EXPECT_EQ(boxes.Shown()[1].default_button, 1);
+      EXPECT_EQ(Seen("listing"), a == Answer::Yes) << "the engine's start";
+      for (const char* name : summary) {
+        if (a == Answer::No) {
+          EXPECT_EQ(ReadBytes(folder / name), "before\r\n") << name;
+        } else {
+          EXPECT_FALSE(Listed(name)) << name << " was there for the engine";
+        }
+      }
+    }
+  mainwindow::RunWindows() = {};
+  f.close_sw = 0;
+}
+
+// The input check mends what is derived from the data (here the anchor's crossing with
+// the wall's base, stored for the engine): no change of the user's. A data set saved
+// and unchanged stays unchanged whether the check stops the run (τa not set) or lets it
+// go on: 開く afterwards asks nothing, and the run asks no save either.
+TEST_F(Runs, TheInputChecksMendingLeavesAnUnchangedDataSetUnchanged) {
+  mainwindow::Form1& f = Ready();
+  model::DesignModel& m = f.Model();
+  m.AnchorCheckOn = 1;
+  m.AnchorKind = 1;
+  m.AnchorAngle = 90;  // vertical, through the base at x = 5
+  m.AnchorX = 5;
+  m.AnchorY = 0;
+  m.AnchorUplift = 1;
+  m.AnchorSkinFriction = 0.5;
+  m.AnchorBondStresses = {0, 0, 0, 0, 0};
+  m.AnchorUpliftValues[1] = m.AnchorUpliftValues[2] = 0;
+  const std::string set = (root / "data" / "anchored.TJ3").string();
+  dialogs.Expect(set);
+  f.add_save_Click();
+  ASSERT_FALSE(f.DataModified());
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  mainwindow::RunCalculation(f);
+  ASSERT_FALSE(Seen("listing")) << "the check let the run go on";
+  EXPECT_NE(BoxTexts().back().find("「許容付着応力度τa」"), std::string::npos);
+  EXPECT_DOUBLE_EQ(f.Model().AnchorUpliftValues[1], 5);  // the mend stays for the engine
+  EXPECT_DOUBLE_EQ(f.Model().AnchorUpliftValues[2], -10);
+  boxes.Reset();
+  EXPECT_FALSE(f.DataModified());
+  const std::string other = (root / "data" / "other.TJ3").string();
+  WriteText(other, ReadBytes(set));
+  dialogs.Expect(other);
+  f.open_Click();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << "開く asked to save";
+  EXPECT_EQ(f.Model().DataFilePath, other);
+
+  // τa set and saved, the crossing not yet: the run goes on without a save prompt.
+  f.Model().AnchorBondStresses = {0.5, 0.5, 0.5, 0.5, 0};
+  f.save_Click();
+  boxes.Reset();
+  mainwindow::RunCalculation(f);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  EXPECT_TRUE(Seen("listing"));
+  EXPECT_FALSE(f.DataModified());
+  f.close_sw = 0;
+}
+
+// A data set whose path has a character without a CP932 form, or a line break, cannot be
+// named to the engine, which reads DT_PATH as one line in that code page (a folder "a
+// newline b" made it write its files into the parent folder, over a user's files there):
+// the box says which character, in which name, and what to do; nothing is handed over and
+// the previous results stay. A name that is not UTF-8 has its damaged byte named alone,
+// not swallowed with the character after it.
 TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
   const fs::path data = root / "data";
   struct Case {
@@ -513,6 +613,26 @@ TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
       {"a file", data / "wäll ö.TJ3",
        "データファイルの名前に、計算プログラムに渡せない文字「äö」があります。\r\n [" +
            (data / "wäll ö.TJ3").string() +
+           "]\r\n[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから"
+           "計算して下さい。"},
+      {"a folder with a line break", data / "a\nb" / "wall01.TJ3",
+       "データファイルのフォルダの名前に、計算プログラムに渡せない改行があります。\r\n [" +
+           (data / "a\nb").string() +
+           "]\r\n[名前を付けて保存] で、改行を含まない名前のフォルダに保存し直してから"
+           "計算して下さい。"},
+      {"a folder with a line break and an umlaut", data / "für\r\nx" / "wall01.TJ3",
+       "データファイルのフォルダの名前に、計算プログラムに渡せない文字「ü」と改行があります。\r\n "
+       "[" +
+           (data / "für\r\nx").string() +
+           "]\r\n[名前を付けて保存] で、この文字と改行を含まない名前のフォルダに保存し直してから"
+           "計算して下さい。"},
+      {"a file whose name is not UTF-8",
+       data / "w\xC3"
+              "all.TJ3",
+       "データファイルの名前に、計算プログラムに渡せない文字「\xC3」があります。\r\n [" +
+           (data / "w\xC3"
+                   "all.TJ3")
+               .string() +
            "]\r\n[名前を付けて保存] で、この文字を含まない名前を付けて保存し直してから"
            "計算して下さい。"},
   };
@@ -533,6 +653,7 @@ TEST_F(Runs, APathTheEngineCannotTakeIsSaidBeforeAnyHandOver) {
     EXPECT_FALSE(Seen("listing")) << "the engine was started";
     EXPECT_EQ(ReadBytes(folder / "VXMRES.DAT"), "old\r\n");
     EXPECT_EQ(ReadBytes(folder / "VXMJKN.CAL"), "previous model\r\n");
+    EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
   }
   f.close_sw = 0;
 }
@@ -688,6 +809,61 @@ TEST_F(Runs, AProgramThatCannotStartIsSaidAndNothingIsDeleted) {
 }
 
 // The real engine on the example data set, in a scratch copy of the program folder.
+// The run's list against the engine itself: every file a run of the real ZEKCAL makes in
+// the program folder, with the tsunami check, a cellular block, the tide-level trial and
+// the H30 method with anchors, is one the clean-up takes (IsRunFile), but for the two
+// hand-over files the main window writes anew before every run. The files named after the
+// data set lie beside it, outside the program folder.
+TEST(RunFiles, EveryFileAnEngineRunMakesInTheProgramFolderIsOnTheRunsList) {
+  if (!fs::exists(fs::path(QW_BIN_DIR) / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built";
+  struct Case {
+    const char* what;
+    std::function<void(model::DesignModel&)> change;
+  };
+  const Case cases[] = {
+      {"the example", [](model::DesignModel&) {}},
+      {"the tsunami check", test_support::AddExampleTsunamiCase},
+      {"a cellular block", test_support::MakeExampleCellular},
+      {"the tide-level trial",
+       [](model::DesignModel& m) {
+         m.TideTrialOn = 1;
+         m.TideTrialPitch = 0.5;
+       }},
+      {"H30 with anchors",
+       [](model::DesignModel& m) {
+         m.PartialFactorMethod = 2;
+         m.AnchorCheckOn = 1;
+         m.AnchorKind = 1;
+         m.AnchorAngle = 80;
+         m.AnchorX = 5;
+         m.AnchorSkinFriction = 0.5;
+         m.AnchorBondStresses = {1, 1, 1, 1, 1};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ProgramFolderCopy copy("qw_run_files");
+    const fs::path& bin = copy.path();
+    fs::create_directories(bin / "sets");
+    std::set<std::string> before;
+    for (const auto& e : fs::directory_iterator(bin)) before.insert(e.path().filename().string());
+    auto m = test_support::LoadExampleModel();
+    c.change(*m);
+    ASSERT_TRUE(test_support::RunZekcal(*m, bin, "sets/wall"));
+    std::vector<std::string> made, left;
+    for (const auto& e : fs::directory_iterator(bin)) {
+      const std::string name = e.path().filename().string();
+      if (before.count(name) || name == "DT_PATH" || name == "VXMJKN.CAL") continue;
+      made.push_back(name);
+      if (!mainwindow::IsRunFile(name)) left.push_back(name);
+    }
+    EXPECT_GT(made.size(), 20u) << "the engine made hardly anything";
+    EXPECT_EQ(left, std::vector<std::string>{});
+    mainwindow::DeleteWorkFiles(bin);
+    for (const std::string& name : made) EXPECT_FALSE(fs::exists(bin / name)) << name;
+  }
+}
+
 class RealEngine : public ProgramFolder {};
 
 TEST_F(RealEngine, TheExampleIsCalculatedAndItsCheckListWritten) {
@@ -770,56 +946,91 @@ TEST_F(RealEngine, TheReportOfAnEngineInAFolderNamedWithUmlautIsSaid) {
   f.close_sw = 0;
 }
 
-// The real engine beside a folder named SCREEN.ERR with a file inside, which a user left
-// there: a run that needs no module ends well and shows its results without a box; one
-// without its module on a display it cannot reach cannot hand its report over, and the one
-// box says why and names the folder, which stays.
-TEST_F(RealEngine, AFolderInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAReportOut) {
+// The real engine beside something a user left in the report's place: a folder with a
+// file inside, a link to a file of the user's, a FIFO. A run that needs no module ends
+// well and shows its results without a box. One without its module, on a display it
+// cannot reach, cannot hand its report over: it ends with 2, and the one box says why and
+// names what stands there, which stays as it was. The engine writes no report through a
+// link (its atomic write would go into the file the link names, which the main window
+// never reads as a report), nor over a FIFO (which a rename would replace).
+TEST_F(RealEngine, WhatStandsInTheReportsPlaceIsNoFailureAndIsNamedWhenItKeepsAReportOut) {
   const fs::path bin = QW_BIN_DIR;
   if (!fs::exists(bin / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built in " << bin;
-  folder = root / "Quorvin6";
-  std::error_code ec;
-  fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  ASSERT_FALSE(ec) << ec.message();
-  fs::remove(folder / "ZEKCAL_QT.so");
-  fs::rename(folder / "ZEKCAL", folder / "ZEKCAL.real");
-  WriteScript(folder / "ZEKCAL",
-              "[ -f on_display ] && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "
-              "DISPLAY=:87999 ./ZEKCAL.real \"$@\"\n"
-              "exec ./ZEKCAL.real \"$@\"");
-  WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
-  const fs::path in_place = folder / "SCREEN.ERR";
-  fs::create_directories(in_place);
-  WriteText(in_place / "memo.txt", "kept\r\n");
-  mainwindow::Form1& f = OpenMainWindow();
-  const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
-  fs::copy_file(example, root / "data" / example.filename());
-  f.OpenNamedFile((root / "data" / example.filename()).string());
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;  // makes SCREEN.ERR
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a folder with a file inside",
+       [](const fs::path& p) {
+         fs::create_directories(p);
+         WriteText(p / "memo.txt", "kept\r\n");
+       },
+       "フォルダ"},
+      {"a link to a file of the user's",
+       [this](const fs::path& p) {
+         WriteText(root / "memo.txt", "kept\r\n");
+         fs::create_symlink(root / "memo.txt", p);
+       },
+       "リンク"},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "特殊ファイル"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder = root / "Quorvin6";
+    fs::remove_all(folder);
+    std::error_code ec;
+    fs::copy(bin, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::remove(folder / "ZEKCAL_QT.so");
+    fs::rename(folder / "ZEKCAL", folder / "ZEKCAL.real");
+    WriteScript(folder / "ZEKCAL",
+                "[ -f on_display ] && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "
+                "DISPLAY=:87999 ./ZEKCAL.real \"$@\"\n"
+                "exec ./ZEKCAL.real \"$@\"");
+    WriteScript(folder / "ViewQEL2007", "echo \"$@\" >> viewer_args");
+    const fs::path in_place = folder / "SCREEN.ERR";
+    c.make(in_place);
+    const auto type = fs::symlink_status(in_place).type();
+    mainwindow::Form1& f = OpenMainWindow();
+    const fs::path example = fs::path(QW_SOURCE_DIR) / "examples" / "caisson_quay_wall.TJ3";
+    fs::copy_file(example, root / "data" / example.filename(),
+                  fs::copy_options::overwrite_existing);
+    f.OpenNamedFile((root / "data" / example.filename()).string());
 
-  boxes.Reset();
-  mainwindow::RunCalculation(f);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
-  EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
+    boxes.Reset();
+    mainwindow::RunCalculation(f);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(folder / "viewer_args"), "/PDTOPEN\n");
 
-  fs::remove(folder / "viewer_args");
-  WriteText(folder / "on_display", "");
-  boxes.Reset();
-  boxes.Expect(Answer::OK);
-  mainwindow::RunCalculation(f);
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(
-      boxes.Shown()[0].text,
-      "計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
-      "途中までの計算結果と帳票は削除しました。\r\n\r\n"
-      "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。\r\n"
-      "メッセージを受け渡すファイル[" +
-          in_place.string() +
-          "]の名前でフォルダがあるため、書き込めません。\r\n"
-          "このフォルダを削除するか名前を変えてから、もう一度実行して下さい。");
-  EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
-  EXPECT_FALSE(fs::exists(folder / "viewer_args"));
-  EXPECT_EQ(ReadBytes(in_place / "memo.txt"), "kept\r\n");
-  f.close_sw = 0;
+    fs::remove(folder / "viewer_args");
+    WriteText(folder / "on_display", "");
+    boxes.Reset();
+    boxes.Expect(Answer::OK);
+    mainwindow::RunCalculation(f);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "計算が正常に終了しませんでした。\r\n(終了コード 2)\r\n"
+              "途中までの計算結果と帳票は削除しました。\r\n\r\n"
+              "表示モジュールを読み込めず、画面に表示できなかったメッセージも受け取れませんでした。"
+              "\r\nメッセージを受け渡すファイル[" +
+                  in_place.string() + "]の名前で" + c.named +
+                  "があるため、書き込めません。\r\nこの" + c.named +
+                  "を削除するか名前を変えてから、もう一度実行して下さい。");
+    EXPECT_EQ(boxes.Shown()[0].icon, plat::Icon::Critical);
+    EXPECT_FALSE(fs::exists(folder / "viewer_args"));
+    EXPECT_EQ(fs::symlink_status(in_place).type(), type) << "what stood there was replaced";
+    if (type == fs::file_type::directory) {
+      EXPECT_EQ(ReadBytes(in_place / "memo.txt"), "kept\r\n");
+    }
+    if (type == fs::file_type::symlink) {
+      EXPECT_EQ(ReadBytes(root / "memo.txt"), "kept\r\n");
+    }
+    f.close_sw = 0;
+    form.reset();
+  }
 }
 
 }  // namespace

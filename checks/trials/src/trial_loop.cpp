@@ -413,6 +413,9 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
   // Points off the blocks before any step are asked about as the calculation asks; the
   // trial computes on them only when the user goes on.
   if (!geometry::AskActionPointsOffBlocks(m)) return TrialRunEnd::PointsOffBlocksRefused;
+  // The engine runs replace the results of the program folder: what goes with them is said
+  // and cleared before the first one.
+  if (!host.BeginEngineRuns()) return TrialRunEnd::RunsRefused;
   // 4.
   SaveTrialSettings(s.Settings, s.Elements, m);
   const fs::path csv_path = TrialCsvPath(m);
@@ -430,10 +433,20 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
       Box("寸法トライアル結果ファイルを保存できませんでした。\r\n [" + csv_path.string() + "]",
           kTrialTitle);
   };
-  // Every box of the run is said while the grid still shows the rows it is about.
-  auto finish = [&] {
+  // The wall as this run found it. A run that stops gives it back, as a cancel would: the
+  // next run, and the dialog's close, start from the wall the user had, not from a step
+  // of a run that did not end (blocks and earth-pressure points are all a step changes).
+  const auto wall_before = std::make_unique<std::array<model::BlockRecord, 21>>(m.Blocks);
+  const auto points_before = std::make_unique<std::array<model::CheckPoint, 16>>(m.CheckPoints);
+  // Every box of the run is said while the grid still shows the rows it is about, and
+  // before the picture goes back to the wall the run began with.
+  auto stop = [&](const std::string& text) {
+    Box(text + "\r\n" + kWallGivenBack, kTrialTitle);
+    m.Blocks = *wall_before;
+    m.CheckPoints = *points_before;
     close_table();
     host.Widen(false);
+    host.Repaint();
   };
 
   // 5. The action points on the blocks as the trial found them: a step whose earlier
@@ -476,15 +489,12 @@ TrialRunEnd RunDimensionTrial(model::DesignModel& m, TrialSession& s, TrialHost&
             for (int16_t slot : stood_on[j])
               if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
         std::sort(slots.begin(), slots.end());
-        Box(PointsLeftBehindText(m, F, H, own_off, other_off, slots), kTrialTitle);
-        finish();
+        stop(PointsLeftBehindText(m, F, H, own_off, other_off, slots));
         return TrialRunEnd::PointsLeftBehind;
       }
       if (host.RunEngine(m) != 0 || host.ReadResults(s.Results) != kTrialRead) {
-        Box("検討点 " + PointLetter(F) + " の " + std::to_string(H + 1) +
-                " 回目の計算を完了できませんでした。トライアルを中止します。",
-            kTrialTitle);
-        finish();
+        stop("検討点 " + PointLetter(F) + " の " + std::to_string(H + 1) +
+             " 回目の計算を完了できませんでした。トライアルを中止します。");
         return TrialRunEnd::StepFailed;
       }
       csv.WriteLine(TrialCsvRow(m, s.Results, F, H));

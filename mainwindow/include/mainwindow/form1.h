@@ -69,8 +69,8 @@ class Form1 : public plat::qt::Form {
   // ---- data-file life cycle ----
   void NewData(int mode);
   // False only when the chosen file could not be read (the current data set is kept).
-  // Mode 0 asks for the file, 2 asks in the folder `name`, 1 and 3 open `name`; a read
-  // failure is reported by every mode but 1 (the recent-file list has its own message).
+  // Mode 0 asks for the file, 2 asks in the folder `name`, 1 and 3 open `name`; what
+  // cannot be read (a folder, a FIFO, a damaged file) is said in its box ("開く エラー").
   bool OpenDataFile(const std::string& name, int mode);
   void SaveDataFile(int mode);
   std::string AskSaveFileName();
@@ -95,7 +95,7 @@ class Form1 : public plat::qt::Form {
   bool LastRecentFileExists() const;
   void mnuRecentFile_Click(int index);
   // Opens the named file without a dialog, as an entry of the recent-file list does;
-  // a file that is missing or cannot be read is reported with the list's message.
+  // a name that is not there gets the list's message, anything else the open's.
   void OpenNamedFile(const std::string& path);
   // Opens the file named on the command line. A file that is there but cannot be read
   // takes the road of ファイル → 開く; only a missing one gets the list's message.

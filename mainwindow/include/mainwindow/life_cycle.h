@@ -33,11 +33,36 @@ std::string LongPathMessage(bool for_save);
 
 // The 41 patterns of the work files of earlier runs, in their order.
 extern const std::array<const char*, 41> kWorkFilePatterns;
+// What else a run makes in the program folder, and the examinations after it: the
+// engine's finished mark, check list, plot hand-over, text and CSV tables for the user,
+// the summary's CSV. None of it may outlive the run it came from: a later command would
+// open it as the present data set's (結果表示(受働抵抗考慮) opens 検討点毎の結果.CSV).
+extern const std::array<const char*, 31> kRunOutputFiles;
 // Wildcard match of * and ?, ASCII letters without regard to case.
 bool WildcardMatch(std::string_view pattern, std::string_view name);
-// DeleteWorkFiles: deletes, pattern by pattern, the files of folder that match. Returns
-// the number of files deleted.
+// Whether a file of the program folder is a run's: it matches one of the 41 patterns or
+// is one of kRunOutputFiles (without regard to ASCII letter case).
+bool IsRunFile(std::string_view name);
+// DeleteWorkFiles: deletes the regular files of folder that are a run's (IsRunFile), the
+// one list of every path that clears results: a run before it starts, a run that did not
+// finish, and a change of data set. Returns the number of files deleted.
 int DeleteWorkFiles(const std::filesystem::path& folder);
+// The data set that was open is left (new, open, import): its run's files go, and with
+// them what names that run's data set or the untitled set's tables in the program folder
+// (DT_PATH, by which 結果表示(震度トライアル) finds <base>_KhTrl.CSV; untitled_KhTrl.CSV,
+// untitled_SPTrial.CSV, untitled_TRH.CSV, untitled_TRV.CSV), so that no command of the
+// next data set opens them.
+void DeleteFilesOfDataSetLeft(const std::filesystem::path& folder);
+
+// The summary's own file: the slip factors and captions the user typed in 検討結果のまとめ,
+// kept by its 帳票作成. It is one of the run's files.
+inline constexpr const char* kSummaryValuesFile = "VXMMTM.DAT";
+// Before a command deletes the run's files: when the summary's file holds what the user
+// typed, the question whether to go on ("「検討結果のまとめ」で入力した値…削除されます。",
+// Yes and No, No preselected, with the command's title); true to go on. for_run: a run
+// replaces the results, else the data set is left.
+bool ConfirmRemovingSummaryValues(const std::filesystem::path& folder, bool for_run,
+                                  const char* title);
 // The snapshots and hand-over files of an earlier run that the load sequence removes.
 extern const std::array<const char*, 13> kLeftOverFiles;
 void DeleteLeftOverFiles(const std::filesystem::path& folder);

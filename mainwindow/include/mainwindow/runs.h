@@ -44,6 +44,8 @@ bool WriteFormPos(const std::filesystem::path& folder, int top, int left, int he
 // The line of DT_PATH: the data file's path without its extension, or
 // <program folder>/untitled for an untitled data set, whatever its base path says.
 std::string DtPathLine(const model::DesignModel& m, const std::filesystem::path& program_folder);
+// Writes DT_PATH; false when it cannot be written, or when the line holds a line break (the
+// engine reads the first line only) or a character without a CP932 form.
 bool WriteDtPath(const model::DesignModel& m, const std::filesystem::path& program_folder);
 
 // What a run leaves for the engine (steps 6 to 9 of the run): DT_PATH, VXMJKN.CAL, the
@@ -121,8 +123,8 @@ plat::ChildEnd StartAndWaitEnd(plat::qt::Form& window, const std::filesystem::pa
 // ませんでした。" with the path), title the command's.
 void ShowHandOverFailure(const std::filesystem::path& path, const char* title);
 // The same for DT_PATH: when its line has a character without a CP932 form (the engine
-// reads it in that code page), the box names the character and the folder or file name
-// that holds it and says to save the data set under another name.
+// reads it in that code page) or a line break (it reads one line), the box names them and
+// the folder or file name that holds them and says to save the data set under another name.
 void ShowDtPathFailure(const model::DesignModel& m, const std::filesystem::path& program_folder,
                        const char* title);
 

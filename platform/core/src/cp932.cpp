@@ -345,6 +345,12 @@ std::string Cp932Replaced(std::string_view utf8) {
   return out;
 }
 
+std::vector<std::string_view> Utf8Characters(std::string_view utf8) {
+  std::vector<std::string_view> chars;
+  ForEachChar(utf8, [&](std::string_view ch, int) { chars.push_back(ch); });
+  return chars;
+}
+
 int Cp932Length(std::string_view utf8) {
   int total = 0;
   ForEachChar(utf8, [&](std::string_view, int width) { total += width; });

@@ -20,6 +20,14 @@ ScreenModuleReport g_report;
 // and the loader's reason come from outside (a folder named in any language): a character
 // without a CP932 form must not cost the whole report.
 void WriteReport() {
+  // The starter reads only a plain file of the name, never through a link (a link's target
+  // is nobody's report), and the atomic write would write through one into the file it
+  // names: a link in the report's place keeps the report out, and the exit code says so.
+  std::error_code ec;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(kScreenModuleReportFile, ec))) {
+    g_report_lost = true;
+    return;
+  }
   std::vector<std::string> lines{Cp932Replaced(g_report.module), Cp932Replaced(g_report.reason)};
   for (const std::string& line : g_report.said) lines.push_back(Cp932Replaced(line));
   g_report_lost = !WriteAllLines(kScreenModuleReportFile, lines, TextWriter::Mode::AtomicNoSync);

@@ -31,6 +31,28 @@ bool IsAtomic(TextWriter::Mode mode) {
   return mode == TextWriter::Mode::Atomic || mode == TextWriter::Mode::AtomicNoSync;
 }
 
+// The file a path names once its links are followed (a relative link from the link's own
+// folder); the path itself when it is no link or names nothing yet. nullopt, with the
+// reason in error, for a link that cannot be read or a chain of links without end.
+std::optional<fs::path> LinkTarget(const fs::path& path, std::string& error) {
+  constexpr int kMaxLinks = 40;  // as the system's own look-up gives up (ELOOP)
+  fs::path at = path;
+  for (int hops = 0;; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(at, ec))) return at;
+    if (hops == kMaxLinks) {
+      error = "cannot write " + path.string() + ": " + std::strerror(ELOOP);
+      return std::nullopt;
+    }
+    const fs::path to = fs::read_symlink(at, ec);
+    if (ec) {
+      error = "cannot write " + path.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+    at = to.is_absolute() ? to : at.parent_path() / to;
+  }
+}
+
 // The background closer of replaced files: one thread, started at the first file handed
 // over, closing them in turn. Never destroyed, so that the thread may still be waiting
 // when the program ends (the files left are then closed by the system).
@@ -136,22 +158,34 @@ bool TextWriter::Open(const fs::path& path, Mode mode) {
   target_ = path;
   temp_.clear();
   if (IsAtomic(mode)) {
-    // The temporary lives beside the target so that the rename never crosses a
-    // file system.
-    fs::path dir = path.parent_path();
-    // A read-only file stays as it is: the rename would otherwise replace it. A folder of
-    // the name fails here too, as opening it in place would, not only at the rename.
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode)) {
-      Fail("cannot write " + path.string() + ": " + std::strerror(EISDIR));
+    // A link stays a link: the file it points to is the one replaced (a rename over the
+    // link itself would put a plain file in its place and leave the file it named as it
+    // was). Written as in place.
+    const std::optional<fs::path> resolved = LinkTarget(path, error_);
+    if (!resolved) {
+      failed_ = true;
       return false;
     }
-    if (exists && ::access(path.c_str(), W_OK) != 0) {
+    target_ = *resolved;
+    // The temporary lives beside the target so that the rename never crosses a
+    // file system.
+    fs::path dir = target_.parent_path();
+    // A read-only file stays as it is: the rename would otherwise replace it. A folder of
+    // the name fails here too, as opening it in place would, not only at the rename, and
+    // so does anything else that is no plain file (a FIFO, a device), which a rename would
+    // silently replace.
+    struct stat target {};
+    const bool exists = ::stat(target_.c_str(), &target) == 0;
+    if (exists && !S_ISREG(target.st_mode)) {
+      Fail("cannot write " + path.string() + ": " +
+           (S_ISDIR(target.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
+      return false;
+    }
+    if (exists && ::access(target_.c_str(), W_OK) != 0) {
       Fail("cannot write " + path.string() + ": " + std::strerror(errno));
       return false;
     }
-    std::string name = std::string(".").append(path.filename().string()).append(".tmpXXXXXX");
+    std::string name = std::string(".").append(target_.filename().string()).append(".tmpXXXXXX");
     // A name near the file-name limit still gets a temporary, a shorter one.
     if (name.size() > NAME_MAX) name = ".tmpXXXXXX";
     std::string templ = (dir / name).string();

@@ -416,23 +416,34 @@ TEST_F(TrialRun, TrialCountsZeroAndNegativeAndAPassAtOnce) {
   }
 }
 
-TEST_F(TrialRun, AFailedStepEndsTheRunAndKeepsTheTable) {
+// A run that stops gives the wall back as it found it, as a cancel does: the next run and
+// the dialog's close start from the wall the user had, not from the step that failed.
+TEST_F(TrialRun, AFailedStepEndsTheRunKeepsTheTableAndGivesTheWallBack) {
   host.count = "3";
   int calls = 0;
   host.step = [&](const model::DesignModel& model, trials::TrialResultTable& t) {
     PassFrom(99)(model, t);
     return ++calls == 2 ? 1 : 0;  // the second run stops with code 1
   };
-  const double width = m->Blocks[0].Caisson.WidthDims[0];
+  const auto before = std::make_unique<model::DesignModel>(*m);
   EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::StepFailed);
   EXPECT_EQ(host.runs, 2);
   const std::string letter(1, static_cast<char>('a' + last));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"検討点 " + letter +
                                                  " の 2 回目の計算を完了できませんでした。"
-                                                 "トライアルを中止します。"});
-  EXPECT_EQ(Csv().size(), 3u);                                       // the first run's row stays
-  EXPECT_DOUBLE_EQ(m->Blocks[0].Caisson.WidthDims[0], width + 0.5);  // as that step left it
+                                                 "トライアルを中止します。\r\n"
+                                                 "壁体はトライアルを始める前の状態に戻します。"});
+  EXPECT_EQ(Csv().size(), 3u);  // the first run's row stays
+  EXPECT_EQ(host.widths_seen[1], before->Blocks[0].Caisson.WidthDims[0] + 0.5);
+  EXPECT_TRUE(*m == *before) << "the wall the failed step left was kept";
   EXPECT_FALSE(host.wide);
+  // The next run starts from the wall the user had.
+  host.widths_seen.clear();
+  calls = 10;
+  boxes.Reset();
+  EXPECT_EQ(trials::RunDimensionTrial(*m, s, host), trials::TrialRunEnd::Finished);
+  ASSERT_FALSE(host.widths_seen.empty());
+  EXPECT_EQ(host.widths_seen[0], before->Blocks[0].Caisson.WidthDims[0]);
 }
 
 TEST_F(TrialRun, NothingToTryOrSettingsThatCannotRunWriteNothing) {
@@ -596,11 +607,18 @@ TEST_F(TrialRun, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsSaidAndNotRun) 
     h.pitch = "0.1";
     h.step = PassFrom(99);
     boxes.Reset();
+    const auto before = std::make_unique<model::DesignModel>(*fresh);
     EXPECT_EQ(trials::RunDimensionTrial(*fresh, t, h), c.end);
     ASSERT_EQ(h.widths_seen.size(), c.widths.size());
     for (std::size_t k = 0; k < c.widths.size(); ++k)
       EXPECT_NEAR(h.widths_seen[k], c.widths[k], 1e-9) << k;
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+    const bool stopped = c.end == trials::TrialRunEnd::PointsLeftBehind;
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  stopped ? c.box + "\r\n壁体はトライアルを始める前の状態に戻します。" : c.box});
+    if (stopped) {
+      EXPECT_TRUE(*fresh == *before) << "the stopped run's wall was kept";
+    }
     EXPECT_EQ(Csv().size(), 2 + c.widths.size());  // a row for every run, none for the refused step
     EXPECT_FALSE(h.wide);
   }

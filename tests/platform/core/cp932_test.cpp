@@ -96,6 +96,26 @@ TEST(Cp932, DamagedBytes) {
             "bあ");
 }
 
+// The one walk over UTF-8 text: a byte that begins no whole sequence is a character of
+// its own, so the characters after it are never swallowed into it.
+TEST(Cp932, Utf8CharactersKeepADamagedByteApart) {
+  struct Case {
+    const char* text;
+    std::vector<std::string_view> chars;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"aü壁", {"a", "ü", "壁"}},
+      {"x😀", {"x", "😀"}},
+      {"\xC3\x41", {"\xC3", "A"}},          // a lead byte followed by no continuation ("A")
+      {"\xE5\xA3\x62", {"\xE5", "\xA3", "b"}},  // a sequence cut short (by "b")
+      {"\x80z", {"\x80", "z"}},  // a stray continuation byte
+      {"a\xC3", {"a", "\xC3"}},  // cut at the end of the text
+      {"a\nb", {"a", "\n", "b"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::Utf8Characters(c.text), c.chars) << c.text;
+}
+
 TEST(Cp932, WidthsCountBytes) {
   struct Case {
     const char* utf8;

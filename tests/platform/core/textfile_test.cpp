@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -135,6 +137,98 @@ TEST(TextWriter, AtomicWriteLeavesAReadOnlyFile) {
   EXPECT_FALSE(w.Error().empty());
   EXPECT_EQ(plat::ReadFileBytes(path).value(), "old\r\n");
   EXPECT_EQ(EntryCount(dir.path()), 1);
+}
+
+// A target that is a symbolic link stays a link in both atomic modes: the file it points
+// to (through a chain of links, relative or absolute, into another folder) gets the new
+// lines, its temporary beside it, and nothing is left in either folder. A dangling link
+// makes the file it names; a loop of links and a link into a folder that is not there
+// fail with the link and its target as they were.
+TEST(TextWriter, AtomicWriteThroughALinkKeepsTheLinkAndReplacesItsTarget) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    // Makes the link at `link` (in folder a) and returns the file it finally names.
+    std::function<fs::path(const fs::path& a, const fs::path& b, const fs::path& link)> make;
+  };
+  const Case cases[] = {
+      {"an absolute link into another folder",
+       [](const fs::path&, const fs::path& b, const fs::path& link) {
+         WriteBytes(b / "real.TJ3", "old\r\n");
+         fs::create_symlink(b / "real.TJ3", link);
+         return b / "real.TJ3";
+       }},
+      {"a relative link",
+       [](const fs::path&, const fs::path& b, const fs::path& link) {
+         WriteBytes(b / "real.TJ3", "old\r\n");
+         fs::create_symlink(fs::path("..") / b.filename() / "real.TJ3", link);
+         return b / "real.TJ3";
+       }},
+      {"a link to a link",
+       [](const fs::path& a, const fs::path& b, const fs::path& link) {
+         WriteBytes(b / "real.TJ3", "old\r\n");
+         fs::create_symlink(b / "real.TJ3", a / "middle.TJ3");
+         fs::create_symlink("middle.TJ3", link);
+         return b / "real.TJ3";
+       }},
+      {"a dangling link",
+       [](const fs::path&, const fs::path& b, const fs::path& link) {
+         fs::create_symlink(b / "new.TJ3", link);
+         return b / "new.TJ3";
+       }},
+  };
+  for (const plat::TextWriter::Mode mode :
+       {plat::TextWriter::Mode::Atomic, plat::TextWriter::Mode::AtomicNoSync})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      test_support::ScratchFolder dir;
+      const fs::path a = dir / "a", b = dir / "b";
+      fs::create_directories(a);
+      fs::create_directories(b);
+      const fs::path link = a / "wall.TJ3";
+      const fs::path target = c.make(a, b, link);
+      const int in_a = EntryCount(a);
+      ASSERT_TRUE(plat::WriteAllLines(link, {"new"}, mode));
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link was replaced";
+      EXPECT_EQ(plat::ReadFileBytes(target).value(), "new\r\n");
+      EXPECT_EQ(EntryCount(a), in_a) << "a temporary was left beside the link";
+      EXPECT_EQ(EntryCount(b), 1) << "a temporary was left beside the target";
+    }
+  // A loop, and a link into a folder that is not there: nothing is made or changed.
+  test_support::ScratchFolder dir;
+  fs::create_symlink(dir / "y.TJ3", dir / "x.TJ3");
+  fs::create_symlink(dir / "x.TJ3", dir / "y.TJ3");
+  fs::create_symlink(dir / "missing" / "z.TJ3", dir / "z.TJ3");
+  for (const char* name : {"x.TJ3", "z.TJ3"}) {
+    plat::TextWriter w;
+    EXPECT_FALSE(w.Open(dir / name, plat::TextWriter::Mode::Atomic)) << name;
+    EXPECT_FALSE(w.Error().empty()) << name;
+  }
+  EXPECT_EQ(EntryCount(dir.path()), 3);
+  EXPECT_EQ(fs::read_symlink(dir / "x.TJ3"), dir / "y.TJ3");
+}
+
+// What is there but is no plain file is refused by both atomic modes (a rename would put
+// a file in its place): a folder, a FIFO, and a link to either. It stays as it was.
+TEST(TextWriter, AtomicWriteRefusesAFolderOrAFifoInItsPlace) {
+  namespace fs = std::filesystem;
+  test_support::ScratchFolder dir;
+  fs::create_directories(dir / "folder.TJ3");
+  ASSERT_EQ(::mkfifo((dir / "fifo.TJ3").c_str(), 0600), 0);
+  fs::create_symlink(dir / "fifo.TJ3", dir / "to_fifo.TJ3");
+  fs::create_symlink(dir / "folder.TJ3", dir / "to_folder.TJ3");
+  for (const plat::TextWriter::Mode mode :
+       {plat::TextWriter::Mode::Atomic, plat::TextWriter::Mode::AtomicNoSync})
+    for (const char* name : {"folder.TJ3", "fifo.TJ3", "to_fifo.TJ3", "to_folder.TJ3"}) {
+      plat::TextWriter w;
+      EXPECT_FALSE(w.Open(dir / name, mode)) << name;
+      EXPECT_NE(w.Error().find(name), std::string::npos) << w.Error();
+      EXPECT_FALSE(w.Commit()) << name;
+    }
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "folder.TJ3")));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "fifo.TJ3")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "to_fifo.TJ3")));
+  EXPECT_EQ(EntryCount(dir.path()), 4);
 }
 
 TEST(TextWriter, ReplaceAppendAndUnopenableFolder) {

@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "checks_trials/trial_settings.h"
-#include "checks_trials_forms/trial_engine.h"
 #include "checks_trials/trial_view.h"
+#include "checks_trials_forms/trial_engine.h"
 #include "geometry/block_points.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help.h"
+#include "mainwindow/life_cycle.h"
 #include "mainwindow/runs.h"
 #include "platform/message.h"
 #include "platform/vb.h"
@@ -461,6 +462,12 @@ int FrmTrialSp::RunEngine(model::DesignModel& m) {
 
 TrialReadStatus FrmTrialSp::ReadResults(TrialResultTable& table) {
   return ReadTrialResults(folder_, table);
+}
+
+bool FrmTrialSp::BeginEngineRuns() {
+  if (!mainwindow::ConfirmRemovingSummaryValues(folder_, true, kTrialTitle)) return false;
+  mainwindow::DeleteWorkFiles(folder_);
+  return true;
 }
 
 bool ShowDimensionTrialDialog(model::DesignModel& m, const fs::path& program_folder,

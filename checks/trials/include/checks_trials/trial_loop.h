@@ -33,7 +33,14 @@ class TrialHost {
   virtual int RunEngine(model::DesignModel& m) = 0;
   // The run's results (ReadTrialResults): kTrialRead, kTrialMissing or kTrialDamaged.
   virtual TrialReadStatus ReadResults(TrialResultTable& table) = 0;
+  // Before the first engine run of a trial: the results the runs replace cleared, after
+  // asking about what the user typed among them. False when the user did not go on (the
+  // trial then runs and writes nothing).
+  virtual bool BeginEngineRuns() { return true; }
 };
+
+// The line that ends the box of a stopped run: the wall goes back to the one it began with.
+inline constexpr const char* kWallGivenBack = "壁体はトライアルを始める前の状態に戻します。";
 
 // RectanglesToPolygons: every rectangular block becomes a four-vertex polygon at the same
 // place (its corners from the outline, relative to its reference point): the trial moves
@@ -86,13 +93,17 @@ enum class TrialRunEnd {
   NoElements,   // nothing chosen: the message, nothing written
   BadSettings,  // a count or pitch that cannot run: the message, nothing written
   NoTable,      // the CSV table cannot be created
-  StepFailed,   // an engine run or its results failed: the run stops, the table is kept
+  // An engine run or its results failed: the run stops, the table is kept and the wall
+  // is given back as the run found it.
+  StepFailed,
+  RunsRefused,  // the user did not let the runs clear the results: nothing run or written
   // Earth-pressure points off the blocks before the first step: asked, and the user did
   // not go on; nothing run or written.
   PointsOffBlocksRefused,
   // Earth-pressure points of the study point or one before it, on the blocks when the run
   // began, lie on none before a step: said (for the study point's own points, with the
-  // blocks they stood on), the step not run, the table kept.
+  // blocks they stood on), the step not run, the table kept, the wall given back as the
+  // run found it.
   PointsLeftBehind,
   Finished,  // every study point ran: "トライアル終了"
 };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -28,6 +29,11 @@ bool IsCp932Encodable(std::string_view utf8);
 // "?": for the few texts that must be written whatever they hold (a report of names and
 // paths from outside, a comment in a script); the writers themselves never replace.
 std::string Cp932Replaced(std::string_view utf8);
+
+// The characters of the UTF-8 text in their order, each as its bytes: a byte that does
+// not begin a whole sequence (a stray continuation byte, a lead byte whose sequence is cut
+// short) is a character of its own. The walk every CP932 routine here makes.
+std::vector<std::string_view> Utf8Characters(std::string_view utf8);
 
 // Length of the UTF-8 text in CP932 bytes. A character without a CP932 form counts
 // as 1 (it would come back as "?").

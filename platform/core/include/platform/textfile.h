@@ -22,6 +22,11 @@ namespace plat {
 //                 anew (pages, drawings, tables, results, hand-over files, exports); a
 //                 crash may leave the old file in place of the new one, never half of
 //                 either.
+// In both atomic modes a target that is a symbolic link stays one: the temporary goes
+// beside the file the link points to (links followed to the end) and replaces that file,
+// so a data set opened through a link is saved into the file it names. A target that is
+// there but is no plain file (a folder, a FIFO, a device) is refused at Open(), as a
+// read-only one is: the rename would replace it.
 // docs/platform.md has the table of which file is which; each writer chooses in one place.
 class TextWriter {
  public:

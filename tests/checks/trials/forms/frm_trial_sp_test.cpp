@@ -194,6 +194,43 @@ TEST_F(TrialDialog, ResultButtonOpensTheTableOrSaysThereIsNone) {
   EXPECT_EQ(opened, std::vector<std::string>{(folder / "wall_SPTrial.CSV").string()});
 }
 
+// The trial's engine runs replace the results of the program folder as a run of the main
+// window does: what the user typed into the summary is asked about first (No preselected;
+// No runs and writes nothing), and on Yes every file of the last run goes before the first
+// step, the summary's values, page and table with the results, so that nothing of that run
+// is read with the trial's results afterwards.
+TEST_F(TrialDialog, TheRunsAskAboutTheSummarysValuesAndClearTheLastRunFirst) {
+  InstallFakeEngine("printf '0\\r\\n' > mode.flg\n");
+  const char* const last_run[] = {"VXMMTM.DAT", "12MATOM.PDT",        "結果のまとめ.CSV",
+                                  "VXMSBL.DAT", "検討点毎の結果.CSV", "01DOATSU.PDT"};
+  trials::FrmTrialSp& d = Open();
+  d.Session.Elements.Records[0].Kinds[0] = trials::kMemberDeform;
+  d.Text1(0).SetText("0");
+  for (const Answer a : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(a == Answer::Yes ? "yes" : "no");
+    for (const char* name : last_run) WriteBytes(folder / name, "last run\r\n");
+    boxes.Reset();
+    boxes.Expect(a);
+    if (a == Answer::Yes) boxes.Expect(Answer::OK);  // the step without results
+    d.CmdTrial->Press();
+    ASSERT_GE(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "「検討結果のまとめ」で入力した値（すべりの安全率、見出し）は、計算を行うと、前回の"
+              "計算結果とともに削除されます。\r\n\r\n計算を続けますか？");
+    EXPECT_EQ(boxes.Shown()[0].title, "寸法トライアル");
+    EXPECT_EQ(boxes.Shown()[0].default_button, 1);
+    EXPECT_EQ(Seen("listing"), a == Answer::Yes);
+    EXPECT_EQ(fs::exists(folder / "wall_SPTrial.CSV"), a == Answer::Yes);
+    for (const char* name : last_run) {
+      if (a == Answer::No) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+      } else {
+        EXPECT_FALSE(Listed(name)) << name << " was there for the first step";
+      }
+    }
+  }
+}
+
 // As a user does it: a click into 試行回数 or ピッチ selects its text, so that what is
 // typed replaces it; a second click places the caret.
 TEST_F(TrialDialog, AClickIntoACountOrPitchBoxAndTypingReplacesItsText) {
@@ -631,12 +668,14 @@ TEST(TrialOnTheExample, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsNotRun) 
        head + "   検討 a点   No.1( +11.100,  +3.000)\r\n\r\n\r\n" +
            "検討点 a の 2 回目の計算を行わずにトライアルを中止します。\r\n"
            "検討点 a の土圧作用点は、検討点 a のトライアルで常に移動します。\r\n"
-           "[ブロック移動] で、作用点のあったブロックB も移動させて下さい。"},
+           "[ブロック移動] で、作用点のあったブロックB も移動させて下さい。\r\n" +
+           trials::kWallGivenBack},
       {true, false, 3, "トライアル終了"},
       {true, true, 3,
        head + "   検討 b点   No.1( +11.000,  +3.000)\r\n   検討 b点   No.2( +11.000, -12.000)\r\n" +
            "\r\n\r\n検討点 b の 1 回目の計算を行わずにトライアルを中止します。\r\n"
-           "[土圧作用点] で移動させる土圧作用点を設定して下さい。"},
+           "[土圧作用点] で移動させる土圧作用点を設定して下さい。\r\n" +
+           trials::kWallGivenBack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.superstructure) + std::to_string(c.b_widens));
@@ -672,6 +711,59 @@ TEST(TrialOnTheExample, AStepWhoseEarthPressurePointsTheBlocksHaveLeftIsNotRun) 
       EXPECT_EQ(csv[2 + h].rfind("\"a\"," + std::to_string(h) + ",", 0), 0u) << csv[2 + h];
     d.CmdEnd(1).Press();
   }
+}
+
+// The stop box's advice followed in the same dialog, as a user does: the stopped trial has
+// given back the wall the dialog opened with (the data set's caisson of 10.0 m, a's
+// earth-pressure points on the blocks), so the next トライアル asks nothing about points off
+// the blocks and its first row is the data set's width, not the 10.1 of the step that was
+// stopped. A close afterwards gives the data set back byte for byte.
+TEST(TrialOnTheExample, AStoppedTrialGivesBackTheWallAndTheNextStartsFromTheDataSet) {
+  ASSERT_TRUE(plat::qt::EnsureApplication());
+  geometry::RegisterGeometryWithModel();
+  test_support::ProgramFolderCopy folder("qw_trials_again");
+  if (!fs::exists(folder.path() / "ZEKCAL")) GTEST_SKIP() << "ZEKCAL is not built";
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService scope(boxes);
+  auto m = test_support::LoadExampleModel();
+  m->ProgramFolder = folder.path().string();
+  mainwindow::SetDataFileName(*m, (folder.path() / "caisson.TJ3").string());
+  ASSERT_TRUE(model::WriteDataFile(*m, "STR", 1));
+  const std::string data_set = Bytes(*m);
+  ASSERT_NEAR(m->Blocks[0].Caisson.WidthDims[0], 10.0, 1e-9);
+  trials::FrmTrialSp d(*m, folder.path());
+  d.Load();
+  d.Show();
+  const std::string opened = Bytes(*m);  // the rectangles as polygons, as the dialog made them
+  d.Session.Elements.Records[0].Kinds[0] = trials::kMemberDeform;
+  d.Text1(0).SetText("2");
+  d.Text1(1).SetText("0.1");
+  d.Check1->SetValue(0);
+  boxes.Expect(Answer::OK);
+  d.CmdTrial->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(
+      boxes.Shown()[0].text.find("[ブロック移動] で、作用点のあったブロックB も移動させて下さい。"),
+      std::string::npos);
+  EXPECT_EQ(Bytes(*m), opened) << "the stopped trial's wall was kept";
+
+  // As the box says: block B moves with a.
+  d.Session.Elements.Records[0].Kinds[1] = trials::kBlockMove;
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  d.CmdTrial->Press();
+  EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"トライアル終了"});
+  const std::vector<std::string> csv =
+      test_support::ReadLines(folder.path() / "caisson_SPTrial.CSV");
+  ASSERT_EQ(csv.size(), 5u);
+  const char* const widths[3] = {",10,", ",10.1,", ",10.2,"};
+  for (int h = 0; h < 3; ++h) {
+    EXPECT_EQ(csv[2 + h].rfind("\"a\"," + std::to_string(h) + ",", 0), 0u) << csv[2 + h];
+    EXPECT_NE(csv[2 + h].find(widths[h]), std::string::npos) << csv[2 + h];
+  }
+  EXPECT_NEAR(m->Blocks[0].Caisson.WidthDims[0], 10.2, 1e-9);
+  d.CmdEnd(1).Press();
+  EXPECT_EQ(Bytes(*m), data_set);
 }
 
 }  // namespace

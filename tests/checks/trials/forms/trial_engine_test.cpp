@@ -94,6 +94,21 @@ TEST_F(EngineStep, AMissingEngineOrAnUnwritableHandOverFileComesBackToTheCaller)
                 data.string() +
                 "]\r\n[名前を付けて保存] で、この文字を含まない名前のフォルダに保存し直してから"
                 "計算して下さい。\r\n\r\n処理を中止します。");
+
+  // A line break in the folder's name: DT_PATH is one line, so the step is not run.
+  const fs::path broken = folder / "a\nb";
+  mainwindow::SetDataFileName(*m, (broken / "wall.TJ3").string());
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  EXPECT_EQ(trials::RunEngineTrial(*m, folder, place, Window()), trials::kHandOverFailed);
+  EXPECT_FALSE(Seen("listing"));
+  EXPECT_FALSE(fs::exists(folder / "DT_PATH"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("データファイルのフォルダの名前に、計算プログラムに渡せない"
+                                       "改行があります。\r\n [" +
+                                       broken.string() + "]"),
+            std::string::npos)
+      << boxes.Shown()[0].text;
 }
 
 // The result files as ZEKCAL lays them out, for n check points of one slot pattern: case

@@ -83,6 +83,9 @@ class FrmTrialSp : public plat::qt::Form, private TrialHost {
   void ShowGrid(const TrialGrid& grid) override;
   int RunEngine(model::DesignModel& m) override;
   TrialReadStatus ReadResults(TrialResultTable& table) override;
+  // The runs replace the program folder's results: the summary's typed values are asked
+  // about, and every file of the last run goes, as before a run of the main window.
+  bool BeginEngineRuns() override;
 
   void LayoutGrid();
 
