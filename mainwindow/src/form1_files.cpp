@@ -51,20 +51,24 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
 // Writes the data set to its file as chosen. The writer names its file <base>.TJ3; a
 // chosen name whose extension differs from that in letter case only ("x.tj3") is
 // another file here, so that name is written as it is.
-bool WriteChosenDataFile(model::DesignModel& m) {
+bool WriteChosenDataFile(model::DesignModel& m, std::string& refusal) {
   const std::string& path = m.DataFilePath;
   if (!EndsWithNoCase(path, ".TJ3") || path.compare(path.size() - 4, 4, ".TJ3") == 0)
-    return model::WriteDataFile(m, m.DataFileBase, 0);
-  return model::WriteDataFileTo(m, path, 0);
+    return model::WriteDataFile(m, m.DataFileBase, 0, &refusal);
+  return model::WriteDataFileTo(m, path, 0, &refusal);
 }
 
 }  // namespace
 
 void Form1::SetCaptionFromModel() { SetCaption(WindowCaption(model_)); }
 
-void Form1::ReportSaveFailure(const std::string& path, const char* title) {
-  plat::MsgBox("ファイルを保存できませんでした。\r\n [" + path + "]\r\n\r\n" +
-                   "ファイル名およびファイルの保存場所を確認して下さい。",
+void Form1::ReportSaveFailure(const std::string& path, const char* title,
+                              const std::string& refusal) {
+  // A value the file cannot carry is said as it is: the name and the folder are not at fault.
+  const std::string advice = refusal.empty()
+                                 ? std::string("ファイル名およびファイルの保存場所を確認して下さい。")
+                                 : refusal + "\r\nこの値を直してから保存して下さい。";
+  plat::MsgBox("ファイルを保存できませんでした。\r\n [" + path + "]\r\n\r\n" + advice,
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
 
@@ -244,11 +248,12 @@ void Form1::SaveDataFile(int mode) {
     SetDataFileName(model_, chosen);
     model_.Title = model_.DataFileTitle;
   }
-  if (!WriteChosenDataFile(model_)) {
+  std::string refusal;
+  if (!WriteChosenDataFile(model_, refusal)) {
     // Nothing was written: the data set keeps its name and stays modified.
     const std::string target = model_.DataFileBase + ".TJ3";
     before.Restore(model_);
-    ReportSaveFailure(target, mode == -1 ? "名前を付けて保存" : "上書き保存");
+    ReportSaveFailure(target, mode == -1 ? "名前を付けて保存" : "上書き保存", refusal);
     return;
   }
   if (!old_base.empty()) {
@@ -277,11 +282,12 @@ int Form1::ConfirmSaveIfModified() {
     SetDataFileName(model_, chosen);
     model_.Title = model_.DataFileTitle;
   }
-  if (!WriteChosenDataFile(model_)) {
+  std::string refusal;
+  if (!WriteChosenDataFile(model_, refusal)) {
     // Going on would discard the unsaved data: the command stops.
     const std::string target = model_.DataFileBase + ".TJ3";
     before.Restore(model_);
-    ReportSaveFailure(target, "保存確認");
+    ReportSaveFailure(target, "保存確認", refusal);
     return 2;
   }
   if (!chosen.empty()) {
@@ -302,8 +308,9 @@ bool Form1::DataModified() {
 
 void Form1::mnuNewDataOUT_Click() {
   const fs::path base = program_folder_ / model::kInitialValuesName;
-  if (!model::WriteDataFile(model_, base.string(), 2)) {
-    ReportSaveFailure(base.string() + ".TJ3", kProgramTitle);
+  std::string refusal;
+  if (!model::WriteDataFile(model_, base.string(), 2, &refusal)) {
+    ReportSaveFailure(base.string() + ".TJ3", kProgramTitle, refusal);
     return;
   }
   plat::MsgBox(

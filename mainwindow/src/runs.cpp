@@ -36,9 +36,10 @@ bool Exists(const fs::path& p) {
 
 }  // namespace
 
-void ShowHandOverFailure(const fs::path& path, const char* title) {
-  plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" + path.string() +
-                   "]\r\n\r\n処理を中止します。",
+void ShowHandOverFailure(const fs::path& path, const char* title, const std::string& refusal) {
+  const std::string why = refusal.empty() ? std::string() : refusal + "\r\n";
+  plat::MsgBox("計算用のファイルを作成できませんでした。\r\n [" + path.string() + "]\r\n\r\n" +
+                   why + "処理を中止します。",
                plat::Buttons::OK, plat::Icon::Exclamation, title);
 }
 
@@ -179,8 +180,10 @@ bool WriteHandOverFiles(model::DesignModel& m, const fs::path& program_folder, b
   }
   if (!keep_trial) m.SeismicTrialRange.Switch = 0;
   // Without a whole VXMJKN.CAL the engine would calculate the previous run's model.
-  if (!model::WriteDataFile(m, "CAL", 1)) {
-    ShowHandOverFailure(program_folder / (std::string(model::kHandOverBase) + "CAL"), title);
+  std::string refusal;
+  if (!model::WriteDataFile(m, "CAL", 1, &refusal)) {
+    ShowHandOverFailure(program_folder / (std::string(model::kHandOverBase) + "CAL"), title,
+                        refusal);
     return false;
   }
   DeleteWorkFiles(program_folder);

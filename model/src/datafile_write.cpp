@@ -49,6 +49,9 @@ class Out {
  public:
   explicit Out(plat::TextWriter& file) : items_(file) {}
 
+  // The part of the data set being written, for the reason a refusal gives ("ブロックA").
+  void Where(std::string where) { where_ = std::move(where); }
+
   Out& I(int v) {
     items_.Int(v);
     return *this;
@@ -60,7 +63,7 @@ class Out {
   }
   void End() {
     if (items_.PendingBytes() > kMaxLineBytes)
-      throw DataFileFault("an item line exceeds 1022 bytes");
+      throw DataFileFault(where_ + " の1行が1022バイトを超えます。");
     items_.EndLine();
   }
   // A text line, written unchanged except that CR and LF become blanks (a line end
@@ -69,7 +72,8 @@ class Out {
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';
     if (plat::Cp932Length(text) > kMaxLineBytes)
-      throw DataFileFault("a text line exceeds 1022 bytes: " + plat::Cp932Truncate(text, 40));
+      throw DataFileFault(where_ + " の文字列「" + plat::Cp932Truncate(text, 40) +
+                          "」が1022バイトを超えます。");
     items_.TextLine(text);
   }
   void Line(int v) { I(v).End(); }
@@ -92,20 +96,23 @@ class Out {
  private:
   // Neither reader takes an infinite or undefined number: such a value is refused, not
   // written as a file that no longer opens.
-  static void Finite(double v) {
-    if (!std::isfinite(v)) throw DataFileFault("a number without a finite value");
+  void Finite(double v) const {
+    if (!std::isfinite(v)) throw DataFileFault(where_ + " に数値として表せない値があります。");
   }
-  static void NotNegative(double v) {
-    if (v < 0) throw DataFileFault("a negative size");
+  void NotNegative(double v) const {
+    if (v < 0)
+      throw DataFileFault(where_ + " の寸法・単位体積重量に負の値 (" + vb::GeneralNumber(v) +
+                          ") があります。");
   }
 
   plat::ItemWriter items_;
+  std::string where_ = "設計条件";
 };
 
 int Count(int n, int capacity, const char* what) {
   if (n < 0 || n > capacity)
-    throw DataFileFault(std::string(what) + " " + std::to_string(n) + " exceeds its table of " +
-                        std::to_string(capacity));
+    throw DataFileFault(std::string(what) + "の数 " + std::to_string(n) + " が上限 " +
+                        std::to_string(capacity) + " を超えます。");
   return n;
 }
 
@@ -205,11 +212,11 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
         o.I(t).I(s).End();
         o.I(e.State).I(e.CheckPointCount).End();
         int points =
-            RowsUpTo(e.CheckPointCount, kMaxEpCheckPoints, "entered earth-pressure check points");
+            RowsUpTo(e.CheckPointCount, kMaxEpCheckPoints, "土圧強度入力の検討点");
         for (int p = 0; p < points; ++p) {
           if (m.EarthPressureMode == 1) {
             o.Line(e.LevelCounts[p]);
-            int levels = RowsUpTo(e.LevelCounts[p], kMaxEpLevels, "entered earth-pressure levels");
+            int levels = RowsUpTo(e.LevelCounts[p], kMaxEpLevels, "土圧強度入力の標高");
             for (int j = 0; j < levels; ++j)
               o.D(e.IntensityTables[2][p][j])
                   .D(e.IntensityTables[3][p][j])
@@ -247,7 +254,7 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
       .I(init ? 0 : m.CellularLoadLayerCount)
       .End();
   if (!init) {
-    int layers = RowsUpTo(m.CellularLoadLayerCount, kMaxCellularLayers, "cellular load layers");
+    int layers = RowsUpTo(m.CellularLoadLayerCount, kMaxCellularLayers, "セルラー載荷の層");
     for (int i = 0; i < layers; ++i)
       o.D(m.CellularLayerTops[i])
           .D(m.CellularLayerBottoms[i])
@@ -333,23 +340,30 @@ void WriteShape(Out& o, const ShoBlkShape& e) {
       .I(e.LayerSwitch)
       .End();
   o.Line(e.LayerCount);
-  int rows = RowsUpTo(e.LayerCount, kMaxShapeLayers, "shape layer rows");
+  int rows = RowsUpTo(e.LayerCount, kMaxShapeLayers, "形状の層の行");
   for (int r = 0; r < rows; ++r) o.DblArray(e.LayerRows[r], 4);
   o.Line(e.PointCount);
-  int points = RowsUpTo(e.PointCount, kMaxShapePoints, "shape points");
+  int points = RowsUpTo(e.PointCount, kMaxShapePoints, "形状の点");
   for (int p = 1; p <= points; ++p) o.D(e.PointXs[p]).D(e.PointYs[p]).End();
   o.Line(e.EdgeCount);
-  int edges = RowsUpTo(e.EdgeCount, kMaxShapeEdges, "shape edges");
+  int edges = RowsUpTo(e.EdgeCount, kMaxShapeEdges, "形状の辺");
   for (int g = 1; g <= edges; ++g) {
     for (int16_t point : {e.EdgeStarts[g], e.EdgeEnds[g]})
       if (point < 1 || point > e.PointCount)
-        throw DataFileFault("shape edge " + std::to_string(g) + " names point " +
-                            std::to_string(point) + " outside the shape");
+        throw DataFileFault("形状カタログ「" + e.Name + "」の辺 " + std::to_string(g) + " が形状にない点 " +
+                            std::to_string(point) + " を指しています。");
     o.I(e.EdgeStarts[g]).I(e.EdgeEnds[g]).I(e.EdgeStyles[g]).End();
   }
 }
 
+// A block as the figure letters it.
+std::string BlockWhere(const DesignModel& m, int slot) {
+  const int no = m.BlockNos[slot];
+  return "ブロック" + std::string(1, static_cast<char>('A' + (no >= 0 && no < 26 ? no : slot)));
+}
+
 void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("壁体構成");
   o.Text(kTagWall);
   if (mode == 2) {
     o.Line(0);
@@ -358,14 +372,15 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
     return;
   }
   // What the reader refuses is not written: a saved file must open again.
-  o.Line(Count(m.BlockCount, kBlockSlots, "block count"));
+  o.Line(Count(m.BlockCount, kBlockSlots, "ブロック"));
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
+    if (b.TypeCode != kBlockEmpty) o.Where(BlockWhere(m, slot));
     if (!IsBlockType(b.TypeCode))
-      throw DataFileFault("unknown block type " + std::to_string(b.TypeCode));
+      throw DataFileFault("ブロックの種類 " + std::to_string(b.TypeCode) + " は保存できません。");
     if (b.TypeCode == kBlockShape &&
         (b.ShapeBlock.CatalogueIndex < 0 || b.ShapeBlock.CatalogueIndex >= m.ShoBlkShapeCount))
-      throw DataFileFault("block " + std::to_string(slot + 1) + " names no shape entry");
+      throw DataFileFault(BlockWhere(m, slot) + " の形状番号が形状カタログにありません。");
     o.Line(b.TypeCode);
     const int16_t no = m.BlockNos[slot];
     switch (b.TypeCode) {
@@ -380,7 +395,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         o.D(p.Volume).I(p.PolygonSpare).End();
         o.Line(p.PointCount);
         if (b.TypeCode == kBlockPolygon) {
-          int n = RowsUpTo(p.PointCount, kMaxPolygonPoints, "polygon vertices");
+          int n = RowsUpTo(p.PointCount, kMaxPolygonPoints, "多角形の頂点");
           for (int k = 0; k < n; ++k) o.D(p.PointXs[k]).D(p.PointYs[k]).End();
         } else {
           o.S(p.PointXs[0]).S(p.PointYs[0]).End();
@@ -404,7 +419,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         o.SizeArray(c.CellLengths, 8);
         o.Line(c.FillThicknessMode);
         o.Line(c.FillLayerCount);
-        int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
+        int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "中詰めの層");
         for (int i = 0; i < layers; ++i) {
           o.Text(c.FillLayerNames[i]);
           o.SizeArray(c.FillLayerThicknesses[i], 8);
@@ -456,7 +471,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         o.DblArray(l.CounterfortValues, 8);
         o.DblArray(l.CounterfortOffsets, 8);
         o.Line(l.FillLayerCount);
-        int layers = RowsUpTo(l.FillLayerCount, kMaxFillLayers, "backfill layers");
+        int layers = RowsUpTo(l.FillLayerCount, kMaxFillLayers, "背面土の層");
         for (int i = 0; i < layers; ++i) {
           o.Text(l.FillLayerNames[i]);
           o.S(l.FillLayerThicknesses[i])
@@ -483,8 +498,9 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         break;  // an empty slot has no further lines
     }
   }
-  int entries = Count(m.ShoBlkShapeCount, kShoBlkShapeSlots, "shape catalogue entries");
+  int entries = Count(m.ShoBlkShapeCount, kShoBlkShapeSlots, "形状カタログの形状");
   o.Line(m.ShoBlkShapeCount);
+  o.Where("形状カタログ");
   for (int e = 0; e < entries; ++e) WriteShape(o, m.ShoBlkShapes[e]);
 }
 
@@ -500,6 +516,7 @@ int LayerSource(const CheckPoint& p, int k) {
 }
 
 void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("検討点");
   o.Text(kTagCheckPoints);
   if (mode == 2) {
     o.Line(0);
@@ -510,7 +527,7 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(m.PassiveResistanceModeB);
     return;
   }
-  int count = Count(m.CheckPointCount, kMaxCheckPoints, "check points");
+  int count = Count(m.CheckPointCount, kMaxCheckPoints, "検討点");
   o.Line(m.CheckPointCount);
   for (int c = 0; c < 15; ++c) {
     const CheckPoint& p = m.CheckPoints[c];
@@ -519,7 +536,7 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
     o.D(p.X).D(p.Y).D(p.Friction).End();
     o.Line(p.RelatedBlockCount);
     o.IntArray(p.RelatedBlocks, 20);
-    int n = Count(p.ActionPointCount, kMaxActionPoints, "earth-pressure action points");
+    int n = Count(p.ActionPointCount, kMaxActionPoints, "土圧作用点");
     o.Line(n);
     for (int k = 0; k < n; ++k) o.D(p.ActionPointXs[k]).D(p.ActionPointYs[k]).End();
     o.D(p.SpareValue).End();
@@ -555,12 +572,13 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
 }
 
 void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("地盤条件");
   o.Text(kTagGround);
   if (mode == 2) {
     o.Line(0);
     return;
   }
-  int count = Count(m.GroundSectionCount, kMaxGroundSections, "ground sections");
+  int count = Count(m.GroundSectionCount, kMaxGroundSections, "地盤断面");
   o.Line(count);
   for (int i = 0; i < count; ++i) {
     const GroundSection& g = m.GroundSections[i];
@@ -592,7 +610,7 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
     o.End();
     o.I(g.FishingPortBearingMethod).I(g.NqGammaRule).End();
     o.D(g.RockBearingCapacities[0]).End();
-    int rows = Count(g.TableRowCount, kMaxTableRows, "friction-angle table rows");
+    int rows = Count(g.TableRowCount, kMaxTableRows, "内部摩擦角の表の行");
     o.Line(rows);
     for (int r = 0; r < rows; ++r) o.DblArray(g.TableColumns[r], 6);
     o.I(g.TableSwitch).D(g.TableValueA).D(g.TableValuesB[0]).D(g.TableValuesB[1]).End();
@@ -601,12 +619,13 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
 }
 
 void WriteGroundConditions2(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("地盤条件");
   o.Text(kTagGround2);
   if (mode == 2) {
     o.Line(0);
     return;
   }
-  int count = Count(m.GroundSectionCount, kMaxGroundSections, "ground sections");
+  int count = Count(m.GroundSectionCount, kMaxGroundSections, "地盤断面");
   o.Line(count);
   for (int i = 0; i < count; ++i) {
     const auto& r = m.GroundSections[i].RockBearingCapacities;
@@ -617,6 +636,7 @@ void WriteGroundConditions2(Out& o, const DesignModel& m, int16_t mode) {
 // ---- 4-8
 
 void WriteOtherForces(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("他外力");
   o.Text(kTagOtherForces);
   for (int c = 0; c < 16; ++c) {
     int t = c / 4, s = c % 4;
@@ -624,7 +644,7 @@ void WriteOtherForces(Out& o, const DesignModel& m, int16_t mode) {
       o.Line(0);
       continue;
     }
-    int rows = Count(m.OtherForceRowCounts[t][s], kMaxOtherForceRows, "other-force rows");
+    int rows = Count(m.OtherForceRowCounts[t][s], kMaxOtherForceRows, "他外力の行");
     o.Line(rows);
     for (int j = 0; j < rows; ++j) {
       const OtherForceRow& f = m.OtherForceRows[j][t][s];
@@ -639,6 +659,7 @@ void WriteOtherForces(Out& o, const DesignModel& m, int16_t mode) {
 }
 
 void WriteWaveConditions(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("波浪条件");
   o.Text(kTagWave);
   if (mode == 2) {
     o.Line(0);
@@ -659,32 +680,34 @@ void WriteWaveConditions(Out& o, const DesignModel& m, int16_t mode) {
         .D(m.SeaLevelsA[i])
         .D(m.SeaBedLevelsB[i])
         .End();
-  int count = Count(m.CheckPointCount, kMaxCheckPoints, "check points");
+  int count = Count(m.CheckPointCount, kMaxCheckPoints, "検討点");
   for (int k = 0; k < count; ++k)
     o.D(m.ToePoints[k][0]).D(m.ToePoints[k][3]).D(m.ToePoints[k][1]).D(m.ToePoints[k][4]).End();
 }
 
 void WriteDimensionLines(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("寸法線");
   o.Text(kTagDimensions);
   for (int k = 0; k < 5; ++k) {
     if (mode == 2) {
       o.Line(0);
       continue;
     }
-    int n = Count(m.DimensionLineCounts[k], kMaxDimensionPoints, "dimension-line points");
+    int n = Count(m.DimensionLineCounts[k], kMaxDimensionPoints, "寸法線の点");
     o.Line(n);
     for (int j = 0; j < n; ++j) o.D(m.DimensionLineXs[k][j]).D(m.DimensionLineYs[k][j]).End();
   }
 }
 
 void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("盛土形状");
   o.Text(kTagEmbankment);
   if (mode == 2) {
     o.Line(0);
     o.Line(0);
     return;
   }
-  int n = Count(m.EmbankmentPointCount, kMaxEmbankmentPoints, "embankment points");
+  int n = Count(m.EmbankmentPointCount, kMaxEmbankmentPoints, "盛土形状の点");
   o.Line(n);
   for (int i = 0; i < n; ++i)
     o.D(m.EmbankmentXs[i])
@@ -692,7 +715,7 @@ void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
         .D(m.EmbankmentValuesA[i])
         .D(m.EmbankmentValuesB[i])
         .End();
-  int layers = Count(m.EmbankmentLayerCount, kMaxEmbankmentLayers, "embankment layers");
+  int layers = Count(m.EmbankmentLayerCount, kMaxEmbankmentLayers, "盛土の層");
   o.Line(layers);
   for (int i = 0; i < layers; ++i)
     o.D(m.EmbankmentLayerTops[i])
@@ -703,6 +726,7 @@ void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
 }
 
 void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("津波条件");
   const bool init = mode == 2;
   o.Text(kTagTsunami);
   o.I(init ? 0 : m.TsunamiOn).D(m.TsunamiOverturnSafetyFactor).I(m.TsunamiBuoyancyMode).End();
@@ -719,7 +743,7 @@ void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
-  int count = Count(m.TsunamiCheckPointCount, kMaxTsunamiCheckPoints, "tsunami check points");
+  int count = Count(m.TsunamiCheckPointCount, kMaxTsunamiCheckPoints, "津波検討点");
   o.Line(count);
   for (int k = 0; k < count; ++k) {
     const TsunamiCheckPoint& p = m.TsunamiCheckPoints[k];
@@ -734,6 +758,7 @@ void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
 // ---- 9-21
 
 void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
+  o.Where("設計条件");
   o.Text(kTagHatching);
   o.Line(m.HatchingOn);
 
@@ -758,16 +783,18 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(b.TypeCode);
     if (b.TypeCode != kBlockCaisson) continue;
     const CaissonPart& c = b.Caisson;
+    o.Where(BlockWhere(m, slot));
     o.S(c.CellWidths[8]).S(c.CellWidths[9]).End();
     o.S(c.CellLengths[8]).S(c.CellLengths[9]).End();
     o.Line(c.FillLayerCount);
-    int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "infill layers");
+    int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "中詰めの層");
     for (int j = 0; j < layers; ++j)
       o.S(c.FillLayerThicknesses[j][8]).S(c.FillLayerThicknesses[j][9]).End();
   }
 
   WriteGroundConditions2(o, m, mode);
 
+  o.Where("設計条件");
   o.Text(kTagH30);
   const PsfH30Tables& h = m.PsfH30;
   for (int s = 0; s < 4; ++s)
@@ -822,15 +849,17 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
 
 }  // namespace
 
-bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode) {
+bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode, std::string* refusal) {
   return WriteDataFileTo(m,
                          (mode == 0 || mode == 2)
                              ? std::filesystem::path(name + ".TJ3")
                              : ProgramFolderOf(m) / (std::string(kHandOverBase) + name),
-                         mode);
+                         mode, refusal);
 }
 
-bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode) {
+bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode,
+                     std::string* refusal) {
+  if (refusal) refusal->clear();
   // The data file and the initial values are the user's own and are synced to the disk;
   // the hand-over copies (mode 1) are made anew from the model at every hand-over.
   plat::TextWriter file;
@@ -848,8 +877,13 @@ bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t 
     WriteEmbankment(o, m, mode);
     WriteTsunamiPush(o, m, mode);
     WriteLaterSections(o, m, mode);
+  } catch (const DataFileFault& fault) {
+    // A value the reader would refuse: nothing replaces the target.
+    if (refusal) *refusal = fault.what();
+    file.Abandon();
+    return false;
   } catch (const std::exception&) {
-    // DataFileFault or a count beyond an array line: nothing replaces the target.
+    // A count beyond an array line: nothing replaces the target.
     file.Abandon();
     return false;
   }

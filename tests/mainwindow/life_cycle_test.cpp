@@ -270,6 +270,31 @@ TEST_F(LifeCycle, SaveAsCopiesTheSideFilesAndAFailedSaveStaysModified) {
   f.close_sw = 0;
 }
 
+// A value the data file cannot carry (a negative size that a dialog let through, or that
+// came with an older data set) is said as it is: the box names the block and the value,
+// the file saved before stays byte for byte and the data set stays modified.
+TEST_F(LifeCycle, ASaveRefusedForAValueSaysWhichValue) {
+  mainwindow::Form1& f = Open();
+  fs::create_directories(root / "a");
+  dialogs.Expect((root / "a" / "x.TJ3").string());
+  f.add_save->Press();
+  const std::string saved = ReadBytes(root / "a" / "x.TJ3");
+  f.Model().Blocks[0].TypeCode = model::kBlockCaisson;
+  f.Model().BlockCount = 1;
+  f.Model().Blocks[0].Caisson.HeightDims[0] = -10.5;
+  boxes.Reset();
+  boxes.Expect(Answer::OK);
+  f.save->Press();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "上書き保存");
+  EXPECT_EQ(boxes.Shown()[0].text, "ファイルを保存できませんでした。\r\n [" + (root / "a" / "x.TJ3").string() +
+                                       "]\r\n\r\nブロックA の寸法・単位体積重量に負の値 (-10.5) があります。\r\n"
+                                       "この値を直してから保存して下さい。");
+  EXPECT_EQ(ReadBytes(root / "a" / "x.TJ3"), saved);
+  EXPECT_TRUE(f.DataModified());
+  f.close_sw = 0;
+}
+
 // A side file that cannot be written (here a folder stands at its name, as a full disk
 // refuses it) is named in a box; the data file is saved and the other side files copied.
 TEST_F(LifeCycle, SaveAsNamesASideFileThatCouldNotBeWritten) {

@@ -371,32 +371,49 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
   struct Case {
     const char* what;
     void (*spoil)(DesignModel&);
+    const char* refusal;  // what the save's box says of it
   };
+  // The rich model's slot 7 is block T, as the figure letters it.
   const Case cases[] = {
       {"a catalogue block without an entry (-1 from AddShoBlkShape)",
-       [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = -1; }},
+       [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = -1; },
+       "ブロックT の形状番号が形状カタログにありません。"},
       {"a catalogue block naming an entry past the catalogue",
-       [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = 2; }},
-      {"a block count beyond the 20 slots", [](DesignModel& m) { m.BlockCount = 21; }},
+       [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = 2; },
+       "ブロックT の形状番号が形状カタログにありません。"},
+      {"a block count beyond the 20 slots", [](DesignModel& m) { m.BlockCount = 21; },
+       "ブロックの数 21 が上限 20 を超えます。"},
       {"a shape edge naming a point the shape does not have",
-       [](DesignModel& m) { m.ShoBlkShapes[0].EdgeEnds[2] = 5; }},
+       [](DesignModel& m) { m.ShoBlkShapes[0].EdgeEnds[2] = 5; }, nullptr},
       {"an undefined number in a block",
-       [](DesignModel& m) { m.Blocks[4].WaveBlock.UnitWeights[0] = NAN; }},
+       [](DesignModel& m) { m.Blocks[4].WaveBlock.UnitWeights[0] = NAN; },
+       "ブロックE に数値として表せない値があります。"},
       {"an infinite number in a header table",
-       [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; }},
+       [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; },
+       "設計条件 に数値として表せない値があります。"},
       {"a negative caisson height",
-       [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; }},
+       [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; },
+       "ブロックA の寸法・単位体積重量に負の値 (-10.5) があります。"},
       {"a negative cell width past the eighth cell",
-       [](DesignModel& m) { m.Blocks[0].Caisson.CellWidths[9] = -0.1; }},
+       [](DesignModel& m) { m.Blocks[0].Caisson.CellWidths[9] = -0.1; },
+       "ブロックA の寸法・単位体積重量に負の値 (-0.1) があります。"},
       {"a negative unit weight of a ground section",
-       [](DesignModel& m) { m.GroundSections[1].GammaBSub = -1; }},
+       [](DesignModel& m) { m.GroundSections[1].GammaBSub = -1; },
+       "地盤条件 の寸法・単位体積重量に負の値 (-1) があります。"},
   };
   for (const Case& c : cases) {
     auto m = fixtures::MakeRichModel();
     c.spoil(*m);
-    EXPECT_FALSE(WriteDataFile(*m, Base("S"), 0)) << c.what;
+    std::string refusal = "before";
+    EXPECT_FALSE(WriteDataFile(*m, Base("S"), 0, &refusal)) << c.what;
     EXPECT_EQ(Bytes(dir_ / "S.TJ3"), good) << c.what;
+    if (c.refusal) EXPECT_EQ(refusal, c.refusal) << c.what;
+    else EXPECT_NE(refusal.find("形状カタログ「"), std::string::npos) << refusal;
   }
+  // A file that can be written leaves no reason behind.
+  std::string refusal = "before";
+  EXPECT_TRUE(WriteDataFile(*fixtures::MakeRichModel(), Base("S"), 0, &refusal));
+  EXPECT_EQ(refusal, "");
 }
 
 // ---- reading older versions

@@ -176,7 +176,8 @@ class Form1 : public plat::qt::Form {
   void LeaveZoomHint();
   void SetCaptionFromModel();
   void Trace(const char* line);
-  void ReportSaveFailure(const std::string& path, const char* title);
+  void ReportSaveFailure(const std::string& path, const char* title,
+                         const std::string& refusal = {});
 
   std::filesystem::path program_folder_;
   std::array<std::vector<plat::qt::Frame*>, kPageCount> page_frames_;

@@ -120,8 +120,10 @@ plat::ChildEnd StartAndWaitEnd(plat::qt::Form& window, const std::filesystem::pa
                                const char* title);
 
 // The runs' box for a hand-over file that cannot be written ("計算用のファイルを作成でき
-// ませんでした。" with the path), title the command's.
-void ShowHandOverFailure(const std::filesystem::path& path, const char* title);
+// ませんでした。" with the path and, when the model holds a value the file cannot carry,
+// that value's reason), title the command's.
+void ShowHandOverFailure(const std::filesystem::path& path, const char* title,
+                         const std::string& refusal = {});
 // The same for DT_PATH: when its line has a character without a CP932 form (the engine
 // reads it in that code page) or a line break (it reads one line), the box names them and
 // the folder or file name that holds them and says to save the data set under another name.

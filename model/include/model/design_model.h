@@ -771,11 +771,16 @@ inline constexpr int16_t kDataFileVersion = 6008;
 // written to a temporary beside the target and renamed over it only when complete.
 // Returns false (the target untouched) when it cannot be written: the folder or file
 // cannot be opened, a text has no CP932 form, an item line would exceed 1022 bytes, or
-// a count exceeds its table. Never shows a message.
-bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode);
+// a count exceeds its table, or a value the reader refuses (a negative size, a number
+// without a finite value). Never shows a message: `refusal`, when given, receives the
+// reason of a value the file cannot carry, in the words of a box ("ブロックA の寸法・単位
+// 体積重量に負の値 (-10.5) があります。"), and is empty after any other outcome.
+bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode,
+                   std::string* refusal = nullptr);
 // WriteDataFileTo: WriteDataFile's form of mode to the file path as given (a data file
 // chosen as "x.tj3" where letter case tells files apart).
-bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode);
+bool WriteDataFileTo(DesignModel& m, const std::filesystem::path& path, int16_t mode,
+                     std::string* refusal = nullptr);
 
 // ReadDataFile: reads a file of the .TJ3 layout into the model. The read goes into a
 // working copy of the model as it is (fields the file does not hold keep their

@@ -69,9 +69,10 @@ int RunEngineTrial(model::DesignModel& m, const fs::path& folder, const WindowPl
   }
   // Cleared before the write, so that the engine's model is the one the trial keeps.
   m.SeismicTrialRange.Switch = 0;
-  if (!model::WriteDataFile(m, "CAL", 1)) {
+  std::string refusal;
+  if (!model::WriteDataFile(m, "CAL", 1, &refusal)) {
     mainwindow::ShowHandOverFailure(folder / (std::string(model::kHandOverBase) + "CAL"),
-                                    kTrialTitle);
+                                    kTrialTitle, refusal);
     return kHandOverFailed;
   }
   for (const char* name :
