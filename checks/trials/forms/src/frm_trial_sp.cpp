@@ -79,7 +79,7 @@ FrmTrialSp::FrmTrialSp(model::DesignModel& m, fs::path program_folder)
   }
   Option1(2).SetToolTipText("土圧作用点は検討点単位で設定します");
   CmdEleClear = std::make_unique<CommandButton>(*Frame1, "CmdEleClear");
-  CmdEleClear->Move(2400, 300, 675, 495);
+  CmdEleClear->Move(2385, 300, 765, 495);  // its caption whole in the forms' face
   CmdEleClear->SetCaption("リセット");
   CmdEleClear->Click = [this] { CmdEleClear_Click(); };
   Label1.Load(0, *Frame1).Move(420, 1080, 555, 195);
