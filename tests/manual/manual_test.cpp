@@ -320,6 +320,32 @@ TEST(Manuals, TheTextLayerGivesBackEveryCharacterOfTheSource) {
   }
 }
 
+// What the manuals quote (captions, messages, file types) keeps its marks in the text layer:
+// two "*" in one row once set the text between them in italics and dropped them, so
+// 「(*.TJ2) …」 read 「(.TJ2) …」. Each run of marks, letters and digits of a quoted text
+// stands in the text layer, markup escapes aside; cut where a dot comes before a digit, as
+// a line may break there ("Ver.|1130").
+TEST(Manuals, TheMarksOfEveryQuotedTextStandInTheTextLayer) {
+  for (const Manual& m : kManuals) {
+    SCOPED_TRACE(m.pdf);
+    QString source = QString::fromStdString(Source(m));
+    source.replace(QRegularExpression("\\\\([|*_\\\\`])"), "\\1");
+    const QString text = QString::fromStdString(Text(Pdf(m.pdf)));
+    static const QRegularExpression quote("「[^「」]+」"), run("[!-~]+");
+    int runs = 0;
+    for (auto q = quote.globalMatch(source); q.hasNext();) {
+      const QString quoted = q.next().captured(0);
+      static const QRegularExpression before_digit("(?<=\\.)(?=[0-9])");
+      for (auto r = run.globalMatch(quoted); r.hasNext();)
+        for (const QString& marks : r.next().captured(0).split(before_digit)) {
+          ++runs;
+          EXPECT_TRUE(text.contains(marks)) << marks.toStdString() << " of " << quoted.toStdString();
+        }
+    }
+    EXPECT_GT(runs, 5);
+  }
+}
+
 // The layout draws a block's lines beyond the page it paints, hidden by the clip but kept
 // in the text layer, where a search found the last line of a page again on the next.
 TEST(Manuals, EachPageShowsOnlyItsHeaderAndFooterOutsideItsBody) {
