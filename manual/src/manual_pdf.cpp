@@ -5,7 +5,8 @@
 //
 // Each image is numbered and captioned below with its alt text. A page ends only between
 // lines and between table rows; a table going on heads the next page with its header row,
-// and a heading or a figure is kept with what follows it.
+// a heading is kept with two lines of what follows it (a table's header row and first row),
+// a figure with its caption, and no word is broken inside, in a table cell either.
 //
 // usage: manual_pdf SOURCE.md FIGURE_FOLDER OUTPUT.pdf
 //
@@ -57,6 +58,9 @@ const QString kBackslashFixedFace = "DejaVu Sans Mono";
 // A block's part in a figure, kept in its format: the image's paragraph or its caption.
 constexpr int kFigureRole = QTextFormat::UserProperty + 1;
 enum FigureRole { kNotFigure, kFigureImage, kFigureCaption };
+// A paragraph's part that the page making split off to begin the next page: it goes on
+// the paragraph before it.
+constexpr int kContinues = QTextFormat::UserProperty + 2;
 
 using Images = std::vector<std::pair<QString, QImage>>;
 
@@ -308,6 +312,36 @@ int FirstPage(const Pages& pages, QTextFrame::iterator it) {
   return -1;
 }
 
+// The page a heading is kept with when `it` follows it: that of the second line of what
+// follows (a paragraph split by the page making goes on in the block after it), of a
+// table's first row under its header row; of its one line when it has no second. -1 for
+// nothing with a line.
+int KeptWithPage(const Pages& pages, QTextFrame::iterator it) {
+  for (; !it.atEnd(); ++it) {
+    if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+      int page = -1;
+      for (int row = 0; row < std::min(2, t->rows()); ++row)
+        for (int col = 0; col < t->columns(); ++col)
+          if (const int p = pages.Of(t->cellAt(row, col)).first; p >= 0) {
+            page = std::max(page, p);
+            break;
+          }
+      if (page >= 0) return page;
+      continue;
+    }
+    const QTextBlock b = it.currentBlock();
+    if (!Pages::Lines(b)) continue;
+    if (b.layout()->lineCount() > 1 || b.blockFormat().headingLevel() > 0 ||
+        RoleOf(b) != kNotFigure)
+      return pages.Of(b, b.blockFormat().headingLevel() > 0 ? 0 : std::min(1, b.layout()->lineCount() - 1));
+    const QTextBlock rest = b.next();
+    if (rest.isValid() && rest.blockFormat().boolProperty(kContinues) && Pages::Lines(rest))
+      return pages.First(rest);
+    return pages.First(b);
+  }
+  return -1;
+}
+
 // A table's rows each on one page, and a table that goes on to the next page continued
 // there by its own table. A table with its header row alone at a page's foot begins the next
 // page; a row higher than a page is left across pages.
@@ -367,7 +401,7 @@ Change NextChange(const QTextDocument& laid, double page_height) {
       if (role == kFigureImage) {
         if (!next.atEnd() && Pages::Lines(next.currentBlock()))
           with = pages.Last(next.currentBlock());
-      } else if (const int p = FirstPage(pages, next); p >= 0) {
+      } else if (const int p = KeptWithPage(pages, next); p >= 0) {
         with = p;
       }
       if ((last != first || with != first) && !moved)
@@ -395,6 +429,7 @@ void SplitParagraph(QTextDocument& doc, int position) {
   rest.setTopMargin(0);
   rest.setTextIndent(0);
   rest.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+  rest.setProperty(kContinues, true);
   if (QTextList* list = b.textList()) {
     rest.setObjectIndex(-1);
     rest.setIndent(rest.indent() + list->format().indent());
@@ -449,6 +484,30 @@ void SplitTable(QTextDocument& doc, const QTextDocument& laid, int position, int
   t->removeRows(row, t->rows() - row);
 }
 
+// A heading moved to begin a page takes what it is kept with along: what follows it, moved
+// to begin a page before (a table with its header row alone at a page's foot), flows again
+// under it. A chapter's heading begins its page whatever stands before it.
+void FollowHeading(QTextDocument& doc, const QTextBlock& heading) {
+  auto it = doc.rootFrame()->begin();
+  while (!it.atEnd() && it.currentBlock() != heading) ++it;
+  if (it.atEnd()) return;
+  for (++it; !it.atEnd(); ++it) {
+    if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+      QTextTableFormat f = t->format();
+      f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      t->setFormat(f);
+      return;
+    }
+    const QTextBlock b = it.currentBlock();
+    if (!b.isValid() || b.length() <= 1) continue;
+    QTextBlockFormat f = b.blockFormat();
+    if (f.headingLevel() == 2) return;
+    f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(b).setBlockFormat(f);
+    return;
+  }
+}
+
 // The pages made: the changes applied one at a time from the top (each moves what
 // follows), until no line, table row, heading or figure is cut by a page's end. Null when
 // they do not settle: a change asked for a second time undoes what another did.
@@ -469,6 +528,7 @@ std::unique_ptr<QTextDocument> MakePages(QTextDocument& doc, QPaintDevice* devic
         f.setPageBreakPolicy(c.kind == Change::kBlockFlows ? QTextFormat::PageBreak_Auto
                                                            : QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(b).setBlockFormat(f);
+        if (c.kind == Change::kBlockOnNewPage && f.headingLevel() > 0) FollowHeading(doc, b);
         break;
       }
       case Change::kTableOnNewPage:
@@ -555,6 +615,12 @@ int main(int argc, char** argv) {
   doc.setDefaultFont(face);
   doc.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
   doc.setDocumentMargin(0);
+  // Lines break where words may (between ideographs, at blanks, after 、), never inside a
+  // word: the document's own mode breaks a word anywhere where it is wider than its room,
+  // and a table gives a column only that room (".PZA" broke as ".PZ" and "A").
+  QTextOption wrap = doc.defaultTextOption();
+  wrap.setWrapMode(QTextOption::WordWrap);
+  doc.setDefaultTextOption(wrap);
   Images images;
   if (!PlaceFigures(doc, figures, body.width() * kDocMm / kMm, images)) return 1;
   SetFaces(doc);

@@ -129,6 +129,45 @@ std::vector<Margins> MarginText(const std::vector<Page>& pages) {
   return out;
 }
 
+// A page's lines inside its body, from the top: the words that stand at one height (a
+// table row's cells too), joined without blanks.
+struct BodyLine {
+  double top;
+  QString text;
+};
+std::vector<BodyLine> BodyLines(const Page& p) {
+  std::vector<Word> words;
+  for (const Word& w : p.words)
+    if (w.y1 > kBodyTop + 0.5 && w.y0 < p.height - kBodyFoot - 0.5) words.push_back(w);
+  std::stable_sort(words.begin(), words.end(),
+                   [](const Word& a, const Word& b) { return a.y0 < b.y0; });
+  std::vector<BodyLine> lines;
+  // Words of one line differ by a point or two (a bold face, a fixed-pitch face); lines
+  // stand more than ten apart.
+  for (const Word& w : words) {
+    if (lines.empty() || w.y0 - lines.back().top > 3) lines.push_back({w.y0, {}});
+    lines.back().text += Bare(w.text);
+  }
+  return lines;
+}
+
+// The words and file names of a text ("PLOX_V6", "FAI30.CSV", ".PZA" as PZA) with how often
+// each stands there: runs of letters, digits, "_" and ".", cut where a dot comes before a
+// digit ("Ver.1130" is Ver and 1130: the lines may break there), without the dots at their
+// ends; those of three characters or more that hold a letter.
+std::map<QString, int> WordsAndFileNames(const QString& text) {
+  std::map<QString, int> count;
+  static const QRegularExpression run("[A-Za-z0-9_.]+"), before_digit("\\.(?=[0-9])"),
+      letter("[A-Za-z]");
+  for (auto it = run.globalMatch(text); it.hasNext();)
+    for (QString part : it.next().captured(0).split(before_digit)) {
+      while (part.startsWith('.')) part.remove(0, 1);
+      while (part.endsWith('.')) part.chop(1);
+      if (part.size() >= 3 && part.contains(letter)) ++count[part];
+    }
+  return count;
+}
+
 // The caption lines of the figures ("図 n　…"), as the pages place them: page index and the
 // top of the line, by n.
 std::map<int, std::pair<int, double>> CaptionTops(const std::vector<Page>& pages) {
@@ -281,6 +320,32 @@ TEST(Manuals, TheTextLayerGivesBackEveryCharacterOfTheSource) {
   }
 }
 
+// What the manuals quote (captions, messages, file types) keeps its marks in the text layer:
+// two "*" in one row once set the text between them in italics and dropped them, so
+// 「(*.TJ2) …」 read 「(.TJ2) …」. Each run of marks, letters and digits of a quoted text
+// stands in the text layer, markup escapes aside; cut where a dot comes before a digit, as
+// a line may break there ("Ver.|1130").
+TEST(Manuals, TheMarksOfEveryQuotedTextStandInTheTextLayer) {
+  for (const Manual& m : kManuals) {
+    SCOPED_TRACE(m.pdf);
+    QString source = QString::fromStdString(Source(m));
+    source.replace(QRegularExpression("\\\\([|*_\\\\`])"), "\\1");
+    const QString text = QString::fromStdString(Text(Pdf(m.pdf)));
+    static const QRegularExpression quote("「[^「」]+」"), run("[!-~]+");
+    int runs = 0;
+    for (auto q = quote.globalMatch(source); q.hasNext();) {
+      const QString quoted = q.next().captured(0);
+      static const QRegularExpression before_digit("(?<=\\.)(?=[0-9])");
+      for (auto r = run.globalMatch(quoted); r.hasNext();)
+        for (const QString& marks : r.next().captured(0).split(before_digit)) {
+          ++runs;
+          EXPECT_TRUE(text.contains(marks)) << marks.toStdString() << " of " << quoted.toStdString();
+        }
+    }
+    EXPECT_GT(runs, 5);
+  }
+}
+
 // The layout draws a block's lines beyond the page it paints, hidden by the clip but kept
 // in the text layer, where a search found the last line of a page again on the next.
 TEST(Manuals, EachPageShowsOnlyItsHeaderAndFooterOutsideItsBody) {
@@ -323,6 +388,77 @@ TEST(Manuals, EachFigureIsNumberedWithItsCaptionRightBelowIt) {
       const double gap = GapAboveCaption(Pdf(m.pdf), where.first, where.second, scratch.path());
       EXPECT_GT(gap, 0) << "図 " << n;
       EXPECT_LT(gap, 4 * kPt) << "図 " << n << " ends " << gap / kPt << " mm above its caption";
+    }
+  }
+}
+
+// A heading at a page's foot above one line of its text, or alone there above a table that
+// begins the next page, heads nothing on its page; one above a figure heads it there.
+TEST(Manuals, EveryHeadingStandsOnItsPageAboveTwoLinesOfWhatItHeads) {
+  for (const Manual& m : kManuals) {
+    SCOPED_TRACE(m.pdf);
+    const std::string source = Source(m);
+    const std::vector<Page> pages = Words(Pdf(m.pdf));
+    ASSERT_GE(pages.size(), 2u);
+    std::vector<std::vector<BodyLine>> page_lines;
+    for (const Page& p : pages) page_lines.push_back(BodyLines(p));
+    std::vector<std::string> headings = Headings(source, "##");
+    for (const std::string& h : Headings(source, "###")) headings.push_back(h);
+    for (const std::string& h : headings) {
+      int found = 0;
+      for (std::size_t i = 1; i < pages.size(); ++i) {  // the cover lists the chapters
+        const std::vector<BodyLine>& lines = page_lines[i];
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+          if (lines[k].text != Bare(h)) continue;
+          ++found;
+          // A figure has no text but its caption ("図 n　…").
+          static const QRegularExpression caption("^図\\d+");
+          const bool figure = k + 1 < lines.size() && caption.match(lines[k + 1].text).hasMatch();
+          EXPECT_TRUE(figure || lines.size() - k - 1 >= 2)
+              << h << " on page " << i + 1 << " has " << lines.size() - k - 1
+              << " lines below it there";
+        }
+      }
+      EXPECT_EQ(found, 1) << h;
+    }
+  }
+}
+
+// A word or a file name of the source is found whole as often in the manual, on one line: a
+// table's narrow column once broke ".PZA" into ".PZ" and "A".
+TEST(Manuals, NoWordOrFileNameOfTheSourceIsBrokenAcrossLines) {
+  for (const Manual& m : kManuals) {
+    SCOPED_TRACE(m.pdf);
+    QString source = QString::fromStdString(Source(m));
+    source.remove(QRegularExpression("!\\[[^\\]]*\\]\\([^)]*\\)"));  // figures
+    source.remove('`');
+    source.replace("\\|", "|");
+    const std::map<QString, int> written = WordsAndFileNames(source);
+    ASSERT_GT(written.size(), 50u);
+    const std::map<QString, int> set = WordsAndFileNames(QString::fromStdString(Text(Pdf(m.pdf))));
+    for (const auto& [word, n] : written) {
+      const auto it = set.find(word);
+      EXPECT_GE(it == set.end() ? 0 : it->second, n) << word.toStdString();
+    }
+  }
+}
+
+// A "|" in a table row's text ends its cell there: the row gets a cell more than its table,
+// and the reader drops it with the rest of the text. In a row it is written "\|".
+TEST(Manuals, EachTableRowOfTheSourceHasTheCellsOfItsHeader) {
+  for (const Manual& m : kManuals) {
+    SCOPED_TRACE(m.source);
+    int header = -1;  // the cells of the table the line is in, -1 outside one
+    for (const QString& line : QString::fromStdString(Source(m)).split('\n')) {
+      if (!line.startsWith('|')) {
+        header = -1;
+        continue;
+      }
+      QString cells = line;
+      cells.remove("\\|");
+      const int n = static_cast<int>(cells.count('|'));
+      if (header < 0) header = n;
+      EXPECT_EQ(n, header) << line.toStdString();
     }
   }
 }
@@ -439,6 +575,70 @@ TEST_F(ManualTool, SetsABackslashInAFaceThatDrawsOneAndNumbersTheFigures) {
     const double gap = GapAboveCaption(pdf, where.first, where.second, scratch.path());
     EXPECT_GT(gap, 0) << "図 " << n;
     EXPECT_LT(gap, 4 * kPt) << "図 " << n;
+  }
+}
+
+// A heading kept with what it heads wherever the page ends: under a paragraph that grows by
+// a few words from case to case (a line holds twelve), the heading falls on each of the
+// page's last lines in turn, followed by three lines of text or by a table of three rows
+// under its header row. Once a table with its header row alone at the foot began the next
+// page and the heading, moved after it, stood alone.
+TEST_F(ManualTool, KeepsAHeadingWithTwoLinesOfItsTextOrTwoRowsOfItsTableWhereverThePageEnds) {
+  std::string paragraph, table = "| headA | headB |\n|---|---|\n";
+  for (int i = 1; i <= 36; ++i) paragraph += (i > 1 ? " x" : "x") + std::to_string(100 + i);
+  for (int r = 1; r <= 3; ++r)
+    table += "| r" + std::to_string(r) + "a | r" + std::to_string(r) + "b |\n";
+  struct Follows {
+    const char* what;
+    std::string markdown;
+    QString first;  // the first line under the heading
+  } follows[] = {{"text", paragraph, "x101"}, {"table", table, "headAheadB"}};
+  for (const Follows& f : follows)
+    for (int filler = 360; filler <= 540; filler += 5) {
+      SCOPED_TRACE(std::string(f.what) + " after " + std::to_string(filler) + " words");
+      std::string md = "# 試験の手引\n\n## 第一章\n\n";
+      for (int i = 1; i <= filler; ++i) md += (i > 1 ? " w" : "w") + std::to_string(1000 + i);
+      md += "\n\n### hd見出し\n\n" + f.markdown + "\n";
+      const Ran ran = Make(md);
+      ASSERT_EQ(ran.code, 0) << ran.errors;
+      int found = 0;
+      for (const Page& page : Words(pdf)) {
+        const std::vector<BodyLine> lines = BodyLines(page);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+          if (lines[k].text != "hd見出し") continue;
+          ++found;
+          EXPECT_GE(lines.size(), k + 3) << "the heading has " << lines.size() - k - 1
+                                         << " lines below it on its page";
+          if (k + 1 < lines.size()) {
+            EXPECT_TRUE(lines[k + 1].text.startsWith(f.first)) << lines[k + 1].text.toStdString();
+          }
+        }
+      }
+      EXPECT_EQ(found, 1);
+    }
+}
+
+// A table's narrow column is given the width of its longest file name: Qt's own wrapping
+// breaks a word anywhere where it is wider than its room (".PZA" came out as ".PZ" and "A").
+// The overview's table of the files handed over, as it was then.
+TEST_F(ManualTool, BreaksNoFileNameInsideATableCell) {
+  const std::string md =
+      "# 題\n\n## 章\n\n| ファイル | 書き出し | 読み込み | 内容 |\n|---|---|---|---|\n"
+      "| VXMJKN.CAL | PLOX_V6 | ZEKCAL | 計算するデータ |\n"
+      "| DT_PATH | PLOX_V6 | ZEKCAL | データファイルのパス（出力ファイル名に使用） |\n"
+      "| VXMKHBSP.DAT | ZEKCAL | PLOX_V6 | 震度トライアルの結果（斜面安定計算用） |\n"
+      "| VXMSBL.DAT | PLOX_V6（直線すべり） | PLOX_V6（結果のまとめ） | 直線すべりの結果 |\n"
+      "| .PDT、.PFM、.PZK、.PZA | ZEKCAL、PLOX_V6、REVURI | ViewQEL2007 | 帳票頁、様式、図 |\n"
+      "| DXF_CONV.TMP、.PLT | ZEKCAL、PLOX_V6 | Carvex | 作図ファイルと変換の指示 |\n"
+      "| REVURI.DAT、REVURI.ANS | WDG_DAT、REVURI | REVURI、WDG_DAT | 試行くさびの入力と答え |\n";
+  const Ran ran = Make(md);
+  ASSERT_EQ(ran.code, 0) << ran.errors;
+  const std::map<QString, int> written = WordsAndFileNames(QString::fromStdString(md));
+  const std::map<QString, int> set = WordsAndFileNames(QString::fromStdString(Text(pdf)));
+  for (const char* name : {"PDT", "PFM", "PZK", "PZA", "DXF_CONV.TMP", "VXMKHBSP.DAT",
+                           "REVURI.DAT", "REVURI.ANS", "ViewQEL2007"}) {
+    const auto it = set.find(name);
+    EXPECT_EQ(it == set.end() ? 0 : it->second, written.at(name)) << name;
   }
 }
 

@@ -49,6 +49,7 @@
 #include "results/summary_window.h"
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
+#include "wdg_dat/form1.h"
 
 namespace mwtest {
 namespace {
@@ -251,16 +252,17 @@ TEST_F(ManualAndWindows, WhatIsThereWithoutOptionFilesIsDescribedOnceWithoutACon
 }
 
 // A dialog as the manual quotes it: its caption and the buttons quoted with it; the dialog
-// made as its command makes it.
+// made as its command makes it (and loaded as it is shown, unless `load` is false).
 struct Dialog {
   const char* caption;
   std::vector<const char*> buttons;
-  std::function<std::unique_ptr<plat::qt::Form>()> make;
+  std::function<std::shared_ptr<plat::qt::Form>()> make;
+  bool load = true;
 };
 
 // What a dialog shows, page by page where it has pages ("次画面").
-Survey WalkDialog(plat::qt::Form& w) {
-  w.Load();
+Survey WalkDialog(plat::qt::Form& w, bool load = true) {
+  if (load) w.Load();
   Survey s;
   AddControls(s, w.Widget());
   for (QPushButton* next : w.Widget()->findChildren<QPushButton*>())
@@ -293,7 +295,16 @@ TEST_F(ManualAndWindows, TheDialogsCaptionsAndButtonsTheManualQuotesAreTheDialog
   geometry::FillWorkTable work;
   floating::FloatingCase floating_case;
   m.PhiEstimationWork = m.GroundSections[0];
-  using Form = std::unique_ptr<plat::qt::Form>;
+  using Form = std::shared_ptr<plat::qt::Form>;
+  // WDG_DAT's window, its input view and its result view (shown as a run shows it), not
+  // loaded: that would take the program's lock and make its folder the current one.
+  auto wedge_window = [&](bool result) {
+    return [&, result]() -> Form {
+      auto w = std::make_shared<wdg::Form1>(wdg::Form1::Options{run.path(), run.path()});
+      w->fra_ans.SetVisible(result);
+      return Form(w, &w->form);
+    };
+  };
   const Dialog dialogs[] = {
       {"部分係数設定（H19港湾基準）",
        {"インポート", "エクスポート", "取 消", "終 了"},
@@ -374,6 +385,9 @@ TEST_F(ManualAndWindows, TheDialogsCaptionsAndButtonsTheManualQuotesAreTheDialog
       {"偏心傾斜荷重の検討 - 漁港基準1999年版",
        {"グラフチェック", "終了", "取消"},
        [&]() -> Form { return std::make_unique<checks_eccentric::frmFishingPort>(m, run.path()); }},
+      {"試行くさび", {"計算"}, wedge_window(false), false},
+      {"試行くさび", {"帳票印刷", "条件設定"}, wedge_window(true), false},
+      {"試行くさび", {"開く", "保存", "終了"}, wedge_window(false), false},
   };
   for (const Dialog& d : dialogs) {
     SCOPED_TRACE(d.caption);
@@ -388,8 +402,8 @@ TEST_F(ManualAndWindows, TheDialogsCaptionsAndButtonsTheManualQuotesAreTheDialog
       }
     EXPECT_TRUE(described) << "no paragraph quotes 「" << d.caption << "」 with its buttons";
     // The dialog has them.
-    const std::unique_ptr<plat::qt::Form> w = d.make();
-    const Survey shown = WalkDialog(*w);
+    const std::shared_ptr<plat::qt::Form> w = d.make();
+    const Survey shown = WalkDialog(*w, d.load);
     EXPECT_EQ(Bare(QString::fromStdString(w->Caption())), caption);
     for (const char* b : d.buttons) {
       const auto it = shown.find(Bare(b));
