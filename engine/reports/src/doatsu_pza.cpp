@@ -141,7 +141,7 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
 
 int doatsu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[3], "DOATSU", ".PZA"),
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[3], "DOATSU", ".PZA"),
                                "土圧の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);

@@ -163,7 +163,7 @@ void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>&
 
 int haatsu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[5], "HAATSU", ".PZA"),
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[5], "HAATSU", ".PZA"),
                                "波力の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);

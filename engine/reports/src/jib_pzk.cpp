@@ -103,6 +103,19 @@ std::vector<LabelSpot> spots_about(LabelSpot at, int reach_x, int reach_y, int w
   return spots;
 }
 
+// Places along the line from (x1, y1) to (x2, y2) in steps of 25, both ways, the nearest
+// first, as far as the line is long.
+std::vector<LabelPlace> along_line(int x1, int y1, int x2, int y2) {
+  const double len = std::hypot(double(x2) - x1, double(y2) - y1);
+  std::vector<LabelPlace> places;
+  if (!(len > 0.0)) return places;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  for (int k = 25; k <= len; k += 25)
+    for (const int sign : {1, -1})
+      places.push_back({tr(std::lround(sign * k * ux)), tr(std::lround(sign * k * uy)), kKeepAngle});
+  return places;
+}
+
 int height_units() {
   const BearingSketch& s = bearing_sketch;
   return tr((s.y_max - s.y_min) * s.scale);
@@ -330,7 +343,10 @@ int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const S
     const int hb = d.Y(1) - d.Y(3);
     const int xt = tr(xg - hb / ta);
     d.line(xt, d.Y(3), xg, d.Y(1));
+    // Its name along it, moved along it where that is taken or off the sheet.
+    d.out.BeginLabel(along_line(xt, d.Y(3), xg, d.Y(1)));
     d.text(xt + 3, d.Y(3) - 3, "グラウンドアンカー", 360 - tr(a.anchor_angle));
+    d.out.EndLabel();
     d.line(tr(100.0 / ta + xg), d.Y(1) + 100, xg, d.Y(1), 1, 2);
   }
 
@@ -713,8 +729,6 @@ int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int var
   }
   const int lines = height_units() / 100 + margin;
   pza.Begin(name, 46, lines, true);
-  DrawnRecords drawn;
-  pza.Keep(&drawn);
   pending_labels.clear();
   if (lv.mound_mode == 1)
     jib_draw_finite(pza, section, level_sel, r, lv, fm);
@@ -723,9 +737,8 @@ int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int var
   else
     jib_draw_layers(pza, section, level_sel, r, lv, first, second);
   for (const PendingLabel& l : pending_labels)
-    place_label(pza, drawn, l.spots, kText, 2, l.text, {0, 0, 4300, 100 * lines}, 5);
+    place_label(pza, l.spots, kText, 2, l.text, {0, 0, kSheetWidth, 100 * lines});
   pending_labels.clear();
-  pza.Keep(nullptr);
   pza.End();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/bearing_pages.h"
+#include "engine_reports/label_places.h"
 #include "engine_reports/summary_reports.h"
 #include "platform/cp932.h"
 
@@ -531,7 +532,7 @@ int keka_pdt(int method) {
   }
 
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(nn, stem, ".PZA"), kTitle[method])) return 0;
+  if (!open_report_drawings(out, page_file_name(nn, stem, ".PZA"), kTitle[method])) return 0;
   const int v = ((summary_seismic_apart() ? 1 : 0) + 8) * kRow;
   for (int c : cases) {
     Sheet s;

@@ -191,7 +191,7 @@ int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height
 
 int tsu_haatsu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[31], "TSU_HAATSU", ".PZA"),
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[31], "TSU_HAATSU", ".PZA"),
                                "津波波力の算定"))
     return 1;
   const DrawingExtents ext = drawing_extents(0);
@@ -243,7 +243,7 @@ void piece_drawing(DrawingWriter& out, const PieceDrawingFrame& f, const PieceSe
 
 int tsu_jijyuu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
                                "自重の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
@@ -257,7 +257,7 @@ int tsu_jijyuu_pza() {
 
 int tsu_furyok_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
                                "浮力の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();

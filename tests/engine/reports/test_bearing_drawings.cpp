@@ -212,9 +212,19 @@ TEST_F(BearingDrawingTest, GroundAnchorOnlyWithMethodNeedAndUplift) {
     const int xg = 600 + tr((2.0 - bearing_sketch.x_min) * s);
     const int Y1 = bearing_sketch.p[1].Y, Y3 = bearing_sketch.p[3].Y;
     const int xt = tr(xg - (Y1 - Y3) / ta);
-    EXPECT_EQ(at, (std::vector<int>{xt + 3, Y3 - 3, 50, 50, 330, 2}));
+    // The anchor starts left of the sheet: its line is cut at the sheet's edge, and its name
+    // moves down along it, by steps of 25, to the first place on the sheet (its lower left
+    // corner, the text's point, at x 0 or more).
+    ASSERT_LT(xt + 3, 0);
+    int k = 25;
+    while (xt + 3 + std::lround(k * std::cos(deg(30.0))) < 0) k += 25;
+    EXPECT_EQ(k, 250);
+    EXPECT_EQ(at, (std::vector<int>{xt + 3 + int(std::lround(k * std::cos(deg(30.0)))),
+                                    Y3 - 3 + int(std::lround(k * std::sin(deg(30.0)))), 50, 50,
+                                    330, 2}));
     const auto L = records(d, 'L');
-    EXPECT_NE(std::find(L.begin(), L.end(), std::vector<int>{xt, Y3, xg, Y1, 0, 2}), L.end());
+    const int y_edge = int(std::lround(Y3 + double(-xt) * (Y1 - Y3) / (xg - xt)));
+    EXPECT_NE(std::find(L.begin(), L.end(), std::vector<int>{0, y_edge, xg, Y1, 0, 2}), L.end());
     EXPECT_NE(std::find(L.begin(), L.end(),
                         std::vector<int>{tr(100.0 / ta + xg), Y1 + 100, xg, Y1, 1, 2}),
               L.end());

@@ -126,10 +126,13 @@ TEST_F(TrialGraphTest, RecordsOfTwoStepsByHand) {
   EXPECT_EQ(Count(d, "A 2690 1020   10    2"), 1);
   EXPECT_EQ(Count(d, "L  450 2020 2690 1020  0  2"), 1);
   EXPECT_EQ(Count(d, "L 1570 2020 1570 1020  1  2"), 1);
-  // The persistent sliding minimum 1.000 with its underline; the equal seismic minima
-  // report the lowest level.
-  EXPECT_EQ(Count(d, "K  270 2020   60   60    0 2"), 1);
-  EXPECT_EQ(Count(d, "L  450 2020  270 2020 0 2"), 1);
+  // The persistent sliding minimum 1.000 with its underline: left of its point (450, 2020)
+  // it would stand over the level axis' "0.00" (240..440 by 1980..2060), above and below
+  // its underline; right of it above, the persistent curve runs through it; right of it
+  // below (480..630 by 2030..2090), underlined from the point to 450 + 180, it stands
+  // clear. The equal seismic minima report the lowest level.
+  EXPECT_EQ(Count(d, "K  480 2090   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "L  450 2020  630 2020 0 2"), 1);
   EXPECT_EQ(Count(d, "   Min =  1.000"), 1);
   EXPECT_EQ(Count(d, "   Min =  1.500"), 1);
   EXPECT_EQ(Count(d, "   W.L.= +0.000"), 4);
@@ -150,8 +153,8 @@ TEST_F(TrialGraphTest, RecordsOfTwoStepsByHand) {
 // 1.8 to 2.1 (step 0.1, 3 divisions, 2800 / 0.3 units a unit) puts it at
 // x = 450 + trunc(0.2 · 9333.3) = 2316, level 0 at y = 2020. The persistent label stands
 // left of it above its underline, w = (5 + 1) · 60 / 2 = 180: at (2136, 2020); the seismic
-// one would stand over it and goes below the underline, 70 lower. The sliding labels, apart,
-// keep their places.
+// one would stand over it and goes below the underline, 70 lower. The sliding labels keep
+// the places of the hand case of two steps.
 TEST_F(TrialGraphTest, MinimumLabelsAtOnePointStandApart) {
   Table({0.0, 2.0}, {1.0, 2.0}, {1.5, 1.5});
   for (auto& step : engine::tide_trial_table.steps)
@@ -163,7 +166,7 @@ TEST_F(TrialGraphTest, MinimumLabelsAtOnePointStandApart) {
   EXPECT_EQ(Count(d, "K 2136 2090   60   60    0 2"), 1);
   EXPECT_EQ(Count(d, "L 2316 2020 2136 2020 0 2"), 2);
   EXPECT_EQ(Count(d, "2.000"), 2);
-  EXPECT_EQ(Count(d, "K  270 2020   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "K  480 2090   60   60    0 2"), 1);
   EXPECT_EQ(Count(d, "K 1390 2020   60   60    0 2"), 1);
 }
 
