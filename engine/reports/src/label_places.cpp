@@ -125,6 +125,25 @@ bool box_meets_shape(const TextShape& t, const TextBox& b) {
   return shapes_meet(t, box, 1);
 }
 
+// Whether a filled polygon comes within a unit of a text: an edge through it, or the text
+// inside it.
+bool fill_meets_shape(const TextShape& t, const std::vector<DrawPoint>& poly, const TextBox& box) {
+  if (!box_meets_shape(t, box)) return false;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const DrawPoint& a = poly[i];
+    const DrawPoint& b = poly[(i + 1) % poly.size()];
+    if (segment_meets_shape(t, 1, a.x, a.y, b.x, b.y)) return true;
+  }
+  const double cx = t.straight ? (t.box.left + t.box.right) / 2.0 : t.x + t.len / 2 * t.c - t.h / 2 * t.s;
+  const double cy = t.straight ? (t.box.top + t.box.bottom) / 2.0 : t.y - t.len / 2 * t.s - t.h / 2 * t.c;
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const double xi = poly[i].x, yi = poly[i].y, xj = poly[j].x, yj = poly[j].y;
+    if ((yi > cy) != (yj > cy) && cx < (xj - xi) * (cy - yi) / (yj - yi) + xi) in = !in;
+  }
+  return in;
+}
+
 // What stands on the sheet, indexed by place: a grid of cells over the sheet (and a margin
 // about it), each listing the items that reach into it.
 class PlaceIndex {
@@ -137,6 +156,8 @@ class PlaceIndex {
     TextBox box;  // a text's or blocker's box, a segment's extent
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     TextShape shape;  // a text's
+    int record = -1;  // the record's place in the drawing
+    const std::vector<DrawPoint>* fill = nullptr;  // a filled polygon's points
   };
 
   void Reset(const TextBox& sheet) {
@@ -149,6 +170,13 @@ class PlaceIndex {
     items_.clear();
     seen_.clear();
     stamp_ = 0;
+  }
+
+  int AddFill(int label, const TextBox& box, int record, const std::vector<DrawPoint>* points) {
+    const int id = AddBox(Kind::blocker, label, box);
+    items_.back().record = record;
+    items_.back().fill = points;
+    return id;
   }
 
   int AddText(int label, const TextShape& shape) {
@@ -282,9 +310,18 @@ TextBox record_box(const SheetRecord& r) {
   }
 }
 
-void index_record(PlaceIndex& index, const SheetRecord& r, int label) {
+void index_record(PlaceIndex& index, const SheetRecord& r, int label, int record) {
   const int* v = r.v;
   switch (r.letter) {
+    case 'D':
+      if (v[3] != 0 && r.points.size() >= 3) {
+        TextBox b{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+        for (const DrawPoint& p : r.points)
+          b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x),
+               std::max(b.bottom, p.y)};
+        index.AddFill(label, b, record, &r.points);
+      }
+      break;
     case 'K':
       index.AddText(label, text_shape(v[0], v[1], v[2], v[3], v[4], r.text));
       break;
@@ -302,13 +339,20 @@ void index_record(PlaceIndex& index, const SheetRecord& r, int label) {
 }
 
 // Whether a label's text at a place stands clear of what the index holds.
-bool text_clear(PlaceIndex& index, int label, const TextShape& t) {
+bool text_clear(PlaceIndex& index, int label, int first_record, const TextShape& t) {
   return !index.Any(widened(t.box, kLabelClearance), [&](const PlaceIndex::Item& it) {
-    if (it.label == label) return false;
+    // Its own lines may run along it (an underline, a dimension line beside it), never
+    // through it.
+    if (it.label == label)
+      return it.kind == PlaceIndex::Kind::segment &&
+             segment_meets_shape(t, -2, it.x1, it.y1, it.x2, it.y2);
     switch (it.kind) {
       case PlaceIndex::Kind::text:
         return shapes_meet(t, it.shape, kLabelClearance);
       case PlaceIndex::Kind::blocker:
+        // a fill drawn before the label lies under it; one drawn after would hide it
+        if (it.fill)
+          return it.record > first_record && fill_meets_shape(t, *it.fill, it.box);
         return box_meets_shape(t, it.box);
       case PlaceIndex::Kind::segment:
         return !it.breakable && segment_meets_shape(t, 1, it.x1, it.y1, it.x2, it.y2);
@@ -336,7 +380,7 @@ bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
     if (r.letter != 'K') continue;
     const TextShape t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3],
                                    p.angle == kKeepAngle ? r.v[4] : p.angle, r.text);
-    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, t))
+    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, t))
       return false;
   }
   if (!l.lines_move) return true;
@@ -364,7 +408,7 @@ void commit_label(DrawingSheet& sheet, PlaceIndex& index, int id, const LabelPla
     } else if (l.lines_move && is_line(r)) {
       r.v[0] += p.dx, r.v[1] += p.dy, r.v[2] += p.dx, r.v[3] += p.dy;
     }
-    index_record(index, r, id);
+    index_record(index, r, id, i);
   }
 }
 
@@ -515,8 +559,10 @@ void settle_labels(DrawingSheet& sheet) {
   static PlaceIndex index;
   const TextBox sheet_box{0, 0, kSheetWidth, 100 * std::max(sheet.height, 0)};
   index.Reset(sheet_box);
-  for (const SheetRecord& r : sheet.records)
-    if (r.label < 0) index_record(index, r, -1);
+  for (int i = 0; i < static_cast<int>(sheet.records.size()); ++i) {
+    const SheetRecord& r = sheet.records[static_cast<std::size_t>(i)];
+    if (r.label < 0) index_record(index, r, -1, i);
+  }
   // The labels that stand clear where they are written stay there; then the others move,
   // in the order written, clear of those and of each other.
   std::vector<int> crowded;
@@ -541,6 +587,27 @@ bool open_report_drawings(DrawingWriter& drawing, const std::filesystem::path& p
                           std::string_view topic) {
   drawing.Lay(settle_labels);
   return open_drawing_collection(drawing, path, topic);
+}
+
+std::vector<LabelPlace> chain_places(bool upright, int reach, int step, int columns,
+                                     int column_step) {
+  std::vector<LabelPlace> places;
+  for (int c = 0; c < columns; ++c) {
+    const int across = c * column_step;
+    for (int d = 0; d <= reach; d += std::max(step, 1))
+      for (const int along : {d, -d}) {
+        if ((along == 0 && d != 0) || (along == 0 && across == 0)) continue;
+        places.push_back(upright ? LabelPlace{across, along} : LabelPlace{along, across});
+      }
+  }
+  return places;
+}
+
+void label_text(DrawingWriter& out, const LabelSearch& search, int x, int y, int w, int h,
+                int angle, int pen, std::string_view text) {
+  out.BeginLabel(search);
+  out.Text(x, y, w, h, angle, pen, text);
+  out.EndLabel();
 }
 
 void place_label(DrawingWriter& out, const std::vector<LabelSpot>& spots, int size, int pen,

@@ -405,17 +405,22 @@ int draw_arrow_head(DrawingWriter& out, int x1, int y1, int x2, int y2, int code
 
 void draw_layer_height(DrawingWriter& out, int x0, int yt, int yb, double height,
                        LayerTextPlace& previous) {
+  const std::string t = plat::CFormat("%1.3lf", height);
+  const int len = 25 * plat::Cp932Length(t);
+  // A text that meets its layer's boundary lines (a layer thinner than it) slides along
+  // its dimension, then into the columns farther out.
+  out.BeginLabel(chain_places(true, len / 2 + (yb - yt) / 2 + 30, 5, 4, -60));
   if (yb - yt > 60)
     out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
   else
     out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
-  const std::string t = plat::CFormat("%1.3lf", height);
-  const int ty = yb - ((yb - yt) - 25 * plat::Cp932Length(t)) / 2;
+  const int ty = yb - ((yb - yt) - len) / 2;
   int tx = x0 - 75;
   if (previous.x == tx && ty > previous.top) tx -= 60;  // would run into the text above
   out.Text(tx, ty, 50, 50, 90, 2, t);
+  out.EndLabel();
   previous.x = tx;
-  previous.top = ty - 25 * plat::Cp932Length(t);
+  previous.top = ty - len;
 }
 
 void draw_unreduced_layer(DrawingWriter& out, int x0, int yt, int yb, int ut, int ub) {

@@ -116,16 +116,25 @@ struct Minimum {
 
 // A minimum's label: its text (size 60) underlined up to the curve's point (x, y). It stands
 // left of the point above its underline; when that runs into a label drawn before (two
-// curves at their minimum at one level), below the underline, then right of the point
-// above and below it. Where every place is taken it keeps the first.
+// curves at their minimum at one level), a tick label, the frame or a curve, below the
+// underline, then right of the point above and below it, then the same again 60 farther
+// out at a time (five times), its underline reaching to it. Where every place is taken it
+// keeps the first.
 void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
                    std::vector<TextBox>& drawn, const CurveMarks& marks) {
   const int w = ((label_bytes(t) + 1) * 60) / 2, len = label_bytes(t) * 60 / 2;
   struct Place {
     int text_x, text_y, line_end;
   };
-  const Place places[4] = {{x - w, y, x - w}, {x - w, y + 70, x - w}, {x + 30, y, x + w},
-                           {x + 30, y + 70, x + w}};
+  // The four places beside the point, then the same farther out along a longer underline.
+  std::vector<Place> places;
+  for (int k = 0; k <= 5; ++k) {
+    const int out = 60 * k;
+    places.push_back({x - w - out, y, x - w - out});
+    places.push_back({x - w - out, y + 70, x - w - out});
+    places.push_back({x + 30 + out, y, x + w + out});
+    places.push_back({x + 30 + out, y + 70, x + w + out});
+  }
   Place chosen = places[0];
   for (const Place& p : places) {
     const TextBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};

@@ -170,7 +170,10 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
     int x = p1.x - 10;
     const int y = p2.y - 10;
     if (y - w < prev_y) x -= 55;
+    // A value longer than its figure is high slides along the figure's front, then outward.
+    out.BeginLabel(chain_places(true, w, 5, 3, -55));
     out.Text(x, y, 50, 50, 90, 2, text);
+    out.EndLabel();
     prev_y = y;
   }
 }

@@ -64,7 +64,7 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
   };
   auto put_number = [&](int cx, int cy) {
     const std::string s = CFormat("%d", ++number);
-    out.Text(cx - 10 * plat::Cp932Length(s), cy + 20, 40, 40, 0, 2, s);
+    label_text(out, kNumberSearch, cx - 10 * plat::Cp932Length(s), cy + 20, 40, 40, 0, 2, s);
   };
   for (int k = 0; k < n; ++k) {
     const int yt = Y(pr.level_top[k]), yb = Y(pr.level_bottom[k]);

@@ -7,8 +7,9 @@
 //      where it is written when it stands clear there, else moves to the first of its places
 //      that does (the nearest about it, or those the writer gives), else stays: clear means
 //      inside the sheet (and the label's frame), `kLabelClearance` from every text already
-//      placed and no line but its own through its box or within a unit of it; the labels
-//      settled before it and every record outside a label are in its way;
+//      placed, no line within a unit of its box and none of its own lines through it (they
+//      may run along its edge); the labels settled before it and every record outside a
+//      label are in its way; labels that stand clear where written are settled first;
 //   2. hatch strokes and centre lines (DrawingWriter::Breakable) are broken about every text
 //      they meet, `kBreakGap` clear of its box;
 //   3. every line and dimension line is clipped to the sheet (4300 units wide, the height of
@@ -67,6 +68,17 @@ void settle_labels(DrawingSheet& sheet);
 // cannot be created) with every drawing laid out by settle_labels.
 bool open_report_drawings(DrawingWriter& drawing, const std::filesystem::path& path,
                           std::string_view topic);
+
+// A label of one text: where written, or the nearest clear place of the search.
+void label_text(DrawingWriter& out, const LabelSearch& search, int x, int y, int w, int h,
+                int angle, int pen, std::string_view text);
+// Places of a text along a chain: slid along it (x, or y for an upright text) in steps of
+// `step` up to `reach` each way, the nearest first, in its own column, then in `columns`
+// - 1 more, `column_step` apart across it.
+std::vector<LabelPlace> chain_places(bool upright, int reach, int step, int columns,
+                                     int column_step);
+// The diagrams' numbers: near their place, steps of 10 up to 200 each way.
+inline constexpr LabelSearch kNumberSearch{200, 200, 10, 1, 1};
 
 // A label of one text written at the first of its spots (absolute places, a spot's angle
 // its text's), moved by the layout to the first of the others that stands clear of the
