@@ -235,19 +235,22 @@ void DrawingWriter::Comment(std::string_view text) {
   if (!holding_) Write(r);
 }
 
-void DrawingWriter::BeginLabel(const LabelSearch& search, bool lines_move) {
+void DrawingWriter::BeginLabel(const LabelSearch& search, bool lines_move,
+                               bool clear_of_hatches) {
   if (!holding_) return;
   EndLabel();
   SheetLabel& l = sheet_.labels.emplace_back();
   l.first = l.end = static_cast<int>(sheet_.records.size());
   l.search = search;
   l.lines_move = lines_move;
+  l.clear_of_hatches = clear_of_hatches;
   label_ = static_cast<int>(sheet_.labels.size()) - 1;
 }
 
-void DrawingWriter::BeginLabel(const std::vector<LabelPlace>& places, bool lines_move) {
+void DrawingWriter::BeginLabel(const std::vector<LabelPlace>& places, bool lines_move,
+                               bool clear_of_hatches) {
   if (!holding_) return;
-  BeginLabel(LabelSearch{}, lines_move);
+  BeginLabel(LabelSearch{}, lines_move, clear_of_hatches);
   SheetLabel& l = sheet_.labels.back();
   l.first_place = static_cast<int>(sheet_.places.size());
   l.places = static_cast<int>(places.size());

@@ -73,10 +73,11 @@ struct TextShape {
 TextShape text_shape(int x, int y, int w, int h, int angle, std::string_view text) {
   TextShape t;
   t.box = drawn_text_box(x, y, w, h, angle, text);
+  t.h = h;
   t.straight = angle == 0 || angle == 90 || angle == 360;
   if (t.straight) return t;
   const double a = angle * kPi / 180.0;
-  t.x = x, t.y = y, t.len = drawing_text_bytes(text) * w / 2.0, t.h = h;
+  t.x = x, t.y = y, t.len = drawing_text_bytes(text) * w / 2.0;
   t.c = std::cos(a), t.s = std::sin(a);
   return t;
 }
@@ -339,7 +340,11 @@ void index_record(PlaceIndex& index, const SheetRecord& r, int label, int record
 }
 
 // Whether a label's text at a place stands clear of what the index holds.
-bool text_clear(PlaceIndex& index, int label, int first_record, const TextShape& t) {
+// A grazing place: lines may touch the margin of its box (a tenth of its height), not its
+// ink.
+bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_hatches,
+                bool grazing, const TextShape& t) {
+  const int grow = grazing ? -std::max(1, int(t.h) / 10) : 1;
   return !index.Any(widened(t.box, kLabelClearance), [&](const PlaceIndex::Item& it) {
     // Its own lines may run along it (an underline, a dimension line beside it), never
     // through it.
@@ -355,7 +360,8 @@ bool text_clear(PlaceIndex& index, int label, int first_record, const TextShape&
           return it.record > first_record && fill_meets_shape(t, *it.fill, it.box);
         return box_meets_shape(t, it.box);
       case PlaceIndex::Kind::segment:
-        return !it.breakable && segment_meets_shape(t, 1, it.x1, it.y1, it.x2, it.y2);
+        return (!it.breakable || clear_of_hatches) &&
+               segment_meets_shape(t, grow, it.x1, it.y1, it.x2, it.y2);
     }
     return false;
   });
@@ -372,7 +378,7 @@ bool line_clear(PlaceIndex& index, int label, int x1, int y1, int x2, int y2) {
 
 // Whether the label's texts (and moving lines) stand clear at the place.
 bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& sheet_box,
-                const LabelPlace& p) {
+                const LabelPlace& p, bool grazing = false) {
   const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   const TextBox& frame = l.framed ? l.frame : sheet_box;
   for (int i = l.first; i < l.end; ++i) {
@@ -380,7 +386,7 @@ bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
     if (r.letter != 'K') continue;
     const TextShape t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3],
                                    p.angle == kKeepAngle ? r.v[4] : p.angle, r.text);
-    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, t))
+    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, l.clear_of_hatches, grazing, t))
       return false;
   }
   if (!l.lines_move) return true;
@@ -407,6 +413,8 @@ void commit_label(DrawingSheet& sheet, PlaceIndex& index, int id, const LabelPla
       if (p.angle != kKeepAngle) r.v[4] = p.angle;
     } else if (l.lines_move && is_line(r)) {
       r.v[0] += p.dx, r.v[1] += p.dy, r.v[2] += p.dx, r.v[3] += p.dy;
+    } else {
+      continue;  // it stays: in the way from the start
     }
     index_record(index, r, id, i);
   }
@@ -426,13 +434,29 @@ void move_label(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
     first = about.data();
     last = first + about.size();
   }
+  // Where written, if it is clear now, else the first clear place; where none is, the first
+  // where the lines only graze it.
   LabelPlace chosen;
-  for (const LabelPlace* p = first; p != last; ++p)
-    if (label_fits(sheet, index, id, sheet_box, *p)) {
-      chosen = *p;
-      break;
+  [&] {
+    for (const bool grazing : {false, true}) {
+      if (label_fits(sheet, index, id, sheet_box, chosen, grazing)) return;
+      for (const LabelPlace* p = first; p != last; ++p)
+        if (label_fits(sheet, index, id, sheet_box, *p, grazing)) {
+          chosen = *p;
+          return;
+        }
     }
+  }();
   commit_label(sheet, index, id, chosen);
+}
+
+// The texts of a label where written.
+void label_shapes(const DrawingSheet& sheet, int id, std::vector<TextShape>& shapes) {
+  const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
+  for (int i = l.first; i < l.end; ++i) {
+    const SheetRecord& r = sheet.records[static_cast<std::size_t>(i)];
+    if (r.letter == 'K') shapes.push_back(text_shape(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.text));
+  }
 }
 
 // The part [t0, t1] of a line within the gap about each text it meets, merged.
@@ -561,16 +585,33 @@ void settle_labels(DrawingSheet& sheet) {
   index.Reset(sheet_box);
   for (int i = 0; i < static_cast<int>(sheet.records.size()); ++i) {
     const SheetRecord& r = sheet.records[static_cast<std::size_t>(i)];
-    if (r.label < 0) index_record(index, r, -1, i);
+    // what stays where it is written: every record outside a label, and a label's own
+    // lines unless they move with it
+    if (r.label < 0)
+      index_record(index, r, -1, i);
+    else if (r.letter != 'K' && !(sheet.labels[static_cast<std::size_t>(r.label)].lines_move && is_line(r)))
+      index_record(index, r, r.label, i);
   }
   // The labels that stand clear where they are written stay there; then the others move,
   // in the order written, clear of those and of each other.
+  // A crowded label keeps its place for the labels after it until it has moved (it may
+  // find no clear place and stay).
   std::vector<int> crowded;
+  std::vector<TextShape> held, mine;
   for (int id = 0; id < static_cast<int>(sheet.labels.size()); ++id) {
-    if (label_fits(sheet, index, id, sheet_box, LabelPlace{}))
+    mine.clear();
+    label_shapes(sheet, id, mine);
+    const bool meets_held = std::any_of(mine.begin(), mine.end(), [&](const TextShape& t) {
+      return std::any_of(held.begin(), held.end(), [&](const TextShape& h) {
+        return shapes_meet(t, h, kLabelClearance);
+      });
+    });
+    if (!meets_held && label_fits(sheet, index, id, sheet_box, LabelPlace{})) {
       commit_label(sheet, index, id, LabelPlace{});
-    else
+    } else {
       crowded.push_back(id);
+      held.insert(held.end(), mine.begin(), mine.end());
+    }
   }
   for (const int id : crowded) move_label(sheet, index, id, sheet_box);
   static const std::vector<std::pair<double, double>> kNoGaps;
@@ -589,17 +630,22 @@ bool open_report_drawings(DrawingWriter& drawing, const std::filesystem::path& p
   return open_drawing_collection(drawing, path, topic);
 }
 
-std::vector<LabelPlace> chain_places(bool upright, int reach, int step, int columns,
-                                     int column_step) {
+std::vector<LabelPlace> chain_places(bool upright, int reach, int step,
+                                     const std::vector<int>& rows) {
   std::vector<LabelPlace> places;
-  for (int c = 0; c < columns; ++c) {
-    const int across = c * column_step;
+  for (const int across : rows) {
     for (int d = 0; d <= reach; d += std::max(step, 1))
       for (const int along : {d, -d}) {
         if ((along == 0 && d != 0) || (along == 0 && across == 0)) continue;
         places.push_back(upright ? LabelPlace{across, along} : LabelPlace{along, across});
       }
   }
+  return places;
+}
+
+std::vector<LabelPlace> leftward_places(int reach) {
+  std::vector<LabelPlace> places;
+  for (int d = 25; d <= reach; d += 25) places.push_back({-d, 0, kKeepAngle});
   return places;
 }
 

@@ -106,15 +106,24 @@ TEST(LabelRule, ALabelTakesTheFirstPlaceThatStandsClear) {
          o.EndLabel();
        },
        "K  100  280   40   40 90 2"},
-      // Its own dimension line (written inside the label) is no obstacle.
-      {"its own line stays and is no obstacle",
+      // Its own dimension line (written inside the label) may run along its foot ...
+      {"its own line along it is no obstacle",
+       [](DrawingWriter& o) {
+         o.BeginLabel(kNear);
+         o.Dimension(0, 300, 1000, 300, 40, 20, 2);
+         o.Text(100, 300, 40, 40, 0, 2, "12.345");
+         o.EndLabel();
+       },
+       "K  100  300   40   40 0 2"},
+      // ... but never through it (more than 2 inside its box): one step up.
+      {"its own line through it moves it",
        [](DrawingWriter& o) {
          o.BeginLabel(kNear);
          o.Dimension(0, 290, 1000, 290, 40, 20, 2);
          o.Text(100, 300, 40, 40, 0, 2, "12.345");
          o.EndLabel();
        },
-       "K  100  300   40   40 0 2"},
+       "K  100  275   40   40 0 2"},
       // A hatch stroke is broken about it instead.
       {"a hatch stroke does not move it",
        [](DrawingWriter& o) {

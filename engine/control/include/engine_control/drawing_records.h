@@ -74,7 +74,8 @@ struct SheetLabel {
   LabelSearch search;               // when it has no places of its own
   int first_place = 0, places = 0;  // into DrawingSheet::places
   bool lines_move = false;
-  bool framed = false;  // held inside `frame` besides the sheet
+  bool clear_of_hatches = false;  // its places keep off hatch strokes too (else they break)
+  bool framed = false;            // held inside `frame` besides the sheet
   TextBox frame;
 };
 
@@ -138,8 +139,12 @@ class DrawingWriter {
   // lines), which the layout moves to the first place about the written one that stands
   // clear (LabelSearch), or to the first of the places given. lines_move: its lines move
   // with its text (a frame about it); else they stay (a dimension line, an underline).
-  void BeginLabel(const LabelSearch& search, bool lines_move = false);
-  void BeginLabel(const std::vector<LabelPlace>& places, bool lines_move = false);
+  // clear_of_hatches: its places keep off hatch strokes and centre lines as well; where
+  // none does it stays where written and they are broken about it.
+  void BeginLabel(const LabelSearch& search, bool lines_move = false,
+                  bool clear_of_hatches = false);
+  void BeginLabel(const std::vector<LabelPlace>& places, bool lines_move = false,
+                  bool clear_of_hatches = false);
   // The label being written is held inside the frame besides the sheet.
   void LabelFrame(const TextBox& frame);
   void EndLabel();

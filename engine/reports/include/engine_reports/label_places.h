@@ -73,12 +73,21 @@ bool open_report_drawings(DrawingWriter& drawing, const std::filesystem::path& p
 void label_text(DrawingWriter& out, const LabelSearch& search, int x, int y, int w, int h,
                 int angle, int pen, std::string_view text);
 // Places of a text along a chain: slid along it (x, or y for an upright text) in steps of
-// `step` up to `reach` each way, the nearest first, in its own column, then in `columns`
-// - 1 more, `column_step` apart across it.
-std::vector<LabelPlace> chain_places(bool upright, int reach, int step, int columns,
-                                     int column_step);
+// `step` up to `reach` each way, the nearest first, in each of the rows (columns for an
+// upright text) `across` gives, in that order (0 its own).
+std::vector<LabelPlace> chain_places(bool upright, int reach, int step,
+                                     const std::vector<int>& across);
+// Places to the left along a line, steps of 25 up to `reach`.
+std::vector<LabelPlace> leftward_places(int reach);
 // The diagrams' numbers: near their place, steps of 10 up to 200 each way.
 inline constexpr LabelSearch kNumberSearch{200, 200, 10, 1, 1};
+// A level's text beside the right end of its line: along the line first (a step across
+// weighing one, up or down six), 1000 each way, 100 up or down.
+inline constexpr LabelSearch kAlongLevelLine{1000, 100, 25, 1, 6};
+// A load's value over its load: up first (a step across weighing three).
+inline constexpr LabelSearch kOverLoad{600, 300, 25, 3, 1};
+// A soil layer's values: across its layer first (a step up or down weighing three).
+inline constexpr LabelSearch kAcrossLayer{1200, 150, 25, 1, 3};
 
 // A label of one text written at the first of its spots (absolute places, a spot's angle
 // its text's), moved by the layout to the first of the others that stands clear of the
