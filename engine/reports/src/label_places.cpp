@@ -159,6 +159,8 @@ class PlaceIndex {
     TextShape shape;  // a text's
     int record = -1;  // the record's place in the drawing
     const std::vector<DrawPoint>* fill = nullptr;  // a filled polygon's points
+    bool placed = false;   // a label's record where the label was settled
+    bool dropped = false;  // taken back: the label is settled again
   };
 
   void Reset(const TextBox& sheet) {
@@ -207,6 +209,13 @@ class PlaceIndex {
   }
 
   const Item& item(int id) const { return items_[static_cast<std::size_t>(id)]; }
+  // Marks the records added from now on as where a label was settled.
+  void Placing(bool on) { placing_ = on; }
+  // Takes a settled label's records back out of the way.
+  void Drop(int label) {
+    for (Item& it : items_)
+      if (it.label == label && it.placed) it.dropped = true;
+  }
 
   // Calls hit for every item listed in the cells the box reaches (each once) until it
   // returns true; whether one did.
@@ -241,6 +250,7 @@ class PlaceIndex {
     it.kind = kind;
     it.label = label;
     it.box = box;
+    it.placed = placing_;
     items_.push_back(it);
     seen_.push_back(0);
     return static_cast<int>(items_.size()) - 1;
@@ -261,7 +271,7 @@ class PlaceIndex {
     unsigned& s = seen_[static_cast<std::size_t>(id)];
     if (s == stamp_) return false;
     s = stamp_;
-    return true;
+    return !items_[static_cast<std::size_t>(id)].dropped;
   }
   // The cells of the grid the segment (its part over the grid) passes through, column by
   // column.
@@ -293,6 +303,7 @@ class PlaceIndex {
   std::vector<Item> items_;
   std::vector<unsigned> seen_;
   unsigned stamp_ = 0;
+  bool placing_ = false;
 };
 
 // The records' boxes as they are placed.
@@ -405,6 +416,7 @@ bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
 // The label moved to the place and put in the way of the labels after it.
 void commit_label(DrawingSheet& sheet, PlaceIndex& index, int id, const LabelPlace& p) {
   const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
+  index.Placing(true);
   for (int i = l.first; i < l.end; ++i) {
     SheetRecord& r = sheet.records[static_cast<std::size_t>(i)];
     if (r.letter == 'K') {
@@ -418,11 +430,12 @@ void commit_label(DrawingSheet& sheet, PlaceIndex& index, int id, const LabelPla
     }
     index_record(index, r, id, i);
   }
+  index.Placing(false);
 }
 
 // A label whose place is taken: the first of its places that stands clear, else where it
 // was written.
-void move_label(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& sheet_box) {
+bool move_label(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& sheet_box) {
   const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   const LabelPlace* first = nullptr;
   const LabelPlace* last = nullptr;
@@ -437,17 +450,19 @@ void move_label(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
   // Where written, if it is clear now, else the first clear place; where none is, the first
   // where the lines only graze it.
   LabelPlace chosen;
-  [&] {
+  const bool found = [&] {
     for (const bool grazing : {false, true}) {
-      if (label_fits(sheet, index, id, sheet_box, chosen, grazing)) return;
+      if (label_fits(sheet, index, id, sheet_box, chosen, grazing)) return true;
       for (const LabelPlace* p = first; p != last; ++p)
         if (label_fits(sheet, index, id, sheet_box, *p, grazing)) {
           chosen = *p;
-          return;
+          return true;
         }
     }
+    return false;
   }();
   commit_label(sheet, index, id, chosen);
+  return found;
 }
 
 // The texts of a label where written.
@@ -594,26 +609,36 @@ void settle_labels(DrawingSheet& sheet) {
   }
   // The labels that stand clear where they are written stay there; then the others move,
   // in the order written, clear of those and of each other.
-  // A crowded label keeps its place for the labels after it until it has moved (it may
-  // find no clear place and stay).
-  std::vector<int> crowded;
-  std::vector<TextShape> held, mine;
+  std::vector<int> crowded, kept;
   for (int id = 0; id < static_cast<int>(sheet.labels.size()); ++id) {
-    mine.clear();
-    label_shapes(sheet, id, mine);
-    const bool meets_held = std::any_of(mine.begin(), mine.end(), [&](const TextShape& t) {
-      return std::any_of(held.begin(), held.end(), [&](const TextShape& h) {
-        return shapes_meet(t, h, kLabelClearance);
-      });
-    });
-    if (!meets_held && label_fits(sheet, index, id, sheet_box, LabelPlace{})) {
+    if (label_fits(sheet, index, id, sheet_box, LabelPlace{})) {
       commit_label(sheet, index, id, LabelPlace{});
+      kept.push_back(id);
     } else {
       crowded.push_back(id);
-      held.insert(held.end(), mine.begin(), mine.end());
     }
   }
-  for (const int id : crowded) move_label(sheet, index, id, sheet_box);
+  // A crowded label that finds no place stays where it is written: the labels that kept
+  // their place over it move instead.
+  std::vector<int> stuck;
+  for (const int id : crowded)
+    if (!move_label(sheet, index, id, sheet_box)) stuck.push_back(id);
+  std::vector<TextShape> mine, theirs;
+  for (const int s : stuck) {
+    mine.clear();
+    label_shapes(sheet, s, mine);
+    for (const int k : kept) {
+      theirs.clear();
+      label_shapes(sheet, k, theirs);
+      const bool meets = std::any_of(mine.begin(), mine.end(), [&](const TextShape& a) {
+        return std::any_of(theirs.begin(), theirs.end(),
+                           [&](const TextShape& b) { return shapes_meet(a, b, kLabelClearance); });
+      });
+      if (!meets) continue;
+      index.Drop(k);
+      move_label(sheet, index, k, sheet_box);
+    }
+  }
   static const std::vector<std::pair<double, double>> kNoGaps;
   for (SheetRecord& r : sheet.records) {
     if (!is_line(r)) continue;

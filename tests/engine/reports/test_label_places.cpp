@@ -88,10 +88,21 @@ TEST(LabelRule, ALabelTakesTheFirstPlaceThatStandsClear) {
          o.EndLabel();
        },
        "K  100  360   40   40 0 2"},
+      // No place clear of the line: the first where it only grazes the box's margin (a
+      // tenth of the height): 10 up (250..290) it runs along the box's foot.
+      {"no clear place: the first the line only grazes",
+       [](DrawingWriter& o) {
+         o.Line(0, 290, 1000, 290, 0, 2);
+         o.BeginLabel(std::vector<LabelPlace>{{0, 5}, {0, -10}});
+         o.Text(100, 300, 40, 40, 0, 2, "12.345");
+         o.EndLabel();
+       },
+       "K  100  290   40   40 0 2"},
+      // 5 up or 5 across and down the line still runs 4 or more inside the box.
       {"nowhere clear: where written",
        [](DrawingWriter& o) {
          o.Line(0, 290, 1000, 290, 0, 2);
-         o.BeginLabel(std::vector<LabelPlace>{{0, -10}, {5, 5}});
+         o.BeginLabel(std::vector<LabelPlace>{{0, -5}, {5, 5}});
          o.Text(100, 300, 40, 40, 0, 2, "12.345");
          o.EndLabel();
        },
@@ -182,6 +193,22 @@ TEST(LabelRule, LabelsThatFitKeepTheirPlaceBeforeCrowdedOnesMove) {
   });
   EXPECT_EQ(Found(r, 'K', 0), "K  100  350   40   40 0 2");
   EXPECT_EQ(Found(r, 'K', 1), "K  100  270   40   40 0 2");
+}
+
+// A crowded label that finds no place stays where it is written; a label that kept its own
+// place over it moves instead.
+TEST(LabelRule, ALabelThatCannotMoveStaysAndTheOneOverItMoves) {
+  const std::vector<std::string> r = Laid([](DrawingWriter& o) {
+    o.Line(0, 290, 120, 290, 0, 2);  // through the first's box (100..220 by 260..300)
+    o.BeginLabel(std::vector<LabelPlace>{{0, -5}});
+    o.Text(100, 300, 40, 40, 0, 2, "12.345");
+    o.EndLabel();
+    // clear of the line where written (180..300 by 280..320), but over the first's place:
+    // one step up still meets it, one step down keeps the clearance
+    Label(o, 180, 320, kNear);
+  });
+  EXPECT_EQ(Found(r, 'K', 0), "K  100  300   40   40 0 2");
+  EXPECT_EQ(Found(r, 'K', 1), "K  180  345   40   40 0 2");
 }
 
 // A framed label moves with its frame; the frame keeps off other texts too.
