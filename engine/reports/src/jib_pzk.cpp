@@ -151,10 +151,21 @@ struct Pen {
       if ((p.x - flat.x) * side >= 0) spots.push_back(p);
     pending_labels.push_back({std::move(spots), t});
   }
-  // Dimension from x1 to x2 at row y with its value text centred above the line.
+  // Dimension from x1 to x2 at row y with its value text centred above the line; where that
+  // is taken (a neighbour's value, a line through it), slid along its row, then to the
+  // rows just above and below it.
   void dim(int x1, int x2, int y, const std::string& t) {
+    const int len = (kText * bytes(t)) / 2;
+    out.BeginLabel(chain_places(false, len + std::abs(x2 - x1) / 2 + 30, 5, {0, -45, 55}));
     out.Dimension(x1, y, x2, y, 25, 12, 2);
     text((x1 + x2) / 2 - (kText * bytes(t)) / 4, y - 5, t);
+    out.EndLabel();
+  }
+  // The centre line and the resultant's line: broken about the texts over them.
+  void centre_line(int x1, int y1, int x2, int y2, int style) {
+    out.Breakable(true);
+    line(x1, y1, x2, y2, style, 2);
+    out.Breakable(false);
   }
   void dim_m(int x1, int x2, int y, double v) { dim(x1, x2, y, CFormat("%1.3fm", v)); }
   // An extension line under point i (from 15 units below it to 15 units below row y).
@@ -167,10 +178,13 @@ struct Pen {
     join(d, a, attr1, attr2);
     if (arrows) jib_load_arrows(X(a), X(b), Y(a), Y(d), Y(c), 100, out);
   }
+  // A level's text over its line, slid along it where that is taken.
   void level_mark(int xa, int xb, int y, double v) {
-    line(xa, y, xb, y);
     const std::string t = CFormat("%1.3f m", v);
+    out.BeginLabel(kAlongLevelLine);
+    line(xa, y, xb, y);
     text(xb - ((bytes(t) + 1) * kText) / 2, y - 5, t);
+    out.EndLabel();
   }
   void centre_mark(int xc, int yt) {
     text(xc - 12, yt - 75, "C");
@@ -182,12 +196,15 @@ struct Pen {
     const double phi = (90.0 - theta) * kDeg;
     const int xf = X(f), yf = Y(f);
     const int xe = xf + tr(std::cos(phi) * 100.0), ye = yf - tr(std::sin(phi) * 100.0);
-    line(xf, yf, xe, ye);
     const std::string t = CFormat("θ=%1.1fﾟ", theta);
+    // the angle's text with its line (its own: the text may stand at its end)
+    out.BeginLabel(kNumberSearch);
+    line(xf, yf, xe, ye);
     if (m)
       text(xe, ye, t);
     else
       text((xf + xe) / 2 + 12, (yf + ye) / 2 + 25, t);
+    out.EndLabel();
     out.Triangle(xf + tr(std::cos(phi) * 75.0), yf - tr(std::sin(phi) * 75.0), xf, yf, xf,
                  yf - 75, 2);
   }
@@ -203,8 +220,10 @@ int base_rows(Pen& d, const BaseReaction& r, int toe, int heel, int half, int fo
   const int yb = d.Y(toe);
   const int x_row = yb - 33, e_row = yb - 133;
   const int xs1 = m ? d.X(rpt) : d.X(toe), xe1 = m ? d.X(heel) : d.X(rpt);
+  d.out.BeginLabel(chain_places(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, {0, -45, 55}));
   d.out.Dimension(xs1, x_row, xe1, x_row, 25, 12, 2);
   d.text(x_text(xs1, xe1), x_row - 5, xs);
+  d.out.EndLabel();
   d.dim(d.X(foot), d.X(half), e_row, CFormat("e=%1.3fm", r.e));
   int b_row = yb - 233;
   if (triangle(r)) {
@@ -375,8 +394,8 @@ int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const S
   if (s.first_drawn) spread(6, 7, 10, 11, 12, 13, first);
   if (s.second_drawn) spread(10, 11, 14, 15, 16, 17, second);
 
-  d.line(d.X(4), d.Y(3) - 50, d.X(4), d.Y(4), 3, 2);
-  d.line(d.X(5), (d.Y(0) + d.Y(2)) / 2, d.X(5), d.Y(5), 1, 2);
+  d.centre_line(d.X(4), d.Y(3) - 50, d.X(4), d.Y(4), 3);
+  d.centre_line(d.X(5), (d.Y(0) + d.Y(2)) / 2, d.X(5), d.Y(5), 1);
 
   const std::string xs = r.raw_shape == kShapeUniform ? CFormat("x=%1.3fm", r.x)
                          : m                          ? CFormat("x'=%1.3fm", r.x2)
@@ -528,8 +547,8 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
   panel(18, 19, 31, 30, 2, fm.a1, fm.a2, "ｑ\\DR=", fm.gamma_d, false);
   panel(24, 25, 33, 32, 57, fm.b1e, fm.b2e, "ｑ\\DG=", fm.q_e, d.X(57) != d.X(3));
 
-  d.line(d.X(2), d.Y(13) - 50, d.X(2), (d.Y(16) + d.Y(22)) / 2, 3, 2);
-  d.line(d.X(3), (d.Y(0) + d.Y(13)) / 2, d.X(3), d.Y(33) + 150, 1, 2);
+  d.centre_line(d.X(2), d.Y(13) - 50, d.X(2), (d.Y(16) + d.Y(22)) / 2, 3);
+  d.centre_line(d.X(3), (d.Y(0) + d.Y(13)) / 2, d.X(3), d.Y(33) + 150, 1);
 
   const int rpt = m ? 57 : 56;
   const std::string xs = CFormat("x=%1.3fm", r.x2);
@@ -671,8 +690,8 @@ int jib_draw_mound(DrawingWriter& pza, int section, int, const BaseReaction& r,
   d.ext(19, row);
   d.ext(18, row);
 
-  d.line(d.X(2), d.Y(11) - 50, d.X(2), d.Y(2), 3, 2);
-  d.line(d.X(3), (d.Y(0) + d.Y(11)) / 2, d.X(3), d.Y(3), 1, 2);
+  d.centre_line(d.X(2), d.Y(11) - 50, d.X(2), d.Y(2), 3);
+  d.centre_line(d.X(3), (d.Y(0) + d.Y(11)) / 2, d.X(3), d.Y(3), 1);
 
   const std::string xs = CFormat("x=%1.3fm", r.x2);
   const int b_row =

@@ -182,12 +182,17 @@ TEST_F(BearingDrawingTest, NegativeEccentricityMirrorsTheFigure) {
                       std::vector<int>{X6, yb - 233 - 25, X6, bearing_sketch.p[6].Y - 25, 0, 2}),
             L.end());
   EXPECT_EQ(text_at(d, "b=10.000m")[1], yb - 358 - 5);
-  // The θ text at the far end of the inclination line.
+  // The θ text at the far end of the inclination line (175 wide) would run over the heel's
+  // face at X0: it moves, in steps of 10, the nearest first, to a place clear of the face
+  // (70 to the left at the least), of the e row's dimension line 35 above its foot (40 up
+  // at the least, or 20 down where its own inclination line runs through it): 70 left and
+  // 40 up.
   const double phi = deg(90.0 - 8.5);
   const int X5 = bearing_sketch.p[5].X;
-  EXPECT_EQ(text_at(d, "θ=8.5ﾟ"),
-            (std::vector<int>{X5 + tr(std::cos(phi) * 100.0), yb - tr(std::sin(phi) * 100.0), 50,
-                              50, 0, 2}));
+  const int xe = X5 + tr(std::cos(phi) * 100.0), ye = yb - tr(std::sin(phi) * 100.0);
+  ASSERT_GT(xe + 175, X0);
+  EXPECT_EQ(text_at(d, "θ=8.5ﾟ"), (std::vector<int>{xe - 70, ye - 40, 50, 50, 0, 2}));
+  EXPECT_LT(xe - 70 + 175, X0);
 }
 
 TEST_F(BearingDrawingTest, GroundAnchorOnlyWithMethodNeedAndUplift) {
