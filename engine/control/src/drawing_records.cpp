@@ -264,6 +264,10 @@ void DrawingWriter::LabelFrame(const TextBox& frame) {
   l.frame = frame;
 }
 
+void DrawingWriter::LabelClearance(int clearance) {
+  if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].clearance = clearance;
+}
+
 void DrawingWriter::EndLabel() {
   if (label_ < 0) return;
   sheet_.labels[static_cast<std::size_t>(label_)].end = static_cast<int>(sheet_.records.size());

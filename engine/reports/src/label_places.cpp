@@ -354,9 +354,9 @@ void index_record(PlaceIndex& index, const SheetRecord& r, int label, int record
 // A grazing place: lines may touch the margin of its box (a tenth of its height), not its
 // ink.
 bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_hatches,
-                bool grazing, const TextShape& t) {
+                bool grazing, int clearance, const TextShape& t) {
   const int grow = grazing ? -std::max(1, int(t.h) / 10) : 1;
-  return !index.Any(widened(t.box, kLabelClearance), [&](const PlaceIndex::Item& it) {
+  return !index.Any(widened(t.box, clearance), [&](const PlaceIndex::Item& it) {
     // Its own lines may run along it (an underline, a dimension line beside it), never
     // through it.
     if (it.label == label)
@@ -364,7 +364,7 @@ bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_ha
              segment_meets_shape(t, -2, it.x1, it.y1, it.x2, it.y2);
     switch (it.kind) {
       case PlaceIndex::Kind::text:
-        return shapes_meet(t, it.shape, kLabelClearance);
+        return shapes_meet(t, it.shape, clearance);
       case PlaceIndex::Kind::blocker:
         // a fill drawn before the label lies under it; one drawn after would hide it
         if (it.fill)
@@ -397,7 +397,8 @@ bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
     if (r.letter != 'K') continue;
     const TextShape t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3],
                                    p.angle == kKeepAngle ? r.v[4] : p.angle, r.text);
-    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, l.clear_of_hatches, grazing, t))
+    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, l.clear_of_hatches, grazing,
+                                                           l.clearance < 0 ? kLabelClearance : l.clearance, t))
       return false;
   }
   if (!l.lines_move) return true;

@@ -77,6 +77,7 @@ struct SheetLabel {
   bool clear_of_hatches = false;  // its places keep off hatch strokes too (else they break)
   bool framed = false;            // held inside `frame` besides the sheet
   TextBox frame;
+  int clearance = -1;  // from other texts (-1: the rule's)
 };
 
 // A drawing as it is written: its name and head line, its records, labels and the pieces
@@ -147,6 +148,8 @@ class DrawingWriter {
                   bool clear_of_hatches = false);
   // The label being written is held inside the frame besides the sheet.
   void LabelFrame(const TextBox& frame);
+  // The label being written keeps this clearance from other texts (more than the rule's).
+  void LabelClearance(int clearance);
   void EndLabel();
   // While on, lines are hatch strokes or centre lines that the layout breaks about the
   // texts they meet.
