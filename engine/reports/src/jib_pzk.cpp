@@ -22,6 +22,9 @@ namespace {
 using plat::CFormat;
 
 constexpr int kText = 50;
+// The rows a dimension's value may take: its own over the line, just above and under it,
+// then the rows farther down (a drawing with no room above its base).
+const std::vector<int> kDimRows = {0, -45, 55, 110, 165, 220, 275};
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 int tr(double v) {
@@ -152,11 +155,11 @@ struct Pen {
     pending_labels.push_back({std::move(spots), t});
   }
   // Dimension from x1 to x2 at row y with its value text centred above the line; where that
-  // is taken (a neighbour's value, a line through it), slid along its row, then to the
-  // rows just above and below it.
+  // is taken (a neighbour's value, a line through it, past the sheet's top), slid along its
+  // row, then to the rows just above and below it, then farther down.
   void dim(int x1, int x2, int y, const std::string& t) {
     const int len = (kText * bytes(t)) / 2;
-    out.BeginLabel(chain_places(false, len + std::abs(x2 - x1) / 2 + 30, 5, {0, -45, 55}));
+    out.BeginLabel(chain_places(false, 2 * len + std::abs(x2 - x1) / 2 + 30, 5, kDimRows));
     out.Dimension(x1, y, x2, y, 25, 12, 2);
     text((x1 + x2) / 2 - (kText * bytes(t)) / 4, y - 5, t);
     out.EndLabel();
@@ -220,7 +223,7 @@ int base_rows(Pen& d, const BaseReaction& r, int toe, int heel, int half, int fo
   const int yb = d.Y(toe);
   const int x_row = yb - 33, e_row = yb - 133;
   const int xs1 = m ? d.X(rpt) : d.X(toe), xe1 = m ? d.X(heel) : d.X(rpt);
-  d.out.BeginLabel(chain_places(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, {0, -45, 55}));
+  d.out.BeginLabel(chain_places(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, kDimRows));
   d.out.Dimension(xs1, x_row, xe1, x_row, 25, 12, 2);
   d.text(x_text(xs1, xe1), x_row - 5, xs);
   d.out.EndLabel();

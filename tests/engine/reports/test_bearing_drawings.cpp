@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "bearing_page_fixture.h"
+#include "test_support/drawing_reading.h"
 
 namespace {
 
@@ -233,6 +234,31 @@ TEST_F(BearingDrawingTest, GroundAnchorOnlyWithMethodNeedAndUplift) {
     EXPECT_NE(std::find(L.begin(), L.end(),
                         std::vector<int>{tr(100.0 / ta + xg), Y1 + 100, xg, Y1, 1, 2}),
               L.end());
+  }
+}
+
+// A new data set's wall gives a reaction of nothing (no width, no pressure): its rows and
+// values still stand on the sheet, none over another or struck by a line, in each layout.
+TEST_F(BearingDrawingTest, AReactionOfNothingReadsWholeInEveryLayout) {
+  struct Case {
+    const char* what;
+    int mound_mode;
+    double ds1, ds2;
+  };
+  const Case cases[] = {{"layered", 0, 0.0, 0.0},
+                        {"mound", 2, 1.0, 0.0},
+                        {"finite mound", 1, 1.0, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::BaseReaction r;  // every value 0
+    engine::SectionLevels lv;
+    lv.mound_mode = c.mound_mode, lv.finite_flag = c.mound_mode == 1 ? 1 : 0;
+    lv.ds1 = c.ds1, lv.ds2 = c.ds2, lv.ds1_minus_ds2 = c.ds1 - c.ds2;
+    const Lines d = draw(r, lv);
+    const viewer::DrawingFile f = viewer::ParseDrawings(d);
+    ASSERT_EQ(f.drawings.size(), 1u);
+    for (const test_support::UnreadablePart& p : test_support::UnreadableParts(f.drawings[0]))
+      ADD_FAILURE() << test_support::UnreadableName(p.kind) << ": " << p.what;
   }
 }
 
