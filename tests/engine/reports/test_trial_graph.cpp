@@ -15,6 +15,7 @@
 #include "engine_control/tables.h"
 #include "engine_reports/trials.h"
 #include "platform/message.h"
+#include "test_support/drawing_reading.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -257,6 +258,40 @@ TEST_F(TrialGraphTest, LargeFactorsHaveTheirMinimum) {
   // Both sliding curves are drawn: their markers at both steps.
   EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }),
             2 * 2 + 2);  // two curves of two steps, and the two legend samples
+}
+
+// A factor below the axis' range (-28 where the sliding axis, from trunc toward zero, runs
+// -20 to 10: 2800 / 30 units a unit, x = 450 + trunc(-8 · 93.3) = -296, past the sheet's
+// left edge): its marker is not drawn, its curve stops at the data frame, and its minimum
+// is labelled inside the frame; nothing of the drawing leaves the sheet or is unreadable.
+TEST_F(TrialGraphTest, AFactorOffTheAxisStaysInsideTheFrame) {
+  Table({0.0, 2.0}, {-28.0, 1.0}, {1.5, 1.5});
+  ASSERT_EQ(engine::write_trial_graph(), 0);
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "   Min =-28.000"), 1);
+  const viewer::DrawingFile f = viewer::ParseDrawings(d);
+  ASSERT_EQ(f.drawings.size(), 1u);
+  for (const test_support::UnreadablePart& p : test_support::UnreadableParts(f.drawings[0]))
+    ADD_FAILURE() << test_support::UnreadableName(p.kind) << ": " << p.what;
+  int curves = 0;
+  bool labelled = false;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, style = 0, pen = 0;
+    // the curves' segments: "%2d %2d" codes; the legend's samples stand right of the frame
+    if (std::sscanf(d[i].c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &style, &pen) == 6 &&
+        d[i].substr(d[i].size() - 3) == "  2" && x1 < 3300) {
+      ++curves;
+      for (const int x : {x1, x2}) EXPECT_TRUE(x >= 450 && x <= 3250) << d[i];
+      for (const int y : {y1, y2}) EXPECT_TRUE(y >= 520 && y <= 2520) << d[i];
+    }
+    if (d[i] == "-28.000" && i > 0) {
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(d[i - 1].c_str(), "K %d %d", &x, &y), 2);
+      labelled = x >= 0 && y >= 60;
+    }
+  }
+  EXPECT_EQ(curves, 4);  // the persistent sliding curve cut at the frame, and the three others
+  EXPECT_TRUE(labelled);
 }
 
 TEST_F(TrialGraphTest, CollectionThatCannotBeCreatedIsSkipped) {
