@@ -378,18 +378,19 @@ bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_ha
   });
 }
 
-// Whether a line moved with its label keeps off every other text.
+// Whether a line moved with its label keeps off every other text (it may run along a
+// text's edge, as a frame's line along the texts beside it).
 bool line_clear(PlaceIndex& index, int label, int x1, int y1, int x2, int y2) {
   const TextBox extent{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   return !index.Any(extent, [&](const PlaceIndex::Item& it) {
     return it.label != label && it.kind == PlaceIndex::Kind::text &&
-           segment_meets_shape(it.shape, 0, x1, y1, x2, y2);
+           segment_meets_shape(it.shape, -1, x1, y1, x2, y2);
   });
 }
 
 // Whether the label's texts (and moving lines) stand clear at the place.
 bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& sheet_box,
-                const LabelPlace& p, bool grazing = false) {
+                const LabelPlace& p, bool grazing, bool off_hatches) {
   const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   const TextBox& frame = l.framed ? l.frame : sheet_box;
   for (int i = l.first; i < l.end; ++i) {
@@ -397,7 +398,7 @@ bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
     if (r.letter != 'K') continue;
     const TextShape t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3],
                                    p.angle == kKeepAngle ? r.v[4] : p.angle, r.text);
-    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, l.clear_of_hatches, grazing,
+    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, off_hatches, grazing,
                                                            l.clearance < 0 ? kLabelClearance : l.clearance, t))
       return false;
   }
@@ -451,14 +452,19 @@ bool move_label(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
   // Where written, if it is clear now, else the first clear place; where none is, the first
   // where the lines only graze it.
   LabelPlace chosen;
+  // A label that keeps off hatch strokes looks for such a place first; where there is
+  // none it takes one over them, and they break.
   const bool found = [&] {
-    for (const bool grazing : {false, true}) {
-      if (label_fits(sheet, index, id, sheet_box, chosen, grazing)) return true;
-      for (const LabelPlace* p = first; p != last; ++p)
-        if (label_fits(sheet, index, id, sheet_box, *p, grazing)) {
-          chosen = *p;
-          return true;
-        }
+    for (const bool off_hatches : {true, false}) {
+      if (off_hatches && !l.clear_of_hatches) continue;
+      for (const bool grazing : {false, true}) {
+        if (label_fits(sheet, index, id, sheet_box, chosen, grazing, off_hatches)) return true;
+        for (const LabelPlace* p = first; p != last; ++p)
+          if (label_fits(sheet, index, id, sheet_box, *p, grazing, off_hatches)) {
+            chosen = *p;
+            return true;
+          }
+      }
     }
     return false;
   }();
@@ -475,7 +481,8 @@ void label_shapes(const DrawingSheet& sheet, int id, std::vector<TextShape>& sha
   }
 }
 
-// The part [t0, t1] of a line within the gap about each text it meets, merged.
+// The part [t0, t1] of a line within the gap about each text it meets (comes within a unit
+// of), merged.
 std::vector<std::pair<double, double>> gaps_of(PlaceIndex& index, const SheetRecord& r) {
   std::vector<std::pair<double, double>> gaps;
   const int* v = r.v;
@@ -483,6 +490,7 @@ std::vector<std::pair<double, double>> gaps_of(PlaceIndex& index, const SheetRec
     if (it.kind != PlaceIndex::Kind::text) return;
     double t0 = 0.0, t1 = 0.0;
     const TextShape& t = it.shape;
+    if (!segment_meets_shape(t, 1, v[0], v[1], v[2], v[3])) return;
     if (t.straight) {
       const TextBox g = widened(it.box, kBreakGap);
       if (clip_segment(g.left, g.top, g.right, g.bottom, v[0], v[1], v[2], v[3], t0, t1))
@@ -612,7 +620,8 @@ void settle_labels(DrawingSheet& sheet) {
   // in the order written, clear of those and of each other.
   std::vector<int> crowded, kept;
   for (int id = 0; id < static_cast<int>(sheet.labels.size()); ++id) {
-    if (label_fits(sheet, index, id, sheet_box, LabelPlace{})) {
+    if (label_fits(sheet, index, id, sheet_box, LabelPlace{}, false,
+                   sheet.labels[static_cast<std::size_t>(id)].clear_of_hatches)) {
       commit_label(sheet, index, id, LabelPlace{});
       kept.push_back(id);
     } else {

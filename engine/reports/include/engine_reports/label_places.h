@@ -9,7 +9,11 @@
 //      inside the sheet (and the label's frame), `kLabelClearance` from every text already
 //      placed, no line within a unit of its box and none of its own lines through it (they
 //      may run along its edge); the labels settled before it and every record outside a
-//      label are in its way; labels that stand clear where written are settled first;
+//      label are in its way; labels that stand clear where written are settled first; a
+//      crowded label that finds no place stays and the labels kept over it move instead;
+//      where no place is clear, the first where the lines only graze the box's margin; a
+//      label that keeps off hatch strokes (clear_of_hatches) looks for a place off them
+//      first, and takes one over them, which then break, where there is none;
 //   2. hatch strokes and centre lines (DrawingWriter::Breakable) are broken about every text
 //      they meet, `kBreakGap` clear of its box;
 //   3. every line and dimension line is clipped to the sheet (4300 units wide, the height of
