@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -279,6 +280,15 @@ class PlaceIndex {
   // column.
   template <class F>
   void Along(int x1, int y1, int x2, int y2, F&& f) {
+    // Upright and level segments over the grid, the most of a drawing's, row or column.
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if ((x1 == x2 || y1 == y2) && left >= area_.left && right <= area_.right &&
+        top >= area_.top && bottom <= area_.bottom) {
+      for (int r = Row(top); r <= Row(bottom); ++r)
+        for (int c = Col(left); c <= Col(right); ++c) f(Cell(c, r));
+      return;
+    }
     double t0 = 0.0, t1 = 1.0;
     if (!clip_segment(area_.left, area_.top, area_.right, area_.bottom, x1, y1, x2, y2, t0, t1))
       return;
@@ -352,6 +362,61 @@ void index_record(PlaceIndex& index, const PzkRecord& r, int label, int record) 
   }
 }
 
+// A record's extent on the sheet (a text's is its box).
+PzkBox extent_of(const PzkRecord& r) {
+  const int* v = r.v;
+  switch (r.letter) {
+    case 'L':
+    case 'Y':
+      return {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
+    case 'D': {
+      if (r.points.empty()) return {};
+      PzkBox b{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+      for (const PzkPoint& p : r.points)
+        b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
+      return b;
+    }
+    default:
+      return record_box(r);
+  }
+}
+
+// What a label may reach: its records where written, widened by the farthest of its places
+// (and by its length where a place turns it), its clearance and a unit.
+PzkBox label_reach(const PzkSheet& sheet, const PzkLabel& l) {
+  PzkBox b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  int longest = 0;
+  for (int i = l.first; i < l.end; ++i) {
+    const PzkRecord& r = sheet.records[static_cast<std::size_t>(i)];
+    if (r.letter != 'K' && !(l.lines_move && is_line(r))) continue;
+    const PzkBox e = extent_of(r);
+    b = {std::min(b.left, e.left), std::min(b.top, e.top), std::max(b.right, e.right),
+         std::max(b.bottom, e.bottom)};
+    longest = std::max({longest, e.right - e.left, e.bottom - e.top});
+  }
+  if (b.left > b.right) return {};
+  int rx = 0, ry = 0;
+  bool turns = false;
+  if (l.chained) {
+    int across = 0;
+    for (int k = 0; k < l.chain.row_count; ++k) across = std::max(across, std::abs(l.chain.rows[static_cast<std::size_t>(k)]));
+    rx = l.chain.upright ? across : l.chain.reach;
+    ry = l.chain.upright ? l.chain.reach : across;
+  } else if (l.places > 0) {
+    for (int k = 0; k < l.places; ++k) {
+      const PzkPlace& p = sheet.places[static_cast<std::size_t>(l.first_place + k)];
+      rx = std::max(rx, std::abs(p.dx));
+      ry = std::max(ry, std::abs(p.dy));
+      turns = turns || p.angle != kPzkKeepAngle;
+    }
+  } else {
+    rx = l.search.reach_x;
+    ry = l.search.reach_y;
+  }
+  const int grow = (l.clearance < 0 ? kPzkLabelClearance : l.clearance) + 2 + (turns ? longest : 0);
+  return {b.left - rx - grow, b.top - ry - grow, b.right + rx + grow, b.bottom + ry + grow};
+}
+
 // Whether a label's text at a place stands clear of what the index holds.
 // A grazing place: lines may touch the margin of its box (a tenth of its height), not its
 // ink.
@@ -391,15 +456,42 @@ bool line_clear(PlaceIndex& index, int label, int x1, int y1, int x2, int y2) {
 }
 
 // Whether the label's texts (and moving lines) stand clear at the place.
+// The texts of the label being placed where they are written, made once for all its places
+// (the drawing's count of settles tells one drawing from the next).
+struct WrittenTexts {
+  unsigned settle = 0;
+  int label = -1;
+  std::vector<std::pair<int, TextShape>> texts;  // record, shape
+};
+unsigned settles = 0;
+
+const std::vector<std::pair<int, TextShape>>& written_texts(const PzkSheet& sheet, int id) {
+  static WrittenTexts w;
+  if (w.settle == settles && w.label == id) return w.texts;
+  w.settle = settles;
+  w.label = id;
+  w.texts.clear();
+  const PzkLabel& l = sheet.labels[static_cast<std::size_t>(id)];
+  for (int i = l.first; i < l.end; ++i) {
+    const PzkRecord& r = sheet.records[static_cast<std::size_t>(i)];
+    if (r.letter == 'K') w.texts.push_back({i, text_shape(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.text)});
+  }
+  return w.texts;
+}
+
 bool label_fits(PzkSheet& sheet, PlaceIndex& index, int id, const PzkBox& sheet_box,
                 const PzkPlace& p, bool grazing, bool off_hatches) {
   const PzkLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   const PzkBox& frame = l.framed ? l.frame : sheet_box;
-  for (int i = l.first; i < l.end; ++i) {
+  for (const auto& [i, written] : written_texts(sheet, id)) {
     const PzkRecord& r = sheet.records[static_cast<std::size_t>(i)];
-    if (r.letter != 'K') continue;
-    const TextShape t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3],
-                                   p.angle == kPzkKeepAngle ? r.v[4] : p.angle, r.text);
+    TextShape t = written;
+    if (p.angle == kPzkKeepAngle || p.angle == r.v[4]) {
+      t.x += p.dx, t.y += p.dy;
+      t.box = {t.box.left + p.dx, t.box.top + p.dy, t.box.right + p.dx, t.box.bottom + p.dy};
+    } else {
+      t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3], p.angle, r.text);
+    }
     if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, off_hatches, grazing,
                                                            l.clearance < 0 ? kPzkLabelClearance : l.clearance, t))
       return false;
@@ -443,7 +535,12 @@ bool move_label(PzkSheet& sheet, PlaceIndex& index, int id, const PzkBox& sheet_
   const PzkLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   const PzkPlace* first = nullptr;
   const PzkPlace* last = nullptr;
-  if (l.places > 0) {
+  static std::vector<PzkPlace> along;
+  if (l.chained) {
+    along = PzkChainPlaces(l.chain);
+    first = along.data();
+    last = first + along.size();
+  } else if (l.places > 0) {
     first = sheet.places.data() + l.first_place;
     last = first + l.places;
   } else {
@@ -607,16 +704,37 @@ const std::vector<PzkPlace>& PzkSearchPlaces(const PzkSearch& s) {
 
 void SettlePzkLabels(PzkSheet& sheet) {
   static PlaceIndex index;
+  ++settles;
   const PzkBox sheet_box{0, 0, kPzkSheetWidth, 100 * std::max(sheet.height, 0)};
+  static const std::vector<std::pair<double, double>> kNoGaps;
+  // A drawing without labels or hatch strokes has only its lines to clip.
+  if (sheet.labels.empty() &&
+      std::none_of(sheet.records.begin(), sheet.records.end(),
+                   [](const PzkRecord& r) { return r.breakable; })) {
+    for (PzkRecord& r : sheet.records)
+      if (is_line(r)) break_and_clip(sheet, r, sheet_box, kNoGaps);
+    return;
+  }
   index.Reset(sheet_box);
+  // Only what stands within a label's reach can be in its way: the other records are left
+  // out of the index, but for the texts, which the hatch strokes are broken about.
+  std::vector<PzkBox> reaches;
+  reaches.reserve(sheet.labels.size());
+  for (const PzkLabel& l : sheet.labels) reaches.push_back(label_reach(sheet, l));
   for (int i = 0; i < static_cast<int>(sheet.records.size()); ++i) {
     const PzkRecord& r = sheet.records[static_cast<std::size_t>(i)];
     // what stays where it is written: every record outside a label, and a label's own
     // lines unless they move with it
-    if (r.label < 0)
-      index_record(index, r, -1, i);
-    else if (r.letter != 'K' && !(sheet.labels[static_cast<std::size_t>(r.label)].lines_move && is_line(r)))
-      index_record(index, r, r.label, i);
+    if (r.label >= 0 &&
+        (r.letter == 'K' || (sheet.labels[static_cast<std::size_t>(r.label)].lines_move && is_line(r))))
+      continue;
+    if (r.letter != 'K') {
+      const PzkBox b = extent_of(r);
+      if (std::none_of(reaches.begin(), reaches.end(),
+                       [&](const PzkBox& reach) { return PzkBoxesMeet(b, reach, 1); }))
+        continue;
+    }
+    index_record(index, r, r.label, i);
   }
   // The labels that stand clear where they are written stay there; then the others move,
   // in the order written, clear of those and of each other.
@@ -651,7 +769,6 @@ void SettlePzkLabels(PzkSheet& sheet) {
       move_label(sheet, index, k, sheet_box);
     }
   }
-  static const std::vector<std::pair<double, double>> kNoGaps;
   for (PzkRecord& r : sheet.records) {
     if (!is_line(r)) continue;
     if (r.letter == 'L' && r.breakable && r.label < 0)
@@ -661,6 +778,21 @@ void SettlePzkLabels(PzkSheet& sheet) {
   }
 }
 
+
+PzkChain PzkChainAlong(bool upright, int reach, int step, std::initializer_list<int> across) {
+  PzkChain c;
+  c.upright = upright;
+  c.reach = reach;
+  c.step = step;
+  for (const int a : across)
+    if (c.row_count < static_cast<int>(c.rows.size())) c.rows[static_cast<std::size_t>(c.row_count++)] = a;
+  return c;
+}
+
+std::vector<PzkPlace> PzkChainPlaces(const PzkChain& c) {
+  return PzkChainPlaces(c.upright, c.reach, c.step,
+                      std::vector<int>(c.rows.begin(), c.rows.begin() + c.row_count));
+}
 
 std::vector<PzkPlace> PzkChainPlaces(bool upright, int reach, int step,
                                      const std::vector<int>& rows) {

@@ -210,14 +210,13 @@ void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int
 }
 
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
-                            std::string_view fill, int flag2,
-                            const std::vector<DrawPoint>& points) {
+                            std::string_view fill, int flag2, std::vector<DrawPoint> points) {
   SheetRecord local;
   SheetRecord& r = Slot('D', local);
   r.v[0] = code1, r.v[1] = code2, r.v[2] = flag1, r.v[3] = flag2;
   r.text.reserve(outline.size() + fill.size() + 1);
   r.text.append(outline).append(" ").append(fill);
-  r.points = points;
+  r.points = std::move(points);
   if (!holding_) Write(r);
 }
 
@@ -255,6 +254,14 @@ void DrawingWriter::BeginLabel(const std::vector<LabelPlace>& places, bool lines
   l.first_place = static_cast<int>(sheet_.places.size());
   l.places = static_cast<int>(places.size());
   sheet_.places.insert(sheet_.places.end(), places.begin(), places.end());
+}
+
+void DrawingWriter::BeginLabel(const LabelChain& chain, bool lines_move, bool clear_of_hatches) {
+  if (!holding_) return;
+  BeginLabel(LabelSearch{}, lines_move, clear_of_hatches);
+  SheetLabel& l = sheet_.labels.back();
+  l.chained = true;
+  l.chain = chain;
 }
 
 void DrawingWriter::LabelFrame(const TextBox& frame) {

@@ -4,7 +4,9 @@
 // layout), or the three panels of the load on a finite rubble mound (finite-mound layout).
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,7 @@ using plat::CFormat;
 constexpr int kText = 50;
 // The rows a dimension's value may take: its own over the line, just above and under it,
 // then the rows farther down (a drawing with no room above its base).
-const std::vector<int> kDimRows = {0, -45, 55, 110, 165, 220, 275};
+constexpr std::initializer_list<int> kDimRows = {0, -45, 55, 110, 165, 220, 275};
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 int tr(double v) {
@@ -88,20 +90,25 @@ std::vector<PendingLabel> pending_labels;
 // Spots about a preferred one, moved by steps up to the reaches across and down, the
 // nearest first: a move weighs its steps across times wx and down times wy; of two as near
 // the one that moves less across, then the one that moves up.
+// The sorted moves of one set of reaches and weights are made once.
 std::vector<LabelSpot> spots_about(LabelSpot at, int reach_x, int reach_y, int wx, int wy) {
   constexpr int kStep = 25;
   struct Move {
     int cost, dx, dy;
   };
-  std::vector<Move> moves;
-  for (int dx = -reach_x; dx <= reach_x; dx += kStep)
-    for (int dy = -reach_y; dy <= reach_y; dy += kStep)
-      moves.push_back({wx * std::abs(dx) + wy * std::abs(dy), dx, dy});
-  std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
-    if (a.cost != b.cost) return a.cost < b.cost;
-    return std::abs(a.dx) < std::abs(b.dx);
-  });
+  static std::map<std::tuple<int, int, int, int>, std::vector<Move>> made;
+  std::vector<Move>& moves = made[{reach_x, reach_y, wx, wy}];
+  if (moves.empty()) {
+    for (int dx = -reach_x; dx <= reach_x; dx += kStep)
+      for (int dy = -reach_y; dy <= reach_y; dy += kStep)
+        moves.push_back({wx * std::abs(dx) + wy * std::abs(dy), dx, dy});
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+      if (a.cost != b.cost) return a.cost < b.cost;
+      return std::abs(a.dx) < std::abs(b.dx);
+    });
+  }
   std::vector<LabelSpot> spots;
+  spots.reserve(moves.size());
   for (const Move& m : moves) spots.push_back({at.x + m.dx, at.y + m.dy, at.angle});
   return spots;
 }
@@ -159,7 +166,7 @@ struct Pen {
   // row, then to the rows just above and below it, then farther down.
   void dim(int x1, int x2, int y, const std::string& t) {
     const int len = (kText * bytes(t)) / 2;
-    out.BeginLabel(chain_places(false, 2 * len + std::abs(x2 - x1) / 2 + 30, 5, kDimRows));
+    out.BeginLabel(chain_along(false, 2 * len + std::abs(x2 - x1) / 2 + 30, 5, kDimRows));
     out.Dimension(x1, y, x2, y, 25, 12, 2);
     text((x1 + x2) / 2 - (kText * bytes(t)) / 4, y - 5, t);
     out.EndLabel();
@@ -223,7 +230,7 @@ int base_rows(Pen& d, const BaseReaction& r, int toe, int heel, int half, int fo
   const int yb = d.Y(toe);
   const int x_row = yb - 33, e_row = yb - 133;
   const int xs1 = m ? d.X(rpt) : d.X(toe), xe1 = m ? d.X(heel) : d.X(rpt);
-  d.out.BeginLabel(chain_places(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, kDimRows));
+  d.out.BeginLabel(chain_along(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, kDimRows));
   d.out.Dimension(xs1, x_row, xe1, x_row, 25, 12, 2);
   d.text(x_text(xs1, xe1), x_row - 5, xs);
   d.out.EndLabel();

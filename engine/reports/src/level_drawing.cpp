@@ -409,7 +409,7 @@ void draw_layer_height(DrawingWriter& out, int x0, int yt, int yb, double height
   const int len = 25 * plat::Cp932Length(t);
   // A text that meets its layer's boundary lines (a layer thinner than it) slides along
   // its dimension, then into the columns farther out.
-  out.BeginLabel(chain_places(true, len / 2 + (yb - yt) / 2 + 30, 5, {0, -60, -120, -180}));
+  out.BeginLabel(chain_along(true, len / 2 + (yb - yt) / 2 + 30, 5, {0, -60, -120, -180}));
   if (yb - yt > 60)
     out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
   else

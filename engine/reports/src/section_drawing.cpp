@@ -45,7 +45,7 @@ constexpr int kInnerStyle = 1;                     // slit openings, other catal
 constexpr int kLetterSize = 40;
 // A block letter or piece number whose place is taken (a cell wall through it, another
 // block's letter at its point) moves to the nearest clear place about it.
-constexpr LabelSearch kLetterSearch{150, 150, 10, 1, 1};
+constexpr LabelSearch kLetterSearch{160, 160, 20, 1, 1};
 
 int clamp_count(int n, int capacity) { return std::clamp(n, 0, capacity); }
 

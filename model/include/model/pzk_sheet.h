@@ -21,6 +21,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,16 @@ struct PzkSearch {
   int reach_x = 0, reach_y = 0, step = 25, wx = 1, wy = 1;
 };
 
+// The places of a text along a chain: slid along it (x, or y for an upright text) in steps
+// of `step` up to `reach` each way, the nearest first, in each of the rows given; made only
+// for a label that must move.
+struct PzkChain {
+  bool upright = false;
+  int reach = 0, step = 5;
+  std::array<int, 8> rows{};
+  int row_count = 0;
+};
+
 // One record. L: v = x1 y1 x2 y2 style pen; K: x y w h angle pen and its text; A: x y r
 // pen; P: three points and pen; D: code1 code2 flag1 flag2 and its points.
 struct PzkRecord {
@@ -82,6 +93,8 @@ struct PzkLabel {
   int first = 0, end = 0;
   PzkSearch search;
   int first_place = 0, places = 0;
+  bool chained = false;
+  PzkChain chain;
   bool lines_move = false;
   bool clear_of_hatches = false;
   bool framed = false;
@@ -108,6 +121,8 @@ bool PzkClipLine(const PzkBox& frame, int& x1, int& y1, int& x2, int& y2);
 const std::vector<PzkPlace>& PzkSearchPlaces(const PzkSearch& search);
 std::vector<PzkPlace> PzkChainPlaces(bool upright, int reach, int step,
                                      const std::vector<int>& across);
+PzkChain PzkChainAlong(bool upright, int reach, int step, std::initializer_list<int> across);
+std::vector<PzkPlace> PzkChainPlaces(const PzkChain& chain);
 // The layout of a sheet (the rule above).
 void SettlePzkLabels(PzkSheet& sheet);
 

@@ -50,6 +50,16 @@ struct LabelSearch {
   int reach_x = 0, reach_y = 0, step = 25, wx = 1, wy = 1;
 };
 
+// The places of a text along a chain: slid along it (x, or y for an upright text) in steps
+// of `step` up to `reach` each way, the nearest first, in each of the rows (columns for an
+// upright text) given, in that order (0 its own); made only for a label that must move.
+struct LabelChain {
+  bool upright = false;
+  int reach = 0, step = 5;
+  std::array<int, 8> rows{};
+  int row_count = 0;
+};
+
 // One record of a drawing, held until the drawing ends. L, Y: v = x1 y1 x2 y2 style/a pen/b
 // (pen); K: x y w h angle pen and its text; A: x y r pen; P: three points and pen; D: code1
 // code2 flag1 flag2, its colours in text ("outline fill") and its points; '#' a comment
@@ -73,6 +83,8 @@ struct SheetLabel {
   int first = 0, end = 0;
   LabelSearch search;               // when it has no places of its own
   int first_place = 0, places = 0;  // into DrawingSheet::places
+  bool chained = false;             // its places along a chain instead
+  LabelChain chain;
   bool lines_move = false;
   bool clear_of_hatches = false;  // its places keep off hatch strokes too (else they break)
   bool framed = false;            // held inside `frame` besides the sheet
@@ -126,7 +138,7 @@ class DrawingWriter {
   // D: filled polygon; "D %2d  %d  %d  %s %d  %s %d" then one "%4d %4d" line per point.
   // outline and fill are colour fields.
   void Polygon(int code1, int code2, std::string_view outline, int flag1, std::string_view fill,
-               int flag2, const std::vector<DrawPoint>& points);
+               int flag2, std::vector<DrawPoint> points);
   // A record or text line written whole by the caller.
   void Record(std::string_view line);
   // "#..." comment line naming the part of the drawing that follows.
@@ -146,6 +158,7 @@ class DrawingWriter {
                   bool clear_of_hatches = false);
   void BeginLabel(const std::vector<LabelPlace>& places, bool lines_move = false,
                   bool clear_of_hatches = false);
+  void BeginLabel(const LabelChain& chain, bool lines_move = false, bool clear_of_hatches = false);
   // The label being written is held inside the frame besides the sheet.
   void LabelFrame(const TextBox& frame);
   // The label being written keeps this clearance from other texts (more than the rule's).

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,9 @@ void label_text(DrawingWriter& out, const LabelSearch& search, int x, int y, int
 // upright text) `across` gives, in that order (0 its own).
 std::vector<LabelPlace> chain_places(bool upright, int reach, int step,
                                      const std::vector<int>& across);
+// The same places as a chain, made only when the label must move (at most 8 rows).
+LabelChain chain_along(bool upright, int reach, int step, std::initializer_list<int> across);
+std::vector<LabelPlace> chain_places(const LabelChain& chain);
 // Places to the left along a line, steps of 25 up to `reach`.
 std::vector<LabelPlace> leftward_places(int reach);
 // The diagrams' numbers: near their place, steps of 10 up to 200 each way.
