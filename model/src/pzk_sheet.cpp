@@ -738,8 +738,18 @@ void SettlePzkLabels(PzkSheet& sheet) {
   }
   // The labels that stand clear where they are written stay there; then the others move,
   // in the order written, clear of those and of each other.
+  // The leading labels first, each at its best place; the others keep clear of them.
+  for (int id = 0; id < static_cast<int>(sheet.labels.size()); ++id) {
+    if (!sheet.labels[static_cast<std::size_t>(id)].leading) continue;
+    if (label_fits(sheet, index, id, sheet_box, PzkPlace{}, false,
+                   sheet.labels[static_cast<std::size_t>(id)].clear_of_hatches))
+      commit_label(sheet, index, id, PzkPlace{});
+    else
+      move_label(sheet, index, id, sheet_box);
+  }
   std::vector<int> crowded, kept;
   for (int id = 0; id < static_cast<int>(sheet.labels.size()); ++id) {
+    if (sheet.labels[static_cast<std::size_t>(id)].leading) continue;
     if (label_fits(sheet, index, id, sheet_box, PzkPlace{}, false,
                    sheet.labels[static_cast<std::size_t>(id)].clear_of_hatches)) {
       commit_label(sheet, index, id, PzkPlace{});

@@ -275,6 +275,10 @@ void DrawingWriter::LabelClearance(int clearance) {
   if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].clearance = clearance;
 }
 
+void DrawingWriter::LabelLeads() {
+  if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].leading = true;
+}
+
 void DrawingWriter::EndLabel() {
   if (label_ < 0) return;
   sheet_.labels[static_cast<std::size_t>(label_)].end = static_cast<int>(sheet_.records.size());

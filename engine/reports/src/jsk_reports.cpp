@@ -365,6 +365,7 @@ void ground_drawing(DrawingWriter& out, int p, int last, double xmax, int tide,
   out.Line(f.sx(xr), yr, ex, yr, 0, 2);
   // The R.W.L.'s mark with its symbol, slid left along its line off the ground's hatch.
   out.BeginLabel(leftward_places(1000), true, true);
+  out.LabelLeads();
   text50(out, ex - 400, yr - 10, CFormat("R.W.L %+8.3f", rwl));
   draw_water_mark(out, ex - 500, yr, 0.0);
   out.EndLabel();

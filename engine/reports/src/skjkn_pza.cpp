@@ -146,6 +146,7 @@ int kento_ground_lines(int last, DrawingWriter& out, int x0, int y0, double x_mi
   out.Line(wall_face(f, rwl), yr, xb, yr, 0, 2);
   // The R.W.L.'s mark with its symbol, slid left along its line off the ground's hatch.
   out.BeginLabel(leftward_places(1000), true, true);
+  out.LabelLeads();
   text50(out, xb - 400, yr - 10, CFormat("R.W.L %+8.3f", rwl));
   draw_water_mark(out, xb - 500, yr, 0.0);
   out.EndLabel();

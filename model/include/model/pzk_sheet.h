@@ -100,6 +100,7 @@ struct PzkLabel {
   bool framed = false;
   PzkBox frame;
   int clearance = -1;
+  bool leading = false;  // settled before the other labels
 };
 
 struct PzkSheet {

@@ -90,6 +90,7 @@ struct SheetLabel {
   bool framed = false;            // held inside `frame` besides the sheet
   TextBox frame;
   int clearance = -1;  // from other texts (-1: the rule's)
+  bool leading = false;  // settled before the other labels (a level's mark on its line)
 };
 
 // A drawing as it is written: its name and head line, its records, labels and the pieces
@@ -163,6 +164,8 @@ class DrawingWriter {
   void LabelFrame(const TextBox& frame);
   // The label being written keeps this clearance from other texts (more than the rule's).
   void LabelClearance(int clearance);
+  // The label being written is settled before the others: they keep clear of it.
+  void LabelLeads();
   void EndLabel();
   // While on, lines are hatch strokes or centre lines that the layout breaks about the
   // texts they meet.

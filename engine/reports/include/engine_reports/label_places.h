@@ -3,8 +3,9 @@
 //
 // A drawing is held by its DrawingWriter until it ends (engine_control drawing_records.h),
 // and laid out then (`settle_labels`):
-//   1. every label (DrawingWriter::BeginLabel .. EndLabel), in the order written, stays
-//      where it is written when it stands clear there, else moves to the first of its places
+//   1. every label (DrawingWriter::BeginLabel .. EndLabel), the leading ones first
+//      (LabelLeads), then in the order written, stays where it is written when it stands
+//      clear there, else moves to the first of its places
 //      that does (the nearest about it, or those the writer gives), else stays: clear means
 //      inside the sheet (and the label's frame), `kLabelClearance` from every text already
 //      placed, no line within a unit of its box and none of its own lines through it (they
