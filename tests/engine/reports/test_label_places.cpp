@@ -195,6 +195,20 @@ TEST(LabelRule, LabelsThatFitKeepTheirPlaceBeforeCrowdedOnesMove) {
   EXPECT_EQ(Found(r, 'K', 1), "K  100  270   40   40 0 2");
 }
 
+// A leading label (a level's mark on its line) is settled before the labels written before
+// it: at one place, it stays and the other goes two steps up.
+TEST(LabelRule, ALeadingLabelComesFirst) {
+  const std::vector<std::string> r = Laid([](DrawingWriter& o) {
+    Label(o, 100, 300, kNear);
+    o.BeginLabel(kNear);
+    o.LabelLeads();
+    o.Text(100, 300, 40, 40, 0, 2, "R.W.L");
+    o.EndLabel();
+  });
+  EXPECT_EQ(Found(r, 'K', 0), "K  100  250   40   40 0 2");
+  EXPECT_EQ(Found(r, 'K', 1), "K  100  300   40   40 0 2");
+}
+
 // A crowded label that finds no place stays where it is written; a label that kept its own
 // place over it moves instead.
 TEST(LabelRule, ALabelThatCannotMoveStaysAndTheOneOverItMoves) {

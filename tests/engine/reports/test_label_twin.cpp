@@ -80,6 +80,7 @@ Sheets MakeSheets(std::uint32_t seed) {
         ml.frame = {el.frame.left, el.frame.top, el.frame.right, el.frame.bottom};
       }
       if (d.Chance(20)) el.clearance = ml.clearance = 10;
+      el.leading = ml.leading = d.Chance(10);
       if (d.Chance(40)) {
         const int n = d.In(1, 8);
         el.first_place = ml.first_place = static_cast<int>(s.engine.places.size());
