@@ -107,8 +107,8 @@ void DrawingWriter::Write(const SheetRecord& r) {
         }
         return;
       }
-      Put(numbers(r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d", v[0], v[1], v[2],
-                  v[3], v[4], v[5]));
+      Put(numbers(r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d", v[0], v[1],
+                  v[2], v[3], v[4], v[5]));
       return;
     case 'K':
       Put(numbers(r.wide ? "K %4d %4d %4d %4d %4d %d" : "K %4d %4d %4d %4d %d %d", v[0], v[1], v[2],
@@ -128,8 +128,9 @@ void DrawingWriter::Write(const SheetRecord& r) {
       // text: the outline and fill colour fields, one blank between
       const std::size_t blank = r.text.find(' ');
       const std::string_view outline = std::string_view(r.text).substr(0, blank);
-      const std::string_view fill =
-          blank == std::string::npos ? std::string_view() : std::string_view(r.text).substr(blank + 1);
+      const std::string_view fill = blank == std::string::npos
+                                        ? std::string_view()
+                                        : std::string_view(r.text).substr(blank + 1);
       std::string head;
       head.reserve(48 + r.text.size());
       head.append(numbers("D %2d  %d  %d  ", static_cast<int>(r.points.size()), v[0], v[1]))
@@ -234,8 +235,7 @@ void DrawingWriter::Comment(std::string_view text) {
   if (!holding_) Write(r);
 }
 
-void DrawingWriter::BeginLabel(const LabelSearch& search, bool lines_move,
-                               bool clear_of_hatches) {
+void DrawingWriter::BeginLabel(const LabelSearch& search, bool lines_move, bool clear_of_hatches) {
   if (!holding_) return;
   EndLabel();
   SheetLabel& l = sheet_.labels.emplace_back();

@@ -1,12 +1,12 @@
 // Block shape drawings: the collection, the sheet, and the caisson and cellular views.
 #include "engine_reports/block_shapes.h"
-#include "engine_reports/label_places.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
+#include "engine_reports/label_places.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -309,7 +309,7 @@ int skjkns_pza(std::vector<std::string>& names) {
   if (!any) return -1;
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[1], "SKJKNS", ".PZA"),
-                               "寸法図"))
+                            "寸法図"))
     return 1;
   block_shape.text_unit = 50;
   for (int slot = 0; slot < kBlockSlots; ++slot) {

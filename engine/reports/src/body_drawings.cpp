@@ -51,7 +51,7 @@ PieceSetDrawing piece_set_drawing(const PieceSet& set) {
 int jijyu_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[8], "JIJYU", ".PZA"),
-                               "自重算定"))
+                            "自重算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   for (int t = 0; t < kTides; ++t) {
@@ -77,7 +77,7 @@ int jijyu_pza() {
 int furyoku_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[9], "FURYOKUA", ".PZA"),
-                               "浮力算定"))
+                            "浮力算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   for (int t = 0; t < kTides; ++t) {

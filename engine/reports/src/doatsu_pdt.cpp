@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "body_report_text.h"
 #include "engine_checks/stability.h"
 #include "engine_control/drawing_records.h"
 #include "engine_control/page_writer.h"
@@ -16,7 +17,6 @@
 #include "engine_reports/earth_reports.h"
 #include "engine_reports/label_places.h"
 #include "platform/cp932.h"
-#include "body_report_text.h"
 
 namespace engine {
 

@@ -159,7 +159,7 @@ void draw_dynamic_water(DrawingWriter& out, const DynamicWaterSet& s, int x0, in
 int dosui_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[10], "DOSUI", ".PZA"),
-                               "動水圧の算定"))
+                            "動水圧の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   const double scale = drawing_scale(1500, 1800, ext.x_max - ext.x_min, ext.y_max - ext.y_min);

@@ -74,8 +74,8 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
   };
   auto put_number = [&](int cx, int cy) {
     const std::string s = CFormat("%d", ++number);
-    label_text(out, kNumberSearch, cx - kText * static_cast<int>(s.size()) / 4, cy + kText / 2, kText,
-               kText, 0, 2, s);
+    label_text(out, kNumberSearch, cx - kText * static_cast<int>(s.size()) / 4, cy + kText / 2,
+               kText, kText, 0, 2, s);
   };
   for (int k = 0; k < n; ++k) {
     const int xa = X(pr.p_top[k]), ya = Y(pr.level_top[k]);
@@ -161,14 +161,15 @@ void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>&
     out.Line(fx, dy, rx, ry, 0, 1);
     out.Line(rx, ry, fx, fy, 0, 1);
     draw_arrow_head(out, fx, dy, fx, fy, 2, 35, 12);
-    label_text(out, kNumberSearch, fx - 25, dy + 10, 50, 50, 90, 2, CFormat("%1.3f kN/m\\U2", u.pu));
+    label_text(out, kNumberSearch, fx - 25, dy + 10, 50, 50, 90, 2,
+               CFormat("%1.3f kN/m\\U2", u.pu));
   }
 }
 
 int haatsu_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[5], "HAATSU", ".PZA"),
-                               "波力の算定"))
+                            "波力の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   double p_min = 0.0, p_max = 0.0, z_min = 0.0, z_max = 0.0;

@@ -660,7 +660,7 @@ void draw_infill_levels(DrawingWriter& out, const InfillFrame& f, const InfillPo
 int snaka_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[17], "SNAKA", ".PZA"),
-                               "中詰め土圧図"))
+                            "中詰め土圧図"))
     return 1;
   for (int c = 0; c < kCases; ++c) {
     if (infill_cases[c].computed != 1) continue;

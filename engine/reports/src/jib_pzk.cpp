@@ -122,7 +122,8 @@ std::vector<LabelPlace> along_line(int x1, int y1, int x2, int y2) {
   const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
   for (int k = 25; k <= len; k += 25)
     for (const int sign : {1, -1})
-      places.push_back({tr(std::lround(sign * k * ux)), tr(std::lround(sign * k * uy)), kKeepAngle});
+      places.push_back(
+          {tr(std::lround(sign * k * ux)), tr(std::lround(sign * k * uy)), kKeepAngle});
   return places;
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -100,8 +100,10 @@ bool shapes_meet(const TextShape& a, const TextShape& b, int clearance) {
   auto rect = [](const TextShape& t, int grow) {
     if (!t.straight) return t.corners(grow);
     const TextBox g = widened(t.box, grow);
-    return std::array<std::pair<double, double>, 4>{
-        std::pair<double, double>{g.left, g.top}, {g.right, g.top}, {g.right, g.bottom}, {g.left, g.bottom}};
+    return std::array<std::pair<double, double>, 4>{std::pair<double, double>{g.left, g.top},
+                                                    {g.right, g.top},
+                                                    {g.right, g.bottom},
+                                                    {g.left, g.bottom}};
   };
   const auto pa = rect(a, clearance), pb = rect(b, 0);
   auto separated = [](const auto& p, const auto& q) {
@@ -110,8 +112,12 @@ bool shapes_meet(const TextShape& a, const TextShape& b, int clearance) {
       const auto& e1 = p[(i + 1) % 4];
       const double nx = e1.second - e0.second, ny = e0.first - e1.first;
       double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
-      for (const auto& v : p) pmin = std::min(pmin, nx * v.first + ny * v.second), pmax = std::max(pmax, nx * v.first + ny * v.second);
-      for (const auto& v : q) qmin = std::min(qmin, nx * v.first + ny * v.second), qmax = std::max(qmax, nx * v.first + ny * v.second);
+      for (const auto& v : p)
+        pmin = std::min(pmin, nx * v.first + ny * v.second),
+        pmax = std::max(pmax, nx * v.first + ny * v.second);
+      for (const auto& v : q)
+        qmin = std::min(qmin, nx * v.first + ny * v.second),
+        qmax = std::max(qmax, nx * v.first + ny * v.second);
       if (pmax <= qmin || qmax <= pmin) return true;
     }
     return false;
@@ -136,8 +142,10 @@ bool fill_meets_shape(const TextShape& t, const std::vector<DrawPoint>& poly, co
     const DrawPoint& b = poly[(i + 1) % poly.size()];
     if (segment_meets_shape(t, 1, a.x, a.y, b.x, b.y)) return true;
   }
-  const double cx = t.straight ? (t.box.left + t.box.right) / 2.0 : t.x + t.len / 2 * t.c - t.h / 2 * t.s;
-  const double cy = t.straight ? (t.box.top + t.box.bottom) / 2.0 : t.y - t.len / 2 * t.s - t.h / 2 * t.c;
+  const double cx =
+      t.straight ? (t.box.left + t.box.right) / 2.0 : t.x + t.len / 2 * t.c - t.h / 2 * t.s;
+  const double cy =
+      t.straight ? (t.box.top + t.box.bottom) / 2.0 : t.y - t.len / 2 * t.s - t.h / 2 * t.c;
   bool in = false;
   for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const double xi = poly[i].x, yi = poly[i].y, xj = poly[j].x, yj = poly[j].y;
@@ -157,11 +165,11 @@ class PlaceIndex {
     int label = -1;
     TextBox box;  // a text's or blocker's box, a segment's extent
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    TextShape shape;  // a text's
-    int record = -1;  // the record's place in the drawing
+    TextShape shape;                               // a text's
+    int record = -1;                               // the record's place in the drawing
     const std::vector<DrawPoint>* fill = nullptr;  // a filled polygon's points
-    bool placed = false;   // a label's record where the label was settled
-    bool dropped = false;  // taken back: the label is settled again
+    bool placed = false;                           // a label's record where the label was settled
+    bool dropped = false;                          // taken back: the label is settled again
   };
 
   void Reset(const TextBox& sheet) {
@@ -281,8 +289,8 @@ class PlaceIndex {
     // Upright and level segments over the grid, the most of a drawing's, row or column.
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if ((x1 == x2 || y1 == y2) && left >= area_.left && right <= area_.right &&
-        top >= area_.top && bottom <= area_.bottom) {
+    if ((x1 == x2 || y1 == y2) && left >= area_.left && right <= area_.right && top >= area_.top &&
+        bottom <= area_.bottom) {
       for (int r = Row(top); r <= Row(bottom); ++r)
         for (int c = Col(left); c <= Col(right); ++c) f(Cell(c, r));
       return;
@@ -302,7 +310,8 @@ class PlaceIndex {
         ya = ay + (cx0 - ax) * (by - ay) / (bx - ax);
         yb = ay + (cx1 - ax) * (by - ay) / (bx - ax);
       }
-      const int r0 = Row(int(std::floor(std::min(ya, yb)))), r1 = Row(int(std::floor(std::max(ya, yb))));
+      const int r0 = Row(int(std::floor(std::min(ya, yb)))),
+                r1 = Row(int(std::floor(std::max(ya, yb))));
       for (int r = r0; r <= r1; ++r) f(Cell(c, r));
     }
   }
@@ -366,12 +375,14 @@ TextBox extent_of(const SheetRecord& r) {
   switch (r.letter) {
     case 'L':
     case 'Y':
-      return {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
+      return {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+              std::max(v[1], v[3])};
     case 'D': {
       if (r.points.empty()) return {};
       TextBox b{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
       for (const DrawPoint& p : r.points)
-        b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
+        b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x),
+             std::max(b.bottom, p.y)};
       return b;
     }
     default:
@@ -397,7 +408,8 @@ TextBox label_reach(const DrawingSheet& sheet, const SheetLabel& l) {
   bool turns = false;
   if (l.chained) {
     int across = 0;
-    for (int k = 0; k < l.chain.row_count; ++k) across = std::max(across, std::abs(l.chain.rows[static_cast<std::size_t>(k)]));
+    for (int k = 0; k < l.chain.row_count; ++k)
+      across = std::max(across, std::abs(l.chain.rows[static_cast<std::size_t>(k)]));
     rx = l.chain.upright ? across : l.chain.reach;
     ry = l.chain.upright ? l.chain.reach : across;
   } else if (l.places > 0) {
@@ -418,8 +430,8 @@ TextBox label_reach(const DrawingSheet& sheet, const SheetLabel& l) {
 // Whether a label's text at a place stands clear of what the index holds.
 // A grazing place: lines may touch the margin of its box (a tenth of its height), not its
 // ink.
-bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_hatches,
-                bool grazing, int clearance, const TextShape& t) {
+bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_hatches, bool grazing,
+                int clearance, const TextShape& t) {
   const int grow = grazing ? -std::max(1, int(t.h) / 10) : 1;
   return !index.Any(widened(t.box, clearance), [&](const PlaceIndex::Item& it) {
     // Its own lines may run along it (an underline, a dimension line beside it), never
@@ -432,8 +444,7 @@ bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_ha
         return shapes_meet(t, it.shape, clearance);
       case PlaceIndex::Kind::blocker:
         // a fill drawn before the label lies under it; one drawn after would hide it
-        if (it.fill)
-          return it.record > first_record && fill_meets_shape(t, *it.fill, it.box);
+        if (it.fill) return it.record > first_record && fill_meets_shape(t, *it.fill, it.box);
         return box_meets_shape(t, it.box);
       case PlaceIndex::Kind::segment:
         return (!it.breakable || clear_of_hatches) &&
@@ -472,7 +483,8 @@ const std::vector<std::pair<int, TextShape>>& written_texts(const DrawingSheet& 
   const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   for (int i = l.first; i < l.end; ++i) {
     const SheetRecord& r = sheet.records[static_cast<std::size_t>(i)];
-    if (r.letter == 'K') w.texts.push_back({i, text_shape(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.text)});
+    if (r.letter == 'K')
+      w.texts.push_back({i, text_shape(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.text)});
   }
   return w.texts;
 }
@@ -490,8 +502,9 @@ bool label_fits(DrawingSheet& sheet, PlaceIndex& index, int id, const TextBox& s
     } else {
       t = text_shape(r.v[0] + p.dx, r.v[1] + p.dy, r.v[2], r.v[3], p.angle, r.text);
     }
-    if (!inside(t.box, sheet_box) || !inside(t.box, frame) || !text_clear(index, id, l.first, off_hatches, grazing,
-                                                           l.clearance < 0 ? kLabelClearance : l.clearance, t))
+    if (!inside(t.box, sheet_box) || !inside(t.box, frame) ||
+        !text_clear(index, id, l.first, off_hatches, grazing,
+                    l.clearance < 0 ? kLabelClearance : l.clearance, t))
       return false;
   }
   if (!l.lines_move) return true;
@@ -574,7 +587,8 @@ void label_shapes(const DrawingSheet& sheet, int id, std::vector<TextShape>& sha
   const SheetLabel& l = sheet.labels[static_cast<std::size_t>(id)];
   for (int i = l.first; i < l.end; ++i) {
     const SheetRecord& r = sheet.records[static_cast<std::size_t>(i)];
-    if (r.letter == 'K') shapes.push_back(text_shape(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.text));
+    if (r.letter == 'K')
+      shapes.push_back(text_shape(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.text));
   }
 }
 
@@ -596,8 +610,8 @@ std::vector<std::pair<double, double>> gaps_of(PlaceIndex& index, const SheetRec
     }
     const auto [u1, w1] = t.local(v[0], v[1]);
     const auto [u2, w2] = t.local(v[2], v[3]);
-    if (clip_segment(-kBreakGap, -t.h - kBreakGap, t.len + kBreakGap, kBreakGap, u1, w1, u2, w2,
-                     t0, t1))
+    if (clip_segment(-kBreakGap, -t.h - kBreakGap, t.len + kBreakGap, kBreakGap, u1, w1, u2, w2, t0,
+                     t1))
       gaps.push_back({t0, t1});
   });
   std::sort(gaps.begin(), gaps.end());
@@ -673,7 +687,8 @@ TextBox drawn_text_box(int x, int y, int w, int h, int angle, std::string_view t
   const double len = bytes * w / 2.0, a = angle * kPi / 180.0;
   const double c = std::cos(a), s = std::sin(a);
   double l = 1e300, tp = 1e300, r = -1e300, bt = -1e300;
-  for (const auto& [u, v] : {std::pair{0.0, 0.0}, {len, 0.0}, {0.0, -double(h)}, {len, -double(h)}}) {
+  for (const auto& [u, v] :
+       {std::pair{0.0, 0.0}, {len, 0.0}, {0.0, -double(h)}, {len, -double(h)}}) {
     const double px = x + u * c + v * s, py = y - u * s + v * c;
     l = std::min(l, px), r = std::max(r, px), tp = std::min(tp, py), bt = std::max(bt, py);
   }
@@ -706,9 +721,8 @@ void settle_labels(DrawingSheet& sheet) {
   const TextBox sheet_box{0, 0, kSheetWidth, 100 * std::max(sheet.height, 0)};
   static const std::vector<std::pair<double, double>> kNoGaps;
   // A drawing without labels or hatch strokes has only its lines to clip.
-  if (sheet.labels.empty() &&
-      std::none_of(sheet.records.begin(), sheet.records.end(),
-                   [](const SheetRecord& r) { return r.breakable; })) {
+  if (sheet.labels.empty() && std::none_of(sheet.records.begin(), sheet.records.end(),
+                                           [](const SheetRecord& r) { return r.breakable; })) {
     for (SheetRecord& r : sheet.records)
       if (is_line(r)) break_and_clip(sheet, r, sheet_box, kNoGaps);
     return;
@@ -724,7 +738,8 @@ void settle_labels(DrawingSheet& sheet) {
     // what stays where it is written: every record outside a label, and a label's own
     // lines unless they move with it
     if (r.label >= 0 &&
-        (r.letter == 'K' || (sheet.labels[static_cast<std::size_t>(r.label)].lines_move && is_line(r))))
+        (r.letter == 'K' ||
+         (sheet.labels[static_cast<std::size_t>(r.label)].lines_move && is_line(r))))
       continue;
     if (r.letter != 'K') {
       const TextBox b = extent_of(r);
@@ -798,7 +813,8 @@ LabelChain chain_along(bool upright, int reach, int step, std::initializer_list<
   c.reach = reach;
   c.step = step;
   for (const int a : across)
-    if (c.row_count < static_cast<int>(c.rows.size())) c.rows[static_cast<std::size_t>(c.row_count++)] = a;
+    if (c.row_count < static_cast<int>(c.rows.size()))
+      c.rows[static_cast<std::size_t>(c.row_count++)] = a;
   return c;
 }
 

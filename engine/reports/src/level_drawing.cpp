@@ -103,7 +103,8 @@ class ColumnRows {
  public:
   ColumnRows(int spacing, int text_top) : spacing_(spacing), text_top_(text_top) {}
   long long next(long long y, LevelKind kind) {
-    const int spacing = after_water_ ? std::max(spacing_, 30 + kLabelClearance + text_top_) : spacing_;
+    const int spacing =
+        after_water_ ? std::max(spacing_, 30 + kLabelClearance + text_top_) : spacing_;
     after_water_ = kind == LevelKind::water;
     return next_row(y, previous_, spacing);
   }

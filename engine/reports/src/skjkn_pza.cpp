@@ -247,7 +247,7 @@ int kento_anchor(DrawingWriter& out, int x0, int y0, double scale, double x_min,
 int skjkn_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[1], "SKJKN", ".PZA"),
-                               "入力条件"))
+                            "入力条件"))
     return 0;
   const DrawingExtents e = drawing_extents(0);
   double x_min = e.x_min, x_max = e.x_max, y_min = e.y_min, y_max = e.y_max;

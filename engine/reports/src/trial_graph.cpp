@@ -96,9 +96,7 @@ void styled_line(DrawingWriter& d, int x1, int y1, int x2, int y2, int style) {
 // The data frame: the curves and markers stay inside it.
 constexpr TextBox kDataFrame{kLeft, kTop, kRight, kBottom};
 
-bool in_frame(int x, int y) {
-  return x >= kLeft && x <= kRight && y >= kTop && y <= kBottom;
-}
+bool in_frame(int x, int y) { return x >= kLeft && x <= kRight && y >= kTop && y <= kBottom; }
 
 // What the curves drew: their lines and the boxes of their markers, in the way of the
 // minimum labels.
@@ -139,16 +137,15 @@ void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
   for (const Place& p : places) {
     const TextBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};
     const TextBox near{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
-    const bool clear =
-        b.left >= 0 && b.right <= kSheetWidth &&
-        std::none_of(drawn.begin(), drawn.end(),
-                     [&](const TextBox& o) { return texts_meet(b, o); }) &&
-        std::none_of(marks.lines.begin(), marks.lines.end(),
-                     [&](const std::array<int, 4>& l) {
-                       return segment_meets(near, l[0], l[1], l[2], l[3]);
-                     }) &&
-        std::none_of(marks.markers.begin(), marks.markers.end(),
-                     [&](const TextBox& m) { return texts_meet(near, m); });
+    const bool clear = b.left >= 0 && b.right <= kSheetWidth &&
+                       std::none_of(drawn.begin(), drawn.end(),
+                                    [&](const TextBox& o) { return texts_meet(b, o); }) &&
+                       std::none_of(marks.lines.begin(), marks.lines.end(),
+                                    [&](const std::array<int, 4>& l) {
+                                      return segment_meets(near, l[0], l[1], l[2], l[3]);
+                                    }) &&
+                       std::none_of(marks.markers.begin(), marks.markers.end(),
+                                    [&](const TextBox& m) { return texts_meet(near, m); });
     if (clear) {
       chosen = p;
       break;
@@ -385,8 +382,7 @@ int write_trial_graph() {
   PageWriter page;
   if (!open_report_page(page, page_name, "連続計算結果グラフ")) return 0;
   DrawingWriter d;
-  if (!open_report_drawings(d, page_file_name(chapter, "TRIALG", ".PZA"),
-                               "連続計算結果グラフ")) {
+  if (!open_report_drawings(d, page_file_name(chapter, "TRIALG", ".PZA"), "連続計算結果グラフ")) {
     // No drawings: the page that would name them is not left behind.
     page.Close();
     std::error_code ec;

@@ -195,7 +195,7 @@ int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height
 int tsu_haatsu_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[31], "TSU_HAATSU", ".PZA"),
-                               "津波波力の算定"))
+                            "津波波力の算定"))
     return 1;
   const DrawingExtents ext = drawing_extents(0);
   double p_min, p_max, z_min, z_max;
@@ -247,7 +247,7 @@ void piece_drawing(DrawingWriter& out, const PieceDrawingFrame& f, const PieceSe
 int tsu_jijyuu_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
-                               "自重の算定"))
+                            "自重の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46,
@@ -261,7 +261,7 @@ int tsu_jijyuu_pza() {
 int tsu_furyok_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
-                               "浮力の算定"))
+                            "浮力の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   for (int k = 0; k < kTsunamiCases; ++k) {

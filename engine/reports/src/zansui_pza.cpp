@@ -108,7 +108,7 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
 int zansui_pza() {
   DrawingWriter out;
   if (!open_report_drawings(out, page_file_name(engine_settings.page_no[4], "ZANSUI", ".PZA"),
-                               "残留水圧の算定"))
+                            "残留水圧の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   double p_min = 0.0, p_max = 0.0, lmin = 0.0, lmax = 0.0;

@@ -31,7 +31,7 @@ TEST(FishingFigures, EveryFigureReadsWholeOverTheInstalledCharts) {
     double eps, tan;
   };
   const Point points[] = {{0.413, 0.547}, {0.27, 0.3}, {0.05, 0.05}, {0.95, 0.1},
-                          {0.5, 0.62},    {0.1, 0.45}, {0.75, 0.3}, {0.0, 0.0}};
+                          {0.5, 0.62},    {0.1, 0.45}, {0.75, 0.3},  {0.0, 0.0}};
   int figures = 0;
   for (const Charts& c : charts)
     for (const Point& p : points) {

@@ -225,9 +225,9 @@ TEST_F(BearingDrawingTest, GroundAnchorOnlyWithMethodNeedAndUplift) {
     int k = 25;
     while (xt + 3 + std::lround(k * std::cos(deg(30.0))) < 0) k += 25;
     EXPECT_EQ(k, 250);
-    EXPECT_EQ(at, (std::vector<int>{xt + 3 + int(std::lround(k * std::cos(deg(30.0)))),
-                                    Y3 - 3 + int(std::lround(k * std::sin(deg(30.0)))), 50, 50,
-                                    330, 2}));
+    EXPECT_EQ(
+        at, (std::vector<int>{xt + 3 + int(std::lround(k * std::cos(deg(30.0)))),
+                              Y3 - 3 + int(std::lround(k * std::sin(deg(30.0)))), 50, 50, 330, 2}));
     const auto L = records(d, 'L');
     const int y_edge = int(std::lround(Y3 + double(-xt) * (Y1 - Y3) / (xg - xt)));
     EXPECT_NE(std::find(L.begin(), L.end(), std::vector<int>{0, y_edge, xg, Y1, 0, 2}), L.end());
@@ -245,9 +245,8 @@ TEST_F(BearingDrawingTest, AReactionOfNothingReadsWholeInEveryLayout) {
     int mound_mode;
     double ds1, ds2;
   };
-  const Case cases[] = {{"layered", 0, 0.0, 0.0},
-                        {"mound", 2, 1.0, 0.0},
-                        {"finite mound", 1, 1.0, 0.0}};
+  const Case cases[] = {
+      {"layered", 0, 0.0, 0.0}, {"mound", 2, 1.0, 0.0}, {"finite mound", 1, 1.0, 0.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::BaseReaction r;  // every value 0

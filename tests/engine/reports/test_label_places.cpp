@@ -239,31 +239,31 @@ TEST(LabelRule, AFrameMovesWithItsText) {
   });
   // Two steps up the text keeps no clearance from "abc" (250); two down it does (310..350),
   // and the frame (305..355) stays off "abc".
-  EXPECT_EQ(r, (std::vector<std::string>{"K  100  300   50   50 0 2", "abc",
-                                         "K  100  350   40   40 0 2", "12.345",
-                                         "L   95  305  225  305 0 2", "L  225  305  225  355 0 2",
-                                         "L  225  355   95  355 0 2", "L   95  355   95  305 0 2"}));
+  EXPECT_EQ(r, (std::vector<std::string>{
+                   "K  100  300   50   50 0 2", "abc", "K  100  350   40   40 0 2", "12.345",
+                   "L   95  305  225  305 0 2", "L  225  305  225  355 0 2",
+                   "L  225  355   95  355 0 2", "L   95  355   95  305 0 2"}));
 }
 
 TEST(LabelRule, HatchStrokesBreakAboutTextsAndLinesStayOnTheSheet) {
   const std::vector<std::string> r = Laid([](DrawingWriter& o) {
     o.Text(100, 300, 50, 50, 0, 2, "abc");  // 100..175 by 250..300
     o.Breakable(true);
-    o.Line(0, 275, 400, 275, 1, 2);   // through it: out from 95 to 180 (5 clear of its box)
-    o.Line(0, 600, 400, 600, 1, 2);   // far from it: as written
-    o.Line(137, 200, 137, 400, 0, 1); // across it from above to below
+    o.Line(0, 275, 400, 275, 1, 2);    // through it: out from 95 to 180 (5 clear of its box)
+    o.Line(0, 600, 400, 600, 1, 2);    // far from it: as written
+    o.Line(137, 200, 137, 400, 0, 1);  // across it from above to below
     o.Breakable(false);
-    o.Line(-100, 500, 500, 500, 0, 2);        // off the left edge: from 0
-    o.Line(5000, 100, 6000, 100, 0, 2);       // wholly off: left out
+    o.Line(-100, 500, 500, 500, 0, 2);             // off the left edge: from 0
+    o.Line(5000, 100, 6000, 100, 0, 2);            // wholly off: left out
     o.Dimension(4000, 800, 4800, 800, 40, 20, 2);  // to the right edge
-    o.Line(0, 280, 1000, 280, 0, 2);          // not a hatch stroke: as it is
+    o.Line(0, 280, 1000, 280, 0, 2);               // not a hatch stroke: as it is
   });
-  EXPECT_EQ(r, (std::vector<std::string>{
-                   "K  100  300   50   50 0 2", "abc", "L    0  275   95  275 1 2",
-                   "L  180  275  400  275 1 2", "L    0  600  400  600 1 2",
-                   "L  137  200  137  245 0 1", "L  137  305  137  400 0 1",
-                   "L    0  500  500  500 0 2", "Y 4000  800 4300  800 40 20 2",
-                   "L    0  280 1000  280 0 2"}));
+  EXPECT_EQ(
+      r, (std::vector<std::string>{"K  100  300   50   50 0 2", "abc", "L    0  275   95  275 1 2",
+                                   "L  180  275  400  275 1 2", "L    0  600  400  600 1 2",
+                                   "L  137  200  137  245 0 1", "L  137  305  137  400 0 1",
+                                   "L    0  500  500  500 0 2", "Y 4000  800 4300  800 40 20 2",
+                                   "L    0  280 1000  280 0 2"}));
 }
 
 // The nearest places first: a step across or up weighing one, of two as near the one
@@ -271,15 +271,26 @@ TEST(LabelRule, HatchStrokesBreakAboutTextsAndLinesStayOnTheSheet) {
 TEST(LabelRule, SearchPlacesNearestFirst) {
   std::vector<std::pair<int, int>> got;
   for (const LabelPlace& p : engine::search_places({50, 25, 25, 1, 1})) got.push_back({p.dx, p.dy});
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{0, -25},  {0, 25},   {-25, 0},  {25, 0},
-                                                    {-25, -25}, {-25, 25}, {25, -25}, {25, 25},
-                                                    {-50, 0},  {50, 0},   {-50, -25}, {-50, 25},
-                                                    {50, -25}, {50, 25}}));
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{0, -25},
+                                                   {0, 25},
+                                                   {-25, 0},
+                                                   {25, 0},
+                                                   {-25, -25},
+                                                   {-25, 25},
+                                                   {25, -25},
+                                                   {25, 25},
+                                                   {-50, 0},
+                                                   {50, 0},
+                                                   {-50, -25},
+                                                   {-50, 25},
+                                                   {50, -25},
+                                                   {50, 25}}));
   // A step across weighing twice: one up or down before one across.
   got.clear();
   for (const LabelPlace& p : engine::search_places({25, 25, 25, 2, 1})) got.push_back({p.dx, p.dy});
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{
-                     {0, -25}, {0, 25}, {-25, 0}, {25, 0}, {-25, -25}, {-25, 25}, {25, -25}, {25, 25}}));
+  EXPECT_EQ(got,
+            (std::vector<std::pair<int, int>>{
+                {0, -25}, {0, 25}, {-25, 0}, {25, 0}, {-25, -25}, {-25, 25}, {25, -25}, {25, 25}}));
 }
 
 // Outside a drawing and without the rule, records go out as written.

@@ -55,8 +55,9 @@ void AddRecord(Sheets& s, char letter, std::vector<int> v, const std::string& te
   }
 }
 
-const char* const kTexts[] = {"12.345", "R.W.L   +1.500", "ζ=55°31′30.29″", "A", "b=11.250m",
-                              "p\\D1=320.000 kN/m\\U2", "γ=18.00,γ'=10.00", "グラウンドアンカー"};
+const char* const kTexts[] = {
+    "12.345",    "R.W.L   +1.500",         "ζ=55°31′30.29″",   "A",
+    "b=11.250m", "p\\D1=320.000 kN/m\\U2", "γ=18.00,γ'=10.00", "グラウンドアンカー"};
 
 Sheets MakeSheets(std::uint32_t seed) {
   Draw d(seed);
@@ -89,7 +90,8 @@ Sheets MakeSheets(std::uint32_t seed) {
           const int dx = d.In(-300, 300), dy = d.In(-300, 300);
           const int angle = d.Chance(20) ? (d.Chance(50) ? 90 : 330) : engine::kKeepAngle;
           s.engine.places.push_back({dx, dy, angle});
-          s.main.places.push_back({dx, dy, angle == engine::kKeepAngle ? model::kPzkKeepAngle : angle});
+          s.main.places.push_back(
+              {dx, dy, angle == engine::kKeepAngle ? model::kPzkKeepAngle : angle});
         }
       } else {
         const int step = d.Chance(50) ? 5 : 25;
@@ -157,10 +159,9 @@ TEST(LabelRuleTwin, TheMainProgramLaysOutEveryDrawingAsTheEngine) {
 }
 
 TEST(LabelRuleTwin, TheSameSearchesAndBoxes) {
-  for (const engine::LabelSearch& s : {engine::LabelSearch{100, 100, 25, 1, 1},
-                                       engine::LabelSearch{1000, 100, 25, 1, 6},
-                                       engine::LabelSearch{200, 200, 10, 1, 1},
-                                       engine::LabelSearch{150, 150, 10, 2, 1}}) {
+  for (const engine::LabelSearch& s :
+       {engine::LabelSearch{100, 100, 25, 1, 1}, engine::LabelSearch{1000, 100, 25, 1, 6},
+        engine::LabelSearch{200, 200, 10, 1, 1}, engine::LabelSearch{150, 150, 10, 2, 1}}) {
     const auto& a = engine::search_places(s);
     const auto& b = model::PzkSearchPlaces({s.reach_x, s.reach_y, s.step, s.wx, s.wy});
     ASSERT_EQ(a.size(), b.size());

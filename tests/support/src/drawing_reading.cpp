@@ -134,8 +134,10 @@ bool ConvexOverlap(const std::array<Point, N>& a, const std::array<Point, M>& b)
       const Point e0 = p[i], e1 = p[(i + 1) % p.size()];
       const double nx = e1.y - e0.y, ny = e0.x - e1.x;
       double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
-      for (const Point& v : p) pmin = std::min(pmin, nx * v.x + ny * v.y), pmax = std::max(pmax, nx * v.x + ny * v.y);
-      for (const Point& v : q) qmin = std::min(qmin, nx * v.x + ny * v.y), qmax = std::max(qmax, nx * v.x + ny * v.y);
+      for (const Point& v : p)
+        pmin = std::min(pmin, nx * v.x + ny * v.y), pmax = std::max(pmax, nx * v.x + ny * v.y);
+      for (const Point& v : q)
+        qmin = std::min(qmin, nx * v.x + ny * v.y), qmax = std::max(qmax, nx * v.x + ny * v.y);
       const double len = std::hypot(nx, ny);
       if (len == 0) continue;
       if (pmax <= qmin + 1e-9 * len || qmax <= pmin + 1e-9 * len) return true;

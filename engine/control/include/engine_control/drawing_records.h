@@ -89,7 +89,7 @@ struct SheetLabel {
   bool clear_of_hatches = false;  // its places keep off hatch strokes too (else they break)
   bool framed = false;            // held inside `frame` besides the sheet
   TextBox frame;
-  int clearance = -1;  // from other texts (-1: the rule's)
+  int clearance = -1;    // from other texts (-1: the rule's)
   bool leading = false;  // settled before the other labels (a level's mark on its line)
 };
 

@@ -1,6 +1,8 @@
 // Every drawing collection and drawing file a whole run writes, read as its printed sheet:
 // no text over another, struck by a line or hidden under a fill, nothing off its sheet
 // (test_support/drawing_reading.h says how a text is read).
+#include "test_support/drawing_reading.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "test_support/drawing_reading.h"
 #include "test_support/files.h"
 #include "test_support/report_runs.h"
 
