@@ -429,9 +429,8 @@ PzkBox label_reach(const PzkSheet& sheet, const PzkLabel& l) {
   return {b.left - rx - grow, b.top - ry - grow, b.right + rx + grow, b.bottom + ry + grow};
 }
 
-// Whether a label's text at a place stands clear of what the index holds.
-// A grazing place: lines may touch the margin of its box (a tenth of its height), not its
-// ink.
+// Whether a label's text at a place stands clear of what the index holds; at a grazing
+// place lines may touch the margin of its box (a tenth of its height), not its ink.
 bool text_clear(PlaceIndex& index, int label, int first_record, bool clear_of_hatches, bool grazing,
                 int clearance, const TextShape& t) {
   const int grow = grazing ? -std::max(1, int(t.h) / 10) : 1;
@@ -466,7 +465,6 @@ bool line_clear(PlaceIndex& index, int label, int x1, int y1, int x2, int y2) {
   });
 }
 
-// Whether the label's texts (and moving lines) stand clear at the place.
 // The texts of the label being placed where they are written, made once for all its places
 // (the drawing's count of settles tells one drawing from the next).
 struct WrittenTexts {
@@ -491,6 +489,7 @@ const std::vector<std::pair<int, TextShape>>& written_texts(const PzkSheet& shee
   return w.texts;
 }
 
+// Whether the label's texts (and moving lines) stand clear at the place.
 bool label_fits(PzkSheet& sheet, PlaceIndex& index, int id, const PzkBox& sheet_box,
                 const PzkPlace& p, bool grazing, bool off_hatches) {
   const PzkLabel& l = sheet.labels[static_cast<std::size_t>(id)];
