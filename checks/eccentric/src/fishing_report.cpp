@@ -1,9 +1,11 @@
 #include "checks_eccentric/fishing_report.h"
 
+#include <array>
 #include <cmath>
 
 #include "checks_eccentric/fishing_port.h"
 #include "model/fixed_text.h"
+#include "model/pzk_sheet.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
 
@@ -27,26 +29,37 @@ namespace {
 // nearest, halves to even.
 int Unit(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// The records of a figure, held and laid out by the drawings' label rule (model
+// pzk_sheet.h): the curve values, "N=" and the point's value boxes are labels, the grid
+// lines are broken about the texts over them.
 struct Records {
-  std::vector<std::string>& out;
-  // Records are appended field by field: a literal before a chain of temporaries makes
-  // g++ 12 report a false -Wrestrict.
+  model::PzkDrawing& d;
+  model::PzkBox chart;  // the chart's frame: its curve values stay inside it
   void Line(double x1, double y1, double x2, double y2, bool curve = false) {
-    std::string r = "L";
-    for (double v : {x1, y1, x2, y2}) r += PadNum5(Unit(v));
-    r += curve ? " 0 3" : " 0 2";
-    out.push_back(std::move(r));
+    d.Line(Unit(x1), Unit(y1), Unit(x2), Unit(y2), 0, curve ? 3 : 2);
+  }
+  void Grid(double x1, double y1, double x2, double y2) {
+    d.Breakable(true);
+    Line(x1, y1, x2, y2);
+    d.Breakable(false);
   }
   void Text(double x, double y, int h, const std::string& text) {
-    std::string r = "K";
-    for (int v : {Unit(x), Unit(y), h, h}) r += PadNum5(v);
-    r += "    0 2";
-    out.push_back(std::move(r));
-    out.push_back(text);
+    d.Text(Unit(x), Unit(y), h, h, 0, 2, text);
+  }
+  // A text where it stands clear of the curves and texts, else the nearest place that is,
+  // inside its chart: near its curve rather than in another cell, the grid lines broken
+  // about it.
+  void Label(double x, double y, int h, const std::string& text) {
+    d.BeginLabel(kCurveValueSearch);
+    d.LabelFrame({chart.left + 1, chart.top + 1, chart.right - 1, chart.bottom - 1});
+    Text(x, y, h, text);
+    d.EndLabel();
   }
   // A text framed by four lines through (tx - h/4, ty + h/10) and (tx + len·h/2 + h/4,
-  // ty - h - h/10).
-  void Framed(double tx, double ty, int h, const std::string& text) {
+  // ty - h - h/10), moved with its frame along the axis (places) where that is taken.
+  void Framed(double tx, double ty, int h, const std::string& text,
+              const std::vector<model::PzkPlace>& places) {
+    d.BeginLabel(places, true);
     Text(tx, ty, h, text);
     const double len = static_cast<double>(text.size());
     const double x1 = tx - h / 4.0, y1 = ty + h / 10.0;
@@ -55,8 +68,47 @@ struct Records {
     Line(x1, y2, x2, y2);
     Line(x2, y2, x2, y1);
     Line(x2, y1, x1, y1);
+    d.EndLabel();
   }
+  static constexpr model::PzkSearch kCurveValueSearch{300, 300, 5, 1, 1};
 };
+
+// The figure's records as its form writes them: the letter, then fields of five (a text's
+// angle too) and its codes " %d %d" (a line) or " %d" (a text's pen); a broken line its
+// pieces in its place.
+void Emit(const model::PzkSheet& s, std::vector<std::string>& out) {
+  // Appended field by field: a literal before a chain of temporaries makes g++ 12 report
+  // a false -Wrestrict.
+  auto line = [&](int x1, int y1, int x2, int y2, int style, int pen) {
+    std::string r = "L";
+    for (int v : {x1, y1, x2, y2}) r += PadNum5(v);
+    r += ' ';
+    r += std::to_string(style);
+    r += ' ';
+    r += std::to_string(pen);
+    out.push_back(std::move(r));
+  };
+  for (const model::PzkRecord& r : s.records) {
+    if (r.dropped) continue;
+    if (r.letter == 'L') {
+      if (r.pieces == 0) {
+        line(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.v[5]);
+        continue;
+      }
+      for (int i = 0; i < r.pieces; ++i) {
+        const std::array<int, 4>& p = s.pieces[static_cast<std::size_t>(r.first_piece + i)];
+        line(p[0], p[1], p[2], p[3], r.v[4], r.v[5]);
+      }
+    } else if (r.letter == 'K') {
+      std::string k = "K";
+      for (int v : {r.v[0], r.v[1], r.v[2], r.v[3], r.v[4]}) k += PadNum5(v);
+      k += ' ';
+      k += std::to_string(r.v[5]);
+      out.push_back(std::move(k));
+      out.push_back(r.text);
+    }
+  }
+}
 
 double Fix(double v) { return vb::Fix(v); }
 
@@ -78,9 +130,10 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
     r.Line(px(c.X[prev]), py(c.Y[prev]), px(c.X[n - 1]), py(c.Y[n - 1]), true);
   }
   const double top = Y0 - Fix(s * 10 * (G - 1));
+  r.chart = {Unit(X0), Unit(top), Unit(X0 + Fix(100 * s)), Unit(Y0)};
   for (int k = 0; k <= 10; ++k) {
     const double x = X0 + Fix(s * 10 * k);
-    r.Line(x, Y0, x, top);
+    r.Grid(x, Y0, x, top);
     if (k % 2 == 0) {
       const std::string t = vb::Format(0.1 * k, "0.0");
       r.Text(x - t.size() * 50 / 4.0, Y0 + Fix(1.5 * 50), 50, t);
@@ -95,7 +148,7 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
   }
   for (int j = 0; j < G; ++j) {
     const double y = Y0 - Fix(s * 10 * j);
-    r.Line(X0, y, X0 + Fix(100 * s), y);
+    r.Grid(X0, y, X0 + Fix(100 * s), y);
     const std::string t = vb::Format(0.1 * j, "0.0");
     r.Text(X0 - 50 / 2.0 - t.size() * 50 / 2.0, y + 50 / 2.0, 50, t);
   }
@@ -106,19 +159,28 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
     if (!FaiCurveLabelled(g, j)) continue;
     const FaiCurve& c = chart.Curves[j];
     const std::string t = vb::GeneralNumber(c.Value);
-    r.Text(px(c.LabelX) - std::nearbyint(t.size() * hc / 4.0), py(c.LabelY) + hc / 2.0, hc, t);
+    r.Label(px(c.LabelX) - std::nearbyint(t.size() * hc / 4.0), py(c.LabelY) + hc / 2.0, hc, t);
   }
   if (chart.CurveCount > 0) {
     const FaiCurve& last = chart.Curves[chart.CurveCount - 1];
-    r.Text(px(last.LabelX) + hc / 2.0, py(last.LabelY) - hc, hc, "N=");
+    r.Label(px(last.LabelX) + hc / 2.0, py(last.LabelY) - hc, hc, "N=");
   }
   const double pX = X0 + Fix(s * 100 * e.AbsEps), pY = Y0 - Fix(s * 100 * e.TanTheta);
-  r.Line(pX, pY, X0, pY);
-  r.Line(pX, pY, pX, Y0);
+  // The point's lines to the axes, inside the chart's frame (a point above the chart's
+  // top would run its line through the chart's title).
+  const model::PzkBox frame{Unit(X0), Unit(top), Unit(X0 + Fix(100 * s)), Unit(Y0)};
+  for (const std::array<double, 4>& l : {std::array<double, 4>{pX, pY, X0, pY}, {pX, pY, pX, Y0}}) {
+    int x1 = Unit(l[0]), y1 = Unit(l[1]), x2 = Unit(l[2]), y2 = Unit(l[3]);
+    if (model::PzkClipLine(frame, x1, y1, x2, y2)) r.d.Line(x1, y1, x2, y2, 0, 2);
+  }
+  // The point's values under the ε axis and beside the tanθ axis, slid along their axis
+  // where they would stand over its title or a tick's value.
   const std::string te = vb::Format(e.AbsEps, "0.000");
-  r.Framed(pX - te.size() * 50 / 4.0, Y0 + Fix(2.6 * 50), 50, te);
+  r.Framed(pX - te.size() * 50 / 4.0, Y0 + Fix(2.6 * 50), 50, te,
+           model::PzkChainPlaces(false, 400, 5, {0}));
   const std::string tt = vb::Format(e.TanTheta, "0.000");
-  r.Framed(X0 - tt.size() * 50 / 2.0 - 5 * 50 / 2.0, pY + 50 / 2.0, 50, tt);
+  r.Framed(X0 - tt.size() * 50 / 2.0 - 5 * 50 / 2.0, pY + 50 / 2.0, 50, tt,
+           model::PzkChainPlaces(true, 400, 5, {0}));
 }
 
 using model::Num;
@@ -131,7 +193,8 @@ void DrawHskkjFigure(std::vector<std::string>& out, const std::string& name, int
   const bool pair = e.ChartCount == 2;
   out.push_back(name);
   out.push_back(pair ? "46  16" : "46  35");
-  Records r{out};
+  model::PzkDrawing d(pair ? 16 : 35);
+  Records r{d, {}};
   for (int k = 0; k < (pair ? 2 : 1); ++k) {
     const int g = e.ChartIndex[k];
     if (g < 0 || g >= kFaiCharts) continue;
@@ -140,6 +203,7 @@ void DrawHskkjFigure(std::vector<std::string>& out, const std::string& name, int
     else
       DrawChart(r, h.Charts[g], g, 18.91, 1800, 2700, 55, e);
   }
+  Emit(d.Settled(), out);
   out.push_back("$E");
 }
 

@@ -66,6 +66,16 @@ std::string colour_field(int red, int green, int blue) {
   return field;
 }
 
+void DrawingSheet::Clear() {
+  name.clear();
+  kind = height = 0;
+  one_blank = false;
+  records.clear();
+  labels.clear();
+  places.clear();
+  pieces.clear();
+}
+
 bool DrawingWriter::Open(const std::filesystem::path& path) {
   return out_.Open(path, kRunFileMode);
 }
@@ -75,60 +85,230 @@ void DrawingWriter::Put(std::string_view line) {
   out_.WriteLine(line);
 }
 
+SheetRecord& DrawingWriter::Add(char letter) {
+  SheetRecord& r = sheet_.records.emplace_back();
+  r.letter = letter;
+  r.breakable = breakable_;
+  r.wide = wide_;
+  r.label = label_;
+  return r;
+}
+
+void DrawingWriter::Write(const SheetRecord& r) {
+  if (r.dropped) return;
+  const int* v = r.v;
+  switch (r.letter) {
+    case 'L':
+      if (r.pieces > 0) {
+        for (int i = 0; i < r.pieces; ++i) {
+          const std::array<int, 4>& p = sheet_.pieces[static_cast<std::size_t>(r.first_piece + i)];
+          Put(numbers(r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d", p[0], p[1],
+                      p[2], p[3], v[4], v[5]));
+        }
+        return;
+      }
+      Put(numbers(r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d", v[0], v[1],
+                  v[2], v[3], v[4], v[5]));
+      return;
+    case 'K':
+      Put(numbers(r.wide ? "K %4d %4d %4d %4d %4d %d" : "K %4d %4d %4d %4d %d %d", v[0], v[1], v[2],
+                  v[3], v[4], v[5]));
+      Put(r.text);
+      return;
+    case 'Y':
+      Put(numbers("Y %4d %4d %4d %4d %d %d %d", v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
+      return;
+    case 'A':
+      Put(numbers(r.wide ? "A %4d %4d %4d %4d" : "A %4d %4d %4d %d", v[0], v[1], v[2], v[3]));
+      return;
+    case 'P':
+      Put(numbers("P %4d %4d %4d %4d %4d %4d %d", v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
+      return;
+    case 'D': {
+      // text: the outline and fill colour fields, one blank between
+      const std::size_t blank = r.text.find(' ');
+      const std::string_view outline = std::string_view(r.text).substr(0, blank);
+      const std::string_view fill = blank == std::string::npos
+                                        ? std::string_view()
+                                        : std::string_view(r.text).substr(blank + 1);
+      std::string head;
+      head.reserve(48 + r.text.size());
+      head.append(numbers("D %2d  %d  %d  ", static_cast<int>(r.points.size()), v[0], v[1]))
+          .append(outline)
+          .append(numbers(" %d  ", v[2]))
+          .append(fill)
+          .append(numbers(" %d", v[3]));
+      Put(head);
+      for (const DrawPoint& p : r.points) Put(numbers("%4d %4d", p.x, p.y));
+      return;
+    }
+    case '#': {
+      std::string line = "#";
+      line += r.text;
+      Put(line);
+      return;
+    }
+    default:
+      Put(r.text);
+      return;
+  }
+}
+
 void DrawingWriter::Begin(std::string_view name, int kind, int height, bool one_blank) {
+  Flush();
   Put(name);
   Put(numbers(one_blank ? "%d %d" : "%d  %d", kind, height));
+  sheet_.Clear();
+  sheet_.name = name;
+  sheet_.kind = kind;
+  sheet_.height = height;
+  sheet_.one_blank = one_blank;
+  holding_ = true;
+  label_ = -1;
+}
+
+// A record of a drawing is held; outside a drawing it goes out at once.
+SheetRecord& DrawingWriter::Slot(char letter, SheetRecord& local) {
+  if (holding_) return Add(letter);
+  local.letter = letter;
+  return local;
 }
 
 void DrawingWriter::Line(int x1, int y1, int x2, int y2, int style, int pen) {
-  Put(numbers("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, style, pen));
-  if (kept_) kept_->lines.push_back({x1, y1, x2, y2});
+  SheetRecord local;
+  SheetRecord& r = Slot('L', local);
+  r.v[0] = x1, r.v[1] = y1, r.v[2] = x2, r.v[3] = y2, r.v[4] = style, r.v[5] = pen;
+  if (!holding_) Write(r);
 }
 
 void DrawingWriter::Text(int x, int y, int w, int h, int angle, int pen, std::string_view text) {
-  Put(numbers("K %4d %4d %4d %4d %d %d", x, y, w, h, angle, pen));
-  Put(text);
-  if (kept_) kept_->texts.push_back({x, y, w, h, angle, std::string(text)});
+  SheetRecord local;
+  SheetRecord& r = Slot('K', local);
+  r.v[0] = x, r.v[1] = y, r.v[2] = w, r.v[3] = h, r.v[4] = angle, r.v[5] = pen;
+  r.text = text;
+  if (!holding_) Write(r);
 }
 
 void DrawingWriter::Dimension(int x1, int y1, int x2, int y2, int a, int b, int pen) {
-  Put(numbers("Y %4d %4d %4d %4d %d %d %d", x1, y1, x2, y2, a, b, pen));
-  if (kept_) kept_->lines.push_back({x1, y1, x2, y2});
+  SheetRecord local;
+  SheetRecord& r = Slot('Y', local);
+  r.v[0] = x1, r.v[1] = y1, r.v[2] = x2, r.v[3] = y2, r.v[4] = a, r.v[5] = b, r.v[6] = pen;
+  if (!holding_) Write(r);
 }
 
-void DrawingWriter::Circle(int x, int y, int r, int pen) {
-  Put(numbers("A %4d %4d %4d %d", x, y, r, pen));
+void DrawingWriter::Circle(int x, int y, int radius, int pen) {
+  SheetRecord local;
+  SheetRecord& r = Slot('A', local);
+  r.v[0] = x, r.v[1] = y, r.v[2] = radius, r.v[3] = pen;
+  if (!holding_) Write(r);
 }
 
 void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  Put(numbers("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, pen));
+  SheetRecord local;
+  SheetRecord& r = Slot('P', local);
+  r.v[0] = x1, r.v[1] = y1, r.v[2] = x2, r.v[3] = y2, r.v[4] = x3, r.v[5] = y3, r.v[6] = pen;
+  if (!holding_) Write(r);
 }
 
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
-                            std::string_view fill, int flag2,
-                            const std::vector<DrawPoint>& points) {
-  std::string head;
-  head.reserve(48 + outline.size() + fill.size());
-  head.append(numbers("D %2d  %d  %d  ", static_cast<int>(points.size()), code1, code2))
-      .append(outline)
-      .append(numbers(" %d  ", flag1))
-      .append(fill)
-      .append(numbers(" %d", flag2));
-  Put(head);
-  for (const DrawPoint& p : points) Put(numbers("%4d %4d", p.x, p.y));
+                            std::string_view fill, int flag2, std::vector<DrawPoint> points) {
+  SheetRecord local;
+  SheetRecord& r = Slot('D', local);
+  r.v[0] = code1, r.v[1] = code2, r.v[2] = flag1, r.v[3] = flag2;
+  r.text.reserve(outline.size() + fill.size() + 1);
+  r.text.append(outline).append(" ").append(fill);
+  r.points = std::move(points);
+  if (!holding_) Write(r);
+}
+
+void DrawingWriter::Record(std::string_view line) {
+  SheetRecord local;
+  SheetRecord& r = Slot(0, local);
+  r.text = line;
+  if (!holding_) Write(r);
 }
 
 void DrawingWriter::Comment(std::string_view text) {
-  std::string line = "#";
-  line += text;
-  Put(line);
+  SheetRecord local;
+  SheetRecord& r = Slot('#', local);
+  r.text = text;
+  if (!holding_) Write(r);
 }
 
-void DrawingWriter::End() { Put("$E"); }
+void DrawingWriter::BeginLabel(const LabelSearch& search, bool lines_move, bool clear_of_hatches) {
+  if (!holding_) return;
+  EndLabel();
+  SheetLabel& l = sheet_.labels.emplace_back();
+  l.first = l.end = static_cast<int>(sheet_.records.size());
+  l.search = search;
+  l.lines_move = lines_move;
+  l.clear_of_hatches = clear_of_hatches;
+  label_ = static_cast<int>(sheet_.labels.size()) - 1;
+}
 
-void DrawingWriter::EndCollection() { Put("$E"); }
+void DrawingWriter::BeginLabel(const std::vector<LabelPlace>& places, bool lines_move,
+                               bool clear_of_hatches) {
+  if (!holding_) return;
+  BeginLabel(LabelSearch{}, lines_move, clear_of_hatches);
+  SheetLabel& l = sheet_.labels.back();
+  l.first_place = static_cast<int>(sheet_.places.size());
+  l.places = static_cast<int>(places.size());
+  sheet_.places.insert(sheet_.places.end(), places.begin(), places.end());
+}
+
+void DrawingWriter::BeginLabel(const LabelChain& chain, bool lines_move, bool clear_of_hatches) {
+  if (!holding_) return;
+  BeginLabel(LabelSearch{}, lines_move, clear_of_hatches);
+  SheetLabel& l = sheet_.labels.back();
+  l.chained = true;
+  l.chain = chain;
+}
+
+void DrawingWriter::LabelFrame(const TextBox& frame) {
+  if (label_ < 0) return;
+  SheetLabel& l = sheet_.labels[static_cast<std::size_t>(label_)];
+  l.framed = true;
+  l.frame = frame;
+}
+
+void DrawingWriter::LabelClearance(int clearance) {
+  if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].clearance = clearance;
+}
+
+void DrawingWriter::LabelLeads() {
+  if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].leading = true;
+}
+
+void DrawingWriter::EndLabel() {
+  if (label_ < 0) return;
+  sheet_.labels[static_cast<std::size_t>(label_)].end = static_cast<int>(sheet_.records.size());
+  label_ = -1;
+}
+
+void DrawingWriter::Flush() {
+  if (!holding_) return;
+  holding_ = false;
+  EndLabel();
+  for (const SheetRecord& r : sheet_.records) Write(r);
+  sheet_.Clear();
+}
+
+void DrawingWriter::End() {
+  if (holding_) {
+    EndLabel();
+    if (layout_) layout_(sheet_);
+    Flush();
+  }
+  Put("$E");
+}
+
+void DrawingWriter::EndCollection() {
+  Flush();
+  Put("$E");
+}
 
 bool DrawingWriter::Close() {
+  Flush();
   if (!out_.IsOpen()) return !out_.Failed();
   return out_.Commit();
 }

@@ -6,6 +6,7 @@
 
 #include "engine_control/page_writer.h"
 #include "engine_control/settings.h"
+#include "engine_reports/label_places.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -307,8 +308,8 @@ int skjkns_pza(std::vector<std::string>& names) {
   }
   if (!any) return -1;
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[1], "SKJKNS", ".PZA"),
-                               "寸法図"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[1], "SKJKNS", ".PZA"),
+                            "寸法図"))
     return 1;
   block_shape.text_unit = 50;
   for (int slot = 0; slot < kBlockSlots; ++slot) {

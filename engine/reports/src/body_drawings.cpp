@@ -6,6 +6,7 @@
 #include "body_report_text.h"
 #include "engine_control/settings.h"
 #include "engine_reports/body_reports.h"
+#include "engine_reports/label_places.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -49,8 +50,8 @@ PieceSetDrawing piece_set_drawing(const PieceSet& set) {
 
 int jijyu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[8], "JIJYU", ".PZA"),
-                               "自重算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[8], "JIJYU", ".PZA"),
+                            "自重算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   for (int t = 0; t < kTides; ++t) {
@@ -75,8 +76,8 @@ int jijyu_pza() {
 
 int furyoku_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[9], "FURYOKUA", ".PZA"),
-                               "浮力算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[9], "FURYOKUA", ".PZA"),
+                            "浮力算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   for (int t = 0; t < kTides; ++t) {

@@ -58,15 +58,37 @@ bool stands_clear(const TextBox& b) {
 // is clear there; else slid along its row by at most half its width; else in the chain's
 // text row away from the view, or in the first offset row beyond it (one text height and
 // a fifth apart) where it stands clear, slid likewise. The place of the chain when none is.
+// The rows a chain's text may take: its own, the chain's text row away from the view, and
+// the offset rows beyond it.
+std::vector<int> chain_rows(int across, int base, int away) {
+  const int far = away > 0 ? base + k_of(1.4) : base - k_of(0.4);
+  std::vector<int> rows = {across};
+  if (far != across) rows.push_back(far);
+  for (int r = 1; r <= kOffsetRows; ++r) rows.push_back(far + away * r * k_of(1.2));
+  return rows;
+}
+
+// The places about a text's place (along, across) in those rows, slid by at most half its
+// width: the layout takes the first where no line runs through it either.
+std::vector<LabelPlace> chain_text_places(int along, int across, bool up, int base, int away,
+                                          int tw) {
+  std::vector<LabelPlace> places;
+  for (const int row : chain_rows(across, base, away))
+    for (int s = 0; s <= tw / 2; s += 5)
+      for (const int d : {s, -s}) {
+        if ((d == 0 && s != 0) || (d == 0 && row == across)) continue;
+        const int da = along + d - along, dc = row - across;
+        places.push_back(up ? LabelPlace{dc, da, kKeepAngle} : LabelPlace{da, dc, kKeepAngle});
+      }
+  return places;
+}
+
 void move_clear(int& along, int& across, bool up, int base, int away, int tw, int bytes) {
   const int t = block_shape.text_unit;
   auto box = [&](int a, int c) {
     return up ? text_box(c, a, t, t, 90, bytes) : text_box(a, c, t, t, 0, bytes);
   };
-  const int far = away > 0 ? base + k_of(1.4) : base - k_of(0.4);
-  std::vector<int> rows = {across};
-  if (far != across) rows.push_back(far);
-  for (int r = 1; r <= kOffsetRows; ++r) rows.push_back(far + away * r * k_of(1.2));
+  const std::vector<int> rows = chain_rows(across, base, away);
   for (const int row : rows) {
     const TextBox b = box(along, row);
     std::vector<int> shifts = {0};
@@ -140,10 +162,15 @@ void chain(int x0, int y0, const std::vector<double>& v, int alternate, bool up,
       written.boxes.push_back(up ? text_box(across, along, t, t, 90, int(text.size()))
                                  : text_box(along, across, t, t, 0, int(text.size())));
     }
+    // A line of another chain through it: the layout moves it on to the next place of its
+    // rows that is clear.
+    out.BeginLabel(chain_text_places(along, across, up, up ? x0 : y0, away, tw));
+    out.LabelClearance(kClearance);
     if (up)
       out.Text(across, along, t, t, 90, 2, text);
     else
       out.Text(along, across, t, t, 0, 2, text);
+    out.EndLabel();
     side *= alternate;
     prev = pos;
   }

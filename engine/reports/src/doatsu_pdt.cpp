@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "body_report_text.h"
 #include "engine_checks/stability.h"
 #include "engine_control/drawing_records.h"
 #include "engine_control/page_writer.h"
@@ -14,8 +15,8 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/earth_reports.h"
+#include "engine_reports/label_places.h"
 #include "platform/cp932.h"
-#include "body_report_text.h"
 
 namespace engine {
 
@@ -653,7 +654,7 @@ int doatsu_pdt() {
   if (!open_report_page(page, page_file_name(chapter, "DOATSU", ".PDT"), "土圧")) return 1;
   // Without nnJSKAJY.PZA the page is still written; the viewer marks the missing drawings.
   DrawingWriter conversions;
-  open_drawing_collection(conversions, page_file_name(chapter, "JSKAJY", ".PZA"), "土圧");
+  open_report_drawings(conversions, page_file_name(chapter, "JSKAJY", ".PZA"), "土圧");
   page.Line("土圧の算定");
   write_pdt_header(page);
   page.Line("$M0 土圧の算定");

@@ -97,11 +97,13 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
 
     if (e.p[j][0] != 0.0) {
       const std::string n = CFormat("%d", ++number);
-      out.Text((x0 + xt + x0) / 3 - 10 * Cp932Length(n), (2 * yt + yb) / 3 + 20, 40, 40, 0, 2, n);
+      label_text(out, kNumberSearch, (x0 + xt + x0) / 3 - 10 * Cp932Length(n),
+                 (2 * yt + yb) / 3 + 20, 40, 40, 0, 2, n);
     }
     if (e.p[j][1] != 0.0) {
       const std::string n = CFormat("%d", ++number);
-      out.Text((xt + xb + x0) / 3 - 10 * Cp932Length(n), (yt + 2 * yb) / 3 + 20, 40, 40, 0, 2, n);
+      label_text(out, kNumberSearch, (xt + xb + x0) / 3 - 10 * Cp932Length(n),
+                 (yt + 2 * yb) / 3 + 20, 40, 40, 0, 2, n);
     }
 
     if (j == first) {
@@ -141,8 +143,8 @@ void draw_earth_diagram(DrawingWriter& out, int point, int x0, int base_y, doubl
 
 int doatsu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[3], "DOATSU", ".PZA"),
-                               "土圧の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[3], "DOATSU", ".PZA"),
+                            "土圧の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   double zero = 0.0, p_max = 0.0, lmin = 0.0, lmax = 0.0;

@@ -8,6 +8,7 @@
 #include "engine_control/block_points.h"
 #include "engine_control/drawing_records.h"
 #include "engine_control/page_writer.h"
+#include "engine_control/rounding.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
@@ -139,10 +140,13 @@ void draw_dynamic_water(DrawingWriter& out, const DynamicWaterSet& s, int x0, in
   out.Line(x0, Y(top), x0, Y(bottom), 0, 1);
   out.Line(x0, Y(bottom), px, Y(bottom), 0, 1);
   draw_arrow_head(out, x0, Y(bottom), px, Y(bottom), 0, 30, 10);
+  // A value printed as the table prints it: rounded to 0.001 by the run's rule, then
+  // written (the bare "%7.3f" of the unrounded value could end a half the other way).
+  auto shown = [](double p) { return round_unit(p, 0.001, kRoundUser); };
   auto label = [&](double z) {
-    std::string t = CFormat("%7.3f kN/m\\U2", intensity(z, true));
+    std::string t = CFormat("%7.3f kN/m\\U2", shown(intensity(z, true)));
     if (fr.fr_on == 1 && z <= fr.fr_top && z >= fr.fr_bottom)
-      t += CFormat("(%7.3f kN/m\\U2)", intensity(z, false));
+      t += CFormat("(%7.3f kN/m\\U2)", shown(intensity(z, false)));
     out.Text(X(intensity(z, true)) - 500, Y(z) - 10, 40, 40, 0, 2, t);
   };
   label(bottom);
@@ -154,8 +158,8 @@ void draw_dynamic_water(DrawingWriter& out, const DynamicWaterSet& s, int x0, in
 
 int dosui_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[10], "DOSUI", ".PZA"),
-                               "動水圧の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[10], "DOSUI", ".PZA"),
+                            "動水圧の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   const double scale = drawing_scale(1500, 1800, ext.x_max - ext.x_min, ext.y_max - ext.y_min);

@@ -74,7 +74,8 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
   };
   auto put_number = [&](int cx, int cy) {
     const std::string s = CFormat("%d", ++number);
-    out.Text(cx - kText * static_cast<int>(s.size()) / 4, cy + kText / 2, kText, kText, 0, 2, s);
+    label_text(out, kNumberSearch, cx - kText * static_cast<int>(s.size()) / 4, cy + kText / 2,
+               kText, kText, 0, 2, s);
   };
   for (int k = 0; k < n; ++k) {
     const int xa = X(pr.p_top[k]), ya = Y(pr.level_top[k]);
@@ -111,17 +112,20 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
     if (k == 0 || std::fabs(pr.p_top[k] - pr.p_bottom[k - 1]) >= 0.0001) label(xa, ya, pr.p_top[k]);
     label(xb, yb, pr.p_bottom[k]);
     const int dx = x0 + static_cast<int>(2.5 * kText);
+    const std::string h = CFormat("%1.3lf", pr.level_top[k] - pr.level_bottom[k]);
+    const int length = kText / 2 * static_cast<int>(h.size());
+    // A height that meets its segment's lines slides along its dimension, then outward.
+    out.BeginLabel(chain_along(true, length / 2 + (yb - ya) / 2 + 30, 5, {0, 60, 120, 180}));
     if (yb - ya >= 2 * kText)
       out.Dimension(dx, ya, dx, yb, 30, 20, 2);
     else
       out.Line(dx, ya, dx, yb, 0, 1);
-    const std::string h = CFormat("%1.3lf", pr.level_top[k] - pr.level_bottom[k]);
-    const int length = kText / 2 * static_cast<int>(h.size());
     const int ty = yb - ((yb - ya) - length) / 2;
     // a short segment's height would run into the one above: set it one column further out
     height_x = ty - length < height_bottom ? height_x + static_cast<int>(1.2 * kText)
                                            : dx + static_cast<int>(1.2 * kText);
     out.Text(height_x, ty, kText, kText, 90, 2, h);
+    out.EndLabel();
     height_bottom = ty;
   }
   out.Line(x0, Y(pr.level_top[0]), x0, Y(pr.level_bottom[n - 1]), 0, 3);
@@ -157,14 +161,15 @@ void draw_uplift(DrawingWriter& out, const std::array<WaveUplift, kCheckPoints>&
     out.Line(fx, dy, rx, ry, 0, 1);
     out.Line(rx, ry, fx, fy, 0, 1);
     draw_arrow_head(out, fx, dy, fx, fy, 2, 35, 12);
-    out.Text(fx - 25, dy + 10, 50, 50, 90, 2, CFormat("%1.3f kN/m\\U2", u.pu));
+    label_text(out, kNumberSearch, fx - 25, dy + 10, 50, 50, 90, 2,
+               CFormat("%1.3f kN/m\\U2", u.pu));
   }
 }
 
 int haatsu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[5], "HAATSU", ".PZA"),
-                               "波力の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[5], "HAATSU", ".PZA"),
+                            "波力の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   double p_min = 0.0, p_max = 0.0, z_min = 0.0, z_max = 0.0;

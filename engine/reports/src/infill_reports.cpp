@@ -537,26 +537,16 @@ void draw_infill_block(DrawingWriter& out, int slot, const InfillFrame& f,
 
 // The chain values of a drawing, once everything else is drawn: each centred over its
 // segment where it stands clear there; the others (a wall thinner than its value, a value
-// that would meet its neighbour) after them, slid along the chain's row or into a row
-// below or above it, as near to their segment as they stand clear of the drawing's texts
-// and lines, towards the wider of the segments beside it first (a wall's value in its
-// cell, not under the footing's). The drawing's records are kept in drawn.
-void place_chain_labels(DrawingWriter& out, const DrawnRecords& drawn,
-                        const std::vector<ChainLabel>& labels, const TextBox& frame) {
-  constexpr int kSize = 40, kClear = 5;
+// that would meet its neighbour) slid along the chain's row or into a row below or above
+// it, as near to their segment as they stand clear of the drawing's texts and lines,
+// towards the wider of the segments beside it first (a wall's value in its cell, not under
+// the footing's).
+void place_chain_labels(DrawingWriter& out, const std::vector<ChainLabel>& labels,
+                        const TextBox& frame) {
+  constexpr int kSize = 40;
   auto centred = [](const ChainLabel& l) {
     return LabelSpot{(l.x1 + l.x2) / 2 - text_len(l.text) * kSize / 4, l.y - 4, 0};
   };
-  std::vector<std::size_t> crowded;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    const ChainLabel& l = labels[i];
-    const LabelSpot c = centred(l);
-    const TextBox b = drawn_text_box({c.x, c.y, kSize, kSize, 0, l.text});
-    if (stands_clear(drawn, b, kClear))
-      out.Text(c.x, c.y, kSize, kSize, 0, 2, l.text);
-    else
-      crowded.push_back(i);
-  }
   // The width of the segment beside label i on one side (0: none in its chain).
   auto beside = [&](std::size_t i, int side) -> int {
     const ChainLabel& l = labels[i];
@@ -566,7 +556,7 @@ void place_chain_labels(DrawingWriter& out, const DrawnRecords& drawn,
       return labels[i + 1].x2 - labels[i + 1].x1;
     return 0;
   };
-  for (const std::size_t i : crowded) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
     const ChainLabel* l = &labels[i];
     const LabelSpot c = centred(*l);
     const int len = text_len(l->text) * kSize / 2;
@@ -577,7 +567,7 @@ void place_chain_labels(DrawingWriter& out, const DrawnRecords& drawn,
     std::vector<LabelSpot> spots;
     for (const int row : {c.y, l->y + 4 + kSize, c.y - 48, l->y + 4 + kSize + 48})
       for (const int d : shifts) spots.push_back({c.x + d, row, 0});
-    place_label(out, drawn, spots, kSize, 2, l->text, frame, kClear);
+    place_label(out, spots, kSize, 2, l->text, frame);
   }
 }
 
@@ -669,8 +659,8 @@ void draw_infill_levels(DrawingWriter& out, const InfillFrame& f, const InfillPo
 
 int snaka_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[17], "SNAKA", ".PZA"),
-                               "中詰め土圧図"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[17], "SNAKA", ".PZA"),
+                            "中詰め土圧図"))
     return 1;
   for (int c = 0; c < kCases; ++c) {
     if (infill_cases[c].computed != 1) continue;
@@ -685,8 +675,6 @@ int snaka_pza() {
       f.height = static_cast<int>((f.max_y - f.min_y) * f.scale) + 200;
       const int lines = (f.height + 300) / 100;
       out.Begin(CFormat("SNAKA%02d%1d.PZK", c, j), 46, lines);
-      DrawnRecords drawn;
-      out.Keep(&drawn);
       std::vector<ChainLabel> chain;
       for (int i = 0; i < pt.block_count; ++i) draw_infill_block(out, pt.blocks[i], f, chain);
       const EngineCheckPoint& cp = eng.check_point[j];
@@ -696,8 +684,7 @@ int snaka_pza() {
       out.Text(X - text_len(name) * 50 / 2 - 25, Y + 25, 50, 50, 0, 2, name);
       draw_infill_pressure(out, f, pt);
       draw_infill_levels(out, f, pt);
-      place_chain_labels(out, drawn, chain, {0, 0, 4300, 100 * lines});
-      out.Keep(nullptr);
+      place_chain_labels(out, chain, {0, 0, kSheetWidth, 100 * lines});
       out.End();
     }
   }

@@ -4,7 +4,9 @@
 // layout), or the three panels of the load on a finite rubble mound (finite-mound layout).
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,9 @@ namespace {
 using plat::CFormat;
 
 constexpr int kText = 50;
+// The rows a dimension's value may take: its own over the line, just above and under it,
+// then the rows farther down (a drawing with no room above its base).
+constexpr std::initializer_list<int> kDimRows = {0, -45, 55, 110, 165, 220, 275};
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 int tr(double v) {
@@ -85,22 +90,41 @@ std::vector<PendingLabel> pending_labels;
 // Spots about a preferred one, moved by steps up to the reaches across and down, the
 // nearest first: a move weighs its steps across times wx and down times wy; of two as near
 // the one that moves less across, then the one that moves up.
+// The sorted moves of one set of reaches and weights are made once.
 std::vector<LabelSpot> spots_about(LabelSpot at, int reach_x, int reach_y, int wx, int wy) {
   constexpr int kStep = 25;
   struct Move {
     int cost, dx, dy;
   };
-  std::vector<Move> moves;
-  for (int dx = -reach_x; dx <= reach_x; dx += kStep)
-    for (int dy = -reach_y; dy <= reach_y; dy += kStep)
-      moves.push_back({wx * std::abs(dx) + wy * std::abs(dy), dx, dy});
-  std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
-    if (a.cost != b.cost) return a.cost < b.cost;
-    return std::abs(a.dx) < std::abs(b.dx);
-  });
+  static std::map<std::tuple<int, int, int, int>, std::vector<Move>> made;
+  std::vector<Move>& moves = made[{reach_x, reach_y, wx, wy}];
+  if (moves.empty()) {
+    for (int dx = -reach_x; dx <= reach_x; dx += kStep)
+      for (int dy = -reach_y; dy <= reach_y; dy += kStep)
+        moves.push_back({wx * std::abs(dx) + wy * std::abs(dy), dx, dy});
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+      if (a.cost != b.cost) return a.cost < b.cost;
+      return std::abs(a.dx) < std::abs(b.dx);
+    });
+  }
   std::vector<LabelSpot> spots;
+  spots.reserve(moves.size());
   for (const Move& m : moves) spots.push_back({at.x + m.dx, at.y + m.dy, at.angle});
   return spots;
+}
+
+// Places along the line from (x1, y1) to (x2, y2) in steps of 25, both ways, the nearest
+// first, as far as the line is long.
+std::vector<LabelPlace> along_line(int x1, int y1, int x2, int y2) {
+  const double len = std::hypot(double(x2) - x1, double(y2) - y1);
+  std::vector<LabelPlace> places;
+  if (!(len > 0.0)) return places;
+  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  for (int k = 25; k <= len; k += 25)
+    for (const int sign : {1, -1})
+      places.push_back(
+          {tr(std::lround(sign * k * ux)), tr(std::lround(sign * k * uy)), kKeepAngle});
+  return places;
 }
 
 int height_units() {
@@ -138,10 +162,21 @@ struct Pen {
       if ((p.x - flat.x) * side >= 0) spots.push_back(p);
     pending_labels.push_back({std::move(spots), t});
   }
-  // Dimension from x1 to x2 at row y with its value text centred above the line.
+  // Dimension from x1 to x2 at row y with its value text centred above the line; where that
+  // is taken (a neighbour's value, a line through it, past the sheet's top), slid along its
+  // row, then to the rows just above and below it, then farther down.
   void dim(int x1, int x2, int y, const std::string& t) {
+    const int len = (kText * bytes(t)) / 2;
+    out.BeginLabel(chain_along(false, 2 * len + std::abs(x2 - x1) / 2 + 30, 5, kDimRows));
     out.Dimension(x1, y, x2, y, 25, 12, 2);
     text((x1 + x2) / 2 - (kText * bytes(t)) / 4, y - 5, t);
+    out.EndLabel();
+  }
+  // The centre line and the resultant's line: broken about the texts over them.
+  void centre_line(int x1, int y1, int x2, int y2, int style) {
+    out.Breakable(true);
+    line(x1, y1, x2, y2, style, 2);
+    out.Breakable(false);
   }
   void dim_m(int x1, int x2, int y, double v) { dim(x1, x2, y, CFormat("%1.3fm", v)); }
   // An extension line under point i (from 15 units below it to 15 units below row y).
@@ -154,10 +189,13 @@ struct Pen {
     join(d, a, attr1, attr2);
     if (arrows) jib_load_arrows(X(a), X(b), Y(a), Y(d), Y(c), 100, out);
   }
+  // A level's text over its line, slid along it where that is taken.
   void level_mark(int xa, int xb, int y, double v) {
-    line(xa, y, xb, y);
     const std::string t = CFormat("%1.3f m", v);
+    out.BeginLabel(kAlongLevelLine);
+    line(xa, y, xb, y);
     text(xb - ((bytes(t) + 1) * kText) / 2, y - 5, t);
+    out.EndLabel();
   }
   void centre_mark(int xc, int yt) {
     text(xc - 12, yt - 75, "C");
@@ -169,12 +207,15 @@ struct Pen {
     const double phi = (90.0 - theta) * kDeg;
     const int xf = X(f), yf = Y(f);
     const int xe = xf + tr(std::cos(phi) * 100.0), ye = yf - tr(std::sin(phi) * 100.0);
-    line(xf, yf, xe, ye);
     const std::string t = CFormat("θ=%1.1fﾟ", theta);
+    // the angle's text with its line (its own: the text may stand at its end)
+    out.BeginLabel(kNumberSearch);
+    line(xf, yf, xe, ye);
     if (m)
       text(xe, ye, t);
     else
       text((xf + xe) / 2 + 12, (yf + ye) / 2 + 25, t);
+    out.EndLabel();
     out.Triangle(xf + tr(std::cos(phi) * 75.0), yf - tr(std::sin(phi) * 75.0), xf, yf, xf,
                  yf - 75, 2);
   }
@@ -190,8 +231,10 @@ int base_rows(Pen& d, const BaseReaction& r, int toe, int heel, int half, int fo
   const int yb = d.Y(toe);
   const int x_row = yb - 33, e_row = yb - 133;
   const int xs1 = m ? d.X(rpt) : d.X(toe), xe1 = m ? d.X(heel) : d.X(rpt);
+  d.out.BeginLabel(chain_along(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, kDimRows));
   d.out.Dimension(xs1, x_row, xe1, x_row, 25, 12, 2);
   d.text(x_text(xs1, xe1), x_row - 5, xs);
+  d.out.EndLabel();
   d.dim(d.X(foot), d.X(half), e_row, CFormat("e=%1.3fm", r.e));
   int b_row = yb - 233;
   if (triangle(r)) {
@@ -330,7 +373,10 @@ int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const S
     const int hb = d.Y(1) - d.Y(3);
     const int xt = tr(xg - hb / ta);
     d.line(xt, d.Y(3), xg, d.Y(1));
+    // Its name along it, moved along it where that is taken or off the sheet.
+    d.out.BeginLabel(along_line(xt, d.Y(3), xg, d.Y(1)));
     d.text(xt + 3, d.Y(3) - 3, "グラウンドアンカー", 360 - tr(a.anchor_angle));
+    d.out.EndLabel();
     d.line(tr(100.0 / ta + xg), d.Y(1) + 100, xg, d.Y(1), 1, 2);
   }
 
@@ -359,8 +405,8 @@ int jib_draw_layers(DrawingWriter& pza, int, int, const BaseReaction& r, const S
   if (s.first_drawn) spread(6, 7, 10, 11, 12, 13, first);
   if (s.second_drawn) spread(10, 11, 14, 15, 16, 17, second);
 
-  d.line(d.X(4), d.Y(3) - 50, d.X(4), d.Y(4), 3, 2);
-  d.line(d.X(5), (d.Y(0) + d.Y(2)) / 2, d.X(5), d.Y(5), 1, 2);
+  d.centre_line(d.X(4), d.Y(3) - 50, d.X(4), d.Y(4), 3);
+  d.centre_line(d.X(5), (d.Y(0) + d.Y(2)) / 2, d.X(5), d.Y(5), 1);
 
   const std::string xs = r.raw_shape == kShapeUniform ? CFormat("x=%1.3fm", r.x)
                          : m                          ? CFormat("x'=%1.3fm", r.x2)
@@ -512,8 +558,8 @@ int jib_draw_finite(DrawingWriter& pza, int section, int, const BaseReaction& r,
   panel(18, 19, 31, 30, 2, fm.a1, fm.a2, "ｑ\\DR=", fm.gamma_d, false);
   panel(24, 25, 33, 32, 57, fm.b1e, fm.b2e, "ｑ\\DG=", fm.q_e, d.X(57) != d.X(3));
 
-  d.line(d.X(2), d.Y(13) - 50, d.X(2), (d.Y(16) + d.Y(22)) / 2, 3, 2);
-  d.line(d.X(3), (d.Y(0) + d.Y(13)) / 2, d.X(3), d.Y(33) + 150, 1, 2);
+  d.centre_line(d.X(2), d.Y(13) - 50, d.X(2), (d.Y(16) + d.Y(22)) / 2, 3);
+  d.centre_line(d.X(3), (d.Y(0) + d.Y(13)) / 2, d.X(3), d.Y(33) + 150, 1);
 
   const int rpt = m ? 57 : 56;
   const std::string xs = CFormat("x=%1.3fm", r.x2);
@@ -655,8 +701,8 @@ int jib_draw_mound(DrawingWriter& pza, int section, int, const BaseReaction& r,
   d.ext(19, row);
   d.ext(18, row);
 
-  d.line(d.X(2), d.Y(11) - 50, d.X(2), d.Y(2), 3, 2);
-  d.line(d.X(3), (d.Y(0) + d.Y(11)) / 2, d.X(3), d.Y(3), 1, 2);
+  d.centre_line(d.X(2), d.Y(11) - 50, d.X(2), d.Y(2), 3);
+  d.centre_line(d.X(3), (d.Y(0) + d.Y(11)) / 2, d.X(3), d.Y(3), 1);
 
   const std::string xs = CFormat("x=%1.3fm", r.x2);
   const int b_row =
@@ -713,8 +759,6 @@ int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int var
   }
   const int lines = height_units() / 100 + margin;
   pza.Begin(name, 46, lines, true);
-  DrawnRecords drawn;
-  pza.Keep(&drawn);
   pending_labels.clear();
   if (lv.mound_mode == 1)
     jib_draw_finite(pza, section, level_sel, r, lv, fm);
@@ -723,9 +767,8 @@ int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int var
   else
     jib_draw_layers(pza, section, level_sel, r, lv, first, second);
   for (const PendingLabel& l : pending_labels)
-    place_label(pza, drawn, l.spots, kText, 2, l.text, {0, 0, 4300, 100 * lines}, 5);
+    place_label(pza, l.spots, kText, 2, l.text, {0, 0, kSheetWidth, 100 * lines});
   pending_labels.clear();
-  pza.Keep(nullptr);
   pza.End();
   return 0;
 }

@@ -326,12 +326,21 @@ bool soil_differs(const EarthPressurePoint& e, int a, int b) {
          std::fabs(e.gamma[a][2] - e.gamma[b][2]) >= 0.0001;
 }
 
+// A level's text above its line at the drawing's right end; where that is taken (another
+// level close above or below), slid along its line.
+void level_text(DrawingWriter& out, int ex, int y, double level) {
+  label_text(out, kAlongLevelLine, ex - 250, y - 10, 50, 50, 0, 2, CFormat("%+8.3f", level));
+}
+
+// A layer boundary: a dashed line, broken about the texts over it, and its level.
 void level_line(DrawingWriter& out, const SurchargeFrame& f, double level, int ex) {
   double xw = 0.0;
   const int from = wall_back_at_level(level, xw) == 0 ? f.sx(xw) : f.x0;
   const int y = f.sy(level);
+  out.Breakable(true);
   out.Line(from, y, ex, y, 1, 2);
-  text50(out, ex - 250, y - 10, CFormat("%+8.3f", level));
+  out.Breakable(false);
+  level_text(out, ex, y, level);
 }
 
 void ground_drawing(DrawingWriter& out, int p, int last, double xmax, int tide,
@@ -347,15 +356,19 @@ void ground_drawing(DrawingWriter& out, int p, int last, double xmax, int tide,
   ground_end.y = std::fabs(beta) < 0.0001 ? l.y[0] : f.ymin + (f.y0 - ey) / f.k;
   draw_ground_symbol(out, ex - int(300 * std::cos(beta)), ey + int(300 * std::sin(beta)),
                      beta - kPi / 2);
-  text50(out, ex - 250, ey - 10, CFormat("%+8.3f", points[p].y[0]));
+  level_text(out, ex, ey, points[p].y[0]);
 
   const double rwl = eng.tide[tide].rwl;
   double xr = 0.0;
   back_line_x_at_level(p, rwl, xr, points);
   const int yr = f.sy(rwl);
   out.Line(f.sx(xr), yr, ex, yr, 0, 2);
+  // The R.W.L.'s mark with its symbol, slid left along its line off the ground's hatch.
+  out.BeginLabel(leftward_places(1000), true, true);
+  out.LabelLeads();
   text50(out, ex - 400, yr - 10, CFormat("R.W.L %+8.3f", rwl));
   draw_water_mark(out, ex - 500, yr, 0.0);
+  out.EndLabel();
 
   const int n = std::min(l.n_points, kCasePoints);
   if (eng.cond.backfill_layers == 1) {
@@ -375,8 +388,10 @@ void ground_drawing(DrawingWriter& out, int p, int last, double xmax, int tide,
                               int(eng.embankment.emb_top.size()));
   for (int m = 0; m < layers; ++m) {
     const int y = f.sy(eng.embankment.emb_top[m]);
+    out.Breakable(true);
     out.Line(ex - 300, y, ex, y, 1, 2);
-    text50(out, ex - 250, y - 10, CFormat("%+8.3f", eng.embankment.emb_top[m]));
+    out.Breakable(false);
+    level_text(out, ex, y, eng.embankment.emb_top[m]);
   }
 }
 
@@ -399,7 +414,8 @@ std::pair<double, double> failure_lines(DrawingWriter& out, int p, int q, int si
     out.Triangle(sx + 80, sy, sx, sy, sx + int(80 * std::cos(w)), sy - int(80 * std::sin(w)), 2);
     out.Line(sx, sy, sx + 120, sy, 0, 2);
     const AngleDms a = angle_dms(w / kDeg);
-    text50(out, sx + 105, sy - 12, CFormat("ζ=%2d°%2d′%5.2f″", a.deg, a.min, a.sec));
+    label_text(out, kNumberSearch, sx + 105, sy - 12, 50, 50, 0, 2,
+               CFormat("ζ=%2d°%2d′%5.2f″", a.deg, a.min, a.sec));
     x = ex;
     y = top;
   }
@@ -408,11 +424,15 @@ std::pair<double, double> failure_lines(DrawingWriter& out, int p, int q, int si
 
 // One dimension line at drawing level y from X a to X b with its ticks and width text.
 void dimension(DrawingWriter& out, int a, int b, int y, double width) {
+  const std::string t = CFormat("%1.4fm", width);
+  // Its text over the line, slid along it, or under it, or a row higher or lower, where
+  // that is taken.
+  out.BeginLabel(chain_along(false, 400, 25, {0, 70, -60, 140, -120}));
   out.Line(a, y - 25, a, y + 25, 0, 2);
   out.Line(b, y - 25, b, y + 25, 0, 2);
   out.Dimension(a, y, b, y, 25, 12, 2);
-  const std::string t = CFormat("%1.4fm", width);
   text50(out, (a + b) / 2 - int(plat::Cp932Length(t) * 50 * 0.25), y - 10, t);
+  out.EndLabel();
 }
 
 void frame_and_caption(DrawingWriter& out, int bottom, const std::string& caption_text) {
@@ -506,8 +526,8 @@ void draw_surcharge_loads(int, DrawingWriter& out, const GroundLineSet& g, int x
     const double next = i + 1 < n ? g.value[i + 1] : 0.0;
     if (q != next) {
       if (q != 0.0)
-        text50(out, (run_start + sx2) / 2 - 200, lowest - 10,
-               CFormat(situation == 1 ? "ω'=%7.3fkN/m\\U2" : "ω =%7.3fkN/m\\U2", q));
+        label_text(out, kOverLoad, (run_start + sx2) / 2 - 200, lowest - 10, 50, 50, 0, 2,
+                   CFormat(situation == 1 ? "ω'=%7.3fkN/m\\U2" : "ω =%7.3fkN/m\\U2", q));
       new_run = true;
     }
   }
@@ -525,6 +545,8 @@ void draw_ground_symbol(DrawingWriter& out, int x, int y, double angle) {
     }
     out.Line(int(r[0]), int(r[1]), int(r[2]), int(r[3]), 0, 2);
   };
+  // the strokes are a hatch: broken about the level texts over them
+  out.Breakable(true);
   for (int r = 0; r < 3; ++r)
     for (int s = 0; s < 3; ++s)
       stroke(x + 100 * r + 20 * s, y, x + 100 * r + 20 * s - 20, y + 50);
@@ -534,6 +556,7 @@ void draw_ground_symbol(DrawingWriter& out, int x, int y, double angle) {
       stroke(int(x + 100 * r + 40 - 10 * s * std::sin(a)), int(y + 10 * s * std::cos(a)),
              int(x + 100 * r + 100 - (10 * s + len) * std::sin(a)),
              int(y + (10 * s + len) * std::cos(a)));
+  out.Breakable(false);
 }
 
 void draw_jsk_ground(DrawingWriter& out, int p, int last, double xmax, int tide,
@@ -560,15 +583,19 @@ void draw_mrd_failure_lines(DrawingWriter& out, int p, int q, int situation,
   out.Line(f.sx(lx), f.sy(ly), f.sx(w.end_x), f.sy(w.end_y), 0, 2);
   const int tx = f.sx(w.end_x), ty = f.sy(w.end_y);
   const int bx = f.sx(points[p].x[0]), by = f.sy(points[p].y[0]);
+  const std::string t = CFormat("%1.4fm", w.width);
+  // The width under its dimension, slid along it, or over it, where that is taken.
+  out.BeginLabel(chain_along(false, 400, 25, {0, -125, 60, -185}));
   out.Dimension(tx, ty - 50, bx, by - 50, 25, 12, 2);
   out.Line(tx, ty - 75, tx, ty - 25, 0, 2);
   out.Line(bx, by - 75, bx, by - 25, 0, 2);
-  const std::string t = CFormat("%1.4fm", w.width);
   text50(out, (tx + bx) / 2 - int(plat::Cp932Length(t) * 50 * 0.25), ty + 65, t);
+  out.EndLabel();
   const int polys = std::min(std::max(w.poly_count, 0), kWedgePolygons);
   for (int m = 0; m < polys; ++m) {
     const std::string n = CFormat("%d", m + 1);
-    text50(out, f.sx(w.cx[m]) - int(plat::Cp932Length(n) * 50 * 0.25), f.sy(w.cy[m]) + 25, n);
+    label_text(out, kNumberSearch, f.sx(w.cx[m]) - int(plat::Cp932Length(n) * 50 * 0.25),
+               f.sy(w.cy[m]) + 25, 50, 50, 0, 2, n);
   }
   for (int m = 0; polys >= 2 && m + 1 < polys; ++m)
     out.Line(f.sx(w.left_x[m]), f.sy(w.left_y[m]), f.sx(w.right_x[m]), f.sy(w.right_y[m]), 0, 2);

@@ -16,6 +16,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/bearing_pages.h"
+#include "engine_reports/label_places.h"
 #include "engine_reports/summary_reports.h"
 #include "platform/cp932.h"
 
@@ -206,6 +207,10 @@ AnchorShare anchor_share(int method, const PointForceSums& f) {
 
 // The sums of a result row with the anchor's share where its factors take it in, in the
 // drawing's character box, or smaller where the terms would run into the ratio cells.
+// The sums after a variant's heading in size 60 (the longer, "〔壁体上の上載荷重を考慮しない〕",
+// 16 full-width characters from 10 to 970): a tenth of its height clear of it.
+constexpr int kSumsAfterVariant = 980;
+
 void sums_text(Sheet& s, int x, int y, int method, const PointForceSums& f,
                const PointCheckResults& r, const H30Check& h, int v, bool tight, bool ratios) {
   std::string t = summary_sums_text(method, f, r, h, v, tight);
@@ -294,7 +299,7 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
 
     if (two) {
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮しない〕", 60);
-      sums_text(s, 970, y - 5, method, f, r, h, 0, true, true);
+      sums_text(s, kSumsAfterVariant, y - 5, method, f, r, h, 0, true, true);
     } else {
       sums_text(s, 10, y - 5, method, f, r, h, 0, false, true);
     }
@@ -304,7 +309,7 @@ int point_rows(Sheet& s, int v, int c, int situation, int method) {
       y += kRow;
       s.line(0, y, kRight, y);
       s.text(10, y - 10, "〔壁体上の上載荷重を考慮する〕", 60);
-      sums_text(s, 970, y - 5, method, f, r, h, 1, true, sc.variants[j] == 2);
+      sums_text(s, kSumsAfterVariant, y - 5, method, f, r, h, 1, true, sc.variants[j] == 2);
       if (sc.variants[j] == 2)
         ratio_pair(y, summary_slide_text(method, r, h, 1, kWidth[11]),
                    summary_over_text(method, r, h, 1, kWidth[12]));
@@ -535,7 +540,7 @@ int keka_pdt(int method) {
   }
 
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(nn, stem, ".PZA"), kTitle[method])) return 0;
+  if (!open_report_drawings(out, page_file_name(nn, stem, ".PZA"), kTitle[method])) return 0;
   const int v = ((summary_seismic_apart() ? 1 : 0) + 8) * kRow;
   for (int c : cases) {
     Sheet s;

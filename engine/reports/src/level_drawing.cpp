@@ -96,6 +96,30 @@ long long next_row(long long y, long long& previous, int spacing) {
   return row;
 }
 
+// The rows of a column: `spacing` apart at the least, and below a water-level symbol, whose
+// bars reach 30 under its row, far enough that the next text keeps the labels' clearance
+// from them (its text stands `text_top` above its row).
+class ColumnRows {
+ public:
+  ColumnRows(int spacing, int text_top) : spacing_(spacing), text_top_(text_top) {}
+  long long next(long long y, LevelKind kind) {
+    const int spacing =
+        after_water_ ? std::max(spacing_, 30 + kLabelClearance + text_top_) : spacing_;
+    after_water_ = kind == LevelKind::water;
+    return next_row(y, previous_, spacing);
+  }
+
+ private:
+  int spacing_, text_top_;
+  long long previous_ = 0;
+  bool after_water_ = false;
+};
+
+// draw_level_scale: rows 64 apart, texts (40 high) 8 above their row; draw_level_mark: 80
+// apart, texts (50 high) 10 above.
+ColumnRows scale_rows() { return ColumnRows(64, 48); }
+ColumnRows mark_rows() { return ColumnRows(80, 60); }
+
 void water_mark(DrawingWriter& out, long long x, long long y) {
   if (drawing::fits(x) && drawing::fits(y)) draw_water_mark(out, int(x), int(y), 0.0);
 }
@@ -215,10 +239,10 @@ std::vector<LevelEntry> level_mark_entries(int check_point, int code, double lev
 
 // The lowest y a column reaches: its last row drawn, or the bars of a water symbol 30
 // below it.
-int column_bottom(const std::vector<LevelEntry>& list, const Frame& f, int spacing) {
-  long long previous = 0, bottom = 0;
+int column_bottom(const std::vector<LevelEntry>& list, const Frame& f, ColumnRows rows) {
+  long long bottom = 0;
   for (const LevelEntry& e : list) {
-    const long long row = next_row(f.Y(e.level), previous, spacing);
+    const long long row = rows.next(f.Y(e.level), e.kind);
     if (drawing::fits(row)) bottom = std::max(bottom, row + (e.kind == LevelKind::water ? 30 : 0));
   }
   return int(std::min<long long>(bottom, INT_MAX - 100));
@@ -232,10 +256,10 @@ int draw_level_scale(DrawingWriter& out, int ox, int oy, double scale, double y0
   const std::vector<LevelEntry> list =
       level_scale_entries(check_point, point_choice, with_rwl, rwl, longest);
   const Frame f{ox, oy, scale, 0.0, y0};
-  long long previous = 0;
+  ColumnRows rows = scale_rows();
   const long long x1 = ox + 20LL, x2 = ox + 40LL, x3 = x2 + 20LL * (longest + 10) + 120;
   for (const LevelEntry& e : list) {
-    const long long y = f.Y(e.level), row = next_row(y, previous, 64);
+    const long long y = f.Y(e.level), row = rows.next(y, e.kind);
     leader(out, ox, x1, x2, x3, y, row);
     drawing::text(out, x2 + 140, row - 8, 40, 0,
                   plat::CFormat("%s%+8.3f", e.name.c_str(), e.level));
@@ -249,12 +273,12 @@ int draw_level_mark(DrawingWriter& out, int ox, int oy, double scale, double y0,
   const std::vector<LevelEntry> list =
       level_mark_entries(check_point, code, level, point_choice, tide);
   const Frame f{ox, oy, scale, 0.0, y0};
-  long long previous = 0;
+  ColumnRows rows = mark_rows();
   const long long x1 = ox - 25LL, x2 = ox - 50LL;
   for (const LevelEntry& e : list) {
     const std::string t = plat::CFormat(" %s%+8.3f", e.name.c_str(), e.level);
     const long long m = plat::Cp932Length(t);
-    const long long y = f.Y(e.level), row = next_row(y, previous, 80);
+    const long long y = f.Y(e.level), row = rows.next(y, e.kind);
     const long long x3 = x2 - 25 * m - (e.kind == LevelKind::water ? 120 : 0);
     leader(out, ox, x1, x2, x3, y, row);
     drawing::text(out, x2 - 25 * m, row - 10, 50, 0, t);
@@ -267,13 +291,13 @@ int level_scale_bottom(int oy, double scale, double y0, int check_point, int poi
                        int with_rwl, double rwl) {
   int longest = 0;
   return column_bottom(level_scale_entries(check_point, point_choice, with_rwl, rwl, longest),
-                       Frame{0, oy, scale, 0.0, y0}, 64);
+                       Frame{0, oy, scale, 0.0, y0}, scale_rows());
 }
 
 int level_mark_bottom(int oy, double scale, double y0, int check_point, int code, double level,
                       int point_choice, int tide) {
   return column_bottom(level_mark_entries(check_point, code, level, point_choice, tide),
-                       Frame{0, oy, scale, 0.0, y0}, 80);
+                       Frame{0, oy, scale, 0.0, y0}, mark_rows());
 }
 
 int lines_holding(int y) { return int((std::max(0LL, y + 50LL)) / 100 + 1); }
@@ -382,17 +406,22 @@ int draw_arrow_head(DrawingWriter& out, int x1, int y1, int x2, int y2, int code
 
 void draw_layer_height(DrawingWriter& out, int x0, int yt, int yb, double height,
                        LayerTextPlace& previous) {
+  const std::string t = plat::CFormat("%1.3lf", height);
+  const int len = 25 * plat::Cp932Length(t);
+  // A text that meets its layer's boundary lines (a layer thinner than it) slides along
+  // its dimension, then into the columns farther out.
+  out.BeginLabel(chain_along(true, len / 2 + (yb - yt) / 2 + 30, 5, {0, -60, -120, -180}));
   if (yb - yt > 60)
     out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
   else
     out.Line(x0 - 50, yt, x0 - 50, yb, 0, 1);
-  const std::string t = plat::CFormat("%1.3lf", height);
-  const int ty = yb - ((yb - yt) - 25 * plat::Cp932Length(t)) / 2;
+  const int ty = yb - ((yb - yt) - len) / 2;
   int tx = x0 - 75;
   if (previous.x == tx && ty > previous.top) tx -= 60;  // would run into the text above
   out.Text(tx, ty, 50, 50, 90, 2, t);
+  out.EndLabel();
   previous.x = tx;
-  previous.top = ty - 25 * plat::Cp932Length(t);
+  previous.top = ty - len;
 }
 
 void draw_unreduced_layer(DrawingWriter& out, int x0, int yt, int yb, int ut, int ub) {

@@ -43,6 +43,9 @@ using drawing::Frame;
 constexpr int kOutlineStyle = 0, kOutlinePen = 1;  // block outlines, embankment line
 constexpr int kInnerStyle = 1;                     // slit openings, other catalogue edges
 constexpr int kLetterSize = 40;
+// A block letter or piece number whose place is taken (a cell wall through it, another
+// block's letter at its point) moves to the nearest clear place about it.
+constexpr LabelSearch kLetterSearch{160, 160, 20, 1, 1};
 
 int clamp_count(int n, int capacity) { return std::clamp(n, 0, capacity); }
 
@@ -396,8 +399,10 @@ int draw_section(DrawingWriter& out, int ox, int oy, double scale, double x0, do
     if (!block_related(slot, tsunami)) continue;
     const std::string letter(1, char('A' + ((eng.block_label[slot] % 26) + 26) % 26));
     const auto [lx, ly] = label_point(b);
+    out.BeginLabel(kLetterSearch);
     drawing::text(out, f.X(lx) - (int(letter.size()) * kLetterSize) / 4, f.Y(ly) + 20, kLetterSize,
                   0, letter);
+    out.EndLabel();
   }
   if (embankment == 1 && eng.cond.embankment_mode == 1) {
     const EmbankmentShape& s = eng.embankment;
@@ -480,8 +485,11 @@ int draw_water_lines(const PieceSetDrawing& pieces, DrawingWriter& out, int ox, 
   const Frame f{ox, oy, scale, x0, y0};
   const TideLevel& t = eng.tide[tide];
   const long long front = f.Y(t.tide_level), back = f.Y(pieces.water_level);
-  drawing::line(out, ox - 50LL, front, f.X(t.front_line_end), front, 3, 2);
-  drawing::line(out, f.X(t.back_line_start), back, f.X(right_x) + 50, back, 3, 2);
+  // An end that no block gave (no block related) draws no line.
+  if (t.front_line_end > -999.0)
+    drawing::line(out, ox - 50LL, front, f.X(t.front_line_end), front, 3, 2);
+  if (t.back_line_start < 999.0)
+    drawing::line(out, f.X(t.back_line_start), back, f.X(right_x) + 50, back, 3, 2);
   return 0;
 }
 
@@ -494,8 +502,10 @@ int draw_piece_numbers(const PieceSetDrawing& pieces, DrawingWriter& out, int ox
     if (type != 0 && type != 1) continue;
     for (size_t q = 0; q < p.numbers.size(); ++q) {
       const std::string number = std::to_string(q + 1);
+      out.BeginLabel(kLetterSearch);
       drawing::text(out, f.X(p.numbers[q].x) - (int(number.size()) * kLetterSize) / 4,
                     f.Y(p.numbers[q].y) + 20, kLetterSize, 0, number);
+      out.EndLabel();
     }
   }
   return 0;

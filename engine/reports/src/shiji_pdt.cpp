@@ -10,6 +10,7 @@
 #include "engine_control/settings.h"
 #include "engine_reports/bearing_pages.h"
 #include "engine_reports/force_sum_table.h"
+#include "engine_reports/label_places.h"
 
 namespace engine {
 
@@ -718,7 +719,7 @@ int shiji_pdt() {
   PageWriter page;
   if (!open_report_page(page, page_file_name(no, "SHIJI", ".PDT"), "支持力の検討")) return 1;
   DrawingWriter pza;
-  if (!open_drawing_collection(pza, page_file_name(no, "SHIJI", ".PZA"), "支持力の検討")) {
+  if (!open_report_drawings(pza, page_file_name(no, "SHIJI", ".PZA"), "支持力の検討")) {
     // Neither file: a page without its collection would name drawings that are missing.
     page.Close();
     std::error_code ec;

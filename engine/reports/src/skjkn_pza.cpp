@@ -97,10 +97,13 @@ int kento_point_list(DrawingWriter& out, int x0, int y0, double scale, double x_
                    : CFormat("%s%d(%7.3f,%7.3f)", point_label.c_str(), i + 1, p.pos_x, p.pos_y));
     const int px = f.X(p.pos_x), py = f.Y(p.pos_y);
     out.Circle(px, py, 12, 2);
+    // the point's name beside its circle, moved clear of the wall's lines where they run
+    // through it
     if (letters)
-      text50(out, px - 65, py + 12, CFormat("%c", 'a' + i));
+      label_text(out, kNumberSearch, px - 65, py + 12, 50, 50, 0, 2, CFormat("%c", 'a' + i));
     else
-      text50(out, px - 140, py + 12, CFormat("%s%d", point_label.c_str(), i + 1));
+      label_text(out, kNumberSearch, px - 140, py + 12, 50, 50, 0, 2,
+                 CFormat("%s%d", point_label.c_str(), i + 1));
   }
   const int y_last = 360 + 60 * n;
   out.Line(3525, 300, 3525, y_last, 0, 2);
@@ -141,8 +144,12 @@ int kento_ground_lines(int last, DrawingWriter& out, int x0, int y0, double x_mi
   const double rwl = eng.tide[tide].rwl;
   const int yr = f.Y(rwl);
   out.Line(wall_face(f, rwl), yr, xb, yr, 0, 2);
+  // The R.W.L.'s mark with its symbol, slid left along its line off the ground's hatch.
+  out.BeginLabel(leftward_places(1000), true, true);
+  out.LabelLeads();
   text50(out, xb - 400, yr - 10, CFormat("R.W.L %+8.3f", rwl));
   draw_water_mark(out, xb - 500, yr, 0.0);
+  out.EndLabel();
 
   const bool layered = eng.cond.backfill_layers != 1;
   auto label = [&](double top, double bottom, double wet, double sub, double phi) {
@@ -151,10 +158,14 @@ int kento_ground_lines(int last, DrawingWriter& out, int x0, int y0, double x_mi
       const double mid = rwl - bottom < top - rwl ? (top + rwl) / 2 : (bottom + rwl) / 2;
       ty = y0 - map_to(0, mid, y_min, scale) + 25;
     }
-    text50(out, xb - 900, ty, CFormat("     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ", wet, sub, phi));
+    label_text(out, kAcrossLayer, xb - 900, ty, 50, 50, 0, 2,
+               CFormat("     γ=%6.2f,γ'=%6.2f,φ=%6.2fﾟ", wet, sub, phi));
   };
+  // the layer boundaries are dashed lines, broken about the texts over them
   auto boundary = [&](double level) {
+    out.Breakable(true);
     out.Line(wall_face(f, level), f.Y(level), xb, f.Y(level), 1, 2);
+    out.Breakable(false);
   };
 
   if (!layered) {
@@ -203,11 +214,13 @@ int kento_ground_lines(int last, DrawingWriter& out, int x0, int y0, double x_mi
         start = f.X(xo);
     }
     if (start == INT_MIN) start = xb - 300;
+    out.Breakable(true);
     out.Line(start, y, xb, y, 1, 2);
-    text50(out, xb - 250, y - 10, CFormat("%+8.3f", lower));
+    out.Breakable(false);
+    label_text(out, kAlongLevelLine, xb - 250, y - 10, 50, 50, 0, 2, CFormat("%+8.3f", lower));
     const int y_next = m + 1 < layers ? f.Y(e.emb_top[m + 1]) : f.Y(k.ep_y[0]);
-    text50(out, xb - 450, (y + y_next) / 2 - 25,
-           CFormat("γ=%5.2f,γ'=%5.2f", e.emb_gamma[m], e.emb_gamma_sub[m]));
+    label_text(out, kAcrossLayer, xb - 450, (y + y_next) / 2 - 25, 50, 50, 0, 2,
+               CFormat("γ=%5.2f,γ'=%5.2f", e.emb_gamma[m], e.emb_gamma_sub[m]));
   }
   return 0;
 }
@@ -233,8 +246,8 @@ int kento_anchor(DrawingWriter& out, int x0, int y0, double scale, double x_min,
 
 int skjkn_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[1], "SKJKN", ".PZA"),
-                               "入力条件"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[1], "SKJKN", ".PZA"),
+                            "入力条件"))
     return 0;
   const DrawingExtents e = drawing_extents(0);
   double x_min = e.x_min, x_max = e.x_max, y_min = e.y_min, y_max = e.y_max;

@@ -2,6 +2,7 @@
 // factors of both situations against the trial tide level, with the minima marked.
 // Page nnTRIALG.PDT, drawings M_GRPjjv.PZK in nnTRIALG.PZA (page-number entry 24).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -42,8 +43,9 @@ double factor(int a, int s, int j, int v, int r) {
 
 // K record with the graph's field widths, then its text.
 void text(DrawingWriter& d, int x, int y, int size, int angle, const std::string& t) {
-  d.Record(CFormat("K %4d %4d %4d %4d %4d 2", x, y, size, size, angle));
-  d.Record(t);
+  d.WideCodes(true);
+  d.Text(x, y, size, size, angle, 2, t);
+  d.WideCodes(false);
 }
 
 int label_bytes(const std::string& s) {
@@ -76,15 +78,32 @@ void square(DrawingWriter& d, int x, int y) {
 }
 
 void marker(DrawingWriter& d, int a, int x, int y) {
-  if (a == 0)
-    d.Record(CFormat("A %4d %4d %4d %4d", x, y, 10, 2));
-  else
+  if (a == 0) {
+    d.WideCodes(true);
+    d.Circle(x, y, 10, 2);
+    d.WideCodes(false);
+  } else {
     square(d, x, y);
+  }
 }
 
 void styled_line(DrawingWriter& d, int x1, int y1, int x2, int y2, int style) {
-  d.Record(CFormat("L %4d %4d %4d %4d %2d %2d", x1, y1, x2, y2, style, 2));
+  d.WideCodes(true);
+  d.Line(x1, y1, x2, y2, style, 2);
+  d.WideCodes(false);
 }
+
+// The data frame: the curves and markers stay inside it.
+constexpr TextBox kDataFrame{kLeft, kTop, kRight, kBottom};
+
+bool in_frame(int x, int y) { return x >= kLeft && x <= kRight && y >= kTop && y <= kBottom; }
+
+// What the curves drew: their lines and the boxes of their markers, in the way of the
+// minimum labels.
+struct CurveMarks {
+  std::vector<std::array<int, 4>> lines;
+  std::vector<TextBox> markers;
+};
 
 // The least factor of a curve: the first drawn point's, then any smaller (a curve whose
 // factors are all large still has its minimum).
@@ -95,21 +114,38 @@ struct Minimum {
 
 // A minimum's label: its text (size 60) underlined up to the curve's point (x, y). It stands
 // left of the point above its underline; when that runs into a label drawn before (two
-// curves at their minimum at one level), below the underline, then right of the point
-// above and below it. Where every place is taken it keeps the first.
+// curves at their minimum at one level), a tick label, the frame or a curve, below the
+// underline, then right of the point above and below it, then the same again 60 farther
+// out at a time (five times), its underline reaching to it. Where every place is taken it
+// keeps the first.
 void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
-                   std::vector<TextBox>& drawn) {
+                   std::vector<TextBox>& drawn, const CurveMarks& marks) {
   const int w = ((label_bytes(t) + 1) * 60) / 2, len = label_bytes(t) * 60 / 2;
   struct Place {
     int text_x, text_y, line_end;
   };
-  const Place places[4] = {{x - w, y, x - w}, {x - w, y + 70, x - w}, {x + 30, y, x + w},
-                           {x + 30, y + 70, x + w}};
+  // The four places beside the point, then the same farther out along a longer underline.
+  std::vector<Place> places;
+  for (int k = 0; k <= 5; ++k) {
+    const int out = 60 * k;
+    places.push_back({x - w - out, y, x - w - out});
+    places.push_back({x - w - out, y + 70, x - w - out});
+    places.push_back({x + 30 + out, y, x + w + out});
+    places.push_back({x + 30 + out, y + 70, x + w + out});
+  }
   Place chosen = places[0];
   for (const Place& p : places) {
     const TextBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};
-    const bool clear = std::none_of(drawn.begin(), drawn.end(),
-                                    [&](const TextBox& o) { return texts_meet(b, o); });
+    const TextBox near{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
+    const bool clear = b.left >= 0 && b.right <= kSheetWidth &&
+                       std::none_of(drawn.begin(), drawn.end(),
+                                    [&](const TextBox& o) { return texts_meet(b, o); }) &&
+                       std::none_of(marks.lines.begin(), marks.lines.end(),
+                                    [&](const std::array<int, 4>& l) {
+                                      return segment_meets(near, l[0], l[1], l[2], l[3]);
+                                    }) &&
+                       std::none_of(marks.markers.begin(), marks.markers.end(),
+                                    [&](const TextBox& m) { return texts_meet(near, m); });
     if (clear) {
       chosen = p;
       break;
@@ -210,7 +246,12 @@ void trial_graph_frame(int j, DrawingWriter& d, int v) {
   text(d, 140, 1680, 80, 90, "検討潮位");
 }
 
-void trial_graph_ticks(DrawingWriter& d) {
+namespace {
+
+// Each tick of the three axes: its axis, its place along it (x or y) and its label with
+// the label's point.
+template <class F>
+void each_tick(F&& f) {
   for (int a = 0; a < 3; ++a) {
     const TrialGraphAxis& axis = trial_graph_axes[a];
     if (axis.divisions == 0) continue;
@@ -222,23 +263,33 @@ void trial_graph_ticks(DrawingWriter& d) {
       const int len = label_bytes(label);
       if (a < 2) {
         const int x = kLeft + off;
-        if (a == 0)
-          d.Line(x, kBottom, x, kBottom - 20, 0, 2);
-        else
-          d.Line(x, kTop, x, kTop + 20, 0, 2);
-        text(d, x - (len * 80) / 4, a == 0 ? 2650 : 470, 80, 0, label);
+        f(a, x, label, x - (len * 80) / 4, a == 0 ? 2650 : 470);
       } else {
         const int y = kBottom - off;
-        d.Line(kLeft, y, kLeft + 20, y, 0, 2);
-        text(d, kLeft - 50 - (len * 80) / 2, y + 40, 80, 0, label);
+        f(a, y, label, kLeft - 50 - (len * 80) / 2, y + 40);
       }
     }
   }
 }
 
+}  // namespace
+
+void trial_graph_ticks(DrawingWriter& d) {
+  each_tick([&](int a, int at, const std::string& label, int tx, int ty) {
+    if (a == 0)
+      d.Line(at, kBottom, at, kBottom - 20, 0, 2);
+    else if (a == 1)
+      d.Line(at, kTop, at, kTop + 20, 0, 2);
+    else
+      d.Line(kLeft, at, kLeft + 20, at, 0, 2);
+    text(d, tx, ty, 80, 0, label);
+  });
+}
+
 void trial_graph_curves(int j, DrawingWriter& d, int v) {
   const int k = steps();
   Minimum minima[2][2];
+  CurveMarks marks;
   for (int a = 0; a < 2; ++a)
     for (int s = 0; s < 2; ++s) {
       bool have_previous = false;
@@ -250,8 +301,16 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
           have_previous = false;
           continue;
         }
-        marker(d, a, x, y);
-        if (have_previous) styled_line(d, px, py, x, y, s);
+        // A point off the axes' range is not marked, and its lines stop at the frame.
+        if (in_frame(x, y)) {
+          marker(d, a, x, y);
+          marks.markers.push_back({x - 10, y - 10, x + 10, y + 10});
+        }
+        int x1 = px, y1 = py, x2 = x, y2 = y;
+        if (have_previous && clip_line(kDataFrame, x1, y1, x2, y2)) {
+          styled_line(d, x1, y1, x2, y2, s);
+          marks.lines.push_back({x1, y1, x2, y2});
+        }
         have_previous = true;
         px = x;
         py = y;
@@ -263,13 +322,25 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
         }
       }
     }
+  // The minimum labels keep off the data frame and the tick labels too.
+  for (const std::array<int, 4>& edge : {std::array<int, 4>{kLeft, kTop, kRight, kTop},
+                                         {kRight, kTop, kRight, kBottom},
+                                         {kRight, kBottom, kLeft, kBottom},
+                                         {kLeft, kBottom, kLeft, kTop}})
+    marks.lines.push_back(edge);
   std::vector<TextBox> labels;
+  each_tick([&](int, int, const std::string& label, int tx, int ty) {
+    labels.push_back(text_box(tx, ty, 80, 80, 0, label_bytes(label)));
+  });
   for (int a = 0; a < 2; ++a)
     for (int s = 0; s < 2; ++s) {
       const Minimum& m = minima[a][s];
       int x = 0, y = 0;
       if (!m.found || !plot_point(a, m.value, m.level, x, y)) continue;
-      minimum_label(d, x, y, CFormat("%1.3f", m.value), labels);
+      // A minimum off the axes' range is labelled at the frame's edge beside it.
+      x = std::clamp(x, kLeft, kRight);
+      y = std::clamp(y, kTop, kBottom);
+      minimum_label(d, x, y, CFormat("%1.3f", m.value), labels, marks);
     }
   const int x0 = 3400;
   const char* const kLegend[4] = {"滑動/常  時", "滑動/地震時", "転倒/常  時", "転倒/地震時"};
@@ -311,8 +382,7 @@ int write_trial_graph() {
   PageWriter page;
   if (!open_report_page(page, page_name, "連続計算結果グラフ")) return 0;
   DrawingWriter d;
-  if (!open_drawing_collection(d, page_file_name(chapter, "TRIALG", ".PZA"),
-                               "連続計算結果グラフ")) {
+  if (!open_report_drawings(d, page_file_name(chapter, "TRIALG", ".PZA"), "連続計算結果グラフ")) {
     // No drawings: the page that would name them is not left behind.
     page.Close();
     std::error_code ec;

@@ -170,7 +170,10 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
     int x = p1.x - 10;
     const int y = p2.y - 10;
     if (y - w < prev_y) x -= 55;
+    // A value longer than its figure is high slides along the figure's front, then outward.
+    out.BeginLabel(chain_along(true, w, 5, {0, -55, -110}));
     out.Text(x, y, 50, 50, 90, 2, text);
+    out.EndLabel();
     prev_y = y;
   }
 }
@@ -191,8 +194,8 @@ int haatsu_lines(const std::array<TsunamiUplift, kTsunamiPoints>& up, int height
 
 int tsu_haatsu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[31], "TSU_HAATSU", ".PZA"),
-                               "津波波力の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[31], "TSU_HAATSU", ".PZA"),
+                            "津波波力の算定"))
     return 1;
   const DrawingExtents ext = drawing_extents(0);
   double p_min, p_max, z_min, z_max;
@@ -243,8 +246,8 @@ void piece_drawing(DrawingWriter& out, const PieceDrawingFrame& f, const PieceSe
 
 int tsu_jijyuu_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
-                               "自重の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[32], "TSU_JIJYUU", ".PZA"),
+                            "自重の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   out.Begin(CFormat("TSUBDV%02d.PZK", 0), 46,
@@ -257,8 +260,8 @@ int tsu_jijyuu_pza() {
 
 int tsu_furyok_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
-                               "浮力の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[33], "TSU_FURYOK", ".PZA"),
+                            "浮力の算定"))
     return 1;
   const PieceDrawingFrame f = piece_drawing_frame();
   for (int k = 0; k < kTsunamiCases; ++k) {

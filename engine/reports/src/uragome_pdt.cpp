@@ -219,8 +219,7 @@ void passive_extents(double& x_start, double& width, double& lowest, double& spa
 
 int uragome_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, chapter_file(kUragomeEntry, "URAGOME") + ".PZA",
-                               "裏込抵抗の検討"))
+  if (!open_report_drawings(out, chapter_file(kUragomeEntry, "URAGOME") + ".PZA", "裏込抵抗の検討"))
     return 1;
   const DrawingExtents blocks = drawing_extents(1);
   DrawingExtents e = drawing_extents(0);

@@ -64,7 +64,7 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
   };
   auto put_number = [&](int cx, int cy) {
     const std::string s = CFormat("%d", ++number);
-    out.Text(cx - 10 * plat::Cp932Length(s), cy + 20, 40, 40, 0, 2, s);
+    label_text(out, kNumberSearch, cx - 10 * plat::Cp932Length(s), cy + 20, 40, 40, 0, 2, s);
   };
   for (int k = 0; k < n; ++k) {
     const int yt = Y(pr.level_top[k]), yb = Y(pr.level_bottom[k]);
@@ -107,8 +107,8 @@ void residual_diagram(DrawingWriter& out, const ResidualPressureProfile& pr, int
 
 int zansui_pza() {
   DrawingWriter out;
-  if (!open_drawing_collection(out, page_file_name(engine_settings.page_no[4], "ZANSUI", ".PZA"),
-                               "残留水圧の算定"))
+  if (!open_report_drawings(out, page_file_name(engine_settings.page_no[4], "ZANSUI", ".PZA"),
+                            "残留水圧の算定"))
     return 0;
   const DrawingExtents ext = drawing_extents(0);
   double p_min = 0.0, p_max = 0.0, lmin = 0.0, lmax = 0.0;

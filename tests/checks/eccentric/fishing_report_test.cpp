@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "checks_eccentric/fishing_port.h"
 #include "model/design_model.h"
@@ -207,12 +208,16 @@ TEST_F(HskkjReport, FigureRecordsOfOneChart) {
   EXPECT_EQ(d[6], "K 1762 2775   50   50    0 2");
   EXPECT_EQ(d[7], "0.0");
   // Values: "4" at 1800 + Fix(397.11) - 14, 1755 + 27.5 → 1782; "N=" at 2575 + 27.5 → 2602,
-  // 1755 - 55.
+  // 1755 - 55. The grid line at 1755 runs through "4" (2183..2210 by 1727..1782): it is
+  // broken 5 clear of the text, from 2178 to 2215.
   auto at = [&](const std::string& rec, const std::string& text) {
     auto it = std::find(d.begin(), d.end(), rec);
     return it != d.end() && it + 1 != d.end() && *(it + 1) == text;
   };
   EXPECT_TRUE(at("K 2183 1782   55   55    0 2", "4"));
+  EXPECT_THAT(d, Contains("L 1800 1755 2178 1755 0 2"));
+  EXPECT_TRUE(std::any_of(d.begin(), d.end(),
+                          [](const std::string& l) { return l.rfind("L 2215 1755 ", 0) == 0; }));
   EXPECT_TRUE(at("K 2602 1700   55   55    0 2", "N="));
   // The point: 1800 + Fix(510.57), 2700 - Fix(567.3); guide lines to both axes.
   EXPECT_THAT(d, Contains("L 2310 2133 1800 2133 0 2"));
@@ -306,26 +311,31 @@ TEST(HskkjInstalledCharts, CurveValuesStandApartInsideTheFrame) {
           }
         }
         // "N=" misses the chart's grid lines, the lines of the figure that run from one
-        // side of the frame to the other: crossed by |ε| = 0.9 it read "N≠".
+        // side of the frame to the other (broken about the texts over them, so in pieces):
+        // crossed by |ε| = 0.9 it read "N≠".
         const Box& n = boxes.back();
-        int verticals = 0, horizontals = 0;
+        std::set<int> verticals, horizontals;
         for (const std::string& r : d) {
           int x1 = 0, y1 = 0, x2 = 0, y2 = 0, style = 0;
           if (std::sscanf(r.c_str(), "L%5d%5d%5d%5d 0 %d", &x1, &y1, &x2, &y2, &style) != 5 ||
               style != 2)
             continue;
-          if (x1 == x2 && x1 >= x0 && x1 <= right && y1 == y0 && y2 == top) {
-            ++verticals;
-            EXPECT_FALSE(n.x1 <= x1 && x1 <= n.x2)
+          if (x1 == x2 && x1 >= x0 && x1 <= right && std::max(y1, y2) <= y0 &&
+              std::min(y1, y2) >= top && (y1 == y0 || y2 == top)) {
+            verticals.insert(x1);
+            EXPECT_FALSE(n.x1 <= x1 && x1 <= n.x2 && std::min(y1, y2) < n.y2 &&
+                         n.y1 < std::max(y1, y2))
                 << "\"N=\" (" << n.x1 << " to " << n.x2 << ") crossed at x " << x1;
-          } else if (y1 == y2 && y1 <= y0 && y1 >= top && x1 == x0 && x2 == right) {
-            ++horizontals;
-            EXPECT_FALSE(n.y1 <= y1 && y1 <= n.y2)
+          } else if (y1 == y2 && y1 <= y0 && y1 >= top && std::min(x1, x2) >= x0 &&
+                     std::max(x1, x2) <= right && (x1 == x0 || x2 == right)) {
+            horizontals.insert(y1);
+            EXPECT_FALSE(n.y1 <= y1 && y1 <= n.y2 && std::min(x1, x2) < n.x2 &&
+                         n.x1 < std::max(x1, x2))
                 << "\"N=\" (" << n.y1 << " to " << n.y2 << ") crossed at y " << y1;
           }
         }
-        EXPECT_EQ(verticals, 11);
-        EXPECT_EQ(horizontals, G);
+        EXPECT_EQ(verticals.size(), 11u);
+        EXPECT_EQ(horizontals.size(), std::size_t(G));
       }
     }
 }

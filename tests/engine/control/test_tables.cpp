@@ -1,6 +1,7 @@
 // find_water_line_ends on given outlines: the front water line ends at the back of the
 // wave-absorbing blocks at the tide level, the residual water line starts at the front
-// of the other blocks at the R.W.L.; only blocks related to a check point count. A row of
+// of the other blocks at the R.W.L.; a level no outline crosses meets the wall's front
+// face; only blocks related to a check point count. A row of
 // entries made at their first write reads as its defaults where never written.
 #include <gtest/gtest.h>
 
@@ -15,31 +16,48 @@ namespace {
 using namespace engine;
 
 TEST(WaterLineEnds, FromRelatedBlocks) {
-  reset_engine_tables();
-  // slot 0: a wave-absorbing block from x -4 to -1; slot 1: a caisson from 0 to 10;
-  // slot 2: a caisson from -20 to -15 that no check point relates to.
+  // slot 0: a wave-absorbing block from x -4 to -1 (its top at 2); slot 1: a caisson from 0
+  // to 10 (top 3); slot 2: a caisson from -20 to -15 that no check point relates to.
   std::map<int, std::vector<std::pair<double, double>>> outline = {
       {0, {{-4, -10}, {-4, 2}, {-1, 2}, {-1, -10}}},
       {1, {{0, -10}, {0, 3}, {10, 3}, {10, -10}}},
       {2, {{-20, -10}, {-20, 3}, {-15, 3}, {-15, -10}}}};
-  eng.block[0].type = 4;
-  eng.block[1].type = 2;
-  eng.block[2].type = 2;
-  eng.check_point_count = 1;
-  eng.check_point[0].state = 0;
-  eng.check_point[0].related[0] = eng.check_point[0].related[1] = 1;
-  eng.tide[0].tide_level = 0.5;
-  eng.tide[0].rwl = 1.0;
-  eng.tide[1].tide_level = 5.0;  // above every block: no crossing
-  eng.tide[1].rwl = 5.0;
-  BlockPointAccess access;
-  access.range = [&](int slot) { return std::pair<int, int>(0, outline[slot].size()); };
-  access.point = [&](int slot, int j) { return outline[slot][j]; };
-  find_water_line_ends(access);
-  EXPECT_DOUBLE_EQ(eng.tide[0].front_line_end, -1);
-  EXPECT_DOUBLE_EQ(eng.tide[0].back_line_start, 0);
-  EXPECT_DOUBLE_EQ(eng.tide[1].front_line_end, -999.0);
-  EXPECT_DOUBLE_EQ(eng.tide[1].back_line_start, 999.0);
+  struct Case {
+    const char* what;
+    bool wave_related, wall_related;
+    double tide, rwl;
+    double front_end, back_start;
+  };
+  const Case cases[] = {
+      {"both levels cross their blocks", true, true, 0.5, 1.0, -1, 0},
+      // The blocks wholly under the levels: the lines meet at the caisson's front (x 0),
+      // not at a sentinel far off the drawing.
+      {"both blocks under the levels", true, true, 5.0, 5.0, 0, 0},
+      {"the wave block under the tide", true, true, 2.5, 1.0, 0, 0},
+      // Without another block the wave-absorbing block's back is where the lines meet.
+      {"only a wave block, under the tide", true, false, 5.0, 5.0, -1, -1},
+      {"only a wave block, crossed", true, false, 0.5, 1.0, -1, -1},
+      {"nothing related", false, false, 0.5, 1.0, -999.0, 999.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_engine_tables();
+    eng.block[0].type = 4;
+    eng.block[1].type = 2;
+    eng.block[2].type = 2;
+    eng.check_point_count = 1;
+    eng.check_point[0].state = 0;
+    eng.check_point[0].related[0] = c.wave_related ? 1 : 0;
+    eng.check_point[0].related[1] = c.wall_related ? 1 : 0;
+    eng.tide[0].tide_level = c.tide;
+    eng.tide[0].rwl = c.rwl;
+    BlockPointAccess access;
+    access.range = [&](int slot) { return std::pair<int, int>(0, outline[slot].size()); };
+    access.point = [&](int slot, int j) { return outline[slot][j]; };
+    find_water_line_ends(access);
+    EXPECT_DOUBLE_EQ(eng.tide[0].front_line_end, c.front_end);
+    EXPECT_DOUBLE_EQ(eng.tide[0].back_line_start, c.back_start);
+  }
   reset_engine_tables();
 }
 

@@ -16,6 +16,7 @@
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
 #include "engine_reports/bearing_pages.h"
+#include "engine_reports/label_places.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -94,6 +95,7 @@ class BearingPageTest : public ::testing::Test {
     test_support::ScratchFolder dir("bearing_page");
     engine::PageWriter page;
     engine::DrawingWriter drawing;
+    drawing.Lay(engine::settle_labels);  // as the report collections lay their drawings out
     EXPECT_TRUE(page.Open(dir.path() / "P.PDT"));
     EXPECT_TRUE(drawing.Open(dir.path() / "P.PZA"));
     body(page, drawing);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "bearing_page_fixture.h"
+#include "test_support/drawing_reading.h"
 
 namespace {
 
@@ -182,12 +183,17 @@ TEST_F(BearingDrawingTest, NegativeEccentricityMirrorsTheFigure) {
                       std::vector<int>{X6, yb - 233 - 25, X6, bearing_sketch.p[6].Y - 25, 0, 2}),
             L.end());
   EXPECT_EQ(text_at(d, "b=10.000m")[1], yb - 358 - 5);
-  // The θ text at the far end of the inclination line.
+  // The θ text at the far end of the inclination line (175 wide) would run over the heel's
+  // face at X0: it moves, in steps of 10, the nearest first, to a place clear of the face
+  // (70 to the left at the least), of the e row's dimension line 35 above its foot (40 up
+  // at the least, or 20 down where its own inclination line runs through it): 70 left and
+  // 40 up.
   const double phi = deg(90.0 - 8.5);
   const int X5 = bearing_sketch.p[5].X;
-  EXPECT_EQ(text_at(d, "θ=8.5ﾟ"),
-            (std::vector<int>{X5 + tr(std::cos(phi) * 100.0), yb - tr(std::sin(phi) * 100.0), 50,
-                              50, 0, 2}));
+  const int xe = X5 + tr(std::cos(phi) * 100.0), ye = yb - tr(std::sin(phi) * 100.0);
+  ASSERT_GT(xe + 175, X0);
+  EXPECT_EQ(text_at(d, "θ=8.5ﾟ"), (std::vector<int>{xe - 70, ye - 40, 50, 50, 0, 2}));
+  EXPECT_LT(xe - 70 + 175, X0);
 }
 
 TEST_F(BearingDrawingTest, GroundAnchorOnlyWithMethodNeedAndUplift) {
@@ -212,12 +218,46 @@ TEST_F(BearingDrawingTest, GroundAnchorOnlyWithMethodNeedAndUplift) {
     const int xg = 600 + tr((2.0 - bearing_sketch.x_min) * s);
     const int Y1 = bearing_sketch.p[1].Y, Y3 = bearing_sketch.p[3].Y;
     const int xt = tr(xg - (Y1 - Y3) / ta);
-    EXPECT_EQ(at, (std::vector<int>{xt + 3, Y3 - 3, 50, 50, 330, 2}));
+    // The anchor starts left of the sheet: its line is cut at the sheet's edge, and its name
+    // moves down along it, by steps of 25, to the first place on the sheet (its lower left
+    // corner, the text's point, at x 0 or more).
+    ASSERT_LT(xt + 3, 0);
+    int k = 25;
+    while (xt + 3 + std::lround(k * std::cos(deg(30.0))) < 0) k += 25;
+    EXPECT_EQ(k, 250);
+    EXPECT_EQ(
+        at, (std::vector<int>{xt + 3 + int(std::lround(k * std::cos(deg(30.0)))),
+                              Y3 - 3 + int(std::lround(k * std::sin(deg(30.0)))), 50, 50, 330, 2}));
     const auto L = records(d, 'L');
-    EXPECT_NE(std::find(L.begin(), L.end(), std::vector<int>{xt, Y3, xg, Y1, 0, 2}), L.end());
+    const int y_edge = int(std::lround(Y3 + double(-xt) * (Y1 - Y3) / (xg - xt)));
+    EXPECT_NE(std::find(L.begin(), L.end(), std::vector<int>{0, y_edge, xg, Y1, 0, 2}), L.end());
     EXPECT_NE(std::find(L.begin(), L.end(),
                         std::vector<int>{tr(100.0 / ta + xg), Y1 + 100, xg, Y1, 1, 2}),
               L.end());
+  }
+}
+
+// A new data set's wall gives a reaction of nothing (no width, no pressure): its rows and
+// values still stand on the sheet, none over another or struck by a line, in each layout.
+TEST_F(BearingDrawingTest, AReactionOfNothingReadsWholeInEveryLayout) {
+  struct Case {
+    const char* what;
+    int mound_mode;
+    double ds1, ds2;
+  };
+  const Case cases[] = {
+      {"layered", 0, 0.0, 0.0}, {"mound", 2, 1.0, 0.0}, {"finite mound", 1, 1.0, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::BaseReaction r;  // every value 0
+    engine::SectionLevels lv;
+    lv.mound_mode = c.mound_mode, lv.finite_flag = c.mound_mode == 1 ? 1 : 0;
+    lv.ds1 = c.ds1, lv.ds2 = c.ds2, lv.ds1_minus_ds2 = c.ds1 - c.ds2;
+    const Lines d = draw(r, lv);
+    const viewer::DrawingFile f = viewer::ParseDrawings(d);
+    ASSERT_EQ(f.drawings.size(), 1u);
+    for (const test_support::UnreadablePart& p : test_support::UnreadableParts(f.drawings[0]))
+      ADD_FAILURE() << test_support::UnreadableName(p.kind) << ": " << p.what;
   }
 }
 

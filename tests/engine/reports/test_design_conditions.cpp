@@ -437,8 +437,18 @@ TEST_F(KentoDrawings, EmbankmentLayersStartAtTheirOutline) {
   auto X = [&](double x) { return 1000 + int(std::trunc(x * s)); };
   auto Y = [&](double y) { return 2600 - int(std::trunc((y + 10.0) * s)); };
   const int xb = ground_right_end(d);
+  // A layer line starts at the outline; towards the right end it may be broken about the
+  // texts over it, its pieces on its row, the last ending at the right end at the most.
   auto starts = [&](int x, int y) {
-    return std::find(d.begin(), d.end(), CFormat("L %4d %4d %4d %4d 1 2", x, y, xb, y)) != d.end();
+    const std::string head = CFormat("L %4d %4d ", x, y);
+    for (const std::string& l : d) {
+      if (l.rfind(head, 0) != 0) continue;
+      int x2 = 0, y2 = 0;
+      if (std::sscanf(l.c_str() + head.size(), "%d %d", &x2, &y2) == 2 && y2 == y && x2 > x &&
+          x2 <= xb && l.substr(l.size() - 4) == " 1 2")
+        return true;
+    }
+    return false;
   };
   EXPECT_TRUE(starts(X(18.0), Y(4.0)));  // the last outline point at the level
   EXPECT_TRUE(starts(X(12.0), Y(3.0)));  // the first segment crossed

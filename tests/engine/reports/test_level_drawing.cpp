@@ -89,7 +89,9 @@ TEST_F(LevelDrawing, LevelScaleAlignsNamesAndPushesRows) {
 }
 
 // Tide levels 0 and 1 both when one of them is on, 2 and 3 only when on; the R.W.L. of the
-// given tide and a calculation level are water marks; rows at least 80 apart.
+// given tide and a calculation level are water marks; rows at least 80 apart, and 95 under
+// a water symbol, whose bars reach 30 below its row: the next text (60 above its row up to
+// 10 above it) keeps 5 from them.
 TEST_F(LevelDrawing, LevelMarkTidesCalculationLevelAndRows) {
   const char* names[4] = {"L.W.L.", "H.W.L.", "任意", "予備"};
   const double levels[4] = {0.0, 1.5, 1.0, -0.5};
@@ -104,22 +106,22 @@ TEST_F(LevelDrawing, LevelMarkTidesCalculationLevelAndRows) {
   engine::wall_bottom_level = -4.0;
   EXPECT_EQ(engine::draw_level_mark(out, 800, 500, 100.0, 0.0, -2, 2, -0.6, 0, 0), 0);
   const std::vector<std::string> lines = Records();
-  // text at X2 - 25 m (X2 = 750), m the bytes of " name%+8.3f"; rows 350, 450, then
-  // 500 -> 530, 550 -> 610, 560 -> 690, 900
+  // text at X2 - 25 m (X2 = 750), m the bytes of " name%+8.3f"; rows 350, 450 (100 under
+  // the H.W.L.'s), then 500 -> 545, 550 -> 640, 560 -> 735 (each under a water symbol), 900
   const std::vector<std::string> texts = {
       K(375, 340, 50, 0), " H.W.L.  +1.500",       K(375, 440, 50, 0), " R.W.L.  +0.500",
-      K(375, 520, 50, 0), " L.W.L.  +0.000",       K(425, 600, 50, 0), " 予備  -0.500",
-      K(225, 680, 50, 0), " 滑動(永続)用  -0.600", K(525, 890, 50, 0), "   -4.000"};
+      K(375, 535, 50, 0), " L.W.L.  +0.000",       K(425, 630, 50, 0), " 予備  -0.500",
+      K(225, 725, 50, 0), " 滑動(永続)用  -0.600", K(525, 890, 50, 0), "   -4.000"};
   EXPECT_EQ(Texts(lines), texts);
   // straight leader to X3 = X2 - 25 m - 120; the jog via (ox - 25, Y) and (ox - 50, row)
   EXPECT_TRUE(Has(lines, L(800, 350, 255, 350, 0, 2)));
   EXPECT_TRUE(Has(lines, L(800, 500, 775, 500, 0, 2)));
-  EXPECT_TRUE(Has(lines, L(775, 500, 750, 530, 0, 2)));
-  EXPECT_TRUE(Has(lines, L(750, 530, 255, 530, 0, 2)));
+  EXPECT_TRUE(Has(lines, L(775, 500, 750, 545, 0, 2)));
+  EXPECT_TRUE(Has(lines, L(750, 545, 255, 545, 0, 2)));
   EXPECT_TRUE(Has(lines, L(800, 900, 525, 900, 0, 2)));
   // the water symbol at X3 + 85 of each water entry, none at the wall bottom
   for (const std::string& l : WaterMark(340, 350)) EXPECT_TRUE(Has(lines, l)) << l;
-  for (const std::string& l : WaterMark(190, 690)) EXPECT_TRUE(Has(lines, l)) << l;
+  for (const std::string& l : WaterMark(190, 735)) EXPECT_TRUE(Has(lines, l)) << l;
   EXPECT_EQ(Only(lines, 'L').size(), 5u * 6 + 1 + 1 + 3 + 3 + 3 + 1);
 
   // neither tide 0 nor 1 on: only tide 2; check point a alone (its entered level) with its

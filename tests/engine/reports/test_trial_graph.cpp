@@ -15,6 +15,7 @@
 #include "engine_control/tables.h"
 #include "engine_reports/trials.h"
 #include "platform/message.h"
+#include "test_support/drawing_reading.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
 
@@ -126,10 +127,13 @@ TEST_F(TrialGraphTest, RecordsOfTwoStepsByHand) {
   EXPECT_EQ(Count(d, "A 2690 1020   10    2"), 1);
   EXPECT_EQ(Count(d, "L  450 2020 2690 1020  0  2"), 1);
   EXPECT_EQ(Count(d, "L 1570 2020 1570 1020  1  2"), 1);
-  // The persistent sliding minimum 1.000 with its underline; the equal seismic minima
-  // report the lowest level.
-  EXPECT_EQ(Count(d, "K  270 2020   60   60    0 2"), 1);
-  EXPECT_EQ(Count(d, "L  450 2020  270 2020 0 2"), 1);
+  // The persistent sliding minimum 1.000 with its underline: left of its point (450, 2020)
+  // it would stand over the level axis' "0.00" (240..440 by 1980..2060), above and below
+  // its underline; right of it above, the persistent curve runs through it; right of it
+  // below (480..630 by 2030..2090), underlined from the point to 450 + 180, it stands
+  // clear. The equal seismic minima report the lowest level.
+  EXPECT_EQ(Count(d, "K  480 2090   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "L  450 2020  630 2020 0 2"), 1);
   EXPECT_EQ(Count(d, "   Min =  1.000"), 1);
   EXPECT_EQ(Count(d, "   Min =  1.500"), 1);
   EXPECT_EQ(Count(d, "   W.L.= +0.000"), 4);
@@ -150,8 +154,8 @@ TEST_F(TrialGraphTest, RecordsOfTwoStepsByHand) {
 // 1.8 to 2.1 (step 0.1, 3 divisions, 2800 / 0.3 units a unit) puts it at
 // x = 450 + trunc(0.2 · 9333.3) = 2316, level 0 at y = 2020. The persistent label stands
 // left of it above its underline, w = (5 + 1) · 60 / 2 = 180: at (2136, 2020); the seismic
-// one would stand over it and goes below the underline, 70 lower. The sliding labels, apart,
-// keep their places.
+// one would stand over it and goes below the underline, 70 lower. The sliding labels keep
+// the places of the hand case of two steps.
 TEST_F(TrialGraphTest, MinimumLabelsAtOnePointStandApart) {
   Table({0.0, 2.0}, {1.0, 2.0}, {1.5, 1.5});
   for (auto& step : engine::tide_trial_table.steps)
@@ -163,7 +167,7 @@ TEST_F(TrialGraphTest, MinimumLabelsAtOnePointStandApart) {
   EXPECT_EQ(Count(d, "K 2136 2090   60   60    0 2"), 1);
   EXPECT_EQ(Count(d, "L 2316 2020 2136 2020 0 2"), 2);
   EXPECT_EQ(Count(d, "2.000"), 2);
-  EXPECT_EQ(Count(d, "K  270 2020   60   60    0 2"), 1);
+  EXPECT_EQ(Count(d, "K  480 2090   60   60    0 2"), 1);
   EXPECT_EQ(Count(d, "K 1390 2020   60   60    0 2"), 1);
 }
 
@@ -254,6 +258,40 @@ TEST_F(TrialGraphTest, LargeFactorsHaveTheirMinimum) {
   // Both sliding curves are drawn: their markers at both steps.
   EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& l) { return l[0] == 'A'; }),
             2 * 2 + 2);  // two curves of two steps, and the two legend samples
+}
+
+// A factor below the axis' range (-28 where the sliding axis, from trunc toward zero, runs
+// -20 to 10: 2800 / 30 units a unit, x = 450 + trunc(-8 · 93.3) = -296, past the sheet's
+// left edge): its marker is not drawn, its curve stops at the data frame, and its minimum
+// is labelled inside the frame; nothing of the drawing leaves the sheet or is unreadable.
+TEST_F(TrialGraphTest, AFactorOffTheAxisStaysInsideTheFrame) {
+  Table({0.0, 2.0}, {-28.0, 1.0}, {1.5, 1.5});
+  ASSERT_EQ(engine::write_trial_graph(), 0);
+  const auto d = Collection();
+  EXPECT_EQ(Count(d, "   Min =-28.000"), 1);
+  const viewer::DrawingFile f = viewer::ParseDrawings(d);
+  ASSERT_EQ(f.drawings.size(), 1u);
+  for (const test_support::UnreadablePart& p : test_support::UnreadableParts(f.drawings[0]))
+    ADD_FAILURE() << test_support::UnreadableName(p.kind) << ": " << p.what;
+  int curves = 0;
+  bool labelled = false;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, style = 0, pen = 0;
+    // the curves' segments: "%2d %2d" codes; the legend's samples stand right of the frame
+    if (std::sscanf(d[i].c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &style, &pen) == 6 &&
+        d[i].substr(d[i].size() - 3) == "  2" && x1 < 3300) {
+      ++curves;
+      for (const int x : {x1, x2}) EXPECT_TRUE(x >= 450 && x <= 3250) << d[i];
+      for (const int y : {y1, y2}) EXPECT_TRUE(y >= 520 && y <= 2520) << d[i];
+    }
+    if (d[i] == "-28.000" && i > 0) {
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(d[i - 1].c_str(), "K %d %d", &x, &y), 2);
+      labelled = x >= 0 && y >= 60;
+    }
+  }
+  EXPECT_EQ(curves, 4);  // the persistent sliding curve cut at the frame, and the three others
+  EXPECT_TRUE(labelled);
 }
 
 TEST_F(TrialGraphTest, CollectionThatCannotBeCreatedIsSkipped) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine_control/drawing_records.h"
+#include "engine_control/rounding.h"
 #include "engine_control/run_driver.h"
 #include "engine_control/settings.h"
 #include "engine_control/tables.h"
@@ -160,6 +161,33 @@ TEST_F(WaterDrawing, DynamicCurveHatchAndReducedValues) {
   s.has_depth = 0;  // no water in front of the wall: nothing drawn
   d = drawn(draw);
   EXPECT_EQ(d.size(), 3u);
+}
+
+// The plane's value is printed as the page's table prints it, rounded by the run's rule:
+// 7/8 · 0.15 · 10 · √(25 · 25) = 32.8125 exactly, 32.813 under rule B (half up), 32.812
+// under rule A (half to even); the bare "%7.3f" of the value writes 32.812 under both.
+TEST_F(WaterDrawing, DynamicValueRoundedAsItsTable) {
+  engine::DynamicWaterSet s;
+  s.water_level = 0.0;
+  s.depth = 25.0;
+  s.kh = 0.15;
+  s.water_unit_weight = 10.0;
+  s.has_depth = 1;
+  s.check_level[0] = -25.0;
+  struct Case {
+    int rule;
+    const char* label;
+  } cases[] = {{1, " 32.813 kN/m\\U2"}, {0, " 32.812 kN/m\\U2"}};
+  for (const Case& c : cases) {
+    eng.cond.rounding_rule = c.rule;
+    const Lines d = drawn([&](engine::DrawingWriter& out) {
+      engine::draw_dynamic_water(out, s, 800, 1200, -25.0, 5.0, 40.0);
+    });
+    EXPECT_EQ(count(d, c.label), 1) << c.rule;
+    EXPECT_DOUBLE_EQ(engine::round_unit(engine::westergaard_intensity(0.15, 10.0, 25.0, 25.0),
+                                        0.001, engine::kRoundUser),
+                     c.rule == 1 ? 32.813 : 32.812);
+  }
 }
 
 }  // namespace

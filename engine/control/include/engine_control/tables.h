@@ -316,8 +316,12 @@ struct TideLevel {
   std::string tide_name;  // 16 bytes
   double tide_level = 0.0;
   double rwl = 0.0;
-  double front_line_end = 0.0;   // derived: -999.0 when no wave-absorbing block crosses
-  double back_line_start = 0.0;  // derived: 999.0 when no other block crosses the R.W.L.
+  // derived: where the front water line (at the tide level) ends and the residual one (at
+  // the R.W.L.) starts; at a level that no outline crosses, the wall's front face (the
+  // wave-absorbing blocks' back when there is no other block); -999.0 and 999.0 when no
+  // block is related at all
+  double front_line_end = 0.0;
+  double back_line_start = 0.0;
 };
 
 // ---- Design conditions ------------------------------------------------------------

@@ -18,42 +18,9 @@
 #include <vector>
 
 #include "engine_control/drawing_records.h"
+#include "engine_reports/label_places.h"
 
 namespace engine {
-
-// The box a text takes on the sheet (drawing units, y down) and whether two texts stand
-// within clearance of each other: the one test of every drawing that moves a text clear of
-// another (dimension chains, the trial graph's minimum labels).
-struct TextBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-// A text of `bytes` CP932 bytes at (x, y), w wide per full-width character and h high:
-// along the baseline and up from it, or up from (x, y) when turned to read at 90 degrees.
-inline TextBox text_box(int x, int y, int w, int h, int angle, int bytes) {
-  const int len = bytes * w / 2;
-  if (angle == 90) return {x - h, y - len, x, y};
-  return {x, y - h, x + len, y};
-}
-inline bool texts_meet(const TextBox& a, const TextBox& b, int clearance = 0) {
-  return a.left < b.right + clearance && b.left < a.right + clearance &&
-         a.top < b.bottom + clearance && b.top < a.bottom + clearance;
-}
-
-// Labels that stand clear of what their drawing has: a writer keeps the drawing's records
-// (DrawingWriter::Keep) and writes a label at the first of its spots, in the writer's order
-// of preference, whose box lies inside the frame, keeps `clearance` from every text and has
-// no line through it or touching it; at the first spot when none does.
-struct LabelSpot {
-  int x = 0, y = 0, angle = 0;
-};
-// A drawn text's box: its CP932 bytes without the drawing markup (a backslash with U or D),
-// turned about its point by its angle (the box of the turned text at other angles than 0
-// and 90).
-TextBox drawn_text_box(const DrawnRecords::Text& t);
-bool stands_clear(const DrawnRecords& drawn, const TextBox& box, int clearance);
-LabelSpot place_label(DrawingWriter& out, const DrawnRecords& drawn,
-                      const std::vector<LabelSpot>& spots, int size, int pen, std::string_view text,
-                      const TextBox& frame, int clearance);
 
 // The wall's extents in metres; the largest values start at -9999.9, the smallest at
 // 9999.9 (so an empty model gives a negative range).
@@ -123,7 +90,8 @@ int draw_piece_lines(const PieceSetDrawing& pieces, DrawingWriter& out, int ox, 
                      double scale, double x0, double y0, double right_x, int mode);
 
 // draw_water_lines: two dashed lines (3 2): the tide's level up to its front water-line
-// end, and the set's water level from the tide's residual-water line start onward.
+// end, and the set's water level from the tide's residual-water line start onward; a line
+// whose end no related block gave is not drawn.
 int draw_water_lines(const PieceSetDrawing& pieces, DrawingWriter& out, int ox, int oy,
                      double scale, double x0, double y0, double right_x, int tide);
 

@@ -69,7 +69,7 @@ class ReportSet : public ::testing::TestWithParam<std::string> {
 
 // Every text, line and dimension of every drawing lies inside the drawing's frame: the
 // level columns beside the wall (every level of the design case marked, crowded rows moved
-// down) included.
+// down) and the buoyancy drawings' water lines included.
 TEST_P(ReportSet, EveryRecordOfADrawingStaysInsideItsFrame) {
   const ReportRun& run = Run();
   int outside = 0;
@@ -82,7 +82,6 @@ TEST_P(ReportSet, EveryRecordOfADrawingStaysInsideItsFrame) {
         b = TextBox(*t);
         what = "text \"" + t->text + "\"";
       } else if (const auto* l = std::get_if<viewer::LineRec>(&r)) {
-        if (l->style == 3) continue;  // a water line runs to its split abscissa, maybe beyond
         b = LineBox(l->x1, l->y1, l->x2, l->y2);
         what = "line";
       } else if (const auto* y = std::get_if<viewer::DimensionRec>(&r)) {
