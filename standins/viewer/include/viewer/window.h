@@ -92,6 +92,11 @@ class ViewerWindow : public QMainWindow {
   int jumped_to_ = -1;
   int jumped_value_ = -1;
   bool following_ = false;  // the list follows the view: no jump
+  // The page a click on the list began on (its name, not its check box), and its tick.
+  struct Pressed {
+    int row = -1;
+    Qt::CheckState check = Qt::Unchecked;
+  } pressed_;
 };
 
 }  // namespace viewer

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -228,6 +229,16 @@ ViewerWindow::ViewerWindow(ReportFolder& folder, QWidget* parent)
   connect(vertical, &QScrollBar::rangeChanged, this, [this] { Scrolled(); });
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!following_) ShowPage(row);
+  });
+  // A click on a page's name jumps also when the list already stands at that page (it
+  // follows the view); a click on its check box only ticks it (the list's check box takes
+  // the press itself, and the click toggles it).
+  connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    pressed_ = {list_->row(item), item->checkState()};
+  });
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const Pressed pressed = std::exchange(pressed_, Pressed{});
+    if (pressed.row == list_->row(item) && pressed.check == item->checkState()) ShowPage(pressed.row);
   });
   connect(list_, &QListWidget::itemChanged, this, [this] { Renumber(); });
   Renumber();
