@@ -696,6 +696,8 @@ void WriteWaveConditions(Out& o, const DesignModel& m, int16_t mode) {
         .D(m.SeaLevelsA[i])
         .D(m.SeaBedLevelsB[i])
         .End();
+  // The toe points of the negative uplift are entered with the check points.
+  o.Where("検討点");
   int count = Count(m.CheckPointCount, kCountCheckPoints);
   for (int k = 0; k < count; ++k)
     o.D(m.ToePoints[k][0]).D(m.ToePoints[k][3]).D(m.ToePoints[k][1]).D(m.ToePoints[k][4]).End();
@@ -759,6 +761,7 @@ void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
+  o.Where("津波検討点");
   int count = Count(m.TsunamiCheckPointCount, kCountTsunamiCheckPoints);
   o.Line(count);
   for (int k = 0; k < count; ++k) {
@@ -823,9 +826,11 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
   for (int s = 0; s < 4; ++s)
     o.D(h.PsfH30BishopGammaR[s]).D(h.PsfH30BishopGammaS[s]).D(h.PsfH30BishopM[s]).End();
 
+  o.Where("波浪条件");
   o.Text(kTagWave2);
   o.DblArray(m.WaveHeightFactors, 4);
 
+  o.Where("設計条件");
   o.Text(kTagAnchor2);
   o.I(m.AnchorHorizontalAsAction).I(m.AnchorMomentAsResisting).I(m.AnchorTensionInBearing).End();
 

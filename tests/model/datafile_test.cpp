@@ -400,6 +400,21 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
       {"an infinite number in a header table",
        [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; },
        "設計条件 に数値として表せない値があります。"},
+      // Each value named by the page it is entered on: a check point's toe points (the
+      // negative uplift) among the wave conditions, a tsunami check point among the
+      // tsunami's, a wave height factor among the later sections.
+      {"an infinite toe point of a check point",
+       [](DesignModel& m) { m.ToePoints[1][3] = INFINITY; },
+       "検討点 に数値として表せない値があります。"},
+      {"an undefined tsunami check point",
+       [](DesignModel& m) {
+         m.TsunamiCheckPointCount = 1;
+         m.TsunamiCheckPoints[0].FrontToeY = NAN;
+       },
+       "津波検討点 に数値として表せない値があります。"},
+      {"an infinite wave height factor",
+       [](DesignModel& m) { m.WaveHeightFactors[2] = -INFINITY; },
+       "波浪条件 に数値として表せない値があります。"},
       {"a negative caisson height",
        [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; },
        "ブロックA の寸法・単位体積重量に負の値 (-10.5) があります。"},
