@@ -76,6 +76,8 @@ class ViewerWindow : public QMainWindow {
   void Renumber();
   void Scrolled();
   void ScrollToSheet(int sheet);
+  // Scrolls to value (within the bar's range) with `sheet` the one in view there.
+  void JumpTo(int sheet, int value);
   void Zoom(double factor);
   std::vector<SheetFrame> Frames() const;
   ReportFolder& folder_;
