@@ -8,6 +8,7 @@
 
 #include "datafile_internal.h"
 #include "model/array_lines.h"
+#include "platform/cp932.h"
 #include "platform/items.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -82,7 +83,12 @@ class In {
 
 // The reason of an item the item reader refused, in the words of the box.
 ReadFault FaultOf(const plat::ItemError& e) {
-  const std::string item = "「" + e.Item() + "」";
+  // An item of any length is quoted by its beginning: a damaged file may hold a million
+  // digits in one.
+  constexpr int kQuoted = 40;
+  const std::string& raw = e.Item();
+  const std::string item =
+      "「" + (plat::Cp932Length(raw) > kQuoted ? plat::Cp932Truncate(raw, kQuoted) + "…" : raw) + "」";
   std::string reason;
   switch (e.Fault()) {
     case plat::ItemFault::NotANumber:

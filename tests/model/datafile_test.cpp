@@ -741,6 +741,20 @@ TEST_F(DamagedFiles, ValuesThatCannotBeWhatTheirFieldMeans) {
     lines[e.at] = e.text;
     ExpectRefused(lines, e.what, At(e.at, e.item) + e.reason);
   }
+  // A number of a million digits is beyond the range, and the box quotes its first 40
+  // characters, not the million (a million digits after the point read: 1.000… is 1).
+  {
+    auto lines = good;
+    lines[wall + 8] = std::string(1000000, '9') + ",0.6,0.5,11.4";
+    ExpectRefused(lines, "a million digits",
+                  At(wall + 8, 1) + "「" + std::string(40, '9') + "…」は数値の範囲を超えています。");
+    lines[wall + 8] = "12." + std::string(1000000, '0') + ",0.6,0.5,11.4";
+    WriteLines(dir_ / "LONG.TJ3", lines);
+    auto m = NewModel();
+    boxes_.Reset();
+    ASSERT_EQ(ReadDataFile(*m, (dir_ / "LONG.TJ3").string()), ReadStatus::Ok);
+    EXPECT_EQ(m->Blocks[0].Caisson.HeightDims[0], 12);
+  }
 
   auto lines = good;
   lines[wall + 8] = "1e308,0.6,0.5,11.4";
