@@ -64,6 +64,47 @@ inline constexpr int kMaxShapeLayers = 51;
 inline constexpr int kMaxShapePoints = 100;
 inline constexpr int kMaxShapeEdges = 200;
 
+// A table whose row count the file holds: its capacity and the name the reader's and the
+// writer's boxes give it ("ブロックの数 21 が範囲 (0～20) を超えています。").
+struct CountedTable {
+  int capacity;
+  const char* name;
+};
+inline constexpr CountedTable kCountBlocks{kBlockSlots, "ブロック"};
+inline constexpr CountedTable kCountShapes{kShoBlkShapeSlots, "消波ブロック形状"};
+inline constexpr CountedTable kCountShapeLayers{kMaxShapeLayers, "消波ブロック形状の層"};
+inline constexpr CountedTable kCountShapePoints{kMaxShapePoints, "消波ブロック形状の点"};
+inline constexpr CountedTable kCountShapeEdges{kMaxShapeEdges, "消波ブロック形状の辺"};
+inline constexpr CountedTable kCountPolygonPoints{kMaxPolygonPoints, "任意形状ブロックの頂点"};
+inline constexpr CountedTable kCountInfillLayers{kMaxFillLayers, "中詰め材の層"};
+inline constexpr CountedTable kCountBackfillLayers{kMaxFillLayers, "裏込め材の層"};
+inline constexpr CountedTable kCountCheckPoints{kMaxCheckPoints, "検討点"};
+inline constexpr CountedTable kCountActionPoints{kMaxActionPoints, "土圧作用点"};
+inline constexpr CountedTable kCountEpCheckPoints{kMaxEpCheckPoints, "土圧入力の検討点"};
+inline constexpr CountedTable kCountEpLevels{kMaxEpLevels, "土圧強度の入力行"};
+inline constexpr CountedTable kCountCellularLayers{kMaxCellularLayers, "セルラー抜出しの荷重層"};
+inline constexpr CountedTable kCountGroundSections{kMaxGroundSections, "地盤条件の断面"};
+inline constexpr CountedTable kCountNTableRows{kMaxTableRows, "N値表の行"};
+inline constexpr CountedTable kCountOtherForces{kMaxOtherForceRows, "他外力"};
+inline constexpr CountedTable kCountDimensionPoints{kMaxDimensionPoints, "寸法線の構成点"};
+inline constexpr CountedTable kCountEmbankmentPoints{kMaxEmbankmentPoints, "盛土形状の点"};
+inline constexpr CountedTable kCountEmbankmentLayers{kMaxEmbankmentLayers, "盛土の層"};
+inline constexpr CountedTable kCountTsunamiCheckPoints{kMaxTsunamiCheckPoints, "津波押し波時の検討点"};
+
+// The reason a count is refused: outside 0 to the table's capacity, or, for a count whose
+// negative value means no rows, above it.
+std::string CountOutsideTable(const CountedTable& table, int n);
+std::string CountAboveTable(const CountedTable& table, int n);
+
 bool IsBlockType(int16_t type);
+
+// A block as the figure letters it ("ブロックA"): by its number, by its slot where the
+// number names no letter.
+std::string BlockName(const DesignModel& m, int slot);
+// Why a catalogue block (type 8) cannot be carried: its index names no entry of the
+// catalogue. Empty for any other block.
+std::string CatalogueEntryFault(const DesignModel& m, int slot);
+// Why edge g of a catalogue shape cannot be carried: its end `point` is no point of it.
+std::string ShapeEdgeFault(const ShoBlkShape& shape, int edge, int point);
 
 }  // namespace model::detail

@@ -8,6 +8,7 @@
 
 #include "datafile_internal.h"
 #include "model/array_lines.h"
+#include "platform/cp932.h"
 #include "platform/items.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -59,23 +60,17 @@ class In {
     for (int i = 0; i < n; ++i) a[i] = Size(what);
   }
 
-  // A count read into a table of the given capacity: 0 to capacity.
-  int16_t Count(int capacity, const char* what) {
+  // A count read into a table: 0 to its capacity.
+  int16_t Count(const CountedTable& table) {
     int16_t n = I();
-    if (n < 0 || n > capacity) Fail(OutOfTable(what, n, 0, capacity));
+    if (n < 0 || n > table.capacity) Fail(CountOutsideTable(table, n));
     return n;
   }
   // A count that may be negative (no rows) but not above the table.
-  int16_t RowsUpTo(int capacity, const char* what) {
+  int16_t RowsUpTo(const CountedTable& table) {
     int16_t n = I();
-    if (n > capacity)
-      Fail(std::string(what) + "の数 " + std::to_string(n) + " が上限 (" +
-           std::to_string(capacity) + ") を超えています。");
+    if (n > table.capacity) Fail(CountAboveTable(table, n));
     return n;
-  }
-  static std::string OutOfTable(const char* what, int n, int low, int high) {
-    return std::string(what) + "の数 " + std::to_string(n) + " が範囲 (" + std::to_string(low) +
-           "～" + std::to_string(high) + ") を超えています。";
   }
   // Refuses the file at the item read last.
   [[noreturn]] void Fail(const std::string& reason) const {
@@ -88,7 +83,12 @@ class In {
 
 // The reason of an item the item reader refused, in the words of the box.
 ReadFault FaultOf(const plat::ItemError& e) {
-  const std::string item = "「" + e.Item() + "」";
+  // An item of any length is quoted by its beginning: a damaged file may hold a million
+  // digits in one.
+  constexpr int kQuoted = 40;
+  const std::string& raw = e.Item();
+  const std::string item =
+      "「" + (plat::Cp932Length(raw) > kQuoted ? plat::Cp932Truncate(raw, kQuoted) + "…" : raw) + "」";
   std::string reason;
   switch (e.Fault()) {
     case plat::ItemFault::NotANumber:
@@ -200,10 +200,10 @@ void ReadHeader(In& in, DesignModel& m) {
           in.Fail("土圧入力の状態番号 " + std::to_string(s) + " が範囲 (0～4) を超えています。");
         EarthPressureInputCase& e = m.EarthPressureInputCases[t][s];
         e.State = in.I();
-        e.CheckPointCount = in.RowsUpTo(kMaxEpCheckPoints, "土圧入力の検討点");
+        e.CheckPointCount = in.RowsUpTo(kCountEpCheckPoints);
         for (int p = 0; p < e.CheckPointCount; ++p) {
           if (m.EarthPressureMode == 1) {
-            e.LevelCounts[p] = in.RowsUpTo(kMaxEpLevels, "土圧強度の入力行");
+            e.LevelCounts[p] = in.RowsUpTo(kCountEpLevels);
             for (int j = 0; j < e.LevelCounts[p]; ++j) {
               e.IntensityTables[2][p][j] = in.D();
               e.IntensityTables[3][p][j] = in.D();
@@ -239,7 +239,7 @@ void ReadHeader(In& in, DesignModel& m) {
   m.CellularEarthPressureFactor = in.D();
   m.CellularFrictionFactor = in.D();
   m.CellularSurcharge = in.D();
-  m.CellularLoadLayerCount = in.RowsUpTo(kMaxCellularLayers, "セルラー抜出しの荷重層");
+  m.CellularLoadLayerCount = in.RowsUpTo(kCountCellularLayers);
   for (int i = 0; i < m.CellularLoadLayerCount; ++i) {
     m.CellularLayerTops[i] = in.D();
     m.CellularLayerBottoms[i] = in.D();
@@ -307,28 +307,26 @@ void ReadShape(In& in, ShoBlkShape& e) {
   e.CentroidX = in.D();
   e.CentroidY = in.D();
   e.LayerSwitch = in.I();
-  e.LayerCount = in.RowsUpTo(kMaxShapeLayers, "消波ブロック形状の層");
+  e.LayerCount = in.RowsUpTo(kCountShapeLayers);
   for (int r = 0; r < e.LayerCount; ++r) in.DblArray(e.LayerRows[r], 4);
-  e.PointCount = in.RowsUpTo(kMaxShapePoints, "消波ブロック形状の点");
+  e.PointCount = in.RowsUpTo(kCountShapePoints);
   for (int p = 1; p <= e.PointCount; ++p) {
     e.PointXs[p] = in.D();
     e.PointYs[p] = in.D();
   }
-  e.EdgeCount = in.RowsUpTo(kMaxShapeEdges, "消波ブロック形状の辺");
+  e.EdgeCount = in.RowsUpTo(kCountShapeEdges);
   for (int g = 1; g <= e.EdgeCount; ++g) {
     // Each end names a point of the shape, said on its own item.
     for (int16_t* end : {&e.EdgeStarts[g], &e.EdgeEnds[g]}) {
       *end = in.I();
-      if (*end < 1 || *end > e.PointCount)
-        in.Fail("消波ブロック形状の辺 " + std::to_string(g) + " の点 " + std::to_string(*end) +
-                " がありません (点の数 " + std::to_string(e.PointCount) + ")。");
+      if (*end < 1 || *end > e.PointCount) in.Fail(ShapeEdgeFault(e, g, *end));
     }
     e.EdgeStyles[g] = in.I();
   }
 }
 
 void ReadWallBody(In& in, DesignModel& m) {
-  m.BlockCount = in.Count(kBlockSlots, "ブロック");
+  m.BlockCount = in.Count(kCountBlocks);
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     BlockRecord& b = m.Blocks[slot];
     b.TypeCode = in.I();
@@ -348,7 +346,7 @@ void ReadWallBody(In& in, DesignModel& m) {
         p.Volume = in.D();
         p.PolygonSpare = in.I();
         if (b.TypeCode == kBlockPolygon) {
-          p.PointCount = in.RowsUpTo(kMaxPolygonPoints, "任意形状ブロックの頂点");
+          p.PointCount = in.RowsUpTo(kCountPolygonPoints);
           for (int k = 0; k < p.PointCount; ++k) {
             p.PointXs[k] = in.D();
             p.PointYs[k] = in.D();
@@ -378,7 +376,7 @@ void ReadWallBody(In& in, DesignModel& m) {
         in.SizeArray(c.CellWidths, 8, kBlockSize);
         in.SizeArray(c.CellLengths, 8, kBlockSize);
         c.FillThicknessMode = in.I();
-        c.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "中詰め材の層");
+        c.FillLayerCount = in.RowsUpTo(kCountInfillLayers);
         for (int i = 0; i < c.FillLayerCount; ++i) {
           c.FillLayerNames[i] = in.Text();
           in.SizeArray(c.FillLayerThicknesses[i], 8, kLayerThickness);
@@ -436,7 +434,7 @@ void ReadWallBody(In& in, DesignModel& m) {
         in.SizeArray(l.HaunchDims, 4, kBlockSize);
         in.DblArray(l.CounterfortValues, 8);
         in.DblArray(l.CounterfortOffsets, 8);
-        l.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "裏込め材の層");
+        l.FillLayerCount = in.RowsUpTo(kCountBackfillLayers);
         for (int i = 0; i < l.FillLayerCount; ++i) {
           l.FillLayerNames[i] = in.Text();
           l.FillLayerThicknesses[i] = in.Size(kLayerThickness);
@@ -468,7 +466,7 @@ void ReadWallBody(In& in, DesignModel& m) {
         break;
     }
   }
-  m.ShoBlkShapeCount = in.Count(kShoBlkShapeSlots, "消波ブロック形状");
+  m.ShoBlkShapeCount = in.Count(kCountShapes);
   for (int e = 0; e < m.ShoBlkShapeCount; ++e) ReadShape(in, m.ShoBlkShapes[e]);
 }
 
@@ -480,22 +478,16 @@ void ReadWallComposition(In& in, DesignModel& m) {
 // Every catalogue block must name an entry the catalogue holds. Checked after the whole
 // file, since "#ケーソン室数増加分" reads the block types once more.
 void CheckCatalogueIndices(const DesignModel& m) {
-  for (int slot = 0; slot < kBlockSlots; ++slot) {
-    const BlockRecord& b = m.Blocks[slot];
-    if (b.TypeCode == kBlockShape &&
-        (b.ShapeBlock.CatalogueIndex < 0 || b.ShapeBlock.CatalogueIndex >= m.ShoBlkShapeCount))
-      throw ReadFault{0, 0,
-                      "ブロック" + std::to_string(slot + 1) + " の消波ブロック形状 " +
-                          std::to_string(b.ShapeBlock.CatalogueIndex) + " がありません (形状の数 " +
-                          std::to_string(m.ShoBlkShapeCount) + ")。"};
-  }
+  for (int slot = 0; slot < kBlockSlots; ++slot)
+    if (std::string fault = CatalogueEntryFault(m, slot); !fault.empty())
+      throw ReadFault{0, 0, fault};
 }
 
 // ---- 2, 3
 
 void ReadCheckPoints(In& in, DesignModel& m) {
   in.Tag();
-  m.CheckPointCount = in.Count(kMaxCheckPoints, "検討点");
+  m.CheckPointCount = in.Count(kCountCheckPoints);
   for (int c = 0; c < 15; ++c) {
     CheckPoint& p = m.CheckPoints[c];
     p.State = in.I();
@@ -505,7 +497,7 @@ void ReadCheckPoints(In& in, DesignModel& m) {
     p.Friction = in.D();
     p.RelatedBlockCount = in.I();
     in.IntArray(p.RelatedBlocks, 20);
-    p.ActionPointCount = in.Count(kMaxActionPoints, "土圧作用点");
+    p.ActionPointCount = in.Count(kCountActionPoints);
     for (int k = 0; k < p.ActionPointCount; ++k) {
       p.ActionPointXs[k] = in.D();
       p.ActionPointYs[k] = in.D();
@@ -546,7 +538,7 @@ void ReadCheckPoints(In& in, DesignModel& m) {
 
 void ReadGroundConditions(In& in, DesignModel& m) {
   in.Tag();
-  m.GroundSectionCount = in.Count(kMaxGroundSections, "地盤条件の断面");
+  m.GroundSectionCount = in.Count(kCountGroundSections);
   for (int i = 0; i < m.GroundSectionCount; ++i) {
     GroundSection& g = m.GroundSections[i];
     g.GroundType = in.I();
@@ -569,7 +561,7 @@ void ReadGroundConditions(In& in, DesignModel& m) {
     g.FishingPortBearingMethod = in.I();
     g.NqGammaRule = in.I();
     g.RockBearingCapacities[0] = in.D();
-    g.TableRowCount = in.Count(kMaxTableRows, "N値表の行");
+    g.TableRowCount = in.Count(kCountNTableRows);
     for (int r = 0; r < g.TableRowCount; ++r) in.DblArray(g.TableColumns[r], 6);
     g.TableSwitch = in.I();
     g.TableValueA = in.D();
@@ -581,7 +573,7 @@ void ReadGroundConditions(In& in, DesignModel& m) {
 
 void ReadGroundConditions2(In& in, DesignModel& m) {
   in.Tag();
-  m.GroundSectionCount = in.Count(kMaxGroundSections, "地盤条件の断面");
+  m.GroundSectionCount = in.Count(kCountGroundSections);
   for (int i = 0; i < m.GroundSectionCount; ++i) {
     auto& r = m.GroundSections[i].RockBearingCapacities;
     r[1] = in.D();
@@ -596,7 +588,7 @@ void ReadOtherForces(In& in, DesignModel& m) {
   in.Tag();
   for (int c = 0; c < 16; ++c) {
     int t = c / 4, s = c % 4;
-    m.OtherForceRowCounts[t][s] = in.Count(kMaxOtherForceRows, "他外力");
+    m.OtherForceRowCounts[t][s] = in.Count(kCountOtherForces);
     for (int j = 0; j < m.OtherForceRowCounts[t][s]; ++j) {
       OtherForceRow& f = m.OtherForceRows[j][t][s];
       f.Name = in.Text();
@@ -634,7 +626,7 @@ void ReadWaveConditions(In& in, DesignModel& m) {
 void ReadDimensionLines(In& in, DesignModel& m) {
   in.Tag();
   for (int k = 0; k < 5; ++k) {
-    m.DimensionLineCounts[k] = in.Count(kMaxDimensionPoints, "寸法線の構成点");
+    m.DimensionLineCounts[k] = in.Count(kCountDimensionPoints);
     for (int j = 0; j < m.DimensionLineCounts[k]; ++j) {
       m.DimensionLineXs[k][j] = in.D();
       m.DimensionLineYs[k][j] = in.D();
@@ -644,14 +636,14 @@ void ReadDimensionLines(In& in, DesignModel& m) {
 
 void ReadEmbankment(In& in, DesignModel& m) {
   in.Tag();
-  m.EmbankmentPointCount = in.Count(kMaxEmbankmentPoints, "盛土形状の点");
+  m.EmbankmentPointCount = in.Count(kCountEmbankmentPoints);
   for (int i = 0; i < m.EmbankmentPointCount; ++i) {
     m.EmbankmentXs[i] = in.D();
     m.EmbankmentYs[i] = in.D();
     m.EmbankmentValuesA[i] = in.D();
     m.EmbankmentValuesB[i] = in.D();
   }
-  m.EmbankmentLayerCount = in.Count(kMaxEmbankmentLayers, "盛土の層");
+  m.EmbankmentLayerCount = in.Count(kCountEmbankmentLayers);
   for (int i = 0; i < m.EmbankmentLayerCount; ++i) {
     m.EmbankmentLayerTops[i] = in.D();
     m.EmbankmentLayerWeights[i] = in.D();
@@ -675,7 +667,7 @@ void ReadTsunamiPush(In& in, DesignModel& m) {
     for (double& v : l.Values) v = in.D();
     for (double& v : l.OverflowValues) v = in.D();
   }
-  m.TsunamiCheckPointCount = in.Count(kMaxTsunamiCheckPoints, "津波押し波時の検討点");
+  m.TsunamiCheckPointCount = in.Count(kCountTsunamiCheckPoints);
   for (int k = 0; k < m.TsunamiCheckPointCount; ++k) {
     TsunamiCheckPoint& p = m.TsunamiCheckPoints[k];
     p.State = in.I();
@@ -726,7 +718,7 @@ void ReadCaissonRoomIncrease(In& in, DesignModel& m) {
     c.CellWidths[9] = in.Size(kBlockSize);
     c.CellLengths[8] = in.Size(kBlockSize);
     c.CellLengths[9] = in.Size(kBlockSize);
-    c.FillLayerCount = in.RowsUpTo(kMaxFillLayers, "中詰め材の層");
+    c.FillLayerCount = in.RowsUpTo(kCountInfillLayers);
     for (int j = 0; j < c.FillLayerCount; ++j) {
       c.FillLayerThicknesses[j][8] = in.Size(kLayerThickness);
       c.FillLayerThicknesses[j][9] = in.Size(kLayerThickness);

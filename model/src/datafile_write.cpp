@@ -38,6 +38,34 @@ bool IsBlockType(int16_t type) {
   }
 }
 
+std::string CountOutsideTable(const CountedTable& table, int n) {
+  return std::string(table.name) + "の数 " + std::to_string(n) + " が範囲 (0～" +
+         std::to_string(table.capacity) + ") を超えています。";
+}
+
+std::string CountAboveTable(const CountedTable& table, int n) {
+  return std::string(table.name) + "の数 " + std::to_string(n) + " が上限 (" +
+         std::to_string(table.capacity) + ") を超えています。";
+}
+
+std::string BlockName(const DesignModel& m, int slot) {
+  const int no = m.BlockNos[slot];
+  return "ブロック" + std::string(1, static_cast<char>('A' + (no >= 0 && no < 26 ? no : slot)));
+}
+
+std::string CatalogueEntryFault(const DesignModel& m, int slot) {
+  const BlockRecord& b = m.Blocks[slot];
+  const int entry = b.ShapeBlock.CatalogueIndex;
+  if (b.TypeCode != kBlockShape || (entry >= 0 && entry < m.ShoBlkShapeCount)) return {};
+  return BlockName(m, slot) + " の消波ブロック形状 " + std::to_string(entry) +
+         " がありません (形状の数 " + std::to_string(m.ShoBlkShapeCount) + ")。";
+}
+
+std::string ShapeEdgeFault(const ShoBlkShape& shape, int edge, int point) {
+  return "消波ブロック形状「" + shape.Name + "」の辺 " + std::to_string(edge) + " の点 " +
+         std::to_string(point) + " がありません (点の数 " + std::to_string(shape.PointCount) + ")。";
+}
+
 }  // namespace detail
 
 namespace {
@@ -109,16 +137,14 @@ class Out {
   std::string where_ = "設計条件";
 };
 
-int Count(int n, int capacity, const char* what) {
-  if (n < 0 || n > capacity)
-    throw DataFileFault(std::string(what) + "の数 " + std::to_string(n) + " が上限 " +
-                        std::to_string(capacity) + " を超えます。");
+int Count(int n, const CountedTable& table) {
+  if (n < 0 || n > table.capacity) throw DataFileFault(CountOutsideTable(table, n));
   return n;
 }
 
 // Counts that the model may hold as negative (no rows) but never above the table.
-int RowsUpTo(int n, int capacity, const char* what) {
-  if (n > capacity) Count(n, capacity, what);
+int RowsUpTo(int n, const CountedTable& table) {
+  if (n > table.capacity) throw DataFileFault(CountAboveTable(table, n));
   return n < 0 ? 0 : n;
 }
 
@@ -212,11 +238,11 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
         o.I(t).I(s).End();
         o.I(e.State).I(e.CheckPointCount).End();
         int points =
-            RowsUpTo(e.CheckPointCount, kMaxEpCheckPoints, "土圧強度入力の検討点");
+            RowsUpTo(e.CheckPointCount, kCountEpCheckPoints);
         for (int p = 0; p < points; ++p) {
           if (m.EarthPressureMode == 1) {
             o.Line(e.LevelCounts[p]);
-            int levels = RowsUpTo(e.LevelCounts[p], kMaxEpLevels, "土圧強度入力の標高");
+            int levels = RowsUpTo(e.LevelCounts[p], kCountEpLevels);
             for (int j = 0; j < levels; ++j)
               o.D(e.IntensityTables[2][p][j])
                   .D(e.IntensityTables[3][p][j])
@@ -254,7 +280,7 @@ void WriteHeader(Out& o, DesignModel& m, int16_t mode) {
       .I(init ? 0 : m.CellularLoadLayerCount)
       .End();
   if (!init) {
-    int layers = RowsUpTo(m.CellularLoadLayerCount, kMaxCellularLayers, "セルラー載荷の層");
+    int layers = RowsUpTo(m.CellularLoadLayerCount, kCountCellularLayers);
     for (int i = 0; i < layers; ++i)
       o.D(m.CellularLayerTops[i])
           .D(m.CellularLayerBottoms[i])
@@ -340,26 +366,18 @@ void WriteShape(Out& o, const ShoBlkShape& e) {
       .I(e.LayerSwitch)
       .End();
   o.Line(e.LayerCount);
-  int rows = RowsUpTo(e.LayerCount, kMaxShapeLayers, "形状の層の行");
+  int rows = RowsUpTo(e.LayerCount, kCountShapeLayers);
   for (int r = 0; r < rows; ++r) o.DblArray(e.LayerRows[r], 4);
   o.Line(e.PointCount);
-  int points = RowsUpTo(e.PointCount, kMaxShapePoints, "形状の点");
+  int points = RowsUpTo(e.PointCount, kCountShapePoints);
   for (int p = 1; p <= points; ++p) o.D(e.PointXs[p]).D(e.PointYs[p]).End();
   o.Line(e.EdgeCount);
-  int edges = RowsUpTo(e.EdgeCount, kMaxShapeEdges, "形状の辺");
+  int edges = RowsUpTo(e.EdgeCount, kCountShapeEdges);
   for (int g = 1; g <= edges; ++g) {
     for (int16_t point : {e.EdgeStarts[g], e.EdgeEnds[g]})
-      if (point < 1 || point > e.PointCount)
-        throw DataFileFault("形状カタログ「" + e.Name + "」の辺 " + std::to_string(g) + " が形状にない点 " +
-                            std::to_string(point) + " を指しています。");
+      if (point < 1 || point > e.PointCount) throw DataFileFault(ShapeEdgeFault(e, g, point));
     o.I(e.EdgeStarts[g]).I(e.EdgeEnds[g]).I(e.EdgeStyles[g]).End();
   }
-}
-
-// A block as the figure letters it.
-std::string BlockWhere(const DesignModel& m, int slot) {
-  const int no = m.BlockNos[slot];
-  return "ブロック" + std::string(1, static_cast<char>('A' + (no >= 0 && no < 26 ? no : slot)));
 }
 
 void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
@@ -372,15 +390,13 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
     return;
   }
   // What the reader refuses is not written: a saved file must open again.
-  o.Line(Count(m.BlockCount, kBlockSlots, "ブロック"));
+  o.Line(Count(m.BlockCount, kCountBlocks));
   for (int slot = 0; slot < kBlockSlots; ++slot) {
     const BlockRecord& b = m.Blocks[slot];
-    if (b.TypeCode != kBlockEmpty) o.Where(BlockWhere(m, slot));
+    if (b.TypeCode != kBlockEmpty) o.Where(BlockName(m, slot));
     if (!IsBlockType(b.TypeCode))
       throw DataFileFault("ブロックの種類 " + std::to_string(b.TypeCode) + " は保存できません。");
-    if (b.TypeCode == kBlockShape &&
-        (b.ShapeBlock.CatalogueIndex < 0 || b.ShapeBlock.CatalogueIndex >= m.ShoBlkShapeCount))
-      throw DataFileFault(BlockWhere(m, slot) + " の形状番号が形状カタログにありません。");
+    if (std::string fault = CatalogueEntryFault(m, slot); !fault.empty()) throw DataFileFault(fault);
     o.Line(b.TypeCode);
     const int16_t no = m.BlockNos[slot];
     switch (b.TypeCode) {
@@ -395,7 +411,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         o.D(p.Volume).I(p.PolygonSpare).End();
         o.Line(p.PointCount);
         if (b.TypeCode == kBlockPolygon) {
-          int n = RowsUpTo(p.PointCount, kMaxPolygonPoints, "多角形の頂点");
+          int n = RowsUpTo(p.PointCount, kCountPolygonPoints);
           for (int k = 0; k < n; ++k) o.D(p.PointXs[k]).D(p.PointYs[k]).End();
         } else {
           o.S(p.PointXs[0]).S(p.PointYs[0]).End();
@@ -419,7 +435,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         o.SizeArray(c.CellLengths, 8);
         o.Line(c.FillThicknessMode);
         o.Line(c.FillLayerCount);
-        int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "中詰めの層");
+        int layers = RowsUpTo(c.FillLayerCount, kCountInfillLayers);
         for (int i = 0; i < layers; ++i) {
           o.Text(c.FillLayerNames[i]);
           o.SizeArray(c.FillLayerThicknesses[i], 8);
@@ -471,7 +487,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         o.DblArray(l.CounterfortValues, 8);
         o.DblArray(l.CounterfortOffsets, 8);
         o.Line(l.FillLayerCount);
-        int layers = RowsUpTo(l.FillLayerCount, kMaxFillLayers, "背面土の層");
+        int layers = RowsUpTo(l.FillLayerCount, kCountBackfillLayers);
         for (int i = 0; i < layers; ++i) {
           o.Text(l.FillLayerNames[i]);
           o.S(l.FillLayerThicknesses[i])
@@ -498,7 +514,7 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
         break;  // an empty slot has no further lines
     }
   }
-  int entries = Count(m.ShoBlkShapeCount, kShoBlkShapeSlots, "形状カタログの形状");
+  int entries = Count(m.ShoBlkShapeCount, kCountShapes);
   o.Line(m.ShoBlkShapeCount);
   o.Where("形状カタログ");
   for (int e = 0; e < entries; ++e) WriteShape(o, m.ShoBlkShapes[e]);
@@ -527,7 +543,7 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(m.PassiveResistanceModeB);
     return;
   }
-  int count = Count(m.CheckPointCount, kMaxCheckPoints, "検討点");
+  int count = Count(m.CheckPointCount, kCountCheckPoints);
   o.Line(m.CheckPointCount);
   for (int c = 0; c < 15; ++c) {
     const CheckPoint& p = m.CheckPoints[c];
@@ -536,7 +552,7 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
     o.D(p.X).D(p.Y).D(p.Friction).End();
     o.Line(p.RelatedBlockCount);
     o.IntArray(p.RelatedBlocks, 20);
-    int n = Count(p.ActionPointCount, kMaxActionPoints, "土圧作用点");
+    int n = Count(p.ActionPointCount, kCountActionPoints);
     o.Line(n);
     for (int k = 0; k < n; ++k) o.D(p.ActionPointXs[k]).D(p.ActionPointYs[k]).End();
     o.D(p.SpareValue).End();
@@ -578,7 +594,7 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
-  int count = Count(m.GroundSectionCount, kMaxGroundSections, "地盤断面");
+  int count = Count(m.GroundSectionCount, kCountGroundSections);
   o.Line(count);
   for (int i = 0; i < count; ++i) {
     const GroundSection& g = m.GroundSections[i];
@@ -610,7 +626,7 @@ void WriteGroundConditions(Out& o, const DesignModel& m, int16_t mode) {
     o.End();
     o.I(g.FishingPortBearingMethod).I(g.NqGammaRule).End();
     o.D(g.RockBearingCapacities[0]).End();
-    int rows = Count(g.TableRowCount, kMaxTableRows, "内部摩擦角の表の行");
+    int rows = Count(g.TableRowCount, kCountNTableRows);
     o.Line(rows);
     for (int r = 0; r < rows; ++r) o.DblArray(g.TableColumns[r], 6);
     o.I(g.TableSwitch).D(g.TableValueA).D(g.TableValuesB[0]).D(g.TableValuesB[1]).End();
@@ -625,7 +641,7 @@ void WriteGroundConditions2(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
-  int count = Count(m.GroundSectionCount, kMaxGroundSections, "地盤断面");
+  int count = Count(m.GroundSectionCount, kCountGroundSections);
   o.Line(count);
   for (int i = 0; i < count; ++i) {
     const auto& r = m.GroundSections[i].RockBearingCapacities;
@@ -644,7 +660,7 @@ void WriteOtherForces(Out& o, const DesignModel& m, int16_t mode) {
       o.Line(0);
       continue;
     }
-    int rows = Count(m.OtherForceRowCounts[t][s], kMaxOtherForceRows, "他外力の行");
+    int rows = Count(m.OtherForceRowCounts[t][s], kCountOtherForces);
     o.Line(rows);
     for (int j = 0; j < rows; ++j) {
       const OtherForceRow& f = m.OtherForceRows[j][t][s];
@@ -680,7 +696,9 @@ void WriteWaveConditions(Out& o, const DesignModel& m, int16_t mode) {
         .D(m.SeaLevelsA[i])
         .D(m.SeaBedLevelsB[i])
         .End();
-  int count = Count(m.CheckPointCount, kMaxCheckPoints, "検討点");
+  // The toe points of the negative uplift are entered with the check points.
+  o.Where("検討点");
+  int count = Count(m.CheckPointCount, kCountCheckPoints);
   for (int k = 0; k < count; ++k)
     o.D(m.ToePoints[k][0]).D(m.ToePoints[k][3]).D(m.ToePoints[k][1]).D(m.ToePoints[k][4]).End();
 }
@@ -693,7 +711,7 @@ void WriteDimensionLines(Out& o, const DesignModel& m, int16_t mode) {
       o.Line(0);
       continue;
     }
-    int n = Count(m.DimensionLineCounts[k], kMaxDimensionPoints, "寸法線の点");
+    int n = Count(m.DimensionLineCounts[k], kCountDimensionPoints);
     o.Line(n);
     for (int j = 0; j < n; ++j) o.D(m.DimensionLineXs[k][j]).D(m.DimensionLineYs[k][j]).End();
   }
@@ -707,7 +725,7 @@ void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
-  int n = Count(m.EmbankmentPointCount, kMaxEmbankmentPoints, "盛土形状の点");
+  int n = Count(m.EmbankmentPointCount, kCountEmbankmentPoints);
   o.Line(n);
   for (int i = 0; i < n; ++i)
     o.D(m.EmbankmentXs[i])
@@ -715,7 +733,7 @@ void WriteEmbankment(Out& o, const DesignModel& m, int16_t mode) {
         .D(m.EmbankmentValuesA[i])
         .D(m.EmbankmentValuesB[i])
         .End();
-  int layers = Count(m.EmbankmentLayerCount, kMaxEmbankmentLayers, "盛土の層");
+  int layers = Count(m.EmbankmentLayerCount, kCountEmbankmentLayers);
   o.Line(layers);
   for (int i = 0; i < layers; ++i)
     o.D(m.EmbankmentLayerTops[i])
@@ -743,7 +761,8 @@ void WriteTsunamiPush(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(0);
     return;
   }
-  int count = Count(m.TsunamiCheckPointCount, kMaxTsunamiCheckPoints, "津波検討点");
+  o.Where("津波検討点");
+  int count = Count(m.TsunamiCheckPointCount, kCountTsunamiCheckPoints);
   o.Line(count);
   for (int k = 0; k < count; ++k) {
     const TsunamiCheckPoint& p = m.TsunamiCheckPoints[k];
@@ -783,11 +802,11 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
     o.Line(b.TypeCode);
     if (b.TypeCode != kBlockCaisson) continue;
     const CaissonPart& c = b.Caisson;
-    o.Where(BlockWhere(m, slot));
+    o.Where(BlockName(m, slot));
     o.S(c.CellWidths[8]).S(c.CellWidths[9]).End();
     o.S(c.CellLengths[8]).S(c.CellLengths[9]).End();
     o.Line(c.FillLayerCount);
-    int layers = RowsUpTo(c.FillLayerCount, kMaxFillLayers, "中詰めの層");
+    int layers = RowsUpTo(c.FillLayerCount, kCountInfillLayers);
     for (int j = 0; j < layers; ++j)
       o.S(c.FillLayerThicknesses[j][8]).S(c.FillLayerThicknesses[j][9]).End();
   }
@@ -807,9 +826,11 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
   for (int s = 0; s < 4; ++s)
     o.D(h.PsfH30BishopGammaR[s]).D(h.PsfH30BishopGammaS[s]).D(h.PsfH30BishopM[s]).End();
 
+  o.Where("波浪条件");
   o.Text(kTagWave2);
   o.DblArray(m.WaveHeightFactors, 4);
 
+  o.Where("設計条件");
   o.Text(kTagAnchor2);
   o.I(m.AnchorHorizontalAsAction).I(m.AnchorMomentAsResisting).I(m.AnchorTensionInBearing).End();
 

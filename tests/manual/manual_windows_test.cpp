@@ -33,8 +33,13 @@
 #include "blocks/polygon/frm_blk_nin.h"
 #include "blocks/rect/frm_blk_kuk.h"
 #include "blocks/wave/frm_blk_sho.h"
+#include "checks_eccentric/fishing_port.h"
+#include "checks_eccentric/hsk_rows.h"
 #include "checks_eccentric_forms/hsk_forms.h"
+#include "checks_floating/dialog_logic.h"
 #include "checks_floating_forms/frm_fu.h"
+#include "checks_sliding/sliding_files.h"
+#include "checks_sliding/straight_sliding.h"
 #include "checks_sliding_forms/frm_suberi.h"
 #include "checks_trials_forms/frm_trial_kh.h"
 #include "checks_trials_forms/frm_trial_sp.h"
@@ -50,6 +55,7 @@
 #include "test_support/example_run.h"
 #include "test_support/program_folder.h"
 #include "wdg_dat/form1.h"
+#include "wdg_dat/wedge_file.h"
 
 namespace mwtest {
 namespace {
@@ -411,6 +417,52 @@ TEST_F(ManualAndWindows, TheDialogsCaptionsAndButtonsTheManualQuotesAreTheDialog
     }
   }
   for (const auto& b : boxes.Shown()) ADD_FAILURE() << b.title << ": " << b.text;
+}
+
+// The messages the manual quotes as examples of a refusal are the checks' own, word for
+// word, each made here from the input the manual describes: a V that is no number in the
+// straight sliding's grid, a ballast unit weight of 150, φ of 95 in the trial wedge, a point
+// of the fishing-port charts that no curve reaches.
+TEST_F(ManualAndWindows, TheRefusalsTheManualQuotesAreTheChecksOwn) {
+  auto owned = test_support::LoadExampleModel();
+  ASSERT_TRUE(owned);
+  const model::DesignModel& m = *owned;
+  std::vector<std::string> said;
+
+  sliding::SlidingRecords r;
+  r.labels = sliding::BuildSlidingCaseLabels(m, 0);
+  r.count = 1;  // L.W.L. 常時, no surcharge
+  const auto slide = sliding::CheckSlidingTexts({}, {{"abc", "0"}}, r);
+  ASSERT_TRUE(slide);
+  said.push_back(slide->message);
+
+  int caisson = 0;
+  while (caisson < model::kBlockSlots && m.Blocks[caisson].TypeCode != model::kBlockCaisson) ++caisson;
+  ASSERT_LT(caisson, model::kBlockSlots);
+  floating::FloatingBoxTexts texts = floating::FloatingBoxTextsOf({});
+  texts[1] = "150";  // バラスト材単重
+  const auto box = floating::CheckFloatingBoxes(texts, floating::FloatingLimitsOf(m, caisson), 0);
+  ASSERT_TRUE(box);
+  said.push_back(box->message);
+
+  wdg::WedgeFields wedge = wdg::DefaultFields();
+  wedge.jk[wdg::kPhi] = "95";
+  const auto field = wdg::CheckWedgeFields(wedge);
+  ASSERT_TRUE(field);
+  said.push_back(field->message);
+
+  checks_eccentric::HensinEvalRow point;
+  point.Phi = 35;
+  point.AbsEps = 0.530;
+  point.TanTheta = 0.563;
+  said.push_back(checks_eccentric::FishingOutsideChartsMessage(point));
+
+  QString source = QString::fromStdString(
+      test_support::ReadBytes(fs::path(QW_SOURCE_DIR) / "manual" / "operations.md"));
+  source.replace("\\|", "|");
+  for (const std::string& message : said)
+    EXPECT_TRUE(source.contains(QString::fromStdString("「" + message + "」")))
+        << "the manual does not quote 「" << message << "」";
 }
 
 // Parts of the block editors that an option file adds: hidden without it, shown with it,

@@ -377,20 +377,44 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
   const Case cases[] = {
       {"a catalogue block without an entry (-1 from AddShoBlkShape)",
        [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = -1; },
-       "ブロックT の形状番号が形状カタログにありません。"},
+       "ブロックT の消波ブロック形状 -1 がありません (形状の数 2)。"},
       {"a catalogue block naming an entry past the catalogue",
        [](DesignModel& m) { m.Blocks[7].ShapeBlock.CatalogueIndex = 2; },
-       "ブロックT の形状番号が形状カタログにありません。"},
+       "ブロックT の消波ブロック形状 2 がありません (形状の数 2)。"},
       {"a block count beyond the 20 slots", [](DesignModel& m) { m.BlockCount = 21; },
-       "ブロックの数 21 が上限 20 を超えます。"},
+       "ブロックの数 21 が範囲 (0～20) を超えています。"},
+      {"a negative count of check points", [](DesignModel& m) { m.CheckPointCount = -1; },
+       "検討点の数 -1 が範囲 (0～16) を超えています。"},
+      {"backfill layers of an L-shaped block beyond its table",
+       [](DesignModel& m) {
+         m.Blocks[3].TypeCode = model::kBlockL;  // block D
+         m.Blocks[3].LBlock.FillLayerCount = 10;
+       },
+       "裏込め材の層の数 10 が上限 (9) を超えています。"},
       {"a shape edge naming a point the shape does not have",
-       [](DesignModel& m) { m.ShoBlkShapes[0].EdgeEnds[2] = 5; }, nullptr},
+       [](DesignModel& m) { m.ShoBlkShapes[0].EdgeEnds[2] = 5; },
+       "消波ブロック形状「B-2」の辺 2 の点 5 がありません (点の数 4)。"},
       {"an undefined number in a block",
        [](DesignModel& m) { m.Blocks[4].WaveBlock.UnitWeights[0] = NAN; },
        "ブロックE に数値として表せない値があります。"},
       {"an infinite number in a header table",
        [](DesignModel& m) { m.PsfH19.PsfH19Table5[1][3] = INFINITY; },
        "設計条件 に数値として表せない値があります。"},
+      // Each value named by the page it is entered on: a check point's toe points (the
+      // negative uplift) among the wave conditions, a tsunami check point among the
+      // tsunami's, a wave height factor among the later sections.
+      {"an infinite toe point of a check point",
+       [](DesignModel& m) { m.ToePoints[1][3] = INFINITY; },
+       "検討点 に数値として表せない値があります。"},
+      {"an undefined tsunami check point",
+       [](DesignModel& m) {
+         m.TsunamiCheckPointCount = 1;
+         m.TsunamiCheckPoints[0].FrontToeY = NAN;
+       },
+       "津波検討点 に数値として表せない値があります。"},
+      {"an infinite wave height factor",
+       [](DesignModel& m) { m.WaveHeightFactors[2] = -INFINITY; },
+       "波浪条件 に数値として表せない値があります。"},
       {"a negative caisson height",
        [](DesignModel& m) { m.Blocks[0].Caisson.HeightDims[0] = -10.5; },
        "ブロックA の寸法・単位体積重量に負の値 (-10.5) があります。"},
@@ -407,8 +431,7 @@ TEST_F(ModelFolder, WhatTheReaderRefusesIsNotWritten) {
     std::string refusal = "before";
     EXPECT_FALSE(WriteDataFile(*m, Base("S"), 0, &refusal)) << c.what;
     EXPECT_EQ(Bytes(dir_ / "S.TJ3"), good) << c.what;
-    if (c.refusal) EXPECT_EQ(refusal, c.refusal) << c.what;
-    else EXPECT_NE(refusal.find("形状カタログ「"), std::string::npos) << refusal;
+    EXPECT_EQ(refusal, c.refusal) << c.what;
   }
   // A file that can be written leaves no reason behind.
   std::string refusal = "before";
@@ -670,13 +693,13 @@ TEST_F(DamagedFiles, DamagedNumbersAndIndicesOutOfRange) {
   int shape_block = Find(lines, "A-1");
   lines[shape_block + 6] = "1,2";
   ExpectRefused(lines, "catalogue index 2 of 2 entries",
-                "ブロック8 の消波ブロック形状 2 がありません (形状の数 2)。");
+                "ブロックT の消波ブロック形状 2 がありません (形状の数 2)。");
   // A shape edge naming a point the shape does not have: said on the end that names it.
   lines = good;
   const int edge = Find(lines, "1,2,0");
   lines[edge] = "1,9,0";
   ExpectRefused(lines, "edge to point 9 of 4",
-                At(edge, 2) + "消波ブロック形状の辺 1 の点 9 がありません (点の数 4)。");
+                At(edge, 2) + "消波ブロック形状「B-2」の辺 1 の点 9 がありません (点の数 4)。");
 }
 
 // A value that cannot be what its field means is refused on its item: a number no double
@@ -717,6 +740,20 @@ TEST_F(DamagedFiles, ValuesThatCannotBeWhatTheirFieldMeans) {
     auto lines = good;
     lines[e.at] = e.text;
     ExpectRefused(lines, e.what, At(e.at, e.item) + e.reason);
+  }
+  // A number of a million digits is beyond the range, and the box quotes its first 40
+  // characters, not the million (a million digits after the point read: 1.000… is 1).
+  {
+    auto lines = good;
+    lines[wall + 8] = std::string(1000000, '9') + ",0.6,0.5,11.4";
+    ExpectRefused(lines, "a million digits",
+                  At(wall + 8, 1) + "「" + std::string(40, '9') + "…」は数値の範囲を超えています。");
+    lines[wall + 8] = "12." + std::string(1000000, '0') + ",0.6,0.5,11.4";
+    WriteLines(dir_ / "LONG.TJ3", lines);
+    auto m = NewModel();
+    boxes_.Reset();
+    ASSERT_EQ(ReadDataFile(*m, (dir_ / "LONG.TJ3").string()), ReadStatus::Ok);
+    EXPECT_EQ(m->Blocks[0].Caisson.HeightDims[0], 12);
   }
 
   auto lines = good;

@@ -161,9 +161,10 @@ bool TextWriter::Open(const fs::path& path, Mode mode) {
     // A link stays a link: the file it points to is the one replaced (a rename over the
     // link itself would put a plain file in its place and leave the file it named as it
     // was). Written as in place.
-    const std::optional<fs::path> resolved = LinkTarget(path, error_);
+    std::string unresolved;
+    const std::optional<fs::path> resolved = LinkTarget(path, unresolved);
     if (!resolved) {
-      failed_ = true;
+      Fail(std::move(unresolved));
       return false;
     }
     target_ = *resolved;

@@ -191,6 +191,13 @@ TEST(ItemReader, AnItemBeyondItsFieldIsToldFromOneThatIsNoNumber) {
   double v = 0;
   ASSERT_EQ(plat::ReadNumber("1e308", v), plat::NumberRead::Ok);
   EXPECT_EQ(v, 1e308);
+  // A million digits: beyond the range before the point or below it after the point, and a
+  // number whose million digits after the point are zeros.
+  EXPECT_EQ(plat::ReadNumber(std::string(1000000, '9'), v), plat::NumberRead::OutOfRange);
+  EXPECT_EQ(plat::ReadNumber("0." + std::string(1000000, '0') + "1", v),
+            plat::NumberRead::OutOfRange);
+  ASSERT_EQ(plat::ReadNumber("-1." + std::string(1000000, '0'), v), plat::NumberRead::Ok);
+  EXPECT_EQ(v, -1);
 
   struct ItemCase {
     const char* line;

@@ -3,12 +3,16 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -363,16 +367,22 @@ TEST(TextWriter, ReplacedFilesAreFreedAndAForkedWriterCarriesOn) {
       ok = ok && plat::WriteAllLines(path, Version("child"), plat::TextWriter::Mode::AtomicNoSync);
     ::_exit(ok ? 0 : 1);
   }
+  // The child's end itself, through its process descriptor; a child held by a lock copied
+  // held would never end, and is a failure after a minute instead of a test that hangs.
   int status = 0;
-  pid_t done = 0;
-  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() < deadline + std::chrono::seconds(20))
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (done == 0) {
+  const int child = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  ASSERT_GE(child, 0) << std::strerror(errno);
+  pollfd end{child, POLLIN, 0};
+  int ready = 0;
+  while ((ready = ::poll(&end, 1, 60000)) < 0 && errno == EINTR) {
+  }
+  ::close(child);
+  if (ready != 1) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     FAIL() << "the forked writer did not finish";
   }
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(plat::ReadFileBytes(path).value(), BytesOf(Version("child")));

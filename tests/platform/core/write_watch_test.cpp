@@ -4,6 +4,7 @@
 #include "platform/write_watch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -65,14 +66,26 @@ TEST_F(WriteWatch, ARefusedLineFailsItsWriterAndTheWatcherHearsOnce) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
+// Every way a writer cannot begin is heard once, with the file and the writer's reason: a
+// folder that is not there, a loop of links, a folder or a FIFO in the file's place.
 TEST_F(WriteWatch, AWriterThatCannotWriteIsHeardWithItsFile) {
   plat::SetWriteFailureWatcher(Hear);
-  plat::TextWriter out;
-  EXPECT_FALSE(
-      out.Open(folder.path() / "no such folder" / "R.DAT", plat::TextWriter::Mode::AtomicNoSync));
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].file, "R.DAT");
-  EXPECT_EQ(heard[0].reason, out.Error());
+  const fs::path dir = folder.path();
+  fs::create_symlink(dir / "Y.DAT", dir / "X.DAT");
+  fs::create_symlink(dir / "X.DAT", dir / "Y.DAT");
+  fs::create_directories(dir / "F.DAT");
+  ASSERT_EQ(::mkfifo((dir / "P.DAT").c_str(), 0600), 0);
+  for (const fs::path& file : {dir / "no such folder" / "R.DAT", dir / "X.DAT", dir / "F.DAT",
+                               dir / "P.DAT"}) {
+    SCOPED_TRACE(file.string());
+    heard.clear();
+    plat::TextWriter out;
+    EXPECT_FALSE(out.Open(file, plat::TextWriter::Mode::AtomicNoSync));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].file, file.filename().string());
+    EXPECT_EQ(heard[0].reason, out.Error());
+    EXPECT_FALSE(out.Error().empty());
+  }
 }
 
 TEST_F(WriteWatch, WithoutAWatchEveryLineIsWritten) {

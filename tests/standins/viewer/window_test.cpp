@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -177,6 +179,48 @@ TEST_F(ViewerWindowTest, AChapterOpensAtItsFirstSheet) {
   EXPECT_EQ(w->SheetInView(), 3);
   EXPECT_EQ(w->PageList()->currentRow(), 1);
   EXPECT_EQ(w->PageIndicator().toStdString(), "ページ 4 / 6   08JIJYU.PDT  自重の算定");
+}
+
+// Clicked with the mouse, a page's name brings its first sheet to the top also when the
+// list already stands at that page because the view was scrolled into it (the list follows
+// the view, so the page is the current one); a click on its check box only ticks it.
+TEST_F(ViewerWindowTest, AClickOnThePageInViewBringsItsFirstSheet) {
+  auto w = Open();
+  QScrollBar& bar = Bar(*w);
+  QListWidget* list = w->PageList();
+  // Where a click lands on row r: its name, or its check box as the style places it.
+  auto name = [&](int r) {
+    const QRect rect = list->visualItemRect(list->item(r));
+    return QPoint(rect.right() - 10, rect.center().y());
+  };
+  auto check_box = [&](int r) {
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(list->item(r));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+  };
+  struct Case {
+    int row;
+    bool on_name;  // else on the check box
+    int sheet;     // in view afterwards
+    std::vector<bool> chosen;
+  } cases[] = {
+      {1, true, 3, {true, true, true}},    // the page scrolled into, by its name
+      {1, false, 4, {true, false, true}},  // its check box: ticked off, the view stays
+      {1, false, 4, {true, true, true}},   // and on again
+      {0, true, 0, {true, true, true}},    // another page by its name
+  };
+  for (const Case& c : cases) {
+    // Scrolled into chapter 2, to its second sheet: the list stands at page 1.
+    w->ShowPage(0);
+    bar.setValue(static_cast<int>(std::lround(4.2 * (bar.maximum() + bar.pageStep()) / 6.0)));
+    ASSERT_EQ(w->SheetInView(), 4);
+    ASSERT_EQ(list->currentRow(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, c.on_name ? name(c.row) : check_box(c.row));
+    EXPECT_EQ(w->SheetInView(), c.sheet) << c.row << (c.on_name ? " name" : " check box");
+    EXPECT_EQ(w->Chosen(), c.chosen) << c.row << (c.on_name ? " name" : " check box");
+  }
 }
 
 // PageDown and Space page on through every chapter to the report's end, PageUp and

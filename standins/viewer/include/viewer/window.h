@@ -76,6 +76,8 @@ class ViewerWindow : public QMainWindow {
   void Renumber();
   void Scrolled();
   void ScrollToSheet(int sheet);
+  // Scrolls to value (within the bar's range) with `sheet` the one in view there.
+  void JumpTo(int sheet, int value);
   void Zoom(double factor);
   std::vector<SheetFrame> Frames() const;
   ReportFolder& folder_;
@@ -92,6 +94,11 @@ class ViewerWindow : public QMainWindow {
   int jumped_to_ = -1;
   int jumped_value_ = -1;
   bool following_ = false;  // the list follows the view: no jump
+  // The page a click on the list began on (its name, not its check box), and its tick.
+  struct Pressed {
+    int row = -1;
+    Qt::CheckState check = Qt::Unchecked;
+  } pressed_;
 };
 
 }  // namespace viewer

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -65,9 +66,8 @@ class SheetView : public QWidget {
  public:
   explicit SheetView(QWidget* parent) : QWidget(parent) {}
 
-  void SetSheets(const std::vector<Sheet>* sheets, std::vector<const Page*> pages) {
+  void SetSheets(const std::vector<Sheet>* sheets) {
     sheets_ = sheets;
-    pages_ = std::move(pages);
     Resize();
     update();
   }
@@ -134,7 +134,6 @@ class SheetView : public QWidget {
     setFixedSize(static_cast<int>(width_ + 2 * kGap), static_cast<int>(kGap + n * Pitch()));
   }
   const std::vector<Sheet>* sheets_ = nullptr;
-  std::vector<const Page*> pages_;
   std::vector<SheetFrame> frames_;
   double width_ = 794;
 };
@@ -162,7 +161,7 @@ ViewerWindow::ViewerWindow(ReportFolder& folder, QWidget* parent)
   scroll_ = new QScrollArea(split);
   scroll_->setAlignment(Qt::AlignHCenter);
   view_ = new SheetView(scroll_);
-  view_->SetSheets(&sheets_, pages);
+  view_->SetSheets(&sheets_);
   scroll_->setWidget(view_);
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
@@ -212,15 +211,7 @@ ViewerWindow::ViewerWindow(ReportFolder& folder, QWidget* parent)
   key(this, {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)}, Qt::WindowShortcut,
       [this] { ScrollToSheet(0); });
   key(this, {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)}, Qt::WindowShortcut,
-      [this, vertical] {
-        if (sheets_.empty()) return;
-        jumped_to_ = static_cast<int>(sheets_.size()) - 1;
-        jumped_value_ = vertical->maximum();
-        if (vertical->value() == jumped_value_)
-          Scrolled();
-        else
-          vertical->setValue(jumped_value_);
-      });
+      [this, vertical] { JumpTo(static_cast<int>(sheets_.size()) - 1, vertical->maximum()); });
 
   indicator_ = new QLabel(this);
   statusBar()->addPermanentWidget(indicator_);
@@ -228,6 +219,16 @@ ViewerWindow::ViewerWindow(ReportFolder& folder, QWidget* parent)
   connect(vertical, &QScrollBar::rangeChanged, this, [this] { Scrolled(); });
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!following_) ShowPage(row);
+  });
+  // A click on a page's name jumps also when the list already stands at that page (it
+  // follows the view); a click on its check box only ticks it (the list's check box takes
+  // the press itself, and the click toggles it).
+  connect(list_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    pressed_ = {list_->row(item), item->checkState()};
+  });
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const Pressed pressed = std::exchange(pressed_, Pressed{});
+    if (pressed.row == list_->row(item) && pressed.check == item->checkState()) ShowPage(pressed.row);
   });
   connect(list_, &QListWidget::itemChanged, this, [this] { Renumber(); });
   Renumber();
@@ -333,10 +334,14 @@ void ViewerWindow::Scrolled() {
 
 void ViewerWindow::ScrollToSheet(int sheet) {
   if (sheet < 0 || sheet >= static_cast<int>(sheets_.size())) return;
+  JumpTo(sheet, static_cast<int>(std::lround(view_->SheetTop(sheet) - SheetView::kGap)));
+}
+
+void ViewerWindow::JumpTo(int sheet, int value) {
+  if (sheet < 0 || sheet >= static_cast<int>(sheets_.size())) return;
   QScrollBar* bar = scroll_->verticalScrollBar();
-  const int top = static_cast<int>(std::lround(view_->SheetTop(sheet) - SheetView::kGap));
   jumped_to_ = sheet;
-  jumped_value_ = std::clamp(top, bar->minimum(), bar->maximum());
+  jumped_value_ = std::clamp(value, bar->minimum(), bar->maximum());
   if (bar->value() == jumped_value_)
     Scrolled();
   else
