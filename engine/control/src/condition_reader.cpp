@@ -101,6 +101,16 @@ std::string cut_text(std::string_view utf8, std::size_t n) {
   return plat::Cp932Truncate(utf8, static_cast<int>(n));
 }
 
+std::string quoted_excerpt(std::string_view utf8) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; at < utf8.size(); ++n) {
+    if (n == kQuotedCharacters) return std::string(utf8.substr(0, at)) + "…";
+    ++at;  // past the lead byte, then its continuation bytes
+    while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
+  }
+  return std::string(utf8);
+}
+
 int scan_line(std::string_view line, const std::vector<ScanField>& fields) {
   std::size_t pos = 0;
   int converted = 0;
@@ -297,7 +307,7 @@ class CalFile {
   // "<file>の <line> 行目: <k> 番目の項目「<item>」<reason>" and the stop.
   [[noreturn]] void item_fault(int k, std::string_view item, const std::string& reason) {
     stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) +
-             " 行目: " + std::to_string(k) + " 番目の項目「" + std::string(item) + "」" + reason +
+             " 行目: " + std::to_string(k) + " 番目の項目「" + quoted_excerpt(item) + "」" + reason +
              "\nデータを確認して下さい。");
   }
   // The text of item k (1-based) of the line read last, blanks around it dropped.

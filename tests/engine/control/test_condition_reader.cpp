@@ -82,6 +82,23 @@ TEST(ScanLine, FillsLeadingFieldsOnly) {
   EXPECT_EQ(scan_line("x,1", {&a}), 0);
 }
 
+// A message quotes at most 40 characters of an item, whole characters, the cut marked.
+TEST(QuotedExcerpt, FortyCharactersAtMost) {
+  std::string kana;
+  for (int i = 0; i < 40; ++i) kana += "あ";
+  struct Case {
+    std::string text, quoted;
+  } cases[] = {
+      {"1e309", "1e309"},
+      {std::string(40, '1'), std::string(40, '1')},
+      {std::string(41, '1'), std::string(40, '1') + "…"},
+      {kana, kana},  // 120 bytes, 40 characters: whole
+      {"x" + kana, "x" + kana.substr(0, 39 * 3) + "…"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::quoted_excerpt(c.text), c.quoted) << c.text;
+}
+
 TEST(SjisTruncate, SeventyBytesToSixtyOrFiftyNine) {
   std::string wide;
   for (int i = 0; i < 35; ++i) wide += "\x82\xa0";  // あ
@@ -486,6 +503,19 @@ TEST_F(ConditionFile, ValuesThatCannotBeWhatTheirFieldMeansStop) {
     const std::string text = stop_text();
     EXPECT_EQ(text, std::string("条件設定ファイル (VXMJKN.CAL) ") + c.names +
                         "\nデータを確認して下さい。");
+  }
+
+  // A million digits: no double holds the number, and the box quotes its first 40
+  // characters (the whole item would make a box that no screen lays out).
+  {
+    boxes.Reset();
+    reset_engine_tables();
+    auto lines = good;
+    lines[241] = std::string(1000000, '9') + ",0.6,1,0";
+    write_cal(lines);
+    EXPECT_EQ(stop_text(), "条件設定ファイル (VXMJKN.CAL) の 242 行目: 1 番目の項目「" +
+                               std::string(40, '9') +
+                               "…」が数値の範囲を超えています。\nデータを確認して下さい。");
   }
 
   // The ends that read: 1E308, a size of 0, φ of 0 and of 89.9, a mean N of 0.
