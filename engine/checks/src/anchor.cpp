@@ -50,12 +50,15 @@ const SituationName& situation_name(int method, int s) {
 }
 
 // num / den, or 0 when den vanishes and num asks for no tension; a vanishing den with a
-// demand stops the run.
+// demand stops the run. A den below 0 is an anchor that lowers the factor: the point asks
+// for no tension (num / den is then where the tension would make it fail), as the tsunami
+// check takes it.
 double tension(double num, double den, int c, int j, const char* check) {
   if (std::fabs(den) < 1e-9) {
     if (num > 0.00001) no_tension(c, j, check);
     return 0.0;
   }
+  if (den < 0.0) return 0.0;
   return num / den;
 }
 

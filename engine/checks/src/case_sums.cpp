@@ -132,8 +132,7 @@ void fill_required(int s, int j, PointCheckResults& r) {
     const int k = g == 0 ? 0 : s * 4 + g;
     r.mu_k[g] = eng.check_point[j].friction;
     r.gamma_f[g] = eng.psf.f[0][k];
-    const double unit = eng.cond.friction_digits == 2 ? 0.01 : 0.001;
-    r.mu_d[g] = round_unit(r.gamma_f[g] * r.mu_k[g], unit, kRoundUser);
+    r.mu_d[g] = round_friction(r.gamma_f[g] * r.mu_k[g]);
     r.gamma_a[g] = eng.psf.f[11][k];
     r.fs_slide[g] = g == 0 ? eng.safety.sf[0][s] : 1.0;
     r.fs_over[g] = g == 0 ? eng.safety.sf[1][s] : 1.0;

@@ -137,10 +137,8 @@ int run_stability_h30() {
     const int s = c % 4;
     for (int j = 0; j < n; ++j) {
       H30Check& h = stability_cases[c].h30[j];
-      // μ to the friction digits, as the page prints it and the safety-factor check takes
-      // it: Rd is formed with the μ the reader sees.
-      h.mu = round_unit(eng.check_point[j].friction,
-                        eng.cond.friction_digits == 2 ? 0.01 : 0.001, kRoundUser);
+      // μ as the page prints it: Rd is formed with the μ the reader sees.
+      h.mu = round_friction(eng.check_point[j].friction);
       h.gr_slide = eng.h30.sliding[s].gamma_r;
       h.gs_slide = eng.h30.sliding[s].gamma_s;
       h.m_slide = eng.h30.sliding[s].m;

@@ -185,10 +185,11 @@ void section_earth(ChecklistOut& o) {
     o << " ◎ 液状化土圧、動水圧                 考慮する\n";
     o << CFormat("  ◇ 動水圧用γ (kN/m3)                %8.3f\n", c.liquefaction_gamma);
     const std::vector<std::string> layers = liquefied_layers();
-    if (layers.empty()) o << "  ◇ 液状化層                         なし\n";
-    for (std::size_t i = 0; i < layers.size(); ++i)
-      o << (i == 0 ? "  ◇ 液状化層                         " : "                                      ")
-        << layers[i] << "\n";
+    // in the value column of the lines around them
+    const std::string head = "  ◇ 液状化層                          ";
+    const std::string more(39, ' ');
+    if (layers.empty()) o << head << "なし\n";
+    for (std::size_t i = 0; i < layers.size(); ++i) o << (i == 0 ? head : more) << layers[i] << "\n";
   }
   o << "\n";
   o << " ◎ 残留水圧下端                       "

@@ -101,6 +101,16 @@ std::string cut_text(std::string_view utf8, std::size_t n) {
   return plat::Cp932Truncate(utf8, static_cast<int>(n));
 }
 
+std::string quoted_excerpt(std::string_view utf8) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; at < utf8.size(); ++n) {
+    if (n == kQuotedCharacters) return std::string(utf8.substr(0, at)) + "…";
+    ++at;  // past the lead byte, then its continuation bytes
+    while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
+  }
+  return std::string(utf8);
+}
+
 int scan_line(std::string_view line, const std::vector<ScanField>& fields) {
   std::size_t pos = 0;
   int converted = 0;
@@ -297,7 +307,7 @@ class CalFile {
   // "<file>の <line> 行目: <k> 番目の項目「<item>」<reason>" and the stop.
   [[noreturn]] void item_fault(int k, std::string_view item, const std::string& reason) {
     stop_run(std::string(kFileError) + "の " + std::to_string(line_no()) +
-             " 行目: " + std::to_string(k) + " 番目の項目「" + std::string(item) + "」" + reason +
+             " 行目: " + std::to_string(k) + " 番目の項目「" + quoted_excerpt(item) + "」" + reason +
              "\nデータを確認して下さい。");
   }
   // The text of item k (1-based) of the line read last, blanks around it dropped.
@@ -466,6 +476,12 @@ void read_head(CalFile& f) {
   c.backfill_layers = f.integer();
   f.scan({&c.backfill_beta, &c.backfill_phi, &c.backfill_delta, &c.backfill_delta_e,
           &c.backfill_wet, &c.backfill_sub, &c.backfill_sat, &c.backfill_liquefied});
+  if (c.backfill_layers == 1) {  // the single backfill layer's soil, where it is used
+    f.friction_angle(2, c.backfill_phi);
+    f.size(5, c.backfill_wet, kUnitWeight);
+    f.size(6, c.backfill_sub, kUnitWeight);
+    f.size(7, c.backfill_sat, kUnitWeight);
+  }
 }
 
 // Section 1, #壁体構成.
@@ -689,9 +705,16 @@ void read_check_points(CalFile& f) {
     p.ep_count = f.count("土圧作用点", kActionPoints);
     for (int j = 0; j < p.ep_count; ++j) f.scan({&p.ep_x[j], &p.ep_y[j]});
     p.surface_slope = f.real();
-    for (int j = 0; j < p.ep_count; ++j)
+    for (int j = 0; j < p.ep_count; ++j) {
       f.scan({&p.soil_phi[j], &p.soil_delta[j], &p.soil_delta_e[j], &p.soil_wet[j],
               &p.soil_submerged[j], &p.soil_saturated[j], &p.soil_liquefied[j]});
+      // the layers' own soil, where the single backfill layer does not replace it
+      if (eng.cond.backfill_layers == 1) continue;
+      f.friction_angle(1, p.soil_phi[j]);
+      f.size(4, p.soil_wet[j], kUnitWeight);
+      f.size(5, p.soil_submerged[j], kUnitWeight);
+      f.size(6, p.soil_saturated[j], kUnitWeight);
+    }
     p.plane_angle = f.real();
   }
 

@@ -71,4 +71,8 @@ double round_unit(double value, double unit, int rule) {
   return round_unit_with(value, unit, rule, eng.cond.rounding_rule, engine_settings.marume_widen);
 }
 
+double round_friction(double mu) {
+  return round_unit(mu, eng.cond.friction_digits == 2 ? 0.01 : 0.001, kRoundUser);
+}
+
 }  // namespace engine

@@ -93,7 +93,7 @@ void read_setting_files(const std::filesystem::path& folder) {
       // that is switched off are not looked at.
       if (!leading_finite((*l)[line], *values[k]) && s.kh_trial_switch == 1)
         stop_run("設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の " + std::to_string(line + 1) +
-                 " 行目「" + plat::FromCp932Lossy((*l)[line]) +
+                 " 行目「" + quoted_excerpt(plat::FromCp932Lossy((*l)[line])) +
                  "」が数値ではありません。\nデータを確認して下さい。");
     }
   }

@@ -120,7 +120,7 @@ void liquefaction_section(PageWriter& page) {
     page.Line("00          " + layer);
   }
   page.Template(0, "2行.PFM");
-  page.Line(CFormat("01    動水圧用γ (残留水位から算定)                              %6.3f (kN/m3)",
+  page.Line(CFormat("01    動水圧用γ (残留水位から算定)                              %6.3f (kN/m$U3$Z)",
                     eng.cond.liquefaction_gamma));
   page.Template(2, "3行.PFM");
 }

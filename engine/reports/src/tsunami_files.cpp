@@ -46,7 +46,7 @@ bool open_or_box(plat::TextWriter& out, const char* file) { return open_report_t
 
 // F of Mr / Mo: "----" where Mo of zero or less formed none, whose 0 would read as a failure.
 std::string factor_cell(double f, int judge) {
-  return judge_not_made(judge) ? std::string("----") : CFormat("%1.3f", f);
+  return formed_cell(!judge_not_made(judge), f, "%1.3f");
 }
 
 std::string plane_label(int i) {

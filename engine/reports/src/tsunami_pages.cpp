@@ -247,8 +247,10 @@ int tsu_matome_pdt() {
         page.Field(2, CFormat("  %8.3f ≧ %4.2f", f, o.fa));
       else if (judge == kJudgeOut)
         page.Field(2, CFormat("  %8.3f ＜ %4.2f", f, o.fa));
-      else  // a moment of zero or less forms no factor: no relation to the allowable either
-        page.Field(2, std::string("    ----  ") + kOverturnNotFormed);
+      else  // a moment of zero or less forms no factor: no relation to the allowable either;
+            // the dashes end where a factor's digits end, one blank keeps the reason on the
+            // line's 102 columns
+        page.Field(2, CFormat("  %8s ", "----") + kOverturnNotFormed);
     }
     page.Template(0, "2行.PFM");
   }

@@ -225,6 +225,34 @@ TEST_F(AnchorTest, SmallAndNegativeClosedForms) {
   }
 }
 
+// An anchor that lowers a point's factor (its denominator below 0) asks for no tension there:
+// a horizontal anchor 2 below the point, moment switch 0, so that TH's moment adds to the
+// overturning one: ΣMv 100, ΣMh 50 (F 2.0 without it), To = (1.2·50 − 100) / (cos0·(−2)·1.2)
+// = 16.667 is where T would bring F down to 1.2, not a tension it needs; with ΣMh 90 (F 1.111)
+// no tension helps either. Neither stops the run.
+TEST_F(AnchorTest, AnAnchorThatLowersTheFactorAsksForNoTension) {
+  plat::ScriptedMessageService boxes;
+  plat::ScopedMessageService guard(boxes);
+  eng.anchor.anchor_angle = 0.0;
+  eng.anchor.anchor_m_mode = 0;
+  eng.anchor.anchor_x = eng.check_point[0].pos_x;
+  eng.anchor.anchor_y = eng.check_point[0].pos_y - 2.0;
+  case_on(0);
+  for (const double mh : {50.0, 90.0}) {
+    SCOPED_TRACE(mh);
+    auto& f = engine::stability_cases[0].sums[0];
+    f = engine::PointForceSums{};
+    f.normal[0] = {100.0, 100.0}, f.tangent[0] = {0.0, 0.0};
+    f.moment_v[0] = {100.0, 100.0}, f.moment_h[0] = {mh, mh};
+    auto& r = engine::stability_cases[0].checks[0];
+    r.mu_d[0] = 0.5, r.fs_slide[0] = 1.2, r.fs_over[0] = 1.2;
+    EXPECT_FALSE(stop_of([] { engine::anchor_tension(0); }));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_DOUBLE_EQ(anchor_demand.t_point[0][0][0][1], 0.0);
+    EXPECT_EQ(anchor_demand.needed, 0);
+  }
+}
+
 struct DemandRow {
   const char* what;
   double input_persistent, input_quake;  // design tensions entered

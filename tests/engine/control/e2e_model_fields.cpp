@@ -142,6 +142,8 @@ class Bindings {
 #define DS(m, e, n) b.ds(#m, m, e, n)
 #define Z(m, e) b.d(#m, m, e, Bindings::Kind::kSize)
 #define ZS(m, e, n) b.ds(#m, m, e, n, Bindings::Kind::kSize)
+#define PHI(m, e) b.d(#m, m, e, Bindings::Kind::kAngle)
+#define PHIS(m, e, n) b.ds(#m, m, e, n, Bindings::Kind::kAngle)
 #define IS(m, e, n) b.is(#m, m, e, n)
 
 std::string at(const char* what, int k) { return std::string(what) + " " + std::to_string(k); }
@@ -314,12 +316,12 @@ void bind_head(Bindings& b, DesignModel& m) {
   }
   I(m.SoilLayerMode, c.backfill_layers);
   D(m.SurfaceSlopeAngle, c.backfill_beta);
-  D(m.SingleLayerPhis[0], c.backfill_phi);
+  PHI(m.SingleLayerPhis[0], c.backfill_phi);
   D(m.SingleLayerDeltas[0], c.backfill_delta);
   D(m.SingleLayerSeismicDeltas[0], c.backfill_delta_e);
-  D(m.SingleLayerWetWeights[0], c.backfill_wet);
-  D(m.SingleLayerSubmergedWeights[0], c.backfill_sub);
-  D(m.SingleLayerSaturatedWeights[0], c.backfill_sat);
+  Z(m.SingleLayerWetWeights[0], c.backfill_wet);
+  Z(m.SingleLayerSubmergedWeights[0], c.backfill_sub);
+  Z(m.SingleLayerSaturatedWeights[0], c.backfill_sat);
   I(m.SingleLayerLiquefied[0], c.backfill_liquefied);
 }
 
@@ -558,12 +560,12 @@ void bind_points_and_ground(Bindings& b, DesignModel& m) {
     DS(mp.ActionPointYs, p.ep_y, mp.ActionPointCount);
     D(mp.SpareValue, p.surface_slope);
     // every layer here has a thickness, so each line carries its own layer's values
-    DS(mp.LayerPhis, p.soil_phi, mp.ActionPointCount);
+    PHIS(mp.LayerPhis, p.soil_phi, mp.ActionPointCount);
     DS(mp.LayerDeltas, p.soil_delta, mp.ActionPointCount);
     DS(mp.LayerSeismicDeltas, p.soil_delta_e, mp.ActionPointCount);
-    DS(mp.LayerWetWeights, p.soil_wet, mp.ActionPointCount);
-    DS(mp.LayerSubmergedWeights, p.soil_submerged, mp.ActionPointCount);
-    DS(mp.LayerSaturatedWeights, p.soil_saturated, mp.ActionPointCount);
+    ZS(mp.LayerWetWeights, p.soil_wet, mp.ActionPointCount);
+    ZS(mp.LayerSubmergedWeights, p.soil_submerged, mp.ActionPointCount);
+    ZS(mp.LayerSaturatedWeights, p.soil_saturated, mp.ActionPointCount);
     IS(mp.LayerLiquefied, p.soil_liquefied, mp.ActionPointCount);
     D(mp.SurfaceInclination, p.plane_angle);
   }
@@ -613,7 +615,7 @@ void bind_points_and_ground(Bindings& b, DesignModel& m) {
     D(ms.NGamma, s.n_gamma);
     D(ms.Nq, s.n_q);
     I(ms.NFactorSource, s.nq_mode);
-    b.d("ms.Phi", ms.Phi, s.phi, Bindings::Kind::kAngle);
+    PHI(ms.Phi, s.phi);
     Z(ms.MeanN, s.n_value);
     I(ms.PhiFormula, s.phi_formula);
     D(ms.ClayCohesionGrowth, s.clay_k);
@@ -816,6 +818,8 @@ void bind_forces_to_end(Bindings& b, DesignModel& m) {
 #undef DS
 #undef Z
 #undef ZS
+#undef PHI
+#undef PHIS
 #undef IS
 
 void bind_all(Bindings& b, DesignModel& m) {

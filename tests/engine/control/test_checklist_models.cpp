@@ -12,6 +12,7 @@
 #include "engine_control/anchor_catalogue.h"
 #include "engine_control/checklist.h"
 #include "engine_control/settings.h"
+#include "platform/cp932.h"
 #include "engine_control/tables.h"
 #include "platform/textfile.h"
 #include "test_support/scratch.h"
@@ -225,9 +226,9 @@ TEST_F(ChecklistModel, LiquefactionListsTheUnitWeightAndTheLayers) {
   };
   const Row rows[] = {
       {"first layer of b", 1, 2, 0, 1,
-       {"  ◇ 液状化層                         b点 第1層 ( +2.000m～-10.000m)", ""}},
-      {"the single layer", 1, 1, 1, 0, {"  ◇ 液状化層                         背面土(単層)", ""}},
-      {"none flagged", 1, 2, 0, 0, {"  ◇ 液状化層                         なし", ""}},
+       {"  ◇ 液状化層                          b点 第1層 ( +2.000m～-10.000m)", ""}},
+      {"the single layer", 1, 1, 1, 0, {"  ◇ 液状化層                          背面土(単層)", ""}},
+      {"none flagged", 1, 2, 0, 0, {"  ◇ 液状化層                          なし", ""}},
       {"off", 0, 2, 1, 1, {""}},
   };
   for (const Row& row : rows) {
@@ -242,6 +243,13 @@ TEST_F(ChecklistModel, LiquefactionListsTheUnitWeightAndTheLayers) {
     if (row.sw == 1) want.insert(want.end(), on.begin(), on.end());
     want.insert(want.end(), row.lines.begin(), row.lines.end());
     ExpectRun(txt, want);
+    // the layers stand in the value column, where 「計算する」 does
+    if (row.sw == 1) {
+      const std::string label = "液状化層";
+      const std::string& l = want[3];
+      EXPECT_EQ(plat::Cp932Length(l.substr(0, l.find_first_not_of(' ', l.find(label) + label.size()))),
+                plat::Cp932Length(earth[0].substr(0, earth[0].find("計算する"))));
+    }
     if (row.sw == 0) {
       for (const std::string& line : txt) EXPECT_EQ(line.find("液状化"), std::string::npos) << line;
     }

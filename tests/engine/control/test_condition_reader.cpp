@@ -82,6 +82,23 @@ TEST(ScanLine, FillsLeadingFieldsOnly) {
   EXPECT_EQ(scan_line("x,1", {&a}), 0);
 }
 
+// A message quotes at most 40 characters of an item, whole characters, the cut marked.
+TEST(QuotedExcerpt, FortyCharactersAtMost) {
+  std::string kana;
+  for (int i = 0; i < 40; ++i) kana += "あ";
+  struct Case {
+    std::string text, quoted;
+  } cases[] = {
+      {"1e309", "1e309"},
+      {std::string(40, '1'), std::string(40, '1')},
+      {std::string(41, '1'), std::string(40, '1') + "…"},
+      {kana, kana},  // 120 bytes, 40 characters: whole
+      {"x" + kana, "x" + kana.substr(0, 39 * 3) + "…"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::quoted_excerpt(c.text), c.quoted) << c.text;
+}
+
 TEST(SjisTruncate, SeventyBytesToSixtyOrFiftyNine) {
   std::string wide;
   for (int i = 0; i < 35; ++i) wide += "\x82\xa0";  // あ
@@ -440,7 +457,7 @@ TEST_F(ConditionFile, ItemsThatAreNoWholeNumberStop) {
 
 // A value that cannot be what its field means stops the run, naming the line and the item:
 // a number no double holds, an integer beyond 32 bits, a negative size, thickness, width or
-// unit weight, a mean N below 0, φ outside 0 to below 90. 1E308 is a number its field holds
+// unit weight (the backfill's soil too), a mean N below 0, φ outside 0 to below 90. 1E308 is a number its field holds
 // and is read; what it gives in the calculation is refused where a figure is written.
 TEST_F(ConditionFile, ValuesThatCannotBeWhatTheirFieldMeansStop) {
   struct Case {
@@ -486,6 +503,61 @@ TEST_F(ConditionFile, ValuesThatCannotBeWhatTheirFieldMeansStop) {
     const std::string text = stop_text();
     EXPECT_EQ(text, std::string("条件設定ファイル (VXMJKN.CAL) ") + c.names +
                         "\nデータを確認して下さい。");
+  }
+
+  // The backfill's soil: the single layer's (line 233) where the backfill is one layer (line
+  // 232 "1"), each check point's layers (a's first at line 400) where it is layered; the
+  // values the other form holds are not used and are not looked at.
+  ASSERT_EQ(good[231], "1");
+  ASSERT_EQ(good[232], "0,30,15,15,18,10,20,0");
+  ASSERT_EQ(good[399], "30,15,15,18,10,20,0");
+  struct SoilCase {
+    const char* layers;        // line 232
+    const char* single;        // line 233
+    const char* point_layer;   // line 400
+    const char* names;         // "" when the file reads
+  } soil[] = {
+      {"1", "0,30,15,15,-18,10,20,0", "30,15,15,18,10,20,0",
+       "の 233 行目: 5 番目の項目「-18」: 単位体積重量に負の値は使えません。"},
+      {"1", "0,30,15,15,18,10,-20,0", "30,15,15,18,10,20,0",
+       "の 233 行目: 7 番目の項目「-20」: 単位体積重量に負の値は使えません。"},
+      {"1", "0,95,15,15,18,10,20,0", "30,15,15,18,10,20,0",
+       "の 233 行目: 2 番目の項目「95」: 内部摩擦角 φ は 0 以上 90 未満の値でなければなりません。"},
+      {"1", "0,30,15,15,18,10,20,0", "30,15,15,-18,-10,-20,0", ""},
+      {"2", "0,30,15,15,18,10,20,0", "30,15,15,18,-10,20,0",
+       "の 400 行目: 5 番目の項目「-10」: 単位体積重量に負の値は使えません。"},
+      {"2", "0,30,15,15,18,10,20,0", "90,15,15,18,10,20,0",
+       "の 400 行目: 1 番目の項目「90」: 内部摩擦角 φ は 0 以上 90 未満の値でなければなりません。"},
+      {"2", "0,-30,15,15,-18,10,20,0", "0,15,15,0,0,0,0", ""},
+  };
+  for (const SoilCase& c : soil) {
+    SCOPED_TRACE(std::string(c.layers) + " " + c.single + " " + c.point_layer);
+    boxes.Reset();
+    reset_engine_tables();
+    auto lines = good;
+    lines[231] = c.layers;
+    lines[232] = c.single;
+    lines[399] = c.point_layer;
+    write_cal(lines);
+    if (c.names[0] == '\0') {
+      read_expecting_no_box();
+      continue;
+    }
+    EXPECT_EQ(stop_text(),
+              std::string("条件設定ファイル (VXMJKN.CAL) ") + c.names + "\nデータを確認して下さい。");
+  }
+
+  // A million digits: no double holds the number, and the box quotes its first 40
+  // characters (the whole item would make a box that no screen lays out).
+  {
+    boxes.Reset();
+    reset_engine_tables();
+    auto lines = good;
+    lines[241] = std::string(1000000, '9') + ",0.6,1,0";
+    write_cal(lines);
+    EXPECT_EQ(stop_text(), "条件設定ファイル (VXMJKN.CAL) の 242 行目: 1 番目の項目「" +
+                               std::string(40, '9') +
+                               "…」が数値の範囲を超えています。\nデータを確認して下さい。");
   }
 
   // The ends that read: 1E308, a size of 0, φ of 0 and of 89.9, a mean N of 0.

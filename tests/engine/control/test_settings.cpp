@@ -79,8 +79,8 @@ TEST_F(SettingFiles, TrialCoefficientsThatAreNoNumbersStop) {
   plat::ScriptedMessageService boxes;
   plat::ScopedMessageService use(boxes);
   struct Case {
-    const char* bytes;
-    const char* stop;  // "" when the file reads
+    std::string bytes;
+    std::string stop;  // "" when the file reads
   } cases[] = {
       {"1\r\n0.1\r\nnan\r\n0.05\r\n",
        "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 3 行目「nan」が数値ではありません。"},
@@ -88,15 +88,19 @@ TEST_F(SettingFiles, TrialCoefficientsThatAreNoNumbersStop) {
        "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 4 行目「1e309」が数値ではありません。"},
       {"1\r\n-inf\r\n0.2\r\n0.05\r\n",
        "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 2 行目「-inf」が数値ではありません。"},
+      // a million digits: quoted to its first 40
+      {"1\r\n0.1\r\n0.2\r\n" + std::string(1000000, '7') + "\r\n",
+       "設計震度トライアルの設定ファイル (KH_TRIAL.CAL) の 4 行目「" + std::string(40, '7') +
+           "…」が数値ではありません。"},
       {"1\r\nabc\r\n0.2\r\n0.05\r\n", ""},
       {"0\r\nnan\r\n0.2\r\n0.05\r\n", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
+    SCOPED_TRACE(c.bytes.substr(0, 40));
     boxes.Reset();
     WriteBytes("KH_TRIAL.CAL", c.bytes);
     auto stop = engine_test::stop_of([] { read_setting_files(); });
-    if (c.stop[0] == '\0') {
+    if (c.stop.empty()) {
       EXPECT_FALSE(stop);
       EXPECT_TRUE(boxes.Shown().empty());
       EXPECT_EQ(engine_settings.kh_trial_from, 0.0);
@@ -105,7 +109,7 @@ TEST_F(SettingFiles, TrialCoefficientsThatAreNoNumbersStop) {
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->code, -1);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, std::string(c.stop) + "\nデータを確認して下さい。");
+    EXPECT_EQ(boxes.Shown()[0].text, c.stop + "\nデータを確認して下さい。");
   }
 }
 

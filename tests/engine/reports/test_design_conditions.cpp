@@ -142,7 +142,7 @@ TEST_F(DesignConditions, LiquefactionNamesItsLayersAndTheDynamicWatersUnitWeight
   using Lines = std::vector<std::string>;
   const Lines head = {"$0  2行.PFM", "01    液状化層 (地震時、残留水位以下)"};
   const Lines tail = {"$0  2行.PFM",
-                      "01    動水圧用γ (残留水位から算定)                              20.000 (kN/m3)",
+                      "01    動水圧用γ (残留水位から算定)                              20.000 (kN/m$U3$Z)",
                       "$2  3行.PFM"};
   struct Row {
     const char* what;

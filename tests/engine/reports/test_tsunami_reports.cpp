@@ -192,7 +192,10 @@ TEST_F(TsunamiReport, MomentOfZeroOrLessFormsNoFactor) {
     o.f_a = 0.0;
     ASSERT_EQ(engine::tsunami_pdts(0), 0);
     const Lines mp = test_support::ReadLines(work / "30TSU_MATOME.PDT");
-    EXPECT_TRUE(has(mp, "02      ----  " + reason));
+    // The dashes end where a factor's digits end ("02       1.293 ≧ 1.20"), a blank before
+    // the reason.
+    EXPECT_TRUE(has(mp, "02        ---- " + reason));
+    EXPECT_EQ(std::string("02        ----").size(), plat::CFormat("02    %8.3f", 1.293).size());
     const Lines tp = test_support::ReadLines(work / "35TSU_TENTOU.PDT");
     const auto at = std::find(tp.begin(), tp.end(), "$0  VXM_TSUAN03.PFM");
     ASSERT_NE(at, tp.end());

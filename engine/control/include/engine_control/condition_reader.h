@@ -48,6 +48,12 @@ void sjis_truncate(std::string& cp932, std::size_t size, std::size_t n);
 // sjis_truncate).
 std::string cut_text(std::string_view utf8, std::size_t n);
 
+// The text of an item or a line of a file as a message quotes it: at most
+// kQuotedCharacters characters, a longer one cut there and marked "…" (a line of a
+// million digits would make a box that no screen lays out).
+inline constexpr std::size_t kQuotedCharacters = 40;
+std::string quoted_excerpt(std::string_view utf8);
+
 // One field of a scanf-style line format ("%d,%lf,..."): the fields in order, joined
 // by commas. scan_line converts as scanf does: blanks before a number are skipped, the
 // comma must follow each number; the first field that does not convert ends the scan,

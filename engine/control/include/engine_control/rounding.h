@@ -15,6 +15,11 @@ inline constexpr int kRoundUp = 2;    // magnitude up, within 0.001 of a unit
 // a unit that is not positive returns the value unchanged. Never fails.
 double round_unit(double value, double unit, int rule);
 
+// A friction coefficient to the digits it is printed with (the condition file's friction
+// digits: 2 gives 0.01, any other 0.001) by the user's rule: the μ each check forms its
+// resistance with is the one its page prints.
+double round_friction(double mu);
+
 // The same with the rule and the widening given, for callers that must not see the
 // run's settings (and for tests).
 double round_unit_with(double value, double unit, int rule, int rounding_rule, int marume_widen);

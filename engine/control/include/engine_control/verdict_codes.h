@@ -39,10 +39,10 @@ inline bool judge_fails(int code) { return code == kJudgeOut || judge_fails_by_r
 // H30, without an overturning moment). Its e, d and verdict are then "----".
 inline constexpr int kEccentricityNotFormed = 2;
 
-// A table cell of a value that may not have been formed: "%f", or "----" for one that was
-// not, whose 0 would read as computed.
-inline std::string formed_cell(bool formed, double v) {
-  return formed ? plat::CFormat("%f", v) : std::string("----");
+// A table cell of a value that may not have been formed: the value in its format ("%f"
+// unless given), or "----" for one that was not, whose 0 would read as computed.
+inline std::string formed_cell(bool formed, double v, const char* format = "%f") {
+  return formed ? plat::CFormat(format, v) : std::string("----");
 }
 
 }  // namespace engine

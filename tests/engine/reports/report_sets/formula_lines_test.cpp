@@ -1,8 +1,9 @@
 // The read-through of the bench sets and their H30 variants as a checking engineer reads
 // them:
-// - every formula line of every CSV table, evaluated as a reader evaluates it (usual
-//   precedence: ^ before × and /, those before + and -), gives the result printed after its
-//   "=", within what the printed digits of its terms and of the result allow;
+// - every formula line of every CSV table and of every page, evaluated as a reader
+//   evaluates it (usual precedence: ^ before × and /, those before + and -), gives the
+//   result printed after its "=", within what the printed digits of its terms and of the
+//   result allow;
 // - no "----" is followed by a comparison sign on any page, drawing or table;
 // - no factor is printed over an overturning moment of zero or less (the tsunami push
 //   wave's page and table);
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -39,6 +41,13 @@ struct Token {
   std::string text;   // the operator or function
 };
 
+// The function whose name starts s at i, or nullptr.
+const char* FunctionAt(const std::string& s, std::size_t i) {
+  for (const char* f : {"sqrt", "tan", "sin", "cos"})
+    if (s.compare(i, std::strlen(f), f) == 0) return f;
+  return nullptr;
+}
+
 // The tokens of a segment, or nothing when it is not a numeric expression (a letter, a
 // symbol or "----" in it). Full-width operators and "・" read as their ASCII forms, braces
 // as parentheses, "√" as sqrt and "°" as nothing (angles are in degrees).
@@ -47,7 +56,7 @@ std::optional<std::vector<Token>> Tokens(std::string s) {
        std::vector<std::pair<std::string, std::string>>{{"×", "*"}, {"・", "*"}, {"＊", "*"},
                                                         {"／", "/"}, {"＋", "+"}, {"－", "-"},
                                                         {"{", "("}, {"}", ")"}, {"（", "("},
-                                                        {"）", ")"}, {"°", ""}, {"√", "sqrt"}})
+                                                        {"）", ")"}, {"°", ""}, {"√", "sqrt"}, {"tan^-1", "tan-1"}})
     for (std::size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
   std::vector<Token> out;
   for (std::size_t i = 0; i < s.size();) {
@@ -68,10 +77,9 @@ std::optional<std::vector<Token>> Tokens(std::string s) {
     } else if (s.compare(i, 5, "tan-1") == 0) {
       out.push_back({Token::Function, 0, -1, "atan"});
       i += 5;
-    } else if (s.compare(i, 4, "sqrt") == 0 || s.compare(i, 3, "tan") == 0) {
-      const std::string f = s.compare(i, 4, "sqrt") == 0 ? "sqrt" : "tan";
+    } else if (const char* f = FunctionAt(s, i)) {
       out.push_back({Token::Function, 0, -1, f});
-      i += f.size();
+      i += std::strlen(f);
     } else if (std::string("+-*/^").find(c) != std::string::npos) {
       out.push_back({Token::Op, 0, -1, std::string(1, c)});
       ++i;
@@ -145,12 +153,15 @@ class Evaluator {
     }
     if (Is(Token::Function)) {
       const std::string f = t_[i_++].text;
-      if (!Is(Token::Open)) return std::nullopt;
+      // its argument in parentheses, or a number as it stands ("sin30.000")
+      if (!Is(Token::Open) && !Is(Token::Number)) return std::nullopt;
       const std::optional<double> a = Primary();
       if (!a) return std::nullopt;
       constexpr double kDegree = 3.141592653589793 / 180.0;
       if (f == "sqrt") return std::sqrt(*a);
       if (f == "tan") return std::tan(*a * kDegree);
+      if (f == "sin") return std::sin(*a * kDegree);
+      if (f == "cos") return std::cos(*a * kDegree);
       return std::atan(*a) / kDegree;
     }
     if (Is(Token::Open)) {
@@ -184,10 +195,11 @@ bool Literal(const std::string& symbolic, double n) {
   return false;
 }
 
-// The result the printed digits allow: each term moved by half a unit of its last printed
-// digit moves the value (summed over the terms); the result itself is rounded or cut to
-// its last digit, a whole unit.
-std::optional<double> Slack(const std::vector<Token>& t, double value, int result_decimals) {
+// The result the printed digits allow: each term moved by `term_units` of a unit of its
+// last printed digit (half a unit: a value rounded once) moves the value (summed over the
+// terms); the result itself is rounded or cut to its last digit, a whole unit.
+std::optional<double> Slack(const std::vector<Token>& t, double value, int result_decimals,
+                            double term_units) {
   std::vector<double> values;
   std::vector<int> decimals;
   for (const Token& k : t)
@@ -196,7 +208,7 @@ std::optional<double> Slack(const std::vector<Token>& t, double value, int resul
   for (std::size_t n = 0; n < values.size(); ++n) {
     if (decimals[n] < 0) continue;  // "2", "30": exact
     std::vector<double> moved = values;
-    moved[n] += 0.5 * std::pow(10.0, -decimals[n]);
+    moved[n] += term_units * std::pow(10.0, -decimals[n]);
     const std::optional<double> w = Evaluator(t, moved).Run();
     if (!w) return std::nullopt;
     slack += std::fabs(*w - value);
@@ -219,7 +231,7 @@ std::vector<Step> Steps(const std::string& line) {
     if (at == std::string::npos) break;
     from = at + 1;
   }
-  static const std::regex result(R"(^\s*([+-]?[0-9]+(\.[0-9]+)?)(\s|\(|m$|m\s|$))");
+  static const std::regex result(R"(^\s*([+-]?[0-9]+(\.[0-9]+)?)(\s|\(|m$|m\s|°|$))");
   std::vector<Step> steps;
   std::string symbolic;
   for (std::size_t n = 0; n + 1 < seg.size(); ++n) {
@@ -243,7 +255,9 @@ std::vector<Step> Steps(const std::string& line) {
 }
 
 // What a step is off by beyond what its digits allow; nothing when it gives its result.
-std::optional<std::string> StepFault(const Step& s) {
+// A term is taken to be rounded once (half a unit), or as a sum of rounded values where
+// term_units says so.
+std::optional<std::string> StepFault(const Step& s, double term_units = 0.5) {
   auto t = Tokens(s.expression);
   if (!t) return "does not evaluate";
   // A whole number printed "2.0" where the symbols write "2" is that constant.
@@ -256,7 +270,7 @@ std::optional<std::string> StepFault(const Step& s) {
   const double value = *v;
   const std::size_t point = s.result.find('.');
   const int decimals = point == std::string::npos ? 0 : int(s.result.size() - point - 1);
-  const std::optional<double> slack = Slack(*t, value, decimals);
+  const std::optional<double> slack = Slack(*t, value, decimals, term_units);
   if (!slack) return "does not evaluate";
   const double printed = std::stod(s.result);
   if (std::fabs(value - printed) <= *slack) return std::nullopt;
@@ -291,6 +305,14 @@ std::vector<fs::path> Files(const fs::path& folder, std::initializer_list<const 
   return files;
 }
 
+// The text of a page line as it reads: the page markup dropped, a superscript as a power.
+std::string PageText(const std::string& line) {
+  std::string text;
+  for (const viewer::Run& r : viewer::SplitPageMarkup(line))
+    text += (r.script == viewer::Script::Super ? "^" : "") + r.text;
+  return text;
+}
+
 // ---- the evaluator against hand values
 
 TEST(FormulaEvaluation, UsualPrecedenceFullWidthOperatorsAndFunctions) {
@@ -312,6 +334,9 @@ TEST(FormulaEvaluation, UsualPrecedenceFullWidthOperatorsAndFunctions) {
       {"4.000 + 2.000*tan(30°+8.5)", 4.0 + 2.0 * std::tan(38.5 * M_PI / 180)},
       {"tan-1(38.981/722.979)", std::atan(38.981 / 722.979) * 180 / M_PI},
       {"-2^2", -4.0},
+      // a function of a number written without parentheses, as the anchor page writes it
+      {"130.000 × sin30.000", 65.0},
+      {"130.000 × cos30.000", 130.0 * std::sqrt(3.0) / 2},
       {"1/2*200.000*5.500^2", 3025.0},
   };
   for (const Case& c : cases) {
@@ -345,6 +370,19 @@ TEST(FormulaEvaluation, StepsOfALineAndTheirDigits) {
   EXPECT_EQ(e[0].symbolic, ",, e = b/2-x =");
   EXPECT_TRUE(StepFault(e[0]));
   EXPECT_FALSE(StepFault(Steps(",, e = b/2-x = 11.250/2.0-3.281 = 2.344 (m)")[0]));
+  // A page line as the viewer prints it: markup dropped, a superscript a power, a result
+  // in degrees.
+  EXPECT_EQ(PageText("θ = tan$U-1$Z(H/V) = tan$U-1$Z(  280.809 /  2040.330)"),
+            "θ = tan^-1(H/V) = tan^-1(  280.809 /  2040.330)");
+  const std::vector<Step> phi = Steps(PageText("     = √( 12× 20.0) +  15 = 30.5°"));
+  ASSERT_EQ(phi.size(), 1u);
+  EXPECT_FALSE(StepFault(phi[0]));
+  EXPECT_TRUE(StepFault({"√( 12× 20.0) +  15", "31.5", ""}));
+  // A term that is a sum of values rounded each, read with a whole unit: 1083.312 / 11.493
+  // (B1' 4.894 + B2' 6.599 of 4.8935 and 6.5989) gives 94.258, the closed form 94.264.
+  EXPECT_TRUE(StepFault({"1083.312 / 11.493", "94.264", ""}));
+  EXPECT_FALSE(StepFault({"1083.312 / 11.493", "94.264", ""}, 1.0));
+  EXPECT_TRUE(StepFault({"1083.312 / 11.493", "94.274", ""}, 1.0));
   // A value printed to one decimal (θ) keeps its half unit.
   EXPECT_FALSE(StepFault({"tan-1(38.981/722.979)", "3.1", ""}));
   EXPECT_TRUE(StepFault({"996.734^2 / 2*(sqrt(999.088)+sqrt(1972.939))^2", "85.942", ""}));
@@ -372,6 +410,37 @@ TEST_P(FormulaReadThrough, EveryCsvFormulaLineGivesItsResult) {
   }
   EXPECT_GT(checked, 0);
   EXPECT_GT(bearing, 0) << "no formula line of 各ケースの支持力.CSV read";
+}
+
+// Every formula line of every page as the viewer prints it: its markup dropped, a line that
+// begins with "=" or "+" read on with the line before it (a formula written over two
+// lines). A page's term may be a sum of values rounded each ("B1' + B2'" beside B1' and
+// B2'): a whole unit of its last digit.
+TEST_P(FormulaReadThrough, EveryPageFormulaLineGivesItsResult) {
+  const test_support::ReportRun& run = test_support::RunReports(GetParam());
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  int checked = 0;
+  for (std::size_t n = 0; n < run.sheets.size(); ++n)
+    for (const viewer::SheetItem& item : run.sheets[n].items) {
+      std::vector<std::string> formulas;
+      for (const viewer::FilledLine& line : item.lines) {
+        const std::string text = line.markup ? PageText(line.text) : line.text;
+        const std::size_t first = text.find_first_not_of(' ');
+        if (!formulas.empty() && first != std::string::npos &&
+            (text[first] == '=' || text[first] == '+'))
+          formulas.back() += text.substr(first);
+        else
+          formulas.push_back(text);
+      }
+      for (const std::string& text : formulas)
+        for (const Step& s : Steps(text)) {
+          ++checked;
+          if (const auto fault = StepFault(s, 1.0))
+            ADD_FAILURE() << "sheet " << n + 1 << ": " << text << ": " << s.expression << " "
+                          << *fault;
+        }
+    }
+  EXPECT_GT(checked, 0);
 }
 
 // "----" stands for a value not computed: no relation to an allowable may follow it.
