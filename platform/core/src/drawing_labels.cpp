@@ -801,12 +801,15 @@ std::vector<LabelPlace> ChainPlaces(const LabelChain& c) {
 std::vector<LabelPlace> ChainPlaces(bool upright, int reach, int step,
                                     const std::vector<int>& rows) {
   std::vector<LabelPlace> places;
+  auto add = [&](int along, int across) {
+    places.push_back(upright ? LabelPlace{across, along} : LabelPlace{along, across});
+  };
   for (const int across : rows) {
-    for (int d = 0; d <= reach; d += std::max(step, 1))
-      for (const int along : {d, -d}) {
-        if ((along == 0 && d != 0) || (along == 0 && across == 0)) continue;
-        places.push_back(upright ? LabelPlace{across, along} : LabelPlace{along, across});
-      }
+    if (across != 0) add(0, across);  // the row's own place (on its own row, the written one)
+    for (int d = std::max(step, 1); d <= reach; d += std::max(step, 1)) {
+      add(d, across);
+      add(-d, across);
+    }
   }
   return places;
 }

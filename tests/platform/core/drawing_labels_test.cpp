@@ -51,4 +51,25 @@ TEST(DrawingLabels, BoxOfADrawnText) {
   EXPECT_EQ(box(180, "ab"), (std::vector<int>{50, 500, 100, 550}));
 }
 
+// Along a chain: slid in steps each way, the nearer first, row by row in the order given;
+// each place once, and the place written is none of them.
+TEST(DrawingLabels, ChainPlacesRowByRow) {
+  auto offsets = [](const std::vector<plat::LabelPlace>& places) {
+    std::vector<std::pair<int, int>> got;
+    for (const plat::LabelPlace& p : places) got.push_back({p.dx, p.dy});
+    return got;
+  };
+  EXPECT_EQ(
+      offsets(plat::ChainPlaces(false, 10, 5, {0, 60})),
+      (std::vector<std::pair<int, int>>{
+          {5, 0}, {-5, 0}, {10, 0}, {-10, 0}, {0, 60}, {5, 60}, {-5, 60}, {10, 60}, {-10, 60}}));
+  // An upright text slides along y, its rows are columns across.
+  EXPECT_EQ(offsets(plat::ChainPlaces(true, 5, 5, {0, -60})),
+            (std::vector<std::pair<int, int>>{{0, 5}, {0, -5}, {-60, 0}, {-60, 5}, {-60, -5}}));
+  // At most eight rows are kept.
+  const plat::LabelChain c = plat::ChainAlong(false, 5, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  EXPECT_EQ(c.row_count, 8);
+  EXPECT_EQ(offsets(plat::ChainPlaces(c)).size(), 8u * 3u);
+}
+
 }  // namespace
