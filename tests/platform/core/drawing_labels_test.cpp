@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "test_support/text_frame.h"
+
 namespace {
 
 // The nearest places first: a step across or up weighing one, of two as near the one
@@ -154,38 +156,19 @@ class Draw {
   std::uint32_t state_;
 };
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A text's rectangle in its own frame: u along the baseline from its point, v up from it
-// (negative: the sheet's y grows downward), the baseline turned by the angle.
+// A text's rectangle in its own frame: along its baseline and up from it.
 struct Rect {
-  double x = 0, y = 0, c = 1, s = 0, len = 0, h = 0;
+  test_support::TextFrame frame;
+  double len = 0, h = 0;
 };
 Rect RectOf(const plat::SheetMark& t) {
-  const double a = t.angle * kPi / 180.0;
-  return {double(t.x), double(t.y), std::cos(a), std::sin(a), t.bytes * t.w / 2.0, double(t.h)};
+  return {test_support::TextFrame(t.x, t.y, t.angle), t.bytes * t.w / 2.0, double(t.h)};
 }
 
-// Whether the segment has a point strictly inside the text's rectangle shrunk by `in`
-// (separating axes: the rectangle's two and the segment's normal).
+// Whether the segment has a point in the text's rectangle shrunk by `in`.
 bool Enters(const Rect& r, double in, double x1, double y1, double x2, double y2) {
-  auto local = [&](double x, double y) {
-    const double dx = x - r.x, dy = y - r.y;
-    return std::pair{dx * r.c - dy * r.s, dx * r.s + dy * r.c};
-  };
-  const auto [u1, v1] = local(x1, y1);
-  const auto [u2, v2] = local(x2, y2);
-  const double u0 = in, u9 = r.len - in, v0 = -r.h + in, v9 = -in;
-  if (u0 >= u9 || v0 >= v9) return false;
-  if (std::max(u1, u2) <= u0 || std::min(u1, u2) >= u9) return false;
-  if (std::max(v1, v2) <= v0 || std::min(v1, v2) >= v9) return false;
-  bool above = false, below = false;
-  for (const auto& [u, v] : {std::pair{u0, v0}, {u9, v0}, {u9, v9}, {u0, v9}}) {
-    const double side = (u2 - u1) * (v - v1) - (v2 - v1) * (u - u1);
-    above = above || side > 0;
-    below = below || side < 0;
-  }
-  return above && below;
+  if (2 * in >= r.len || 2 * in >= r.h) return false;
+  return r.frame.SegmentIn(in, -r.h + in, r.len - in, -in, x1, y1, x2, y2);
 }
 
 struct Box {
@@ -320,9 +303,11 @@ TEST(DrawingLabels, DrawnSheetsKeepWhatTheRulePromises) {
       SCOPED_TRACE(testing::Message() << "line " << i);
       if (m.dropped) {
         ++dropped;
-        if (!moves) {
-          const Rect sheet{0, 0, 1, 0, 4300, sheet_bottom};  // the sheet as a text's frame
-          EXPECT_FALSE(Enters(sheet, 0, w.x1, w.y1 - sheet_bottom, w.x2, w.y2 - sheet_bottom));
+        // (a hatch stroke may lie wholly under a text; a line may touch the sheet's edge)
+        if (!moves && !(w.breakable && w.label < 0)) {
+          EXPECT_FALSE(test_support::SegmentInBox(0.5, 0.5, 4299.5, sheet_bottom - 0.5, w.x1, w.y1,
+                                                  w.x2, w.y2))
+              << w.x1 << " " << w.y1 << " " << w.x2 << " " << w.y2;
         }
         continue;
       }
