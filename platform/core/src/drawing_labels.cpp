@@ -643,9 +643,13 @@ void break_and_clip(LabelSheet& sheet, SheetMark& r, const SheetBox& sheet_box,
 
 int DrawingTextBytes(std::string_view text) {
   int markup = 0;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (text[i] == '\\' && (text[i + 1] == 'U' || text[i + 1] == 'D')) markup += 2, ++i;
-  return Cp932Length(text) - markup;
+  bool ascii = true;  // the most of a drawing's texts: a byte each
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    ascii = ascii && static_cast<unsigned char>(text[i]) < 0x80;
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D'))
+      markup += 2, ++i;
+  }
+  return (ascii ? static_cast<int>(text.size()) : Cp932Length(text)) - markup;
 }
 
 bool SegmentMeets(const SheetBox& b, int x1, int y1, int x2, int y2) {
@@ -824,32 +828,6 @@ void LabelSheet::Clear(int height_lines) {
   label_ = -1;
 }
 
-SheetMark& LabelSheet::Add(SheetMark::Kind kind) {
-  SheetMark& m = marks.emplace_back();
-  m.kind = kind;
-  m.label = label_;
-  return m;
-}
-
-void LabelSheet::AddText(int x, int y, int w, int h, int angle, int bytes) {
-  SheetMark& m = Add(Mark::text);
-  m.x = x, m.y = y, m.w = w, m.h = h, m.angle = angle, m.bytes = bytes;
-}
-
-void LabelSheet::AddLine(int x1, int y1, int x2, int y2, bool breakable) {
-  SheetMark& m = Add(Mark::line);
-  m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
-  m.breakable = breakable;
-}
-
-void LabelSheet::AddDimension(int x1, int y1, int x2, int y2) {
-  SheetMark& m = Add(Mark::dimension);
-  m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
-}
-
-void LabelSheet::AddMark(const SheetBox& box) { Add(Mark::mark).box = box; }
-
-// An outline of fewer than three points covers nothing.
 void LabelSheet::AddFill(const std::vector<SheetPoint>& outline) {
   if (outline.size() < 3) {
     AddOther();
@@ -864,8 +842,6 @@ void LabelSheet::AddFill(const std::vector<SheetPoint>& outline) {
              std::max(m.box.bottom, p.y)};
   points.insert(points.end(), outline.begin(), outline.end());
 }
-
-void LabelSheet::AddOther() { Add(Mark::other); }
 
 void LabelSheet::BeginLabel(const LabelSearch& search, bool lines_move, bool clear_of_hatches) {
   EndLabel();

@@ -82,6 +82,19 @@ TEST(DrawingLabels, ChainPlacesRowByRow) {
   EXPECT_EQ(offsets(plat::ChainPlaces(c)).size(), 8u * 3u);
 }
 
+// A drawing text's bytes: CP932's (full-width two), without the markup that raises or
+// lowers the character after it.
+TEST(DrawingLabels, BytesOfADrawingText) {
+  const std::pair<const char*, int> cases[] = {
+      {"12.345", 6},  {"p\\D1=0.000 kN/m\\U2", 14},
+      {"γ=18.00", 8}, {"ζ=55°31′30.29″", 18},
+      {"\\Dγ", 2},    {"a\\", 2},  // a backslash at the end is a character
+      {"\\X1", 3},                 // and so is one before another letter
+      {"", 0},
+  };
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(plat::DrawingTextBytes(text), bytes) << text;
+}
+
 // "グラウンドアンカー" (18 bytes, 450 by 50) turned to 330° about (100, 500): its foot
 // runs to (489.7, 725), its head from (125, 456.7) to (514.7, 681.7).
 TEST(DrawingLabels, BoxOfATurnedText) {

@@ -158,13 +158,25 @@ struct LabelSheet {
   std::vector<std::array<int, 4>> pieces;
 
   void Clear(int height_lines);
-  // The marks: each belongs to the label being written, if any.
-  void AddText(int x, int y, int w, int h, int angle, int bytes);
-  void AddLine(int x1, int y1, int x2, int y2, bool breakable);
-  void AddDimension(int x1, int y1, int x2, int y2);
-  void AddMark(const SheetBox& box);
+  // The marks: each belongs to the label being written, if any (inline: a drawing's
+  // every record passes here).
+  void AddText(int x, int y, int w, int h, int angle, int bytes) {
+    SheetMark& m = Add(SheetMark::Kind::text);
+    m.x = x, m.y = y, m.w = w, m.h = h, m.angle = angle, m.bytes = bytes;
+  }
+  void AddLine(int x1, int y1, int x2, int y2, bool breakable) {
+    SheetMark& m = Add(SheetMark::Kind::line);
+    m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
+    m.breakable = breakable;
+  }
+  void AddDimension(int x1, int y1, int x2, int y2) {
+    SheetMark& m = Add(SheetMark::Kind::dimension);
+    m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
+  }
+  void AddMark(const SheetBox& box) { Add(SheetMark::Kind::mark).box = box; }
+  // An outline of fewer than three points covers nothing.
   void AddFill(const std::vector<SheetPoint>& outline);
-  void AddOther();
+  void AddOther() { Add(SheetMark::Kind::other); }
   // A label: the marks until EndLabel. lines_move: its lines move with its text (a frame
   // about it); else they stay (a dimension line, an underline). clear_of_hatches: its
   // places keep off breakable lines as well; where none does they are broken about it.
@@ -182,7 +194,12 @@ struct LabelSheet {
   void EndLabel();
 
  private:
-  SheetMark& Add(SheetMark::Kind kind);
+  SheetMark& Add(SheetMark::Kind kind) {
+    SheetMark& m = marks.emplace_back();
+    m.kind = kind;
+    m.label = label_;
+    return m;
+  }
   int label_ = -1;
 };
 
