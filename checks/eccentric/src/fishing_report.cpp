@@ -29,12 +29,12 @@ namespace {
 // nearest, halves to even.
 int Unit(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The records of a figure, held and laid out by the drawings' label rule (model
-// pzk_sheet.h): the curve values, "N=" and the point's value boxes are labels, the grid
-// lines are broken about the texts over them.
+// The records of a figure, held and laid out by the drawings' label rule (platform
+// drawing_labels.h): the curve values, "N=" and the point's value boxes are labels, the
+// grid lines are broken about the texts over them.
 struct Records {
   model::PzkDrawing& d;
-  model::PzkBox chart;  // the chart's frame: its curve values stay inside it
+  plat::SheetBox chart;  // the chart's frame: its curve values stay inside it
   void Line(double x1, double y1, double x2, double y2, bool curve = false) {
     d.Line(Unit(x1), Unit(y1), Unit(x2), Unit(y2), 0, curve ? 3 : 2);
   }
@@ -58,7 +58,7 @@ struct Records {
   // A text framed by four lines through (tx - h/4, ty + h/10) and (tx + len·h/2 + h/4,
   // ty - h - h/10), moved with its frame along the axis (places) where that is taken.
   void Framed(double tx, double ty, int h, const std::string& text,
-              const std::vector<model::PzkPlace>& places) {
+              const std::vector<plat::LabelPlace>& places) {
     d.BeginLabel(places, true);
     Text(tx, ty, h, text);
     const double len = static_cast<double>(text.size());
@@ -70,13 +70,14 @@ struct Records {
     Line(x2, y1, x1, y1);
     d.EndLabel();
   }
-  static constexpr model::PzkSearch kCurveValueSearch{300, 300, 5, 1, 1};
+  static constexpr plat::LabelSearch kCurveValueSearch{300, 300, 5, 1, 1};
 };
 
 // The figure's records as its form writes them: the letter, then fields of five (a text's
 // angle too) and its codes " %d %d" (a line) or " %d" (a text's pen); a broken line its
 // pieces in its place.
-void Emit(const model::PzkSheet& s, std::vector<std::string>& out) {
+void Emit(const std::vector<model::PzkRecord>& records, const plat::LabelSheet& s,
+          std::vector<std::string>& out) {
   // Appended field by field: a literal before a chain of temporaries makes g++ 12 report
   // a false -Wrestrict.
   auto line = [&](int x1, int y1, int x2, int y2, int style, int pen) {
@@ -88,22 +89,24 @@ void Emit(const model::PzkSheet& s, std::vector<std::string>& out) {
     r += std::to_string(pen);
     out.push_back(std::move(r));
   };
-  for (const model::PzkRecord& r : s.records) {
-    if (r.dropped) continue;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const model::PzkRecord& r = records[i];
+    const plat::SheetMark& m = s.marks[i];
     if (r.letter == 'L') {
-      if (r.pieces == 0) {
-        line(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4], r.v[5]);
+      if (m.dropped) continue;
+      if (m.pieces == 0) {
+        line(m.x1, m.y1, m.x2, m.y2, r.style, r.pen);
         continue;
       }
-      for (int i = 0; i < r.pieces; ++i) {
-        const std::array<int, 4>& p = s.pieces[static_cast<std::size_t>(r.first_piece + i)];
-        line(p[0], p[1], p[2], p[3], r.v[4], r.v[5]);
+      for (int k = 0; k < m.pieces; ++k) {
+        const std::array<int, 4>& p = s.pieces[static_cast<std::size_t>(m.first_piece + k)];
+        line(p[0], p[1], p[2], p[3], r.style, r.pen);
       }
     } else if (r.letter == 'K') {
       std::string k = "K";
-      for (int v : {r.v[0], r.v[1], r.v[2], r.v[3], r.v[4]}) k += PadNum5(v);
+      for (int v : {m.x, m.y, m.w, m.h, m.angle}) k += PadNum5(v);
       k += ' ';
-      k += std::to_string(r.v[5]);
+      k += std::to_string(r.pen);
       out.push_back(std::move(k));
       out.push_back(r.text);
     }
@@ -168,19 +171,19 @@ void DrawChart(Records& r, const FaiChart& chart, int g, double s, double X0, do
   const double pX = X0 + Fix(s * 100 * e.AbsEps), pY = Y0 - Fix(s * 100 * e.TanTheta);
   // The point's lines to the axes, inside the chart's frame (a point above the chart's
   // top would run its line through the chart's title).
-  const model::PzkBox frame{Unit(X0), Unit(top), Unit(X0 + Fix(100 * s)), Unit(Y0)};
+  const plat::SheetBox frame{Unit(X0), Unit(top), Unit(X0 + Fix(100 * s)), Unit(Y0)};
   for (const std::array<double, 4>& l : {std::array<double, 4>{pX, pY, X0, pY}, {pX, pY, pX, Y0}}) {
     int x1 = Unit(l[0]), y1 = Unit(l[1]), x2 = Unit(l[2]), y2 = Unit(l[3]);
-    if (model::PzkClipLine(frame, x1, y1, x2, y2)) r.d.Line(x1, y1, x2, y2, 0, 2);
+    if (plat::ClipLine(frame, x1, y1, x2, y2)) r.d.Line(x1, y1, x2, y2, 0, 2);
   }
   // The point's values under the ε axis and beside the tanθ axis, slid along their axis
   // where they would stand over its title or a tick's value.
   const std::string te = vb::Format(e.AbsEps, "0.000");
   r.Framed(pX - te.size() * 50 / 4.0, Y0 + Fix(2.6 * 50), 50, te,
-           model::PzkChainPlaces(false, 400, 5, {0}));
+           plat::ChainPlaces(false, 400, 5, {0}));
   const std::string tt = vb::Format(e.TanTheta, "0.000");
   r.Framed(X0 - tt.size() * 50 / 2.0 - 5 * 50 / 2.0, pY + 50 / 2.0, 50, tt,
-           model::PzkChainPlaces(true, 400, 5, {0}));
+           plat::ChainPlaces(true, 400, 5, {0}));
 }
 
 using model::Num;
@@ -203,7 +206,8 @@ void DrawHskkjFigure(std::vector<std::string>& out, const std::string& name, int
     else
       DrawChart(r, h.Charts[g], g, 18.91, 1800, 2700, 55, e);
   }
-  Emit(d.Settled(), out);
+  const plat::LabelSheet& laid = d.Settled();
+  Emit(d.Records(), laid, out);
   out.push_back("$E");
 }
 

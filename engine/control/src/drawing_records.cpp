@@ -1,10 +1,13 @@
 #include "engine_control/drawing_records.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine_control/page_writer.h"
 #include "platform/cp932.h"
@@ -66,16 +69,6 @@ std::string colour_field(int red, int green, int blue) {
   return field;
 }
 
-void DrawingSheet::Clear() {
-  name.clear();
-  kind = height = 0;
-  one_blank = false;
-  records.clear();
-  labels.clear();
-  places.clear();
-  pieces.clear();
-}
-
 bool DrawingWriter::Open(const std::filesystem::path& path) {
   return out_.Open(path, kRunFileMode);
 }
@@ -85,38 +78,40 @@ void DrawingWriter::Put(std::string_view line) {
   out_.WriteLine(line);
 }
 
-SheetRecord& DrawingWriter::Add(char letter) {
-  SheetRecord& r = sheet_.records.emplace_back();
-  r.letter = letter;
-  r.breakable = breakable_;
-  r.wide = wide_;
-  r.label = label_;
-  return r;
-}
-
-void DrawingWriter::Write(const SheetRecord& r) {
-  if (r.dropped) return;
+void DrawingWriter::Write(const Held& r, const plat::SheetMark* mark) {
   const int* v = r.v;
   switch (r.letter) {
-    case 'L':
-      if (r.pieces > 0) {
-        for (int i = 0; i < r.pieces; ++i) {
-          const std::array<int, 4>& p = sheet_.pieces[static_cast<std::size_t>(r.first_piece + i)];
-          Put(numbers(r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d", p[0], p[1],
-                      p[2], p[3], v[4], v[5]));
-        }
+    case 'L': {
+      const char* format = r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d";
+      if (!mark) {
+        Put(numbers(format, v[0], v[1], v[2], v[3], v[4], v[5]));
         return;
       }
-      Put(numbers(r.wide ? "L %4d %4d %4d %4d %2d %2d" : "L %4d %4d %4d %4d %d %d", v[0], v[1],
-                  v[2], v[3], v[4], v[5]));
+      if (mark->dropped) return;
+      for (int i = 0; i < mark->pieces; ++i) {
+        const std::array<int, 4>& p =
+            sheet_.pieces[static_cast<std::size_t>(mark->first_piece + i)];
+        Put(numbers(format, p[0], p[1], p[2], p[3], v[4], v[5]));
+      }
+      if (mark->pieces == 0)
+        Put(numbers(format, mark->x1, mark->y1, mark->x2, mark->y2, v[4], v[5]));
       return;
-    case 'K':
-      Put(numbers(r.wide ? "K %4d %4d %4d %4d %4d %d" : "K %4d %4d %4d %4d %d %d", v[0], v[1], v[2],
-                  v[3], v[4], v[5]));
+    }
+    case 'K': {
+      const int x = mark ? mark->x : v[0], y = mark ? mark->y : v[1];
+      const int angle = mark ? mark->angle : v[4];
+      Put(numbers(r.wide ? "K %4d %4d %4d %4d %4d %d" : "K %4d %4d %4d %4d %d %d", x, y, v[2], v[3],
+                  angle, v[5]));
       Put(r.text);
       return;
+    }
     case 'Y':
-      Put(numbers("Y %4d %4d %4d %4d %d %d %d", v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
+      if (!mark) {
+        Put(numbers("Y %4d %4d %4d %4d %d %d %d", v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
+      } else if (!mark->dropped) {
+        Put(numbers("Y %4d %4d %4d %4d %d %d %d", mark->x1, mark->y1, mark->x2, mark->y2, v[4],
+                    v[5], v[6]));
+      }
       return;
     case 'A':
       Put(numbers(r.wide ? "A %4d %4d %4d %4d" : "A %4d %4d %4d %d", v[0], v[1], v[2], v[3]));
@@ -158,145 +153,150 @@ void DrawingWriter::Begin(std::string_view name, int kind, int height, bool one_
   Flush();
   Put(name);
   Put(numbers(one_blank ? "%d %d" : "%d  %d", kind, height));
-  sheet_.Clear();
-  sheet_.name = name;
-  sheet_.kind = kind;
-  sheet_.height = height;
-  sheet_.one_blank = one_blank;
-  holding_ = true;
-  label_ = -1;
+  holding_ = lay_out_;
+  if (holding_) sheet_.Clear(height);
 }
 
-// A record of a drawing is held; outside a drawing it goes out at once.
-SheetRecord& DrawingWriter::Slot(char letter, SheetRecord& local) {
-  if (holding_) return Add(letter);
-  local.letter = letter;
-  return local;
+// A record of a laid-out drawing is held (its mark added beside it); any other goes out at
+// once.
+DrawingWriter::Held& DrawingWriter::Slot(char letter, Held& local) {
+  Held& r = holding_ ? records_.emplace_back() : local;
+  r.letter = letter;
+  r.wide = wide_;
+  return r;
 }
 
 void DrawingWriter::Line(int x1, int y1, int x2, int y2, int style, int pen) {
-  SheetRecord local;
-  SheetRecord& r = Slot('L', local);
+  Held local;
+  Held& r = Slot('L', local);
   r.v[0] = x1, r.v[1] = y1, r.v[2] = x2, r.v[3] = y2, r.v[4] = style, r.v[5] = pen;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddLine(x1, y1, x2, y2, breakable_);
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::Text(int x, int y, int w, int h, int angle, int pen, std::string_view text) {
-  SheetRecord local;
-  SheetRecord& r = Slot('K', local);
+  Held local;
+  Held& r = Slot('K', local);
   r.v[0] = x, r.v[1] = y, r.v[2] = w, r.v[3] = h, r.v[4] = angle, r.v[5] = pen;
   r.text = text;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddText(x, y, w, h, angle, plat::DrawingTextBytes(text));
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::Dimension(int x1, int y1, int x2, int y2, int a, int b, int pen) {
-  SheetRecord local;
-  SheetRecord& r = Slot('Y', local);
+  Held local;
+  Held& r = Slot('Y', local);
   r.v[0] = x1, r.v[1] = y1, r.v[2] = x2, r.v[3] = y2, r.v[4] = a, r.v[5] = b, r.v[6] = pen;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddDimension(x1, y1, x2, y2);
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::Circle(int x, int y, int radius, int pen) {
-  SheetRecord local;
-  SheetRecord& r = Slot('A', local);
+  Held local;
+  Held& r = Slot('A', local);
   r.v[0] = x, r.v[1] = y, r.v[2] = radius, r.v[3] = pen;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddMark({x - radius, y - radius, x + radius, y + radius});
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, int pen) {
-  SheetRecord local;
-  SheetRecord& r = Slot('P', local);
+  Held local;
+  Held& r = Slot('P', local);
   r.v[0] = x1, r.v[1] = y1, r.v[2] = x2, r.v[3] = y2, r.v[4] = x3, r.v[5] = y3, r.v[6] = pen;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddMark({std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}),
+                    std::max({y1, y2, y3})});
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::Polygon(int code1, int code2, std::string_view outline, int flag1,
                             std::string_view fill, int flag2, std::vector<DrawPoint> points) {
-  SheetRecord local;
-  SheetRecord& r = Slot('D', local);
+  Held local;
+  Held& r = Slot('D', local);
   r.v[0] = code1, r.v[1] = code2, r.v[2] = flag1, r.v[3] = flag2;
   r.text.reserve(outline.size() + fill.size() + 1);
   r.text.append(outline).append(" ").append(fill);
   r.points = std::move(points);
-  if (!holding_) Write(r);
+  if (!holding_)
+    Write(r, nullptr);
+  else if (flag2 != 0)  // filled: over what was drawn before it
+    sheet_.AddFill(r.points);
+  else
+    sheet_.AddOther();
 }
 
 void DrawingWriter::Record(std::string_view line) {
-  SheetRecord local;
-  SheetRecord& r = Slot(0, local);
+  Held local;
+  Held& r = Slot(0, local);
   r.text = line;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddOther();
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::Comment(std::string_view text) {
-  SheetRecord local;
-  SheetRecord& r = Slot('#', local);
+  Held local;
+  Held& r = Slot('#', local);
   r.text = text;
-  if (!holding_) Write(r);
+  if (holding_)
+    sheet_.AddOther();
+  else
+    Write(r, nullptr);
 }
 
 void DrawingWriter::BeginLabel(const LabelSearch& search, bool lines_move, bool clear_of_hatches) {
-  if (!holding_) return;
-  EndLabel();
-  SheetLabel& l = sheet_.labels.emplace_back();
-  l.first = l.end = static_cast<int>(sheet_.records.size());
-  l.search = search;
-  l.lines_move = lines_move;
-  l.clear_of_hatches = clear_of_hatches;
-  label_ = static_cast<int>(sheet_.labels.size()) - 1;
+  if (holding_) sheet_.BeginLabel(search, lines_move, clear_of_hatches);
 }
 
 void DrawingWriter::BeginLabel(const std::vector<LabelPlace>& places, bool lines_move,
                                bool clear_of_hatches) {
-  if (!holding_) return;
-  BeginLabel(LabelSearch{}, lines_move, clear_of_hatches);
-  SheetLabel& l = sheet_.labels.back();
-  l.first_place = static_cast<int>(sheet_.places.size());
-  l.places = static_cast<int>(places.size());
-  sheet_.places.insert(sheet_.places.end(), places.begin(), places.end());
+  if (holding_) sheet_.BeginLabel(places, lines_move, clear_of_hatches);
 }
 
 void DrawingWriter::BeginLabel(const LabelChain& chain, bool lines_move, bool clear_of_hatches) {
-  if (!holding_) return;
-  BeginLabel(LabelSearch{}, lines_move, clear_of_hatches);
-  SheetLabel& l = sheet_.labels.back();
-  l.chained = true;
-  l.chain = chain;
+  if (holding_) sheet_.BeginLabel(chain, lines_move, clear_of_hatches);
 }
 
 void DrawingWriter::LabelFrame(const TextBox& frame) {
-  if (label_ < 0) return;
-  SheetLabel& l = sheet_.labels[static_cast<std::size_t>(label_)];
-  l.framed = true;
-  l.frame = frame;
+  if (holding_) sheet_.LabelFrame(frame);
 }
 
 void DrawingWriter::LabelClearance(int clearance) {
-  if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].clearance = clearance;
+  if (holding_) sheet_.LabelClearance(clearance);
 }
 
 void DrawingWriter::LabelLeads() {
-  if (label_ >= 0) sheet_.labels[static_cast<std::size_t>(label_)].leading = true;
+  if (holding_) sheet_.LabelLeads();
 }
 
 void DrawingWriter::EndLabel() {
-  if (label_ < 0) return;
-  sheet_.labels[static_cast<std::size_t>(label_)].end = static_cast<int>(sheet_.records.size());
-  label_ = -1;
+  if (holding_) sheet_.EndLabel();
 }
 
+// The held records as they stand: where the layout put them, or as written when the
+// drawing did not end.
 void DrawingWriter::Flush() {
   if (!holding_) return;
   holding_ = false;
-  EndLabel();
-  for (const SheetRecord& r : sheet_.records) Write(r);
-  sheet_.Clear();
+  for (std::size_t i = 0; i < records_.size(); ++i) Write(records_[i], &sheet_.marks[i]);
+  records_.clear();
+  sheet_.Clear(0);
 }
 
 void DrawingWriter::End() {
   if (holding_) {
-    EndLabel();
-    if (layout_) layout_(sheet_);
+    sheet_.EndLabel();
+    plat::SettleLabels(sheet_);
     Flush();
   }
   Put("$E");

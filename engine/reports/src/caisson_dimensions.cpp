@@ -51,7 +51,7 @@ constexpr int kOffsetRows = 6;
 
 bool stands_clear(const TextBox& b) {
   return std::none_of(written.boxes.begin(), written.boxes.end(),
-                      [&](const TextBox& o) { return texts_meet(b, o, kClearance); });
+                      [&](const TextBox& o) { return plat::BoxesMeet(b, o, kClearance); });
 }
 
 // Where a chain's text stands clear of the texts written: where the chain puts it when it
@@ -86,7 +86,7 @@ std::vector<LabelPlace> chain_text_places(int along, int across, bool up, int ba
 void move_clear(int& along, int& across, bool up, int base, int away, int tw, int bytes) {
   const int t = block_shape.text_unit;
   auto box = [&](int a, int c) {
-    return up ? text_box(c, a, t, t, 90, bytes) : text_box(a, c, t, t, 0, bytes);
+    return up ? plat::TextBoxOf(c, a, t, t, 90, bytes) : plat::TextBoxOf(a, c, t, t, 0, bytes);
   };
   const std::vector<int> rows = chain_rows(across, base, away);
   for (const int row : rows) {
@@ -159,8 +159,8 @@ void chain(int x0, int y0, const std::vector<double>& v, int alternate, bool up,
     int across = side > 0 ? (up ? x0 : y0) - k_of(0.4) : (up ? x0 : y0) + k_of(1.4);
     if (written.active) {
       move_clear(along, across, up, up ? x0 : y0, away, tw, int(text.size()));
-      written.boxes.push_back(up ? text_box(across, along, t, t, 90, int(text.size()))
-                                 : text_box(along, across, t, t, 0, int(text.size())));
+      written.boxes.push_back(up ? plat::TextBoxOf(across, along, t, t, 90, int(text.size()))
+                                 : plat::TextBoxOf(along, across, t, t, 0, int(text.size())));
     }
     // A line of another chain through it: the layout moves it on to the next place of its
     // rows that is clear.
@@ -228,7 +228,7 @@ DimensionTexts::~DimensionTexts() { written = {}; }
 
 void note_drawing_text(int x, int y, int size, int angle, std::string_view text) {
   if (written.active)
-    written.boxes.push_back(text_box(x, y, size, size, angle, plat::Cp932Length(text)));
+    written.boxes.push_back(plat::TextBoxOf(x, y, size, size, angle, plat::Cp932Length(text)));
 }
 
 void caisson_dim_chain_across(int x0, int y, const std::vector<double>& values, int alternate,

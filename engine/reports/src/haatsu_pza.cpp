@@ -115,7 +115,7 @@ void draw_wave_pressure(DrawingWriter& out, const WaveProfile& pr, double p_min,
     const std::string h = CFormat("%1.3lf", pr.level_top[k] - pr.level_bottom[k]);
     const int length = kText / 2 * static_cast<int>(h.size());
     // A height that meets its segment's lines slides along its dimension, then outward.
-    out.BeginLabel(chain_along(true, length / 2 + (yb - ya) / 2 + 30, 5, {0, 60, 120, 180}));
+    out.BeginLabel(plat::ChainAlong(true, length / 2 + (yb - ya) / 2 + 30, 5, {0, 60, 120, 180}));
     if (yb - ya >= 2 * kText)
       out.Dimension(dx, ya, dx, yb, 30, 20, 2);
     else

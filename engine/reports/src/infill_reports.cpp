@@ -684,7 +684,7 @@ int snaka_pza() {
       out.Text(X - text_len(name) * 50 / 2 - 25, Y + 25, 50, 50, 0, 2, name);
       draw_infill_pressure(out, f, pt);
       draw_infill_levels(out, f, pt);
-      place_chain_labels(out, chain, {0, 0, kSheetWidth, 100 * lines});
+      place_chain_labels(out, chain, {0, 0, plat::kSheetWidth, 100 * lines});
       out.End();
     }
   }

@@ -167,7 +167,7 @@ struct Pen {
   // row, then to the rows just above and below it, then farther down.
   void dim(int x1, int x2, int y, const std::string& t) {
     const int len = (kText * bytes(t)) / 2;
-    out.BeginLabel(chain_along(false, 2 * len + std::abs(x2 - x1) / 2 + 30, 5, kDimRows));
+    out.BeginLabel(plat::ChainAlong(false, 2 * len + std::abs(x2 - x1) / 2 + 30, 5, kDimRows));
     out.Dimension(x1, y, x2, y, 25, 12, 2);
     text((x1 + x2) / 2 - (kText * bytes(t)) / 4, y - 5, t);
     out.EndLabel();
@@ -231,7 +231,8 @@ int base_rows(Pen& d, const BaseReaction& r, int toe, int heel, int half, int fo
   const int yb = d.Y(toe);
   const int x_row = yb - 33, e_row = yb - 133;
   const int xs1 = m ? d.X(rpt) : d.X(toe), xe1 = m ? d.X(heel) : d.X(rpt);
-  d.out.BeginLabel(chain_along(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, kDimRows));
+  d.out.BeginLabel(
+      plat::ChainAlong(false, 25 * bytes(xs) + std::abs(xe1 - xs1) / 2 + 300, 5, kDimRows));
   d.out.Dimension(xs1, x_row, xe1, x_row, 25, 12, 2);
   d.text(x_text(xs1, xe1), x_row - 5, xs);
   d.out.EndLabel();
@@ -767,7 +768,7 @@ int jib_pzk(DrawingWriter& pza, int case_no, int level_sel, int section, int var
   else
     jib_draw_layers(pza, section, level_sel, r, lv, first, second);
   for (const PendingLabel& l : pending_labels)
-    place_label(pza, l.spots, kText, 2, l.text, {0, 0, kSheetWidth, 100 * lines});
+    place_label(pza, l.spots, kText, 2, l.text, {0, 0, plat::kSheetWidth, 100 * lines});
   pending_labels.clear();
   pza.End();
   return 0;

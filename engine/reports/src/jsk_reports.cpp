@@ -427,7 +427,7 @@ void dimension(DrawingWriter& out, int a, int b, int y, double width) {
   const std::string t = CFormat("%1.4fm", width);
   // Its text over the line, slid along it, or under it, or a row higher or lower, where
   // that is taken.
-  out.BeginLabel(chain_along(false, 400, 25, {0, 70, -60, 140, -120}));
+  out.BeginLabel(plat::ChainAlong(false, 400, 25, {0, 70, -60, 140, -120}));
   out.Line(a, y - 25, a, y + 25, 0, 2);
   out.Line(b, y - 25, b, y + 25, 0, 2);
   out.Dimension(a, y, b, y, 25, 12, 2);
@@ -585,7 +585,7 @@ void draw_mrd_failure_lines(DrawingWriter& out, int p, int q, int situation,
   const int bx = f.sx(points[p].x[0]), by = f.sy(points[p].y[0]);
   const std::string t = CFormat("%1.4fm", w.width);
   // The width under its dimension, slid along it, or over it, where that is taken.
-  out.BeginLabel(chain_along(false, 400, 25, {0, -125, 60, -185}));
+  out.BeginLabel(plat::ChainAlong(false, 400, 25, {0, -125, 60, -185}));
   out.Dimension(tx, ty - 50, bx, by - 50, 25, 12, 2);
   out.Line(tx, ty - 75, tx, ty - 25, 0, 2);
   out.Line(bx, by - 75, bx, by - 25, 0, 2);

@@ -104,7 +104,7 @@ class ColumnRows {
   ColumnRows(int spacing, int text_top) : spacing_(spacing), text_top_(text_top) {}
   long long next(long long y, LevelKind kind) {
     const int spacing =
-        after_water_ ? std::max(spacing_, 30 + kLabelClearance + text_top_) : spacing_;
+        after_water_ ? std::max(spacing_, 30 + plat::kLabelClearance + text_top_) : spacing_;
     after_water_ = kind == LevelKind::water;
     return next_row(y, previous_, spacing);
   }
@@ -410,7 +410,7 @@ void draw_layer_height(DrawingWriter& out, int x0, int yt, int yb, double height
   const int len = 25 * plat::Cp932Length(t);
   // A text that meets its layer's boundary lines (a layer thinner than it) slides along
   // its dimension, then into the columns farther out.
-  out.BeginLabel(chain_along(true, len / 2 + (yb - yt) / 2 + 30, 5, {0, -60, -120, -180}));
+  out.BeginLabel(plat::ChainAlong(true, len / 2 + (yb - yt) / 2 + 30, 5, {0, -60, -120, -180}));
   if (yb - yt > 60)
     out.Dimension(x0 - 50, yt, x0 - 50, yb, 30, 20, 2);
   else

@@ -137,15 +137,15 @@ void minimum_label(DrawingWriter& d, int x, int y, const std::string& t,
   for (const Place& p : places) {
     const TextBox b{p.text_x, p.text_y - 60, p.text_x + len, p.text_y};
     const TextBox near{b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};
-    const bool clear = b.left >= 0 && b.right <= kSheetWidth &&
+    const bool clear = b.left >= 0 && b.right <= plat::kSheetWidth &&
                        std::none_of(drawn.begin(), drawn.end(),
-                                    [&](const TextBox& o) { return texts_meet(b, o); }) &&
+                                    [&](const TextBox& o) { return plat::BoxesMeet(b, o); }) &&
                        std::none_of(marks.lines.begin(), marks.lines.end(),
                                     [&](const std::array<int, 4>& l) {
-                                      return segment_meets(near, l[0], l[1], l[2], l[3]);
+                                      return plat::SegmentMeets(near, l[0], l[1], l[2], l[3]);
                                     }) &&
                        std::none_of(marks.markers.begin(), marks.markers.end(),
-                                    [&](const TextBox& m) { return texts_meet(near, m); });
+                                    [&](const TextBox& m) { return plat::BoxesMeet(near, m); });
     if (clear) {
       chosen = p;
       break;
@@ -307,7 +307,7 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
           marks.markers.push_back({x - 10, y - 10, x + 10, y + 10});
         }
         int x1 = px, y1 = py, x2 = x, y2 = y;
-        if (have_previous && clip_line(kDataFrame, x1, y1, x2, y2)) {
+        if (have_previous && plat::ClipLine(kDataFrame, x1, y1, x2, y2)) {
           styled_line(d, x1, y1, x2, y2, s);
           marks.lines.push_back({x1, y1, x2, y2});
         }
@@ -330,7 +330,7 @@ void trial_graph_curves(int j, DrawingWriter& d, int v) {
     marks.lines.push_back(edge);
   std::vector<TextBox> labels;
   each_tick([&](int, int, const std::string& label, int tx, int ty) {
-    labels.push_back(text_box(tx, ty, 80, 80, 0, label_bytes(label)));
+    labels.push_back(plat::TextBoxOf(tx, ty, 80, 80, 0, label_bytes(label)));
   });
   for (int a = 0; a < 2; ++a)
     for (int s = 0; s < 2; ++s) {

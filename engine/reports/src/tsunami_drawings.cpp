@@ -171,7 +171,7 @@ void tsu_uplift_diagram(DrawingWriter& out, const std::array<TsunamiUplift, kTsu
     const int y = p2.y - 10;
     if (y - w < prev_y) x -= 55;
     // A value longer than its figure is high slides along the figure's front, then outward.
-    out.BeginLabel(chain_along(true, w, 5, {0, -55, -110}));
+    out.BeginLabel(plat::ChainAlong(true, w, 5, {0, -55, -110}));
     out.Text(x, y, 50, 50, 90, 2, text);
     out.EndLabel();
     prev_y = y;

@@ -95,7 +95,7 @@ class BearingPageTest : public ::testing::Test {
     test_support::ScratchFolder dir("bearing_page");
     engine::PageWriter page;
     engine::DrawingWriter drawing;
-    drawing.Lay(engine::settle_labels);  // as the report collections lay their drawings out
+    drawing.LayOutLabels(true);  // as the report collections lay their drawings out
     EXPECT_TRUE(page.Open(dir.path() / "P.PDT"));
     EXPECT_TRUE(drawing.Open(dir.path() / "P.PZA"));
     body(page, drawing);

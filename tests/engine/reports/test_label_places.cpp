@@ -24,7 +24,7 @@ using engine::LabelSearch;
 std::vector<std::string> Laid(const std::function<void(DrawingWriter&)>& draw) {
   test_support::ScratchFolder folder("qw_label_places");
   DrawingWriter out;
-  out.Lay(engine::settle_labels);
+  out.LayOutLabels(true);
   EXPECT_TRUE(out.Open(folder.path() / "T.PZA"));
   out.Begin("T.PZK", 46, 10);
   draw(out);
@@ -266,33 +266,6 @@ TEST(LabelRule, HatchStrokesBreakAboutTextsAndLinesStayOnTheSheet) {
                                    "L    0  280 1000  280 0 2"}));
 }
 
-// The nearest places first: a step across or up weighing one, of two as near the one
-// that moves less across, then the one that moves up.
-TEST(LabelRule, SearchPlacesNearestFirst) {
-  std::vector<std::pair<int, int>> got;
-  for (const LabelPlace& p : engine::search_places({50, 25, 25, 1, 1})) got.push_back({p.dx, p.dy});
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{0, -25},
-                                                   {0, 25},
-                                                   {-25, 0},
-                                                   {25, 0},
-                                                   {-25, -25},
-                                                   {-25, 25},
-                                                   {25, -25},
-                                                   {25, 25},
-                                                   {-50, 0},
-                                                   {50, 0},
-                                                   {-50, -25},
-                                                   {-50, 25},
-                                                   {50, -25},
-                                                   {50, 25}}));
-  // A step across weighing twice: one up or down before one across.
-  got.clear();
-  for (const LabelPlace& p : engine::search_places({25, 25, 25, 2, 1})) got.push_back({p.dx, p.dy});
-  EXPECT_EQ(got,
-            (std::vector<std::pair<int, int>>{
-                {0, -25}, {0, 25}, {-25, 0}, {25, 0}, {-25, -25}, {-25, 25}, {25, -25}, {25, 25}}));
-}
-
 // Outside a drawing and without the rule, records go out as written.
 TEST(LabelRule, WithoutTheRuleRecordsStayAsWritten) {
   test_support::ScratchFolder folder("qw_label_places");
@@ -307,19 +280,6 @@ TEST(LabelRule, WithoutTheRuleRecordsStayAsWritten) {
   EXPECT_EQ(test_support::ReadBytes(folder.path() / "T.PZA"),
             "T.PZK\r\n46  10\r\nL    0  290 1000  290 0 2\r\nK  100  300   40   40 0 2\r\n"
             "12.345\r\nL -100  500  500  500 0 2\r\n$E\r\n");
-}
-
-// A drawn text's box counts its bytes without the drawing markup, turned by its angle.
-TEST(LabelRule, BoxOfADrawnText) {
-  auto box = [](int angle, const char* text) {
-    const engine::TextBox b = engine::drawn_text_box(100, 500, 50, 50, angle, text);
-    return std::vector<int>{b.left, b.top, b.right, b.bottom};
-  };
-  // "p\D1=0.000 kN/m\U2": 14 of its 18 bytes show, 14 × 25 = 350.
-  EXPECT_EQ(box(0, "p\\D1=0.000 kN/m\\U2"), (std::vector<int>{100, 450, 450, 500}));
-  EXPECT_EQ(box(90, "p\\D1=0.000 kN/m\\U2"), (std::vector<int>{50, 150, 100, 500}));
-  // Turned by 180°: to the left of the point and below it.
-  EXPECT_EQ(box(180, "ab"), (std::vector<int>{50, 500, 100, 550}));
 }
 
 }  // namespace

@@ -7,30 +7,31 @@
 #include <variant>
 
 #include "platform/cp932.h"
+#include "test_support/text_frame.h"
 
 namespace test_support {
 
 namespace {
 
 constexpr double kSheetWidth = 4300;
-constexpr double kPi = 3.14159265358979323846;
 
 struct Point {
   double x = 0, y = 0;
 };
 
-// A text's ink as a rectangle in its own frame: u along the baseline from its point, v up
-// from the baseline (negative, the sheet's y grows downward), turned by the angle.
+// A text's ink as a rectangle in its own frame (TextFrame).
 struct Ink {
   const viewer::TextRec* rec = nullptr;
   std::size_t index = 0;
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // v0 < v1 <= 0
-  double c = 1, s = 0;
-  Point at(double u, double v) const { return {rec->x + u * c + v * s, rec->y - u * s + v * c}; }
-  // A sheet point in the text's frame.
+  TextFrame frame;
+  Point at(double u, double v) const {
+    const auto [x, y] = frame.Sheet(u, v);
+    return {x, y};
+  }
   Point local(double x, double y) const {
-    const double dx = x - rec->x, dy = y - rec->y;
-    return {dx * c - dy * s, dx * s + dy * c};
+    const auto [u, v] = frame.Local(x, y);
+    return {u, v};
   }
   std::array<Point, 4> corners() const { return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}; }
 };
@@ -93,32 +94,13 @@ bool MakeInk(const viewer::TextRec& t, std::size_t index, bool narrowed, Ink& in
     ink.v0 += t.h / 10.0;
     ink.v1 -= t.h / 10.0;
   }
-  const double a = t.angle * kPi / 180.0;
-  ink.c = std::cos(a);
-  ink.s = std::sin(a);
+  ink.frame = TextFrame(t.x, t.y, t.angle);
   return true;
 }
 
-// Whether a segment has any point inside the ink (closed), by Liang-Barsky in its frame.
+// Whether a segment has any point inside the ink (closed).
 bool SegmentEnters(const Ink& k, Point p, Point q) {
-  const Point a = k.local(p.x, p.y), b = k.local(q.x, q.y);
-  double t0 = 0, t1 = 1;
-  const double du = b.x - a.x, dv = b.y - a.y;
-  const std::pair<double, double> sides[4] = {
-      {-du, a.x - k.u0}, {du, k.u1 - a.x}, {-dv, a.y - k.v0}, {dv, k.v1 - a.y}};
-  for (const auto& [pp, qq] : sides) {
-    if (pp == 0) {
-      if (qq < 0) return false;
-      continue;
-    }
-    const double t = qq / pp;
-    if (pp < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return k.frame.SegmentIn(k.u0, k.v0, k.u1, k.v1, p.x, p.y, q.x, q.y);
 }
 
 bool InsideInk(const Ink& k, Point p) {

@@ -24,6 +24,7 @@
 #include "test_support/program_folder.h"
 #include "test_support/report_runs.h"
 #include "test_support/scratch.h"
+#include "test_support/text_frame.h"
 #include "viewer/render.h"
 #include "viewer_core/layout.h"
 
@@ -187,26 +188,6 @@ std::vector<std::string> TanimotoFaults(const std::vector<viewer::Sheet>& sheets
 // clear.
 constexpr double kInside = 2.0;
 
-bool Crosses(const test_support::Box& b, double x1, double y1, double x2, double y2) {
-  // The segment clipped to the box (Liang-Barsky): any part of it left inside?
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  for (const auto& [p, q] : {std::pair{-dx, x1 - b.left}, std::pair{dx, b.right - x1},
-                             std::pair{-dy, y1 - b.top}, std::pair{dy, b.bottom - y1}}) {
-    if (p == 0.0) {
-      if (q < 0.0) return false;
-      continue;
-    }
-    const double t = q / p;
-    if (p < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
 bool IsLabel(const std::string& drawing, const viewer::TextRec& t) {
   static const std::regex metres(R"(^-?\d+\.\d{3}$)");
   if (drawing.rfind("JIB", 0) == 0) return t.text.find("kN/m\\U2") != std::string::npos;
@@ -239,8 +220,9 @@ std::vector<std::string> LabelFaults(const viewer::Drawing& d) {
     for (std::size_t j = 0; j < texts.size(); ++j)
       if (j != i && (j > i || !texts[j].label) && texts[i].box.Overlaps(texts[j].box))
         faults.push_back(d.name + ": \"" + texts[i].text + "\" over \"" + texts[j].text + "\"");
+    const test_support::Box& b = texts[i].box;
     for (const auto& l : lines)
-      if (Crosses(texts[i].box, l[0], l[1], l[2], l[3])) {
+      if (test_support::SegmentInBox(b.left, b.top, b.right, b.bottom, l[0], l[1], l[2], l[3])) {
         faults.push_back(d.name + ": a line through \"" + texts[i].text + "\"");
         break;
       }
