@@ -435,6 +435,7 @@ TEST_F(Harbors, TypedFMustFitItsField) {
   } cases[] = {
       {"2.5", true, "2.500"},  {"1e308", false, "2.500"}, {"100", false, "2.500"},
       {"99.9996", false, "2.500"}, {"-0.5", false, "2.500"}, {"abc", false, "2.500"},
+      {"nan", false, "2.500"}, {"inf", false, "2.500"}, {"1e309", false, "2.500"},
       {"99.999", true, "99.999"}, {"", true, ""},
   };
   boxes.Reset();
@@ -700,7 +701,8 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
       {"abc", true, 0, 0, false},  {"20", false, 0, 1, true},   {"29.9", false, 0, 1, false},
       {"30", false, 0, -1, false}, {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
       {"2O", true, 0, 0, false},   {"", true, 0, 0, false},     {"1e308", true, 0, 0, false},
-      {"90", true, 0, 0, false},   {"-5", true, 0, 0, false},
+      {"90", true, 0, 0, false},   {"-5", true, 0, 0, false},   {"nan", true, 0, 0, false},
+      {"1e309", true, 0, 0, false},
   };
   const double phis[4] = {30, 35, 40, 45};
   OpenFishing([&](frmFishingPort& f) {

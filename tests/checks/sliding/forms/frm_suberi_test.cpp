@@ -591,6 +591,8 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
   const std::string row3 = f->Records().labels[1] + " 上載あり";
   const std::pair<std::pair<int, const char*>, std::string> cells[] = {
       {{2, "x"}, row3 + "：Ｖ には数値を入力して下さい。"},
+      {{2, "nan"}, row3 + "：Ｖ には数値を入力して下さい。"},
+      {{3, "1e309"}, row3 + "：Ｈ には数値を入力して下さい。"},
       {{3, "100000.5"}, row3 + "：Ｈ は -100000～100000 の範囲で入力して下さい。"},
       {{2, "-1e9"}, row3 + "：Ｖ は -100000～100000 の範囲で入力して下さい。"},
   };
