@@ -12,6 +12,7 @@
 #include "dialogs/logic.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
+#include "platform/number_box.h"
 #include "platform/vb.h"
 
 namespace sliding {
