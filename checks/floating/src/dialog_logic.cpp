@@ -17,14 +17,6 @@ constexpr std::array<int, kInputBoxes> kInputOf = {0, 1,  -1, 2,  3,  -1, 4,  5,
                                                    8, 9,  -1, 10, 11, 12, -1, 13, 14, 15};
 constexpr std::array<int, 4> kNameBoxes = {2, 5, 12, 16};
 
-// A text that begins with a number (as the boxes are reformatted).
-bool StartsWithNumber(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-  if (!s.empty() && s.front() == '.') s.remove_prefix(1);
-  return !s.empty() && s.front() >= '0' && s.front() <= '9';
-}
-
 }  // namespace
 
 const char* FloatingBoxLabel(int box) {
@@ -161,8 +153,7 @@ FloatingBoxTexts FloatingBoxTextsOf(const FloatingSideInputs& in) {
 }
 
 std::string ReformatFloatingBox(int box, const std::string& text) {
-  if (!StartsWithNumber(text)) return text;
-  return vb::Format(vb::Val(text), box == 6 ? "#0.0000" : "#0.000");
+  return plat::ReformatNumberBox(text, box == 6 ? "#0.0000" : "#0.000");
 }
 
 std::string FloatingFillNote(const FloatingCase& fc, bool eccentric) {

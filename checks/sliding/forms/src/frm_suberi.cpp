@@ -354,7 +354,7 @@ void frmSuberi::Txt_Sbr_GotFocus(int index) { Txt_Sbr(index).SelectAll(); }
 
 void frmSuberi::Txt_Sbr_LostFocus(int index) {
   TextBox& t = Txt_Sbr(index);
-  t.SetText(dialogs::ReformatNumberText(t.Text(), BoxPattern(index)));
+  t.SetText(plat::ReformatNumberBox(t.Text(), BoxPattern(index)));
 }
 
 }  // namespace sliding

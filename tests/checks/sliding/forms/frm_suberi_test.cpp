@@ -561,7 +561,7 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
       {21, "部分係数(H30) m（波圧時）", false, "12", "0～10"},
       {22, "部分係数(H30) m（津波時）", false, "10.5", "0～10"},
       {23, "部分係数(H30) γR（常時）", false, "99", "0～10"},
-      {26, "部分係数(H30) γR（津波時）", false, "10.001", "0～10"},
+      {26, "部分係数(H30) γR（津波時）", false, "10.01", "0～10"},
       {28, "部分係数(H30) γS（地震時）", false, "15", "0～10"},
       {30, "部分係数(H30) γS（津波時）", false, "10.2", "0～10"},
   };
@@ -570,12 +570,18 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
     std::vector<std::pair<std::string, std::string>> entries = {
         {"abc", label + "には数値を入力して下さい。"},
         {"1,5", label + "には数値を入力して下さい。"},
+        // Leaving the box shows neither as a number: the box read "2O" as 2.000.
+        {"2O", label + "には数値を入力して下さい。"},
+        {"1.5.2", label + "には数値を入力して下さい。"},
         {b.large, label + "は " + b.range + " の範囲で入力して下さい。"}};
     if (!b.levels) entries.push_back({"-10", label + "に負の値は入力できません。"});
     for (const auto& [text, message] : entries) {
       SCOPED_TRACE(label + " " + text);
       const std::string before = f->Txt_Sbr(b.k).Text();
-      f->Txt_Sbr(b.k).SetText(text);
+      Type(f->Txt_Sbr(b.k), text);
+      if (!vb::WholeNumber(text)) {
+        EXPECT_EQ(f->Txt_Sbr(b.k).Text(), text);
+      }
       boxes.Reset();
       boxes.Expect(plat::Answer::OK);
       f->Command2->Press();
