@@ -628,22 +628,27 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
 TEST_F(Suberi, ThePageHeadCarriesTheTimeOfTheCheck) {
   auto f = Open();
   TypeMound(*f);
-  auto stamp = [] {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char s[32];
-    std::snprintf(s, sizeof s, "%4d%4d%4d%4d%4d%4d", t.tm_year % 100, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
-    return std::string(s);
-  };
-  const std::string before = stamp();
+  // The head's six fields as a local time, whatever the seconds the press took.
+  const std::time_t before = std::time(nullptr);
   f->Command2->Press();
-  const std::string after = stamp();
+  const std::time_t after = std::time(nullptr);
   const auto page = test_support::ReadLines(dir / "09SUBERIL.PDT");
   ASSERT_GE(page.size(), 2u);
   const std::string head = page[1].substr(0, 24);
-  EXPECT_TRUE(head == before || head == after) << page[1];
+  std::tm t{};
+  ASSERT_EQ(std::sscanf(head.c_str(), "%4d%4d%4d%4d%4d%4d", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                        &t.tm_hour, &t.tm_min, &t.tm_sec),
+            6)
+      << page[1];
+  std::tm b{};
+  localtime_r(&before, &b);
+  EXPECT_EQ(t.tm_year, b.tm_year % 100) << page[1];
+  t.tm_year = b.tm_year;  // the head keeps two digits of the year
+  t.tm_mon -= 1;
+  t.tm_isdst = -1;
+  const std::time_t written = std::mktime(&t);
+  EXPECT_LE(before, written) << page[1];
+  EXPECT_LE(written, after) << page[1];
   EXPECT_NE(head, "  26  12  19   9   5   7");
   EXPECT_EQ(page[1].substr(24), "        data.TJ3");
 }
