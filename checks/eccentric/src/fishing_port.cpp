@@ -6,6 +6,7 @@
 #include "geometry/plane.h"
 #include "model/rounding.h"
 #include "platform/items.h"
+#include "platform/number_box.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
 
@@ -104,25 +105,18 @@ std::string FishingOutsideChartsMessage(const HensinEvalRow& e) {
          " の点は図表の曲線の範囲外のため、Ｎ値を求められません。";
 }
 
-std::string FishingNotANumberMessage(const std::string& box) {
-  return "「" + box + "」には数値を入力して下さい。";
-}
-
 std::optional<double> FishingTypedValue(const std::string& box, const std::string& text,
                                         std::string* message) {
+  // An emptied cell is no φ and no N: WholeNumber, not a box's empty 0.
+  const std::string name = "「" + box + "」";
   const std::optional<double> v = vb::WholeNumber(text);
-  const bool phi = box == "φ";
-  if (!v) {
-    if (message) *message = FishingNotANumberMessage(box);
-    return std::nullopt;
-  }
-  if (*v < 0 || (phi ? *v >= 90 : *v > 999.99)) {
-    if (message)
-      *message = "「" + box + "」には " + (phi ? "0 以上 90 未満" : "0 から 999.99 まで") +
-                 "の数値を入力して下さい。";
-    return std::nullopt;
-  }
-  return v;
+  const plat::NumberRange range = box == "φ" ? plat::NumberRange{0, 90, false, true}
+                                             : plat::NumberRange{0, 999.99};
+  const std::optional<std::string> why = v ? plat::RangeRefusal(name, *v, range)
+                                           : plat::NotANumberMessage(name);
+  if (!why) return v;
+  if (message) *message = *why;
+  return std::nullopt;
 }
 
 std::string FishingShown(const HensinEvalRow& e, double value, const char* pattern) {

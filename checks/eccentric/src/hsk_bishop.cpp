@@ -5,6 +5,7 @@
 
 #include "platform/cp932.h"
 #include "platform/items.h"
+#include "platform/number_box.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
 
@@ -42,11 +43,9 @@ double BishopCellValue(const std::string& text) {
 }
 
 bool BishopTypedFOk(const std::string& text, const std::string& header, std::string* message) {
-  if (vb::TrimBlanks(text).empty()) return true;
-  const std::optional<double> v = vb::WholeNumber(text);
-  if (v && model::HskBishopFFits(*v)) return true;
-  if (message) *message = "「" + header + "」には 0 から 99.999 までの数値を入力して下さい。";
-  return false;
+  // An emptied cell is no result (F 0), as the box rule has it.
+  return plat::CheckNumberBox("「" + header + "」", text, {0, model::kHskBishopFMax}, message)
+      .has_value();
 }
 
 std::string ClipboardButtonCaption(int method) {

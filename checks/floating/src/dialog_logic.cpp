@@ -5,6 +5,7 @@
 
 #include "model/design_model.h"
 #include "platform/cp932.h"
+#include "platform/number_box.h"
 #include "platform/vb.h"
 
 namespace floating {
@@ -15,14 +16,6 @@ namespace {
 constexpr std::array<int, kInputBoxes> kInputOf = {0, 1,  -1, 2,  3,  -1, 4,  5,  6,  7,
                                                    8, 9,  -1, 10, 11, 12, -1, 13, 14, 15};
 constexpr std::array<int, 4> kNameBoxes = {2, 5, 12, 16};
-
-// A text that begins with a number (as the boxes are reformatted).
-bool StartsWithNumber(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-  if (!s.empty() && s.front() == '.') s.remove_prefix(1);
-  return !s.empty() && s.front() >= '0' && s.front() <= '9';
-}
 
 }  // namespace
 
@@ -79,19 +72,15 @@ FloatingLimits FloatingLimitsOf(const model::DesignModel& m, int slot) {
 
 namespace {
 
-// The range a number box accepts: [lo, hi], hi either fixed or a size of the caisson
-// (then named in the message).
-struct BoxRange {
-  double lo = 0, hi = 0;
-  std::string hiText;  // how the message writes hi
-};
-
-BoxRange RangeOf(int box, const FloatingLimits& k) {
+// The values number box `box` accepts: a thickness or the pitch up to the room height, the
+// Gx/Cx allowance up to B, the mat and the two allowances up to H (each bound named by the
+// size it comes from), the rest fixed.
+plat::NumberRange RangeOf(int box, const FloatingLimits& k) {
   const std::string letter(1, k.letter);
   auto caisson = [&](double v, const char* what) {
-    return BoxRange{0, v, vb::Format(v, "0.000") + "（ケーソン" + letter + " の" + what + "）"};
+    return plat::NumberRange(0, v, false, false,
+                             vb::Format(v, "0.000") + "（ケーソン" + letter + " の" + what + "）");
   };
-  auto fixed = [](double lo, double hi) { return BoxRange{lo, hi, vb::GeneralNumber(hi)}; };
   switch (box) {
     case 0:
     case 3:
@@ -105,9 +94,9 @@ BoxRange RangeOf(int box, const FloatingLimits& k) {
     case 4:
     case 9:
     case 11:
-    case 15: return fixed(0, 100);
-    case 17: return fixed(0, 100000);
-    default: return fixed(-1000, 1000);  // the load's X and Y
+    case 15: return {0, 100};
+    case 17: return {0, 100000};
+    default: return {-1000, 1000};  // the load's X and Y
   }
 }
 
@@ -123,14 +112,9 @@ std::optional<BoxProblem> CheckFloatingBoxes(const FloatingBoxTexts& texts,
       if (!plat::ToCp932(t)) return BoxProblem{box, "「" + label + "」に使用できない文字があります。"};
       continue;
     }
-    std::optional<double> n = vb::WholeNumber(t);
-    if (t.find_first_not_of(' ') == std::string::npos) n = 0.0;  // an empty box counts 0
-    if (!n) return BoxProblem{box, "「" + label + "」には数値を入力して下さい。"};
-    const BoxRange r = RangeOf(box, limits);
-    if (*n < 0 && r.lo >= 0) return BoxProblem{box, "「" + label + "」に負の値は入力できません。"};
-    if (*n < r.lo || *n > r.hi)
-      return BoxProblem{box, "「" + label + "」は " + vb::GeneralNumber(r.lo) + "～" + r.hiText +
-                                 " の範囲で入力して下さい。"};
+    std::string why;
+    const std::optional<double> n = plat::CheckNumberBox("「" + label + "」", t, RangeOf(box, limits), &why);
+    if (!n) return BoxProblem{box, why};
     v[static_cast<std::size_t>(box)] = *n;
   }
   // The fills stand one on another in a room (the ballast column holds all three).
@@ -169,8 +153,7 @@ FloatingBoxTexts FloatingBoxTextsOf(const FloatingSideInputs& in) {
 }
 
 std::string ReformatFloatingBox(int box, const std::string& text) {
-  if (!StartsWithNumber(text)) return text;
-  return vb::Format(vb::Val(text), box == 6 ? "#0.0000" : "#0.000");
+  return plat::ReformatNumberBox(text, box == 6 ? "#0.0000" : "#0.000");
 }
 
 std::string FloatingFillNote(const FloatingCase& fc, bool eccentric) {

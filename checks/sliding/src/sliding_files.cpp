@@ -1,10 +1,10 @@
 #include "checks_sliding/sliding_files.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/hsk_table.h"
 #include "platform/items.h"
+#include "platform/number_box.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
 
@@ -150,28 +150,15 @@ int FactorSituation(int k) {
   return -1;
 }
 
-struct Range {
-  double lo, hi;
-};
-Range BoxRange(int k) {
+plat::NumberRange BoxRange(int k) {
   switch (k) {
     case 0: case 1: case 2: case 9: case 10: return {-100, 100};  // levels
     case 4: case 12: return {0, 20};                               // slopes 1:n
     case 5: return {0, 90};                                        // φ (0 and 90: later)
     case 6: case 7: case 19: case 20: return {0, 100};             // unit weights
     case 8: return {0, 1};                                         // kh
-    default: return FactorSituation(k) >= 0 ? Range{0, 10} : Range{0, 100};  // sizes
+    default: return FactorSituation(k) >= 0 ? plat::NumberRange{0, 10} : plat::NumberRange{0, 100};  // sizes
   }
-}
-
-std::string RangeText(const Range& r) {
-  return vb::GeneralNumber(r.lo) + "～" + vb::GeneralNumber(r.hi);
-}
-
-// A box's or cell's number: an empty text counts 0, any other must be one number.
-std::optional<double> TextNumber(const std::string& t) {
-  if (t.find_first_not_of(' ') == std::string::npos) return 0.0;
-  return vb::WholeNumber(t);
 }
 
 }  // namespace
@@ -192,13 +179,9 @@ std::optional<SlidingTextProblem> CheckSlidingTexts(
   const int method = r.header.Method == 0 || r.header.Method == 1 ? r.header.Method : 2;
   for (int k = 0; k < 31; ++k) {
     if (k >= 23 && method != 2) continue;  // hidden and unused
-    const std::string label = "「" + SlidingBoxLabel(k, method) + "」";
-    const std::optional<double> v = TextNumber(boxes[k]);
-    if (!v) return SlidingTextProblem{k, 0, 0, label + "には数値を入力して下さい。"};
-    const Range range = BoxRange(k);
-    if (*v < 0 && range.lo >= 0) return SlidingTextProblem{k, 0, 0, label + "に負の値は入力できません。"};
-    if (*v < range.lo || *v > range.hi)
-      return SlidingTextProblem{k, 0, 0, label + "は " + RangeText(range) + " の範囲で入力して下さい。"};
+    std::string why;
+    if (!plat::CheckNumberBox("「" + SlidingBoxLabel(k, method) + "」", boxes[k], BoxRange(k), &why))
+      return SlidingTextProblem{k, 0, 0, why};
   }
   const int rows = std::min<int>(static_cast<int>(loads.size()), r.count);
   for (int i = 0; i < rows; ++i) {
@@ -206,11 +189,10 @@ std::optional<SlidingTextProblem> CheckSlidingTexts(
     const std::string row = r.labels[std::clamp<int>(c.CaseNo, 0, 15)] + " " +
                             (c.Surcharge == 0 ? "上載なし" : "上載あり");
     for (int j = 0; j < 2; ++j) {
-      const std::string what = row + "：" + (j == 0 ? "Ｖ" : "Ｈ");
-      const std::optional<double> v = TextNumber(loads[static_cast<std::size_t>(i)][j]);
-      if (!v) return SlidingTextProblem{-1, i + 1, 2 + j, what + " には数値を入力して下さい。"};
-      if (std::fabs(*v) > 100000)
-        return SlidingTextProblem{-1, i + 1, 2 + j, what + " は -100000～100000 の範囲で入力して下さい。"};
+      const std::string what = row + "：" + (j == 0 ? "Ｖ " : "Ｈ ");
+      std::string why;
+      if (!plat::CheckNumberBox(what, loads[static_cast<std::size_t>(i)][j], {-100000, 100000}, &why))
+        return SlidingTextProblem{-1, i + 1, 2 + j, why};
     }
   }
   return std::nullopt;

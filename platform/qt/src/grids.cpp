@@ -4,6 +4,7 @@
 #include "platform_qt/grids.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,13 +67,10 @@ Qt::Alignment ToQt(int a, bool number) {
   return h | v;
 }
 
-bool IsNumber(const std::string& t) {
-  if (t.empty()) return false;
-  char* end = nullptr;
-  std::strtod(t.c_str(), &end);
-  while (end && *end == ' ') ++end;
-  return end && *end == '\0';
-}
+// A cell's text is a number by the rule of the boxes and the data files (one finite number,
+// blanks around it): "nan", "inf" or "1e309" are text, which a column's pattern must not
+// turn into a 0.
+bool IsNumber(const std::string& t) { return vb::WholeNumber(t).has_value(); }
 
 // A cell's text as the forms' grids draw it: broken at its line breaks (CR LF, CR or LF,
 // as the headings of two and three lines are given), never shortened with an ellipsis.
@@ -668,8 +666,9 @@ void InputGrid::EndEdit() {
 std::string InputGrid::Normalise(int col, std::string_view text) const {
   const std::string pattern = ColFormat(col);
   std::string t(text);
-  if (!pattern.empty() && IsNumber(t)) return vb::Format(vb::Val(t), pattern);
-  return t;
+  if (pattern.empty()) return t;
+  const std::optional<double> v = vb::WholeNumber(t);
+  return v ? vb::Format(*v, pattern) : t;
 }
 
 bool InputGrid::UserEdit(int row, int col, std::string_view text) {

@@ -435,6 +435,7 @@ TEST_F(Harbors, TypedFMustFitItsField) {
   } cases[] = {
       {"2.5", true, "2.500"},  {"1e308", false, "2.500"}, {"100", false, "2.500"},
       {"99.9996", false, "2.500"}, {"-0.5", false, "2.500"}, {"abc", false, "2.500"},
+      {"nan", false, "2.500"}, {"inf", false, "2.500"}, {"1e309", false, "2.500"},
       {"99.999", true, "99.999"}, {"", true, ""},
   };
   boxes.Reset();
@@ -448,7 +449,12 @@ TEST_F(Harbors, TypedFMustFitItsField) {
       EXPECT_EQ(g.CellText(1, 6), c.cell) << c.typed;
       ASSERT_EQ(boxes.Shown().size(), shown + (c.kept ? 0 : 1)) << c.typed;
       if (!c.kept) {
-        EXPECT_EQ(boxes.Shown()[shown].text, "「安全率 F」には 0 から 99.999 までの数値を入力して下さい。");
+        const std::optional<double> v = vb::WholeNumber(c.typed);
+        EXPECT_EQ(boxes.Shown()[shown].text,
+                  !v       ? "「安全率 F」には数値を入力して下さい。"
+                  : *v < 0 ? "「安全率 F」に負の値は入力できません。"
+                           : "「安全率 F」は 0～99.999 の範囲で入力して下さい。")
+            << c.typed;
         EXPECT_EQ(boxes.Shown()[shown].title, "偏心傾斜荷重");
         EXPECT_EQ(g.Row(), 1);
         EXPECT_EQ(g.Col(), 6);
@@ -700,7 +706,8 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
       {"abc", true, 0, 0, false},  {"20", false, 0, 1, true},   {"29.9", false, 0, 1, false},
       {"30", false, 0, -1, false}, {"45", false, 3, -1, false}, {"46", false, 2, 3, false},
       {"2O", true, 0, 0, false},   {"", true, 0, 0, false},     {"1e308", true, 0, 0, false},
-      {"90", true, 0, 0, false},   {"-5", true, 0, 0, false},
+      {"90", true, 0, 0, false},   {"-5", true, 0, 0, false},   {"nan", true, 0, 0, false},
+      {"1e309", true, 0, 0, false},
   };
   const double phis[4] = {30, 35, 40, 45};
   OpenFishing([&](frmFishingPort& f) {
@@ -717,9 +724,10 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
       const HensinEvalRow& e = Hensin().Eval[0];
       if (c.refused) {
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.typed;
-        EXPECT_EQ(boxes.Shown()[0].text, vb::WholeNumber(c.typed)
-                                             ? "「φ」には 0 以上 90 未満の数値を入力して下さい。"
-                                             : "「φ」には数値を入力して下さい。")
+        const std::optional<double> v = vb::WholeNumber(c.typed);
+        EXPECT_EQ(boxes.Shown()[0].text, !v       ? "「φ」には数値を入力して下さい。"
+                                         : *v < 0 ? "「φ」に負の値は入力できません。"
+                                                  : "「φ」は 0 以上 90 未満の値を入力して下さい。")
             << c.typed;
         EXPECT_EQ(boxes.Shown()[0].title, "偏心傾斜荷重");
         EXPECT_EQ(e.Phi, before.Phi) << c.typed;
@@ -773,7 +781,7 @@ TEST_F(FishingPort, PhiMustBeANumberAndBelowTheChartsThereIsNoN) {
     const std::string f_cell = g.CellText(2, 6);
     ASSERT_TRUE(g.UserEdit(2, 5, "1e308"));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "「N」には 0 から 999.99 までの数値を入力して下さい。");
+    EXPECT_EQ(boxes.Shown()[0].text, "「N」は 0～999.99 の範囲で入力して下さい。");
     EXPECT_EQ(g.CellText(2, 5), n_cell);
     EXPECT_EQ(g.CellText(2, 6), f_cell);
     // Row 1 back below the charts for the page.

@@ -88,8 +88,14 @@ TEST_F(Grids, UserEditFormatsNumbersRaisesCellEditedAndRespectsLocks) {
   EXPECT_TRUE(grid->UserEdit(1, 1, "12.345"));
   EXPECT_EQ(grid->CellText(1, 1), "12.35");
   EXPECT_EQ(edited, 1);
-  EXPECT_TRUE(grid->UserEdit(1, 1, "abc"));  // text stays text
-  EXPECT_EQ(grid->CellText(1, 1), "abc");
+  // Text stays text, and so does what only C's strtod reads as a number: a pattern that
+  // turned "nan" into "0.00" would hand a window a value nobody typed.
+  for (const char* text : {"abc", "nan", "inf", "-infinity", "1e309", "0x10", "1.5.2"}) {
+    EXPECT_TRUE(grid->UserEdit(1, 1, text));
+    EXPECT_EQ(grid->CellText(1, 1), text);
+  }
+  EXPECT_TRUE(grid->UserEdit(1, 1, " -.5 "));  // a number with blanks around it
+  EXPECT_EQ(grid->CellText(1, 1), "-0.50");
   EXPECT_FALSE(grid->UserEdit(0, 1, "9"));  // fixed row
 
   grid->LockColumnWhen(3, 2, "集中");

@@ -107,8 +107,8 @@ TEST(RevuriProgram, NoAngleBelowTheLimitIsAnAnswerOfZeros) {
   EXPECT_TRUE(Exists(dir, kDrawingFile));
 }
 
-// The numbers as "%lf" takes them (a leading blank or plus sign, no zero before the point);
-// what is not a number stops the run (damaged_input_test).
+// The numbers as the data files' items take them (a leading blank or plus sign, no zero
+// before the point); what is not a number stops the run (damaged_input_test).
 TEST(WedgeInputReader, ReadsTheLayout) {
   ScratchFolder dir;
   std::vector<std::string> l = {"\"Ver\",2", "5",  "0", "10",  "15", "1", " 35",
@@ -147,8 +147,8 @@ TEST(WedgeInputReader, ReadsTheLayout) {
   EXPECT_TRUE(msgs.Shown().empty());
 }
 
-// As C's "%d" and "%lf": one sign, then digits; a second sign fails the item, and the run
-// stops naming its line (before, the item kept its value).
+// One sign, then digits; a second sign fails the item, and the run stops naming its line
+// (before, the item kept its value).
 TEST(WedgeInputReader, ASecondSignFailsTheItem) {
   const struct {
     const char* item;

@@ -1,15 +1,14 @@
 // The trial-wedge search: the input reader of REVURI.DAT and the loop over the
 // failure-plane angles that fills the trial table and the governing wedge.
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
-#include <type_traits>
+#include <vector>
 
+#include "platform/items.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
 #include "revuri/revuri.h"
@@ -22,64 +21,6 @@ constexpr double kPi = 3.141592653589793;
 
 void ShowError(const std::string& text) {
   plat::MsgBox(text, plat::Buttons::OK, plat::Icon::None, "error");
-}
-
-// The conversions of C's "%lf" and "%d" on a line, locale-independent: leading blanks
-// skipped, an optional sign, the longest number. False when no number starts there.
-void SkipBlanks(std::string_view s, std::size_t& pos) {
-  while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
-}
-
-template <class T>
-bool ScanNumber(std::string_view s, std::size_t& pos, T& value) {
-  SkipBlanks(s, pos);
-  std::size_t p = pos;
-  bool negative = false;
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-    negative = s[p] == '-';
-    ++p;
-  }
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) return false;
-  T v = 0;
-  const auto res = std::from_chars(s.data() + p, s.data() + s.size(), v);
-  if (res.ec != std::errc()) return false;
-  // "nan" and "inf" convert, but only a finite value is a number of the input.
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(v)) return false;
-  }
-  value = negative ? -v : v;
-  pos = static_cast<std::size_t>(res.ptr - s.data());
-  return true;
-}
-
-// A line that holds exactly its number (blanks around it aside).
-template <class T>
-bool ScanWhole(std::string_view s, T& value) {
-  std::size_t pos = 0;
-  T v{};
-  if (!ScanNumber(s, pos, v)) return false;
-  SkipBlanks(s, pos);
-  if (pos != s.size()) return false;
-  value = v;
-  return true;
-}
-
-// "x,y,q": three numbers and nothing else; false (nothing assigned) otherwise.
-bool ScanPoint(std::string_view s, double& x, double& y, double& q) {
-  std::size_t pos = 0;
-  double v[3];
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) {
-      SkipBlanks(s, pos);
-      if (pos >= s.size() || s[pos] != ',') return false;
-      ++pos;
-    }
-    if (!ScanNumber(s, pos, v[i])) return false;
-  }
-  SkipBlanks(s, pos);
-  if (pos != s.size()) return false;
-  x = v[0], y = v[1], q = v[2];
-  return true;
 }
 
 // A value line that is not its number: the run stops, naming the line and the item.
@@ -171,24 +112,34 @@ int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in) {
       "飽和重量 γt",   "地震時水位以下慣性力の選択", "計算ピッチ"};
   // Each value line holds its number whole: "nan", "inf", a number beyond the double range
   // or any other text is damage, never a value of 0.
+  // The rule of the data files' number items (plat::LineNumber), an option a whole number.
   for (int i = 0; i < 13; ++i) {
-    const std::string& line = lines[1 + i];
-    const bool read = reals[i] ? ScanWhole(line, *reals[i]) : ScanWhole(line, *ints[i]);
-    if (!read) {
+    const std::optional<double> v = plat::LineNumber(lines[1 + i]);
+    const bool whole = v && *v == std::floor(*v) && std::fabs(*v) <= 32767;
+    if (!v || (ints[i] && !whole)) {
       ShowUnreadable(2 + i, names[i]);
       return 1;
     }
+    if (reals[i])
+      *reals[i] = *v;
+    else
+      *ints[i] = static_cast<int>(*v);
   }
   // With the converted ground angle as delta the wall back counts as vertical.
   if (in.delta_option == 1) {
     in.alpha = 0;
     in.delta = 0;
   }
+  // A profile line holds x, y and q and nothing else.
   for (int k = 0; k < kProfileRead; ++k) {
-    if (!ScanPoint(lines[14 + k], in.x[k], in.y[k], in.q[k])) {
+    const std::optional<std::vector<double>> p = plat::LineNumbers(lines[14 + k]);
+    if (!p || p->size() != 3) {
       ShowUnreadable(15 + k, "地表面形状の点 " + std::to_string(k));
       return 1;
     }
+    in.x[k] = (*p)[0];
+    in.y[k] = (*p)[1];
+    in.q[k] = (*p)[2];
   }
   return 0;
 }

@@ -3,12 +3,11 @@
 
 #include "wdg_dat/wedge_file.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "platform/cp932.h"
 #include "platform/items.h"
+#include "platform/number_box.h"
 #include "platform/textfile.h"
 #include "platform/vb.h"
 
@@ -24,18 +23,6 @@ constexpr int kFileOrderV2[] = {kH,        kB,  kAlpha, kDelta,    -1, kPhi,  kG
                                 kGammaSub, kHw, kKh,    kGammaSat, -2, kPitch};
 
 double Num(const std::string& text) { return vb::Val(text); }
-
-// A whole item that is a plain number (a version-0 file starts with H).
-bool ParseNumber(const std::string& text, double& value) {
-  std::string t = text;
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (!t.empty() && t.front() == '+') t.erase(t.begin());
-  if (t.empty()) return false;
-  const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
-  // "nan" and "inf" convert, but only a finite value is a number of the file.
-  return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(value);
-}
 
 }  // namespace
 
@@ -193,7 +180,9 @@ bool ReadWedgeFile(const std::filesystem::path& path, WedgeFields& f, std::strin
       version = r.Int("版番号");
       if (version < 0) throw Unusable{std::to_string(r.Line()) + " 行目の版番号が正しくありません。"};
       H = r.Dbl(ItemName(kH));
-    } else if (!ParseNumber(first, H)) {
+    } else if (const std::optional<double> h = vb::WholeNumber(first)) {
+      H = *h;  // a version-0 file starts with H
+    } else {
       throw Unusable{"1 行目（土圧作用高 Ｈ）が数値として読めません。"};
     }
     box_line[kH] = r.Line();
@@ -261,31 +250,7 @@ const char* BoxCaption(int box) {
 
 namespace {
 
-// A box's or cell's number: an empty text counts 0, any other must be one number.
-std::optional<double> TextNumber(const std::string& t) {
-  if (t.find_first_not_of(' ') == std::string::npos) return 0.0;
-  return vb::WholeNumber(t);
-}
-
-// How a value may lie: [lo, hi], the ends open where said.
-struct Range {
-  double lo, hi;
-  bool open_lo = false, open_hi = false;
-};
-
-// The message for a value outside its range, nullopt when it lies inside.
-std::optional<std::string> OutOfRange(const std::string& label, double v, const Range& r) {
-  const bool below = r.open_lo ? !(v > r.lo) : !(v >= r.lo);
-  const bool above = r.open_hi ? !(v < r.hi) : !(v <= r.hi);
-  if (!below && !above) return std::nullopt;
-  if (v < 0 && r.lo >= 0) return label + "に負の値は入力できません。";
-  const std::string lo = vb::GeneralNumber(r.lo), hi = vb::GeneralNumber(r.hi);
-  if (r.open_lo && r.open_hi) return label + "は " + lo + " より大きく " + hi + " より小さい値を入力して下さい。";
-  if (r.open_lo) return label + "は " + lo + " より大きく " + hi + " 以下の値を入力して下さい。";
-  return label + "は " + lo + "～" + hi + " の範囲で入力して下さい。";
-}
-
-Range BoxRange(int box) {
+plat::NumberRange BoxRange(int box) {
   switch (box) {
     case kH: return {0, 100, true, false};
     case kAlpha:
@@ -306,20 +271,19 @@ std::optional<WedgeProblem> CheckWedgeFields(const WedgeFields& f) {
   for (int box : kWindowOrder) {
     if (f.delta_option == 1 && (box == kAlpha || box == kDelta)) continue;  // hidden, unused
     const std::string label = std::string("「") + BoxCaption(box) + "」";
-    const std::optional<double> v = TextNumber(f.jk[box]);
-    if (!v) return WedgeProblem{box, 0, 0, label + "には数値を入力して下さい。"};
+    const std::optional<double> v = plat::BoxNumber(f.jk[box]);
+    if (!v) return WedgeProblem{box, 0, 0, plat::NotANumberMessage(label)};
     if (box == kPitch && !PitchAccepted(f.jk[box])) return WedgeProblem{box, 0, 0, kPitchMessage};
-    if (auto why = OutOfRange(label, *v, BoxRange(box))) return WedgeProblem{box, 0, 0, *why};
+    if (auto why = plat::RangeRefusal(label, *v, BoxRange(box))) return WedgeProblem{box, 0, 0, *why};
   }
-  const Range ranges[3] = {{0, 1000}, {-100, 100}, {0, 1000}};
+  const plat::NumberRange ranges[3] = {{0, 1000}, {-100, 100}, {0, 1000}};
   for (int i = 0; i < kGroundRows; ++i) {
     const std::string* cells[3] = {&f.tkx[i], &f.tky[i], &f.tkj[i]};
     for (int c = 0; c < 3; ++c) {
       const std::string label =
           "地表面形状 " + std::to_string(i + 1) + " 行目の「" + kColumns[c] + "」";
-      const std::optional<double> v = TextNumber(*cells[c]);
-      if (!v) return WedgeProblem{-1, i, c, label + "には数値を入力して下さい。"};
-      if (auto why = OutOfRange(label, *v, ranges[c])) return WedgeProblem{-1, i, c, *why};
+      std::string why;
+      if (!plat::CheckNumberBox(label, *cells[c], ranges[c], &why)) return WedgeProblem{-1, i, c, why};
     }
   }
   return std::nullopt;
@@ -327,7 +291,7 @@ std::optional<WedgeProblem> CheckWedgeFields(const WedgeFields& f) {
 
 bool SameInput(const WedgeFields& a, const WedgeFields& b) {
   auto same = [](const std::string& x, const std::string& y) {
-    const std::optional<double> u = TextNumber(x), v = TextNumber(y);
+    const std::optional<double> u = plat::BoxNumber(x), v = plat::BoxNumber(y);
     return u && v ? *u == *v : x == y;
   };
   for (int i = 0; i < kConditionBoxes; ++i)
@@ -359,12 +323,12 @@ std::optional<WedgeAnswer> ReadWedgeAnswer(const std::filesystem::path& folder) 
 }
 
 std::string FormatValue(const std::string& text) {
-  const std::optional<double> v = TextNumber(text);
+  const std::optional<double> v = plat::BoxNumber(text);
   return v ? vb::Format(*v, kValueFormat) : text;
 }
 
 std::string FormatBox(int box, const std::string& text) {
-  const std::optional<double> v = TextNumber(text);
+  const std::optional<double> v = plat::BoxNumber(text);
   return v ? vb::Format(*v, box == kPitch ? kPitchFormat : kValueFormat) : text;
 }
 

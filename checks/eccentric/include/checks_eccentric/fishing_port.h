@@ -27,11 +27,10 @@ inline constexpr const char* kFaiStandInNote = "※ Ｎ値は近似の代用図�
 inline constexpr const char* kFishingOutsideVerdict = "図表の範囲外";
 // A row whose N the charts do not give: φ below their range, or the point outside them.
 std::string FishingOutsideChartsMessage(const HensinEvalRow& e);
-// "「φ」には数値を入力して下さい。" and the like, for a grid box that holds no number.
-std::string FishingNotANumberMessage(const std::string& box);
 // A value typed into the grid's φ box ("φ") or N box ("N"): one finite number, φ from 0 to
 // below 90 degrees, N from 0 to 999.99 (its field on the page holds 6 places with 2
-// decimals). nullopt, with the box's message in *message, for anything else.
+// decimals). nullopt, with the box's message in *message (plat::CheckNumberBox's wording,
+// "「φ」には数値を入力して下さい。"), for anything else, an empty cell too.
 std::optional<double> FishingTypedValue(const std::string& box, const std::string& text,
                                         std::string* message);
 // The row's N, q and F as the dialog and the page show them: "----" outside the charts.

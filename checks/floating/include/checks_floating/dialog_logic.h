@@ -59,7 +59,7 @@ FloatingSideInputs ReadFloatingBoxes(const FloatingBoxTexts& texts, int16_t matO
 // The box texts of stored inputs: "0.000", box 6 "0.0000", the names as they are.
 FloatingBoxTexts FloatingBoxTextsOf(const FloatingSideInputs& in);
 // A box on losing the focus: "#0.0000" for box 6, "#0.000" for the others (names too);
-// a text that does not read as a number stays.
+// a text that is not one number ("12abc", "1.5.2") stays as typed, for 計算 to refuse.
 std::string ReformatFloatingBox(int box, const std::string& text);
 
 // The dialog's note on where the fills of the last run went, as the page says it: the

@@ -12,6 +12,7 @@
 #include "dialogs/logic.h"
 #include "mainwindow/life_cycle.h"
 #include "platform/message.h"
+#include "platform/number_box.h"
 #include "platform/vb.h"
 
 namespace sliding {
@@ -353,7 +354,7 @@ void frmSuberi::Txt_Sbr_GotFocus(int index) { Txt_Sbr(index).SelectAll(); }
 
 void frmSuberi::Txt_Sbr_LostFocus(int index) {
   TextBox& t = Txt_Sbr(index);
-  t.SetText(dialogs::ReformatNumberText(t.Text(), BoxPattern(index)));
+  t.SetText(plat::ReformatNumberBox(t.Text(), BoxPattern(index)));
 }
 
 }  // namespace sliding

@@ -1,5 +1,8 @@
 #include "checks_trials_forms/frm_trial_sp.h"
 
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -441,7 +444,23 @@ void FrmTrialSp::Repaint() { SptPic->Refresh(); }
 void FrmTrialSp::Widen(bool wide) {
   // The table stands beyond the narrow dialog's edge; hidden, no sliver of it shows there.
   GridA->SetVisible(wide);
+  QWidget& w = *Widget();
+  if (wide && !narrow_place_) narrow_place_ = std::pair{w.x(), w.y()};
   Resize(wide ? GridA->Width() + kTrialDialogWidth + kGridWidthExtra : kTrialDialogWidth, Height());
+  if (!wide) {
+    if (narrow_place_) w.move(narrow_place_->first, narrow_place_->second);
+    narrow_place_.reset();
+    return;
+  }
+  // The wide dialog runs past the screen's right edge from where the narrow one stood (the
+  // example's three cases on a 1280-pixel screen, and any screen with many cases): moved
+  // left as far as that needs, to the screen's left edge at most.
+  if (const QScreen* screen = w.screen()) {
+    const QRect free = screen->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    const int x = std::max(free.left(), std::min(frame.left(), free.left() + free.width() - frame.width()));
+    if (x != frame.left()) w.move(x, frame.top());
+  }
 }
 
 void FrmTrialSp::ShowGrid(const TrialGrid& grid) {

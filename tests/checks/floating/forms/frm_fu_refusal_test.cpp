@@ -130,6 +130,29 @@ TEST_F(FloatingRefusals, EachNumberBoxRefusesTextNegativeAndTooLargeValues) {
   }
 }
 
+// Leaving a box shows a number in the box's pattern; a text that is not one number stays
+// as typed, so that 計算 refuses what the user sees (it showed "12abc" as 12.000 and
+// computed with it, "1e309" as a number 309 digits long).
+TEST_F(FloatingRefusals, LeavingABoxKeepsATextThatIsNoNumber) {
+  auto w = Open();
+  for (const char* typed : {"12abc", "1.5.2", "1e309", "nan"}) {
+    SCOPED_TRACE(typed);
+    boxes.Reset();
+    w->Txt_Inp(1).SetText(typed);
+    w->Txt_Inp(1).LostFocus();
+    EXPECT_EQ(w->Txt_Inp(1).Text(), typed);
+    w->Command1->Press();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"「バラスト材単重 (kN/m3)」には数値を入力して下さい。"});
+    ExpectNothingDone(*w);
+  }
+  w->Txt_Inp(1).SetText(" 22.6 ");
+  w->Txt_Inp(1).LostFocus();
+  EXPECT_EQ(w->Txt_Inp(1).Text(), "22.600");
+  w->Txt_Inp(6).SetText("+.005");
+  w->Txt_Inp(6).LostFocus();
+  EXPECT_EQ(w->Txt_Inp(6).Text(), "0.0050");
+}
+
 TEST_F(FloatingRefusals, FillsThatDoNotFitTheRoomTogether) {
   // 6.0 + 5.0 + 0.6 = 11.6 > 11.5; with sea water stabiliser 2 does not count.
   auto w = Open();

@@ -561,7 +561,7 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
       {21, "部分係数(H30) m（波圧時）", false, "12", "0～10"},
       {22, "部分係数(H30) m（津波時）", false, "10.5", "0～10"},
       {23, "部分係数(H30) γR（常時）", false, "99", "0～10"},
-      {26, "部分係数(H30) γR（津波時）", false, "10.001", "0～10"},
+      {26, "部分係数(H30) γR（津波時）", false, "10.01", "0～10"},
       {28, "部分係数(H30) γS（地震時）", false, "15", "0～10"},
       {30, "部分係数(H30) γS（津波時）", false, "10.2", "0～10"},
   };
@@ -570,12 +570,18 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
     std::vector<std::pair<std::string, std::string>> entries = {
         {"abc", label + "には数値を入力して下さい。"},
         {"1,5", label + "には数値を入力して下さい。"},
+        // Leaving the box shows neither as a number: the box read "2O" as 2.000.
+        {"2O", label + "には数値を入力して下さい。"},
+        {"1.5.2", label + "には数値を入力して下さい。"},
         {b.large, label + "は " + b.range + " の範囲で入力して下さい。"}};
     if (!b.levels) entries.push_back({"-10", label + "に負の値は入力できません。"});
     for (const auto& [text, message] : entries) {
       SCOPED_TRACE(label + " " + text);
       const std::string before = f->Txt_Sbr(b.k).Text();
-      f->Txt_Sbr(b.k).SetText(text);
+      Type(f->Txt_Sbr(b.k), text);
+      if (!vb::WholeNumber(text)) {
+        EXPECT_EQ(f->Txt_Sbr(b.k).Text(), text);
+      }
       boxes.Reset();
       boxes.Expect(plat::Answer::OK);
       f->Command2->Press();
@@ -591,6 +597,8 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
   const std::string row3 = f->Records().labels[1] + " 上載あり";
   const std::pair<std::pair<int, const char*>, std::string> cells[] = {
       {{2, "x"}, row3 + "：Ｖ には数値を入力して下さい。"},
+      {{2, "nan"}, row3 + "：Ｖ には数値を入力して下さい。"},
+      {{3, "1e309"}, row3 + "：Ｈ には数値を入力して下さい。"},
       {{3, "100000.5"}, row3 + "：Ｈ は -100000～100000 の範囲で入力して下さい。"},
       {{2, "-1e9"}, row3 + "：Ｖ は -100000～100000 の範囲で入力して下さい。"},
   };
@@ -620,22 +628,27 @@ TEST_F(Suberi, EachBoxRefusesTextNegativeAndTooLargeValues) {
 TEST_F(Suberi, ThePageHeadCarriesTheTimeOfTheCheck) {
   auto f = Open();
   TypeMound(*f);
-  auto stamp = [] {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char s[32];
-    std::snprintf(s, sizeof s, "%4d%4d%4d%4d%4d%4d", t.tm_year % 100, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
-    return std::string(s);
-  };
-  const std::string before = stamp();
+  // The head's six fields as a local time, whatever the seconds the press took.
+  const std::time_t before = std::time(nullptr);
   f->Command2->Press();
-  const std::string after = stamp();
+  const std::time_t after = std::time(nullptr);
   const auto page = test_support::ReadLines(dir / "09SUBERIL.PDT");
   ASSERT_GE(page.size(), 2u);
   const std::string head = page[1].substr(0, 24);
-  EXPECT_TRUE(head == before || head == after) << page[1];
+  std::tm t{};
+  ASSERT_EQ(std::sscanf(head.c_str(), "%4d%4d%4d%4d%4d%4d", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                        &t.tm_hour, &t.tm_min, &t.tm_sec),
+            6)
+      << page[1];
+  std::tm b{};
+  localtime_r(&before, &b);
+  EXPECT_EQ(t.tm_year, b.tm_year % 100) << page[1];
+  t.tm_year = b.tm_year;  // the head keeps two digits of the year
+  t.tm_mon -= 1;
+  t.tm_isdst = -1;
+  const std::time_t written = std::mktime(&t);
+  EXPECT_LE(before, written) << page[1];
+  EXPECT_LE(written, after) << page[1];
   EXPECT_NE(head, "  26  12  19   9   5   7");
   EXPECT_EQ(page[1].substr(24), "        data.TJ3");
 }

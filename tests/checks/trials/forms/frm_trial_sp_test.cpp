@@ -231,6 +231,48 @@ TEST_F(TrialDialog, TheRunsAskAboutTheSummarysValuesAndClearTheLastRunFirst) {
   }
 }
 
+// The grid widens the dialog to its right: from where the narrow dialog stood it ran past
+// the screen's right edge (the example's three cases from the middle of a 1280-pixel
+// screen). The wide dialog moves left as far as that needs, to the screen's left edge at
+// most, and the narrow one goes back where it stood.
+TEST_F(TrialDialog, TheWideDialogStaysOnTheScreenAndGoesBackWhenItNarrows) {
+  InstallFakeEngine();
+  WriteBytes(folder / "engine_code", "1");  // the first step fails: its box comes while wide
+  struct AtEachBox : plat::ScriptedMessageService {
+    std::function<void()> seen;
+    Answer Show(const std::string& text, plat::Buttons buttons, plat::Icon icon, int default_button,
+                const std::string& title) override {
+      if (seen) seen();
+      return ScriptedMessageService::Show(text, buttons, icon, default_button, title);
+    }
+  } service;
+  plat::ScopedMessageService scope(service);
+  trials::FrmTrialSp& d = Open();
+  d.Show();
+  QWidget& w = *d.Widget();
+  ASSERT_NE(w.screen(), nullptr);
+  const QRect free = w.screen()->availableGeometry();
+  w.move(free.left() + free.width() / 2, free.top() + 10);
+  const QPoint narrow = w.pos();
+  std::vector<QRect> wide;
+  service.seen = [&] { wide.push_back(w.frameGeometry()); };
+  d.Session.Elements.Records[0].Kinds[0] = trials::kMemberDeform;
+  d.Text1(0).SetText("1");
+  for (int k = 0; k < 3; ++k) service.Expect(Answer::OK);
+  d.CmdTrial->Press();
+  ASSERT_FALSE(wide.empty());
+  for (const QRect& r : wide) {
+    SCOPED_TRACE(testing::Message() << "screen " << free.left() << ".." << free.right() << ", dialog "
+                                    << r.left() << ".." << r.right());
+    EXPECT_GT(r.width() * 15, trials::kTrialDialogWidth);  // wide
+    EXPECT_GE(r.left(), free.left());
+    EXPECT_TRUE(r.right() <= free.right() || r.left() == free.left());
+    EXPECT_LT(r.left(), narrow.x());  // it moved
+  }
+  EXPECT_EQ(d.Width(), trials::kTrialDialogWidth);
+  EXPECT_EQ(w.pos(), narrow);
+}
+
 // As a user does it: a click into 試行回数 or ピッチ selects its text, so that what is
 // typed replaces it; a second click places the caret.
 TEST_F(TrialDialog, AClickIntoACountOrPitchBoxAndTypingReplacesItsText) {

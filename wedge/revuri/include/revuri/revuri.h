@@ -117,8 +117,9 @@ double rounded_area_centroid(const double* x, const double* y, int count);
 // --- the run -----------------------------------------------------------------------------
 
 // read_wedge_input: fills `in` from REVURI.DAT in `folder`. Returns 0, or 1 after a message
-// box: a missing, unreadable or short file, or a value line that is not its number whole
-// ("nan", "inf", a number beyond the double range, a second sign, text after the number):
+// box: a missing, unreadable or short file, or a value line that is not its number whole by
+// the data files' item rule ("nan", "inf", a number beyond the double range, a second sign,
+// text after the number, an option that is no whole number, a point short of an item):
 // "REVURI.DAT の 8 行目（空中重量 γ）が数値として読めません。".
 int read_wedge_input(const std::filesystem::path& folder, WedgeInput& in);
 

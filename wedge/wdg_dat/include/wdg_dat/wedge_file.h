@@ -69,7 +69,7 @@ bool WriteWedgeFile(const std::filesystem::path& path, const WedgeFields& f,
 // value reformatted as the boxes show it; the profile in the file is read past. On a
 // read error (short file, an item that is no number, "nan", "inf" or a number beyond the
 // double range, a negative version) or a value CheckWedgeFields refuses, returns false
-// with error naming the line and the item ("7 行目（内部摩擦角 φ）が数値ではありません。");
+// with error naming the line and the item ("7 行目（内部摩擦角 φ）が数値として読めません。");
 // f may then hold part of the file, so the caller applies it only on success.
 bool ReadWedgeFile(const std::filesystem::path& path, WedgeFields& f, std::string* error = nullptr);
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "checks_trials/trial_data.h"
 #include "checks_trials/trial_loop.h"
@@ -94,6 +96,9 @@ class FrmTrialSp : public plat::qt::Form, private TrialHost {
   std::unique_ptr<model::DesignModel> at_load_;  // the model before the dialog changed it
   bool running_ = false;
   bool applied_ = false;
+  // Where the narrow dialog stood (pixels of its frame) while the trial has it moved to
+  // keep the wide one on the screen.
+  std::optional<std::pair<int, int>> narrow_place_;
 };
 
 // The dialog modally over `owner`, centred on it; true when closed with "適用".
