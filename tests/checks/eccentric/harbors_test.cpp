@@ -325,7 +325,8 @@ TEST_F(Harbors, MissingTableShowsTheMessageAndNoDialog) {
 
 // Data changed since the snapshot: the box says that a result entered before may no longer
 // fit, so it comes only where the grid offers one again (an F from the side file on a row
-// that takes one), never for a wall whose results were never entered.
+// that takes one), never for a wall whose results were never entered. The red note that
+// the previous values were set stands on the same condition.
 TEST_F(Harbors, ChangedDataSinceAResultWasEnteredIsNoted) {
   model::HskTable t;
   ASSERT_EQ(model::ReadHskTable(hsk(), t).Status, model::HskReadStatus::Ok);
@@ -356,8 +357,14 @@ TEST_F(Harbors, ChangedDataSinceAResultWasEnteredIsNoted) {
     if (!c.sbf.empty()) test_support::WriteBytes(folder / "caisson.SBF", c.sbf);
     boxes.Reset();
     if (c.noted) boxes.Expect(plat::Answer::OK);
-    Open([](frmHarbors& f) { f.Command1->Press(); });
+    bool red_note = false;
+    Open([&](frmHarbors& f) {
+      red_note = f.lblT(1).Visible() && f.lblT(2).Visible();
+      f.Command1->Press();
+    });
     EXPECT_TRUE(opened);
+    // 「前回の入力値をセットしています…」 stands only where an F was set again.
+    EXPECT_EQ(red_note, c.noted);
     ASSERT_EQ(boxes.Shown().size(), c.noted ? 1u : 0u);
     if (c.noted) {
       EXPECT_EQ(boxes.Shown()[0].text,

@@ -178,6 +178,9 @@ void frmHarbors::Form_Load() {
   bool entered = false;
   for (const model::HskRow& r : table_.Rows)
     entered = entered || (r.BishopF != 0 && !NoCheck(r) && model::HskLoadFormed(r));
+  // The red note says the previous values were set: only when there were any.
+  lblT(1).SetVisible(entered);
+  lblT(2).SetVisible(entered);
   if (entered && model::CompareJknFiles(m_, "ORG", "EDT"))
     plat::MsgBox(
         "前回「円弧すべり結果」を入力した際よりデータが更新されています。\r\n"
