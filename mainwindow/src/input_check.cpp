@@ -458,6 +458,40 @@ void CheckBearingInputs(const model::DesignModel& m, int16_t& result) {
   }
 }
 
+// After 21: the backfill soil the engine cannot compute with, as its reader refuses it: φ
+// outside 0 to below 90 or a unit weight below 0, of the single backfill layer or, when the
+// backfill is layered, of each check point's layers that are handed over. The check-point
+// page lets these be typed, so the data file keeps them; the check stops them before a run.
+void CheckBackfillSoil(const model::DesignModel& m, int16_t& result) {
+  std::string values;
+  auto soil = [&](const std::string& head, double phi, double wet, double sub, double sat) {
+    if (!(phi >= 0 && phi < 90))
+      values += head + "内部摩擦角 φ = " + vb::GeneralNumber(phi) + " (0 以上 90 未満)";
+    for (const auto& [name, w] : {std::pair{"γ", wet}, {"γ'", sub}, {"γsat", sat}})
+      if (w < 0) values += head + name + " = " + vb::GeneralNumber(w) + " (0 以上)";
+  };
+  if (m.SoilLayerMode == 1) {
+    soil(std::string(kCrLf) + "  背面土  ", m.SingleLayerPhis[0], m.SingleLayerWetWeights[0],
+         m.SingleLayerSubmergedWeights[0], m.SingleLayerSaturatedWeights[0]);
+  } else {
+    for (int i = 0; i < PointCount(m); ++i) {
+      const auto& c = m.CheckPoints[i];
+      for (int k = 0; k < ActionCount(c); ++k) {
+        const int l = model::CheckPointSoilLayer(c, k);
+        soil(std::string(kCrLf) + "  " + CheckPointLabel(m, i, true) + " 第" + std::to_string(k + 1) +
+                 "層  ",
+             c.LayerPhis[l], c.LayerWetWeights[l], c.LayerSubmergedWeights[l],
+             c.LayerSaturatedWeights[l]);
+      }
+    }
+  }
+  if (values.empty()) return;
+  ErrorBox("背面土に計算できない値が設定されています。" + values + kCrLf +
+               "内部摩擦角 φ は0以上90未満、単位体積重量は0以上の値として下さい。",
+           "検討点：背面土条件");
+  result = 1;
+}
+
 // 22 and 23; 23 stores the related-block count of every tsunami check point.
 void CheckTsunami(model::DesignModel& m, int16_t& result) {
   if (m.TsunamiOn != 1) return;
@@ -713,6 +747,7 @@ int16_t CheckInputData(model::DesignModel& m, const geometry::FigureView& view) 
   CheckEnteredIntensities(m, result);
   CheckFishingPortGround(m, result);
   CheckBearingInputs(m, result);
+  CheckBackfillSoil(m, result);
   CheckTsunami(m, result);
   CheckAnchor(m, result);
   if (result == 1) return 1;

@@ -525,12 +525,6 @@ void WriteWallComposition(Out& o, const DesignModel& m, int16_t mode) {
 // The layer whose values a check point's layer k carries: a layer of zero thickness
 // (two action points at the same level) repeats its neighbour. The level after the
 // 17th point, which the arrays do not hold, counts as different.
-int LayerSource(const CheckPoint& p, int k) {
-  bool differs = k + 1 >= kMaxActionPoints || p.ActionPointYs[k] != p.ActionPointYs[k + 1];
-  if (differs) return k;
-  return k > 0 ? k - 1 : 1;
-}
-
 void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
   o.Where("検討点");
   o.Text(kTagCheckPoints);
@@ -557,7 +551,7 @@ void WriteCheckPoints(Out& o, const DesignModel& m, int16_t mode) {
     for (int k = 0; k < n; ++k) o.D(p.ActionPointXs[k]).D(p.ActionPointYs[k]).End();
     o.D(p.SpareValue).End();
     for (int k = 0; k < n; ++k) {
-      int s = LayerSource(p, k);
+      int s = CheckPointSoilLayer(p, k);
       o.D(p.LayerPhis[s])
           .D(p.LayerDeltas[s])
           .D(p.LayerSeismicDeltas[s])
@@ -869,6 +863,12 @@ void WriteLaterSections(Out& o, const DesignModel& m, int16_t mode) {
 }
 
 }  // namespace
+
+int CheckPointSoilLayer(const CheckPoint& p, int k) {
+  bool differs = k + 1 >= kMaxActionPoints || p.ActionPointYs[k] != p.ActionPointYs[k + 1];
+  if (differs) return k;
+  return k > 0 ? k - 1 : 1;
+}
 
 bool WriteDataFile(DesignModel& m, const std::string& name, int16_t mode, std::string* refusal) {
   return WriteDataFileTo(m,

@@ -411,10 +411,10 @@ std::vector<Case> Cases() {
        {},
        {},
        0},
-      {"check 19: a vertical face never asks, even for phi 90",
+      {"check 19: a vertical face never asks, even for phi 89.9 (90 is refused after 21)",
        [](model::DesignModel& m) {
          m.SoilLayerMode = 1;
-         m.SingleLayerPhis[0] = 90;
+         m.SingleLayerPhis[0] = 89.9;
        },
        {},
        {},
@@ -533,6 +533,36 @@ std::vector<Case> Cases() {
               "内部摩擦角 φ = 90 (0 以上 90 未満)\r\n  B断面  N値表 2 行目のN値 = -1\r\n  C断面  "
               "内部摩擦角 φ = -5 (0 以上 90 未満)\r\nN値は0以上、内部摩擦角 φ "
               "は0以上90未満の値として下さい。")},
+       {},
+       1},
+      {"backfill: the single layer's φ of 90 and γ' below 0, as the engine refuses them",
+       [](model::DesignModel& m) {
+         m.SoilLayerMode = 1;
+         m.SingleLayerPhis[0] = 90;
+         m.SingleLayerSubmergedWeights[0] = -10;
+         m.CheckPoints[0].LayerPhis[0] = 95;  // not used with one layer
+       },
+       {Error("検討点：背面土条件",
+              "背面土に計算できない値が設定されています。\r\n  背面土  内部摩擦角 φ = 90 (0 以上 90 "
+              "未満)\r\n  背面土  γ' = -10 (0 以上)\r\n内部摩擦角 φ は0以上90未満、単位体積重量は0以上"
+              "の値として下さい。")},
+       {},
+       1},
+      {"backfill: layered, each handed layer of each check point; the single layer unused",
+       [](model::DesignModel& m) {
+         m.SoilLayerMode = 2;
+         m.SingleLayerPhis[0] = 95;
+         auto& c = m.CheckPoints[0];
+         c.LayerPhis = {};
+         c.LayerPhis[0] = 30;
+         c.LayerPhis[1] = -1;
+         c.LayerSaturatedWeights[0] = -20;
+         c.LayerPhis[2] = 95;  // beyond the two layers of the two action points
+       },
+       {Error("検討点：背面土条件",
+              "背面土に計算できない値が設定されています。\r\n  a点 第1層  γsat = -20 (0 以上)\r\n  a点 "
+              "第2層  内部摩擦角 φ = -1 (0 以上 90 未満)\r\n内部摩擦角 φ は0以上90未満、単位体積重量は0"
+              "以上の値として下さい。")},
        {},
        1},
       {"check 22: no tsunami check point, a box without icon",

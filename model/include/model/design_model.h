@@ -764,6 +764,11 @@ inline constexpr const char* kShapeFolderFile = "SHDTPATH";
 inline constexpr const char* kApplicationTitle = "Quorvin6";
 inline constexpr int16_t kDataFileVersion = 6008;
 
+// CheckPointSoilLayer: the layer of check point `p` whose soil the data file hands over for
+// its earth-pressure layer k: k itself, or a neighbour where two action points stand at one
+// level (the layer between them has no height of its own).
+int CheckPointSoilLayer(const CheckPoint& p, int k);
+
 // WriteDataFile: mode 0 (data file) and 2 (initial values) write name & ".TJ3", name a
 // full path without extension; mode 1 writes ProgramFolder & "/VXMJKN." & name (name
 // the extension: CAL, EDT, ORG, STR). Mode 2 writes the initial-values form and
