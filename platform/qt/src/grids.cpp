@@ -148,6 +148,18 @@ class ComboDelegate : public CellDelegate {
     }
     QStyledItemDelegate::setModelData(e, m, idx);
   }
+  // An open drop-down shows its entry whole beside its arrow: in a cell narrower than that
+  // ("計算値" in the 900 twips of M計算SW) it reaches over the next cell while it is open.
+  void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o,
+                            const QModelIndex& idx) const override {
+    if (auto* c = dynamic_cast<QComboBox*>(e)) {
+      QRect r = o.rect;
+      r.setWidth(std::max(r.width(), c->sizeHint().width()));
+      c->setGeometry(r);
+      return;
+    }
+    QStyledItemDelegate::updateEditorGeometry(e, o, idx);
+  }
 
  private:
   InputGrid* grid_;

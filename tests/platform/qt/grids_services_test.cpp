@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -195,6 +199,42 @@ TEST_F(Grids, KeysOnALockedCellTakeNothingAndMoveNothing) {
   QTest::keyClicks(flex.Table(), "1");
   EXPECT_EQ(flex.Row(), 2);
   EXPECT_EQ(flex.Col(), 1);
+}
+
+// An open drop-down cell shows its entry whole beside its arrow, however narrow the column
+// (the 900 twips of 他外力's M計算SW), and the cell takes the entry chosen.
+TEST_F(Grids, AnOpenDropDownShowsItsEntryWhole) {
+  QApplication::setActiveWindow(form->Widget());
+  for (int width : {900, 600, 2400}) {
+    SCOPED_TRACE(width);
+    grid->SetColWidth(2, width);
+    grid->SetColCellType(2, 1);
+    grid->SetColComboList(2, "計算値|入力値");
+    grid->SetCellText(1, 2, "計算値");
+    QTableWidget* table = grid->Table();
+    table->setFocus();
+    grid->SetCurrentCell(1, 2);
+    table->editItem(table->item(1, 2));
+    QComboBox* combo = nullptr;  // the editor open now (one closed before goes later)
+    for (QComboBox* c : table->viewport()->findChildren<QComboBox*>())
+      if (c->isVisible()) combo = c;
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    for (const char* entry : {"計算値", "入力値"})
+      EXPECT_LE(QFontMetricsF(combo->font()).horizontalAdvance(QString::fromUtf8(entry)),
+                field.width())
+          << entry;
+    // It starts at its cell and covers it.
+    const QRect cell = table->visualItemRect(table->item(1, 2));
+    EXPECT_EQ(combo->x(), cell.x());
+    EXPECT_GE(combo->width(), cell.width());
+    combo->setCurrentIndex(1);
+    grid->EndEdit();
+    EXPECT_EQ(grid->CellText(1, 2), "入力値");
+  }
 }
 
 TEST_F(Grids, HintsColumnsAndScroll) {
