@@ -150,6 +150,17 @@ class ComboDelegate : public CellDelegate {
   }
   // An open drop-down shows its entry whole beside its arrow: in a cell narrower than that
   // ("計算値" in the 900 twips of M計算SW) it reaches over the next cell while it is open.
+
+ protected:
+  // A locked cell's value is not in use (the moments of a force under 計算値, the amplitude
+  // of a tsunami under 水工研式) and takes no typing: it reads in the grey of a disabled box.
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& idx) const override {
+    CellDelegate::initStyleOption(o, idx);
+    if (grid_->CellLocked(idx.row(), idx.column()))
+      o->palette.setBrush(QPalette::Text, o->palette.brush(QPalette::Disabled, QPalette::Text));
+  }
+
+ public:
   void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o,
                             const QModelIndex& idx) const override {
     if (auto* c = dynamic_cast<QComboBox*>(e)) {

@@ -201,6 +201,42 @@ TEST_F(Grids, KeysOnALockedCellTakeNothingAndMoveNothing) {
   EXPECT_EQ(flex.Col(), 1);
 }
 
+// A locked cell's value, not in use, reads in a disabled box's grey; the cell beside it and
+// the same cell unlocked read in the grid's text colour. Measured on the grid as drawn: the
+// darkest pixel of the text.
+TEST_F(Grids, ALockedCellReadsGrey) {
+  grid->SetColCellType(1, 1);
+  grid->SetColComboList(1, "計算値|入力値");
+  grid->LockColumnWhen(2, 1, "計算値");
+  grid->SetRowText(1, "1\t計算値\t12.500\t12.500");
+  grid->SetRowText(2, "2\t入力値\t12.500\t12.500");
+  QTableWidget* table = grid->Table();
+  auto darkest = [&](int row, int col) {
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect cell = table->visualItemRect(table->item(row, col)).adjusted(2, 2, -2, -2);
+    int least = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        least = std::min(least, qGray(shot.pixel(x, y)));
+    return least;
+  };
+  const int text = qGray(table->palette().color(QPalette::Active, QPalette::Text).rgb());
+  const int grey = qGray(table->palette().color(QPalette::Disabled, QPalette::Text).rgb());
+  ASSERT_GT(grey - text, 60) << "the style's disabled text is hardly lighter";
+  struct Cell {
+    int row, col;
+    bool locked;
+  } cells[] = {{1, 2, true}, {1, 3, false}, {2, 2, false}};
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    EXPECT_EQ(grid->CellLocked(c.row, c.col), c.locked);
+    EXPECT_NEAR(darkest(c.row, c.col), c.locked ? grey : text, 30);
+  }
+  // Unlocked by its key, it reads as the others.
+  ASSERT_TRUE(grid->UserEdit(1, 1, "入力値"));
+  EXPECT_NEAR(darkest(1, 2), text, 30);
+}
+
 // An open drop-down cell shows its entry whole beside its arrow, however narrow the column
 // (the 900 twips of 他外力's M計算SW), and the cell takes the entry chosen.
 TEST_F(Grids, AnOpenDropDownShowsItsEntryWhole) {
