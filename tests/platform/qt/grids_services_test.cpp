@@ -36,6 +36,7 @@
 #include "platform_qt/grids.h"
 #include "platform_qt/services.h"
 #include "test_support/files.h"
+#include "test_support/gate.h"
 #include "test_support/scratch.h"
 
 using namespace plat::qt;
@@ -574,9 +575,10 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   const test_support::ScratchFolder scratch("qw_platform_qt_child");
   const fs::path& dir = scratch.path();
   const fs::path prog = dir / "child.sh";
+  test_support::Gate gate(dir / "gate");
   {
     std::ofstream f(prog);
-    f << "#!/bin/sh\n" << test_support::ShellWaitFor(dir / "release") << "exit 3\n";
+    f << "#!/bin/sh\n" << gate.ShellWait() << "exit 3\n";
   }
   fs::permissions(prog, fs::perms::owner_all);
   Form f("frmWait");
@@ -586,7 +588,7 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   QTimer timer;
   // The child ends once the window has had three ticks of its timer.
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (++ticks == 3) test_support::WriteBytes(dir / "release", "");
+    if (++ticks == 3) gate.Open();
     if (!f.Widget()->isEnabled()) disabled_meanwhile = true;
   });
   timer.start(20);
@@ -704,25 +706,30 @@ TEST(Services, ShellOpenHandsOverAbsolutePaths) {
 }
 
 // The desktop's opener as ShellOpen watches it: to its end, however long that takes,
-// while the event loop goes on. Each end reports its code: at once, after a delay longer
-// than any fixed watch would wait (2.5 s), and one held until that slow one has ended. A
-// program that cannot start is refused at once and reports nothing. The test waits for
-// the ends themselves.
+// while the event loop goes on. Each end reports its code: at once, once the window has
+// done work of its own after every call returned (as late as a fixed watch would have given
+// up), and one held until that slow one has ended. A program that cannot start is refused at once and
+// reports nothing. The test waits for the ends themselves.
 TEST(Services, TheOpenerIsWatchedUntilItEnds) {
   ASSERT_TRUE(EnsureApplication());
   test_support::ScratchFolder dir;
-  const std::string held = test_support::ShellWaitFor(dir / "release") + "exit 4";
+  test_support::Gate slow(dir / "slow"), after_slow(dir / "after_slow");
+  const std::string slow_script = slow.ShellWait() + "exit 3";
+  const std::string held = after_slow.ShellWait() + "exit 4";
   struct Case {
     const char* script;
     int code;
   } cases[] = {
-      {"exit 0", 0}, {"exit 3", 3}, {"exit 4", 4}, {"sleep 2.5; exit 3", 3}, {held.c_str(), 4}};
+      {"exit 0", 0}, {"exit 3", 3}, {"exit 4", 4}, {slow_script.c_str(), 3}, {held.c_str(), 4}};
   constexpr int kSlow = 3;
   std::map<int, int> ended;  // case -> the code its end reported
   QEventLoop loop;
   int ticks = 0;
   QTimer ticking;  // the window's own work meanwhile
-  QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+  // The slow opener goes on once the window has done some work of its own meanwhile.
+  QObject::connect(&ticking, &QTimer::timeout, [&] {
+    if (++ticks == 1) slow.Open();
+  });
   ticking.start(50);
   for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
     const std::filesystem::path prog = dir / ("opener" + std::to_string(k));
@@ -730,7 +737,7 @@ TEST(Services, TheOpenerIsWatchedUntilItEnds) {
     std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
     ASSERT_TRUE(StartAndWatch(prog, {"/tmp/x.csv"}, [&, k](int code) {
       ended[k] = code;
-      if (k == kSlow) test_support::WriteBytes(dir / "release", "");
+      if (k == kSlow) after_slow.Open();
       if (ended.size() == std::size(cases)) loop.quit();
     })) << cases[k].script;
   }
@@ -750,36 +757,36 @@ TEST(Services, TheOpenerIsWatchedUntilItEnds) {
 // ShellOpen reports a failure to open: an opener that ends non-zero within its start-up
 // grace. A later end is that of the program that opened the document (xdg-open runs it
 // itself under a desktop it does not know, and passes on its exit): nothing is said,
-// however it ended. The openers stand in for xdg-open; one is held until the test lets it
-// go, and each grace makes its end fall within the start-up or after it, whatever the
-// clock says. The test waits for the openers' ends.
+// however it ended. The openers stand in for xdg-open; some wait at a gate until the test
+// lets them go, and each grace makes its end fall within the start-up or after it, whatever
+// the clock says. The test waits for the openers' ends.
 TEST(Services, ShellOpenReportsAFailureToOpenNotTheEndOfWhatOpened) {
   ASSERT_TRUE(EnsureApplication());
   test_support::ScratchFolder dir;
   const fs::path document = dir / "manual.pdf";
   std::ofstream(document) << "%PDF-1.4\n";
-  const std::string held = test_support::ShellWaitFor(dir / "release");
   using std::chrono::hours;
   using std::chrono::milliseconds;
   struct Case {
-    std::string script;
+    std::string end;
+    bool held;  // waits at the gate first
     milliseconds grace;
     bool reported;
   } cases[] = {
-      {"exit 1", hours(1), true},           // refused at once: a bad call
-      {"exit 3", hours(1), true},           // nothing to open it with
-      {"exit 0", hours(1), false},          // opened
-      {held + "exit 1", milliseconds(0), false},  // ran, then ended with an error
-      {held + "exit 4", milliseconds(0), false},  // a viewer closed with an error or killed
-      {held + "kill -9 $$", milliseconds(0), false},
-      {held + "exit 4", hours(1), true},    // the same end, within the start-up
-      {"exit 0", milliseconds(0), false},
+      {"exit 1", false, hours(1), true},          // refused at once: a bad call
+      {"exit 3", false, hours(1), true},          // nothing to open it with
+      {"exit 0", false, hours(1), false},         // opened
+      {"exit 1", true, milliseconds(0), false},   // ran, then ended with an error
+      {"exit 4", true, milliseconds(0), false},   // a viewer closed with an error or killed
+      {"kill -9 $$", true, milliseconds(0), false},
+      {"exit 4", true, hours(1), true},           // the same end, within the start-up
+      {"exit 0", false, milliseconds(0), false},
   };
   for (const Case& c : cases) {
     const fs::path opener = dir / "opener";
-    std::error_code ec;
-    fs::remove(dir / "release", ec);
-    std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+    test_support::Gate gate(dir / "gate");
+    const std::string script = (c.held ? gate.ShellWait() : std::string()) + c.end;
+    std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
     fs::permissions(opener, fs::perms::owner_all);
     SetShellOpenerProgram(opener);
     SetShellOpenGrace(c.grace);
@@ -790,12 +797,12 @@ TEST(Services, ShellOpenReportsAFailureToOpenNotTheEndOfWhatOpened) {
       code = end;
       loop.quit();
     });
-    ASSERT_TRUE(ShellOpen(document.string(), [&] { ++failed; })) << c.script;
-    test_support::WriteBytes(dir / "release", "");
+    ASSERT_TRUE(ShellOpen(document.string(), [&] { ++failed; })) << script;
+    gate.Open();
     QTimer::singleShot(std::chrono::minutes(2), &loop, &QEventLoop::quit);  // a guard only
     if (code < 0) loop.exec();
-    EXPECT_GE(code, 0) << c.script;
-    EXPECT_EQ(failed, c.reported ? 1 : 0) << c.script;
+    EXPECT_GE(code, 0) << script;
+    EXPECT_EQ(failed, c.reported ? 1 : 0) << script;
   }
   SetShellOpenEndHook(nullptr);
   SetShellOpenGrace(milliseconds(-1));
