@@ -179,6 +179,26 @@ TEST_F(SummaryWindow, HeightsByTheEccentricityCheck) {
   }
 }
 
+// The eccentricity row's caption reads in whole words, one a line, each inside its label and
+// the label inside its column's rules (1080 and 1800), as Qt draws it.
+TEST_F(SummaryWindow, TheEccentricityCaptionReadsInWholeWords) {
+  WriteFiles({0}, 2, 1);
+  auto w = Open();
+  QLabel* caption = nullptr;
+  for (QLabel* l : w->Frame1->Widget()->findChildren<QLabel*>())
+    if (l->text().contains(QStringLiteral("偏心量"))) caption = l;
+  ASSERT_NE(caption, nullptr);
+  const QStringList lines = caption->text().split(QLatin1Char('\n'));
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("転  倒"), QStringLiteral("偏心量e"),
+                                QStringLiteral("による")}));
+  const QFontMetricsF fm(caption->font());
+  for (const QString& line : lines)
+    EXPECT_LE(fm.horizontalAdvance(line), caption->contentsRect().width()) << line.toStdString();
+  EXPECT_LE(lines.size() * fm.lineSpacing(), caption->contentsRect().height());
+  EXPECT_GT(caption->x(), (1080 + 15) / 15 - 1);
+  EXPECT_LE(caption->x() + caption->width(), 1800 / 15);
+}
+
 TEST_F(SummaryWindow, SlipBoxesAreCheckedWhenLeft) {
   WriteFiles({0});
   auto w = Open();
