@@ -614,6 +614,12 @@ int InputGrid::DataRows() const {
   return 0;
 }
 
+void InputGrid::NumberDataRows(std::string_view pattern) {
+  const int rows = DataRows();
+  for (int r = fixed_rows_; r < fixed_rows_ + rows; ++r)
+    if (CellText(r, 0).empty()) SetCellText(r, 0, vb::Format(r - fixed_rows_ + 1, pattern));
+}
+
 template <class T>
 static T At(const std::vector<T>& v, int i, T def) {
   return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : def;

@@ -202,6 +202,29 @@ TEST_F(Grids, KeysOnALockedCellTakeNothingAndMoveNothing) {
   EXPECT_EQ(flex.Col(), 1);
 }
 
+// The rows in use get their numbers where column 0 is empty, a row left empty between
+// them too (it counts among the rows in use); a number already there stays, the rows
+// below the last entry stay empty, and no edit is raised.
+TEST_F(Grids, NumberDataRowsNumbersTheRowsInUse) {
+  grid->SetRowText(1, "1\t10.0");
+  grid->SetRowText(2, "\t20.0");
+  grid->SetRowText(4, "\t\t\tx");
+  int edited = 0;
+  grid->CellEdited = [&] { ++edited; };
+  grid->NumberDataRows("#0");
+  const std::vector<std::string> numbers = {grid->CellText(1, 0), grid->CellText(2, 0),
+                                            grid->CellText(3, 0), grid->CellText(4, 0),
+                                            grid->CellText(5, 0)};
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", ""}));
+  EXPECT_EQ(grid->CellText(0, 0), "No");
+  EXPECT_EQ(edited, 0);
+  grid->SetFixedRows(2);  // counted from the first data row
+  grid->SetCellText(3, 0, "");
+  grid->NumberDataRows("00");
+  EXPECT_EQ(grid->CellText(3, 0), "02");
+  EXPECT_EQ(grid->CellText(2, 0), "2");
+}
+
 // A locked cell's value, not in use, reads in a disabled box's grey; the cell beside it and
 // the same cell unlocked read in the grid's text colour. Measured on the grid as drawn: the
 // darkest pixel of the text.

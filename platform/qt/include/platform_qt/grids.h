@@ -186,6 +186,11 @@ class InputGrid : public GridBase {
   // The rows in use: the last row below the fixed rows that holds an entry in any
   // column, counted from the first data row (0 when none holds one).
   int DataRows() const;
+  // The first column of the rows up to DataRows() that is empty gets the row's number in
+  // the pattern ("#0"), 1 for the first data row: a row typed below the last one reads
+  // as the rows a show filled in. A form whose column 0 numbers its rows calls it after
+  // each edit.
+  void NumberDataRows(std::string_view pattern);
 
   // Display pattern of the column's numbers ("0", "0.00"; empty for none): a number
   // entered in the column is kept as formatted by the pattern.
