@@ -30,9 +30,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <vector>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "internal.h"
 #include "platform/cp932.h"
@@ -101,18 +101,14 @@ bool BreakBetween(QChar before, QChar after) {
   return IsHiragana(before) && IsWide(after) && !IsHiragana(after);
 }
 
-struct Piece {
-  QString text;  // with the blanks before it, where they are kept
-};
-
-// A paragraph cut where its lines may break. A run of blanks between two wide characters
-// is the captions' own line break for another face: it breaks here, or vanishes where the
-// line goes on.
-std::vector<Piece> BreakPieces(const QString& para) {
-  std::vector<Piece> pieces;
+// A paragraph cut where its lines may break, each piece with the blanks before it where
+// they are kept. A run of blanks between two wide characters is the captions' own line
+// break for another face: it breaks here, or vanishes where the line goes on.
+QStringList BreakPieces(const QString& para) {
+  QStringList pieces;
   QString cur;
   auto end_piece = [&] {
-    if (!cur.isEmpty()) pieces.push_back({cur});
+    if (!cur.isEmpty()) pieces << cur;
     cur.clear();
   };
   for (qsizetype i = 0; i < para.size();) {
@@ -168,14 +164,14 @@ QString WrapText(const QFont& font, const QString& text, int width) {
       out << right_trimmed(line);
       line.clear();
     };
-    for (const Piece& p : BreakPieces(para)) {
-      if (fits(right_trimmed(line + p.text))) {
-        line += p.text;
+    for (const QString& piece : BreakPieces(para)) {
+      if (fits(right_trimmed(line + piece))) {
+        line += piece;
         first = false;
         continue;
       }
       if (!line.isEmpty()) flush();
-      QString rest = first ? p.text : left_trimmed(p.text);
+      QString rest = first ? piece : left_trimmed(piece);
       first = false;
       // A piece wider than the line breaks between its characters, never before a mark
       // that cannot start a line.
