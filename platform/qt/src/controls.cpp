@@ -103,8 +103,10 @@ bool BreakBetween(QChar before, QChar after) {
 
 // A paragraph cut where its lines may break, each piece with the blanks before it where
 // they are kept. A run of blanks between two wide characters is the captions' own line
-// break for another face: it breaks here, or vanishes where the line goes on.
-QStringList BreakPieces(const QString& para) {
+// break for another face: it breaks here, or vanishes where the line goes on. At blanks
+// only: a grid cell's text, padded with blanks where it breaks, keeps them all.
+QStringList BreakPieces(const QString& para, WrapRule rule) {
+  const bool japanese = rule == WrapRule::Japanese;
   QStringList pieces;
   QString cur;
   auto end_piece = [&] {
@@ -116,14 +118,16 @@ QStringList BreakPieces(const QString& para) {
     if (IsBlank(c)) {
       qsizetype j = i;
       while (j < para.size() && IsBlank(para.at(j))) ++j;
-      const bool between_wide = i > 0 && j < para.size() && IsWide(para.at(i - 1)) &&
-                                !IsBlank(para.at(i - 1)) && IsWide(para.at(j));
+      const bool between_wide = japanese && i > 0 && j < para.size() &&
+                                IsWide(para.at(i - 1)) && !IsBlank(para.at(i - 1)) &&
+                                IsWide(para.at(j));
       if (i > 0) end_piece();
       if (!between_wide || i == 0) cur += para.mid(i, j - i);
       i = j;
       continue;
     }
-    if (i > 0 && !IsBlank(para.at(i - 1)) && BreakBetween(para.at(i - 1), c)) end_piece();
+    if (japanese && i > 0 && !IsBlank(para.at(i - 1)) && BreakBetween(para.at(i - 1), c))
+      end_piece();
     cur += c;
     ++i;
   }
@@ -136,7 +140,7 @@ QStringList BreakPieces(const QString& para) {
 // The text broken into lines of at most `width` pixels where it is wider: at the blanks
 // and the places a Japanese line breaks (BreakBetween), inside a word only when the word
 // alone is wider than the line.
-QString WrapText(const QFont& font, const QString& text, int width) {
+QString WrapText(const QFont& font, const QString& text, int width, WrapRule rule) {
   const QFontMetricsF fm(font);
   if (width <= 0 || text.isEmpty()) return text;
   auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= width; };
@@ -164,7 +168,7 @@ QString WrapText(const QFont& font, const QString& text, int width) {
       out << right_trimmed(line);
       line.clear();
     };
-    for (const QString& piece : BreakPieces(para)) {
+    for (const QString& piece : BreakPieces(para, rule)) {
       if (fits(right_trimmed(line + piece))) {
         line += piece;
         first = false;
@@ -174,8 +178,11 @@ QString WrapText(const QFont& font, const QString& text, int width) {
       QString rest = first ? piece : left_trimmed(piece);
       first = false;
       // A piece wider than the line breaks between its characters, never before a mark
-      // that cannot start a line.
-      while (!fits(rest) && rest.size() > 1) {
+      // that cannot start a line; in a grid cell a number or a Latin word stays whole (cut
+      // at the cell's edge, as Qt leaves it: "1234567" over "8.900" would read as a value).
+      const bool breakable = rule == WrapRule::Japanese ||
+                             std::any_of(rest.begin(), rest.end(), [](QChar c) { return IsWide(c); });
+      while (breakable && !fits(rest) && rest.size() > 1) {
         int n = 1;
         while (n < rest.size() && fits(rest.left(n + 1))) ++n;
         while (n > 1 && n < rest.size() && NeverStartsLine(rest.at(n))) --n;

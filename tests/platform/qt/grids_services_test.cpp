@@ -202,6 +202,54 @@ TEST_F(Grids, KeysOnALockedCellTakeNothingAndMoveNothing) {
   EXPECT_EQ(flex.Col(), 1);
 }
 
+// A cell that wraps breaks its text at its blanks, where the headings are padded to break,
+// never between two kanji of a word; a word wider than the cell alone breaks between its
+// characters; a cell that does not wrap shows its one line. Each line shown fits the cell.
+TEST_F(Grids, AWrappingCellBreaksAtItsBlanks) {
+  struct Case {
+    const char* text;
+    int width;  // twips
+    std::vector<std::string> lines;
+  } cases[] = {
+      {" A位置   標高(m)", 960, {" A位置", "標高(m)"}},
+      {"  周期     Ｔ(s)", 960, {"  周期", "Ｔ(s)"}},
+      {"設計波高   HD(m)", 960, {"設計波高", "HD(m)"}},
+      {"部分係数\r\n滑動用", 900, {"部分係数", "滑動用"}},
+      {"外力名称 (20文字まで)", 2490, {"外力名称 (20文字まで)"}},
+  };
+  grid->SetRowHeight(0, 750);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    grid->SetColWidth(1, c.width);
+    grid->SetCellText(0, 1, c.text);
+    EXPECT_EQ(grid->ShownLines(0, 1), c.lines);
+    const QFontMetricsF fm(grid->Table()->font());
+    for (const std::string& line : grid->ShownLines(0, 1))
+      EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(line)), grid->Table()->columnWidth(1))
+          << line;
+  }
+  // A word alone wider than its cell: broken between characters, nothing lost.
+  grid->SetColWidth(1, 300);
+  grid->SetCellText(0, 1, "有効土被り圧");
+  const std::vector<std::string> lines = grid->ShownLines(0, 1);
+  EXPECT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const std::string& l : lines) joined += l;
+  EXPECT_EQ(joined, "有効土被り圧");
+  // A number stays whole, whatever its width: cut at the edge, never read in two lines.
+  grid->SetCellText(1, 1, "12345678.900");
+  EXPECT_EQ(grid->ShownLines(1, 1), std::vector<std::string>{"12345678.900"});
+  grid->SetCellText(0, 1, "1234567890 HD(m)");
+  EXPECT_EQ(grid->ShownLines(0, 1), (std::vector<std::string>{"1234567890", "HD(m)"}));
+  FlexGrid flex(*form, "MSFlexGrid1");
+  flex.SetCols(2);
+  flex.SetColWidth(1, 960);
+  flex.SetCellText(0, 1, " A位置   標高(m)");
+  EXPECT_EQ(flex.ShownLines(0, 1), std::vector<std::string>{" A位置   標高(m)"});
+  flex.SetWordWrap(true);
+  EXPECT_EQ(flex.ShownLines(0, 1), (std::vector<std::string>{" A位置", "標高(m)"}));
+}
+
 // The rows in use get their numbers where column 0 is empty, a row left empty between
 // them too (it counts among the rows in use); a number already there stays, the rows
 // below the last entry stay empty, and no edit is raised.

@@ -50,6 +50,9 @@ class GridBase : public Control {
 
   // A cell's text (empty outside the grid; setting outside the grid does nothing).
   std::string CellText(int row, int col) const;
+  // The lines the cell shows as it is drawn: its text broken at its line breaks and, in a
+  // cell that wraps, where it wraps.
+  std::vector<std::string> ShownLines(int row, int col) const;
   void SetCellText(int row, int col, std::string_view text);
   std::string TextMatrix(int row, int col) const { return CellText(row, col); }
   void SetTextMatrix(int row, int col, std::string_view text) { SetCellText(row, col, text); }
