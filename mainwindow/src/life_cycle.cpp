@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "mainwindow/result_commands.h"
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform/textfile.h"
@@ -149,8 +150,10 @@ void DeleteFilesOfDataSetLeft(const fs::path& folder) {
 }
 
 bool ConfirmRemovingSummaryValues(const fs::path& folder, bool for_run, const char* title) {
+  // The summary knows its file; without it registered, the file's presence counts.
+  const auto& typed = ResultWindows().summary_values_typed;
   std::error_code ec;
-  if (!fs::is_regular_file(folder / kSummaryValuesFile, ec)) return true;
+  if (typed ? !typed(folder) : !fs::is_regular_file(folder / kSummaryValuesFile, ec)) return true;
   const std::string when = for_run ? "計算を行うと、前回の計算結果とともに削除されます。"
                                    : "現在のデータの計算結果とともに削除されます。";
   const std::string go_on = for_run ? "計算を続けますか？" : "続けますか？";

@@ -57,23 +57,20 @@ void DesignConditionsPage::ConnectRules() {
 
 void DesignConditionsPage::opt_gm1_Click(int index) {
   model::DesignModel& m = form_->Model();
+  // What a change of standard switches off is said once, after all its rules.
+  const ClearableSettings was{Opt_Anka(0).Value(), Chk_TNT->Value() == 1, PushCaseTicked()};
   switch (index) {
     case 0:
     case 1:
     case 2: {
       const bool port = index == 0;
-      const ClearableSettings was{Opt_Anka(0).Value(), Chk_TNT->Value() == 1, PushCaseTicked()};
       Fra_AGm->SetEnabled(port);
       switching_standard_ = true;
       if (!port) Opt_AGm(0).SetValue(true);
       switching_standard_ = false;
       Enable({&Opt_AGm(0), &Opt_AGm(1), &Opt_AGm(2)}, port);
       Enable({&fra_gm1(16), &opt_gm1(27), &opt_gm1(28)}, index == 2);
-      UpdateSafetyFactorTable();
-      UpdateTsunamiCaseFrame();
-      UpdateAnchorFrames();
-      SayCleared(opt_gm1(index).Caption(), was);
-      return;
+      break;
     }
     case 3:
     case 4:
@@ -130,7 +127,10 @@ void DesignConditionsPage::opt_gm1_Click(int index) {
   }
   UpdateSafetyFactorTable();
   UpdateTsunamiCaseFrame();
-  if (index <= 2) UpdateAnchorFrames();
+  if (index <= 2) {
+    UpdateAnchorFrames();
+    SayCleared(opt_gm1(index).Caption(), was);
+  }
 }
 
 void DesignConditionsPage::Opt_AGm_Click(int index) {

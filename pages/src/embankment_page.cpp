@@ -75,6 +75,8 @@ void EmbankmentPage::Build(mainwindow::Form1& form) {
   layers.Move(60, 5160, 735, 195);
   Aflg_mrd = std::make_unique<plat::qt::InputGrid>(host, "Aflg_mrd");
   Aflg_mrd->Move(840, 5100, 3030, 1215);
+  // A row typed below the last one is numbered as the rows the show filled in.
+  Aflg_mrd->CellEdited = [this] { Aflg_mrd->NumberDataRows("#0"); };
 }
 
 void EmbankmentPage::ShowEmbankment() {
@@ -115,6 +117,7 @@ void EmbankmentPage::ReadPoints() {
 
 void EmbankmentPage::Aflg_mkj_CellEdited() {
   ReadPoints();
+  Aflg_mkj->NumberDataRows("#0");
   geometry::SetFigureExtents(form_->View(), form_->Model());
   form_->pic_gm_Paint();
 }

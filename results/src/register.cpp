@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/result_commands.h"
 #include "results/result_window.h"
+#include "results/summary_files.h"
 #include "results/summary_window.h"
 #include "results/trial_window.h"
 
@@ -31,6 +32,7 @@ void RegisterResultWindows() {
     w.Load();
     if (w.Readable()) w.ShowModal();
   };
+  mainwindow::ResultWindows().summary_values_typed = SummaryUserValuesTyped;
 }
 
 }  // namespace results

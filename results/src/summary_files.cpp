@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -304,6 +305,32 @@ bool WriteSummaryUserValues(const fs::path& folder, const SummaryState& st, std:
   }
   if (!ok && message) *message = std::string(kSummaryUserFile) + " が作成できません。";
   return ok;
+}
+
+bool SummaryUserValuesTyped(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_regular_file(folder / kSummaryUserFile, ec)) return false;
+  // The records as the window fills them before its own file, then with it.
+  auto results = std::make_unique<DisplayResults>();
+  if (ReadDisplayResults(folder, *results).status != ReadStatus::Read) return false;
+  auto shown = std::make_unique<SummaryState>();
+  FillSummaryRecords(*results, *shown);
+  if (ReadSummaryEccentricLoads(folder, *shown).status != SummaryReadStatus::Read) return false;
+  ReadSummarySliding(folder, *shown);
+  auto with_file = std::make_unique<SummaryState>(*shown);
+  if (ReadSummaryUserValues(folder, *with_file).status != SummaryReadStatus::Read) return false;
+  const int subs = std::clamp<int>(shown->SubSectionCount, 1, kSummarySubSections);
+  for (int c = 0; c < kSummaryCases; ++c)
+    for (int s = 0; s < subs; ++s) {
+      SummaryCaseRecord& a = shown->Records[c][s];
+      SummaryCaseRecord& b = with_file->Records[c][s];
+      if (a.SlipFmin != b.SlipFmin || a.SlipFa != b.SlipFa) return true;
+      const auto before = SummaryCaptions(a), after = SummaryCaptions(b);
+      // The file keeps a caption without its padding blanks.
+      for (std::size_t i = 0; i < before.size(); ++i)
+        if (vb::TrimBlanks(*before[i]) != vb::TrimBlanks(*after[i])) return true;
+    }
+  return false;
 }
 
 void MarkSummaryEmptyCases(SummaryState& st) {

@@ -170,7 +170,10 @@ void frmMatom::BuildFrames() {
 
   Frame1 = std::make_unique<Frame>(*STabB, "Frame1");
   Frame1->SetBorder(false);
-  Label* ecc = fixed(*Frame1, 1200, 360, 570, "転  倒偏心量eによる");
+  // The caption in the lines a reader reads it in ("転  倒" / "偏心量e" / "による"), the
+  // label as wide as its column: the form's 570 twips, broken at whatever character met
+  // the edge, cut the words in this face ("転" / "倒偏心" / "量eに" / "よる").
+  Label* ecc = fixed(*Frame1, 1095, 360, 690, "転  倒\n偏心量e\nによる");
   ecc->SetHeight(795);
   ecc->SetWordWrap(true);
   for (int r = 0; r < 4; ++r) {

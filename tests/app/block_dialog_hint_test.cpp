@@ -40,7 +40,7 @@ TEST_F(BlockDialogHint, AfterTheDialogTheNextClickSelectsAsTheHintSays) {
     ASSERT_EQ(f.ed_mode, 1);
     ASSERT_EQ(Hint(), "左ボタンで編集／右ボタンで終了");
     bool shown = false;
-    WhenShown("FrmBlkKsn", [&](QWidget& dialog) {
+    const auto watch = WhenShown("FrmBlkKsn", [&](QWidget& dialog) {
       shown = true;
       Press(dialog, button);
     });

@@ -73,7 +73,7 @@ TEST_F(BlockLetter, AnEditThatLeavesTheLetterOutsideCentresIt) {
     pages.wall.opt_mgm12(pages::kEditMode).SetValue(true);
     ClickAt(6, -7);
     bool shown = false;
-    WhenShown("FrmBlkKsn", [&](QWidget& dialog) {
+    const auto watch = WhenShown("FrmBlkKsn", [&](QWidget& dialog) {
       shown = true;
       Enter(dialog, "txt_KS2(0)", e.width);
       for (int i = 0; i < 3; ++i)

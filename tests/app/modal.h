@@ -9,28 +9,37 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace mwtest {
 
-// The top-level window of that name once the next modal loop runs: act on it there. The
-// watch ends after ten seconds without it.
-inline void WhenShown(const char* name, std::function<void(QWidget&)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, name, act, ticks = 0]() mutable {
-    if (++ticks > 500) {
-      timer->stop();
-      timer->deleteLater();
-      return;
+// The top-level window of that name, once it is shown, acted on when its modal loop runs:
+// the watch sees the window's show event itself (nothing polls) and ends with the object
+// it returns, so that a window that never came leaves no watch behind for a later test.
+[[nodiscard]] inline std::unique_ptr<QObject> WhenShown(const char* name,
+                                                        std::function<void(QWidget&)> act) {
+  class Watch : public QObject {
+   public:
+    Watch(QString name, std::function<void(QWidget&)> act)
+        : name_(std::move(name)), act_(std::move(act)) {
+      QApplication::instance()->installEventFilter(this);
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == name && w->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        act(*w);
-        return;
-      }
-  });
-  timer->start(20);
+    ~Watch() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() != QEvent::Show || !act_ || !o->isWidgetType()) return false;
+      auto* w = static_cast<QWidget*>(o);
+      if (!w->isWindow() || w->objectName() != name_) return false;
+      // Queued: it runs in the window's own loop, which starts after the show.
+      QTimer::singleShot(0, w, [w, act = std::move(act_)] { act(*w); });
+      act_ = nullptr;
+      return false;
+    }
+
+   private:
+    QString name_;
+    std::function<void(QWidget&)> act_;
+  };
+  return std::make_unique<Watch>(QString::fromUtf8(name), std::move(act));
 }
 
 inline void Press(QWidget& window, const char* button) {

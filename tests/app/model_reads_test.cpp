@@ -102,7 +102,7 @@ TEST_P(TrialCancel, GivesBackTheDataFileByteForByte) {
   for (const bool close_box : {false, true}) {
     SCOPED_TRACE(close_box ? "close box" : "キャンセル");
     bool shown = false;
-    WhenShown("FrmTrialSp", [&](QWidget& dialog) {
+    const auto watch = WhenShown("FrmTrialSp", [&](QWidget& dialog) {
       shown = true;
       StepTheWall(f.Model(), 0.5);
       if (close_box)
@@ -164,7 +164,7 @@ TEST_F(ModelReads, ASaveAndACancelledTrialLeaveTheOpenSectionAsItWas) {
     on_section_a("上書き保存");
     EXPECT_EQ(ReadBytes(root / "before" / "saved.TJ3"), before);
     bool shown = false;
-    WhenShown("FrmTrialSp", [&](QWidget& dialog) {
+    const auto watch = WhenShown("FrmTrialSp", [&](QWidget& dialog) {
       shown = true;
       Press(dialog, "CmdEnd(1)");
     });
@@ -183,7 +183,7 @@ TEST_F(ModelReads, TrialApplyKeepsTheChangedWallAndEveryOtherValue) {
     mainwindow::Form1& f = Open(DataSet(data_set));
     OpenGroundSectionA();
     auto left = std::make_unique<model::DesignModel>();
-    WhenShown("FrmTrialSp", [&](QWidget& dialog) {
+    const auto watch = WhenShown("FrmTrialSp", [&](QWidget& dialog) {
       StepTheWall(f.Model(), 0.5);
       *left = f.Model();
       Press(dialog, "CmdEnd(0)");
@@ -207,7 +207,7 @@ TEST_F(ModelReads, SeismicTrialCancelLeavesTheDataFile) {
   OpenGroundSectionA();
   const std::string before = SaveAs("before");
   bool shown = false;
-  WhenShown("FrmTrialKh", [&](QWidget& dialog) {
+  const auto watch = WhenShown("FrmTrialKh", [&](QWidget& dialog) {
     shown = true;
     Press(dialog, "Command1(1)");
   });

@@ -537,7 +537,7 @@ TEST_F(LifeCycle, AfterANewOrAnotherDataSetNoCommandOpensThePreviousSetsResults)
   });
   int windows = 0;
   auto window = [&](mainwindow::Form1&) { ++windows; };
-  mainwindow::ResultWindows() = {window, window, window, window, window, window, window, window};
+  mainwindow::ResultWindows() = {window, window, window, window, window, window, window, window, {}};
   mainwindow::Form1& f = Open();
   mainwindow::ConnectResultCommands(f);
   Type("前のデータ");

@@ -17,6 +17,7 @@
 #include "mainwindow/help.h"
 #include "mainwindow/runs.h"
 #include "platform/cp932.h"
+#include "test_support/gate.h"
 
 namespace mwtest {
 
@@ -99,8 +100,9 @@ TEST_F(Help, ManualsAreOpenedFromTheProgramFolderAndAFailureNamesThePdfViewer) {
 }
 
 // A desktop opener that fails only after a while (a loaded machine, a slow look-up): the
-// command returns at once and its box comes when the opener ends, however long it took.
-// The stand-in fails 2.5 s after it starts, later than any fixed watch would wait; the test
+// command returns at once and its box comes when the opener ends, however long it took
+// within its start-up grace (here an hour, so that no clock decides). The stand-ins wait at
+// a gate the test opens once both commands have returned with nothing said; the test then
 // waits for the boxes themselves.
 TEST_F(Help, AnOpenerThatFailsLateIsSaidWhenItEnds) {
   // The fixture's boxes, the event loop left at each one.
@@ -130,8 +132,11 @@ TEST_F(Help, AnOpenerThatFailsLateIsSaidWhenItEnds) {
   plat::ScopedMessageService guard(late_boxes);
   mainwindow::SetShellOpener(nullptr);
   const fs::path opener = root / "late_opener";
-  WriteScript(opener, "echo \"$1\" >> '" + (root / "handed").string() + "'\nsleep 2.5\nexit 3");
+  test_support::Gate gate(root / "gate");
+  WriteScript(opener, "echo \"$1\" >> '" + (root / "handed").string() + "'\n" +
+                          gate.ShellWait() + "exit 3");
   plat::qt::SetShellOpenerProgram(opener);
+  plat::qt::SetShellOpenGrace(std::chrono::hours(1));
   const fs::path manual = folder / "Quor6操作説明.pdf";
   WriteText(manual, "%PDF-1.4\n");
   late_boxes.Expect(Answer::OK);
@@ -139,8 +144,10 @@ TEST_F(Help, AnOpenerThatFailsLateIsSaidWhenItEnds) {
   mainwindow::OpenManual(folder, mainwindow::kManualFile);
   mainwindow::OpenQuestionsPage();
   EXPECT_TRUE(late_boxes.Shown().empty());  // both handed on, nothing said yet
+  gate.Open();
   const bool came = late_boxes.Await(2, std::chrono::minutes(2));
   plat::qt::SetShellOpenerProgram({});
+  plat::qt::SetShellOpenGrace(std::chrono::milliseconds(-1));
   ASSERT_TRUE(came) << "the openers' boxes did not come within two minutes";
   // The file names are UTF-8 on disk, as the openers got them.
   const std::string bytes = ReadBytes(root / "handed");

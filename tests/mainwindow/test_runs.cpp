@@ -540,6 +540,31 @@ TEST_F(Runs, TheSummarysTypedValuesAreAskedAboutBeforeARunRemovesThem) {
         }
       }
     }
+  // The summary judges its file: one its 帳票作成 wrote with nothing typed is no question,
+  // and goes with the results; one it finds typed values in is asked about.
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "nothing typed");
+    std::vector<fs::path> judged;
+    mainwindow::ResultWindows().summary_values_typed = [&](const fs::path& p) {
+      judged.push_back(p);
+      return typed;
+    };
+    fs::remove_all(folder / "seen");
+    for (const char* name : summary) WriteText(folder / name, "before\r\n");
+    boxes.Reset();
+    boxes.Expect(Answer::No);  // the save prompt
+    boxes.Expect(Answer::No);  // the question, when it comes
+    mainwindow::RunCalculation(f);
+    EXPECT_EQ(judged, std::vector<fs::path>{folder});
+    EXPECT_EQ(boxes.Shown().size(), typed ? 2u : 1u);
+    EXPECT_EQ(Seen("listing"), !typed) << "the engine's start";
+    if (typed) {
+      EXPECT_EQ(ReadBytes(folder / "VXMMTM.DAT"), "before\r\n");
+    } else {
+      EXPECT_FALSE(Listed("VXMMTM.DAT")) << "VXMMTM.DAT was there for the engine";
+    }
+  }
+  mainwindow::ResultWindows().summary_values_typed = nullptr;
   mainwindow::RunWindows() = {};
   f.close_sw = 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
@@ -481,6 +482,53 @@ TEST_F(ForcePages, EmbankmentPointsReachTheModelAsTheyAreTyped) {
   EXPECT_EQ(p.Aflg_mrd->CellText(1, 1), "3.142");
   p.StoreEmbankment();
   EXPECT_EQ(m.EmbankmentLayerTops[0], 3.142);
+}
+
+// A point or a layer typed below the last one reads at once as the rows a show fills in:
+// its number in No., its values to the right; what the grids show after the next show is
+// the same.
+TEST_F(ForcePages, EmbankmentRowsTypedReadAsRowsShown) {
+  mainwindow::Form1& f = OpenExample();
+  model::DesignModel& m = M();
+  m.EmbankmentPointCount = 1;
+  m.EmbankmentXs[0] = 12;
+  m.EmbankmentYs[0] = 3;
+  m.EmbankmentLayerCount = 0;
+  m.GroundSurfaceShape = 1;
+  f.SelectPage(7);
+  pages::EmbankmentPage& p = pages.embankment;
+  struct Typed {
+    plat::qt::InputGrid* grid;
+    int row, col;
+    const char* text;
+  } typed[] = {{p.Aflg_mkj.get(), 2, 1, "40"}, {p.Aflg_mkj.get(), 2, 2, "3"},
+               {p.Aflg_mkj.get(), 3, 1, "60"}, {p.Aflg_mkj.get(), 3, 2, "0"},
+               {p.Aflg_mrd.get(), 1, 1, "3"},  {p.Aflg_mrd.get(), 1, 2, "18"},
+               {p.Aflg_mrd.get(), 1, 3, "10"}, {p.Aflg_mrd.get(), 2, 1, "0"},
+               {p.Aflg_mrd.get(), 2, 2, "19"}, {p.Aflg_mrd.get(), 2, 3, "10.5"}};
+  for (const Typed& t : typed) ASSERT_TRUE(t.grid->UserEdit(t.row, t.col, t.text)) << t.text;
+  auto shown = [&] {
+    std::vector<std::string> cells;
+    for (plat::qt::InputGrid* g : {p.Aflg_mkj.get(), p.Aflg_mrd.get()})
+      for (int r = 1; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+          cells.push_back(g->CellText(r, c));
+          if (!g->CellText(r, c).empty() && c > 0) {
+            EXPECT_TRUE(g->Table()->item(r, c)->textAlignment() & Qt::AlignRight) << r << "," << c;
+          }
+        }
+    return cells;
+  };
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(p.Aflg_mkj->CellText(r, 0), std::to_string(r)) << r;
+  EXPECT_EQ(p.Aflg_mkj->CellText(4, 0), "");
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(p.Aflg_mrd->CellText(r, 0), std::to_string(r)) << r;
+  EXPECT_EQ(p.Aflg_mrd->CellText(3, 0), "");
+  const std::vector<std::string> as_typed = shown();
+  f.SelectPage(4);
+  EXPECT_EQ(m.EmbankmentPointCount, 3);
+  EXPECT_EQ(m.EmbankmentLayerCount, 2);
+  f.SelectPage(7);
+  EXPECT_EQ(shown(), as_typed);
 }
 
 // ---- page 8 -------------------------------------------------------------------------------

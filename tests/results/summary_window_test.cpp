@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "dialogs/openers.h"
@@ -20,6 +21,7 @@
 #include "platform/cp932.h"
 #include "platform/message.h"
 #include "platform_qt/services.h"
+#include "results/summary_files.h"
 #include "results/summary_report.h"
 #include "test_support/files.h"
 #include "test_support/scratch.h"
@@ -177,6 +179,26 @@ TEST_F(SummaryWindow, HeightsByTheEccentricityCheck) {
   }
 }
 
+// The eccentricity row's caption reads in whole words, one a line, each inside its label and
+// the label inside its column's rules (1080 and 1800), as Qt draws it.
+TEST_F(SummaryWindow, TheEccentricityCaptionReadsInWholeWords) {
+  WriteFiles({0}, 2, 1);
+  auto w = Open();
+  QLabel* caption = nullptr;
+  for (QLabel* l : w->Frame1->Widget()->findChildren<QLabel*>())
+    if (l->text().contains(QStringLiteral("偏心量"))) caption = l;
+  ASSERT_NE(caption, nullptr);
+  const QStringList lines = caption->text().split(QLatin1Char('\n'));
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("転  倒"), QStringLiteral("偏心量e"),
+                                QStringLiteral("による")}));
+  const QFontMetricsF fm(caption->font());
+  for (const QString& line : lines)
+    EXPECT_LE(fm.horizontalAdvance(line), caption->contentsRect().width()) << line.toStdString();
+  EXPECT_LE(lines.size() * fm.lineSpacing(), caption->contentsRect().height());
+  EXPECT_GT(caption->x(), (1080 + 15) / 15 - 1);
+  EXPECT_LE(caption->x() + caption->width(), 1800 / 15);
+}
+
 TEST_F(SummaryWindow, SlipBoxesAreCheckedWhenLeft) {
   WriteFiles({0});
   auto w = Open();
@@ -238,6 +260,70 @@ TEST_F(SummaryWindow, TabChangeStoresCancelLosesMakeSaves) {
   EXPECT_EQ(w->TxtLLL(1).Text(), "1.250");
   EXPECT_EQ(w->TxtRLR(0).Text(), "1.100");
   EXPECT_EQ(w->LblRLSign(0).Caption(), "<");
+}
+
+// The file 帳票作成 writes holds something typed only when the user typed it: a slip factor
+// or a caption of any case and ground section. The straight-line slip factor that VXMSBL.DAT
+// gives, the captions the results give and a box typed back to what it showed are not.
+TEST_F(SummaryWindow, TheSavedFileHoldsTypedValuesOnlyWhenSomethingWasTyped) {
+  struct Case {
+    const char* what;
+    bool sliding_file;  // VXMSBL.DAT beside the results
+    std::function<void(frmMatom&)> type;
+    bool typed;
+  };
+  const Case cases[] = {
+      {"nothing typed", false, [](frmMatom&) {}, false},
+      {"nothing typed, the straight-line slip from its file", true, [](frmMatom&) {}, false},
+      {"a circular slip's Fmin", false, [](frmMatom& w) { Type(w.TxtLLL(1), "1.25"); }, true},
+      {"an allowable with the surcharge, in section B", false,
+       [](frmMatom& w) {
+         w.STabB->PressTab(1);
+         Type(w.TxtRLR(2), "1.1");
+       },
+       true},
+      {"the straight-line slip typed where no file gives it", false,
+       [](frmMatom& w) { Type(w.TxtLLL(0), "1.3"); }, true},
+      {"a slip row's caption", false, [](frmMatom& w) { w.TxtC(7).SetText("直線"); }, true},
+      {"a bearing row's caption", false, [](frmMatom& w) { w.TxtC(0).SetText("底面"); }, true},
+      {"a box typed back to what it showed", false,
+       [](frmMatom& w) {
+         Type(w.TxtLLL(1), "1.25");
+         Type(w.TxtLLL(1), "0");
+         const std::string caption = w.TxtC(0).Text();
+         w.TxtC(0).SetText("底面");
+         w.TxtC(0).SetText(caption);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "VXMMTM.DAT");
+    fs::remove(dir / "VXMSBL.DAT");
+    WriteFiles({0}, 2, 0, 2);
+    if (c.sliding_file) WriteLines(dir / "VXMSBL.DAT", {"0,0", "1.234,1.2"});
+    EXPECT_FALSE(results::SummaryUserValuesTyped(dir.path())) << "before any 帳票作成";
+    auto w = Open();
+    ASSERT_TRUE(w->Readable());
+    if (c.sliding_file) {
+      ASSERT_EQ(w->TxtLLL(0).Text(), "1.234");
+    }
+    c.type(*w);
+    dialogs::SetDialogShownHook([](plat::qt::Form& f) {
+      dynamic_cast<results::FrmFiguresDialog&>(f).CmdOK->Press();
+    });
+    w->CmdMake->Press();
+    dialogs::SetDialogShownHook(nullptr);
+    ASSERT_TRUE(fs::exists(dir / "VXMMTM.DAT"));
+    EXPECT_EQ(results::SummaryUserValuesTyped(dir.path()), c.typed);
+    // The window cannot show the file without the results: nothing of it to lose.
+    fs::remove(dir / "VXMRES.DAT");
+    EXPECT_FALSE(results::SummaryUserValuesTyped(dir.path()));
+  }
+  // Nor a damaged file of its own, which it leaves out.
+  WriteFiles({0}, 2, 0, 2);
+  WriteLines(dir / "VXMMTM.DAT", {"0,A断面", "x"});
+  EXPECT_FALSE(results::SummaryUserValuesTyped(dir.path()));
 }
 
 TEST_F(SummaryWindow, WhatIsShownAndHidden) {

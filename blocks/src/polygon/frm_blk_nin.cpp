@@ -167,11 +167,7 @@ void FrmBlkNin::ReadGrid() {
 
 void FrmBlkNin::Aflg_NB_Edited() {
   ReadGrid();
-  // A row typed below the last one is a point now: it gets its number, as the rows shown
-  // at the load have theirs.
-  plat::qt::InputGrid& a = *Aflg_NB;
-  for (int r = 1; r <= work_.PolygonPointCount; ++r)
-    if (a.CellText(r, 0).empty()) a.SetCellText(r, 0, vb::Format(r, "#0"));
+  Aflg_NB->NumberDataRows("#0");  // a row typed below the last one is a point now
   pic_NB->Refresh();
 }
 

@@ -58,7 +58,8 @@ void DeleteFilesOfDataSetLeft(const std::filesystem::path& folder);
 // kept by its 帳票作成. It is one of the run's files.
 inline constexpr const char* kSummaryValuesFile = "VXMMTM.DAT";
 // Before a command deletes the run's files: when the summary's file holds what the user
-// typed, the question whether to go on ("「検討結果のまとめ」で入力した値…削除されます。",
+// typed (ResultWindows().summary_values_typed; its presence while that is not registered),
+// the question whether to go on ("「検討結果のまとめ」で入力した値…削除されます。",
 // Yes and No, No preselected, with the command's title); true to go on. for_run: a run
 // replaces the results, else the data set is left.
 bool ConfirmRemovingSummaryValues(const std::filesystem::path& folder, bool for_run,

@@ -40,6 +40,9 @@ struct ResultWindowTable {
   std::function<void(Form1&)> straight_sliding;  // frmSuberi
   std::function<void(Form1&)> summary;           // frmMatom
   std::function<void(Form1&)> make_blk_xy;       // MakeBlkXY
+  // Whether the summary's file in the folder holds values the user typed there (a file
+  // its 帳票作成 wrote with nothing typed holds none).
+  std::function<bool(const std::filesystem::path&)> summary_values_typed;
 };
 ResultWindowTable& ResultWindows();
 

@@ -209,9 +209,9 @@ class DesignConditionsPage {
   bool showing_ = false;
   bool anchor_tension_choice_ = false;
   bool liquefied_mark_ = false;
-  bool liquefaction_option_ = false;
-  bool switching_standard_ = false;  // the method follows a change of standard
-  bool applying_shown_ = false;      // the rules run on the values a show filled in  // SETEKIDO.DAT in the program folder
+  bool liquefaction_option_ = false;  // SETEKIDO.DAT in the program folder
+  bool switching_standard_ = false;   // the method follows a change of standard
+  bool applying_shown_ = false;       // the rules run on the values a show filled in
   std::array<int, 3> figure_{};
   std::map<int, std::string> reported_;  // refused text by box (-1 the anchor angle)
 };

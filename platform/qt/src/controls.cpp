@@ -30,9 +30,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <vector>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "internal.h"
 #include "platform/cp932.h"
@@ -101,18 +101,16 @@ bool BreakBetween(QChar before, QChar after) {
   return IsHiragana(before) && IsWide(after) && !IsHiragana(after);
 }
 
-struct Piece {
-  QString text;  // with the blanks before it, where they are kept
-};
-
-// A paragraph cut where its lines may break. A run of blanks between two wide characters
-// is the captions' own line break for another face: it breaks here, or vanishes where the
-// line goes on.
-std::vector<Piece> BreakPieces(const QString& para) {
-  std::vector<Piece> pieces;
+// A paragraph cut where its lines may break, each piece with the blanks before it where
+// they are kept. A run of blanks between two wide characters is the captions' own line
+// break for another face: it breaks here, or vanishes where the line goes on. At blanks
+// only: a grid cell's text, padded with blanks where it breaks, keeps them all.
+QStringList BreakPieces(const QString& para, WrapRule rule) {
+  const bool japanese = rule == WrapRule::Japanese;
+  QStringList pieces;
   QString cur;
   auto end_piece = [&] {
-    if (!cur.isEmpty()) pieces.push_back({cur});
+    if (!cur.isEmpty()) pieces << cur;
     cur.clear();
   };
   for (qsizetype i = 0; i < para.size();) {
@@ -120,14 +118,16 @@ std::vector<Piece> BreakPieces(const QString& para) {
     if (IsBlank(c)) {
       qsizetype j = i;
       while (j < para.size() && IsBlank(para.at(j))) ++j;
-      const bool between_wide = i > 0 && j < para.size() && IsWide(para.at(i - 1)) &&
-                                !IsBlank(para.at(i - 1)) && IsWide(para.at(j));
+      const bool between_wide = japanese && i > 0 && j < para.size() &&
+                                IsWide(para.at(i - 1)) && !IsBlank(para.at(i - 1)) &&
+                                IsWide(para.at(j));
       if (i > 0) end_piece();
       if (!between_wide || i == 0) cur += para.mid(i, j - i);
       i = j;
       continue;
     }
-    if (i > 0 && !IsBlank(para.at(i - 1)) && BreakBetween(para.at(i - 1), c)) end_piece();
+    if (japanese && i > 0 && !IsBlank(para.at(i - 1)) && BreakBetween(para.at(i - 1), c))
+      end_piece();
     cur += c;
     ++i;
   }
@@ -140,7 +140,7 @@ std::vector<Piece> BreakPieces(const QString& para) {
 // The text broken into lines of at most `width` pixels where it is wider: at the blanks
 // and the places a Japanese line breaks (BreakBetween), inside a word only when the word
 // alone is wider than the line.
-QString WrapText(const QFont& font, const QString& text, int width) {
+QString WrapText(const QFont& font, const QString& text, int width, WrapRule rule) {
   const QFontMetricsF fm(font);
   if (width <= 0 || text.isEmpty()) return text;
   auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= width; };
@@ -168,18 +168,21 @@ QString WrapText(const QFont& font, const QString& text, int width) {
       out << right_trimmed(line);
       line.clear();
     };
-    for (const Piece& p : BreakPieces(para)) {
-      if (fits(right_trimmed(line + p.text))) {
-        line += p.text;
+    for (const QString& piece : BreakPieces(para, rule)) {
+      if (fits(right_trimmed(line + piece))) {
+        line += piece;
         first = false;
         continue;
       }
       if (!line.isEmpty()) flush();
-      QString rest = first ? p.text : left_trimmed(p.text);
+      QString rest = first ? piece : left_trimmed(piece);
       first = false;
       // A piece wider than the line breaks between its characters, never before a mark
-      // that cannot start a line.
-      while (!fits(rest) && rest.size() > 1) {
+      // that cannot start a line; in a grid cell a number or a Latin word stays whole (cut
+      // at the cell's edge, as Qt leaves it: "1234567" over "8.900" would read as a value).
+      const bool breakable = rule == WrapRule::Japanese ||
+                             std::any_of(rest.begin(), rest.end(), [](QChar c) { return IsWide(c); });
+      while (breakable && !fits(rest) && rest.size() > 1) {
         int n = 1;
         while (n < rest.size() && fits(rest.left(n + 1))) ++n;
         while (n > 1 && n < rest.size() && NeverStartsLine(rest.at(n))) --n;

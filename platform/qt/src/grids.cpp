@@ -87,28 +87,38 @@ class CellDelegate : public QStyledItemDelegate {
   }
 
  protected:
+  // A wrapping cell is laid out at its blanks (WrapText), so that Qt, which breaks between
+  // any two kanji, has nothing left to break (" A位置   標高(m)" read "A位置 標" / "高(m)").
   // A text wider than its cell is shown from its first character, as a box shows it: right
   // or centred, Qt would cut its beginning ("1000.000" read "000.000").
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& idx) const override {
     QStyledItemDelegate::initStyleOption(o, idx);
-    const Qt::Alignment across = o->displayAlignment & Qt::AlignHorizontal_Mask;
-    if ((across & ~Qt::AlignLeft & ~Qt::AlignAbsolute) == 0 || o->text.isEmpty()) return;
+    if (o->text.isEmpty()) return;
     const QWidget* w = o->widget;
     const QStyle* style = w ? w->style() : QApplication::style();
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, o, w);
-    const QFontMetricsF fm(o->font);
-    qreal need = 0;
     if (o->features & QStyleOptionViewItem::WrapText) {
       QString t = o->text;
       t.replace(QChar::LineSeparator, QLatin1Char('\n'));
-      need = fm.boundingRect(QRectF(0, 0, std::max(1, room.width()), 100000),
-                             Qt::TextWordWrap, t).width();
-    } else {
-      for (const QString& line : o->text.split(QChar::LineSeparator))
-        need = std::max(need, fm.horizontalAdvance(line));
+      t = WrapText(o->font, t, room.width(), WrapRule::AtBlanks);
+      t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+      o->text = t;
     }
+    const Qt::Alignment across = o->displayAlignment & Qt::AlignHorizontal_Mask;
+    if ((across & ~Qt::AlignLeft & ~Qt::AlignAbsolute) == 0) return;
+    const QFontMetricsF fm(o->font);
+    qreal need = 0;
+    for (const QString& line : o->text.split(QChar::LineSeparator))
+      need = std::max(need, fm.horizontalAdvance(line));
     if (need > room.width())
       o->displayAlignment = (o->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+  }
+
+ public:
+  // The lines the cell shows, as they are drawn.
+  QStringList ShownLines(QStyleOptionViewItem o, const QModelIndex& idx) const {
+    initStyleOption(&o, idx);
+    return o.text.split(QChar::LineSeparator);
   }
 };
 
@@ -118,6 +128,13 @@ class CellDelegate : public QStyledItemDelegate {
 class GridTable : public QTableWidget {
  public:
   void keyboardSearch(const QString&) override {}
+  // The view's drawing options for a cell, as its paint gives them to the delegate.
+  QStyleOptionViewItem CellOption(const QModelIndex& idx) const {
+    QStyleOptionViewItem o;
+    initViewItemOption(&o);
+    o.rect = visualRect(idx);
+    return o;
+  }
 };
 
 // Drop-down cells of type-1 columns.
@@ -145,6 +162,29 @@ class ComboDelegate : public CellDelegate {
       return;
     }
     QStyledItemDelegate::setModelData(e, m, idx);
+  }
+  // An open drop-down shows its entry whole beside its arrow: in a cell narrower than that
+  // ("計算値" in the 900 twips of M計算SW) it reaches over the next cell while it is open.
+
+ protected:
+  // A locked cell's value is not in use (the moments of a force under 計算値, the amplitude
+  // of a tsunami under 水工研式) and takes no typing: it reads in the grey of a disabled box.
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& idx) const override {
+    CellDelegate::initStyleOption(o, idx);
+    if (grid_->CellLocked(idx.row(), idx.column()))
+      o->palette.setBrush(QPalette::Text, o->palette.brush(QPalette::Disabled, QPalette::Text));
+  }
+
+ public:
+  void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o,
+                            const QModelIndex& idx) const override {
+    if (auto* c = dynamic_cast<QComboBox*>(e)) {
+      QRect r = o.rect;
+      r.setWidth(std::max(r.width(), c->sizeHint().width()));
+      c->setGeometry(r);
+      return;
+    }
+    QStyledItemDelegate::updateEditorGeometry(e, o, idx);
   }
 
  private:
@@ -266,6 +306,18 @@ void GridBase::RestyleAll() {
   for (int r = 0; r < Rows(); ++r)
     for (int c = 0; c < Cols(); ++c) Restyle(r, c);
   table_->setUpdatesEnabled(redraw_);
+}
+
+std::vector<std::string> GridBase::ShownLines(int row, int col) const {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return {};
+  const QModelIndex idx = table_->model()->index(row, col);
+  const auto* delegate = dynamic_cast<const CellDelegate*>(table_->itemDelegate());
+  std::vector<std::string> lines;
+  if (!delegate) return lines;
+  for (const QString& line :
+       delegate->ShownLines(static_cast<const GridTable*>(table_)->CellOption(idx), idx))
+    lines.push_back(U(line));
+  return lines;
 }
 
 std::string GridBase::CellText(int row, int col) const {
@@ -587,6 +639,12 @@ int InputGrid::DataRows() const {
     for (int c = 0; c < Cols(); ++c)
       if (!CellText(r, c).empty() && c >= fixed_cols_) return r - fixed_rows_ + 1;
   return 0;
+}
+
+void InputGrid::NumberDataRows(std::string_view pattern) {
+  const int rows = DataRows();
+  for (int r = fixed_rows_; r < fixed_rows_ + rows; ++r)
+    if (CellText(r, 0).empty()) SetCellText(r, 0, vb::Format(r - fixed_rows_ + 1, pattern));
 }
 
 template <class T>

@@ -43,6 +43,11 @@ SummaryRead ReadSummaryUserValues(const std::filesystem::path& folder, SummarySt
 // VXMMTM.DAT written whole or not at all; false with the box's text in *message.
 bool WriteSummaryUserValues(const std::filesystem::path& folder, const SummaryState& st,
                             std::string* message = nullptr);
+// Whether VXMMTM.DAT holds something the user typed: a slip factor or a caption that the
+// window would show otherwise than it does without the file. A file written by 帳票作成
+// with nothing typed holds the window's own values only; false too when the window could
+// not show the file (no readable results, a damaged file).
+bool SummaryUserValuesTyped(const std::filesystem::path& folder);
 // Records with nothing with the surcharge on the wall lose their column 1.
 void MarkSummaryEmptyCases(SummaryState& st);
 

@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,6 +36,7 @@
 #include "platform_qt/grids.h"
 #include "platform_qt/services.h"
 #include "test_support/files.h"
+#include "test_support/gate.h"
 #include "test_support/scratch.h"
 
 using namespace plat::qt;
@@ -201,6 +206,149 @@ TEST_F(Grids, KeysOnALockedCellTakeNothingAndMoveNothing) {
   QTest::keyClicks(flex.Table(), "1");
   EXPECT_EQ(flex.Row(), 2);
   EXPECT_EQ(flex.Col(), 1);
+}
+
+// A cell that wraps breaks its text at its blanks, where the headings are padded to break,
+// never between two kanji of a word; a word wider than the cell alone breaks between its
+// characters; a cell that does not wrap shows its one line. Each line shown fits the cell.
+TEST_F(Grids, AWrappingCellBreaksAtItsBlanks) {
+  struct Case {
+    const char* text;
+    int width;  // twips
+    std::vector<std::string> lines;
+  } cases[] = {
+      {" A位置   標高(m)", 960, {" A位置", "標高(m)"}},
+      {"  周期     Ｔ(s)", 960, {"  周期", "Ｔ(s)"}},
+      {"設計波高   HD(m)", 960, {"設計波高", "HD(m)"}},
+      {"部分係数\r\n滑動用", 900, {"部分係数", "滑動用"}},
+      {"外力名称 (20文字まで)", 2490, {"外力名称 (20文字まで)"}},
+  };
+  grid->SetRowHeight(0, 750);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    grid->SetColWidth(1, c.width);
+    grid->SetCellText(0, 1, c.text);
+    EXPECT_EQ(grid->ShownLines(0, 1), c.lines);
+    const QFontMetricsF fm(grid->Table()->font());
+    for (const std::string& line : grid->ShownLines(0, 1))
+      EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(line)), grid->Table()->columnWidth(1))
+          << line;
+  }
+  // A word alone wider than its cell: broken between characters, nothing lost.
+  grid->SetColWidth(1, 300);
+  grid->SetCellText(0, 1, "有効土被り圧");
+  const std::vector<std::string> lines = grid->ShownLines(0, 1);
+  EXPECT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const std::string& l : lines) joined += l;
+  EXPECT_EQ(joined, "有効土被り圧");
+  // A number stays whole, whatever its width: cut at the edge, never read in two lines.
+  grid->SetCellText(1, 1, "12345678.900");
+  EXPECT_EQ(grid->ShownLines(1, 1), std::vector<std::string>{"12345678.900"});
+  grid->SetCellText(0, 1, "1234567890 HD(m)");
+  EXPECT_EQ(grid->ShownLines(0, 1), (std::vector<std::string>{"1234567890", "HD(m)"}));
+  FlexGrid flex(*form, "MSFlexGrid1");
+  flex.SetCols(2);
+  flex.SetColWidth(1, 960);
+  flex.SetCellText(0, 1, " A位置   標高(m)");
+  EXPECT_EQ(flex.ShownLines(0, 1), std::vector<std::string>{" A位置   標高(m)"});
+  flex.SetWordWrap(true);
+  EXPECT_EQ(flex.ShownLines(0, 1), (std::vector<std::string>{" A位置", "標高(m)"}));
+}
+
+// The rows in use get their numbers where column 0 is empty, a row left empty between
+// them too (it counts among the rows in use); a number already there stays, the rows
+// below the last entry stay empty, and no edit is raised.
+TEST_F(Grids, NumberDataRowsNumbersTheRowsInUse) {
+  grid->SetRowText(1, "1\t10.0");
+  grid->SetRowText(2, "\t20.0");
+  grid->SetRowText(4, "\t\t\tx");
+  int edited = 0;
+  grid->CellEdited = [&] { ++edited; };
+  grid->NumberDataRows("#0");
+  const std::vector<std::string> numbers = {grid->CellText(1, 0), grid->CellText(2, 0),
+                                            grid->CellText(3, 0), grid->CellText(4, 0),
+                                            grid->CellText(5, 0)};
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", ""}));
+  EXPECT_EQ(grid->CellText(0, 0), "No");
+  EXPECT_EQ(edited, 0);
+  grid->SetFixedRows(2);  // counted from the first data row
+  grid->SetCellText(3, 0, "");
+  grid->NumberDataRows("00");
+  EXPECT_EQ(grid->CellText(3, 0), "02");
+  EXPECT_EQ(grid->CellText(2, 0), "2");
+}
+
+// A locked cell's value, not in use, reads in a disabled box's grey; the cell beside it and
+// the same cell unlocked read in the grid's text colour. Measured on the grid as drawn: the
+// darkest pixel of the text.
+TEST_F(Grids, ALockedCellReadsGrey) {
+  grid->SetColCellType(1, 1);
+  grid->SetColComboList(1, "計算値|入力値");
+  grid->LockColumnWhen(2, 1, "計算値");
+  grid->SetRowText(1, "1\t計算値\t12.500\t12.500");
+  grid->SetRowText(2, "2\t入力値\t12.500\t12.500");
+  QTableWidget* table = grid->Table();
+  auto darkest = [&](int row, int col) {
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect cell = table->visualItemRect(table->item(row, col)).adjusted(2, 2, -2, -2);
+    int least = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        least = std::min(least, qGray(shot.pixel(x, y)));
+    return least;
+  };
+  const int text = qGray(table->palette().color(QPalette::Active, QPalette::Text).rgb());
+  const int grey = qGray(table->palette().color(QPalette::Disabled, QPalette::Text).rgb());
+  ASSERT_GT(grey - text, 60) << "the style's disabled text is hardly lighter";
+  struct Cell {
+    int row, col;
+    bool locked;
+  } cells[] = {{1, 2, true}, {1, 3, false}, {2, 2, false}};
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    EXPECT_EQ(grid->CellLocked(c.row, c.col), c.locked);
+    EXPECT_NEAR(darkest(c.row, c.col), c.locked ? grey : text, 30);
+  }
+  // Unlocked by its key, it reads as the others.
+  ASSERT_TRUE(grid->UserEdit(1, 1, "入力値"));
+  EXPECT_NEAR(darkest(1, 2), text, 30);
+}
+
+// An open drop-down cell shows its entry whole beside its arrow, however narrow the column
+// (the 900 twips of 他外力's M計算SW), and the cell takes the entry chosen.
+TEST_F(Grids, AnOpenDropDownShowsItsEntryWhole) {
+  QApplication::setActiveWindow(form->Widget());
+  for (int width : {900, 600, 2400}) {
+    SCOPED_TRACE(width);
+    grid->SetColWidth(2, width);
+    grid->SetColCellType(2, 1);
+    grid->SetColComboList(2, "計算値|入力値");
+    grid->SetCellText(1, 2, "計算値");
+    QTableWidget* table = grid->Table();
+    table->setFocus();
+    grid->SetCurrentCell(1, 2);
+    table->editItem(table->item(1, 2));
+    QComboBox* combo = nullptr;  // the editor open now (one closed before goes later)
+    for (QComboBox* c : table->viewport()->findChildren<QComboBox*>())
+      if (c->isVisible()) combo = c;
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    for (const char* entry : {"計算値", "入力値"})
+      EXPECT_LE(QFontMetricsF(combo->font()).horizontalAdvance(QString::fromUtf8(entry)),
+                field.width())
+          << entry;
+    // It starts at its cell and covers it.
+    const QRect cell = table->visualItemRect(table->item(1, 2));
+    EXPECT_EQ(combo->x(), cell.x());
+    EXPECT_GE(combo->width(), cell.width());
+    combo->setCurrentIndex(1);
+    grid->EndEdit();
+    EXPECT_EQ(grid->CellText(1, 2), "入力値");
+  }
 }
 
 TEST_F(Grids, HintsColumnsAndScroll) {
@@ -504,9 +652,10 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   const test_support::ScratchFolder scratch("qw_platform_qt_child");
   const fs::path& dir = scratch.path();
   const fs::path prog = dir / "child.sh";
+  test_support::Gate gate(dir / "gate");
   {
     std::ofstream f(prog);
-    f << "#!/bin/sh\n" << test_support::ShellWaitFor(dir / "release") << "exit 3\n";
+    f << "#!/bin/sh\n" << gate.ShellWait() << "exit 3\n";
   }
   fs::permissions(prog, fs::perms::owner_all);
   Form f("frmWait");
@@ -516,7 +665,7 @@ TEST(ChildProgram, WindowIsDisabledWhileTheChildRunsAndStillProcessesEvents) {
   QTimer timer;
   // The child ends once the window has had three ticks of its timer.
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (++ticks == 3) test_support::WriteBytes(dir / "release", "");
+    if (++ticks == 3) gate.Open();
     if (!f.Widget()->isEnabled()) disabled_meanwhile = true;
   });
   timer.start(20);
@@ -634,25 +783,30 @@ TEST(Services, ShellOpenHandsOverAbsolutePaths) {
 }
 
 // The desktop's opener as ShellOpen watches it: to its end, however long that takes,
-// while the event loop goes on. Each end reports its code: at once, after a delay longer
-// than any fixed watch would wait (2.5 s), and one held until that slow one has ended. A
-// program that cannot start is refused at once and reports nothing. The test waits for
-// the ends themselves.
+// while the event loop goes on. Each end reports its code: at once, once the window has
+// done work of its own after every call returned (as late as a fixed watch would have given
+// up), and one held until that slow one has ended. A program that cannot start is refused at once and
+// reports nothing. The test waits for the ends themselves.
 TEST(Services, TheOpenerIsWatchedUntilItEnds) {
   ASSERT_TRUE(EnsureApplication());
   test_support::ScratchFolder dir;
-  const std::string held = test_support::ShellWaitFor(dir / "release") + "exit 4";
+  test_support::Gate slow(dir / "slow"), after_slow(dir / "after_slow");
+  const std::string slow_script = slow.ShellWait() + "exit 3";
+  const std::string held = after_slow.ShellWait() + "exit 4";
   struct Case {
     const char* script;
     int code;
   } cases[] = {
-      {"exit 0", 0}, {"exit 3", 3}, {"exit 4", 4}, {"sleep 2.5; exit 3", 3}, {held.c_str(), 4}};
+      {"exit 0", 0}, {"exit 3", 3}, {"exit 4", 4}, {slow_script.c_str(), 3}, {held.c_str(), 4}};
   constexpr int kSlow = 3;
   std::map<int, int> ended;  // case -> the code its end reported
   QEventLoop loop;
   int ticks = 0;
   QTimer ticking;  // the window's own work meanwhile
-  QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+  // The slow opener goes on once the window has done some work of its own meanwhile.
+  QObject::connect(&ticking, &QTimer::timeout, [&] {
+    if (++ticks == 1) slow.Open();
+  });
   ticking.start(50);
   for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
     const std::filesystem::path prog = dir / ("opener" + std::to_string(k));
@@ -660,7 +814,7 @@ TEST(Services, TheOpenerIsWatchedUntilItEnds) {
     std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
     ASSERT_TRUE(StartAndWatch(prog, {"/tmp/x.csv"}, [&, k](int code) {
       ended[k] = code;
-      if (k == kSlow) test_support::WriteBytes(dir / "release", "");
+      if (k == kSlow) after_slow.Open();
       if (ended.size() == std::size(cases)) loop.quit();
     })) << cases[k].script;
   }
@@ -680,36 +834,36 @@ TEST(Services, TheOpenerIsWatchedUntilItEnds) {
 // ShellOpen reports a failure to open: an opener that ends non-zero within its start-up
 // grace. A later end is that of the program that opened the document (xdg-open runs it
 // itself under a desktop it does not know, and passes on its exit): nothing is said,
-// however it ended. The openers stand in for xdg-open; one is held until the test lets it
-// go, and each grace makes its end fall within the start-up or after it, whatever the
-// clock says. The test waits for the openers' ends.
+// however it ended. The openers stand in for xdg-open; some wait at a gate until the test
+// lets them go, and each grace makes its end fall within the start-up or after it, whatever
+// the clock says. The test waits for the openers' ends.
 TEST(Services, ShellOpenReportsAFailureToOpenNotTheEndOfWhatOpened) {
   ASSERT_TRUE(EnsureApplication());
   test_support::ScratchFolder dir;
   const fs::path document = dir / "manual.pdf";
   std::ofstream(document) << "%PDF-1.4\n";
-  const std::string held = test_support::ShellWaitFor(dir / "release");
   using std::chrono::hours;
   using std::chrono::milliseconds;
   struct Case {
-    std::string script;
+    std::string end;
+    bool held;  // waits at the gate first
     milliseconds grace;
     bool reported;
   } cases[] = {
-      {"exit 1", hours(1), true},           // refused at once: a bad call
-      {"exit 3", hours(1), true},           // nothing to open it with
-      {"exit 0", hours(1), false},          // opened
-      {held + "exit 1", milliseconds(0), false},  // ran, then ended with an error
-      {held + "exit 4", milliseconds(0), false},  // a viewer closed with an error or killed
-      {held + "kill -9 $$", milliseconds(0), false},
-      {held + "exit 4", hours(1), true},    // the same end, within the start-up
-      {"exit 0", milliseconds(0), false},
+      {"exit 1", false, hours(1), true},          // refused at once: a bad call
+      {"exit 3", false, hours(1), true},          // nothing to open it with
+      {"exit 0", false, hours(1), false},         // opened
+      {"exit 1", true, milliseconds(0), false},   // ran, then ended with an error
+      {"exit 4", true, milliseconds(0), false},   // a viewer closed with an error or killed
+      {"kill -9 $$", true, milliseconds(0), false},
+      {"exit 4", true, hours(1), true},           // the same end, within the start-up
+      {"exit 0", false, milliseconds(0), false},
   };
   for (const Case& c : cases) {
     const fs::path opener = dir / "opener";
-    std::error_code ec;
-    fs::remove(dir / "release", ec);
-    std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+    test_support::Gate gate(dir / "gate");
+    const std::string script = (c.held ? gate.ShellWait() : std::string()) + c.end;
+    std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
     fs::permissions(opener, fs::perms::owner_all);
     SetShellOpenerProgram(opener);
     SetShellOpenGrace(c.grace);
@@ -720,12 +874,12 @@ TEST(Services, ShellOpenReportsAFailureToOpenNotTheEndOfWhatOpened) {
       code = end;
       loop.quit();
     });
-    ASSERT_TRUE(ShellOpen(document.string(), [&] { ++failed; })) << c.script;
-    test_support::WriteBytes(dir / "release", "");
+    ASSERT_TRUE(ShellOpen(document.string(), [&] { ++failed; })) << script;
+    gate.Open();
     QTimer::singleShot(std::chrono::minutes(2), &loop, &QEventLoop::quit);  // a guard only
     if (code < 0) loop.exec();
-    EXPECT_GE(code, 0) << c.script;
-    EXPECT_EQ(failed, c.reported ? 1 : 0) << c.script;
+    EXPECT_GE(code, 0) << script;
+    EXPECT_EQ(failed, c.reported ? 1 : 0) << script;
   }
   SetShellOpenEndHook(nullptr);
   SetShellOpenGrace(milliseconds(-1));

@@ -50,6 +50,9 @@ class GridBase : public Control {
 
   // A cell's text (empty outside the grid; setting outside the grid does nothing).
   std::string CellText(int row, int col) const;
+  // The lines the cell shows as it is drawn: its text broken at its line breaks and, in a
+  // cell that wraps, where it wraps.
+  std::vector<std::string> ShownLines(int row, int col) const;
   void SetCellText(int row, int col, std::string_view text);
   std::string TextMatrix(int row, int col) const { return CellText(row, col); }
   void SetTextMatrix(int row, int col, std::string_view text) { SetCellText(row, col, text); }
@@ -186,6 +189,11 @@ class InputGrid : public GridBase {
   // The rows in use: the last row below the fixed rows that holds an entry in any
   // column, counted from the first data row (0 when none holds one).
   int DataRows() const;
+  // The first column of the rows up to DataRows() that is empty gets the row's number in
+  // the pattern ("#0"), 1 for the first data row: a row typed below the last one reads
+  // as the rows a show filled in. A form whose column 0 numbers its rows calls it after
+  // each edit.
+  void NumberDataRows(std::string_view pattern);
 
   // Display pattern of the column's numbers ("0", "0.00"; empty for none): a number
   // entered in the column is kept as formatted by the pattern.
